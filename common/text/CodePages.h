@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+
+#include <QByteArray>
+#include <QString>
+
+#include "common/text/ByteMap.h"
+
+// Conversions between the PC's ANSI texts (Windows-1251 for Cyrillic names,
+// Windows-1250 for Polish and Slovak ones) and the 8-bit pages of the
+// controllers' displays. Each takes a text and returns a new one.
+namespace text {
+
+QByteArray KodujCyrylica(const QByteArray& ansi1251);   // Windows-1251 -> device Cyrillic (CP866 layout)
+QByteArray DekodujCyrylica(const QByteArray& device);   // device Cyrillic -> Windows-1251
+QByteArray KodujPolska(const QByteArray& ansi1250);     // Windows-1250 -> "Polska" page (capitals only)
+QByteArray DekodujPolska(const QByteArray& device);     // "Polska" page -> Windows-1250 capitals
+QByteArray KodujPC852(const QByteArray& ansi1250);      // Windows-1250 -> controllers' PC852 font
+QByteArray DekodujPC852(const QByteArray& device);      // controllers' PC852 font -> Windows-1250
+QByteArray KodujLatin2(const QByteArray& ansi1250);     // Windows-1250 made readable as ISO-8859-2
+
+// The byte maps behind the routines above (for tables and checks).
+const ByteMap& mapKodujCyrylica();
+const ByteMap& mapDekodujCyrylica();
+const ByteMap& mapKodujPolska();
+const ByteMap& mapDekodujPolska();
+const ByteMap& mapKodujPC852();
+const ByteMap& mapDekodujPC852();
+const ByteMap& mapKodujLatin2();
+
+// The process-wide code-page selector of the bus commands: which pair they
+// apply to names sent to and read from a controller.
+enum TrybKodowaniaValue : int { Cyrylica = 1, Polska = 2, PC852 = 3 };
+extern std::atomic<int> TrybKodowania;  // 1 at start
+
+// The selector for a controller's language setting: 17 Cyrillic, 18 PC852, else "Polska".
+int trybKodowaniaZJezyka(int languageSetting);
+
+// Applies the pair of `tryb` (1, 2, 3); any other value leaves the text unchanged.
+QByteArray kodujWgTrybu(int tryb, const QByteArray& ansi);
+QByteArray dekodujWgTrybu(int tryb, const QByteArray& device);
+// The same with the process-wide selector.
+QByteArray kodujWgTrybu(const QByteArray& ansi);
+QByteArray dekodujWgTrybu(const QByteArray& device);
+
+// A name of the program (Unicode) as the device bytes of `tryb`: through the
+// ANSI page of the selector (Windows-1251 for 1, else Windows-1250), then the
+// device pair. Characters the ANSI page lacks become '?'.
+QByteArray nazwaDoUrzadzenia(int tryb, const QString& name);
+// Device bytes of `tryb` back to Unicode (device pair, then the ANSI page).
+QString nazwaZUrzadzenia(int tryb, const QByteArray& device);
+
+}  // namespace text
