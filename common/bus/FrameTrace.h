@@ -1,0 +1,56 @@
+#pragma once
+
+#include <mutex>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace bus {
+
+// True when the command line holds the switch "/D" (any case), which turns the
+// frame trace on.
+bool traceSwitchGiven(const QStringList& arguments);
+
+// Each byte as two lower-case hex digits followed by one blank.
+QString hexBytes(const QByteArray& bytes);
+
+// The local date and time in the system's short date and long time format (the
+// time left out at exactly midnight), as the text logs write it.
+QString systemDateTimeText(const QDateTime& at);
+
+// The frame trace "trans.txt": when enabled, every completed transaction is
+// appended as five lines (CR LF):
+//   " "
+//   <date and time>
+//   " "
+//   "  M: " + hex(request) + "   [" + request length + "]"
+//   "  S: " + hex(reply) + "   [" + reply length + "] " + result code
+// File errors are swallowed. Safe to call from several threads.
+class FrameTrace {
+public:
+    explicit FrameTrace(const QString& filePath = {}) : filePath_(filePath) {}
+
+    void setFilePath(const QString& path);
+    QString filePath() const;
+    void setEnabled(bool on);
+    bool isEnabled() const;
+
+    void writeFrames(const QByteArray& request, const QByteArray& reply, int code) const;
+    void writeFrames(const QByteArray& request, const QByteArray& reply, int code, const QDateTime& at) const;
+
+    // A block exchange: " ", the date and time, the description, then the first
+    // `count` bytes of `bytes` in hex (count is cut to the array's size).
+    void writeBlock(const QByteArray& bytes, const QString& description, int count) const;
+    void writeBlock(const QByteArray& bytes, const QString& description, int count, const QDateTime& at) const;
+
+private:
+    void append(const QStringList& lines) const;
+
+    mutable std::mutex mutex_;
+    QString filePath_;
+    bool enabled_ = false;
+};
+
+}  // namespace bus

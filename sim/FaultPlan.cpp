@@ -1,0 +1,132 @@
+#include "sim/FaultPlan.h"
+
+#include <QJsonArray>
+
+#include "common/bus/Crc16.h"
+
+namespace sim {
+namespace {
+
+struct KindName {
+    FaultKind kind;
+    const char* name;
+};
+constexpr KindName kKindNames[] = {
+    {FaultKind::None, "none"},          {FaultKind::Silent, "silent"},
+    {FaultKind::Short, "short"},        {FaultKind::Long, "long"},
+    {FaultKind::BadCrc, "bad-crc"},     {FaultKind::OtherAddress, "other-address"},
+    {FaultKind::WrongLetter, "wrong-letter"}, {FaultKind::LeadingByte, "leading-byte"},
+    {FaultKind::Replace, "replace"},
+};
+
+// Replaces the CRC at the end of a frame with the right one for its new bytes.
+void recrc(QByteArray& frame)
+{
+    if (frame.size() < 2)
+        return;
+    frame.chop(2);
+    bus::appendCrc(frame);
+}
+
+}  // namespace
+
+QString faultKindName(FaultKind kind)
+{
+    for (const auto& k : kKindNames)
+        if (k.kind == kind)
+            return QString::fromLatin1(k.name);
+    return {};
+}
+
+std::optional<FaultKind> faultKindFromName(const QString& name)
+{
+    for (const auto& k : kKindNames)
+        if (name.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0)
+            return k.kind;
+    return std::nullopt;
+}
+
+std::optional<FaultRule> FaultRule::fromJson(const QJsonObject& json, QString* error)
+{
+    FaultRule rule;
+    const auto fail = [&](const QString& text) -> std::optional<FaultRule> {
+        if (error)
+            *error = text;
+        return std::nullopt;
+    };
+    const QJsonValue letter = json.value("letter");
+    if (letter.isString()) {
+        const QString s = letter.toString();
+        if (s.size() != 1 || s[0].unicode() > 0x7F)
+            return fail(QStringLiteral("fault letter must be one ASCII character"));
+        rule.letter = s[0].unicode();
+    } else if (letter.isDouble()) {
+        rule.letter = letter.toInt();
+    }
+    rule.subCommand = json.value("sub").toInt(-1);
+    const auto kind = faultKindFromName(json.value("kind").toString(QStringLiteral("silent")));
+    if (!kind)
+        return fail(QStringLiteral("unknown fault kind \"%1\"").arg(json.value("kind").toString()));
+    rule.kind = *kind;
+    rule.amount = json.value("amount").toInt(-1);
+    rule.delayMs = json.value("delay").toInt(0);
+    rule.times = json.value("times").toInt(-1);
+    rule.bytes = QByteArray::fromHex(json.value("bytes").toString().toLatin1());
+    return rule;
+}
+
+FaultPlan::Outcome FaultPlan::apply(int letter, int subCommand, const QByteArray& reply)
+{
+    Outcome out;
+    out.reply = reply;
+    for (FaultRule& rule : rules_) {
+        if (rule.times == 0)
+            continue;
+        if ((rule.letter >= 0 && rule.letter != letter) || (rule.subCommand >= 0 && rule.subCommand != subCommand))
+            continue;
+        if (rule.times > 0)
+            --rule.times;
+        out.applied = rule.kind;
+        out.delayMs = rule.delayMs;
+        QByteArray& r = out.reply;
+        switch (rule.kind) {
+        case FaultKind::None:
+            break;
+        case FaultKind::Silent:
+            r.clear();
+            break;
+        case FaultKind::Short:
+            r.chop(rule.amount >= 0 ? rule.amount : 2);
+            break;
+        case FaultKind::Long:
+            r.append(rule.amount >= 0 ? rule.amount : 2, '\x55');
+            break;
+        case FaultKind::BadCrc:
+            if (!r.isEmpty())
+                r[r.size() - 1] = static_cast<char>(r[r.size() - 1] ^ 0x5A);
+            break;
+        case FaultKind::OtherAddress:
+            if (!r.isEmpty()) {
+                r[0] = static_cast<char>(rule.amount >= 0 ? rule.amount : static_cast<std::uint8_t>(r[0]) + 1);
+                recrc(r);
+            }
+            break;
+        case FaultKind::WrongLetter:
+            if (r.size() > 1) {
+                r[1] = static_cast<char>(rule.amount >= 0 ? rule.amount : static_cast<std::uint8_t>(r[1]) + 1);
+                recrc(r);
+            }
+            break;
+        case FaultKind::LeadingByte:
+            r.prepend(static_cast<char>(rule.amount >= 0 ? rule.amount : 0));
+            break;
+        case FaultKind::Replace:
+            r = rule.bytes;
+            break;
+        }
+        break;
+    }
+    return out;
+}
+
+}  // namespace sim

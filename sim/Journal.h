@@ -1,0 +1,43 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include "sim/FaultPlan.h"
+
+namespace sim {
+
+// One request seen on a simulated line and what went back.
+struct JournalEntry {
+    QDateTime time;               // wall-clock time the request was complete
+    qint64 elapsedMs = 0;         // ms since the bus was created (steady clock)
+    std::uint8_t address = 0;
+    QByteArray request;
+    QByteArray reply;             // as sent, after the fault plan; empty = none
+    bool crcOk = true;            // false: the request's CRC was wrong (not answered)
+    bool deviceFound = true;      // false: no device at that address (not answered)
+    FaultKind fault = FaultKind::None;
+};
+
+// Thread-safe list of journal entries.
+class Journal {
+public:
+    void append(const JournalEntry& entry);
+    std::vector<JournalEntry> entries() const;
+    int count() const;
+    void clear();
+    // Waits until at least n entries are recorded; false on time-out.
+    bool waitForCount(int n, int timeoutMs) const;
+
+private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<JournalEntry> entries_;
+};
+
+}  // namespace sim

@@ -1,0 +1,25 @@
+#include "sim/RequestFramer.h"
+
+#include "common/bus/Frame.h"
+
+namespace sim {
+
+QList<QByteArray> RequestFramer::takeFrames()
+{
+    QList<QByteArray> frames;
+    while (buffer_.size() >= bus::kHeadSize) {
+        const int length = bus::lengthField(buffer_);
+        const auto letter = static_cast<std::uint8_t>(buffer_[1]);
+        if (letter < 'A' || letter > 'Z' || length < bus::kFrameOverhead || length > bus::kMaxFrameLength) {
+            buffer_.remove(0, 1);
+            continue;
+        }
+        if (buffer_.size() < length)
+            break;
+        frames.append(buffer_.left(length));
+        buffer_.remove(0, length);
+    }
+    return frames;
+}
+
+}  // namespace sim

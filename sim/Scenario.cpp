@@ -1,0 +1,86 @@
+#include "sim/Scenario.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "sim/PersonalityFactory.h"
+
+namespace sim {
+
+bool Scenario::load(const QByteArray& json, QString* error)
+{
+    const auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        lines_.clear();
+        return false;
+    };
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    if (!doc.isObject())
+        return fail(QStringLiteral("scenario is not a JSON object: %1").arg(parseError.errorString()));
+    const QJsonArray lines = doc.object().value("lines").toArray();
+    if (lines.isEmpty())
+        return fail(QStringLiteral("scenario has no \"lines\""));
+    lines_.clear();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject lineJson = lines[i].toObject();
+        Line line;
+        line.name = lineJson.value("name").toString(QStringLiteral("line%1").arg(i + 1));
+        line.link = lineJson.value("link").toString();
+        line.bus = std::make_unique<SimBus>();
+        for (const QJsonValue& deviceValue : lineJson.value("devices").toArray()) {
+            const QJsonObject device = deviceValue.toObject();
+            const int address = device.value("address").toInt(-1);
+            if (address < 0 || address > 255)
+                return fail(QStringLiteral("line %1: device address must be 0 to 255").arg(line.name));
+            const QString family = device.value("family").toString();
+            auto personality = createPersonality(family);
+            if (!personality)
+                return fail(QStringLiteral("line %1: unknown device family \"%2\" (known: %3)")
+                                .arg(line.name, family, personalityFamilies().join(", ")));
+            personality->configure(device.value("state").toObject());
+            const auto a = static_cast<std::uint8_t>(address);
+            line.bus->addDevice(a, std::move(personality));
+            for (const QJsonValue& faultValue : device.value("faults").toArray()) {
+                QString faultError;
+                const auto rule = FaultRule::fromJson(faultValue.toObject(), &faultError);
+                if (!rule)
+                    return fail(QStringLiteral("line %1, address %2: %3").arg(line.name).arg(address).arg(faultError));
+                line.bus->addFault(a, *rule);
+            }
+        }
+        lines_.push_back(std::move(line));
+    }
+    return true;
+}
+
+bool Scenario::start(QString* error)
+{
+    for (Line& line : lines_) {
+        line.endpoint = std::make_unique<PtyEndpoint>(*line.bus);
+        if (!line.endpoint->start()) {
+            if (error)
+                *error = line.endpoint->errorString();
+            stop();
+            return false;
+        }
+        if (!line.link.isEmpty() && !line.endpoint->linkTo(line.link)) {
+            if (error)
+                *error = QStringLiteral("cannot make the link %1").arg(line.link);
+            stop();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Scenario::stop()
+{
+    for (Line& line : lines_)
+        if (line.endpoint)
+            line.endpoint->stop();
+}
+
+}  // namespace sim

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+#include "sim/PtyEndpoint.h"
+#include "sim/SimBus.h"
+
+namespace sim {
+
+// Simulated lines started from a JSON scenario:
+// {
+//   "lines": [
+//     { "name": "COM3",                 optional label, printed with the path
+//       "link": "/tmp/vyx/com3",        optional symbolic link to the pseudo-terminal
+//       "devices": [
+//         { "address": 1, "family": "controller",
+//           "state": { "writePage": 12, "readPage": 10 },
+//           "faults": [ { "letter": "F", "sub": 1, "kind": "short", "amount": 2,
+//                         "times": 2, "delay": 0, "bytes": "hex for replace" } ] } ] } ] }
+// Fault kinds: none, silent, short, long, bad-crc, other-address, wrong-letter,
+// leading-byte, replace (see sim/FaultPlan.h).
+class Scenario {
+public:
+    struct Line {
+        QString name;
+        QString link;
+        std::unique_ptr<SimBus> bus;
+        std::unique_ptr<PtyEndpoint> endpoint;
+    };
+
+    // Builds the lines and devices; false with a message for bad input.
+    bool load(const QByteArray& json, QString* error);
+    // Opens a pseudo-terminal per line and makes the links.
+    bool start(QString* error);
+    void stop();
+
+    std::vector<Line>& lines() { return lines_; }
+
+private:
+    std::vector<Line> lines_;
+};
+
+}  // namespace sim

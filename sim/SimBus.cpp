@@ -1,0 +1,77 @@
+#include "sim/SimBus.h"
+
+#include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
+
+namespace sim {
+
+SimBus::SimBus() : start_(std::chrono::steady_clock::now()) {}
+
+void SimBus::addDevice(std::uint8_t address, std::unique_ptr<Personality> personality)
+{
+    std::lock_guard lock(mutex_);
+    devices_[address] = Device{std::move(personality), {}};
+}
+
+void SimBus::removeDevice(std::uint8_t address)
+{
+    std::lock_guard lock(mutex_);
+    devices_.erase(address);
+}
+
+bool SimBus::hasDevice(std::uint8_t address) const
+{
+    std::lock_guard lock(mutex_);
+    return devices_.count(address) > 0;
+}
+
+void SimBus::addFault(std::uint8_t address, const FaultRule& rule)
+{
+    std::lock_guard lock(mutex_);
+    const auto it = devices_.find(address);
+    if (it != devices_.end())
+        it->second.faults.add(rule);
+}
+
+void SimBus::clearFaults(std::uint8_t address)
+{
+    std::lock_guard lock(mutex_);
+    const auto it = devices_.find(address);
+    if (it != devices_.end())
+        it->second.faults.clear();
+}
+
+SimBus::Response SimBus::handle(const QByteArray& frame)
+{
+    JournalEntry entry;
+    entry.time = QDateTime::currentDateTime();
+    entry.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+    entry.request = frame;
+    entry.address = frame.isEmpty() ? 0 : static_cast<std::uint8_t>(frame[0]);
+
+    Response response;
+    entry.crcOk = frame.size() >= bus::kFrameOverhead && bus::crcMatches(frame);
+    if (entry.crcOk) {
+        std::lock_guard lock(mutex_);
+        const auto it = devices_.find(entry.address);
+        entry.deviceFound = it != devices_.end();
+        if (entry.deviceFound) {
+            Request request;
+            request.address = entry.address;
+            request.letter = static_cast<std::uint8_t>(frame[1]);
+            request.subCommand = static_cast<std::uint8_t>(frame[2]);
+            request.data = frame.mid(bus::kHeadSize, frame.size() - bus::kFrameOverhead);
+            request.frame = frame;
+            const QByteArray reply = it->second.personality->reply(request);
+            const auto outcome = it->second.faults.apply(request.letter, request.subCommand, reply);
+            response.bytes = outcome.reply;
+            response.delayMs = outcome.delayMs;
+            entry.fault = outcome.applied;
+        }
+    }
+    entry.reply = response.bytes;
+    journal_.append(entry);
+    return response;
+}
+
+}  // namespace sim

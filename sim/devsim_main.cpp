@@ -1,0 +1,62 @@
+// devsim: starts simulated devices from a JSON scenario (see sim/Scenario.h),
+// prints one line "<name>=<pseudo-terminal>" per simulated line and then
+// "ready", and serves until SIGINT or SIGTERM. With --journal it prints every
+// request seen, with its reply, when it ends.
+
+#include <csignal>
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include "common/bus/FrameTrace.h"
+#include "sim/Scenario.h"
+
+int main(int argc, char** argv)
+{
+    // Block the stop signals before any thread starts, then wait for them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool printJournal = args.removeAll(QStringLiteral("--journal")) > 0;
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: devsim [--journal] scenario.json\n");
+        return 2;
+    }
+    QFile file(args.first());
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "devsim: cannot read %s\n", qPrintable(args.first()));
+        return 2;
+    }
+    sim::Scenario scenario;
+    QString error;
+    if (!scenario.load(file.readAll(), &error) || !scenario.start(&error)) {
+        std::fprintf(stderr, "devsim: %s\n", qPrintable(error));
+        return 1;
+    }
+    for (auto& line : scenario.lines())
+        std::printf("%s=%s\n", qPrintable(line.name), qPrintable(line.endpoint->slavePath()));
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    scenario.stop();
+
+    for (auto& line : scenario.lines()) {
+        if (!line.link.isEmpty())
+            QFile::remove(line.link);
+        if (!printJournal)
+            continue;
+        for (const auto& e : line.bus->journal().entries())
+            std::printf("%s %lld M: %sS: %s\n", qPrintable(line.name), static_cast<long long>(e.elapsedMs),
+                        qPrintable(bus::hexBytes(e.request)), qPrintable(bus::hexBytes(e.reply)));
+    }
+    std::fflush(stdout);
+    return 0;
+}

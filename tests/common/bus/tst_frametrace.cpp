@@ -1,0 +1,66 @@
+#include <QtTest>
+
+#include "common/bus/FrameTrace.h"
+
+class TestFrameTrace : public QObject {
+    Q_OBJECT
+private:
+    static QByteArray readAll(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void entryIsByteExact()
+    {
+        QTemporaryDir dir;
+        bus::FrameTrace trace(dir.filePath("trans.txt"));
+        trace.setEnabled(true);
+        const QDateTime at(QDate(2026, 3, 4), QTime(5, 6, 7));
+        const QByteArray request = QByteArray::fromHex("0146010007 1c8a");
+        trace.writeFrames(request, QByteArray::fromHex("0146"), 3, at);
+        trace.writeFrames(request, {}, 8, at);
+        const QByteArray date = bus::systemDateTimeText(at).toLocal8Bit();
+        QCOMPARE(readAll(trace.filePath()),
+                 " \r\n" + date + "\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S: 01 46    [2] 3\r\n"
+                 " \r\n" + date + "\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n");
+    }
+
+    void blockEntry()
+    {
+        QTemporaryDir dir;
+        bus::FrameTrace trace(dir.filePath("trans.txt"));
+        trace.setEnabled(true);
+        const QDateTime at(QDate(2026, 3, 4), QTime(0, 0));
+        trace.writeBlock(QByteArray::fromHex("0103000a"), "Wysylka MOdbus", 3, at);
+        trace.writeBlock(QByteArray::fromHex("01"), "Odbior block: status:0 odebral: 5 powinien: 1", 5, at);
+        const QByteArray date = bus::systemDateTimeText(at).toLocal8Bit();
+        QCOMPARE(readAll(trace.filePath()),
+                 " \r\n" + date + "\r\nWysylka MOdbus\r\n01 03 00 \r\n"
+                 " \r\n" + date + "\r\nOdbior block: status:0 odebral: 5 powinien: 1\r\n01 \r\n");
+    }
+
+    void dateTimeText()
+    {
+        // The tests run in the C locale: short date "d MMM yyyy", long time "HH:mm:ss".
+        QCOMPARE(bus::systemDateTimeText(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))), QStringLiteral("4 Mar 2026 05:06:07"));
+        QCOMPARE(bus::systemDateTimeText(QDateTime(QDate(2026, 3, 4), QTime(0, 0))), QStringLiteral("4 Mar 2026"));
+    }
+
+    void disabledWritesNothing()
+    {
+        QTemporaryDir dir;
+        bus::FrameTrace trace(dir.filePath("trans.txt"));
+        trace.writeFrames("a", "b", 0);
+        trace.writeBlock("a", "x", 1);
+        QVERIFY(!QFile::exists(trace.filePath()));
+        // A folder that cannot be written is swallowed.
+        bus::FrameTrace broken("/nonexistent-folder/trans.txt");
+        broken.setEnabled(true);
+        broken.writeFrames("a", "b", 0);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFrameTrace)
+#include "tst_frametrace.moc"

@@ -1,0 +1,166 @@
+#include <QtTest>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+
+#include "common/bus/SerialLine.h"
+
+// SerialLine against a pseudo-terminal: the test holds the master end and maps
+// COM7 to the slave through "ustawienia.ini" of a temporary program folder.
+class TestSerialLine : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder_;
+    int master_ = -1;
+    int slave_ = -1;
+    QString slavePath_;
+
+    void sendFromDevice(const QByteArray& bytes) { QCOMPARE(::write(master_, bytes.constData(), bytes.size()), ssize_t(bytes.size())); }
+    QByteArray receiveOnDevice()
+    {
+        QByteArray out;
+        char buf[256];
+        QTest::qWait(20);
+        for (;;) {
+            const ssize_t r = ::read(master_, buf, sizeof buf);
+            if (r <= 0)
+                break;
+            out.append(buf, r);
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        char name[128];
+        QVERIFY(openpty(&master_, &slave_, name, nullptr, nullptr) == 0);
+        slavePath_ = QString::fromLocal8Bit(name);
+        struct termios tio {};
+        tcgetattr(slave_, &tio);
+        cfmakeraw(&tio);
+        tcsetattr(slave_, TCSANOW, &tio);
+        fcntl(master_, F_SETFL, O_NONBLOCK);
+        QFile ini(folder_.filePath("ustawienia.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Porty]\r\nCOM7=" + slavePath_.toLocal8Bit() + "\r\nCOM8=" + folder_.filePath("none").toLocal8Bit()
+                  + "\r\nCOM9=/dev/null\r\n");
+        ini.close();
+        qputenv("PROGRAM_FOLDER", folder_.path().toLocal8Bit());
+    }
+    void cleanupTestCase()
+    {
+        ::close(master_);
+        ::close(slave_);
+    }
+
+    void opensThroughTheComMap()
+    {
+        bus::SerialLine line("COM7");
+        QVERIFY2(line.open(), qPrintable(line.errorString()));
+        QCOMPARE(line.devicePath(), slavePath_);
+        QVERIFY(line.isOpen());
+        line.close();
+        QVERIFY(!line.isOpen());
+    }
+
+    void openFailures()
+    {
+        bus::SerialLine missing("COM8");
+        QVERIFY(!missing.open());
+        QCOMPARE(missing.openFailure(), bus::OpenFailure::Missing);
+        bus::SerialLine notSerial("COM9");
+        QVERIFY(!notSerial.open());
+        QCOMPARE(notSerial.openFailure(), bus::OpenFailure::Setup);
+        QVERIFY(!notSerial.errorString().isEmpty());
+    }
+
+    void settingsReachTheDevice_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("stop");
+        QTest::newRow("19200 8N1") << 19200 << int(bus::StopBits::One);
+        QTest::newRow("115200 8N2") << 115200 << int(bus::StopBits::Two);
+        QTest::newRow("56000, no B-constant") << 56000 << int(bus::StopBits::One);
+    }
+    void settingsReachTheDevice()
+    {
+        QFETCH(int, baud);
+        QFETCH(int, stop);
+        bus::SerialLine line("COM7");
+        bus::LineSettings s;
+        s.baudRate = baud;
+        s.stopBits = bus::StopBits(stop);
+        s.parity = bus::Parity::Even;  // a pseudo-terminal forces it off: not an error
+        QVERIFY(line.setSettings(s));
+        QVERIFY2(line.open(), qPrintable(line.errorString()));
+        bus::LineSettings back;
+        QVERIFY(bus::SerialLine::readBack(slave_, back));
+        QCOMPARE(back.baudRate, baud);
+        QCOMPARE(back.dataBits, 8);
+        QCOMPARE(int(back.stopBits), stop);
+        QCOMPARE(int(back.parity), int(bus::Parity::None));
+        // RTS is refused by a pseudo-terminal; the line stays usable.
+        QVERIFY(!line.setRts(true));
+        line.setRtsControl(bus::RtsControl::Toggle);
+        QVERIFY(line.isOpen());
+    }
+
+    void writeAndRead()
+    {
+        bus::SerialLine line("COM7");
+        QVERIFY(line.open());
+        line.setReadTimeouts({-1, 0, 200});
+        QCOMPARE(line.write(QByteArray::fromHex("0146010007")), 5);
+        QVERIFY(line.writeChar('\x1c'));
+        QCOMPARE(receiveOnDevice().toHex(), QByteArray("01460100071c"));
+        sendFromDevice("abcdef");
+        QTest::qWait(20);
+        QCOMPARE(line.bytesAvailable(), 6);
+        QCOMPARE(line.read(4), QByteArray("abcd"));
+        QCOMPARE(line.read(2), QByteArray("ef"));
+    }
+
+    void purgeDropsWaitingInput()
+    {
+        bus::SerialLine line("COM7");
+        QVERIFY(line.open());
+        line.setReadTimeouts({-1, 0, 30});
+        sendFromDevice("stale");
+        QTest::qWait(20);
+        QVERIFY(line.purge());
+        QCOMPARE(line.bytesAvailable(), 0);
+        QCOMPARE(line.read(5), QByteArray());
+    }
+
+    void totalTimeout()
+    {
+        bus::SerialLine line("COM7");
+        QVERIFY(line.open());
+        line.setReadTimeouts({-1, 2, 100});  // 2 ms x 32 + 100 = 164 ms
+        QElapsedTimer t;
+        t.start();
+        sendFromDevice("xy");
+        QCOMPARE(line.read(32), QByteArray("xy"));
+        const qint64 ms = t.elapsed();
+        QVERIFY2(ms >= 160 && ms < 400, qPrintable(QString::number(ms)));
+    }
+
+    void intervalTimeout()
+    {
+        bus::SerialLine line("COM7");
+        QVERIFY(line.open());
+        line.setReadTimeouts({30, 0, 2000});
+        QElapsedTimer t;
+        t.start();
+        sendFromDevice("xyz");
+        QCOMPARE(line.read(10), QByteArray("xyz"));
+        QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSerialLine)
+#include "tst_serialline.moc"

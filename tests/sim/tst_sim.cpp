@@ -1,0 +1,250 @@
+#include <QtTest>
+
+#include "common/bus/Frame.h"
+#include "common/bus/SerialLine.h"
+#include "sim/ControllerPersonality.h"
+#include "sim/MemoryPort.h"
+#include "sim/PtyEndpoint.h"
+#include "sim/RequestFramer.h"
+#include "sim/Scenario.h"
+#include "sim/SimBus.h"
+
+namespace {
+
+const QByteArray kPointerRequest = bus::buildFrame(1, 'F', 0x01);
+
+std::unique_ptr<sim::ControllerPersonality> controller(std::uint16_t write, std::uint16_t read)
+{
+    auto c = std::make_unique<sim::ControllerPersonality>();
+    c->setPages(write, read);
+    return c;
+}
+
+}  // namespace
+
+class TestSim : public QObject {
+    Q_OBJECT
+private slots:
+    void framerCutsByLength()
+    {
+        sim::RequestFramer framer;
+        const QByteArray a = bus::buildFrame(1, 'F', 1);
+        const QByteArray b = bus::buildFrame(2, 'S', 5, "abc");
+        // Noise that cannot start a frame, two frames glued, then half of one.
+        framer.feed(QByteArray::fromHex("0000ff") + a + b + a.left(4));
+        QCOMPARE(framer.takeFrames(), (QList<QByteArray>{a, b}));
+        QVERIFY(framer.hasPartial());
+        framer.feed(a.mid(4));
+        QCOMPARE(framer.takeFrames(), QList<QByteArray>{a});
+        QVERIFY(!framer.hasPartial());
+    }
+
+    void controllerReply()
+    {
+        sim::SimBus bus;
+        bus.addDevice(1, controller(0x0102, 0xFFFF));
+        const QByteArray reply = bus.handle(kPointerRequest).bytes;
+        QCOMPARE(reply.size(), 32);
+        QCOMPARE(bus::checkReply(reply, 32, 1), 0);
+        QCOMPARE(reply.mid(10, 4).toHex(), QByteArray("0102ffff"));
+        QCOMPARE(bus::lengthField(reply), 32);
+        QVERIFY(bus.handle(bus::buildFrame(1, 'F', 0x02)).bytes.isEmpty());
+    }
+
+    void faultKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("code");  // checkReply against 32 bytes from address 1
+        QTest::newRow("silent") << int(sim::FaultKind::Silent) << -1 << 0 << 8;
+        QTest::newRow("short 2") << int(sim::FaultKind::Short) << -1 << 30 << 3;
+        QTest::newRow("long 1") << int(sim::FaultKind::Long) << 1 << 33 << 3;
+        QTest::newRow("bad crc") << int(sim::FaultKind::BadCrc) << -1 << 32 << 4;
+        QTest::newRow("other address") << int(sim::FaultKind::OtherAddress) << 7 << 32 << 10;
+        QTest::newRow("wrong letter") << int(sim::FaultKind::WrongLetter) << -1 << 32 << 0;
+        QTest::newRow("leading zero") << int(sim::FaultKind::LeadingByte) << -1 << 33 << 3;
+    }
+    void faultKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, amount);
+        QFETCH(int, size);
+        QFETCH(int, code);
+        sim::SimBus bus;
+        bus.addDevice(1, controller(1, 2));
+        sim::FaultRule rule;
+        rule.kind = sim::FaultKind(kind);
+        rule.amount = amount;
+        bus.addFault(1, rule);
+        const QByteArray reply = bus.handle(kPointerRequest).bytes;
+        QCOMPARE(reply.size(), size);
+        QCOMPARE(bus::checkReply(reply, 32, 1), code);
+        if (rule.kind == sim::FaultKind::WrongLetter)
+            QCOMPARE(reply[1], 'G');
+        if (rule.kind == sim::FaultKind::LeadingByte)
+            QCOMPARE(bus::checkReply(reply.mid(1), 32, 1), 0);
+        QCOMPARE(bus.journal().entries().back().fault, sim::FaultKind(kind));
+    }
+
+    void faultMatchingAndCountdown()
+    {
+        sim::SimBus bus;
+        bus.addDevice(1, controller(1, 2));
+        sim::FaultRule other;
+        other.letter = 'G';
+        bus.addFault(1, other);  // never matches 'F'
+        sim::FaultRule firstTwo;
+        firstTwo.letter = 'F';
+        firstTwo.subCommand = 1;
+        firstTwo.times = 2;
+        bus.addFault(1, firstTwo);
+        QVERIFY(bus.handle(kPointerRequest).bytes.isEmpty());
+        QVERIFY(bus.handle(kPointerRequest).bytes.isEmpty());
+        QCOMPARE(bus.handle(kPointerRequest).bytes.size(), 32);
+        QCOMPARE(bus.journal().count(), 3);
+    }
+
+    void journalOfUnansweredRequests()
+    {
+        sim::SimBus bus;
+        bus.addDevice(1, controller(1, 2));
+        QByteArray bad = kPointerRequest;
+        bad[6] = char(bad[6] ^ 1);
+        QVERIFY(bus.handle(bad).bytes.isEmpty());
+        QVERIFY(bus.handle(bus::buildFrame(9, 'F', 1)).bytes.isEmpty());
+        const auto entries = bus.journal().entries();
+        QCOMPARE(int(entries.size()), 2);
+        QVERIFY(!entries[0].crcOk);
+        QVERIFY(entries[1].crcOk && !entries[1].deviceFound);
+        QCOMPARE(entries[1].address, std::uint8_t(9));
+        QVERIFY(entries[0].time.isValid() && entries[1].elapsedMs >= entries[0].elapsedMs);
+    }
+
+    void stateThroughTheBusLock()
+    {
+        sim::SimBus bus;
+        bus.addDevice(4, controller(1, 2));
+        QVERIFY(bus.withDevice<sim::ControllerPersonality>(4, [](auto& c) { c.setPages(300, 299); }));
+        QVERIFY(!bus.withDevice<sim::ControllerPersonality>(5, [](auto&) {}));
+        QCOMPARE(bus.handle(bus::buildFrame(4, 'F', 1)).bytes.mid(10, 4).toHex(), QByteArray("012c012b"));
+    }
+
+    void memoryPort()
+    {
+        sim::SimBus bus;
+        bus.addDevice(1, controller(5, 6));
+        sim::MemoryPort port(bus);
+        port.setName("COM1");
+        QVERIFY(port.open());
+        QCOMPARE(port.write(kPointerRequest.left(3)), 3);
+        QCOMPARE(port.bytesAvailable(), 0);
+        QCOMPARE(port.write(kPointerRequest.mid(3)), 4);
+        QCOMPARE(port.read(40).size(), 32);
+        port.setMissingNames({"COM2"});
+        port.setName("COM2");
+        QVERIFY(!port.open());
+        QCOMPARE(port.openFailure(), bus::OpenFailure::Missing);
+    }
+
+    void ptyLineWithTwoDevices()
+    {
+        sim::SimBus bus;
+        bus.addDevice(1, controller(0x0A, 0x09));
+        bus.addDevice(2, controller(0x20, 0x1F));
+        sim::PtyEndpoint endpoint(bus);
+        QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
+        bus::SerialLine line(endpoint.slavePath());
+        bus::LineSettings s;
+        s.baudRate = 19200;
+        QVERIFY(line.setSettings(s));
+        QVERIFY(line.open());
+        line.setReadTimeouts({-1, 2, 500});
+        for (std::uint8_t address : {2, 1}) {
+            QVERIFY(line.purge());
+            const QByteArray request = bus::buildFrame(address, 'F', 1);
+            QCOMPARE(line.write(request), 7);
+            const QByteArray reply = line.read(32);
+            QCOMPARE(bus::checkReply(reply, 32, address), 0);
+            QCOMPARE(int(std::uint8_t(reply[11])), address == 1 ? 0x0A : 0x20);
+        }
+        // The line survives the program closing its port.
+        line.close();
+        QVERIFY(line.open());
+        QCOMPARE(line.write(kPointerRequest), 7);
+        QCOMPARE(line.read(32).size(), 32);
+        bus::LineSettings back;
+        QVERIFY(endpoint.lineSettings(back));
+        QCOMPARE(back.baudRate, 19200);
+        QCOMPARE(bus.journal().count(), 3);
+    }
+
+    void scenario()
+    {
+        sim::Scenario scenario;
+        QString error;
+        QVERIFY2(scenario.load(R"({"lines":[{"name":"COM3","devices":[
+            {"address":1,"family":"controller","state":{"writePage":12,"readPage":10},
+             "faults":[{"letter":"F","sub":1,"kind":"bad-crc","times":1}]}]}]})", &error), qPrintable(error));
+        auto& bus = *scenario.lines().at(0).bus;
+        QCOMPARE(bus::checkReply(bus.handle(kPointerRequest).bytes, 32, 1), 4);
+        const QByteArray reply = bus.handle(kPointerRequest).bytes;
+        QCOMPARE(bus::checkReply(reply, 32, 1), 0);
+        QCOMPARE(reply.mid(10, 4).toHex(), QByteArray("000c000a"));
+    }
+
+    void badScenarios_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not json") << QByteArray("{") << "not a JSON object";
+        QTest::newRow("no lines") << QByteArray("{}") << "no \"lines\"";
+        QTest::newRow("family") << QByteArray(R"({"lines":[{"devices":[{"address":1,"family":"toaster"}]}]})") << "unknown device family";
+        QTest::newRow("address") << QByteArray(R"({"lines":[{"devices":[{"address":300,"family":"controller"}]}]})") << "address";
+        QTest::newRow("fault") << QByteArray(R"({"lines":[{"devices":[{"address":1,"family":"controller","faults":[{"kind":"melt"}]}]}]})") << "unknown fault kind";
+    }
+    void badScenarios()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, message);
+        sim::Scenario scenario;
+        QString error;
+        QVERIFY(!scenario.load(json, &error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+    }
+
+    void devsimCommand()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("scenario.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"({"lines":[{"name":"COM5","link":"%1","devices":[
+            {"address":3,"family":"controller","state":{"writePage":7,"readPage":6}}]}]})")
+                       .arg(dir.filePath("com5")).toUtf8());
+        file.close();
+        QProcess devsim;
+        devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});
+        QVERIFY(devsim.waitForStarted());
+        QByteArray out;
+        while (!out.contains("ready\n") && devsim.waitForReadyRead(3000))
+            out += devsim.readAllStandardOutput();
+        QVERIFY2(out.startsWith("COM5=/dev/"), out.constData());
+        bus::SerialLine line(dir.filePath("com5"));
+        QVERIFY2(line.open(), qPrintable(line.errorString()));
+        line.setReadTimeouts({-1, 2, 1000});
+        QCOMPARE(line.write(bus::buildFrame(3, 'F', 1)), 7);
+        const QByteArray reply = line.read(32);
+        QCOMPARE(bus::checkReply(reply, 32, 3), 0);
+        QCOMPARE(reply.mid(10, 4).toHex(), QByteArray("00070006"));
+        line.close();
+        devsim.terminate();
+        QVERIFY(devsim.waitForFinished(3000));
+        QCOMPARE(devsim.exitCode(), 0);
+        const QByteArray journal = devsim.readAllStandardOutput();
+        QVERIFY2(journal.contains("M: 03 46 01 00 07 "), journal.constData());
+        QVERIFY(!QFile::exists(dir.filePath("com5")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSim)
+#include "tst_sim.moc"
