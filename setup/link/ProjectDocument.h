@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+
+#include "setup/link/BuildProfile.h"
+#include "setup/link/ProjectConversion.h"
+#include "setup/link/Projekt.h"
+#include "setup/link/SideRecords.h"
+
+// The project the setup tool holds: the record, its side-file members, its
+// file name and modified flag, and the file commands New, Open, Save and Save as.
+// The main window adds the questions and dialogs around these calls.
+namespace setup {
+
+enum class ProjectResult {
+    Ok,
+    NeedsName,     // Save needs a file name from the save dialog first
+    NoProject,     // plain Save with no project loaded: nothing to do
+    FileMissing,
+    FileTooShort,  // shorter than one record
+    ReadError,
+    WriteError,    // nothing was replaced, or (rarely) only some files were
+};
+
+QString projectResultText(ProjectResult result);
+
+// Side files are named by appending a suffix to the full project file name.
+namespace sidefile {
+inline constexpr const char* PasswordSuffix = "h";
+inline constexpr const char* PidSuffix = "pid";
+inline constexpr const char* RelayIconSuffix = "ric";
+inline QString path(const QString& projectPath, const char* suffix) { return projectPath + QLatin1String(suffix); }
+}  // namespace sidefile
+
+// Reads the first record of a file of the given layout (a longer file is cut to it).
+ProjectResult readRecordFile(const QString& path, int recordSize, QByteArray& out);
+
+// Reads a project file of the build's own layout, or converts an older layout
+// chosen by the name rules, taking what the older layout lacks from base; then
+// gives special states 1..6 their fixed names.
+ProjectResult CzytajPlikProjektu(const BuildProfile& build, const QString& path, const TProjekt& base, TProjekt& out);
+
+class ProjectDocument {
+public:
+    ProjectDocument(const BuildProfile& build, const QString& programFolder);
+
+    const BuildProfile& build() const { return m_build; }
+
+    TProjekt& projekt() { return m_projekt; }
+    const TProjekt& projekt() const { return m_projekt; }
+    THaslaProj& passwords() { return m_passwords; }
+    PidSet& pids() { return m_pids; }
+    RelayIcons& relayIcons() { return m_relayIcons; }  // used by the first build only
+
+    // Empty when no project is loaded.
+    QString projectName() const { return m_name; }
+    bool isLoaded() const { return !m_name.isEmpty(); }
+    bool isModified() const { return m_modified; }
+    // True after New: the name shown is the template's, which Save never overwrites.
+    bool isUntitled() const { return m_untitled; }
+
+    QString templatePath() const;
+    // The template's content when its file can be read, otherwise a fresh project.
+    TProjekt templateProject() const;
+
+    // New: the template's content (or a fresh project without one), with the
+    // fixed values New gives. On a template read error nothing but the modified
+    // flag changes.
+    ProjectResult NowyProjekt();
+
+    // What Open does before its dialog: no project name, modified flag cleared.
+    void unload();
+
+    // Open after the dialog, and open by a command-line path. A failure leaves
+    // the held members unchanged and no project loaded. In the first build a
+    // missing "ric" file gives icons 16 (dialog) or 0..31 (command line).
+    ProjectResult OtworzProjekt(const QString& path);
+    ProjectResult OtworzProjektZeSciezki(const QString& path);
+
+    // Save (jako false) or Save as (jako true). Without chosenPath this returns
+    // NeedsName when a dialog must ask: always for Save as, and for Save after
+    // New or with the bare name "NEW.hvp". Every file is written to a temporary
+    // name first and replaces the old one only when all were written.
+    ProjectResult ZapiszProjekt(bool jako, const QString& chosenPath = QString());
+
+    QString lastError() const { return m_lastError; }
+
+private:
+    enum class OpenOrigin { Dialog, CommandLine };
+    ProjectResult open(const QString& path, OpenOrigin origin);
+    ProjectResult writeFiles(const QString& path);
+    ProjectResult fail(ProjectResult result, const QString& text);
+
+    const BuildProfile& m_build;
+    QString m_programFolder;
+    TProjekt m_projekt;
+    THaslaProj m_passwords;
+    PidSet m_pids;
+    RelayIcons m_relayIcons{};
+    QString m_name;
+    bool m_modified = false;
+    bool m_untitled = false;
+    QString m_lastError;
+};
+
+}  // namespace setup
