@@ -6,45 +6,26 @@ namespace setup {
 
 using namespace bytes;
 
-TKrokProj TKrokProj::unpack(const QByteArray& b, int off)
+template <typename Io, typename Self>
+void TKrokProj::fields(const Io& io, Self& s)
 {
-    TKrokProj s;
-    s.raw = b.mid(off, Size);
-    const QByteArray& r = s.raw;
-    s.processNumber = getI32(r, 0);
-    s.chamberTemp = getI32(r, 4);
-    s.additional1 = getI32(r, 8);
-    s.coreTemp = getI32(r, 12);
-    s.additional2 = getI32(r, 16);
-    s.humidity = getI32(r, 20);
-    s.hiddenValue = getI32(r, 24);
-    s.delta = getI32(r, 28);
-    s.hours = getI32(r, 32);
-    s.minutes = getI32(r, 36);
-    s.onOffDelta = getI32(r, 72);
-    s.workTime = getU16(r, 76);
-    s.pauseTime = getU16(r, 78);
-    return s;
+    io.i32(0, s.processNumber);
+    io.i32(4, s.chamberTemp);
+    io.i32(8, s.additional1);
+    io.i32(12, s.coreTemp);
+    io.i32(16, s.additional2);
+    io.i32(20, s.humidity);
+    io.i32(24, s.hiddenValue);
+    io.i32(28, s.delta);
+    io.i32(32, s.hours);
+    io.i32(36, s.minutes);
+    io.i32(72, s.onOffDelta);
+    io.u16(76, s.workTime);
+    io.u16(78, s.pauseTime);
 }
 
-void TKrokProj::packInto(QByteArray& b, int off) const
-{
-    QByteArray r = imageOrZeros(raw, Size);
-    putI32(r, 0, processNumber);
-    putI32(r, 4, chamberTemp);
-    putI32(r, 8, additional1);
-    putI32(r, 12, coreTemp);
-    putI32(r, 16, additional2);
-    putI32(r, 20, humidity);
-    putI32(r, 24, hiddenValue);
-    putI32(r, 28, delta);
-    putI32(r, 32, hours);
-    putI32(r, 36, minutes);
-    putI32(r, 72, onOffDelta);
-    putU16(r, 76, workTime);
-    putU16(r, 78, pauseTime);
-    b.replace(off, Size, r);
-}
+TKrokProj TKrokProj::unpack(const QByteArray& b, int off) { return unpackRecord<TKrokProj>(b, off); }
+void TKrokProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
 
 int TProgramProj::sizeFor(int stepCapacity)
 {

@@ -26,6 +26,8 @@ struct TKrokProj {
 
     QByteArray raw;  // the step as read; bytes 40..71 and 80..87 come from it
 
+    template <typename Io, typename Self>
+    static void fields(const Io& io, Self& self);
     static TKrokProj unpack(const QByteArray& b, int off);
     void packInto(QByteArray& b, int off) const;
 };

@@ -25,6 +25,8 @@ struct TProcesProj {
 
     QByteArray raw;
 
+    template <typename Io, typename Self>
+    static void fields(const Io& io, Self& self);
     static TProcesProj unpack(const QByteArray& b, int off);
     void packInto(QByteArray& b, int off) const;
 };
@@ -48,6 +50,8 @@ struct TPrzekaznikProj {
 
     QByteArray raw;
 
+    template <typename Io, typename Self>
+    static void fields(const Io& io, Self& self);
     static TPrzekaznikProj unpack(const QByteArray& b, int off);
     void packInto(QByteArray& b, int off) const;
 };
@@ -66,6 +70,8 @@ struct TAlarmProj {
 
     QByteArray raw;
 
+    template <typename Io, typename Self>
+    static void fields(const Io& io, Self& self);
     static TAlarmProj unpack(const QByteArray& b, int off);
     void packInto(QByteArray& b, int off) const;
 };
@@ -83,6 +89,8 @@ struct TStanSpecProj {
 
     QByteArray raw;
 
+    template <typename Io, typename Self>
+    static void fields(const Io& io, Self& self);
     static TStanSpecProj unpack(const QByteArray& b, int off);
     void packInto(QByteArray& b, int off) const;
 };
@@ -109,6 +117,8 @@ struct TWyjscieAnalogoweProj {
 
     QByteArray raw;
 
+    template <typename Io, typename Self>
+    static void fields(const Io& io, Self& self);
     static TWyjscieAnalogoweProj unpack(const QByteArray& b, int off);
     void packInto(QByteArray& b, int off) const;
 };

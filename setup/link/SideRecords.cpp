@@ -6,52 +6,31 @@ namespace setup {
 
 using namespace bytes;
 
-TPIDProj TPIDProj::unpack(const QByteArray& b, int off)
+template <typename Io, typename Self>
+void TPIDProj::fields(const Io& io, Self& s)
 {
-    TPIDProj p;
-    p.raw = b.mid(off, Size);
-    const QByteArray& r = p.raw;
-    p.type = getU16(r, 102);
-    p.channel = getU16(r, 104);
-    p.setValueSource = getU16(r, 106);
-    p.tp = getF64(r, 128);
-    p.xp = getF64(r, 136);
-    p.ti = getF64(r, 144);
-    p.td = getF64(r, 152);
-    p.to = getF64(r, 160);
-    return p;
+    io.u16(102, s.type);
+    io.u16(104, s.channel);
+    io.u16(106, s.setValueSource);
+    io.f64(128, s.tp);
+    io.f64(136, s.xp);
+    io.f64(144, s.ti);
+    io.f64(152, s.td);
+    io.f64(160, s.to);
 }
 
-void TPIDProj::packInto(QByteArray& b, int off) const
-{
-    QByteArray r = imageOrZeros(raw, Size);
-    putU16(r, 102, type);
-    putU16(r, 104, channel);
-    putU16(r, 106, setValueSource);
-    putF64(r, 128, tp);
-    putF64(r, 136, xp);
-    putF64(r, 144, ti);
-    putF64(r, 152, td);
-    putF64(r, 160, to);
-    b.replace(off, Size, r);
-}
+TPIDProj TPIDProj::unpack(const QByteArray& b, int off) { return unpackRecord<TPIDProj>(b, off); }
+void TPIDProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
 
-THaslaProj THaslaProj::unpack(const QByteArray& b, int off)
+template <typename Io, typename Self>
+void THaslaProj::fields(const Io& io, Self& s)
 {
-    THaslaProj h;
-    h.raw = b.mid(off, Size);
     for (int i = 0; i < EntryCount; ++i)
-        h.entries[i] = getShortString(h.raw, i * EntrySize, EntryMax);
-    return h;
+        io.text(i * EntrySize, EntryMax, s.entries[i]);
 }
 
-void THaslaProj::packInto(QByteArray& b, int off) const
-{
-    QByteArray r = imageOrZeros(raw, Size);
-    for (int i = 0; i < EntryCount; ++i)
-        putShortString(r, i * EntrySize, EntryMax, entries[i]);
-    b.replace(off, Size, r);
-}
+THaslaProj THaslaProj::unpack(const QByteArray& b, int off) { return unpackRecord<THaslaProj>(b, off); }
+void THaslaProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
 
 QByteArray THaslaProj::pack() const
 {

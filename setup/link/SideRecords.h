@@ -24,6 +24,8 @@ struct TPIDProj {
 
     QByteArray raw;
 
+    template <typename Io, typename Self>
+    static void fields(const Io& io, Self& self);
     static TPIDProj unpack(const QByteArray& b, int off);
     void packInto(QByteArray& b, int off) const;
 };
@@ -42,6 +44,8 @@ struct THaslaProj {
 
     QByteArray raw;
 
+    template <typename Io, typename Self>
+    static void fields(const Io& io, Self& self);
     static THaslaProj unpack(const QByteArray& b, int off = 0);
     void packInto(QByteArray& b, int off) const;
     QByteArray pack() const;

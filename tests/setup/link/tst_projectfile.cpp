@@ -272,7 +272,10 @@ void TestProjectFile::openSaveKeepsEveryByte()
     const QByteArray record = randomBytes(size, 4711);
     // A longer file is accepted; only its first record counts.
     writeFile(in, record + QByteArray("TRAILING"));
-    const QByteArray passwords = randomBytes(550, 1), pids = randomBytes(1360, 2), icons = randomBytes(32, 3);
+    const QByteArray passwords = randomBytes(550, 1), icons = randomBytes(32, 3);
+    QByteArray pids = randomBytes(1360, 2);
+    // A signalling NaN in a PID field must come back bit for bit.
+    pids.replace(128, 8, QByteArray::fromHex("010000000000f07f"));
     writeFile(in + "h", passwords);
     writeFile(in + "pid", pids);
     writeFile(in + "ric", icons);
