@@ -56,6 +56,8 @@ public:
     QString projectName() const { return m_name; }
     bool isLoaded() const { return !m_name.isEmpty(); }
     bool isModified() const { return m_modified; }
+    // For callers that change the project (editors, reads from the controller).
+    void markModified() { m_modified = true; }
     // True after New: the name shown is the template's, which Save never overwrites.
     bool isUntitled() const { return m_untitled; }
 

@@ -100,6 +100,8 @@ private slots:
     void olderLayoutsConvert_data();
     void olderLayoutsConvert();
     void failedOpenLeavesNoProject();
+    void newWithoutTemplateStartsClean();
+    void bareNewNameAsksForName();
     void relayIconDefaultsDependOnHowTheProjectOpens();
     void failedWriteKeepsTheOldFiles();
 };
@@ -654,6 +656,44 @@ void TestProjectFile::failedOpenLeavesNoProject()
     QCOMPARE(doc.OtworzProjekt(withShortSide), ProjectResult::FileTooShort);
     QVERIFY(!doc.isLoaded());
     QCOMPARE(doc.projekt().pack(*profile.layout), before);
+}
+
+void TestProjectFile::newWithoutTemplateStartsClean()
+{
+    const BuildProfile& profile = BuildProfile::setupQvex500();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.hv4");
+    writeFile(path, randomBytes(287024, 99));
+    writeFile(path + "h", randomBytes(550, 98));
+    writeFile(path + "pid", randomBytes(1360, 97));
+    ProjectDocument doc(profile, dir.path());
+    QCOMPARE(doc.OtworzProjekt(path), ProjectResult::Ok);
+
+    // No template: the new project is the fresh one, nothing of the project before it.
+    QCOMPARE(doc.NowyProjekt(), ProjectResult::Ok);
+    const QByteArray fresh = projectrules::freshProject(profile).pack(*profile.layout);
+    QCOMPARE(doc.projekt().pack(*profile.layout), fresh);
+    QCOMPARE(doc.passwords().pack(), QByteArray(550, '\0'));
+    QCOMPARE(sidefile::packPids(doc.pids()), QByteArray(1360, '\0'));
+    QCOMPARE(doc.relayIcons(), sidefile::iconsInOrder());
+    QCOMPARE(doc.projekt().relays[4].number, 5);
+    QCOMPARE(doc.projekt().relays[4].name, QByteArray());
+}
+
+void TestProjectFile::bareNewNameAsksForName()
+{
+    // "NEW.hvp" as a bare command-line name is a placeholder: Save asks for a name.
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    writeFile("NEW.hvp", QByteArray(285488, '\0'));
+    ProjectDocument doc(BuildProfile::setupHls(), dir.path());
+    const ProjectResult opened = doc.OtworzProjektZeSciezki("NEW.hvp");
+    const ProjectResult saved = doc.ZapiszProjekt(false);
+    QDir::setCurrent(previous);
+    QCOMPARE(opened, ProjectResult::Ok);
+    QCOMPARE(saved, ProjectResult::NeedsName);
+    QCOMPARE(QFileInfo(dir.filePath("NEW.hvp")).size(), qint64(285488));
 }
 
 void TestProjectFile::relayIconDefaultsDependOnHowTheProjectOpens()
