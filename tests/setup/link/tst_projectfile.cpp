@@ -738,8 +738,9 @@ void TestProjectFile::failedWriteKeepsTheOldFiles()
     QCOMPARE(readFile(path), savedMain);
     QCOMPARE(readFile(path + "h"), savedPasswords);
     QCOMPARE(doc.projectName(), path);
-    const QStringList leftovers = QDir(dir.path()).entryList({"*.tmp", ".*"}, QDir::Files | QDir::Hidden);
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(',')));
+    // No temporary file is left behind.
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files, (QStringList{"p.hv3", "p.hv3h"}));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)
