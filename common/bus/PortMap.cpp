@@ -6,15 +6,12 @@
 #include "common/bus/ProgramFolder.h"
 
 namespace bus {
-namespace {
 
-// Reads one value of an ini file: sections and keys without regard to case,
-// the value trimmed of blanks (and of one pair of surrounding quotes).
-QString iniValue(const QString& file, const QString& section, const QString& key)
+QString iniValue(const QString& file, const QString& section, const QString& key, const QString& fallback)
 {
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        return {};
+        return fallback;
     bool inSection = false;
     while (!in.atEnd()) {
         const QString line = QString::fromUtf8(in.readLine()).trimmed();
@@ -33,10 +30,8 @@ QString iniValue(const QString& file, const QString& section, const QString& key
             value = value.mid(1, value.size() - 2);
         return value;
     }
-    return {};
+    return fallback;
 }
-
-}  // namespace
 
 int comPortNumber(const QString& name)
 {

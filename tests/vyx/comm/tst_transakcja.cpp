@@ -1,0 +1,329 @@
+#include <QtTest>
+
+#include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
+#include "common/bus/FrameTrace.h"
+#include "sim/ControllerPersonality.h"
+#include "sim/PtyEndpoint.h"
+#include "sim/SimBus.h"
+#include "vyx/comm/TFkomunikacja.h"
+
+// The transaction against a simulated controller on a pseudo-terminal, reached
+// as COM3 through the COMn map of a temporary program folder.
+class TestTransakcja : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    sim::SimBus bus_;
+    std::unique_ptr<sim::PtyEndpoint> endpoint_;
+    std::unique_ptr<TFkomunikacja> master_;
+    const QByteArray request_ = bus::buildFrame(1, 'F', 0x01);
+
+    static PortOptions testOptions()
+    {
+        PortOptions o;
+        o.TotalMultipler = 2;
+        o.timeoutStand = 100;  // a 32-byte read gives up after 164 ms
+        return o;
+    }
+    static TParamTrans com(int port, int code = 8)
+    {
+        TParamTrans p;
+        p.port = port;
+        p.predkosc = code;
+        return p;
+    }
+    int run(int expected, QByteArray* reply = nullptr, int* count = nullptr, TParamTrans param = com(3), bool noReply = false,
+            TFkomunikacja* master = nullptr)
+    {
+        QByteArray r;
+        int n = -5;
+        const int code = (master ? master : master_.get())->Transakcja(request_, r, expected, n, param, noReply);
+        if (reply)
+            *reply = r;
+        if (count)
+            *count = n;
+        return code;
+    }
+    void addFault(sim::FaultKind kind, int amount = -1, int times = -1)
+    {
+        sim::FaultRule rule;
+        rule.kind = kind;
+        rule.amount = amount;
+        rule.times = times;
+        bus_.addFault(1, rule);
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        auto controller = std::make_unique<sim::ControllerPersonality>();
+        controller->setPages(0x0102, 0x0304);
+        bus_.addDevice(1, std::move(controller));
+        endpoint_ = std::make_unique<sim::PtyEndpoint>(bus_);
+        QVERIFY2(endpoint_->start(), qPrintable(endpoint_->errorString()));
+        QFile ini(folder_.filePath("ustawienia.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Porty]\r\nCOM3=" + endpoint_->slavePath().toLocal8Bit() + "\r\nCOM4=" + folder_.filePath("no-such-device").toLocal8Bit()
+                  + "\r\n");
+        ini.close();
+        qputenv("PROGRAM_FOLDER", folder_.path().toLocal8Bit());
+        master_ = std::make_unique<TFkomunikacja>(testOptions());
+        master_->UstawParametry();
+    }
+    void init()
+    {
+        bus_.clearFaults(1);
+        bus_.journal().clear();
+        master_->UstawUjemnyOfset(3, false);
+        master_->ustawSlad(false, {});
+    }
+    void cleanupTestCase()
+    {
+        master_.reset();
+        endpoint_.reset();
+    }
+
+    void requestBytesAndReply()
+    {
+        QByteArray reply;
+        int count = 0;
+        QCOMPARE(run(32, &reply, &count), 0);
+        QCOMPARE(count, 32);
+        QCOMPARE(reply.mid(10, 4).toHex(), QByteArray("01020304"));
+        const auto entries = bus_.journal().entries();
+        QCOMPARE(int(entries.size()), 1);
+        QCOMPARE(entries[0].request.toHex(' '), QByteArray("01 46 01 00 07 1c 8a"));
+    }
+
+    void faultCodes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("count");
+        QTest::newRow("two bytes short") << int(sim::FaultKind::Short) << 2 << 3 << 30;
+        QTest::newRow("one byte long") << int(sim::FaultKind::Long) << 1 << 0 << 32;  // the extra byte is not read
+        QTest::newRow("bad crc") << int(sim::FaultKind::BadCrc) << -1 << 4 << 32;
+        QTest::newRow("other address") << int(sim::FaultKind::OtherAddress) << 2 << 10 << 32;
+        QTest::newRow("wrong letter is the caller's business") << int(sim::FaultKind::WrongLetter) << -1 << 0 << 32;
+        QTest::newRow("leading zero on a plain port") << int(sim::FaultKind::LeadingByte) << 0 << 4 << 32;
+    }
+    void faultCodes()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, amount);
+        QFETCH(int, code);
+        QFETCH(int, count);
+        addFault(sim::FaultKind(kind), amount);
+        int received = 0;
+        QCOMPARE(run(32, nullptr, &received), code);
+        QCOMPARE(received, count);
+    }
+
+    void noReplyWaitsTheTotalTimeout()
+    {
+        addFault(sim::FaultKind::Silent);
+        QElapsedTimer t;
+        t.start();
+        int count = -1;
+        QCOMPARE(run(32, nullptr, &count), 8);
+        const qint64 ms = t.elapsed();
+        QCOMPARE(count, 0);
+        // 2 ms x 32 + 100 ms, plus the 10 ms pause before the transaction.
+        QVERIFY2(ms >= 170 && ms < 400, qPrintable(QString::number(ms)));
+    }
+
+    void delayedReply()
+    {
+        sim::FaultRule slow;
+        slow.kind = sim::FaultKind::None;
+        slow.delayMs = 60;
+        bus_.addFault(1, slow);
+        QCOMPARE(run(32), 0);  // within 164 ms
+        bus_.clearFaults(1);
+        slow.delayMs = 150;
+        bus_.addFault(1, slow);
+        master_->UstawStalaOdczytu(20);  // 2 ms x 32 + 20 ms = 84 ms: the reply misses it
+        QCOMPARE(run(32), 8);
+        master_->UstawParametry();
+        bus_.clearFaults(1);
+        QTest::qWait(100);  // the late reply arrives now and is purged by the next transaction
+        QByteArray reply;
+        QCOMPARE(run(32, &reply), 0);
+        QCOMPARE(reply.size(), 32);
+    }
+
+    void invalidRequestSendsNothing()
+    {
+        const QString trace = folder_.filePath("trans-invalid.txt");
+        master_->ustawSlad(true, trace);
+        QCOMPARE(run(3), 5);
+        QCOMPARE(run(-2), 5);
+        QTest::qWait(50);
+        QCOMPARE(bus_.journal().count(), 0);
+        QVERIFY(!QFile::exists(trace));
+    }
+
+    void noReplyFlag()
+    {
+        QByteArray reply = "x";
+        int count = -1;
+        QCOMPARE(run(0, &reply, &count, com(3), true), 0);
+        QVERIFY(reply.isEmpty());
+        QVERIFY(bus_.journal().waitForCount(1, 1000));
+    }
+
+    void missingPortThenBack()
+    {
+        QCOMPARE(run(32, nullptr, nullptr, com(4)), 300);
+        QCOMPARE(run(32, nullptr, nullptr, com(3)), 0);
+        QCOMPARE(run(32, nullptr, nullptr, com(3, 13)), 1);  // no such baud code
+        QCOMPARE(run(32, nullptr, nullptr, com(3)), 0);
+    }
+
+    void lineSettingsFollowTheDescriptor()
+    {
+        bus::LineSettings s;
+        QCOMPARE(run(32, nullptr, nullptr, com(3, 8)), 0);
+        QVERIFY(endpoint_->lineSettings(s));
+        QCOMPARE(s.baudRate, 19200);
+        QCOMPARE(s.dataBits, 8);
+        QCOMPARE(int(s.parity), int(bus::Parity::None));
+        QCOMPARE(int(s.stopBits), int(bus::StopBits::One));
+        QCOMPARE(run(32, nullptr, nullptr, com(3, 6)), 0);
+        QVERIFY(endpoint_->lineSettings(s));
+        QCOMPARE(s.baudRate, 9600);
+        // The port was closed by a window: the next transaction opens it again.
+        master_->ZamknijPort();
+        QCOMPARE(run(32, nullptr, nullptr, com(3, 12)), 0);
+        QVERIFY(endpoint_->lineSettings(s));
+        QCOMPARE(s.baudRate, 115200);
+    }
+
+    void leadingZeroOption_data()
+    {
+        QTest::addColumn<int>("leading");  // -1: no extra byte
+        QTest::addColumn<int>("code");
+        QTest::newRow("00 + valid reply") << 0x00 << 0;
+        QTest::newRow("55 + valid reply") << 0x55 << 3;
+        QTest::newRow("valid reply alone") << -1 << 0;
+    }
+    void leadingZeroOption()
+    {
+        QFETCH(int, leading);
+        QFETCH(int, code);
+        master_->UstawUjemnyOfset(3, true);
+        if (leading >= 0)
+            addFault(sim::FaultKind::LeadingByte, leading);
+        QByteArray reply;
+        int count = 0;
+        QCOMPARE(run(32, &reply, &count), code);
+        if (code == 0) {
+            QCOMPARE(count, 32);
+            QCOMPARE(reply.size(), 32);
+            QCOMPARE(reply[0], '\x01');
+        } else {
+            QCOMPARE(count, 33);
+        }
+    }
+
+    void variableLength()
+    {
+        // A head with 0xC6 as its letter ends the read at once.
+        addFault(sim::FaultKind::WrongLetter, 0xC6);
+        QElapsedTimer t;
+        t.start();
+        QByteArray reply;
+        int count = 0;
+        QCOMPARE(run(-1, &reply, &count), 3);
+        QCOMPARE(count, 7);
+        QVERIFY2(t.elapsed() < 250, qPrintable(QString::number(t.elapsed())));
+        // A full variable reply: the count is the second read plus 5, so the CRC
+        // test falls two bytes early and gives 4, which the caller allows for.
+        bus_.clearFaults(1);
+        QCOMPARE(run(-1, &reply, &count), 4);
+        QCOMPARE(count, 30);
+        QCOMPARE(reply.size(), 32);
+        QVERIFY(bus::crcMatches(reply));
+        // On a port with the leading-zero option nothing is read.
+        master_->UstawUjemnyOfset(3, true);
+        QCOMPARE(run(-1, &reply, &count), 8);
+    }
+
+    void traceWithSwitch()
+    {
+        const QString path = folder_.filePath("trans.txt");
+        master_->ustawSlad(bus::traceSwitchGiven({"vyx", "/d"}), path);
+        const QDateTime before = QDateTime::currentDateTime();
+        QByteArray reply;
+        QCOMPARE(run(32, &reply), 0);
+        addFault(sim::FaultKind::Silent);
+        QCOMPARE(run(32), 8);
+        QCOMPARE(run(0, nullptr, nullptr, com(3), true), 0);
+        const QDateTime after = QDateTime::currentDateTime();
+        const QList<QByteArray> lines = readFile(path).split('\n');
+        QCOMPARE(lines.size(), 16);
+        QByteArray expected = " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S: " + bus::hexBytes(reply).toLatin1() + "   [32] 0\r\n"
+                              " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n"
+                              " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 0\r\n";
+        // The date lines: the time of the first and of the last call.
+        QByteArray actual = readFile(path);
+        for (int i : {1, 6, 11}) {
+            const QByteArray date = lines[i].chopped(1);
+            QVERIFY2(date == bus::systemDateTimeText(before).toLocal8Bit() || date == bus::systemDateTimeText(after).toLocal8Bit(),
+                     date.constData());
+            actual.replace(date, "#");
+        }
+        QCOMPARE(actual, expected);
+    }
+
+    void noTraceWithoutSwitch()
+    {
+        const QString path = folder_.filePath("trans-off.txt");
+        master_->ustawSlad(bus::traceSwitchGiven({"vyx", "/X"}), path);
+        QCOMPARE(run(32), 0);
+        addFault(sim::FaultKind::Silent);
+        QCOMPARE(run(32), 8);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void failFirstTwoTries()
+    {
+        addFault(sim::FaultKind::Silent, -1, 2);
+        int code = -1;
+        int tries = 0;
+        while (tries < 3 && code != 0) {
+            ++tries;
+            code = run(32);
+        }
+        QCOMPARE(code, 0);
+        QCOMPARE(tries, 3);
+        const auto entries = bus_.journal().entries();
+        QCOMPARE(int(entries.size()), 3);
+        QVERIFY(entries[0].reply.isEmpty() && entries[1].reply.isEmpty());
+        QCOMPARE(entries[2].reply.size(), 32);
+        QVERIFY(entries[1].elapsedMs - entries[0].elapsedMs >= 160);
+    }
+
+    void byteModeOnAPseudoTerminal()
+    {
+        // The byte-by-byte write raises RTS itself, which a pseudo-terminal refuses: harmless.
+        PortOptions o = testOptions();
+        o.IleSleep = 2;
+        TFkomunikacja byteMode(o, nullptr, false);
+        byteMode.UstawParametry();
+        master_->ZamknijPort();
+        QByteArray reply;
+        QCOMPARE(run(32, &reply, nullptr, com(3), false, &byteMode), 0);
+        QCOMPARE(reply.size(), 32);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransakcja)
+#include "tst_transakcja.moc"
