@@ -46,7 +46,7 @@ bool MemoryPort::purge()
 {
     input_.clear();
     framer_.reset();
-    return open_;
+    return open_ && !broken_;
 }
 
 void MemoryPort::deliver(const QByteArray& bytes)

@@ -46,6 +46,8 @@ public:
     void injectInput(const QByteArray& bytes) { input_.append(bytes); }
     // Every write call fails after this many more bytes (-1 = never).
     void setWriteLimit(int bytes) { writeLimit_ = bytes; }
+    // A broken port fails to purge (as a device that went away).
+    void setBroken(bool broken) { broken_ = broken; }
     int openCount() const { return openCount_; }
     bool rts() const { return rts_; }
     QByteArray written() const { return written_; }  // everything written so far
@@ -66,6 +68,7 @@ private:
     QByteArray input_;
     QByteArray written_;
     int writeLimit_ = -1;
+    bool broken_ = false;
     int openCount_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "common/bus/Frame.h"
+#include "common/bus/ProgramFolder.h"
 #include "common/bus/SerialLine.h"
 #include "vyx/comm/BaudRates.h"
 
@@ -166,6 +167,9 @@ int TFkomunikacja::Transakcja(const QByteArray& wys, QByteArray& wyn, int ileOcz
     bus::LineSettings s = port_->settings();
     s.parity = bus::Parity::None;
     if (!port_->setSettings(s) || !port_->purge()) {
+        // A port that fails here (a device unplugged) is closed, so the next
+        // transaction opens it again instead of failing on a dead descriptor.
+        port_->close();
         ZapiszRamki(wys, wyn, bus::ResultPortError);
         return bus::ResultPortError;
     }
@@ -194,7 +198,7 @@ void TFkomunikacja::ZapiszBlok(const QByteArray& bufor, const QString& opis, int
 
 void TFkomunikacja::ustawSlad(bool wlaczony, const QString& plik)
 {
-    trace_.setFilePath(plik);
+    trace_.setFilePath(plik.isEmpty() ? paths::programFile(QStringLiteral("trans.txt")) : plik);
     trace_.setEnabled(wlaczony);
 }
 

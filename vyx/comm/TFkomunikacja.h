@@ -40,8 +40,9 @@ public:
     // Trace entries in "trans.txt" (only while the trace is on; errors swallowed).
     void ZapiszRamki(const QByteArray& wys, const QByteArray& wyn, int wynik);
     void ZapiszBlok(const QByteArray& bufor, const QString& opis, int ile);
-    // Turns the trace on ("/D" on the command line) into the given file.
-    void ustawSlad(bool wlaczony, const QString& plik);
+    // Turns the trace on or off ("/D" on the command line, bus::traceSwitchGiven);
+    // the file is "trans.txt" of the program folder unless another is given.
+    void ustawSlad(bool wlaczony, const QString& plik = {});
     bus::FrameTrace& slad() { return trace_; }
 
     // Applies the options' read time-outs to the port (called once at start).

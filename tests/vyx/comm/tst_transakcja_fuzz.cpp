@@ -164,6 +164,29 @@ private slots:
         QCOMPARE(master->predkoscTransmisji(), QStringLiteral("38400"));
     }
 
+    void portErrorDuringTransaction()
+    {
+        sim::SimBus bus;
+        bus.addDevice(1, std::make_unique<RandomReplies>(3));
+        sim::MemoryPort* port = nullptr;
+        auto master = makeMaster(bus, true, &port);
+        QTemporaryDir dir;
+        qputenv("PROGRAM_FOLDER", dir.path().toLocal8Bit());
+        master->ustawSlad(true);
+        QByteArray reply;
+        int count = 0;
+        const QByteArray request = bus::buildFrame(1, 'F', 1);
+        QVERIFY(master->Transakcja(request, reply, 32, count, descriptor(1), false) != 1);
+        port->setBroken(true);
+        QCOMPARE(master->Transakcja(request, reply, 32, count, descriptor(1), false), 1);
+        QVERIFY(!port->isOpen());  // opened again by the next transaction
+        QVERIFY(readFile(dir.filePath("trans.txt")).endsWith("   [0] 1\r\n"));
+        port->setBroken(false);
+        QVERIFY(master->Transakcja(request, reply, 32, count, descriptor(1), false) != 1);
+        QCOMPARE(port->openCount(), 2);
+        qunsetenv("PROGRAM_FOLDER");
+    }
+
 private:
     static QByteArray readFile(const QString& path)
     {
