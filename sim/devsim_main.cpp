@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "common/bus/FrameTrace.h"
+#include "common/text/TextUtils.h"
 #include "sim/Scenario.h"
 
 int main(int argc, char** argv)
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
             continue;
         for (const auto& e : line.bus->journal().entries())
             std::printf("%s %lld M: %sS: %s\n", qPrintable(line.name), static_cast<long long>(e.elapsedMs),
-                        qPrintable(bus::hexBytes(e.request)), qPrintable(bus::hexBytes(e.reply)));
+                        qPrintable(text::TekstHex(e.request)), qPrintable(text::TekstHex(e.reply)));
     }
     std::fflush(stdout);
     return 0;

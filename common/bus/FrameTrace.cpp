@@ -1,7 +1,9 @@
 #include "common/bus/FrameTrace.h"
 
 #include <QFile>
-#include <QLocale>
+
+#include "common/text/DelphiTime.h"
+#include "common/text/TextUtils.h"
 
 namespace bus {
 
@@ -11,33 +13,6 @@ bool traceSwitchGiven(const QStringList& arguments)
         if (a.compare(QLatin1String("/D"), Qt::CaseInsensitive) == 0)
             return true;
     return false;
-}
-
-QString hexBytes(const QByteArray& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    QString out;
-    out.reserve(bytes.size() * 3);
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out.append(QLatin1Char(digits[b >> 4]));
-        out.append(QLatin1Char(digits[b & 0x0F]));
-        out.append(QLatin1Char(' '));
-    }
-    return out;
-}
-
-QString systemDateTimeText(const QDateTime& at)
-{
-    const QLocale locale = QLocale::system();
-    QString text = locale.toString(at.date(), QLocale::ShortFormat);
-    if (at.time() != QTime(0, 0)) {
-        // The long time format without the zone that Qt adds to it.
-        QString format = locale.timeFormat(QLocale::LongFormat);
-        format.remove(QLatin1Char('t'));
-        text += QLatin1Char(' ') + locale.toString(at.time(), format.trimmed());
-    }
-    return text;
 }
 
 void FrameTrace::setFilePath(const QString& path)
@@ -71,9 +46,9 @@ void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply,
 
 void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply, int code, const QDateTime& at) const
 {
-    append({QStringLiteral(" "), systemDateTimeText(at), QStringLiteral(" "),
-            QStringLiteral("  M: ") + hexBytes(request) + QStringLiteral("   [") + QString::number(request.size()) + QLatin1Char(']'),
-            QStringLiteral("  S: ") + hexBytes(reply) + QStringLiteral("   [") + QString::number(reply.size()) + QStringLiteral("] ")
+    append({QStringLiteral(" "), text::DataCzasTekst(at), QStringLiteral(" "),
+            QStringLiteral("  M: ") + text::TekstHex(request) + QStringLiteral("   [") + QString::number(request.size()) + QLatin1Char(']'),
+            QStringLiteral("  S: ") + text::TekstHex(reply) + QStringLiteral("   [") + QString::number(reply.size()) + QStringLiteral("] ")
                 + QString::number(code)});
 }
 
@@ -85,7 +60,7 @@ void FrameTrace::writeBlock(const QByteArray& bytes, const QString& description,
 void FrameTrace::writeBlock(const QByteArray& bytes, const QString& description, int count, const QDateTime& at) const
 {
     const int n = qBound(0, count, static_cast<int>(bytes.size()));
-    append({QStringLiteral(" "), systemDateTimeText(at), description, hexBytes(bytes.left(n))});
+    append({QStringLiteral(" "), text::DataCzasTekst(at), description, text::TekstHex(bytes.left(n))});
 }
 
 void FrameTrace::append(const QStringList& lines) const

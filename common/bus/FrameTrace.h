@@ -13,19 +13,12 @@ namespace bus {
 // frame trace on.
 bool traceSwitchGiven(const QStringList& arguments);
 
-// Each byte as two lower-case hex digits followed by one blank.
-QString hexBytes(const QByteArray& bytes);
-
-// The local date and time in the system's short date and long time format (the
-// time left out at exactly midnight), as the text logs write it.
-QString systemDateTimeText(const QDateTime& at);
-
 // The frame trace "trans.txt": when enabled, every completed transaction is
 // appended as five lines (CR LF):
 //   " "
-//   <date and time>
+//   <date and time>             (text::DataCzasTekst)
 //   " "
-//   "  M: " + hex(request) + "   [" + request length + "]"
+//   "  M: " + hex(request)       (text::TekstHex) + "   [" + request length + "]"
 //   "  S: " + hex(reply) + "   [" + reply length + "] " + result code
 // File errors are swallowed. Safe to call from several threads.
 class FrameTrace {

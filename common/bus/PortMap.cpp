@@ -1,37 +1,11 @@
 #include "common/bus/PortMap.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include "common/bus/ProgramFolder.h"
+#include "common/ini/IniFile.h"
 
 namespace bus {
-
-QString iniValue(const QString& file, const QString& section, const QString& key, const QString& fallback)
-{
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return fallback;
-    bool inSection = false;
-    while (!in.atEnd()) {
-        const QString line = QString::fromUtf8(in.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            const int end = line.indexOf(QLatin1Char(']'));
-            inSection = end > 0 && line.mid(1, end - 1).trimmed().compare(section, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0 || line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = line.mid(eq + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        return value;
-    }
-    return fallback;
-}
 
 int comPortNumber(const QString& name)
 {
@@ -45,7 +19,7 @@ int comPortNumber(const QString& name)
 
 QString portMapEntry(const QString& settingsFile, int portNumber)
 {
-    return iniValue(settingsFile, QStringLiteral("Porty"), QStringLiteral("COM%1").arg(portNumber));
+    return ini::IniFile(settingsFile).ReadString(QStringLiteral("Porty"), QStringLiteral("COM%1").arg(portNumber));
 }
 
 QString serialDevicePath(const QString& name, const QString& settingsFile)

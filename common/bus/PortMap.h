@@ -21,9 +21,4 @@ QString serialDevicePath(const QString& name);
 // The value of key `COMn` of section [Porty] in `settingsFile`, empty when missing.
 QString portMapEntry(const QString& settingsFile, int portNumber);
 
-// One value of an ini file (sections and keys without regard to case, the value
-// trimmed of blanks and of one pair of surrounding quotes); `fallback` when the
-// file, section or key is missing. A minimal reader for the port settings.
-QString iniValue(const QString& file, const QString& section, const QString& key, const QString& fallback = {});
-
 }  // namespace bus

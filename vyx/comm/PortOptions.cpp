@@ -1,6 +1,6 @@
 #include "vyx/comm/PortOptions.h"
 
-#include "common/bus/PortMap.h"
+#include "common/ini/IniFile.h"
 
 namespace {
 
@@ -30,5 +30,6 @@ PortOptions readPortOptions(const std::function<QString(const QString& key)>& pa
 
 PortOptions loadPortOptions(const QString& iniFile)
 {
-    return readPortOptions([&](const QString& key) { return bus::iniValue(iniFile, QStringLiteral("Parametry"), key); });
+    const ini::IniFile file(iniFile);
+    return readPortOptions([&](const QString& key) { return file.ReadString(QStringLiteral("Parametry"), key); });
 }

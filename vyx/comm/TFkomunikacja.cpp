@@ -3,13 +3,10 @@
 #include <chrono>
 #include <thread>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
 #include "common/bus/Frame.h"
 #include "common/bus/ProgramFolder.h"
 #include "common/bus/SerialLine.h"
+#include "common/text/Waits.h"
 #include "vyx/comm/BaudRates.h"
 
 namespace {
@@ -24,28 +21,6 @@ void sleepMs(int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// Busy wait, exact to the millisecond.
-void czekajDokladnie(int ms)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-    }
-}
-
-// Waits and keeps the events of the calling thread flowing when it is the main thread.
-void czekajMsZPompowaniem(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    auto* app = QCoreApplication::instance();
-    const bool pump = app && QThread::currentThread() == app->thread();
-    do {
-        if (pump)
-            QCoreApplication::processEvents();
-        sleepMs(10);
-    } while (timer.elapsed() <= ms);
-}
-
 int openFailureCode(bus::OpenFailure failure)
 {
     return failure == bus::OpenFailure::Missing || failure == bus::OpenFailure::Unopenable ? bus::ResultPortMissing
@@ -58,7 +33,7 @@ TFkomunikacja::TFkomunikacja(const PortOptions& options, std::unique_ptr<bus::Po
     : port_(port ? std::move(port) : std::make_unique<bus::SerialLine>()),
       options_(options),
       wholeFrame_(ntFamily || options.TransmisjaNT),
-      czekajMs_(czekajMsZPompowaniem)
+      czekajMs_([](int ms) { text::CzekajMs(ms); })
 {
     bus::LineSettings s = port_->settings();
     s.dataBits = 8;
@@ -116,7 +91,7 @@ int TFkomunikacja::zapiszZapytanie(const QByteArray& wys)
         ++written;
     }
     if (options_.IleSleep > 0)
-        czekajDokladnie(options_.IleSleep);
+        text::CzekajDokladnie(options_.IleSleep);
     port_->setRts(false);
     return written;
 }

@@ -42,10 +42,8 @@ private slots:
         QCOMPARE(bus::checkReply(reply, expected, 1), code);
     }
 
-    void hexAndSwitch()
+    void traceSwitch()
     {
-        QCOMPARE(bus::hexBytes(QByteArray::fromHex("00ff1c")), QStringLiteral("00 ff 1c "));
-        QCOMPARE(bus::hexBytes({}), QString());
         QVERIFY(bus::traceSwitchGiven({"vyx", "/d"}));
         QVERIFY(bus::traceSwitchGiven({"vyx", "/D"}));
         QVERIFY(!bus::traceSwitchGiven({"vyx", "-D", "/DD"}));

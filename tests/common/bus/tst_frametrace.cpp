@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/bus/FrameTrace.h"
+#include "common/text/DelphiTime.h"
 
 class TestFrameTrace : public QObject {
     Q_OBJECT
@@ -21,7 +22,7 @@ private slots:
         const QByteArray request = QByteArray::fromHex("0146010007 1c8a");
         trace.writeFrames(request, QByteArray::fromHex("0146"), 3, at);
         trace.writeFrames(request, {}, 8, at);
-        const QByteArray date = bus::systemDateTimeText(at).toLocal8Bit();
+        const QByteArray date = text::DataCzasTekst(at).toLocal8Bit();
         QCOMPARE(readAll(trace.filePath()),
                  " \r\n" + date + "\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S: 01 46    [2] 3\r\n"
                  " \r\n" + date + "\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n");
@@ -35,17 +36,10 @@ private slots:
         const QDateTime at(QDate(2026, 3, 4), QTime(0, 0));
         trace.writeBlock(QByteArray::fromHex("0103000a"), "Wysylka MOdbus", 3, at);
         trace.writeBlock(QByteArray::fromHex("01"), "Odbior block: status:0 odebral: 5 powinien: 1", 5, at);
-        const QByteArray date = bus::systemDateTimeText(at).toLocal8Bit();
+        const QByteArray date = text::DataCzasTekst(at).toLocal8Bit();
         QCOMPARE(readAll(trace.filePath()),
                  " \r\n" + date + "\r\nWysylka MOdbus\r\n01 03 00 \r\n"
                  " \r\n" + date + "\r\nOdbior block: status:0 odebral: 5 powinien: 1\r\n01 \r\n");
-    }
-
-    void dateTimeText()
-    {
-        // The tests run in the C locale: short date "d MMM yyyy", long time "HH:mm:ss".
-        QCOMPARE(bus::systemDateTimeText(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7))), QStringLiteral("4 Mar 2026 05:06:07"));
-        QCOMPARE(bus::systemDateTimeText(QDateTime(QDate(2026, 3, 4), QTime(0, 0))), QStringLiteral("4 Mar 2026"));
     }
 
     void disabledWritesNothing()

@@ -3,6 +3,8 @@
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
 #include "common/bus/FrameTrace.h"
+#include "common/text/DelphiTime.h"
+#include "common/text/TextUtils.h"
 #include "sim/ControllerPersonality.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
@@ -269,14 +271,14 @@ private slots:
         const QDateTime after = QDateTime::currentDateTime();
         const QList<QByteArray> lines = readFile(path).split('\n');
         QCOMPARE(lines.size(), 16);
-        QByteArray expected = " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S: " + bus::hexBytes(reply).toLatin1() + "   [32] 0\r\n"
+        QByteArray expected = " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S: " + text::TekstHex(reply).toLatin1() + "   [32] 0\r\n"
                               " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n"
                               " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 0\r\n";
         // The date lines: the time of the first and of the last call.
         QByteArray actual = readFile(path);
         for (int i : {1, 6, 11}) {
             const QByteArray date = lines[i].chopped(1);
-            QVERIFY2(date == bus::systemDateTimeText(before).toLocal8Bit() || date == bus::systemDateTimeText(after).toLocal8Bit(),
+            QVERIFY2(date == text::DataCzasTekst(before).toLocal8Bit() || date == text::DataCzasTekst(after).toLocal8Bit(),
                      date.constData());
             actual.replace(date, "#");
         }
