@@ -1,0 +1,74 @@
+#pragma once
+
+#include <atomic>
+
+#include <QString>
+
+namespace vyx {
+
+// Options of the bus port read from "ustawienia.ini" [Parametry].
+struct BusOptions {
+    bool TransmisjaNT = false;  // whole-frame write mode
+    int IleSleep = 5;           // pause of the byte-by-byte write mode, ms
+    int ReadInterval = -1;      // read interval time-out of the port
+    int TotalMultipler = 2;     // read total time-out multiplier
+    int timeoutStand = 1000;    // read total time-out constant, ms
+};
+
+// Pasteurisation (F-value) settings of "vyx3.ini" [main].
+struct PasteurisationSettings {
+    int PASTER_MIN_TEMP = 52;
+    int PASTER_TEMP = 72;
+    int PASTER_CONST = 10;
+    bool JESTPASTER = false;
+};
+
+// The block of settings every part of the process reads. It is filled on the
+// main thread at start-up, before any worker thread runs, and read from every
+// thread afterwards. Only the debug-mode flag may change later (it can be
+// switched on while workers run), so it is atomic.
+class ProcessSettings {
+public:
+    ProcessSettings() = default;
+    ProcessSettings(const ProcessSettings&) = delete;
+    ProcessSettings& operator=(const ProcessSettings&) = delete;
+
+    // Back to the values of a process that has read nothing yet.
+    void resetToDefaults();
+
+    // Folder of ini files, logs, "data" and the embedded database; always ends with '/'.
+    QString programFolder() const { return programFolder_; }
+    void setProgramFolder(const QString& folder);
+
+    bool debugMode() const { return debugMode_.load(); }
+    void setDebugMode(bool on) { debugMode_.store(on); }
+
+    bool TylkoPodglad = false;   // archive (view-only) mode
+    bool TrybSieciowy = false;   // network mode
+    QString databaseFolder;      // folder part of the database names (see SciezkaBazy)
+    QString databaseCharset = QStringLiteral("UNICODE_FSS");  // kept, not applied
+    QString localIp;             // AdresIP() of this computer
+    bool alarmSendShort = false; // short subject of the monitoring mail
+    double lastPing = 0;         // date-time of the last monitoring mail
+    PasteurisationSettings pasteurisation;
+    bool EraseBuffer = false;
+    int DontCheckHeader = 0;
+    BusOptions bus;
+
+private:
+    QString programFolder_;
+    std::atomic<bool> debugMode_{false};
+};
+
+// The one instance of the process.
+ProcessSettings& processSettings();
+
+// The program folder by the rule shared by all programs: the folder named by
+// the environment variable PROGRAM_FOLDER when set, else the executable's
+// folder. Ends with '/'.
+QString defaultProgramFolder();
+
+// Adds the platform separator when the folder does not end with one.
+QString withTrailingSeparator(const QString& folder);
+
+}  // namespace vyx
