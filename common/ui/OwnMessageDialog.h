@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+// The program's own OK box: no caption, the text on one line (never wrapped,
+// so a long text makes the window as wide as the text), an "OK" button below.
+class TMymessageDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TMymessageDlg(const QString& text, QWidget* parent = nullptr);
+
+    QLabel* label() const { return Label1; }
+    QPushButton* button() const { return Button1; }
+
+private:
+    void arrange();
+
+    QLabel* Label1;
+    QPushButton* Button1;
+};
+
+}  // namespace ui

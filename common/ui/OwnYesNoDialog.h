@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace ui {
+
+// The program's own Yes/No dialog with the caption "Brindelax". The result is
+// 6 when "Tak" was pressed and 7 for "Nie" or any other way of closing it.
+class TFMyMessageDLG : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFMyMessageDLG(const QString& text, QWidget* parent = nullptr);
+
+    int wynik() const { return wynik_; }
+
+    QLabel* label() const { return Label1; }
+    QPushButton* yesButton() const { return Button1; }
+    QPushButton* noButton() const { return button2; }
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void arrange();
+
+    QLabel* Label1;
+    QPushButton* Button1;
+    QPushButton* button2;
+    int wynik_;
+};
+
+}  // namespace ui

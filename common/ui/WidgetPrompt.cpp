@@ -1,0 +1,70 @@
+#include "common/ui/WidgetPrompt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "common/ui/OwnMessageDialog.h"
+#include "common/ui/OwnYesNoDialog.h"
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void WidgetPrompt::message(MessageIcon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool WidgetPrompt::question(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void WidgetPrompt::ownMessage(const QString& text)
+{
+    TMymessageDlg dialog(text);
+    dialog.exec();
+}
+
+int WidgetPrompt::ownYesNo(const QString& text)
+{
+    TFMyMessageDLG dialog(text);
+    dialog.exec();
+    return dialog.wynik();
+}
+
+QString WidgetPrompt::openFileName(const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+}
+
+QString WidgetPrompt::saveFileName(const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, folder, filter);
+}
+
+QString WidgetPrompt::existingFolder(const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+}
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/ui/Prompt.h"
+
+namespace ui {
+
+// The prompt of a running program: platform message boxes, the program's own
+// dialogs and the platform file dialogs, all modal and on the main thread.
+class WidgetPrompt : public Prompt {
+public:
+    void message(MessageIcon icon, const QString& caption, const QString& text) override;
+    bool question(const QString& caption, const QString& text) override;
+    void ownMessage(const QString& text) override;
+    int ownYesNo(const QString& text) override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString existingFolder(const QString& caption, const QString& folder) override;
+};
+
+}  // namespace ui

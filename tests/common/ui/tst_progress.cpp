@@ -1,0 +1,136 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QThread>
+#include <QToolButton>
+
+#include "common/ui/OneBarProgress.h"
+#include "common/ui/TwoBarProgress.h"
+
+using namespace ui;
+
+class TestProgress : public QObject {
+    Q_OBJECT
+
+    Postep2Linie open(const QString& caption = QString())
+    {
+        return PokazPostep2Linie(0, 10, 0, 100, caption, false, nullptr, QStringLiteral("Operatorzy"),
+                                 QStringLiteral("Strona 1"));
+    }
+
+private slots:
+    void twoBarWindowOpens()
+    {
+        Postep2Linie link = open();
+        TForm_ProcesInfo2* window = link->window();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Stan wykonywanej czynności"));
+        QCOMPARE(window->overallBar()->maximum(), 10);
+        QCOMPARE(window->itemBar()->maximum(), 100);
+        QCOMPARE(window->overallBar()->value(), 0);
+        QCOMPARE(window->overallLabel()->text(), QStringLiteral("Operatorzy"));
+        QCOMPARE(window->itemLabel()->text(), QStringLiteral("Strona 1"));
+        ZamknijPostep2Linie(link);
+        QTRY_VERIFY(!link->window());
+
+        Postep2Linie titled = open(QStringLiteral("Zapis terminala"));
+        QCOMPARE(titled->window()->windowTitle(), QStringLiteral("Zapis terminala"));
+        ZamknijPostep2Linie(titled);
+        QTRY_VERIFY(!titled->window());
+    }
+
+    void valuesFromAWorkerThread()
+    {
+        Postep2Linie link = open();
+        QPointer<TForm_ProcesInfo2> window = link->window();
+        QSemaphore step;
+        std::unique_ptr<QThread> worker(QThread::create([link, &step] {
+            UstawPostep2Linie(link, 3, 40, QStringLiteral("Lista 2"), QStringLiteral("Strona 2"));
+            step.acquire();
+            UstawPostep2Linie(link, 25, -1);  // above the maximum; item bar and texts unchanged
+            step.acquire();
+            UstawPostep2Linie(link, -5, 60, QString(300, QLatin1Char('x')), QString());
+            step.acquire();
+            ZamknijPostep2Linie(link);
+        }));
+        worker->start();
+
+        QTRY_COMPARE(window->overallBar()->value(), 3);
+        QCOMPARE(window->itemBar()->value(), 40);
+        QCOMPARE(window->overallLabel()->text(), QStringLiteral("Lista 2"));
+        QCOMPARE(window->itemLabel()->text(), QStringLiteral("Strona 2"));
+
+        step.release();
+        QTRY_COMPARE(window->overallBar()->value(), 10);  // a full bar
+        QCOMPARE(window->itemBar()->value(), 40);
+        QCOMPARE(window->overallLabel()->text(), QStringLiteral("Lista 2"));
+        QCOMPARE(window->itemLabel()->text(), QStringLiteral("Strona 2"));
+
+        step.release();
+        QTRY_COMPARE(window->itemBar()->value(), 60);
+        QCOMPARE(window->overallBar()->value(), 10);  // negative: left as it was
+        QCOMPARE(window->overallLabel()->text(), QString(200, QLatin1Char('x')));
+        QCOMPARE(window->itemLabel()->text(), QStringLiteral("Strona 2"));
+
+        step.release();
+        QTRY_VERIFY(window.isNull());
+        QVERIFY(worker->wait(5000));
+        UstawPostep2Linie(link, 1, 1);  // the window is gone: nothing happens
+        ZamknijPostep2Linie(link);
+        QVERIFY(!link->window());
+    }
+
+    void cancelReachesTheOwnerAndKeepsTheWindow()
+    {
+        Postep2Linie link = open();
+        QPointer<TForm_ProcesInfo2> window = link->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QSignalSpy cancelled(window.data(), &TForm_ProcesInfo2::cancelRequested);
+
+        QTest::mouseClick(window->cancelButton(), Qt::LeftButton);
+        QCOMPARE(cancelled.count(), 1);
+        QTest::qWait(20);
+        QVERIFY(!window.isNull());
+        QVERIFY(window->isVisible());
+
+        // The close button and Escape do nothing before the owner closes it.
+        QVERIFY(!window->close());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTest::qWait(20);
+        QVERIFY(!window.isNull());
+        QVERIFY(window->isVisible());
+
+        ZamknijPostep2Linie(link);
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void oneBarWindow()
+    {
+        TpasekPostepu& bar = pasekPostepu();
+        QCOMPARE(bar.cancelButton()->text(), QStringLiteral("Anuluj"));
+        QVERIFY(bar.isHidden());
+        bar.wyczyscPrzerwanie();
+        PokazPostep(3, 8, QStringLiteral("Weryfikacja"));
+        QVERIFY(bar.isVisible());
+        QCOMPARE(bar.gauge()->maximum(), 8);
+        QCOMPARE(bar.gauge()->value(), 3);
+        QCOMPARE(bar.label()->text(), QStringLiteral("Weryfikacja"));
+        PokazPostep(12, 8, QStringLiteral("Koniec"), true);
+        QCOMPARE(bar.gauge()->value(), 8);
+
+        QVERIFY(!bar.przerwano());
+        QTest::mouseClick(bar.cancelButton(), Qt::LeftButton);
+        QVERIFY(bar.przerwano());
+        QVERIFY(bar.isVisible());  // only the flag: the task hides the window
+        bar.wyczyscPrzerwanie();
+        QVERIFY(!bar.przerwano());
+        bar.hide();
+    }
+};
+
+QTEST_MAIN(TestProgress)
+#include "tst_progress.moc"

@@ -1,0 +1,226 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/NoticeWindow.h"
+#include "common/ui/OwnMessageDialog.h"
+#include "common/ui/OwnYesNoDialog.h"
+#include "common/ui/ScriptedPrompt.h"
+#include "common/ui/WidgetPrompt.h"
+
+using namespace ui;
+
+namespace {
+
+// Acts on the modal window that the next call opens, once it is shown.
+void whenModalShown(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
+}
+
+}  // namespace
+
+class TestPrompt : public QObject {
+    Q_OBJECT
+private slots:
+    void boxesThroughThePrompt_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("PokazInformacje") << 0 << int(MessageIcon::Information) << QStringLiteral("Ustawienia");
+        QTest::newRow("PokazOstrzezenie") << 1 << int(MessageIcon::Warning) << QStringLiteral("Ustawienia");
+        QTest::newRow("PokazBlad") << 2 << int(MessageIcon::Error) << QStringLiteral("Błąd");
+        QTest::newRow("PokazUwage") << 3 << int(MessageIcon::Warning) << QStringLiteral("Uwaga");
+        QTest::newRow("PokazInfo") << 4 << int(MessageIcon::Information) << QStringLiteral("Informacja");
+    }
+    void boxesThroughThePrompt()
+    {
+        QFETCH(int, which);
+        QFETCH(int, icon);
+        QFETCH(QString, caption);
+        ScriptedPrompt script;
+        ScopedPrompt guard(script);
+        const QString text = QStringLiteral("Нет связи");
+        switch (which) {
+        case 0: QVERIFY(PokazInformacje(caption, text)); break;
+        case 1: QVERIFY(PokazOstrzezenie(caption, text)); break;
+        case 2: PokazBlad(text); break;
+        case 3: PokazUwage(text); break;
+        case 4: PokazInfo(text); break;
+        }
+        QCOMPARE(script.calls().size(), 1);
+        const auto& call = script.calls().first();
+        QCOMPARE(call.kind, ScriptedPrompt::Kind::Message);
+        QCOMPARE(int(call.icon), icon);
+        QCOMPARE(call.caption, caption);
+        QCOMPARE(call.text, text);
+    }
+
+    void scriptedAnswers()
+    {
+        ScriptedPrompt script;
+        ScopedPrompt guard(script);
+        script.answerQuestion(true);
+        QVERIFY(PytanieTakNie(QStringLiteral("Usuń"), QStringLiteral("Usunąć proces?")));
+        QVERIFY(!ZapytajTakNie(QStringLiteral("Usunąć?")));  // nothing scripted: No
+        QCOMPARE(script.calls().at(1).caption, QStringLiteral("Pytanie"));
+
+        script.answerOwnYesNo(kOwnYes);
+        script.answerOwnYesNo(2);  // anything but Yes counts as No
+        QCOMPARE(PytanieWlasne(QStringLiteral("a")), 6);
+        QCOMPARE(PytanieWlasne(QStringLiteral("b")), 7);
+        QCOMPARE(PytanieWlasne(QStringLiteral("c")), 7);
+        QCOMPARE(script.calls().at(2).caption, QStringLiteral("Brindelax"));
+
+        script.answerPicker(QStringLiteral("/tmp/a.p1w"));
+        QCOMPARE(prompt().openFileName(QStringLiteral("Otwórz"), QStringLiteral("/tmp"), QStringLiteral("*.p1w")),
+                 QStringLiteral("/tmp/a.p1w"));
+        QCOMPARE(prompt().saveFileName(QStringLiteral("Zapisz"), QStringLiteral("/tmp"), QString()), QString());
+
+        PokazKomunikat(QStringLiteral("Gotowe"));
+        QCOMPARE(script.calls().last().kind, ScriptedPrompt::Kind::OwnMessage);
+        QCOMPARE(script.calls().last().text, QStringLiteral("Gotowe"));
+    }
+
+    void scopedPromptRestoresThePrevious()
+    {
+        ScriptedPrompt outer;
+        ScopedPrompt a(outer);
+        {
+            ScriptedPrompt inner;
+            ScopedPrompt b(inner);
+            QCOMPARE(&prompt(), static_cast<Prompt*>(&inner));
+        }
+        QCOMPARE(&prompt(), static_cast<Prompt*>(&outer));
+    }
+
+    void questionBoxEnterMeansNo()
+    {
+        WidgetPrompt widgets;
+        QString caption;
+        whenModalShown([&caption](QWidget* box) {
+            caption = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QVERIFY(!widgets.question(QStringLiteral("Pytanie"), QStringLiteral("Usunąć?")));
+        QCOMPARE(caption, QStringLiteral("Pytanie"));
+
+        whenModalShown([](QWidget* box) {
+            auto* messageBox = qobject_cast<QMessageBox*>(box);
+            QVERIFY(messageBox);
+            messageBox->button(QMessageBox::Yes)->click();
+        });
+        QVERIFY(widgets.question(QStringLiteral("Pytanie"), QStringLiteral("Usunąć?")));
+    }
+
+    void ownYesNoAnswers_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Tak") << 0 << 6;
+        QTest::newRow("Nie") << 1 << 7;
+        QTest::newRow("close button") << 2 << 7;
+        QTest::newRow("Escape") << 3 << 7;
+    }
+    void ownYesNoAnswers()
+    {
+        QFETCH(int, action);
+        QFETCH(int, result);
+        WidgetPrompt widgets;
+        ScopedPrompt guard(widgets);
+        QString caption;
+        whenModalShown([action, &caption](QWidget* window) {
+            auto* dialog = qobject_cast<TFMyMessageDLG*>(window);
+            QVERIFY(dialog);
+            caption = dialog->windowTitle();
+            switch (action) {
+            case 0: dialog->yesButton()->click(); break;
+            case 1: dialog->noButton()->click(); break;
+            case 2: dialog->close(); break;
+            case 3: QTest::keyClick(dialog, Qt::Key_Escape); break;
+            }
+        });
+        QCOMPARE(PytanieWlasne(QStringLiteral("Zapisać zmiany?")), result);
+        QCOMPARE(caption, QStringLiteral("Brindelax"));
+    }
+
+    void ownYesNoLayout()
+    {
+        TFMyMessageDLG dialog(QStringLiteral("x"));
+        const QPushButton* yes = dialog.yesButton();
+        const QPushButton* no = dialog.noButton();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Brindelax"));
+        QCOMPARE(dialog.wynik(), 7);
+        QCOMPARE(no->x() - yes->geometry().right() - 1, 5);
+        QCOMPARE(yes->y(), no->y());
+        QCOMPARE(dialog.height() - yes->geometry().bottom() - 1, 5);
+        QVERIFY(dialog.width() >= 2 * yes->width() + 20);
+        QVERIFY(qAbs(yes->x() - (dialog.width() - no->geometry().right() - 1)) <= 1);  // centred
+        QVERIFY(dialog.label()->geometry().bottom() < yes->y());
+    }
+
+    void ownMessageIsAsWideAsItsText()
+    {
+        const QString longText(400, QLatin1Char('W'));
+        TMymessageDlg dialog(longText);
+        QVERIFY(dialog.windowTitle().isEmpty());
+        QCOMPARE(dialog.label()->text(), longText);
+        QVERIFY(!dialog.label()->wordWrap());
+        QCOMPARE(dialog.width(), dialog.label()->width() + 20);
+        QVERIFY(dialog.width() > QGuiApplication::primaryScreen()->geometry().width());
+        QCOMPARE(dialog.height(), dialog.label()->height() + dialog.button()->height() + 30);
+
+        TMymessageDlg small(QString{});
+        QCOMPARE(small.width(), qMax(small.label()->width() + 20, small.button()->width() + 10));
+    }
+
+    void ownMessageClosesWithOk()
+    {
+        WidgetPrompt widgets;
+        ScopedPrompt guard(widgets);
+        bool seen = false;
+        whenModalShown([&seen](QWidget* window) {
+            auto* dialog = qobject_cast<TMymessageDlg*>(window);
+            QVERIFY(dialog);
+            seen = dialog->label()->text() == QStringLiteral("Нет связи");
+            dialog->button()->click();
+        });
+        PokazKomunikat(QStringLiteral("Нет связи"));
+        QVERIFY(seen);
+    }
+
+    void noticeWindow()
+    {
+        QVERIFY(!TFKomunikat::exists());
+        {
+            TFKomunikat notice;
+            QVERIFY(TFKomunikat::exists());
+            QCOMPARE(notice.windowTitle(), QStringLiteral("Brindelax"));
+            notice.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&notice));
+            QTest::mouseClick(&notice, Qt::LeftButton);
+            QVERIFY(notice.isHidden());
+        }
+        QVERIFY(!TFKomunikat::exists());
+    }
+};
+
+QTEST_MAIN(TestPrompt)
+#include "tst_prompt.moc"
