@@ -1,13 +1,13 @@
 #include "vyx/core/DatabaseName.h"
 
-#include "vyx/core/ProcessSettings.h"
+#include "common/text/TextUtils.h"
 
 namespace vyx {
 
 QString SciezkaBazy(QString& databaseFolder, const QString& programFolder, const QString& fileName)
 {
     if (databaseFolder.isEmpty())
-        databaseFolder = withTrailingSeparator(programFolder);
+        databaseFolder = text::AddSlash(programFolder);
     if (databaseFolder.endsWith(QLatin1Char('\\')) || databaseFolder.endsWith(QLatin1Char('/')))
         return databaseFolder + fileName;
     return databaseFolder + QLatin1Char('/') + fileName;

@@ -1,6 +1,6 @@
 #include "vyx/core/ProcessSettings.h"
 
-#include <QCoreApplication>
+#include "common/text/TextUtils.h"
 
 namespace vyx {
 
@@ -23,28 +23,13 @@ void ProcessSettings::resetToDefaults()
 
 void ProcessSettings::setProgramFolder(const QString& folder)
 {
-    programFolder_ = withTrailingSeparator(folder);
+    programFolder_ = text::AddSlash(folder);
 }
 
 ProcessSettings& processSettings()
 {
     static ProcessSettings settings;
     return settings;
-}
-
-QString withTrailingSeparator(const QString& folder)
-{
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
-        return folder;
-    return folder + QLatin1Char('/');
-}
-
-QString defaultProgramFolder()
-{
-    const QString fromEnvironment = qEnvironmentVariable("PROGRAM_FOLDER");
-    if (!fromEnvironment.isEmpty())
-        return withTrailingSeparator(fromEnvironment);
-    return withTrailingSeparator(QCoreApplication::applicationDirPath());
 }
 
 }  // namespace vyx

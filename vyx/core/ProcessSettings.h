@@ -63,12 +63,4 @@ private:
 // The one instance of the process.
 ProcessSettings& processSettings();
 
-// The program folder by the rule shared by all programs: the folder named by
-// the environment variable PROGRAM_FOLDER when set, else the executable's
-// folder. Ends with '/'.
-QString defaultProgramFolder();
-
-// Adds the platform separator when the folder does not end with one.
-QString withTrailingSeparator(const QString& folder);
-
 }  // namespace vyx

@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSaveFile>
 
-#include "vyx/core/DateTimeText.h"
+#include "common/text/DelphiTime.h"
+#include "common/text/TextUtils.h"
 #include "vyx/core/ProcessSettings.h"
 
 namespace vyx {
@@ -37,6 +39,14 @@ void appendLine(const QString& path, const QString& text)
         return;
     file.write(bytes);
     file.close();
+}
+
+// The platform's date-time text: the time is left out at exactly midnight.
+QString localDateTimeText(const QDateTime& when)
+{
+    if (when.time() == QTime(0, 0))
+        return QLocale().toString(when.date(), QLocale::ShortFormat);
+    return text::DataCzasTekst(when);
 }
 
 QString inProgramFolder(const QString& name)
@@ -87,26 +97,12 @@ void ZapiszErrorLog(const QString& text)
     file.commit();
 }
 
-QString hexDumpLine(const QByteArray& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    QString line;
-    line.reserve(bytes.size() * 3);
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        line += QLatin1Char(digits[b >> 4]);
-        line += QLatin1Char(digits[b & 0x0f]);
-        line += QLatin1Char(' ');
-    }
-    return line;
-}
-
 void DopiszHexDoPliku(const QByteArray& bytes, const QString& fileName)
 {
     const QString dataFolder = inProgramFolder(QLatin1String(kDataFolder));
     if (!QFileInfo(dataFolder).isDir())
         return;
-    appendLine(dataFolder + QLatin1Char('/') + fileName, hexDumpLine(bytes));
+    appendLine(dataFolder + QLatin1Char('/') + fileName, text::TekstHex(bytes));
 }
 
 void DopiszHexDoPodkatalogu(const QByteArray& bytes, const QString& fileName, const QString& subFolder)
@@ -114,7 +110,7 @@ void DopiszHexDoPodkatalogu(const QByteArray& bytes, const QString& fileName, co
     const QString folder = inProgramFolder(QLatin1String(kDataFolder)) + QLatin1Char('/') + subFolder;
     if (!QDir().mkpath(folder))
         return;
-    appendLine(folder + QLatin1Char('/') + fileName, hexDumpLine(bytes));
+    appendLine(folder + QLatin1Char('/') + fileName, text::TekstHex(bytes));
 }
 
 }  // namespace vyx

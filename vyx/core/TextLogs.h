@@ -49,7 +49,4 @@ void DopiszHexDoPliku(const QByteArray& bytes, const QString& fileName);
 // the sub-folder (and any missing parent) when needed.
 void DopiszHexDoPodkatalogu(const QByteArray& bytes, const QString& fileName, const QString& subFolder);
 
-// The hex line of a dump: each byte as two lower-case digits and a blank.
-QString hexDumpLine(const QByteArray& bytes);
-
 }  // namespace vyx

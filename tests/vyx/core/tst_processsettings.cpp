@@ -94,13 +94,8 @@ private slots:
         QVERIFY(TekstWersji().contains(QLatin1Char('.')));
     }
 
-    void programFolderRule()
+    void programFolderGetsItsSeparator()
     {
-        qputenv("PROGRAM_FOLDER", "/tmp/vyx-folder");
-        QCOMPARE(defaultProgramFolder(), QStringLiteral("/tmp/vyx-folder/"));
-        qunsetenv("PROGRAM_FOLDER");
-        QCOMPARE(defaultProgramFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-
         ProcessSettings& settings = processSettings();
         settings.setProgramFolder(QStringLiteral("/a/b"));
         QCOMPARE(settings.programFolder(), QStringLiteral("/a/b/"));

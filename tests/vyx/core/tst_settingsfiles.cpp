@@ -1,0 +1,127 @@
+#include <QtTest>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "vyx/core/DatabaseName.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/ProcessSettingsFiles.h"
+
+using namespace vyx;
+
+class TestSettingsFiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir* dir_ = nullptr;
+
+    void writeFile(const char* name, const QByteArray& content)
+    {
+        QFile file(dir_->path() + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = new QTemporaryDir;
+        processSettings().resetToDefaults();
+    }
+    void cleanup()
+    {
+        delete dir_;
+        processSettings().resetToDefaults();
+    }
+
+    void noFilesGiveTheDefaults()
+    {
+        ProcessSettings& s = processSettings();
+        s.TrybSieciowy = true;  // left over from before: reading sets every field
+        s.bus.IleSleep = 99;
+        loadProcessSettings(s, dir_->path());
+        const QString folder = dir_->path() + QLatin1Char('/');
+        QCOMPARE(s.programFolder(), folder);
+        QVERIFY(!s.TylkoPodglad);
+        QVERIFY(!s.debugMode());
+        QVERIFY(!s.TrybSieciowy);
+        QCOMPARE(s.databaseCharset, QStringLiteral("UNICODE_FSS"));
+        QCOMPARE(s.bus.IleSleep, 5);
+        QCOMPARE(s.bus.ReadInterval, -1);
+        QCOMPARE(s.bus.TotalMultipler, 2);
+        QCOMPARE(s.bus.timeoutStand, 1000);
+        QVERIFY(!s.bus.TransmisjaNT);
+        QCOMPARE(s.pasteurisation.PASTER_TEMP, 72);
+        QVERIFY(!s.pasteurisation.JESTPASTER);
+        QVERIFY(!s.localIp.isEmpty());
+        // No database folder: the database is a plain path in the program folder.
+        QCOMPARE(s.databaseFolder, folder);
+        const QString name = SciezkaBazy(s.databaseFolder, s.programFolder(), QStringLiteral("vyx3.gdb"));
+        QCOMPARE(name, folder + QStringLiteral("vyx3.gdb"));
+        QVERIFY(!isServerDatabaseName(name));
+    }
+
+    void valuesFromTheFiles()
+    {
+        writeFile("archivstatus.ini", "[opcje]\r\nIsArchive=1\r\n");
+        writeFile("vyx3.ini",
+                  "[MAIN]\r\nDebugMode=1\r\nDataBasePath=localhost:/srv/vyx/\r\nNetwork= true \r\n"
+                  "DataBaseCharset=WIN1251\r\nAlarmSendShort=True\r\nLastPing=45000.5\r\n"
+                  "PASTER_MIN_TEMP=50\r\nJESTPASTER=1\r\nEraseBuffer=1\r\nDontCheckHeader=1\r\n");
+        writeFile("ustawienia.ini",
+                  "[Parametry]\r\nTransmisjaNT=1\r\nIleSleep=10\r\nReadInterval=20\r\nTotalMultipler=3\r\n"
+                  "timeoutStand=700\r\n");
+        ProcessSettings& s = processSettings();
+        loadProcessSettings(s, dir_->path());
+        QVERIFY(s.TylkoPodglad);
+        QVERIFY(s.debugMode());
+        QVERIFY(s.TrybSieciowy);
+        QCOMPARE(s.databaseFolder, QStringLiteral("localhost:/srv/vyx/"));
+        QVERIFY(isServerDatabaseName(SciezkaBazy(s.databaseFolder, s.programFolder(), QStringLiteral("vyx3.gdb"))));
+        QCOMPARE(s.databaseCharset, QStringLiteral("WIN1251"));
+        QVERIFY(s.alarmSendShort);
+        QCOMPARE(s.lastPing, 45000.5);
+        QCOMPARE(s.pasteurisation.PASTER_MIN_TEMP, 50);
+        QVERIFY(s.pasteurisation.JESTPASTER);
+        QVERIFY(s.EraseBuffer);
+        QCOMPARE(s.DontCheckHeader, 1);
+        QVERIFY(s.bus.TransmisjaNT);
+        QCOMPARE(s.bus.IleSleep, 5);  // a stored 10 is taken as 5
+        QCOMPARE(s.bus.ReadInterval, 20);
+        QCOMPARE(s.bus.TotalMultipler, 3);
+        QCOMPARE(s.bus.timeoutStand, 700);
+    }
+
+    void flagsCountOnlyForOne_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("2") << QByteArray("2") << false;
+        QTest::newRow("text") << QByteArray("tak") << false;
+    }
+    void flagsCountOnlyForOne()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, on);
+        writeFile("vyx3.ini", "[main]\r\nDebugMode=" + value + "\r\nNetwork=" + value + "\r\n");
+        writeFile("ustawienia.ini", "[Parametry]\r\nTransmisjaNT=" + value + "\r\nIleSleep=11\r\n");
+        writeFile("archivstatus.ini", "[Opcje]\r\nIsArchive=" + value + "\r\n");
+        ProcessSettings& s = processSettings();
+        loadProcessSettings(s, dir_->path());
+        QCOMPARE(s.debugMode(), on);
+        QCOMPARE(s.bus.TransmisjaNT, on);
+        QCOMPARE(s.TylkoPodglad, on);
+        QVERIFY(!s.TrybSieciowy);  // only the text TRUE
+        QCOMPARE(s.bus.IleSleep, 11);
+    }
+
+    void unreadableLastPingIsZero()
+    {
+        writeFile("vyx3.ini", "[main]\r\nLastPing=wczoraj\r\n");
+        loadProcessSettings(processSettings(), dir_->path());
+        QCOMPARE(processSettings().lastPing, 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFiles)
+#include "tst_settingsfiles.moc"

@@ -1,0 +1,70 @@
+#include "vyx/core/ProcessSettingsFiles.h"
+
+#include <QLocale>
+
+#include "common/ini/IniFile.h"
+#include "common/text/CodePages.h"
+#include "vyx/core/LocalAddress.h"
+#include "vyx/core/ProcessSettings.h"
+
+namespace vyx {
+
+namespace {
+
+bool isTrueText(const QString& value)
+{
+    return value.trimmed().compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
+// A floating-point text in either the C or the system notation; 0 when it is no number.
+double floatText(const QString& value)
+{
+    bool ok = false;
+    double number = value.trimmed().toDouble(&ok);
+    if (!ok)
+        number = QLocale().toDouble(value.trimmed(), &ok);
+    return ok ? number : 0.0;
+}
+
+}  // namespace
+
+void loadProcessSettings(ProcessSettings& settings, const QString& programFolder)
+{
+    settings.setProgramFolder(programFolder);
+    const QString folder = settings.programFolder();
+
+    const ini::IniFile archive(folder + QLatin1String(kArchiveStatusIniFile));
+    settings.TylkoPodglad = archive.ReadInteger(QStringLiteral("Opcje"), QStringLiteral("IsArchive"), 0) == 1;
+
+    const ini::IniFile main(folder + QLatin1String(kMainIniFile));
+    const QString section = QStringLiteral("main");
+    settings.setDebugMode(main.ReadInteger(section, QStringLiteral("DebugMode"), 0) == 1);
+    settings.databaseFolder = main.ReadString(section, QStringLiteral("DataBasePath"));
+    if (settings.databaseFolder.isEmpty())
+        settings.databaseFolder = folder;
+    settings.databaseCharset = main.ReadString(section, QStringLiteral("DataBaseCharset"), QStringLiteral("UNICODE_FSS"));
+    settings.TrybSieciowy = isTrueText(main.ReadString(section, QStringLiteral("Network")));
+    settings.alarmSendShort = isTrueText(main.ReadString(section, QStringLiteral("AlarmSendShort"), QStringLiteral("false")));
+    settings.lastPing = floatText(main.ReadString(section, QStringLiteral("LastPing"), QStringLiteral("0")));
+    settings.pasteurisation.PASTER_MIN_TEMP = main.ReadInteger(section, QStringLiteral("PASTER_MIN_TEMP"), 52);
+    settings.pasteurisation.PASTER_TEMP = main.ReadInteger(section, QStringLiteral("PASTER_TEMP"), 72);
+    settings.pasteurisation.PASTER_CONST = main.ReadInteger(section, QStringLiteral("PASTER_CONST"), 10);
+    settings.pasteurisation.JESTPASTER = main.ReadInteger(section, QStringLiteral("JESTPASTER"), 0) == 1;
+    settings.EraseBuffer = main.ReadInteger(section, QStringLiteral("EraseBuffer"), 0) == 1;
+    settings.DontCheckHeader = main.ReadInteger(section, QStringLiteral("DontCheckHeader"), 0);
+
+    const ini::IniFile ports(folder + QLatin1String(kPortSettingsIniFile));
+    const QString parameters = QStringLiteral("Parametry");
+    settings.bus.TransmisjaNT = ports.ReadInteger(parameters, QStringLiteral("TransmisjaNT"), 0) == 1;
+    settings.bus.IleSleep = ports.ReadInteger(parameters, QStringLiteral("IleSleep"), 5);
+    if (settings.bus.IleSleep == 10)
+        settings.bus.IleSleep = 5;
+    settings.bus.ReadInterval = ports.ReadInteger(parameters, QStringLiteral("ReadInterval"), -1);
+    settings.bus.TotalMultipler = ports.ReadInteger(parameters, QStringLiteral("TotalMultipler"), 2);
+    settings.bus.timeoutStand = ports.ReadInteger(parameters, QStringLiteral("timeoutStand"), 1000);
+
+    settings.localIp = AdresIP();
+    text::TrybKodowania = text::Cyrylica;
+}
+
+}  // namespace vyx
