@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
+#include "common/bus/ProgramFolder.h"
 #include "common/text/DelphiTime.h"
 #include "common/text/TextUtils.h"
 #include "vyx/core/ProcessSettings.h"
@@ -49,9 +50,12 @@ QString localDateTimeText(const QDateTime& when)
     return text::DataCzasTekst(when);
 }
 
+// Below the program folder of the settings; before they are read, below the
+// program folder by the common rule.
 QString inProgramFolder(const QString& name)
 {
-    return processSettings().programFolder() + name;
+    const QString folder = processSettings().programFolder();
+    return (folder.isEmpty() ? text::AddSlash(paths::programFolder()) : folder) + name;
 }
 
 }  // namespace

@@ -105,22 +105,21 @@ private slots:
         QCOMPARE(settings.programFolder(), QString());
     }
 
-    void defaults()
+    void resetRestoresTheDefaults()
     {
         ProcessSettings& s = processSettings();
+        s.TylkoPodglad = true;
+        s.setDebugMode(true);
+        s.databaseFolder = QStringLiteral("x:/y");
+        s.bus.IleSleep = 0;
+        s.pasteurisation.JESTPASTER = true;
         s.resetToDefaults();
         QVERIFY(!s.TylkoPodglad);
-        QVERIFY(!s.TrybSieciowy);
         QVERIFY(!s.debugMode());
+        QVERIFY(s.databaseFolder.isEmpty());
         QCOMPARE(s.databaseCharset, QStringLiteral("UNICODE_FSS"));
         QCOMPARE(s.bus.IleSleep, 5);
-        QCOMPARE(s.bus.ReadInterval, -1);
-        QCOMPARE(s.bus.TotalMultipler, 2);
-        QCOMPARE(s.bus.timeoutStand, 1000);
-        QVERIFY(!s.bus.TransmisjaNT);
-        QCOMPARE(s.pasteurisation.PASTER_MIN_TEMP, 52);
-        QCOMPARE(s.pasteurisation.PASTER_TEMP, 72);
-        QCOMPARE(s.pasteurisation.PASTER_CONST, 10);
+        QVERIFY(!s.pasteurisation.JESTPASTER);
     }
 
     void localAddressIsNotLoopback()

@@ -160,6 +160,15 @@ private slots:
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{QLatin1String(kErrorLogFile)});
     }
 
+    void beforeTheSettingsAreReadTheCommonProgramFolderIsUsed()
+    {
+        processSettings().resetToDefaults();
+        qputenv("PROGRAM_FOLDER", dir_->path().toLocal8Bit());
+        ZapiszRaportSystem(QStringLiteral("early"));
+        qunsetenv("PROGRAM_FOLDER");
+        QCOMPARE(readAll(path(kSystemLogFile)), QByteArray("early\r\n"));
+    }
+
     void missingFolderLosesTheLineQuietly()
     {
         processSettings().setProgramFolder(dir_->path() + QStringLiteral("/missing"));
