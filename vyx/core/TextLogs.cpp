@@ -117,4 +117,19 @@ void DopiszHexDoPodkatalogu(const QByteArray& bytes, const QString& fileName, co
     appendLine(folder + QLatin1Char('/') + fileName, text::TekstHex(bytes));
 }
 
+void rotateOversizedLogs(const QDateTime& startTime)
+{
+    const QString stamp = startTime.toString(QStringLiteral("yyyyMMddHHmmss"));
+    for (const char* name : {kDebugLogFile, kStartLogFile, kSystemLogFile}) {
+        const QString path = inProgramFolder(QLatin1String(name));
+        const QFileInfo info(path);
+        if (!info.exists() || info.size() <= kLogRotationLimit)
+            continue;
+        const QString moved = info.path() + QLatin1Char('/') + info.completeBaseName() + stamp + QLatin1Char('.')
+            + info.suffix();
+        QMutexLocker lock(&logMutex());
+        QFile::rename(path, moved);
+    }
+}
+
 }  // namespace vyx

@@ -49,4 +49,13 @@ void DopiszHexDoPliku(const QByteArray& bytes, const QString& fileName);
 // the sub-folder (and any missing parent) when needed.
 void DopiszHexDoPodkatalogu(const QByteArray& bytes, const QString& fileName, const QString& subFolder);
 
+// Size above which start-up moves a debug or SQL error log aside.
+inline constexpr qint64 kLogRotationLimit = 209715200;
+
+// At start-up: moves "TrDebug.txt", "LogStart.txt" and "RaportSystem.txt",
+// each when larger than kLogRotationLimit, to its name without extension,
+// the start time as yyyyMMddHHmmss and the extension
+// ("TrDebug20261213091500.txt"). A file that cannot be moved stays.
+void rotateOversizedLogs(const QDateTime& startTime);
+
 }  // namespace vyx

@@ -199,6 +199,27 @@ private slots:
         QCOMPARE(readAll(path(QStringLiteral("data/odczyt/5/5_12.txt"))), QByteArray("ab cd \r\nef \r\n"));
     }
 
+    void oversizedLogsAreMovedAside()
+    {
+        const auto makeFile = [this](const char* name, qint64 size) {
+            QFile file(path(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));  // sparse: no disk space used
+        };
+        makeFile(kStartLogFile, kLogRotationLimit + 1);
+        makeFile(kDebugLogFile, kLogRotationLimit);
+        makeFile(kSystemLogFile, kLogRotationLimit + 5);
+        makeFile(kRunLogFile, kLogRotationLimit + 5);  // the run log is never moved
+
+        rotateOversizedLogs(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7)));
+        QVERIFY(!QFile::exists(path(kStartLogFile)));
+        QCOMPARE(QFileInfo(path(QStringLiteral("LogStart20261213090507.txt"))).size(), kLogRotationLimit + 1);
+        QCOMPARE(QFileInfo(path(kDebugLogFile)).size(), kLogRotationLimit);
+        QVERIFY(QFile::exists(path(QStringLiteral("RaportSystem20261213090507.txt"))));
+        QVERIFY(QFile::exists(path(kRunLogFile)));
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), 4);
+    }
+
     void concurrentDebugLinesNeverInterleave()
     {
         processSettings().setDebugMode(true);
