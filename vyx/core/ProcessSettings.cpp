@@ -18,7 +18,6 @@ void ProcessSettings::resetToDefaults()
     pasteurisation = PasteurisationSettings{};
     EraseBuffer = false;
     DontCheckHeader = 0;
-    bus = BusOptions{};
 }
 
 void ProcessSettings::setProgramFolder(const QString& folder)

@@ -6,15 +6,6 @@
 
 namespace vyx {
 
-// Options of the bus port read from "ustawienia.ini" [Parametry].
-struct BusOptions {
-    bool TransmisjaNT = false;  // whole-frame write mode
-    int IleSleep = 5;           // pause of the byte-by-byte write mode, ms
-    int ReadInterval = -1;      // read interval time-out of the port
-    int TotalMultipler = 2;     // read total time-out multiplier
-    int timeoutStand = 1000;    // read total time-out constant, ms
-};
-
 // Pasteurisation (F-value) settings of "vyx3.ini" [main].
 struct PasteurisationSettings {
     int PASTER_MIN_TEMP = 52;
@@ -23,7 +14,8 @@ struct PasteurisationSettings {
     bool JESTPASTER = false;
 };
 
-// The block of settings every part of the process reads. It is filled on the
+// The block of settings every part of the process reads. (The bus port
+// options of "ustawienia.ini" belong to the bus master: vyx/comm PortOptions.) It is filled on the
 // main thread at start-up, before any worker thread runs, and read from every
 // thread afterwards. Only the debug-mode flag may change later (it can be
 // switched on while workers run), so it is atomic.
@@ -53,7 +45,6 @@ public:
     PasteurisationSettings pasteurisation;
     bool EraseBuffer = false;
     int DontCheckHeader = 0;
-    BusOptions bus;
 
 private:
     QString programFolder_;

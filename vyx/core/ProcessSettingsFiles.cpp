@@ -53,16 +53,6 @@ void loadProcessSettings(ProcessSettings& settings, const QString& programFolder
     settings.EraseBuffer = main.ReadInteger(section, QStringLiteral("EraseBuffer"), 0) == 1;
     settings.DontCheckHeader = main.ReadInteger(section, QStringLiteral("DontCheckHeader"), 0);
 
-    const ini::IniFile ports(folder + QLatin1String(kPortSettingsIniFile));
-    const QString parameters = QStringLiteral("Parametry");
-    settings.bus.TransmisjaNT = ports.ReadInteger(parameters, QStringLiteral("TransmisjaNT"), 0) == 1;
-    settings.bus.IleSleep = ports.ReadInteger(parameters, QStringLiteral("IleSleep"), 5);
-    if (settings.bus.IleSleep == 10)
-        settings.bus.IleSleep = 5;
-    settings.bus.ReadInterval = ports.ReadInteger(parameters, QStringLiteral("ReadInterval"), -1);
-    settings.bus.TotalMultipler = ports.ReadInteger(parameters, QStringLiteral("TotalMultipler"), 2);
-    settings.bus.timeoutStand = ports.ReadInteger(parameters, QStringLiteral("timeoutStand"), 1000);
-
     settings.localIp = AdresIP();
     text::TrybKodowania = text::Cyrylica;
 }

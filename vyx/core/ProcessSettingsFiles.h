@@ -8,15 +8,13 @@ class ProcessSettings;
 
 inline constexpr char kMainIniFile[] = "vyx3.ini";
 inline constexpr char kArchiveStatusIniFile[] = "archivstatus.ini";
-inline constexpr char kPortSettingsIniFile[] = "ustawienia.ini";
 
 // Fills the process-wide settings at start-up, on the main thread, before any
 // worker starts: the program folder; from "archivstatus.ini" [Opcje] the
 // archive mode; from "vyx3.ini" [main] debug mode, database folder (empty: the
 // program folder, so the database is opened by the embedded engine) and
 // character set, network mode, the mail, pasteurisation and TKS-reader keys;
-// from "ustawienia.ini" [Parametry] the bus options; and this computer's
-// address. Missing files and keys give the defaults.
+// and this computer's address; the code-page selector is set to Cyrillic. Missing files and keys give the defaults.
 void loadProcessSettings(ProcessSettings& settings, const QString& programFolder);
 
 }  // namespace vyx

@@ -111,14 +111,12 @@ private slots:
         s.TylkoPodglad = true;
         s.setDebugMode(true);
         s.databaseFolder = QStringLiteral("x:/y");
-        s.bus.IleSleep = 0;
         s.pasteurisation.JESTPASTER = true;
         s.resetToDefaults();
         QVERIFY(!s.TylkoPodglad);
         QVERIFY(!s.debugMode());
         QVERIFY(s.databaseFolder.isEmpty());
         QCOMPARE(s.databaseCharset, QStringLiteral("UNICODE_FSS"));
-        QCOMPARE(s.bus.IleSleep, 5);
         QVERIFY(!s.pasteurisation.JESTPASTER);
     }
 

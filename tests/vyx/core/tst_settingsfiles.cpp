@@ -37,7 +37,7 @@ private slots:
     {
         ProcessSettings& s = processSettings();
         s.TrybSieciowy = true;  // left over from before: reading sets every field
-        s.bus.IleSleep = 99;
+        s.EraseBuffer = true;
         loadProcessSettings(s, dir_->path());
         const QString folder = dir_->path() + QLatin1Char('/');
         QCOMPARE(s.programFolder(), folder);
@@ -45,13 +45,9 @@ private slots:
         QVERIFY(!s.debugMode());
         QVERIFY(!s.TrybSieciowy);
         QCOMPARE(s.databaseCharset, QStringLiteral("UNICODE_FSS"));
-        QCOMPARE(s.bus.IleSleep, 5);
-        QCOMPARE(s.bus.ReadInterval, -1);
-        QCOMPARE(s.bus.TotalMultipler, 2);
-        QCOMPARE(s.bus.timeoutStand, 1000);
-        QVERIFY(!s.bus.TransmisjaNT);
         QCOMPARE(s.pasteurisation.PASTER_TEMP, 72);
         QVERIFY(!s.pasteurisation.JESTPASTER);
+        QVERIFY(!s.EraseBuffer);
         QVERIFY(!s.localIp.isEmpty());
         // No database folder: the database is a plain path in the program folder.
         QCOMPARE(s.databaseFolder, folder);
@@ -67,9 +63,6 @@ private slots:
                   "[MAIN]\r\nDebugMode=1\r\nDataBasePath=localhost:/srv/vyx/\r\nNetwork= true \r\n"
                   "DataBaseCharset=WIN1251\r\nAlarmSendShort=True\r\nLastPing=45000.5\r\n"
                   "PASTER_MIN_TEMP=50\r\nJESTPASTER=1\r\nEraseBuffer=1\r\nDontCheckHeader=1\r\n");
-        writeFile("ustawienia.ini",
-                  "[Parametry]\r\nTransmisjaNT=1\r\nIleSleep=10\r\nReadInterval=20\r\nTotalMultipler=3\r\n"
-                  "timeoutStand=700\r\n");
         ProcessSettings& s = processSettings();
         loadProcessSettings(s, dir_->path());
         QVERIFY(s.TylkoPodglad);
@@ -84,11 +77,6 @@ private slots:
         QVERIFY(s.pasteurisation.JESTPASTER);
         QVERIFY(s.EraseBuffer);
         QCOMPARE(s.DontCheckHeader, 1);
-        QVERIFY(s.bus.TransmisjaNT);
-        QCOMPARE(s.bus.IleSleep, 5);  // a stored 10 is taken as 5
-        QCOMPARE(s.bus.ReadInterval, 20);
-        QCOMPARE(s.bus.TotalMultipler, 3);
-        QCOMPARE(s.bus.timeoutStand, 700);
     }
 
     void flagsCountOnlyForOne_data()
@@ -103,16 +91,16 @@ private slots:
     {
         QFETCH(QByteArray, value);
         QFETCH(bool, on);
-        writeFile("vyx3.ini", "[main]\r\nDebugMode=" + value + "\r\nNetwork=" + value + "\r\n");
-        writeFile("ustawienia.ini", "[Parametry]\r\nTransmisjaNT=" + value + "\r\nIleSleep=11\r\n");
+        writeFile("vyx3.ini", "[main]\r\nDebugMode=" + value + "\r\nNetwork=" + value + "\r\nJESTPASTER=" + value
+                                  + "\r\nEraseBuffer=" + value + "\r\n");
         writeFile("archivstatus.ini", "[Opcje]\r\nIsArchive=" + value + "\r\n");
         ProcessSettings& s = processSettings();
         loadProcessSettings(s, dir_->path());
         QCOMPARE(s.debugMode(), on);
-        QCOMPARE(s.bus.TransmisjaNT, on);
+        QCOMPARE(s.pasteurisation.JESTPASTER, on);
+        QCOMPARE(s.EraseBuffer, on);
         QCOMPARE(s.TylkoPodglad, on);
         QVERIFY(!s.TrybSieciowy);  // only the text TRUE
-        QCOMPARE(s.bus.IleSleep, 11);
     }
 
     void unreadableLastPingIsZero()
