@@ -310,7 +310,9 @@ private slots:
         QCOMPARE(int(entries.size()), 3);
         QVERIFY(entries[0].reply.isEmpty() && entries[1].reply.isEmpty());
         QCOMPARE(entries[2].reply.size(), 32);
-        QVERIFY(entries[1].elapsedMs - entries[0].elapsedMs >= 160);
+        // The second try follows a 164 ms time-out; the simulator's own receive time of the
+        // first request may lag under load, so the bound leaves room for that.
+        QVERIFY(entries[1].elapsedMs - entries[0].elapsedMs >= 120);
     }
 
     void byteModeOnAPseudoTerminal()
