@@ -1,0 +1,430 @@
+#include "configurators/Vq02MainModel.h"
+
+#include "configurators/DeviceFamilyNames.h"
+#include "configurators/TransmissionResultText.h"
+#include "configurators/Vq02CommandLine.h"
+#include "configurators/Vq02Feedback.h"
+#include "configurators/Vq02Pauses.h"
+#include "configurators/Vq02Procedures.h"
+#include "configurators/Vq02Prompts.h"
+
+namespace vq02 {
+
+namespace {
+constexpr int kDefaultConverterAddress = 246;
+constexpr int kConverterOnlyBaudCodeMin = 6;   // 9600
+constexpr int kConnectionBaudCodeMin = 5;      // 4800
+constexpr int kBaudCodeMax = 12;               // 115200
+constexpr int kUnusableRate = 56000;
+
+const QColor kGreen(0, 128, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+QString number(int value) { return QString::asprintf("%d ", value); }
+}  // namespace
+
+Vq02MainModel::Vq02MainModel(Services services, ComPortEnumerator portNames, QObject* parent)
+    : QObject(parent), ports(std::move(portNames)), s_(services)
+{
+    connectionBaud.setMinValue(kConnectionBaudCodeMin);
+    connectionBaud.setMaxValue(kBaudCodeMax);
+    pcBaud.setMinValue(kConverterOnlyBaudCodeMin);
+    pcBaud.setMaxValue(kBaudCodeMax);
+    controllerBaud.setMinValue(kConverterOnlyBaudCodeMin);
+    controllerBaud.setMaxValue(kBaudCodeMax);
+    setDefault();
+    initMemData();
+}
+
+int Vq02MainModel::fnDajAdres485() const
+{
+    return automaticAddress ? kDefaultConverterAddress : address485;
+}
+
+TParamTrans Vq02MainModel::ustawParamTrans(int timeoutMs, int tries) const
+{
+    TParamTrans trans;
+    trans.port = ports.value();
+    trans.predkosc = connectionBaud.valueOld();
+    trans.IlePowtorzen = tries;
+    trans.ReadTotalTimeoutConstant = timeoutMs;
+    return trans;
+}
+
+bool Vq02MainModel::connectedVq02(int port, int baudCode, bool silent, int timeoutMs, int tries, int* result)
+{
+    TParamTrans trans;
+    trans.port = port;
+    trans.predkosc = baudCode;
+    trans.IlePowtorzen = tries;
+    trans.ReadTotalTimeoutConstant = timeoutMs;
+    QString type;
+    const int code = s_.procedures.CzytajTypSterownika(type, fnDajAdres485(), trans);
+    if (result)
+        *result = code;
+    const bool isConverter = code == ResultOk && type.toUpper() == QLatin1String("KON-VQ-");
+    if (!isConverter && !silent) {
+        if (code == ResultOk)
+            s_.prompts.errorBox(QStringLiteral("Check connected device - This is not VQ-02!"));
+        else
+            s_.prompts.errorBox(QStringLiteral("Device not responding!"));
+    }
+    return isConverter;
+}
+
+void Vq02MainModel::applyCommandLine(const Vq02CommandLine& line)
+{
+    if (!line.hasParameters)
+        return;
+    if (line.showHelp)
+        s_.prompts.informationBox(vq02HelpText());
+    if (line.com)
+        ports.setValue(*line.com);
+    if (line.baud)
+        connectionBaud.setValue(*line.baud);
+    // The address box takes 0..255; a value outside it would reach another device.
+    if (line.address && *line.address >= 0 && *line.address <= 255) {
+        address485 = *line.address;
+        automaticAddress = false;
+    }
+    connectEnabled = ports.value() > 0;
+    notify();
+}
+
+void Vq02MainModel::search()
+{
+    przerwij = false;
+    ports.refreshKeepingSelection();
+    if (ports.items().isEmpty()) {
+        s_.prompts.warningBox(QStringLiteral("No comports found!"));
+        connectEnabled = false;
+        notify();
+        return;
+    }
+    const int portCount = static_cast<int>(ports.items().size());
+    const int baudCount = static_cast<int>(connectionBaud.items().size());
+    s_.progress.open(QStringLiteral("Searching..."), portCount, baudCount);
+    const int rememberedPort = ports.currentIndex();
+    const int rememberedBaud = connectionBaud.currentIndex();
+
+    bool found = false;
+    for (int p = 0; p < portCount && !found && !przerwij; ++p) {
+        for (int b = 0; b < baudCount; ++b) {
+            ports.setCurrentIndex(p);
+            connectionBaud.setCurrentIndex(b);
+            notify();
+            s_.progress.update(p, b + 1, QStringLiteral("Baud rate: ") + connectionBaud.items().at(b),
+                               QStringLiteral("Comport: ") + ports.items().at(p));
+            s_.pauses.czekajMs(20);
+            int result = 0;
+            found = connectedVq02(ports.value(), connectionBaud.valueOld(), true, 400, 2, &result);
+            if (found || przerwij || result == ResultPortFailure)
+                break;
+        }
+    }
+    s_.progress.close();
+    if (!found) {
+        ports.setCurrentIndex(rememberedPort);
+        connectionBaud.setCurrentIndex(rememberedBaud);
+    }
+    connectEnabled = found;
+    notify();
+    if (found)
+        connectConverter();
+}
+
+void Vq02MainModel::connectConverter()
+{
+    if (!connectedVq02(ports.value(), connectionBaud.valueOld(), false, 500, 3))
+        return;
+    blokuj(true);
+    defaultBaudPc = connectionBaud.value();
+    blokada = false;
+    if (!KonfiguracjaDlg())
+        s_.prompts.warningBox(QStringLiteral(
+            "Communication with VQ-02 correct, but configuration is not possible. Probably because a new type of "
+            "controller is connected. Please try to disconnect the controller and restart VQ-02 to do the "
+            "configuration. "));
+    blokuj(false);
+    pauseEnabled = false;
+    notify();
+}
+
+bool Vq02MainModel::KonfiguracjaDlg()
+{
+    page = Page::Vq02;
+    notify();
+    return readAll();
+}
+
+bool Vq02MainModel::readAll()
+{
+    if (blokada)
+        return false;
+    aktualizacja = true;
+    s_.message.pokazOkno(kGreen, QStringLiteral("Refreshing data ..."), 10000);
+    s_.pauses.czekajMs(100);
+
+    const int address = fnDajAdres485();
+    QString controllerType;
+    const bool controllerAnswered =
+        s_.procedures.CzytajVq_TypSterownika(controllerType, address, ustawParamTrans(500, 3)) == ResultOk;
+    TVQ_info info;
+    const bool ok = !controllerAnswered
+        && s_.procedures.CzytajVQ_info(info, address, ustawParamTrans(3500, 3)) == ResultOk;
+
+    if (ok) {
+        infoLabels[Compiler] = number(info.kompilator);
+        infoLabels[SoftwareVersion] = QString::asprintf("%3.2f (%d)", info.soft / 100.0, info.build);
+        infoLabels[PcAddress] = number(info.adresPc);
+        infoLabels[ControllerAddress] = number(info.adres);
+        infoLabels[LoggingFrequency] = number(info.czestRejestracji);
+        infoLabels[SamplingFrequency] = number(info.czasProbkowania);
+        infoLabels[ProcessCounter] = number(info.licznikProcesow);
+        infoLabels[PageWr] = number(info.StronaZapis);
+        infoLabels[PageRd] = number(info.StronaOdczyt);
+        s_.message.close();
+    } else {
+        s_.message.close();
+        if (controllerAnswered)
+            s_.message.pokazOkno(kBlue, QStringLiteral("VQ-02 connected with: ") + deviceFamilyDisplayName(controllerType),
+                                 6000);
+        else
+            s_.message.pokazOkno(kRed, QStringLiteral("Device disconnected !"), 4000);
+        backToStart();
+    }
+    notify();
+    s_.pauses.czekajMs(0);
+    aktualizacja = false;
+    return ok;
+}
+
+void Vq02MainModel::backToStart()
+{
+    setDefault();
+    page = Page::Com;
+    notify();
+}
+
+void Vq02MainModel::setDefault()
+{
+    for (BaudRateList* list : {&connectionBaud, &pcBaud, &controllerBaud}) {
+        list->updateList();
+        list->removeRate(kUnusableRate);
+    }
+    connectionBaud.setValue(defaultBaudPc);
+    pcBaud.setValue(9600);
+    controllerBaud.setValue(9600);
+    pcAddress = 1;
+    controllerAddress = 1;
+    controllerErrors = 5;
+    characterFormat = 1;
+    for (QString& label : infoLabels)
+        label.clear();
+    logFreq = 1;
+    sampleFreq = 5000;
+    deleteRecords = false;
+    clearProcessCounter = false;
+    notify();
+}
+
+void Vq02MainModel::blokuj(bool on)
+{
+    waitBlinking = on;
+    actionsEnabled = !on;
+    blokada = on;
+    notify();
+}
+
+void Vq02MainModel::sendConnectionParams()
+{
+    blokuj(true);
+    if (aktualizacja)
+        s_.pauses.czekajMs(1600);
+    TVQ_settings settings;
+    settings.baudPC = converterBaudCode(pcBaud.value());
+    settings.BaudCaontroller = converterBaudCode(controllerBaud.value());
+    settings.AdresPC = static_cast<std::uint8_t>(pcAddress);
+    settings.bityDanych = static_cast<std::uint8_t>(characterFormat);
+    settings.mexErrors = static_cast<std::uint8_t>(controllerErrors);
+    settings.AdresController = static_cast<std::uint8_t>(controllerAddress);
+    const int result = s_.procedures.ZapisVQ_settings(settings, fnDajAdres485(), ustawParamTrans(1200, 3));
+    if (result != ResultOk) {
+        s_.prompts.errorBox(OpisBleduTransmisji(result));
+        backToStart();
+    } else {
+        s_.prompts.informationBox(QStringLiteral("Settings sent."));
+        connectionBaud.setValue(pcBaud.value());
+        address485 = pcAddress;
+        blokuj(false);
+        readAll();
+    }
+    blokuj(false);
+}
+
+void Vq02MainModel::sendLogging()
+{
+    blokuj(true);
+    TVQ_logSetting settings;
+    settings.sampleFreq = static_cast<std::uint16_t>(sampleFreq);
+    settings.loggingFreq = static_cast<std::uint16_t>(logFreq);
+    settings.deletelogs = deleteRecords;
+    settings.clsProcessCnt = clearProcessCounter;
+    const int result = s_.procedures.ZapisVQ_logs(settings, fnDajAdres485(), ustawParamTrans(1200, 3));
+    if (result != ResultOk) {
+        s_.prompts.errorBox(OpisBleduTransmisji(result));
+    } else {
+        s_.prompts.informationBox(QStringLiteral("Settings sent."));
+        blokuj(false);
+        readAll();
+    }
+    blokuj(false);
+}
+
+void Vq02MainModel::initializeConverter()
+{
+    if (!s_.prompts.questionBox(QStringLiteral("Sending default values and init VQ-02.") + QChar(13)
+                                + QStringLiteral("Are You sure?")))
+        return;
+    waitVisible = true;
+    blokuj(true);
+    const int result = s_.procedures.ZapisVQ_init(fnDajAdres485(), ustawParamTrans(2000, 1));
+    if (result != ResultOk) {
+        s_.prompts.errorBox(OpisBleduTransmisji(result));
+    } else {
+        s_.prompts.informationBox(QStringLiteral("Init settings sent."));
+        connectionBaud.setValue(defaultBaudPc);
+        notify();
+        s_.pauses.czekajMs(6000);
+        blokuj(false);
+        readAll();
+    }
+    blokuj(false);
+    waitVisible = false;
+    notify();
+}
+
+void Vq02MainModel::restartDevice(bool pressedByUser)
+{
+    blokuj(true);
+    if (aktualizacja)
+        s_.pauses.czekajMs(1600);
+    const int result = s_.procedures.ZapisVQ_restart(fnDajAdres485(), ustawParamTrans(1200, 3));
+    if (result != ResultOk) {
+        s_.prompts.errorBox(OpisBleduTransmisji(result));
+        if (!pressedByUser)
+            exitCode = result;
+        backToStart();
+    } else if (pressedByUser) {
+        s_.prompts.informationBox(QStringLiteral("Device restarted"));
+    } else {
+        exitCode = 0;
+    }
+    blokuj(false);
+}
+
+void Vq02MainModel::selectAddressMode(bool automatic)
+{
+    automaticAddress = automatic;
+    notify();
+}
+
+void Vq02MainModel::portPicked(int index)
+{
+    ports.setCurrentIndex(index);
+    connectEnabled = ports.value() > 0;
+    notify();
+}
+
+void Vq02MainModel::przerwijSzukanie()
+{
+    przerwij = true;
+}
+
+void Vq02MainModel::showSubPage(SubPage newPage)
+{
+    subPage = newPage;
+    readEnabled = true;
+    pauseEnabled = false;
+    notify();
+    if (newPage == SubPage::ControllerReadings) {
+        initMemData();
+        controllerInit();
+    }
+}
+
+void Vq02MainModel::readClicked()
+{
+    readEnabled = false;
+    pauseEnabled = true;
+    notify();
+}
+
+void Vq02MainModel::pauseClicked()
+{
+    readEnabled = true;
+    pauseEnabled = false;
+    notify();
+}
+
+void Vq02MainModel::timerTick()
+{
+    // A command in progress (its pauses let timer ticks in) keeps the readings out.
+    if (blokada)
+        return;
+    const bool readingsShown = page == Page::Vq02 && subPage == SubPage::ControllerReadings;
+    if (pauseEnabled && readingsShown) {
+        blokuj(true);
+        readVyx();
+        blokuj(false);
+    }
+    if (page == Page::Vq02 && subPage == SubPage::ControllerReadings && readingsPage == ReadingsPage::Info)
+        controllerInit();
+}
+
+void Vq02MainModel::initMemData()
+{
+    readings = emptyReadingRows();
+    notify();
+}
+
+void Vq02MainModel::controllerInit()
+{
+    readingsPage = ReadingsPage::Info;
+    controllerInfo = QStringLiteral("unknown");
+    notify();
+    TVQ_vyxTest record;
+    if (s_.procedures.czytajVQ_vyxTest(record, fnDajAdres485(), ustawParamTrans(700, 3)) == ResultOk) {
+        readingsPage = ReadingsPage::Values;
+        notify();
+    }
+}
+
+int Vq02MainModel::readVyx()
+{
+    const TParamTrans trans = ustawParamTrans(1200, 3);
+    TVQ_vyxTest record;
+    int result = s_.procedures.czytajVq_DataProcessTest(record.DataTest, fnDajAdres485(), trans);
+    if (result == ResultOk)
+        result = s_.procedures.czytajVQ_vyxTest(record, fnDajAdres485(), trans);
+    if (result != ResultOk)
+        initMemData();
+    else
+        fillMemData(record);
+    if (result == ResultInvalidClock)
+        pauseClicked();
+    return result;
+}
+
+void Vq02MainModel::fillMemData(const TVQ_vyxTest& record)
+{
+    const int row = readingsRow;
+    const QStringList values = readingValues(record);
+    for (int i = 0; i < readings.size() && i < values.size(); ++i)
+        readings[i].value = values.at(i);
+    readingsRow = row;
+    notify();
+}
+
+}  // namespace vq02

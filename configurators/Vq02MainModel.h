@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+
+#include <QObject>
+#include <QString>
+
+#include "configurators/BaudRateList.h"
+#include "configurators/ComPortList.h"
+#include "configurators/ParamTrans.h"
+#include "configurators/ReadingsRows.h"
+#include "configurators/VqRecords.h"
+
+namespace vq02 {
+
+class Vq02Procedures;
+class Vq02Prompts;
+class Vq02Pauses;
+class TimedMessageSink;
+class SearchProgressSink;
+struct Vq02CommandLine;
+
+// The behaviour of config_vq02's main window, without widgets: the window shows this
+// state and forwards the user's actions; `changed` tells it to show the state again.
+class Vq02MainModel : public QObject {
+    Q_OBJECT
+public:
+    enum class Page { Com, Vq02 };
+    enum class SubPage { ConnectionParams, Logging, Default, Tools, ControllerReadings };
+    enum class ReadingsPage { Info, Values };
+    enum InfoLabel { SoftwareVersion, Compiler, PcAddress, ControllerAddress, LoggingFrequency,
+                     SamplingFrequency, ProcessCounter, PageWr, PageRd, InfoLabelCount };
+
+    struct Services {
+        Vq02Procedures& procedures;
+        Vq02Prompts& prompts;
+        Vq02Pauses& pauses;
+        TimedMessageSink& message;
+        SearchProgressSink& progress;
+    };
+
+    Vq02MainModel(Services services, ComPortEnumerator ports, QObject* parent = nullptr);
+
+    // --- state shown by the window ---
+    ComPortList ports;            // "Comport"
+    BaudRateList connectionBaud;  // "Baud rate" of the connection page
+    bool automaticAddress = true; // "automatic" / "custom"
+    int address485 = 1;           // address box, 0..255
+    bool connectEnabled = false;
+
+    Page page = Page::Com;
+    SubPage subPage = SubPage::ConnectionParams;
+    ReadingsPage readingsPage = ReadingsPage::Info;
+    std::array<QString, InfoLabelCount> infoLabels;
+
+    BaudRateList pcBaud;          // "PC connection parameters"
+    int pcAddress = 1;
+    BaudRateList controllerBaud;  // "Controller connection parameters"
+    int characterFormat = 1;      // index into characterFormatTexts()
+    int controllerAddress = 1;
+    int controllerErrors = 5;
+
+    int logFreq = 1;              // 1..60 min
+    int sampleFreq = 5000;        // 100..60000 ms
+    bool deleteRecords = false;
+    bool clearProcessCounter = false;
+
+    bool actionsEnabled = true;   // the two "Send", "Initialization VQ-01", "Restart device"
+    bool waitBlinking = false;
+    bool waitVisible = false;
+    bool readEnabled = false;
+    bool pauseEnabled = true;
+    QString controllerInfo;       // L_controllerInfo
+    QList<ReadingRow> readings;
+    int readingsRow = 0;          // the grid's current row
+
+    int defaultBaudPc = 9600;
+    bool blokada = false;
+    bool aktualizacja = false;
+    bool przerwij = false;
+    int exitCode = 0;
+
+    // --- operations ---
+    int fnDajAdres485() const;
+    TParamTrans ustawParamTrans(int timeoutMs, int tries) const;
+    bool connectedVq02(int port, int baudCode, bool silent, int timeoutMs, int tries, int* result = nullptr);
+
+    // Applies the parameters of the command line (help box, port, baud, address).
+    void applyCommandLine(const Vq02CommandLine& line);
+
+    void search();                      // "Search..."
+    void connectConverter();            // "Connect"
+    bool readAll();
+    bool KonfiguracjaDlg();
+    void backToStart();                 // "Back to start"
+    void setDefault();
+    void blokuj(bool on);
+
+    void sendConnectionParams();        // "Send" on "Connection params"
+    void sendLogging();                 // "Send" on "Logging"
+    void initializeConverter();         // "Initialization VQ-01"
+    void restartDevice(bool pressedByUser);  // "Restart device"; false for the command line
+
+    void selectAddressMode(bool automatic);
+    void portPicked(int index);
+    void przerwijSzukanie();            // cancel request of the search window
+
+    void showSubPage(SubPage page);     // a tab of the converter page was chosen
+    void readClicked();                 // "Read"
+    void pauseClicked();                // "Pause"
+    void timerTick();                   // TimerRead
+    void initMemData();
+    void controllerInit();
+    int readVyx();
+    void fillMemData(const TVQ_vyxTest& record);
+
+signals:
+    void changed();
+
+private:
+    void notify() { emit changed(); }
+
+    Services s_;
+};
+
+}  // namespace vq02

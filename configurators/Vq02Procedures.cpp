@@ -1,0 +1,77 @@
+#include "configurators/Vq02Procedures.h"
+
+#include "configurators/Vq02BusMaster.h"
+#include "configurators/Vq02Pauses.h"
+
+namespace vq02 {
+
+namespace {
+constexpr int kPauseBetweenTries = 100;
+constexpr int kPauseDataProcessTest = 600;
+constexpr int kPauseCurrentValues = 200;
+}  // namespace
+
+Vq02Procedures::Vq02Procedures(TFkomunikacja& busMaster, Vq02Pauses& pauses) : bus_(busMaster), pauses_(pauses) {}
+
+int Vq02Procedures::retry(const TParamTrans& trans, int pauseMs, bool stopOnPortFailure,
+                          const std::function<int()>& attempt)
+{
+    bus_.setReadTotalTimeoutConstant(trans.ReadTotalTimeoutConstant);
+    int result = 0;
+    for (int i = 0; i < trans.IlePowtorzen; ++i) {
+        if (i > 0)
+            pauses_.czekajDokladnie(pauseMs);
+        result = attempt();
+        if (result == ResultOk || (stopOnPortFailure && result == ResultPortFailure))
+            break;
+    }
+    return result;
+}
+
+int Vq02Procedures::CzytajTypSterownika(QString& type, int address, const TParamTrans& trans)
+{
+    return retry(trans, kPauseBetweenTries, true, [&] { return bus_.CzytajTypSterownika(type, address, trans); });
+}
+
+int Vq02Procedures::CzytajVq_TypSterownika(QString& type, int address, const TParamTrans& trans)
+{
+    return retry(trans, kPauseBetweenTries, false, [&] { return bus_.CzytajVq_TypSterownika(type, address, trans); });
+}
+
+int Vq02Procedures::CzytajVQ_info(TVQ_info& info, int address, const TParamTrans& trans)
+{
+    return retry(trans, kPauseBetweenTries, false, [&] { return bus_.CzytajVQ_info(info, address, trans); });
+}
+
+int Vq02Procedures::ZapisVQ_settings(const TVQ_settings& settings, int address, const TParamTrans& trans)
+{
+    return retry(trans, kPauseBetweenTries, false, [&] { return bus_.ZapisVQ_settings(settings, address, trans); });
+}
+
+int Vq02Procedures::ZapisVQ_logs(const TVQ_logSetting& settings, int address, const TParamTrans& trans)
+{
+    return retry(trans, kPauseBetweenTries, false, [&] { return bus_.ZapisVQ_logs(settings, address, trans); });
+}
+
+int Vq02Procedures::ZapisVQ_init(int address, const TParamTrans& trans)
+{
+    return retry(trans, kPauseBetweenTries, false, [&] { return bus_.ZapisVQ_init(address, trans); });
+}
+
+int Vq02Procedures::ZapisVQ_restart(int address, const TParamTrans& trans)
+{
+    return retry(trans, kPauseBetweenTries, false, [&] { return bus_.ZapisVQ_restart(address, trans); });
+}
+
+int Vq02Procedures::czytajVq_DataProcessTest(std::uint8_t& result, int address, const TParamTrans& trans)
+{
+    return retry(trans, kPauseDataProcessTest, false,
+                 [&] { return bus_.czytajVq_DataProcessTest(result, address, trans); });
+}
+
+int Vq02Procedures::czytajVQ_vyxTest(TVQ_vyxTest& record, int address, const TParamTrans& trans)
+{
+    return retry(trans, kPauseCurrentValues, false, [&] { return bus_.czytajVQ_vyxTest(record, address, trans); });
+}
+
+}  // namespace vq02
