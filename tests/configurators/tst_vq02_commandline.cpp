@@ -1,0 +1,107 @@
+#include <QtTest>
+
+#include "configurators/BaudRateList.h"
+#include "configurators/ComPortList.h"
+#include "configurators/Vq02CommandLine.h"
+
+using namespace vq02;
+
+class TestVq02CommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<int>("com");       // -1: not given
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("issue line") << QStringList{"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"}
+                                    << false << 3 << 19200 << 246 << true;
+        QTest::newRow("lower case, no slash") << QStringList{"com:5", "command:restart"} << false << 5 << -1 << -1
+                                              << true;
+        QTest::newRow("not a number") << QStringList{"/COM:abc", "/BAUD:"} << false << -1 << -1 << -1 << false;
+        QTest::newRow("first match wins") << QStringList{"/COM:4", "/COM:6"} << false << 4 << -1 << -1 << false;
+        QTest::newRow("help first, others apply") << QStringList{"/?", "/ADDRESS:12"} << true << -1 << -1 << 12
+                                                  << false;
+        QTest::newRow("bare question mark") << QStringList{"?"} << true << -1 << -1 << -1 << false;
+        QTest::newRow("help not first") << QStringList{"/COM:1", "/?"} << false << 1 << -1 << -1 << false;
+        QTest::newRow("other command") << QStringList{"/COMMAND:STOP"} << false << -1 << -1 << -1 << false;
+        QTest::newRow("name without colon") << QStringList{"/COM"} << false << -1 << -1 << -1 << false;
+        QTest::newRow("longer name is not a match") << QStringList{"/COMX:3"} << false << -1 << -1 << -1 << false;
+    }
+    void parse()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, help);
+        QFETCH(int, com);
+        QFETCH(int, baud);
+        QFETCH(int, address);
+        QFETCH(bool, restart);
+        const Vq02CommandLine line = parseVq02CommandLine(args);
+        QCOMPARE(line.showHelp, help);
+        QCOMPARE(line.com.value_or(-1), com);
+        QCOMPARE(line.baud.value_or(-1), baud);
+        QCOMPARE(line.address.value_or(-1), address);
+        QCOMPARE(line.restartRequested(), restart);
+    }
+
+    void helpText()
+    {
+        const QString text = vq02HelpText();
+        const QStringList lines = text.split(QChar(13));
+        QCOMPARE(lines.size(), 7);
+        QVERIFY(lines.last().isEmpty());  // the last line is ended too
+        QCOMPARE(lines[0], QStringLiteral("Dostępne parametry: "));
+        QCOMPARE(lines[1], QStringLiteral("/? lub ?\tinformacja o parametrach"));
+        QCOMPARE(lines[2], QStringLiteral("/COM:X\t\twybranie portu X"));
+        QCOMPARE(lines[3], QStringLiteral("/BAUD:Y\t\twybranie prędkości Y "));
+        QCOMPARE(lines[4], QStringLiteral("+/ADDRESS:Z\twybranie adresu Z "));
+        QCOMPARE(lines[5], QStringLiteral("/COMMAND:P\tplecenie P do wykonania, aktualnie dostępne polecenie RESTART"));
+    }
+
+    void baudSelector()
+    {
+        BaudRateList list;
+        QCOMPARE(list.items(), (QStringList{"9600", "14400", "19200", "38400", "56000", "57600", "115200"}));
+        QCOMPARE(list.value(), 9600);
+        list.setMinValue(5);
+        QCOMPARE(list.items().size(), 7);  // the setter does not rebuild
+        list.updateList();
+        QCOMPARE(list.items(),
+                 (QStringList{"4800", "9600", "14400", "19200", "38400", "56000", "57600", "115200"}));
+        list.setMaxValue(3);  // below MinValue: ignored
+        list.setMinValue(15); // outside 0..14: ignored
+        QCOMPARE(list.minValue(), 5);
+        QCOMPARE(list.maxValue(), 12);
+        list.removeRate(57600);
+        list.setValue(57600);
+        QCOMPARE(list.currentIndex(), -1);
+        QCOMPARE(list.valueOld(), 0);
+        list.setValueOld(8);
+        QCOMPARE(list.items().at(list.currentIndex()), QStringLiteral("19200"));
+        QCOMPARE(list.valueOld(), 8);
+        list.setValueOld(20);
+        QCOMPARE(list.currentIndex(), -1);
+    }
+
+    void portSelector()
+    {
+        ComPortList ports([] { return QStringList{"COM1", "COM10", "COM2"}; });
+        QCOMPARE(ports.items(), (QStringList{"COM1", "COM10", "COM2"}));
+        QCOMPARE(ports.value(), -1);
+        ports.setCurrentIndex(1);
+        QCOMPARE(ports.value(), 10);
+        ports.setValue(5);
+        QCOMPARE(ports.currentIndex(), -1);
+        QCOMPARE(ports.value(), -1);
+        ports.setValue(2);
+        QCOMPARE(ports.currentText(), QStringLiteral("COM2"));
+        ports.refreshKeepingSelection();
+        QCOMPARE(ports.currentText(), QStringLiteral("COM2"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVq02CommandLine)
+#include "tst_vq02_commandline.moc"
