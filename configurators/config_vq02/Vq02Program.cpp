@@ -1,0 +1,79 @@
+#include "configurators/config_vq02/Vq02Program.h"
+
+#include "configurators/Vq02BusMaster.h"
+#include "configurators/Vq02CommandLine.h"
+#include "configurators/Vq02MainModel.h"
+#include "configurators/Vq02Pauses.h"
+#include "configurators/Vq02Procedures.h"
+#include "configurators/config_vq02/FormInfo.h"
+#include "configurators/config_vq02/FormMain.h"
+#include "configurators/config_vq02/FormProgressTwoLines.h"
+#include "configurators/config_vq02/FormWait.h"
+#include "configurators/config_vq02/WidgetPrompts.h"
+
+#ifndef CONFIG_VQ02_VERSION_MAJOR
+#define CONFIG_VQ02_VERSION_MAJOR 0
+#define CONFIG_VQ02_VERSION_MINOR 0
+#endif
+
+namespace vq02 {
+
+struct Vq02Program::Parts {
+    WidgetPrompts widgetPrompts;
+    SystemPauses systemPauses;
+    Vq02Prompts* prompts = nullptr;
+    Vq02Pauses* pauses = nullptr;
+    std::unique_ptr<TFkomunikacja> bus;
+    std::unique_ptr<Vq02Procedures> procedures;
+    std::unique_ptr<FormInfo> info;
+    std::unique_ptr<SearchProgressWindow> progress;
+    std::unique_ptr<Vq02MainModel> model;
+    std::unique_ptr<FormMain> window;
+    std::unique_ptr<FormWait> wait;
+};
+
+Vq02Program::Vq02Program(SerialLink& port, ComPortEnumerator ports, Vq02Prompts* prompts, Vq02Pauses* pauses)
+    : d_(std::make_unique<Parts>())
+{
+    d_->prompts = prompts ? prompts : &d_->widgetPrompts;
+    d_->pauses = pauses ? pauses : &d_->systemPauses;
+    d_->bus = std::make_unique<TFkomunikacja>(port, *d_->prompts);
+    d_->procedures = std::make_unique<Vq02Procedures>(*d_->bus, *d_->pauses);
+    d_->info = std::make_unique<FormInfo>(nullptr);
+    d_->progress = std::make_unique<SearchProgressWindow>(nullptr, [this] { d_->model->przerwijSzukanie(); });
+    d_->model = std::make_unique<Vq02MainModel>(
+        Vq02MainModel::Services{*d_->procedures, *d_->prompts, *d_->pauses, *d_->info, *d_->progress},
+        std::move(ports));
+    d_->window = std::make_unique<FormMain>(*d_->model);
+    d_->window->setWindowTitle(title() + QStringLiteral("   ") + versionText());
+    d_->widgetPrompts.setOwner(d_->window.get());
+    d_->info->setOwner(d_->window.get());
+    d_->progress->setOwner(d_->window.get());
+    d_->wait = std::make_unique<FormWait>(d_->window.get());
+}
+
+Vq02Program::~Vq02Program() = default;
+
+QString Vq02Program::title() { return QStringLiteral("Configuration Tool for VQ-02"); }
+
+QString Vq02Program::versionText()
+{
+    return QString::asprintf("%d.%2.2d", CONFIG_VQ02_VERSION_MAJOR, CONFIG_VQ02_VERSION_MINOR);
+}
+
+bool Vq02Program::start(const QStringList& parameters)
+{
+    const Vq02CommandLine line = parseVq02CommandLine(parameters);
+    d_->model->applyCommandLine(line);
+    if (!line.restartRequested())
+        return false;
+    d_->model->restartDevice(false);
+    return true;
+}
+
+int Vq02Program::exitCode() const { return d_->model->exitCode; }
+Vq02MainModel& Vq02Program::model() { return *d_->model; }
+FormMain& Vq02Program::mainWindow() { return *d_->window; }
+FormInfo& Vq02Program::messageWindow() { return *d_->info; }
+
+}  // namespace vq02

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include <QStringList>
+
+#include "configurators/ComPortList.h"
+
+namespace vq02 {
+
+class SerialLink;
+class Vq02Prompts;
+class Vq02Pauses;
+class Vq02MainModel;
+class FormMain;
+class FormInfo;
+class FormWait;
+
+// config_vq02 put together: bus master, main-window logic, main window and small windows.
+class Vq02Program {
+public:
+    // `prompts` and `pauses` may be null for the real message boxes and pauses.
+    Vq02Program(SerialLink& port, ComPortEnumerator ports, Vq02Prompts* prompts = nullptr,
+                Vq02Pauses* pauses = nullptr);
+    ~Vq02Program();
+
+    // Applies the command line (without the program name). Answers true when it asks
+    // for the restart, which then has run: the program ends with exitCode().
+    bool start(const QStringList& parameters);
+    int exitCode() const;
+
+    Vq02MainModel& model();
+    FormMain& mainWindow();
+    FormInfo& messageWindow();
+
+    static QString title();
+    static QString versionText();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> d_;
+};
+
+}  // namespace vq02
