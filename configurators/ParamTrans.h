@@ -13,17 +13,8 @@ struct TParamTrans {
     int ReadTotalTimeoutConstant = 99;
 };
 
-// Transaction result codes.
-enum TransactionResult : int {
-    ResultOk = 0,
-    ResultPortFailure = 1,
-    ResultNotAllWritten = 2,   // also: an echoed frame came back different
-    ResultShortReply = 3,
-    ResultCrcMismatch = 4,
-    ResultInvalidRequest = 5,
-    ResultNoReply = 8,
-    ResultAddressMismatch = 10,
-    ResultInvalidClock = 400,
-};
+// Result of a current-values read whose clock is not a valid date and time; the
+// transaction's own codes are those of common/bus/Frame.h.
+constexpr int ResultInvalidClock = 400;
 
 }  // namespace vq02

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "common/text/DelphiTime.h"
+
 namespace vq02 {
 namespace {
 
@@ -43,10 +45,7 @@ QString localTimeText(const QTime& time)
 
 QString localDateTimeText(const QDateTime& dateTime)
 {
-    if (!dateTime.isValid())
-        return {};
-    return QLocale::system().toString(dateTime.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + localTimeText(dateTime.time());
+    return dateTime.isValid() ? text::DataCzasTekst(dateTime) : QString();
 }
 
 QStringList readingValues(const TVQ_vyxTest& r)

@@ -2,9 +2,8 @@
 
 #include <exception>
 
-#include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
 #include "configurators/PortBaudCodes.h"
-#include "configurators/SerialLink.h"
 #include "configurators/Vq02Prompts.h"
 #include "configurators/VqFrames.h"
 
@@ -14,11 +13,22 @@ namespace {
 std::uint8_t toAddress(int address) { return static_cast<std::uint8_t>(address & 0xFF); }
 }
 
-TFkomunikacja::TFkomunikacja(SerialLink& port, Vq02Prompts& prompts) : port_(port), prompts_(prompts) {}
+TFkomunikacja::TFkomunikacja(bus::Port& port, Vq02Prompts& prompts) : port_(port), prompts_(prompts)
+{
+    bus::ReadTimeouts timeouts;
+    timeouts.intervalMs = -1;
+    timeouts.multiplierMs = 1;
+    timeouts.constantMs = 99;
+    port_.setReadTimeouts(timeouts);
+    // Refused by devices without RS-485 direction control (a pseudo-terminal): harmless.
+    port_.setRtsControl(bus::RtsControl::Toggle);
+}
 
 void TFkomunikacja::setReadTotalTimeoutConstant(int milliseconds)
 {
-    port_.setReadTotalTimeoutConstant(milliseconds);
+    bus::ReadTimeouts timeouts = port_.readTimeouts();
+    timeouts.constantMs = milliseconds;
+    port_.setReadTimeouts(timeouts);
 }
 
 int TFkomunikacja::Transakcja(const QByteArray& request, QByteArray& reply, int expectedLength, int& received,
@@ -29,36 +39,44 @@ int TFkomunikacja::Transakcja(const QByteArray& request, QByteArray& reply, int 
     if (KoniecPracy)
         return -200000;
     if (!noReply && expectedLength < 4)
-        return ResultInvalidRequest;
+        return bus::ResultInvalidRequest;
     try {
         const QString name = QStringLiteral("COM%1").arg(trans.port);
-        const int baud = portBaudRate(trans.predkosc);
-        if (!port_.isOpen() || port_.portName() != name || port_.baudRate() != baud) {
+        bus::LineSettings line;
+        line.baudRate = portBaudRate(trans.predkosc);
+        line.dataBits = 8;
+        line.parity = bus::Parity::None;
+        line.stopBits = bus::StopBits::Two;
+        if (port_.name() != name || port_.settings().baudRate != line.baudRate) {
             if (port_.isOpen())
                 port_.close();
-            if (!port_.open(name, baud)) {
-                prompts_.errorBox(QStringLiteral("Nie mogę otworzyć portu") + QStringLiteral(": ") + name);
-                return ResultPortFailure;
-            }
+            port_.setName(name);
         }
-        port_.prepareForSend();
+        if (!port_.isOpen()) {
+            port_.setSettings(line);
+            if (!port_.open()) {
+                prompts_.errorBox(QStringLiteral("Nie mogę otworzyć portu") + QStringLiteral(": ") + name);
+                return bus::ResultPortError;
+            }
+            port_.setRtsControl(bus::RtsControl::Toggle);
+        }
+        // No parity before each send; pseudo-terminals force it anyway.
+        if (port_.settings().parity != bus::Parity::None) {
+            line.baudRate = port_.settings().baudRate;
+            port_.setSettings(line);
+        }
+        port_.purge();
         if (port_.write(request) != request.size())
-            return ResultNotAllWritten;
+            return bus::ResultShortWrite;
         if (noReply)
-            return ResultOk;
+            return bus::ResultOk;
         reply = port_.read(expectedLength);
         received = static_cast<int>(reply.size());
-        if (received == 0)
-            return ResultNoReply;
-        if (received < expectedLength)
-            return ResultShortReply;
-        if (!bus::crcMatches(reply))
-            return ResultCrcMismatch;
-        if (request.isEmpty() || reply.at(0) != request.at(0))
-            return ResultAddressMismatch;
-        return ResultOk;
+        if (request.isEmpty())
+            return bus::ResultInvalidRequest;
+        return bus::checkReply(reply, received, expectedLength, static_cast<std::uint8_t>(request.at(0)));
     } catch (const std::exception&) {
-        return ResultPortFailure;
+        return bus::ResultPortError;
     }
 }
 
@@ -72,9 +90,9 @@ int TFkomunikacja::echoed(const QByteArray& request, const TParamTrans& trans)
 {
     QByteArray reply;
     const int result = exchange(request, reply, static_cast<int>(request.size()), trans);
-    if (result != ResultOk)
+    if (result != bus::ResultOk)
         return result;
-    return reply == request ? ResultOk : ResultNotAllWritten;
+    return reply == request ? bus::ResultOk : bus::ResultShortWrite;
 }
 
 int TFkomunikacja::readTypeText(const QByteArray& request, QString& type, const TParamTrans& trans)
@@ -82,7 +100,7 @@ int TFkomunikacja::readTypeText(const QByteArray& request, QString& type, const 
     type.clear();
     QByteArray reply;
     const int result = exchange(request, reply, kTypeReplyLength, trans);
-    if (result == ResultOk)
+    if (result == bus::ResultOk)
         type = typeTextOfReply(reply);
     return result;
 }
@@ -102,13 +120,13 @@ int TFkomunikacja::CzytajVQ_info(TVQ_info& info, int address, const TParamTrans&
     info = TVQ_info{};
     QByteArray reply;
     const int result = exchange(infoRequest(toAddress(address)), reply, kInfoReplyLength, trans);
-    if (result != ResultOk)
+    if (result != bus::ResultOk)
         return result;
     const QByteArray tail = reply.mid(kReplyDataOffset);
     if (tail.size() != TVQ_info::kWireSize + 2)
-        return ResultShortReply;
+        return bus::ResultWrongLength;
     unpackInfo(tail.left(TVQ_info::kWireSize), info);
-    return ResultOk;
+    return bus::ResultOk;
 }
 
 int TFkomunikacja::ZapisVQ_settings(const TVQ_settings& settings, int address, const TParamTrans& trans)
@@ -122,9 +140,9 @@ int TFkomunikacja::ZapisVQ_logs(const TVQ_logSetting& settings, int address, con
     const std::uint8_t to = toAddress(address);
     int result = echoed(logPeriodsRequest(to, packLogPeriods(settings)), trans);
     QByteArray reply;
-    if (result == ResultOk && settings.deletelogs)
+    if (result == bus::ResultOk && settings.deletelogs)
         result = exchange(deleteLogsRequest(to), reply, kDeleteLogsReplyLength, trans);
-    if (result == ResultOk && settings.clsProcessCnt)
+    if (result == bus::ResultOk && settings.clsProcessCnt)
         result = exchange(clearProcessCounterRequest(to), reply, kClearCounterReplyLength, trans);
     return result;
 }
@@ -132,7 +150,7 @@ int TFkomunikacja::ZapisVQ_logs(const TVQ_logSetting& settings, int address, con
 int TFkomunikacja::twoStepRestart(const QByteArray& second, int address, const TParamTrans& trans)
 {
     const int result = echoed(prepareRestartRequest(toAddress(address)), trans);
-    if (result != ResultOk)
+    if (result != bus::ResultOk)
         return result;
     return echoed(second, trans);
 }
@@ -152,7 +170,7 @@ int TFkomunikacja::czytajVq_DataProcessTest(std::uint8_t& result, int address, c
     result = 255;
     QByteArray reply;
     const int code = exchange(dataProcessTestRequest(toAddress(address)), reply, kDataProcessTestReplyLength, trans);
-    if (code == ResultOk)
+    if (code == bus::ResultOk)
         result = static_cast<std::uint8_t>(reply.at(kReplyDataOffset));
     return code;
 }
@@ -161,7 +179,7 @@ int TFkomunikacja::czytajVQ_vyxTest(TVQ_vyxTest& record, int address, const TPar
 {
     QByteArray reply;
     const int code = exchange(currentValuesRequest(toAddress(address)), reply, kVyxTestReplyLength, trans);
-    if (code != ResultOk)
+    if (code != bus::ResultOk)
         return code;
     const VyxTestDecoding decoding = unpackVyxTest(reply.mid(kReplyDataOffset, TVQ_vyxTest::kWireSize), record);
     if (decoding.result == ResultInvalidClock)

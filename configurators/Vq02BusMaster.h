@@ -5,19 +5,22 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/bus/Port.h"
 #include "configurators/ParamTrans.h"
 #include "configurators/VqRecords.h"
 
 namespace vq02 {
 
-class SerialLink;
 class Vq02Prompts;
 
 // The bus master of config_vq02: one request/response transaction per call on one
 // serial port, and the converter commands, each making exactly one transaction.
+// The port runs at 8 data bits, no parity, two stop bits; reads wait 1 ms per byte
+// plus the read time-out constant (99 ms until a procedure sets it); RTS is driven by
+// the driver while sending where the device allows it.
 class TFkomunikacja {
 public:
-    TFkomunikacja(SerialLink& port, Vq02Prompts& prompts);
+    TFkomunikacja(bus::Port& port, Vq02Prompts& prompts);
 
     // One exchange: (re)opens "COM<port>" at the descriptor's baud code when needed,
     // purges, sends and reads exactly expectedLength bytes. Result codes: 0, 1 port
@@ -49,7 +52,7 @@ private:
     int readTypeText(const QByteArray& request, QString& type, const TParamTrans& trans);
     int twoStepRestart(const QByteArray& second, int address, const TParamTrans& trans);
 
-    SerialLink& port_;
+    bus::Port& port_;
     Vq02Prompts& prompts_;
 };
 

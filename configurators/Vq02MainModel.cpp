@@ -1,5 +1,6 @@
 #include "configurators/Vq02MainModel.h"
 
+#include "common/bus/Frame.h"
 #include "configurators/DeviceFamilyNames.h"
 #include "configurators/TransmissionResultText.h"
 #include "configurators/Vq02CommandLine.h"
@@ -63,9 +64,9 @@ bool Vq02MainModel::connectedVq02(int port, int baudCode, bool silent, int timeo
     const int code = s_.procedures.CzytajTypSterownika(type, fnDajAdres485(), trans);
     if (result)
         *result = code;
-    const bool isConverter = code == ResultOk && type.toUpper() == QLatin1String("KON-VQ-");
+    const bool isConverter = code == bus::ResultOk && type.toUpper() == QLatin1String("KON-VQ-");
     if (!isConverter && !silent) {
-        if (code == ResultOk)
+        if (code == bus::ResultOk)
             s_.prompts.errorBox(QStringLiteral("Check connected device - This is not VQ-02!"));
         else
             s_.prompts.errorBox(QStringLiteral("Device not responding!"));
@@ -119,7 +120,7 @@ void Vq02MainModel::search()
             s_.pauses.czekajMs(20);
             int result = 0;
             found = connectedVq02(ports.value(), connectionBaud.valueOld(), true, 400, 2, &result);
-            if (found || przerwij || result == ResultPortFailure)
+            if (found || przerwij || result == bus::ResultPortError)
                 break;
         }
     }
@@ -169,10 +170,10 @@ bool Vq02MainModel::readAll()
     const int address = fnDajAdres485();
     QString controllerType;
     const bool controllerAnswered =
-        s_.procedures.CzytajVq_TypSterownika(controllerType, address, ustawParamTrans(500, 3)) == ResultOk;
+        s_.procedures.CzytajVq_TypSterownika(controllerType, address, ustawParamTrans(500, 3)) == bus::ResultOk;
     TVQ_info info;
     const bool ok = !controllerAnswered
-        && s_.procedures.CzytajVQ_info(info, address, ustawParamTrans(3500, 3)) == ResultOk;
+        && s_.procedures.CzytajVQ_info(info, address, ustawParamTrans(3500, 3)) == bus::ResultOk;
 
     if (ok) {
         infoLabels[Compiler] = number(info.kompilator);
@@ -250,7 +251,7 @@ void Vq02MainModel::sendConnectionParams()
     settings.mexErrors = static_cast<std::uint8_t>(controllerErrors);
     settings.AdresController = static_cast<std::uint8_t>(controllerAddress);
     const int result = s_.procedures.ZapisVQ_settings(settings, fnDajAdres485(), ustawParamTrans(1200, 3));
-    if (result != ResultOk) {
+    if (result != bus::ResultOk) {
         s_.prompts.errorBox(OpisBleduTransmisji(result));
         backToStart();
     } else {
@@ -272,7 +273,7 @@ void Vq02MainModel::sendLogging()
     settings.deletelogs = deleteRecords;
     settings.clsProcessCnt = clearProcessCounter;
     const int result = s_.procedures.ZapisVQ_logs(settings, fnDajAdres485(), ustawParamTrans(1200, 3));
-    if (result != ResultOk) {
+    if (result != bus::ResultOk) {
         s_.prompts.errorBox(OpisBleduTransmisji(result));
     } else {
         s_.prompts.informationBox(QStringLiteral("Settings sent."));
@@ -290,7 +291,7 @@ void Vq02MainModel::initializeConverter()
     waitVisible = true;
     blokuj(true);
     const int result = s_.procedures.ZapisVQ_init(fnDajAdres485(), ustawParamTrans(2000, 1));
-    if (result != ResultOk) {
+    if (result != bus::ResultOk) {
         s_.prompts.errorBox(OpisBleduTransmisji(result));
     } else {
         s_.prompts.informationBox(QStringLiteral("Init settings sent."));
@@ -311,7 +312,7 @@ void Vq02MainModel::restartDevice(bool pressedByUser)
     if (aktualizacja)
         s_.pauses.czekajMs(1600);
     const int result = s_.procedures.ZapisVQ_restart(fnDajAdres485(), ustawParamTrans(1200, 3));
-    if (result != ResultOk) {
+    if (result != bus::ResultOk) {
         s_.prompts.errorBox(OpisBleduTransmisji(result));
         if (!pressedByUser)
             exitCode = result;
@@ -395,7 +396,7 @@ void Vq02MainModel::controllerInit()
     controllerInfo = QStringLiteral("unknown");
     notify();
     TVQ_vyxTest record;
-    if (s_.procedures.czytajVQ_vyxTest(record, fnDajAdres485(), ustawParamTrans(700, 3)) == ResultOk) {
+    if (s_.procedures.czytajVQ_vyxTest(record, fnDajAdres485(), ustawParamTrans(700, 3)) == bus::ResultOk) {
         readingsPage = ReadingsPage::Values;
         notify();
     }
@@ -406,9 +407,9 @@ int Vq02MainModel::readVyx()
     const TParamTrans trans = ustawParamTrans(1200, 3);
     TVQ_vyxTest record;
     int result = s_.procedures.czytajVq_DataProcessTest(record.DataTest, fnDajAdres485(), trans);
-    if (result == ResultOk)
+    if (result == bus::ResultOk)
         result = s_.procedures.czytajVQ_vyxTest(record, fnDajAdres485(), trans);
-    if (result != ResultOk)
+    if (result != bus::ResultOk)
         initMemData();
     else
         fillMemData(record);

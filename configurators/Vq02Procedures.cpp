@@ -1,5 +1,6 @@
 #include "configurators/Vq02Procedures.h"
 
+#include "common/bus/Frame.h"
 #include "configurators/Vq02BusMaster.h"
 #include "configurators/Vq02Pauses.h"
 
@@ -22,7 +23,7 @@ int Vq02Procedures::retry(const TParamTrans& trans, int pauseMs, bool stopOnPort
         if (i > 0)
             pauses_.czekajDokladnie(pauseMs);
         result = attempt();
-        if (result == ResultOk || (stopOnPortFailure && result == ResultPortFailure))
+        if (result == bus::ResultOk || (stopOnPortFailure && result == bus::ResultPortError))
             break;
     }
     return result;

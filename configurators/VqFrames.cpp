@@ -1,23 +1,16 @@
 #include "configurators/VqFrames.h"
 
 #include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
 
 namespace vq02 {
 
-QByteArray buildFrame(std::uint8_t address, char letter, std::uint8_t subCommand, const QByteArray& data)
+namespace {
+QByteArray buildFrame(std::uint8_t address, char letter, std::uint8_t subCommand, const QByteArray& data = {})
 {
-    const int length = 5 + static_cast<int>(data.size()) + 2;
-    QByteArray frame;
-    frame.reserve(length);
-    frame.append(static_cast<char>(address));
-    frame.append(letter);
-    frame.append(static_cast<char>(subCommand));
-    frame.append(static_cast<char>((length >> 8) & 0xFF));
-    frame.append(static_cast<char>(length & 0xFF));
-    frame.append(data);
-    bus::appendCrc(frame);
-    return frame;
+    return bus::buildFrame(address, static_cast<std::uint8_t>(letter), subCommand, data);
 }
+}  // namespace
 
 QByteArray identificationRequest(std::uint8_t address)
 {

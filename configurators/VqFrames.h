@@ -7,9 +7,7 @@
 
 namespace vq02 {
 
-// Request frames of the VQ-02 converter: address, command letter, sub-command,
-// total length (big-endian, CRC included), data, CRC-16/MODBUS low byte first.
-QByteArray buildFrame(std::uint8_t address, char letter, std::uint8_t subCommand, const QByteArray& data = {});
+// Request frames of the VQ-02 converter on the bus frame (common/bus/Frame.h).
 
 // Reply lengths in bytes.
 constexpr int kTypeReplyLength = 132;

@@ -32,7 +32,7 @@ struct Vq02Program::Parts {
     std::unique_ptr<FormWait> wait;
 };
 
-Vq02Program::Vq02Program(SerialLink& port, ComPortEnumerator ports, Vq02Prompts* prompts, Vq02Pauses* pauses)
+Vq02Program::Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* prompts, Vq02Pauses* pauses)
     : d_(std::make_unique<Parts>())
 {
     d_->prompts = prompts ? prompts : &d_->widgetPrompts;

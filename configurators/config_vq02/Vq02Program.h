@@ -6,9 +6,12 @@
 
 #include "configurators/ComPortList.h"
 
+namespace bus {
+class Port;
+}
+
 namespace vq02 {
 
-class SerialLink;
 class Vq02Prompts;
 class Vq02Pauses;
 class Vq02MainModel;
@@ -20,7 +23,7 @@ class FormWait;
 class Vq02Program {
 public:
     // `prompts` and `pauses` may be null for the real message boxes and pauses.
-    Vq02Program(SerialLink& port, ComPortEnumerator ports, Vq02Prompts* prompts = nullptr,
+    Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* prompts = nullptr,
                 Vq02Pauses* pauses = nullptr);
     ~Vq02Program();
 

@@ -7,55 +7,78 @@
 #include <QString>
 #include <QStringList>
 
-#include "configurators/SerialLink.h"
+#include "common/bus/Port.h"
 #include "configurators/Vq02Pauses.h"
 #include "configurators/Vq02Prompts.h"
 
 // An in-memory serial port: every written frame goes to a responder whose answer is
 // what the next read returns (cut to the requested size).
-class FakeLink : public vq02::SerialLink {
+class FakeLink : public bus::Port {
 public:
     std::function<QByteArray(const QByteArray&)> responder;
     QStringList openablePorts{QStringLiteral("COM3")};
     QList<QByteArray> written;
     QStringList opened;  // "COM3@9600" per open
-    int timeoutConstant = -1;
     int partialWrite = -1;  // when >= 0, writes report this many bytes
 
-    bool isOpen() const override { return open_; }
-    QString portName() const override { return name_; }
-    int baudRate() const override { return baud_; }
-    bool open(const QString& comName, int baudRate) override
+    int timeoutConstant() const { return timeouts_.constantMs; }
+    QString portName() const { return name_; }
+    int baudRate() const { return settings_.baudRate; }
+
+    QString name() const override { return name_; }
+    void setName(const QString& name) override
     {
         open_ = false;
-        name_ = comName;
-        baud_ = baudRate;
-        if (!openablePorts.contains(comName))
-            return false;
-        open_ = true;
-        opened.append(QStringLiteral("%1@%2").arg(comName).arg(baudRate));
+        name_ = name;
+    }
+    bus::LineSettings settings() const override { return settings_; }
+    bool setSettings(const bus::LineSettings& s) override
+    {
+        settings_ = s;
         return true;
     }
+    bus::ReadTimeouts readTimeouts() const override { return timeouts_; }
+    void setReadTimeouts(const bus::ReadTimeouts& t) override { timeouts_ = t; }
+    bool open() override
+    {
+        open_ = openablePorts.contains(name_);
+        if (open_)
+            opened.append(QStringLiteral("%1@%2").arg(name_).arg(settings_.baudRate));
+        return open_;
+    }
     void close() override { open_ = false; }
-    void setReadTotalTimeoutConstant(int milliseconds) override { timeoutConstant = milliseconds; }
-    void prepareForSend() override { pending_.clear(); }
+    bool isOpen() const override { return open_; }
+    bus::OpenFailure openFailure() const override { return open_ ? bus::OpenFailure::None : bus::OpenFailure::Missing; }
+    QString errorString() const override { return {}; }
+    bool purge() override
+    {
+        pending_.clear();
+        return true;
+    }
+    int bytesAvailable() override { return static_cast<int>(pending_.size()); }
     int write(const QByteArray& frame) override
     {
         written.append(frame);
         pending_ = responder ? responder(frame) : QByteArray();
         return partialWrite >= 0 ? partialWrite : static_cast<int>(frame.size());
     }
-    QByteArray read(int n) override
+    bool writeChar(char) override { return true; }
+    using bus::Port::read;
+    int read(char* buffer, int n) override
     {
         const QByteArray out = pending_.left(n);
         pending_.clear();
-        return out;
+        std::copy(out.begin(), out.end(), buffer);
+        return static_cast<int>(out.size());
     }
+    bool setRts(bool) override { return false; }
+    bool setRtsControl(bus::RtsControl) override { return false; }
 
 private:
     bool open_ = false;
     QString name_;
-    int baud_ = 0;
+    bus::LineSettings settings_;
+    bus::ReadTimeouts timeouts_;
     QByteArray pending_;
 };
 

@@ -183,7 +183,7 @@ private slots:
         for (const QByteArray& f : link->written)
             sent.append(QString::fromLatin1(f.left(f.size() - 2).toHex()));
         QCOMPARE(sent, frames);
-        QCOMPARE(link->timeoutConstant, 1200);
+        QCOMPARE(link->timeoutConstant(), 1200);
     }
 
     void badEchoStopsLogging()
