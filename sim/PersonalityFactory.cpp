@@ -1,6 +1,7 @@
 #include "sim/PersonalityFactory.h"
 
 #include "sim/ControllerPersonality.h"
+#include "sim/Vq02ConverterPersonality.h"
 
 namespace sim {
 namespace {
@@ -19,6 +20,7 @@ std::unique_ptr<Personality> make()
 // One line per device family.
 const Entry kFamilies[] = {
     {"controller", &make<ControllerPersonality>},
+    {"vq02", &make<Vq02ConverterPersonality>},
 };
 
 }  // namespace

@@ -8,8 +8,11 @@ QList<QByteArray> RequestFramer::takeFrames()
 {
     QList<QByteArray> frames;
     while (buffer_.size() >= bus::kHeadSize) {
-        const int length = bus::lengthField(buffer_);
+        int length = bus::lengthField(buffer_);
         const auto letter = static_cast<std::uint8_t>(buffer_[1]);
+        // The identification request: address, 'F' and four zero bytes, then the CRC.
+        if (letter == 'F' && length == 0 && buffer_[2] == '\0')
+            length = kIdentificationLength;
         if (letter < 'A' || letter > 'Z' || length < bus::kFrameOverhead || length > bus::kMaxFrameLength) {
             buffer_.remove(0, 1);
             continue;

@@ -5,6 +5,7 @@
 #include "sim/ControllerPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
+#include "common/bus/Crc16.h"
 #include "sim/RequestFramer.h"
 #include "sim/Scenario.h"
 #include "sim/SimBus.h"
@@ -37,6 +38,20 @@ private slots:
         framer.feed(a.mid(4));
         QCOMPARE(framer.takeFrames(), QList<QByteArray>{a});
         QVERIFY(!framer.hasPartial());
+    }
+
+    void framerTakesIdentificationRequest()
+    {
+        // Address, 'F', four zero bytes and the CRC: 8 bytes although the length field reads 0.
+        QByteArray identification = QByteArray::fromHex("f64600000000");
+        bus::appendCrc(identification);
+        const QByteArray next = bus::buildFrame(246, 'D', 0x64);
+        sim::RequestFramer framer;
+        framer.feed(identification + next);
+        QCOMPARE(framer.takeFrames(), (QList<QByteArray>{identification, next}));
+        // Other heads with a zero length still cannot start a frame.
+        framer.feed(QByteArray::fromHex("014401000000") + next);
+        QCOMPARE(framer.takeFrames(), QList<QByteArray>{next});
     }
 
     void controllerReply()

@@ -1,0 +1,23 @@
+#include <QApplication>
+
+#include "common/bus/SerialLine.h"
+#include "configurators/SerialPortNames.h"
+#include "configurators/config_vq02/FormMain.h"
+#include "configurators/config_vq02/Vq02Program.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(vq02::Vq02Program::title());
+    QApplication::setApplicationDisplayName(vq02::Vq02Program::title());
+
+    bus::SerialLine port;
+    vq02::Vq02Program program(port, [] { return vq02::serialPortNames(); });
+    QStringList parameters = QCoreApplication::arguments();
+    parameters.removeFirst();
+    if (program.start(parameters))
+        return program.exitCode();
+    program.mainWindow().show();
+    app.exec();
+    return 0;
+}

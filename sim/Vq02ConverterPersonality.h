@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include "sim/Personality.h"
+
+namespace sim {
+
+// A VQ-02 converter: it logs the process data of the controller behind it and answers
+// its own commands at its address on the PC line.
+//   identification ('F', length field 0)  132 bytes, type "kon-vq-" at bytes 65..77
+//   'F' 0x28  type of the controller behind (132 bytes), only when one answers
+//   'D' 0x64  info record (24 bytes)          'D' 0x0C  line settings (13, echo of data)
+//   'D' 0x04  logging periods (echo)          'D' 0x00  delete the recordings (7)
+//   'D' 0x05  clear the process counter (9)   'D' 0x0A  data-processing test (8)
+//   'K' 0x00  prepare (echo)                  'L' 0x00 restart / 0x01 defaults (echo,
+//                                             only right after 'K')
+//   'F' 0x00 (length 7)  current values of the controller behind (64 bytes)
+// Scenario state: {"controllerType": "qvex700XXX", "samplingMs": n, "loggingMin": n,
+//   "processCounter": n, "readPage": n, "writePage": n, "soft": n, "build": n, "compiler": n,
+//   "chamber": tenths, "core": tenths, "humidity": n, "invalidClock": bool}.
+class Vq02ConverterPersonality final : public Personality {
+public:
+    QString family() const override { return QStringLiteral("vq02"); }
+    QByteArray reply(const Request& request) override;
+    void configure(const QJsonObject& state) override;
+
+    // Info record.
+    std::uint16_t samplingMs = 5000;
+    std::uint16_t loggingMin = 1;
+    std::uint16_t processCounter = 0;
+    std::uint16_t readPage = 0;
+    std::uint16_t writePage = 0;
+    std::uint8_t pcAddress = 246;
+    std::uint8_t controllerAddress = 1;
+    std::uint16_t compiler = 0;
+    std::uint16_t build = 0;
+    std::uint8_t soft = 0;
+
+    // Line settings as last written (6 bytes), empty before the first write.
+    QByteArray lineSettings;
+
+    // The controller behind: its type text ("" = it does not answer 'F' 0x28) and values.
+    QByteArray controllerType;
+    QDateTime clock{QDate(2026, 1, 15), QTime(10, 30, 0)};
+    bool invalidClock = false;  // month 13 in the current values
+    std::int16_t chamberTenths = 0;
+    std::int16_t coreTenths = 0;
+    std::uint8_t humidity = 0;
+    std::uint8_t fahrenheit = 0;
+    std::uint8_t program = 0;
+    std::uint8_t cycle = 0;
+    std::uint8_t step = 0;
+    std::uint32_t relays = 0;
+    std::uint8_t dataTest = 0;
+
+    // What happened.
+    int restarts = 0;
+    int initialisations = 0;
+    int recordingsDeleted = 0;
+
+private:
+    QByteArray typeReply(const Request& request, const QByteArray& type) const;
+    QByteArray infoReply(const Request& request) const;
+    QByteArray currentValuesReply(const Request& request) const;
+
+    bool prepared_ = false;  // 'K' seen, waiting for 'L'
+};
+
+}  // namespace sim

@@ -1,0 +1,249 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "FakeLink.h"
+#include "common/bus/Frame.h"
+#include "common/bus/SerialLine.h"
+#include "configurators/SerialPortNames.h"
+#include "configurators/TransmissionResultText.h"
+#include "configurators/Vq02BusMaster.h"
+#include "configurators/Vq02MainModel.h"
+#include "configurators/Vq02Procedures.h"
+#include "configurators/config_vq02/FormMain.h"
+#include "configurators/config_vq02/Vq02Program.h"
+#include "sim/MemoryPort.h"
+#include "sim/PtyEndpoint.h"
+#include "sim/SimBus.h"
+#include "sim/Vq02ConverterPersonality.h"
+
+using namespace vq02;
+using Converter = sim::Vq02ConverterPersonality;
+
+namespace {
+
+constexpr std::uint8_t kConverter = 246;
+
+std::unique_ptr<Converter> converter()
+{
+    auto c = std::make_unique<Converter>();
+    c->samplingMs = 2000;
+    c->loggingMin = 5;
+    c->processCounter = 17;
+    c->readPage = 40;
+    c->writePage = 42;
+    c->compiler = 515;
+    c->build = 1029;
+    c->soft = 110;
+    return c;
+}
+
+TParamTrans com3(int tries = 3, int timeout = 300)
+{
+    TParamTrans t;
+    t.port = 3;
+    t.predkosc = 8;
+    t.IlePowtorzen = tries;
+    t.ReadTotalTimeoutConstant = timeout;
+    return t;
+}
+
+QStringList journalHeads(const sim::SimBus& bus)
+{
+    QStringList heads;
+    for (const sim::JournalEntry& e : bus.journal().entries())
+        heads.append(QString::fromLatin1(e.request.left(e.request.size() - 2).toHex()));
+    return heads;
+}
+
+bool writeSettings(const QString& folder, const QString& lines)
+{
+    QFile file(folder + QStringLiteral("/ustawienia.ini"));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(lines.toUtf8());
+    return true;
+}
+
+}  // namespace
+
+class TestVq02Simulator : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        qputenv("PROGRAM_FOLDER", folder.path().toLocal8Bit());
+    }
+
+    // --- the converter commands against the simulator, through an in-memory port ---
+
+    void infoRequestOnTheLine()
+    {
+        sim::SimBus bus;
+        bus.addDevice(kConverter, converter());
+        sim::MemoryPort port(bus);
+        RecordingPrompts prompts;
+        TFkomunikacja master(port, prompts);
+        TVQ_info info;
+        QCOMPARE(master.CzytajVQ_info(info, 246, com3()), 0);
+        QCOMPARE(bus.journal().entries().at(0).request.toHex(' '), QByteArray("f6 44 64 00 07 f8 f8"));
+        QCOMPARE(info.czasProbkowania, std::uint16_t(2000));
+        QCOMPARE(info.czestRejestracji, std::uint16_t(5));
+        QCOMPARE(info.StronaZapis, std::uint16_t(42));
+        QCOMPARE(info.adresPc, std::uint8_t(246));
+        QCOMPARE(info.build, std::uint16_t(1029));
+        QString type;
+        QCOMPARE(master.CzytajTypSterownika(type, 246, com3()), 0);
+        QCOMPARE(type, QStringLiteral("kon-vq-"));
+    }
+
+    void loggingClearAndRestartFramesInOrder()
+    {
+        sim::SimBus bus;
+        bus.addDevice(kConverter, converter());
+        sim::MemoryPort port(bus);
+        RecordingPrompts prompts;
+        RecordingPauses pauses;
+        TFkomunikacja master(port, prompts);
+        Vq02Procedures procedures(master, pauses);
+        TVQ_logSetting log;
+        log.sampleFreq = 5000;
+        log.loggingFreq = 1;
+        log.deletelogs = true;
+        log.clsProcessCnt = true;
+        QCOMPARE(procedures.ZapisVQ_logs(log, 246, com3()), 0);
+        QCOMPARE(procedures.ZapisVQ_restart(246, com3()), 0);
+        QCOMPARE(journalHeads(bus), (QStringList{"f64404000b13880001", "f644000007", "f6440500090000",
+                                                 "f64b000007", "f64c000007"}));
+        QVERIFY(bus.withDevice<Converter>(kConverter, [](Converter& c) {
+            QCOMPARE(c.samplingMs, std::uint16_t(5000));
+            QCOMPARE(c.loggingMin, std::uint16_t(1));
+            QCOMPARE(c.recordingsDeleted, 1);
+            QCOMPARE(c.processCounter, std::uint16_t(0));
+            QCOMPARE(c.restarts, 1);
+        }));
+    }
+
+    void badEchoStopsTheSequence_data()
+    {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<int>("framesSent");
+        QTest::newRow("logging periods") << int('D') << 0x04 << 1;
+        QTest::newRow("restart prepare") << int('K') << 0x00 << 1;
+        QTest::newRow("restart") << int('L') << 0x00 << 2;
+    }
+    void badEchoStopsTheSequence()
+    {
+        QFETCH(int, letter);
+        QFETCH(int, sub);
+        QFETCH(int, framesSent);
+        sim::SimBus bus;
+        bus.addDevice(kConverter, converter());
+        sim::FaultRule rule;
+        rule.letter = letter;
+        rule.subCommand = sub;
+        rule.kind = sim::FaultKind::WrongLetter;  // valid CRC, same length, not the request
+        bus.addFault(kConverter, rule);
+        sim::MemoryPort port(bus);
+        RecordingPrompts prompts;
+        TFkomunikacja master(port, prompts);
+        TVQ_logSetting log;
+        log.deletelogs = true;
+        const int result = letter == 'D' ? master.ZapisVQ_logs(log, 246, com3()) : master.ZapisVQ_restart(246, com3());
+        QCOMPARE(result, 2);
+        QCOMPARE(bus.journal().count(), framesSent);
+        QCOMPARE(OpisBleduTransmisji(result), QStringLiteral("Transmisja z zakłóceniami"));
+    }
+
+    void silentConverterGivesEight()
+    {
+        sim::SimBus bus;
+        bus.addDevice(kConverter, converter());
+        sim::FaultRule rule;
+        rule.kind = sim::FaultKind::Silent;
+        bus.addFault(kConverter, rule);
+        sim::MemoryPort port(bus);
+        RecordingPrompts prompts;
+        RecordingPauses pauses;
+        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        QVERIFY(program.start({"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"}));
+        QCOMPARE(program.exitCode(), 8);
+        QCOMPARE(prompts.shown, QStringList{"error: Device not responding"});
+        QCOMPARE(bus.journal().count(), 3);  // three tries of 'K'
+    }
+
+    // --- over a pseudo-terminal and the real serial line ---
+
+    void unopenablePort()
+    {
+        QVERIFY(writeSettings(folder.path(), "[Porty]\r\nCOM9=" + folder.path() + "/no-such-tty\r\n"));
+        QVERIFY(serialPortNames().contains("COM9"));
+        bus::SerialLine port;
+        RecordingPrompts prompts;
+        RecordingPauses pauses;
+        Vq02Program program(port, [] { return serialPortNames(); }, &prompts, &pauses);
+        QVERIFY(program.start({"/COM:9", "/COMMAND:RESTART"}));
+        QCOMPARE(program.exitCode(), 1);
+        QCOMPARE(prompts.shown.first(), QStringLiteral("error: Nie mogę otworzyć portu: COM9"));
+        QCOMPARE(prompts.shown.last(), QStringLiteral("error: Port jest używany"));
+    }
+
+    void commandLineRestartsTheConverter()
+    {
+        sim::SimBus bus;
+        bus.addDevice(kConverter, converter());
+        sim::PtyEndpoint endpoint(bus);
+        QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
+        QVERIFY(writeSettings(folder.path(), "[Porty]\r\nCOM3=" + endpoint.slavePath() + "\r\n"));
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PROGRAM_FOLDER", folder.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(PROJECT_BINARY_DIR "/configurators/config_vq02/config_vq02"),
+                      {"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"});
+        QVERIFY(program.waitForFinished(15000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(journalHeads(bus), (QStringList{"f64b000007", "f64c000007"}));
+        bus::LineSettings line;
+        QVERIFY(endpoint.lineSettings(line));
+        QCOMPARE(line.baudRate, 19200);
+        QVERIFY(bus.withDevice<Converter>(kConverter, [](Converter& c) { QCOMPARE(c.restarts, 1); }));
+    }
+
+    void searchShowsTheConverterSettings()
+    {
+        sim::SimBus bus;
+        bus.addDevice(kConverter, converter());
+        sim::PtyEndpoint endpoint(bus);
+        QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
+        QVERIFY(writeSettings(folder.path(), "[Porty]\r\nCOM3=" + endpoint.slavePath() + "\r\n"));
+
+        bus::SerialLine port;
+        RecordingPrompts prompts;
+        // The machine's own serial ports would each cost seconds of probing: only the mapped one.
+        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts);
+        QVERIFY(!program.start({}));
+        FormMain& window = program.mainWindow();
+        window.show();
+        window.findChild<QPushButton*>("but_default")->click();
+        QCOMPARE(window.pages()->currentIndex(), 1);
+        QCOMPARE(window.findChild<QLabel*>("infoValue5")->text(), QStringLiteral("2000 "));
+        QCOMPARE(window.findChild<QLabel*>("infoValue4")->text(), QStringLiteral("5 "));
+        QCOMPARE(window.findChild<QLabel*>("infoValue0")->text(), QStringLiteral("1.10 (1029)"));
+        QCOMPARE(window.findChild<QLabel*>("infoValue7")->text(), QStringLiteral("42 "));
+        QVERIFY(prompts.shown.isEmpty());
+        QVERIFY(window.grab().save(QStringLiteral("/tmp/vq02-main.png")));
+    }
+};
+
+QTEST_MAIN(TestVq02Simulator)
+#include "tst_vq02_simulator.moc"
