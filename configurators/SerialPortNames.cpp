@@ -42,4 +42,16 @@ QStringList serialPortNames()
     return serialPortNames(paths::programFile(QStringLiteral("ustawienia.ini")));
 }
 
+QStringList PodajPorty2(int from, int to, const QStringList& presentPorts)
+{
+    QStringList list;
+    for (int n = from; n <= to; ++n)
+        list.append(QStringLiteral("COM%1   <brak>").arg(n));
+    for (const QString& port : presentPorts)
+        for (QString& entry : list)
+            if (entry.contains(port + QLatin1Char(' ')))
+                entry = port;
+    return list;
+}
+
 }  // namespace vq02

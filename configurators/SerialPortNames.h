@@ -13,4 +13,8 @@ QStringList serialPortNames(const QString& settingsFile);
 // The same with "ustawienia.ini" of the program folder.
 QStringList serialPortNames();
 
+// A list of the ports `from`..`to` (`PodajPorty2`): "COM<n>   <brak>" for each number,
+// then every entry holding a present port's name followed by a blank becomes the bare name.
+QStringList PodajPorty2(int from, int to, const QStringList& presentPorts);
+
 }  // namespace vq02

@@ -2,6 +2,7 @@
 
 #include "configurators/BaudRateList.h"
 #include "configurators/ComPortList.h"
+#include "configurators/SerialPortNames.h"
 #include "configurators/Vq02CommandLine.h"
 
 using namespace vq02;
@@ -100,6 +101,26 @@ private slots:
         QCOMPARE(ports.currentText(), QStringLiteral("COM2"));
         ports.refreshKeepingSelection();
         QCOMPARE(ports.currentText(), QStringLiteral("COM2"));
+    }
+
+    void portListWithMissingMarks()
+    {
+        QCOMPARE(PodajPorty2(1, 4, {"COM1", "COM3"}), (QStringList{"COM1", "COM2   <brak>", "COM3", "COM4   <brak>"}));
+        QCOMPARE(PodajPorty2(9, 10, {"COM1"}), (QStringList{"COM9   <brak>", "COM10   <brak>"}));
+        QCOMPARE(PodajPorty2(1, 2, {}), (QStringList{"COM1   <brak>", "COM2   <brak>"}));
+    }
+
+    void portNamesFromTheMap()
+    {
+        QTemporaryDir folder;
+        QFile file(folder.filePath("ustawienia.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Opcje]\r\nCOM7=x\r\n[porty]\r\ncom3=/dev/pts/9\r\nCOM12=/dev/ttyUSB0\r\nLPT1=/dev/lp0\r\n");
+        file.close();
+        const QStringList names = serialPortNames(file.fileName());
+        QCOMPARE(names.mid(0, 2), (QStringList{"COM3", "COM12"}));
+        QVERIFY(!names.contains("COM7"));
+        QCOMPARE(names.count("COM3"), 1);
     }
 };
 
