@@ -1,6 +1,6 @@
 #include "configurators/config_vq02/ComboBaudRate.h"
 
-#include <QSignalBlocker>
+#include "configurators/config_vq02/ComboItems.h"
 
 namespace vq02 {
 
@@ -13,15 +13,7 @@ ComboBaudRate::ComboBaudRate(BaudRateList& list, QWidget* parent) : QComboBox(pa
 
 void ComboBaudRate::showList()
 {
-    const QSignalBlocker blocker(this);
-    QStringList shown;
-    for (int i = 0; i < count(); ++i)
-        shown.append(itemText(i));
-    if (shown != list_.items()) {
-        clear();
-        addItems(list_.items());
-    }
-    setCurrentIndex(list_.currentIndex());
+    showComboItems(*this, list_.items(), list_.currentIndex());
 }
 
 }  // namespace vq02

@@ -1,6 +1,6 @@
 #include "configurators/config_vq02/ComboComport.h"
 
-#include <QSignalBlocker>
+#include "configurators/config_vq02/ComboItems.h"
 
 namespace vq02 {
 
@@ -14,15 +14,7 @@ ComboComport::ComboComport(ComPortList& list, QWidget* parent) : QComboBox(paren
 
 void ComboComport::showList()
 {
-    const QSignalBlocker blocker(this);
-    QStringList shown;
-    for (int i = 0; i < count(); ++i)
-        shown.append(itemText(i));
-    if (shown != list_.items()) {
-        clear();
-        addItems(list_.items());
-    }
-    setCurrentIndex(list_.currentIndex());
+    showComboItems(*this, list_.items(), list_.currentIndex());
 }
 
 void ComboComport::showPopup()

@@ -4,21 +4,12 @@
 #include <QString>
 
 #include "FakeLink.h"
-#include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
 
 // A frame with its length field and CRC.
 inline QByteArray frame(quint8 address, char letter, quint8 sub, const QByteArray& data)
 {
-    QByteArray f;
-    const int length = 7 + static_cast<int>(data.size());
-    f.append(static_cast<char>(address));
-    f.append(letter);
-    f.append(static_cast<char>(sub));
-    f.append(static_cast<char>(length >> 8));
-    f.append(static_cast<char>(length & 0xFF));
-    f.append(data);
-    bus::appendCrc(f);
-    return f;
+    return bus::buildFrame(address, static_cast<std::uint8_t>(letter), sub, data);
 }
 
 // A VQ-02 converter written from the command table for these tests, answering on one

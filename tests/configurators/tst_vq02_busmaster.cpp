@@ -2,6 +2,7 @@
 
 #include "FakeLink.h"
 #include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
 #include "configurators/TransmissionResultText.h"
 #include "configurators/Vq02BusMaster.h"
 #include "configurators/Vq02Procedures.h"
@@ -16,18 +17,9 @@ QByteArray withCrc(QByteArray frame)
     return frame;
 }
 
-// A reply frame of the given total length: address, letter, sub, length, data, CRC.
 QByteArray replyFrame(quint8 address, char letter, quint8 sub, const QByteArray& data)
 {
-    QByteArray f;
-    const int length = 7 + static_cast<int>(data.size());
-    f.append(static_cast<char>(address));
-    f.append(letter);
-    f.append(static_cast<char>(sub));
-    f.append(static_cast<char>(length >> 8));
-    f.append(static_cast<char>(length & 0xFF));
-    f.append(data);
-    return withCrc(f);
+    return bus::buildFrame(address, static_cast<std::uint8_t>(letter), sub, data);
 }
 
 TParamTrans com3(int tries = 1, int timeout = 500)
