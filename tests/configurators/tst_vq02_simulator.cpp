@@ -12,6 +12,7 @@
 #include "configurators/Vq02BusMaster.h"
 #include "configurators/Vq02MainModel.h"
 #include "configurators/Vq02Procedures.h"
+#include "configurators/config_vq02/FormInfo.h"
 #include "configurators/config_vq02/FormMain.h"
 #include "configurators/config_vq02/Vq02Program.h"
 #include "sim/MemoryPort.h"
@@ -176,6 +177,59 @@ private slots:
         QCOMPARE(program.exitCode(), 8);
         QCOMPARE(prompts.shown, QStringList{"error: Device not responding"});
         QCOMPARE(bus.journal().count(), 3);  // three tries of 'K'
+    }
+
+    void controllerBehindTheConverterIsNamed()
+    {
+        sim::SimBus bus;
+        auto c = converter();
+        c->controllerType = "hls-500";
+        bus.addDevice(kConverter, std::move(c));
+        sim::MemoryPort port(bus);
+        RecordingPrompts prompts;
+        RecordingPauses pauses;
+        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        QVERIFY(!program.start({"/COM:3", "/BAUD:19200"}));
+        program.model().connectConverter();
+        QCOMPARE(program.messageWindow().text(), QStringLiteral("VQ-02 connected with: HLS 500"));
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(prompts.shown.first().startsWith("warning: Communication with VQ-02 correct"));
+        QCOMPARE(program.model().page, Vq02MainModel::Page::Com);
+        // The info record was not asked for.
+        QCOMPARE(journalHeads(bus).filter("f64464").size(), 0);
+    }
+
+    void readingsOfTheControllerBehind()
+    {
+        sim::SimBus bus;
+        auto c = converter();
+        c->chamberTenths = 853;
+        c->coreTenths = -15;
+        c->humidity = 64;
+        c->relays = 0x80000001u;
+        bus.addDevice(kConverter, std::move(c));
+        sim::MemoryPort port(bus);
+        RecordingPrompts prompts;
+        RecordingPauses pauses;
+        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        program.start({"/COM:3", "/BAUD:19200"});
+        Vq02MainModel& model = program.model();
+        model.connectConverter();
+        model.showSubPage(Vq02MainModel::SubPage::ControllerReadings);
+        QCOMPARE(model.readingsPage, Vq02MainModel::ReadingsPage::Values);
+        model.readClicked();
+        model.timerTick();
+        QCOMPARE(model.readings[0].value, QStringLiteral("OK"));
+        QCOMPARE(model.readings[2].value, QStringLiteral("85.3 °C"));
+        QCOMPARE(model.readings[3].value, QStringLiteral("-1.5 °C"));
+        QCOMPARE(model.readings[4].value, QStringLiteral("64 %"));
+        QCOMPARE(model.readings[16].value, QStringLiteral("1") + QString(30, QLatin1Char('0')) + QStringLiteral("1"));
+        QVERIFY(bus.withDevice<Converter>(kConverter, [](Converter& c) { c.invalidClock = true; }));
+        prompts.shown.clear();
+        model.timerTick();
+        QVERIFY(prompts.shown.value(0).startsWith("information: 2026-13-15  10:30:0 "));
+        QVERIFY(model.readings[2].value.isEmpty());
+        QVERIFY(!model.pauseEnabled);
     }
 
     // --- over a pseudo-terminal and the real serial line ---
