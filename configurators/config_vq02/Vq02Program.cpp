@@ -7,7 +7,7 @@
 #include "configurators/Vq02Procedures.h"
 #include "configurators/config_vq02/FormInfo.h"
 #include "configurators/config_vq02/FormMain.h"
-#include "configurators/config_vq02/FormProgressTwoLines.h"
+#include "configurators/config_vq02/SearchProgressWindow.h"
 #include "configurators/config_vq02/FormWait.h"
 #include "configurators/config_vq02/WidgetPrompts.h"
 
@@ -40,13 +40,12 @@ Vq02Program::Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* 
     d_->bus = std::make_unique<TFkomunikacja>(port, *d_->prompts);
     d_->procedures = std::make_unique<Vq02Procedures>(*d_->bus, *d_->pauses);
     d_->info = std::make_unique<FormInfo>(nullptr);
-    d_->progress = std::make_unique<SearchProgressWindow>(nullptr, [this] { d_->model->przerwijSzukanie(); });
+    d_->progress = std::make_unique<SearchProgressWindow>([this] { d_->model->przerwijSzukanie(); });
     d_->model = std::make_unique<Vq02MainModel>(
         Vq02MainModel::Services{*d_->procedures, *d_->prompts, *d_->pauses, *d_->info, *d_->progress},
         std::move(ports));
     d_->window = std::make_unique<FormMain>(*d_->model);
     d_->window->setWindowTitle(title() + QStringLiteral("   ") + versionText());
-    d_->widgetPrompts.setOwner(d_->window.get());
     d_->info->setOwner(d_->window.get());
     d_->progress->setOwner(d_->window.get());
     d_->wait = std::make_unique<FormWait>(d_->window.get());

@@ -1,7 +1,8 @@
 #include "configurators/config_vq02/WidgetPrompts.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
+
+#include "common/ui/Prompt.h"
 
 namespace vq02 {
 
@@ -11,24 +12,22 @@ QString caption(const char* text) { return QCoreApplication::translate("vq02::Wi
 
 void WidgetPrompts::errorBox(const QString& text)
 {
-    QMessageBox::critical(owner_, caption("Error"), text);
+    ui::prompt().message(ui::MessageIcon::Error, caption("Error"), text);
 }
 
 void WidgetPrompts::warningBox(const QString& text)
 {
-    QMessageBox::warning(owner_, caption("Warning"), text);
+    ui::prompt().message(ui::MessageIcon::Warning, caption("Warning"), text);
 }
 
 void WidgetPrompts::informationBox(const QString& text)
 {
-    QMessageBox::information(owner_, caption("Information"), text);
+    ui::prompt().message(ui::MessageIcon::Information, caption("Information"), text);
 }
 
 bool WidgetPrompts::questionBox(const QString& text)
 {
-    return QMessageBox::question(owner_, caption("Question"), text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No)
-        == QMessageBox::Yes;
+    return ui::prompt().question(caption("Question"), text);
 }
 
 }  // namespace vq02

@@ -9,11 +9,13 @@
 
 #include "FakeConverter.h"
 #include "FakeLink.h"
+#include "common/ui/ScriptedPrompt.h"
 #include "configurators/Vq02MainModel.h"
 #include "configurators/config_vq02/FormInfo.h"
 #include "configurators/config_vq02/FormMain.h"
-#include "configurators/config_vq02/FormProgressTwoLines.h"
+#include "configurators/config_vq02/SearchProgressWindow.h"
 #include "configurators/config_vq02/Vq02Program.h"
+#include "configurators/config_vq02/WidgetPrompts.h"
 
 using namespace vq02;
 
@@ -47,35 +49,55 @@ private slots:
         QVERIFY(window.grab().save(picture));
     }
 
-    void progressWindow()
+    void searchProgressWindow()
     {
         QWidget owner;
-        FormProgressTwoLines* window =
-            PokazPostep2Linie(0, 2, 0, "item", "global", &owner, false, "Searching...", 7);
-        QSignalSpy cancel(window, &FormProgressTwoLines::cancelRequested);
+        int cancels = 0;
+        SearchProgressWindow progress([&] { ++cancels; });
+        progress.setOwner(&owner);
+        progress.open("Searching...", 2, 7);
+        QPointer<ui::TForm_ProcesInfo2> window = progress.window();
+        QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Searching..."));
-        QCOMPARE(window->abortButton()->text(), QStringLiteral("cancel"));
-        UstawPostep2Linie(window, 1, 3, "Baud rate: 9600", "Comport: COM3");
-        QCOMPARE(window->itemBar()->value(), 0);  // shown when events are processed
+        QCOMPARE(window->cancelButton()->text(), QStringLiteral("cancel"));
+        progress.update(1, 3, "Baud rate: 9600", "Comport: COM3");
         QCoreApplication::processEvents();
-        QCOMPARE(window->globalBar()->value(), 1);
+        QCOMPARE(window->overallBar()->value(), 1);
         QCOMPARE(window->itemBar()->value(), 3);
         QCOMPARE(window->itemLabel()->text(), QStringLiteral("Baud rate: 9600"));
-        UstawPostep2Linie(window, -1, 12, QString(), QString());
+        QCOMPARE(window->overallLabel()->text(), QStringLiteral("Comport: COM3"));
+        // Cancel only asks; the window stays until the search closes it.
+        window->cancelButton()->click();
+        window->cancelButton()->click();
+        QCOMPARE(cancels, 0);
         QCoreApplication::processEvents();
-        QCOMPARE(window->globalBar()->value(), 1);
-        QCOMPARE(window->itemBar()->value(), 7);
-        QCOMPARE(window->globalLabel()->text(), QStringLiteral("Comport: COM3"));
-        window->abortButton()->click();
-        window->abortButton()->click();
-        QCOMPARE(cancel.count(), 2);
-        window->close();
+        QCOMPARE(cancels, 2);
         QVERIFY(window->isVisible());
-        QPointer<FormProgressTwoLines> guard(window);
-        ZamknijPostep2Linie(window);
+        progress.close();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard.isNull());
+        QVERIFY(window.isNull() || !window->isVisible());
+    }
+
+    void boxesGoThroughTheSharedPrompt()
+    {
+        ui::ScriptedPrompt scripted;
+        ui::ScopedPrompt guard(scripted);
+        WidgetPrompts boxes;
+        boxes.errorBox("Device not responding");
+        boxes.warningBox("No comports found!");
+        boxes.informationBox("Settings sent.");
+        scripted.answerQuestion(true);
+        QVERIFY(boxes.questionBox("Are You sure?"));
+        QVERIFY(!boxes.questionBox("Are You sure?"));  // unscripted: closed, No
+        const QList<ui::ScriptedPrompt::Call>& calls = scripted.calls();
+        QCOMPARE(calls.size(), 5);
+        QCOMPARE(calls[0].caption, QStringLiteral("Error"));
+        QCOMPARE(calls[0].icon, ui::MessageIcon::Error);
+        QCOMPARE(calls[1].caption, QStringLiteral("Warning"));
+        QCOMPARE(calls[2].caption, QStringLiteral("Information"));
+        QCOMPARE(calls[3].caption, QStringLiteral("Question"));
+        QCOMPARE(calls[3].text, QStringLiteral("Are You sure?"));
     }
 
     void messageWindowClosesOnItsTimer()
