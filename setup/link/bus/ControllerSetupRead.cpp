@@ -1,0 +1,72 @@
+#include "setup/link/bus/ControllerSetupRead.h"
+
+#include "setup/link/bus/SetupFrames.h"
+
+namespace setuplink {
+
+namespace {
+
+QByteArray setupReadInner()
+{
+    return innerBlock('F', kSetupBlockId);
+}
+
+void decodeSetupAnswer(const QByteArray& reply, SetupBlock& block)
+{
+    for (int k = 0; k < 100; ++k) {
+        const int i = kAnswerDataOffset + 2 * k;
+        block[std::size_t(k)] = std::int16_t((quint8(reply.at(i)) << 8) | quint8(reply.at(i + 1)));
+    }
+}
+
+}  // namespace
+
+int CzytajKomSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres, const TParamTrans& param)
+{
+    block.fill(0);
+    QByteArray reply;
+    const int result = cmds.directRead(setupReadInner(), kSetupReadReplyLength, reply, adres, param);
+    if (result != kOk)
+        return result;
+    decodeSetupAnswer(reply, block);
+    block[100] = block[0];
+    return kOk;
+}
+
+int ModulCzytajSetup(SetupCommands& cmds, std::uint8_t adres, const TParamTrans& param)
+{
+    return cmds.moduleHandOverRead(setupReadInner(), adres, param);
+}
+
+int ModulOdbierzSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres, const TParamTrans& param)
+{
+    block.fill(0);
+    QByteArray reply;
+    const int result = cmds.moduleCollect(kSetupReadReplyLength, reply, adres, param);
+    if (result != kOk)
+        return result;
+    decodeSetupAnswer(reply, block);
+    return kOk;
+}
+
+bool CzytajSetupSterownika(SetupCommands& cmds, SetupPrompt& prompt, const SetupConnection& connection,
+                           SetupBlock& block, const std::function<bool()>& cancelled)
+{
+    int result = kOk;
+    if (!cmds.settings().JestModul) {
+        result = CzytajKomSetup(cmds, block, connection.adres, connection.param);
+    } else {
+        result = ModulCzytajSetup(cmds, connection.adres, connection.param);
+        if (result == kOk)
+            result = cmds.waitForPanel(connection.adres, connection.param, cancelled);
+        if (result == kOk)
+            result = ModulOdbierzSetup(cmds, block, connection.adres, connection.param);
+    }
+    if (result != kOk) {
+        prompt.PokazKomunikat(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace setuplink

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "setup/link/bus/SetupCommands.h"
+#include "setup/link/bus/SetupHelpers.h"
+#include "setup/link/bus/SetupPrompt.h"
+
+namespace setuplink {
+
+// The controller's setup block: 101 signed 16-bit words.
+using SetupBlock = std::array<std::int16_t, 101>;
+
+constexpr std::uint8_t kSetupBlockId = 0x0A;
+constexpr int kSetupReadReplyLength = 211;
+
+// Direct read of the setup block (inner 'F' 0x0A, reply 211); word 100 := word 0.
+int CzytajKomSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres, const TParamTrans& param);
+// Module hand-over of the same read (7-byte reply, 'G' 0x09 checked).
+int ModulCzytajSetup(SetupCommands& cmds, std::uint8_t adres, const TParamTrans& param);
+// Module collect of the setup block (reply 211); word 100 stays 0.
+int ModulOdbierzSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres, const TParamTrans& param);
+
+// Reads the controller's setup block by the active link before program
+// transfers; on failure shows "Brak komunikacji" / "No communication" and
+// returns false.
+bool CzytajSetupSterownika(SetupCommands& cmds, SetupPrompt& prompt, const SetupConnection& connection,
+                           SetupBlock& block, const std::function<bool()>& cancelled = {});
+
+}  // namespace setuplink

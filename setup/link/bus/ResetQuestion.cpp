@@ -1,0 +1,42 @@
+#include "setup/link/bus/ResetQuestion.h"
+
+namespace setuplink {
+
+namespace {
+constexpr int kFirstRunningState = 2;
+}
+
+ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings& settings, SetupPrompt& prompt,
+                                         const std::function<SetupConnection()>& pobierzParametryPolaczenia)
+{
+    ResetQuestionResult r;
+    if (settings.build != SetupBuild::HLS || !settings.PytajOReset || !settings.WyslanoDoSterownika)
+        return r;
+    if (prompt.PytanieWlasne(QString::fromLatin1(kResetDeviceQuestion)) != kAnswerYes) {
+        r.outcome = ResetOutcome::Declined;
+        return r;
+    }
+    const SetupConnection c = pobierzParametryPolaczenia();
+    for (;;) {
+        TOdczyty readings;
+        if (cmds.CzytajBiezace(readings, c.adres, c.param) == kOk) {
+            if (readings.stan1 >= kFirstRunningState) {
+                prompt.PokazKomunikat(QString::fromLatin1(kMustBeInStop));
+                r.outcome = ResetOutcome::ControllerBusy;
+                return r;
+            }
+            break;
+        }
+        if (prompt.PytanieWlasne(QString::fromLatin1(kStateUnknownRetry)) != kAnswerYes) {
+            r.outcome = ResetOutcome::StateUnknown;
+            return r;
+        }
+    }
+    r.restartResult = settings.JestModul ? cmds.ModulResetujSterownik(c.adres, c.param)
+                                         : cmds.ResetujSterownik(c.adres, c.param);
+    r.outcome = ResetOutcome::Restarted;
+    settings.WyslanoDoSterownika = false;
+    return r;
+}
+
+}  // namespace setuplink

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+
+#include <QByteArray>
+#include <QString>
+
+#include "setup/link/bus/LinkTiming.h"
+#include "setup/link/bus/ParamTrans.h"
+#include "setup/link/bus/PortLine.h"
+
+namespace setuplink {
+
+// Result codes of the setup tool's transaction (the commands add kWrongLetter).
+enum TransResult : int {
+    kOk = 0,
+    kPortError = 1,
+    kShortWrite = 2,
+    kShortReply = 3,
+    kBadCrc = 4,
+    kInvalidRequest = 5,
+    kWrongLetter = 7,
+    kNoReply = 8,
+    kOtherAddress = 10,
+    kWorkEnding = -200000,
+};
+
+// The setup tool's bus master: owns the one serial line and performs one
+// request/response transaction per call (the tool's TFkomunikacja).
+class SetupBusMaster {
+public:
+    explicit SetupBusMaster(PortLine& line, LinkTiming& timing = LinkTiming::real());
+
+    // One transaction. `expected` is the exact reply length; `received` the
+    // number of reply bytes held. Returns a TransResult code.
+    int Transakcja(const QByteArray& request, QByteArray& reply, int expected, int& received,
+                   const TParamTrans& param, bool noReply = false);
+
+    // Appends one transaction to "trans.txt" in the trace folder when the
+    // trace is on; file errors are ignored.
+    void ZapiszRamki(const QByteArray& request, const QByteArray& reply, int result);
+
+    // The read total time-out constant (ms); the multiplier is 1 ms per byte.
+    void setReadTimeoutConstant(int ms);
+    int readTimeoutConstant() const { return readConstantMs_; }
+
+    // End-of-work flag: while set every transaction returns -200000 at once.
+    void setKoniecPracy(bool on) { koniecPracy_ = on; }
+    bool koniecPracy() const { return koniecPracy_; }
+
+    // Per-port leading-zero option, COM1..COM16 (others always off).
+    void setUjemneOfesty(int comNumber, bool on);
+    bool ujemneOfesty(int comNumber) const;
+
+    // Whole-frame write (the driver toggles RTS); off means byte-by-byte with
+    // RTS switched by software and `IleSleep` ms settle time around it.
+    void setWholeFrame(bool on) { wholeFrame_ = on; }
+    bool wholeFrame() const { return wholeFrame_; }
+    void setIleSleep(int ms) { ileSleep_ = ms; }
+    int ileSleep() const { return ileSleep_; }
+
+    // Frame trace ("/D" switch) and the folder of "trans.txt".
+    void setTrace(bool on, const QString& folder);
+    bool traceOn() const { return trace_; }
+
+    // Closes the line (before another program takes the port).
+    void closePort();
+
+    qint32 IloscWszystkichRamek = 0;
+    qint32 iloscUtraconych = 0;
+
+    PortLine& line() { return line_; }
+    LinkTiming& timing() { return timing_; }
+
+private:
+    bool ensurePort(const TParamTrans& param);
+    qint64 sendBytewise(const QByteArray& request);
+
+    PortLine& line_;
+    LinkTiming& timing_;
+    bool koniecPracy_ = false;
+    std::array<bool, 16> ujemneOfesty_{};
+    bool wholeFrame_ = true;
+    int ileSleep_ = 5;
+    bool trace_ = false;
+    QString traceFolder_;
+    int readConstantMs_ = 2500;
+    QString portName_;
+    int baudOrdinal_ = 7;
+};
+
+// Default settings of the port component: 9600 baud, 8 data bits, no
+// parity, two stop bits, read time-out 1 ms per byte + 2500 ms.
+constexpr int kStopBits = 2;
+constexpr int kReadMultiplierMs = 1;
+constexpr int kDefaultReadConstantMs = 2500;
+
+// "XX XX ... " upper-case hex of the trace lines.
+QString traceHex(const QByteArray& bytes);
+
+}  // namespace setuplink

@@ -1,0 +1,101 @@
+#include "setup/link/bus/SetupFrames.h"
+
+#include "common/bus/Crc16.h"
+
+namespace setuplink {
+
+namespace {
+void appendBigEndian16(QByteArray& out, int value)
+{
+    out.append(char((value >> 8) & 0xFF));
+    out.append(char(value & 0xFF));
+}
+}  // namespace
+
+QByteArray setupFrame(std::uint8_t address, char letter, char sub, const QByteArray& data)
+{
+    QByteArray frame;
+    frame.reserve(data.size() + 7);
+    frame.append(char(address));
+    frame.append(letter);
+    frame.append(sub);
+    appendBigEndian16(frame, int(data.size()) + 7);
+    frame.append(data);
+    bus::appendCrc(frame);
+    return frame;
+}
+
+QByteArray innerBlock(char letter, std::uint8_t blockId, const QByteArray& data)
+{
+    QByteArray block;
+    block.append(letter);
+    block.append(char(blockId));
+    appendBigEndian16(block, int(data.size()) + 4);
+    block.append(data);
+    return block;
+}
+
+QByteArray directCommandFrame(std::uint8_t address, const QByteArray& inner)
+{
+    return setupFrame(address, 'F', kDirectSub, inner);
+}
+
+QByteArray moduleHandOverFrame(std::uint8_t address, const QByteArray& inner)
+{
+    return setupFrame(address, 'G', kModuleSub, inner);
+}
+
+QByteArray moduleCollectFrame(std::uint8_t address)
+{
+    return setupFrame(address, 'F', kModuleSub, {});
+}
+
+QByteArray readingsFrame(std::uint8_t address)
+{
+    return setupFrame(address, 'F', 0x00, {});
+}
+
+QByteArray clockFrame(std::uint8_t address, const QDateTime& when)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    QByteArray data;
+    data.append(char(t.hour()));
+    data.append(char(t.minute()));
+    data.append(char(t.second()));
+    data.append(char(d.day()));
+    data.append(char(d.month()));
+    data.append(char(d.year() % 100));
+    return setupFrame(address, 'G', 0x01, data);
+}
+
+std::uint8_t moduleYearByte(int year)
+{
+    return year >= 2000 ? std::uint8_t(year % 100) : std::uint8_t(year & 0xFF);
+}
+
+QByteArray moduleClockInner(const QDateTime& when)
+{
+    const QDate d = when.date();
+    const QTime t = when.time();
+    QByteArray data;
+    data.append(char(moduleYearByte(d.year())));
+    data.append(char(d.month()));
+    data.append(char(d.day()));
+    data.append(char(t.hour()));
+    data.append(char(t.minute()));
+    data.append(char(t.second()));
+    return innerBlock('G', 0x06, data);
+}
+
+QByteArray restartFrame(std::uint8_t address)
+{
+    return directCommandFrame(address, innerBlock('G', 0xE6));
+}
+
+QByteArray moduleRestartFrame(std::uint8_t address)
+{
+    return moduleHandOverFrame(address, innerBlock('G', 0xE6, QByteArray(2, '\0')));
+}
+
+}  // namespace setuplink

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include <QByteArray>
+#include <QDateTime>
+
+namespace sim {
+
+// An HLS-family controller with its communication module, as the setup tool
+// meets it on the RS-485 line.
+//
+// Frames: address, letter, sub-command, 16-bit big-endian total length, data,
+// CRC-16/MODBUS low byte first. Understood requests:
+//   'F' 0x00            current readings, 64-byte reply (byte 22 state,
+//                       byte 61 = 1 while the module holds a ready answer)
+//   'G' 0x01            clock: hour, minute, second, day, month, year mod 100
+//   'F' 0x08 + block    direct command (controller answers at once)
+//   'G' 0x09 + block    hand-over to the module (7-byte reply)
+//   'F' 0x09            collect the module's answer
+// Inner block: letter, id, 16-bit big-endian length (header included), data.
+// 'G' 0xE6 restarts, 'G' 0x06 sets the clock (year, month, day, hour,
+// minute, second), 'F' id reads the stored block id, 'G'/'D' id stores it.
+class HlsModuleController {
+public:
+    explicit HlsModuleController(std::uint8_t address);
+
+    std::uint8_t address() const { return address_; }
+
+    // One request frame in, the reply frame out (empty: no reply).
+    QByteArray handle(const QByteArray& request);
+
+    // Module mode: hand-over and collect are answered, direct commands are not.
+    void setModuleMode(bool on) { moduleMode_ = on; }
+    bool moduleMode() const { return moduleMode_; }
+    // The module's answer becomes ready after k readings polls (the first k
+    // polls after a hand-over show it not ready); negative: never ready.
+    void setReadyAfterPolls(int k) { readyAfterPolls_ = k; }
+
+    // Controller state byte (stan1: 0 stop, 1 stopped after a process, 2.. running).
+    void setState(std::uint8_t stan1) { state_ = stan1; }
+    std::uint8_t state() const { return state_; }
+    void setClock(const QDateTime& when) { clock_ = when; }
+    QDateTime clock() const { return clock_; }
+    void setChamberTenths(std::int16_t tenths) { chamberTenths_ = tenths; }
+
+    // Data blocks the controller answers reads with / received by writes.
+    void setBlock(std::uint8_t id, const QByteArray& data) { blocks_[id] = data; }
+    QByteArray block(std::uint8_t id) const;
+
+    int restartCount() const { return restarts_; }
+    bool answerQueued() const { return queued_; }
+    int pollsSinceHandOver() const { return polls_; }
+
+private:
+    QByteArray reply(char letter, char sub, const QByteArray& data) const;
+    // The controller's answer to an inner block: inner header + answer data.
+    QByteArray runInner(const QByteArray& inner);
+    QByteArray readings();
+    bool answerReady() const;
+
+    std::uint8_t address_;
+    bool moduleMode_ = true;
+    int readyAfterPolls_ = 0;
+    std::uint8_t state_ = 0;
+    QDateTime clock_;
+    std::int16_t chamberTenths_ = 0;
+    std::map<std::uint8_t, QByteArray> blocks_;
+    int restarts_ = 0;
+    bool queued_ = false;
+    QByteArray queuedAnswer_;
+    int polls_ = 0;
+};
+
+}  // namespace sim

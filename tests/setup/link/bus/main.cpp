@@ -1,0 +1,15 @@
+#include <QCoreApplication>
+
+int runSetupBusMasterTests(int argc, char** argv);
+int runSetupCommandsTests(int argc, char** argv);
+int runSetupHelpersTests(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    failures += runSetupBusMasterTests(argc, argv);
+    failures += runSetupCommandsTests(argc, argv);
+    failures += runSetupHelpersTests(argc, argv);
+    return failures;
+}

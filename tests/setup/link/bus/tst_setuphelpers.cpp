@@ -1,0 +1,309 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+
+#include "FakeLine.h"
+#include "setup/link/bus/ControllerSetupRead.h"
+#include "setup/link/bus/ResetQuestion.h"
+#include "setup/link/bus/SetupFrames.h"
+#include "setup/link/bus/SetupHelpers.h"
+#include "sim/hls/HlsModuleController.h"
+
+using namespace setuplink;
+
+namespace {
+
+// Answers the yes/no box from a script and records every text shown.
+class ScriptedPrompt : public SetupPrompt {
+public:
+    std::deque<int> answers;
+    QStringList messages;
+    QStringList questions;
+
+    void PokazKomunikat(const QString& text) override { messages << text; }
+    int PytanieWlasne(const QString& text) override
+    {
+        questions << text;
+        if (answers.empty())
+            return kAnswerNo;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+struct Bench {
+    sim::HlsModuleController device{3};
+    FakeLine line;
+    SetupLinkSettings settings;
+    SetupBusMaster master{line};
+    SetupCommands cmds{master, settings};
+    ScriptedPrompt prompt;
+    SetupConnection connection;
+
+    Bench()
+    {
+        settings.timeoutStand = 20;
+        settings.build = SetupBuild::HLS;
+        settings.WyslanoDoSterownika = true;
+        connection.adres = 3;
+        line.responder = [this](const QByteArray& request) { return device.handle(request); };
+    }
+    ResetQuestionResult ask()
+    {
+        return PytajOResetPoWysylce(cmds, settings, prompt, [this] { return connection; });
+    }
+};
+
+}  // namespace
+
+class TestSetupHelpers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rangeCheck_data();
+    void rangeCheck();
+    void hexTexts();
+    void smallHelpers();
+    void connectionParameters_data();
+    void connectionParameters();
+
+    void resetQuestion_data();
+    void resetQuestion();
+    void resetRetriesReadingWhenAsked();
+    void resetOnlyInThirdBuild();
+
+    void setupReadDirect();
+    void setupReadThroughModule();
+    void setupReadFailureShowsMessage();
+};
+
+void TestSetupHelpers::rangeCheck_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("result");
+    QTest::newRow("upper end inclusive") << "12.5" << 0.0 << 12.5 << 0;
+    QTest::newRow("lower end inclusive") << "0" << 0.0 << 12.5 << 0;
+    QTest::newRow("comma") << "12,5" << 0.0 << 12.5 << 1;
+    QTest::newRow("below") << "-1" << 0.0 << 10.0 << 2;
+    QTest::newRow("above") << "10.01" << 0.0 << 10.0 << 2;
+    QTest::newRow("exponent") << "1e1" << 0.0 << 10.0 << 0;
+    QTest::newRow("empty") << "" << 0.0 << 10.0 << 1;
+    QTest::newRow("letters") << "5a" << 0.0 << 10.0 << 1;
+    QTest::newRow("thousands") << "1,000" << 0.0 << 5000.0 << 1;
+}
+
+void TestSetupHelpers::rangeCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(double, minimum);
+    QFETCH(double, maximum);
+    QFETCH(int, result);
+    QCOMPARE(SprawdzZakres(text, minimum, maximum), result);
+}
+
+void TestSetupHelpers::hexTexts()
+{
+    QCOMPARE(TekstHex(QByteArray::fromHex("00ab7f")), QStringLiteral("00 ab 7f "));
+    QCOMPARE(TekstHexNaBajty("41 42 zz 43 ", 4), QByteArray("AB"));
+    QCOMPARE(TekstHexNaBajty("41 42 43 ", 2), QByteArray("AB"));
+    QCOMPARE(TekstHexNaBajty("41 4", 2), QByteArray("A"));
+    QCOMPARE(TekstHexNaBajty(TekstHex(QByteArray::fromHex("0001fe")), 3), QByteArray::fromHex("0001fe"));
+}
+
+void TestSetupHelpers::smallHelpers()
+{
+    QCOMPARE(JednaSekunda * 86400.0, 1.0);
+    QCOMPARE(DodajBackslash("a/b"), QStringLiteral("a/b") + QDir::separator());
+    QCOMPARE(DodajBackslash(QStringLiteral("a/b") + QDir::separator()), QStringLiteral("a/b") + QDir::separator());
+    QTemporaryDir dir;
+    ZapiszLogStart(dir.path(), "first");
+    ZapiszLogStart(dir.path(), "second");
+    ZapiszLogStart(dir.filePath("missing/folder"), "lost");  // swallowed
+    QFile f(dir.filePath("LogStart.txt"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("first\r\nsecond\r\n"));
+    QElapsedTimer t;
+    t.start();
+    CzekajDokladnie(20);
+    QVERIFY(t.elapsed() >= 20);
+    QCOMPARE(QString::fromUtf8(brakKomunikacjiText(SetupBuild::Qvex500)), QStringLiteral("Brak komunikacji"));
+    QCOMPARE(QString::fromUtf8(brakKomunikacjiText(SetupBuild::HLS)), QStringLiteral("No communication"));
+}
+
+void TestSetupHelpers::connectionParameters_data()
+{
+    QTest::addColumn<int>("build");
+    QTest::addColumn<int>("baudIndex");
+    QTest::addColumn<int>("predkosc");
+    QTest::newRow("9600") << int(SetupBuild::HLS) << 0 << 6;
+    QTest::newRow("19200") << int(SetupBuild::HLS) << 1 << 8;
+    QTest::newRow("115200") << int(SetupBuild::HLS) << 2 << 12;
+    QTest::newRow("38400 second build") << int(SetupBuild::Qvex1000) << 3 << 9;
+    QTest::newRow("index 3 first build") << int(SetupBuild::Qvex500) << 3 << 12;
+}
+
+void TestSetupHelpers::connectionParameters()
+{
+    QFETCH(int, build);
+    QFETCH(int, baudIndex);
+    QFETCH(int, predkosc);
+    const SetupConnection c = PobierzParametryPolaczenia(SetupBuild(build), 4, baudIndex, 17);
+    QCOMPARE(int(c.adres), 17);
+    QCOMPARE(c.param.port, 4);
+    QCOMPARE(c.param.predkosc, predkosc);
+}
+
+void TestSetupHelpers::resetQuestion_data()
+{
+    QTest::addColumn<bool>("module");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("restarts");
+    QTest::addColumn<bool>("flagAfter");
+    QTest::newRow("module, stopped") << true << 0 << true << kAnswerYes << int(ResetOutcome::Restarted) << 1 << false;
+    QTest::newRow("module, state 1") << true << 1 << true << kAnswerYes << int(ResetOutcome::Restarted) << 1 << false;
+    QTest::newRow("module, in process") << true << 2 << true << kAnswerYes << int(ResetOutcome::ControllerBusy) << 0
+                                        << true;
+    QTest::newRow("direct, stopped") << false << 0 << true << kAnswerYes << int(ResetOutcome::Restarted) << 1 << false;
+    QTest::newRow("direct, in process") << false << 5 << true << kAnswerYes << int(ResetOutcome::ControllerBusy) << 0
+                                        << true;
+    QTest::newRow("declined") << true << 0 << true << kAnswerNo << int(ResetOutcome::Declined) << 0 << true;
+    QTest::newRow("state unknown") << true << 0 << false << kAnswerYes << int(ResetOutcome::StateUnknown) << 0 << true;
+}
+
+void TestSetupHelpers::resetQuestion()
+{
+    QFETCH(bool, module);
+    QFETCH(int, state);
+    QFETCH(bool, reachable);
+    QFETCH(int, answer);
+    QFETCH(int, outcome);
+    QFETCH(int, restarts);
+    QFETCH(bool, flagAfter);
+    Bench b;
+    b.settings.JestModul = module;
+    b.device.setModuleMode(module);
+    b.device.setState(quint8(state));
+    if (!reachable)
+        b.line.fault = FakeLine::Fault::BadCrc;
+    b.prompt.answers = {answer};  // then "no" to any further question
+    const ResetQuestionResult r = b.ask();
+    QCOMPARE(int(r.outcome), outcome);
+    QCOMPARE(b.device.restartCount(), restarts);
+    QCOMPARE(b.settings.WyslanoDoSterownika, flagAfter);
+    QCOMPARE(b.prompt.questions.first(), QStringLiteral("Reset device?"));
+    if (outcome == int(ResetOutcome::ControllerBusy))
+        QCOMPARE(b.prompt.messages, QStringList{"Controller must be in STOP mode"});
+    else
+        QVERIFY(b.prompt.messages.isEmpty());
+    if (outcome == int(ResetOutcome::StateUnknown)) {
+        QCOMPARE(b.prompt.questions.size(), 2);
+        for (const auto& e : b.line.journal)  // nothing but readings went out
+            QCOMPARE(e.request.at(1), 'F');
+    }
+}
+
+void TestSetupHelpers::resetRetriesReadingWhenAsked()
+{
+    Bench b;
+    b.settings.JestModul = true;
+    b.line.fault = FakeLine::Fault::Silent;
+    b.line.faultTries = 3;  // the first read (three tries) fails, the next one works
+    b.prompt.answers = {kAnswerYes, kAnswerYes};
+    const ResetQuestionResult r = b.ask();
+    QCOMPARE(int(r.outcome), int(ResetOutcome::Restarted));
+    QCOMPARE(r.restartResult, 0);
+    QCOMPARE(b.device.restartCount(), 1);
+    QCOMPARE(b.prompt.questions.size(), 2);
+    QVERIFY(!b.settings.WyslanoDoSterownika);
+}
+
+void TestSetupHelpers::resetOnlyInThirdBuild()
+{
+    for (SetupBuild build : {SetupBuild::Qvex500, SetupBuild::Qvex1000}) {
+        Bench b;
+        b.settings.build = build;
+        b.prompt.answers = {kAnswerYes};
+        QCOMPARE(int(b.ask().outcome), int(ResetOutcome::NotAsked));
+        QVERIFY(b.prompt.questions.isEmpty());
+        QVERIFY(b.line.journal.empty());
+    }
+    Bench off;
+    off.settings.PytajOReset = false;
+    QCOMPARE(int(off.ask().outcome), int(ResetOutcome::NotAsked));
+    Bench nothingSent;
+    nothingSent.settings.WyslanoDoSterownika = false;
+    QCOMPARE(int(nothingSent.ask().outcome), int(ResetOutcome::NotAsked));
+    QVERIFY(nothingSent.prompt.questions.isEmpty());
+}
+
+namespace {
+QByteArray setupAnswer()
+{
+    QByteArray data;
+    for (int k = 0; k < 100; ++k) {
+        const int v = k * 300 - 1000;
+        data.append(char((v >> 8) & 0xFF));
+        data.append(char(v & 0xFF));
+    }
+    return data;
+}
+}  // namespace
+
+void TestSetupHelpers::setupReadDirect()
+{
+    Bench b;
+    b.device.setModuleMode(false);
+    b.device.setBlock(0x0A, setupAnswer());
+    SetupBlock block{};
+    QVERIFY(CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
+    QCOMPARE(int(block[0]), -1000);
+    QCOMPARE(int(block[99]), 99 * 300 - 1000);
+    QCOMPARE(int(block[100]), -1000);  // direct read copies word 0
+    QVERIFY(b.prompt.messages.isEmpty());
+}
+
+void TestSetupHelpers::setupReadThroughModule()
+{
+    Bench b;
+    b.settings.JestModul = true;
+    b.device.setReadyAfterPolls(1);
+    b.device.setBlock(0x0A, setupAnswer());
+    SetupBlock block{};
+    block[100] = 77;
+    QVERIFY(CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
+    QCOMPARE(int(block[1]), -700);
+    QCOMPARE(int(block[100]), 0);  // the collect leaves word 100 at 0
+}
+
+void TestSetupHelpers::setupReadFailureShowsMessage()
+{
+    Bench b;
+    b.settings.JestModul = true;
+    b.device.setReadyAfterPolls(-1);
+    b.cmds.overridePanelWaitMs(50);
+    SetupBlock block{};
+    QVERIFY(!CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
+    QCOMPARE(b.prompt.messages, QStringList{"No communication"});
+    Bench d;
+    d.settings.build = SetupBuild::Qvex500;
+    d.device.setModuleMode(true);  // direct commands go unanswered
+    block.fill(5);
+    QVERIFY(!CzytajSetupSterownika(d.cmds, d.prompt, d.connection, block));
+    QCOMPARE(d.prompt.messages, QStringList{"Brak komunikacji"});
+    QCOMPARE(int(block[0]), 0);
+}
+
+int runSetupHelpersTests(int argc, char** argv)
+{
+    TestSetupHelpers tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_setuphelpers.moc"
