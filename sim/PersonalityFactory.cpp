@@ -2,6 +2,7 @@
 
 #include "sim/ControllerPersonality.h"
 #include "sim/Vq02ConverterPersonality.h"
+#include "sim/HlsModulePersonality.h"
 
 namespace sim {
 namespace {
@@ -21,6 +22,7 @@ std::unique_ptr<Personality> make()
 const Entry kFamilies[] = {
     {"controller", &make<ControllerPersonality>},
     {"vq02", &make<Vq02ConverterPersonality>},
+    {"hls-module", &make<HlsModulePersonality>},
 };
 
 }  // namespace

@@ -39,6 +39,12 @@ bool FrameTrace::isEnabled() const
     return enabled_;
 }
 
+void FrameTrace::setUpperCaseHex(bool on)
+{
+    std::lock_guard lock(mutex_);
+    upperCaseHex_ = on;
+}
+
 void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply, int code) const
 {
     writeFrames(request, reply, code, QDateTime::currentDateTime());
@@ -46,9 +52,17 @@ void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply,
 
 void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply, int code, const QDateTime& at) const
 {
+    bool upper = false;
+    {
+        std::lock_guard lock(mutex_);
+        upper = upperCaseHex_;
+    }
+    const auto hex = [upper](const QByteArray& bytes) {
+        return upper ? text::TekstHex(bytes).toUpper() : text::TekstHex(bytes);
+    };
     append({QStringLiteral(" "), text::DataCzasTekst(at), QStringLiteral(" "),
-            QStringLiteral("  M: ") + text::TekstHex(request) + QStringLiteral("   [") + QString::number(request.size()) + QLatin1Char(']'),
-            QStringLiteral("  S: ") + text::TekstHex(reply) + QStringLiteral("   [") + QString::number(reply.size()) + QStringLiteral("] ")
+            QStringLiteral("  M: ") + hex(request) + QStringLiteral("   [") + QString::number(request.size()) + QLatin1Char(']'),
+            QStringLiteral("  S: ") + hex(reply) + QStringLiteral("   [") + QString::number(reply.size()) + QStringLiteral("] ")
                 + QString::number(code)});
 }
 

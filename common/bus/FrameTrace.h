@@ -29,6 +29,8 @@ public:
     QString filePath() const;
     void setEnabled(bool on);
     bool isEnabled() const;
+    // Upper-case hex digits in the frame lines (the setup tool's trace).
+    void setUpperCaseHex(bool on);
 
     void writeFrames(const QByteArray& request, const QByteArray& reply, int code) const;
     void writeFrames(const QByteArray& request, const QByteArray& reply, int code, const QDateTime& at) const;
@@ -44,6 +46,7 @@ private:
     mutable std::mutex mutex_;
     QString filePath_;
     bool enabled_ = false;
+    bool upperCaseHex_ = false;
 };
 
 }  // namespace bus

@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "common/text/Waits.h"
+
 namespace setuplink {
 
 namespace {
@@ -18,12 +20,7 @@ public:
     }
     void waitExactMs(int ms) override
     {
-        if (ms <= 0)
-            return;
-        QElapsedTimer t;
-        t.start();
-        while (t.nsecsElapsed() < qint64(ms) * 1000000) {
-        }
+        text::CzekajDokladnie(ms);
     }
     qint64 nowMs() override { return clock_.elapsed(); }
     void processEvents() override

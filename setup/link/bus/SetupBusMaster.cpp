@@ -1,11 +1,9 @@
 #include "setup/link/bus/SetupBusMaster.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QLocale>
 
-#include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
+#include "common/bus/ProgramFolder.h"
 #include "setup/link/bus/PortOrdinals.h"
 
 namespace setuplink {
@@ -14,14 +12,25 @@ namespace {
 constexpr int kMaxByteRetries = 1000;
 }
 
-SetupBusMaster::SetupBusMaster(PortLine& line, LinkTiming& timing) : line_(line), timing_(timing)
+SetupBusMaster::SetupBusMaster(bus::Port& port, LinkTiming& timing) : port_(port), timing_(timing)
 {
+    trace_.setUpperCaseHex(true);
+    port_.setRtsControl(bus::RtsControl::Toggle);
+}
+
+void SetupBusMaster::setWholeFrame(bool on)
+{
+    wholeFrame_ = on;
+    port_.setRtsControl(on ? bus::RtsControl::Toggle : bus::RtsControl::Disable);
 }
 
 void SetupBusMaster::setReadTimeoutConstant(int ms)
 {
     readConstantMs_ = ms;
-    line_.setReadTimeouts(kReadMultiplierMs, readConstantMs_);
+    bus::ReadTimeouts t = port_.readTimeouts();
+    t.multiplierMs = kReadMultiplierMs;
+    t.constantMs = readConstantMs_;
+    port_.setReadTimeouts(t);
 }
 
 void SetupBusMaster::setUjemneOfesty(int comNumber, bool on)
@@ -37,42 +46,49 @@ bool SetupBusMaster::ujemneOfesty(int comNumber) const
 
 void SetupBusMaster::setTrace(bool on, const QString& folder)
 {
-    trace_ = on;
-    traceFolder_ = folder;
+    trace_.setFilePath(folder.isEmpty() ? paths::programFile(QStringLiteral("trans.txt"))
+                                        : QDir(folder).filePath(QStringLiteral("trans.txt")));
+    trace_.setEnabled(on);
 }
 
 void SetupBusMaster::closePort()
 {
-    if (line_.isOpen())
-        line_.close();
+    if (port_.isOpen())
+        port_.close();
 }
 
 bool SetupBusMaster::ensurePort(const TParamTrans& param)
 {
     const QString name = QStringLiteral("COM%1").arg(param.port + 1);
     const int ordinal = param.predkosc + 1;
-    if (name != portName_ || ordinal != baudOrdinal_) {
-        if (line_.isOpen())
-            line_.close();
-        portName_ = name;
+    if (name != port_.name() || ordinal != baudOrdinal_) {
+        if (port_.isOpen())
+            port_.close();
+        port_.setName(name);
         baudOrdinal_ = ordinal;
-    } else if (line_.isOpen()) {
+        bus::LineSettings s;
+        s.baudRate = baudOfOrdinal(ordinal);
+        s.dataBits = 8;
+        s.parity = bus::Parity::None;
+        s.stopBits = bus::StopBits::Two;
+        port_.setSettings(s);
+    } else if (port_.isOpen()) {
         return true;
     }
-    if (!line_.open(portName_, baudOfOrdinal(baudOrdinal_), kStopBits))
+    if (!port_.open())
         return false;
-    line_.setReadTimeouts(kReadMultiplierMs, readConstantMs_);
+    setReadTimeoutConstant(readConstantMs_);
     return true;
 }
 
 qint64 SetupBusMaster::sendBytewise(const QByteArray& request)
 {
     timing_.sleepMs(ileSleep_);
-    line_.setRts(true);
+    port_.setRts(true);
     qint64 written = 0;
     for (char byte : request) {
         int failures = 0;
-        while (line_.write(QByteArray(1, byte)) != 1) {
+        while (!port_.writeChar(byte)) {
             if (++failures > kMaxByteRetries)
                 break;
         }
@@ -81,7 +97,7 @@ qint64 SetupBusMaster::sendBytewise(const QByteArray& request)
         ++written;
     }
     timing_.waitExactMs(ileSleep_);
-    line_.setRts(false);
+    port_.setRts(false);
     return written;
 }
 
@@ -101,39 +117,29 @@ int SetupBusMaster::Transakcja(const QByteArray& request, QByteArray& reply, int
     ++iloscUtraconych;
     int result = kOk;
     reply.clear();
-    if (!line_.purge()) {
+    bus::LineSettings s = port_.settings();
+    if (s.parity != bus::Parity::None) {
+        s.parity = bus::Parity::None;
+        port_.setSettings(s);
+    }
+    if (!port_.purge()) {
         result = kPortError;
     } else {
-        qint64 written = 0;
-        if (wholeFrame_) {
-            written = line_.write(request);
-            if (written < 0)
-                written = 0;
-        } else {
-            written = sendBytewise(request);
-        }
+        qint64 written = wholeFrame_ ? qMax(0, port_.write(request)) : sendBytewise(request);
         if (written != request.size())
             return kShortWrite;
         if (noReply)
             return kOk;
 
         if (ujemneOfesty(param.port + 1)) {
-            reply = line_.read(expected + 1);
+            reply = port_.read(expected + 1);
             if (reply.size() == expected + 1 && reply.at(0) == '\0')
                 reply.remove(0, 1);
         } else {
-            reply = line_.read(expected);
+            reply = port_.read(expected);
         }
         received = int(reply.size());
-        if (received != expected) {
-            result = received == 0 ? kNoReply : kShortReply;
-        } else {
-            const std::uint16_t crc = bus::CRC16(reply, expected - 2);
-            if (quint8(reply.at(expected - 2)) != (crc & 0xFF) || quint8(reply.at(expected - 1)) != (crc >> 8))
-                result = kBadCrc;
-            else if (reply.at(0) != request.at(0))
-                result = kOtherAddress;
-        }
+        result = bus::checkReply(reply, expected, std::uint8_t(request.at(0)));
     }
     if (result == kOk)
         --iloscUtraconych;
@@ -141,32 +147,9 @@ int SetupBusMaster::Transakcja(const QByteArray& request, QByteArray& reply, int
     return result;
 }
 
-QString traceHex(const QByteArray& bytes)
-{
-    QString text;
-    text.reserve(bytes.size() * 3);
-    for (char b : bytes)
-        text += QStringLiteral("%1 ").arg(quint8(b), 2, 16, QLatin1Char('0')).toUpper();
-    return text;
-}
-
 void SetupBusMaster::ZapiszRamki(const QByteArray& request, const QByteArray& reply, int result)
 {
-    if (!trace_)
-        return;
-    QFile file(QDir(traceFolder_).filePath(QStringLiteral("trans.txt")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString stamp = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-                          locale.toString(now.time(), QLocale::LongFormat);
-    QString text;
-    text += QStringLiteral(" \r\n") + stamp + QStringLiteral("\r\n \r\n");
-    text += QStringLiteral("  M: ") + traceHex(request) + QStringLiteral("   [%1]\r\n").arg(request.size());
-    text += QStringLiteral("  S: ") + traceHex(reply) + QStringLiteral("   [%1] %2\r\n").arg(reply.size()).arg(result);
-    file.write(text.toLocal8Bit());
-    file.close();
+    trace_.writeFrames(request, reply, result);
 }
 
 }  // namespace setuplink

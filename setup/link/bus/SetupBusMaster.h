@@ -7,7 +7,8 @@
 
 #include "setup/link/bus/LinkTiming.h"
 #include "setup/link/bus/ParamTrans.h"
-#include "setup/link/bus/PortLine.h"
+#include "common/bus/FrameTrace.h"
+#include "common/bus/Port.h"
 
 namespace setuplink {
 
@@ -29,15 +30,16 @@ enum TransResult : int {
 // request/response transaction per call (the tool's TFkomunikacja).
 class SetupBusMaster {
 public:
-    explicit SetupBusMaster(PortLine& line, LinkTiming& timing = LinkTiming::real());
+    // `port` is the serial port (SerialLine, or the simulators' MemoryPort).
+    explicit SetupBusMaster(bus::Port& port, LinkTiming& timing = LinkTiming::real());
 
     // One transaction. `expected` is the exact reply length; `received` the
     // number of reply bytes held. Returns a TransResult code.
     int Transakcja(const QByteArray& request, QByteArray& reply, int expected, int& received,
                    const TParamTrans& param, bool noReply = false);
 
-    // Appends one transaction to "trans.txt" in the trace folder when the
-    // trace is on; file errors are ignored.
+    // Appends one transaction to the frame trace "trans.txt" when the trace
+    // is on (upper-case hex); file errors are ignored.
     void ZapiszRamki(const QByteArray& request, const QByteArray& reply, int result);
 
     // The read total time-out constant (ms); the multiplier is 1 ms per byte.
@@ -54,14 +56,15 @@ public:
 
     // Whole-frame write (the driver toggles RTS); off means byte-by-byte with
     // RTS switched by software and `IleSleep` ms settle time around it.
-    void setWholeFrame(bool on) { wholeFrame_ = on; }
+    void setWholeFrame(bool on);
     bool wholeFrame() const { return wholeFrame_; }
     void setIleSleep(int ms) { ileSleep_ = ms; }
     int ileSleep() const { return ileSleep_; }
 
-    // Frame trace ("/D" switch) and the folder of "trans.txt".
-    void setTrace(bool on, const QString& folder);
-    bool traceOn() const { return trace_; }
+    // Frame trace ("/D" switch) to "trans.txt" in `folder` (default: the
+    // program folder).
+    void setTrace(bool on, const QString& folder = {});
+    bool traceOn() const { return trace_.isEnabled(); }
 
     // Closes the line (before another program takes the port).
     void closePort();
@@ -69,23 +72,21 @@ public:
     qint32 IloscWszystkichRamek = 0;
     qint32 iloscUtraconych = 0;
 
-    PortLine& line() { return line_; }
+    bus::Port& port() { return port_; }
     LinkTiming& timing() { return timing_; }
 
 private:
     bool ensurePort(const TParamTrans& param);
     qint64 sendBytewise(const QByteArray& request);
 
-    PortLine& line_;
+    bus::Port& port_;
     LinkTiming& timing_;
     bool koniecPracy_ = false;
     std::array<bool, 16> ujemneOfesty_{};
     bool wholeFrame_ = true;
     int ileSleep_ = 5;
-    bool trace_ = false;
-    QString traceFolder_;
+    bus::FrameTrace trace_;
     int readConstantMs_ = 2500;
-    QString portName_;
     int baudOrdinal_ = 7;
 };
 
@@ -94,8 +95,5 @@ private:
 constexpr int kStopBits = 2;
 constexpr int kReadMultiplierMs = 1;
 constexpr int kDefaultReadConstantMs = 2500;
-
-// "XX XX ... " upper-case hex of the trace lines.
-QString traceHex(const QByteArray& bytes);
 
 }  // namespace setuplink

@@ -1,6 +1,6 @@
 #include "setup/link/bus/SetupFrames.h"
 
-#include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
 
 namespace setuplink {
 
@@ -14,15 +14,7 @@ void appendBigEndian16(QByteArray& out, int value)
 
 QByteArray setupFrame(std::uint8_t address, char letter, char sub, const QByteArray& data)
 {
-    QByteArray frame;
-    frame.reserve(data.size() + 7);
-    frame.append(char(address));
-    frame.append(letter);
-    frame.append(sub);
-    appendBigEndian16(frame, int(data.size()) + 7);
-    frame.append(data);
-    bus::appendCrc(frame);
-    return frame;
+    return bus::buildFrame(address, std::uint8_t(letter), std::uint8_t(sub), data);
 }
 
 QByteArray innerBlock(char letter, std::uint8_t blockId, const QByteArray& data)

@@ -1,67 +1,17 @@
 #include "setup/link/bus/SetupHelpers.h"
 
-#include <cmath>
-
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 
-#include "setup/link/bus/LinkTiming.h"
+#include "common/bus/ProgramFolder.h"
 
 namespace setuplink {
 
-int SprawdzZakres(const QString& text, double minimum, double maximum)
+void ZapiszLogStart(const QString& text, const QString& folder)
 {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(text, &ok);
-    if (!ok || !std::isfinite(value) || text.trimmed() != text)
-        return 1;
-    if (value < minimum || value > maximum)
-        return 2;
-    return 0;
-}
-
-QString TekstHex(const QByteArray& bytes)
-{
-    QString text;
-    text.reserve(bytes.size() * 3);
-    for (char b : bytes)
-        text += QStringLiteral("%1 ").arg(quint8(b), 2, 16, QLatin1Char('0'));
-    return text;
-}
-
-QByteArray TekstHexNaBajty(const QString& text, int n)
-{
-    QByteArray bytes;
-    for (int i = 0; i < n; ++i) {
-        const QString digits = text.mid(3 * i, 2);
-        bool ok = false;
-        const uint value = digits.size() == 2 ? digits.toUInt(&ok, 16) : 0;
-        if (!ok || digits.at(0) == QLatin1Char('+') || digits.at(0) == QLatin1Char('-'))
-            break;
-        bytes.append(char(value));
-    }
-    return bytes;
-}
-
-void CzekajDokladnie(int ms)
-{
-    LinkTiming::real().waitExactMs(ms);
-}
-
-QString DodajBackslash(const QString& path)
-{
-    const QChar sep = QDir::separator();
-    if (path.endsWith(sep))
-        return path;
-    return path + sep;
-}
-
-void ZapiszLogStart(const QString& folder, const QString& text)
-{
-    QFile file(QDir(folder).filePath(QStringLiteral("LogStart.txt")));
+    const QString path = folder.isEmpty() ? paths::programFile(QStringLiteral("LogStart.txt"))
+                                          : QDir(folder).filePath(QStringLiteral("LogStart.txt"));
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
     file.write((text + QStringLiteral("\r\n")).toLocal8Bit());

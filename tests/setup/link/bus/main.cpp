@@ -3,6 +3,7 @@
 int runSetupBusMasterTests(int argc, char** argv);
 int runSetupCommandsTests(int argc, char** argv);
 int runSetupHelpersTests(int argc, char** argv);
+int runSetupLinkPtyTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     failures += runSetupBusMasterTests(argc, argv);
     failures += runSetupCommandsTests(argc, argv);
     failures += runSetupHelpersTests(argc, argv);
+    failures += runSetupLinkPtyTests(argc, argv);
     return failures;
 }

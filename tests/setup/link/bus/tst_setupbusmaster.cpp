@@ -1,7 +1,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "FakeLine.h"
+#include "SimBench.h"
+#include "common/text/TextUtils.h"
 #include "common/bus/Crc16.h"
 #include "setup/link/bus/PortOrdinals.h"
 #include "setup/link/bus/SetupBusMaster.h"
@@ -19,6 +20,11 @@ QByteArray withCrc(QByteArray bytes)
 // A device that answers every request with the same 9-byte reply.
 const QByteArray kRequest = withCrc(QByteArray::fromHex("0146000007"));
 const QByteArray kReply = withCrc(QByteArray::fromHex("01460000090102"));
+
+// A bench whose device answers every request with kReply.
+struct Fixed : SimBench {
+    Fixed() { answerAlways(kReply); }
+};
 
 TParamTrans com(int index, int predkosc = 6)
 {
@@ -51,75 +57,76 @@ void TestSetupBusMaster::resultCodes_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("code");
-    QTest::newRow("ok") << int(FakeLine::Fault::None) << 0;
-    QTest::newRow("short") << int(FakeLine::Fault::Short) << 3;
-    QTest::newRow("bad crc") << int(FakeLine::Fault::BadCrc) << 4;
-    QTest::newRow("silent") << int(FakeLine::Fault::Silent) << 8;
-    QTest::newRow("other address") << int(FakeLine::Fault::OtherAddress) << 10;
+    QTest::newRow("ok") << int(sim::FaultKind::None) << 0;
+    QTest::newRow("short") << int(sim::FaultKind::Short) << 3;
+    QTest::newRow("long, tail left unread") << int(sim::FaultKind::Long) << 0;
+    QTest::newRow("bad crc") << int(sim::FaultKind::BadCrc) << 4;
+    QTest::newRow("silent") << int(sim::FaultKind::Silent) << 8;
+    QTest::newRow("other address") << int(sim::FaultKind::OtherAddress) << 10;
 }
 
 void TestSetupBusMaster::resultCodes()
 {
     QFETCH(int, fault);
     QFETCH(int, code);
-    FakeLine line;
-    line.responder = [](const QByteArray&) { return kReply; };
-    line.fault = FakeLine::Fault(fault);
-    SetupBusMaster master(line);
+    // kRequest is the readings request: the device answers 64 bytes.
+    SimBench b;
+    b.fault(sim::FaultKind(fault));
+    SetupBusMaster& master = b.master;
     QByteArray reply;
     int received = -1;
-    QCOMPARE(master.Transakcja(kRequest, reply, kReply.size(), received, com(0)), code);
+    QCOMPARE(master.Transakcja(kRequest, reply, 64, received, com(0)), code);
     QCOMPARE(master.IloscWszystkichRamek, 1);
     QCOMPARE(master.iloscUtraconych, code == 0 ? 0 : 1);
     if (code == 0)
-        QCOMPARE(reply, kReply);
+        QCOMPARE(reply.size(), 64);
 }
 
 void TestSetupBusMaster::workEndingReturnsAtOnce()
 {
-    FakeLine line;
-    SetupBusMaster master(line);
-    master.setKoniecPracy(true);
+    SimBench b;
+    b.master.setKoniecPracy(true);
     QByteArray reply;
     int received = 0;
-    QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(0)), -200000);
-    QVERIFY(line.opens.isEmpty());
-    QVERIFY(line.journal.empty());
+    QCOMPARE(b.master.Transakcja(kRequest, reply, 64, received, com(0)), -200000);
+    QCOMPARE(b.port.openCount(), 0);
+    QVERIFY(b.journal().empty());
 }
 
 void TestSetupBusMaster::invalidLengthDoesNotOpenThePort()
 {
-    FakeLine line;
-    SetupBusMaster master(line);
+    SimBench b;
     QByteArray reply;
     int received = 0;
-    QCOMPARE(master.Transakcja(kRequest, reply, 3, received, com(0)), 5);
-    QVERIFY(line.opens.isEmpty());
+    QCOMPARE(b.master.Transakcja(kRequest, reply, 3, received, com(0)), 5);
+    QCOMPARE(b.port.openCount(), 0);
 }
 
 void TestSetupBusMaster::portThatCannotBeOpenedGivesOne()
 {
-    FakeLine line;
-    line.openFails = true;
-    SetupBusMaster master(line);
+    SimBench b;
+    b.port.setMissingNames({"COM6"});
     QByteArray reply;
     int received = 0;
-    QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(5)), 1);
-    QCOMPARE(master.IloscWszystkichRamek, 0);
+    QCOMPARE(b.master.Transakcja(kRequest, reply, 9, received, com(5)), 1);  // never 300
+    QCOMPARE(b.master.IloscWszystkichRamek, 0);
+    QCOMPARE(b.master.Transakcja(kRequest, reply, 64, received, com(0)), 0);
 }
 
 void TestSetupBusMaster::noReplyRequestReturnsAfterSend()
 {
     QTemporaryDir dir;
-    FakeLine line;
-    line.responder = [](const QByteArray&) { return kReply; };
-    SetupBusMaster master(line);
-    master.setTrace(true, dir.path());
+    Fixed b;
+    b.master.setTrace(true, dir.path());
     QByteArray reply;
     int received = 0;
-    QCOMPARE(master.Transakcja(kRequest, reply, 0, received, com(0), true), 0);
-    QCOMPARE(line.journal.size(), std::size_t(1));
-    QCOMPARE(line.lastReadRequest, 0);
+    QCOMPARE(b.master.Transakcja(kRequest, reply, 0, received, com(0), true), 0);
+    QCOMPARE(b.journal().size(), std::size_t(1));
+    QVERIFY(reply.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath("trans.txt")));
+    // A short write gives 2 and no trace either.
+    b.port.setWriteLimit(3);
+    QCOMPARE(b.master.Transakcja(kRequest, reply, 9, received, com(0)), 2);
     QVERIFY(!QFile::exists(dir.filePath("trans.txt")));
 }
 
@@ -128,10 +135,9 @@ void TestSetupBusMaster::leadingZeroOption_data()
     QTest::addColumn<bool>("optionOn");
     QTest::addColumn<bool>("leadingZero");
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("asked");
-    QTest::newRow("on, extra zero dropped") << true << true << 0 << 10;
-    QTest::newRow("on, no extra byte") << true << false << 0 << 10;
-    QTest::newRow("off, extra zero is garbage") << false << true << 4 << 9;
+    QTest::newRow("on, extra zero dropped") << true << true << 0;
+    QTest::newRow("on, no extra byte") << true << false << 0;
+    QTest::newRow("off, extra zero is garbage") << false << true << 4;
 }
 
 void TestSetupBusMaster::leadingZeroOption()
@@ -139,16 +145,12 @@ void TestSetupBusMaster::leadingZeroOption()
     QFETCH(bool, optionOn);
     QFETCH(bool, leadingZero);
     QFETCH(int, code);
-    QFETCH(int, asked);
-    FakeLine line;
-    line.responder = [](const QByteArray&) { return kReply; };
-    line.fault = leadingZero ? FakeLine::Fault::LeadingZero : FakeLine::Fault::None;
-    SetupBusMaster master(line);
-    master.setUjemneOfesty(3, optionOn);
+    SimBench b;
+    b.answerAlways(leadingZero ? QByteArray(1, '\0') + kReply : kReply);
+    b.master.setUjemneOfesty(3, optionOn);
     QByteArray reply;
     int received = 0;
-    QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(2)), code);
-    QCOMPARE(line.lastReadRequest, asked);
+    QCOMPARE(b.master.Transakcja(kRequest, reply, 9, received, com(2)), code);
     QCOMPARE(received, 9);
     if (code == 0)
         QCOMPARE(reply, kReply);
@@ -156,31 +158,42 @@ void TestSetupBusMaster::leadingZeroOption()
 
 void TestSetupBusMaster::baudChangeReopensThePort()
 {
-    FakeLine line;
-    line.responder = [](const QByteArray&) { return kReply; };
-    SetupBusMaster master(line);
+    Fixed b;
+    SetupBusMaster& master = b.master;
     QByteArray reply;
     int received = 0;
     QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(2, 6)), 0);
+    QCOMPARE(b.port.name(), QStringLiteral("COM3"));
+    QCOMPARE(b.port.settings().baudRate, 9600);
+    QCOMPARE(int(b.port.settings().stopBits), int(bus::StopBits::Two));
+    QCOMPARE(int(b.port.settings().parity), int(bus::Parity::None));
+    QCOMPARE(b.port.readTimeouts().multiplierMs, 1);
+    QCOMPARE(b.port.readTimeouts().constantMs, 2500);
     QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(2, 6)), 0);
+    QCOMPARE(b.port.openCount(), 1);
     QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(2, 8)), 0);
-    QCOMPARE(line.opens, QStringList({"COM3@9600/2", "COM3@19200/2"}));
-    QCOMPARE(line.closes, 1);
+    QCOMPARE(b.port.openCount(), 2);
+    QCOMPARE(b.port.settings().baudRate, 19200);
     QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(0, 12)), 0);
-    QCOMPARE(line.opens.last(), QStringLiteral("COM1@115200/2"));
+    QCOMPARE(b.port.name(), QStringLiteral("COM1"));
+    QCOMPARE(b.port.settings().baudRate, 115200);
+    // A port closed by somebody else is opened again.
+    master.closePort();
+    QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(0, 12)), 0);
+    QCOMPARE(b.port.openCount(), 4);
 }
 
 void TestSetupBusMaster::traceFile()
 {
     QTemporaryDir dir;
-    FakeLine line;
-    line.responder = [](const QByteArray&) { return kReply; };
-    SetupBusMaster master(line);
+    SimBench b;
+    b.fault(sim::FaultKind::Replace, 1, -1, -1, kReply);
+    b.fault(sim::FaultKind::Silent);
+    SetupBusMaster& master = b.master;
     master.setTrace(true, dir.path());
     QByteArray reply;
     int received = 0;
     QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(0)), 0);
-    line.fault = FakeLine::Fault::Silent;
     QCOMPARE(master.Transakcja(kRequest, reply, 9, received, com(0)), 8);
     QCOMPARE(master.Transakcja(kRequest, reply, 3, received, com(0)), 5);  // not traced
 
@@ -192,8 +205,8 @@ void TestSetupBusMaster::traceFile()
     QVERIFY(!lines[1].trimmed().isEmpty());
     QCOMPARE(lines[2], " ");
     QCOMPARE(lines[3], "  M: 01 46 00 00 07 4D 4A    [7]");
-    QCOMPARE(lines[4], "  S: " + traceHex(kReply) + "   [9] 0");
-    QVERIFY(lines[4].contains("01 46 00 00 09 01 02 "));
+    QCOMPARE(lines[4], "  S: " + text::TekstHex(kReply).toUpper() + "   [9] 0");
+    QVERIFY(lines[4].startsWith("  S: 01 46 00 00 09 01 02 "));
     QCOMPARE(lines[9], "  S:    [0] 8");
 
     master.setTrace(false, dir.path());

@@ -1,37 +1,15 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-#include "FakeLine.h"
+#include "SimBench.h"
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupFrames.h"
-#include "sim/hls/HlsModuleController.h"
 
 using namespace setuplink;
 
 namespace {
 
-// The controller with its module behind an in-memory line.
-struct Bench {
-    sim::HlsModuleController device{1};
-    FakeLine line;
-    SetupLinkSettings settings;
-    SetupBusMaster master{line};
-    SetupCommands cmds{master, settings};
-    TParamTrans param;
-
-    Bench()
-    {
-        settings.timeoutStand = 50;
-        line.responder = [this](const QByteArray& request) { return device.handle(request); };
-    }
-    int countRequests(char letter, char sub) const
-    {
-        int n = 0;
-        for (const auto& e : line.journal)
-            n += e.request.at(1) == letter && e.request.at(2) == sub;
-        return n;
-    }
-};
+using Bench = SimBench;
 
 QByteArray hex(const char* text)
 {
@@ -71,8 +49,8 @@ void TestSetupCommands::fixedValues()
     QCOMPARE(s.WaitForPanel, 5);
     QCOMPARE(s.timeoutStand, 2000);
     QVERIFY(s.PytajOReset);
-    FakeLine line;
-    SetupBusMaster master(line);
+    SimBench b;
+    SetupBusMaster& master = b.master;
     SetupCommands cmds(master, s);
     QCOMPARE(cmds.panelWaitMs(), 5000);
     QCOMPARE(kTries, 3);
@@ -82,7 +60,8 @@ void TestSetupCommands::fixedValues()
     // The procedure sets the read time-out to timeoutStand first.
     TOdczyty o;
     cmds.CzytajBiezace(o, 1, TParamTrans{});
-    QCOMPARE(line.readConstantMs, 2000);
+    QCOMPARE(b.port.readTimeouts().constantMs, 2000);
+    QCOMPARE(b.port.readTimeouts().multiplierMs, 1);
 }
 
 void TestSetupCommands::clockFrameByHand()
@@ -173,7 +152,7 @@ void TestSetupCommands::directClockSetsTheController()
     Bench b;
     const QDateTime when(QDate(2031, 5, 6), QTime(7, 8, 9));
     QCOMPARE(b.cmds.ZapiszCzas(when, 1, b.param), 0);
-    QCOMPARE(b.device.clock(), when);
+    QCOMPARE(b.device->clock(), when);
     TOdczyty o;
     QCOMPARE(b.cmds.CzytajBiezace(o, 1, b.param), 0);
     QCOMPARE(o.rok, 2031);
@@ -183,32 +162,31 @@ void TestSetupCommands::directClockSetsTheController()
 void TestSetupCommands::directRestart()
 {
     Bench b;
-    b.device.setModuleMode(false);
+    b.device->setModuleMode(false);
     QCOMPARE(b.cmds.ResetujSterownik(1, b.param), 0);
-    QCOMPARE(b.device.restartCount(), 1);
-    QCOMPARE(b.line.journal.size(), std::size_t(1));
-    QCOMPARE(b.line.journal[0].request, restartFrame(1));
-    QCOMPARE(b.line.journal[0].reply.size(), 11);
+    QCOMPARE(b.device->restartCount(), 1);
+    QCOMPARE(b.journal().size(), std::size_t(1));
+    QCOMPARE(b.journal()[0].request, restartFrame(1));
+    QCOMPARE(b.journal()[0].reply.size(), 11);
 }
 
 void TestSetupCommands::moduleSetClockWaitsForPanel()
 {
     Bench b;
-    b.device.setReadyAfterPolls(2);
+    b.device->setReadyAfterPolls(2);
     const QDateTime when(QDate(2027, 2, 3), QTime(4, 5, 6));
     QCOMPARE(b.cmds.moduleSetClock(when, 1, b.param), 0);
-    QCOMPARE(b.device.clock(), when);
-    QCOMPARE(b.countRequests('G', 0x09), 1);
-    QCOMPARE(b.countRequests('F', 0x00), 3);  // two not ready, the third ready
-    QCOMPARE(b.countRequests('F', 0x09), 1);
-    QCOMPARE(b.line.journal.back().reply.size(), 11);
-    QVERIFY(!b.device.answerQueued());
+    QCOMPARE(b.device->clock(), when);
+    QCOMPARE(b.count('G', 0x09), 1);
+    QCOMPARE(b.count('F', 0x00), 3);  // two not ready, the third ready
+    QCOMPARE(b.count('F', 0x09), 1);
+    QCOMPARE(b.journal().back().reply.size(), 11);
 }
 
 void TestSetupCommands::moduleNeverReadyFailsAfterWaitingTime()
 {
     Bench b;
-    b.device.setReadyAfterPolls(-1);
+    b.device->setReadyAfterPolls(-1);
     b.cmds.overridePanelWaitMs(300);
     QElapsedTimer t;
     t.start();
@@ -217,25 +195,25 @@ void TestSetupCommands::moduleNeverReadyFailsAfterWaitingTime()
     QCOMPARE(result, int(kPanelTimeout));
     QVERIFY2(elapsed >= 400, qPrintable(QString::number(elapsed)));  // 100 ms settle + 300 ms wait
     QVERIFY(elapsed < 3000);
-    QCOMPARE(b.countRequests('F', 0x09), 0);
-    QVERIFY(b.countRequests('F', 0x00) > 1);
+    QCOMPARE(b.count('F', 0x09), 0);
+    QVERIFY(b.count('F', 0x00) > 1);
 }
 
 void TestSetupCommands::moduleCollectReturnsQueuedAnswer()
 {
     Bench b;
-    b.device.setReadyAfterPolls(0);
+    b.device->setReadyAfterPolls(0);
     QByteArray data;
     for (int i = 0; i < 200; ++i)
         data.append(char(i));
-    b.device.setBlock(0x0A, data);
+    b.device->setBlock(0x0A, data);
     QByteArray reply;
     QCOMPARE(b.cmds.moduleRead(innerBlock('F', 0x0A), 211, reply, 1, b.param), 0);
     QCOMPARE(reply.size(), 211);
     QCOMPARE(reply.mid(kAnswerDataOffset, 200), data);
     QCOMPARE(reply.mid(5, 4), hex("460A00CC"));
     // Direct read of the same block gives the same answer data.
-    b.device.setModuleMode(false);
+    b.device->setModuleMode(false);
     QByteArray direct;
     QCOMPARE(b.cmds.directRead(innerBlock('F', 0x0A), 211, direct, 1, b.param), 0);
     QCOMPARE(direct.mid(kAnswerDataOffset, 200), data);
@@ -244,10 +222,10 @@ void TestSetupCommands::moduleCollectReturnsQueuedAnswer()
 void TestSetupCommands::moduleReadHandOverWithWrongLetter()
 {
     Bench b;
-    b.line.responder = [](const QByteArray&) { return setupFrame(1, 'F', 0x09, {}); };
+    b.answerAlways(setupFrame(1, 'F', 0x09, {}));
     QByteArray reply;
     QCOMPARE(b.cmds.moduleRead(innerBlock('F', 0x0A), 211, reply, 1, b.param), 7);
-    QCOMPARE(b.countRequests('F', 0x00), 0);
+    QCOMPARE(b.count('F', 0x00), 0);
     // A write hand-over takes the same reply as it comes.
     QCOMPARE(b.cmds.moduleHandOverWrite(innerBlock('G', 0x0A), 1, b.param), 0);
 }
@@ -255,31 +233,32 @@ void TestSetupCommands::moduleReadHandOverWithWrongLetter()
 void TestSetupCommands::collectOfShortAnswerGivesThree()
 {
     Bench b;
-    b.line.responder = [](const QByteArray&) { return setupFrame(1, 'F', 0x09, hex("4600")); };
+    b.answerAlways(setupFrame(1, 'F', 0x09, hex("46")));  // 9 bytes
     QCOMPARE(b.cmds.ModulOdbierzOdpowiedz(4, 1, b.param), 3);
-    QCOMPARE(b.line.lastReadRequest, 11);
-    b.line.responder = [](const QByteArray&) { return setupFrame(1, 'F', 0x09, hex("4624000600AA")); };
+    b.bus.clearFaults(1);
+    b.answerAlways(setupFrame(1, 'F', 0x09, hex("4624000600AA")));
     QCOMPARE(b.cmds.ModulOdbierzOdpowiedz(6, 1, b.param), 0);
+    QCOMPARE(b.cmds.ModulOdbierzOdpowiedz(4, 1, b.param), 4);  // a 13-byte answer read as 11: CRC wrong
 }
 
 void TestSetupCommands::moduleRestartIsNotCollected()
 {
     Bench b;
     QCOMPARE(b.cmds.ModulResetujSterownik(1, b.param), 0);
-    QCOMPARE(b.device.restartCount(), 1);
-    QCOMPARE(b.line.journal.size(), std::size_t(1));
-    QCOMPARE(b.line.journal[0].request, moduleRestartFrame(1));
+    QCOMPARE(b.device->restartCount(), 1);
+    QCOMPARE(b.journal().size(), std::size_t(1));
+    QCOMPARE(b.journal()[0].request, moduleRestartFrame(1));
 }
 
 void TestSetupCommands::injectedFaults_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<int>("code");
-    QTest::newRow("short reply") << int(FakeLine::Fault::Short) << 3;
-    QTest::newRow("bad crc") << int(FakeLine::Fault::BadCrc) << 4;
-    QTest::newRow("silent") << int(FakeLine::Fault::Silent) << 8;
-    QTest::newRow("other address") << int(FakeLine::Fault::OtherAddress) << 10;
-    QTest::newRow("wrong letter") << int(FakeLine::Fault::WrongLetter) << 7;
+    QTest::newRow("short reply") << int(sim::FaultKind::Short) << 3;
+    QTest::newRow("bad crc") << int(sim::FaultKind::BadCrc) << 4;
+    QTest::newRow("silent") << int(sim::FaultKind::Silent) << 8;
+    QTest::newRow("other address") << int(sim::FaultKind::OtherAddress) << 10;
+    QTest::newRow("wrong letter") << int(sim::FaultKind::WrongLetter) << 7;
 }
 
 void TestSetupCommands::injectedFaults()
@@ -287,27 +266,29 @@ void TestSetupCommands::injectedFaults()
     QFETCH(int, fault);
     QFETCH(int, code);
     Bench b;
-    b.line.fault = FakeLine::Fault(fault);
+    b.fault(sim::FaultKind(fault));
     QCOMPARE(b.cmds.ZapiszCzas(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), 1, b.param), code);
-    QCOMPARE(b.line.journal.size(), std::size_t(3));
-    // The collect checks its letter too.
+    QCOMPARE(b.journal().size(), std::size_t(3));
+    // The collect of a write answer checks its letter too.
     Bench m;
-    m.line.fault = FakeLine::Fault(fault);
-    m.line.responder = [](const QByteArray&) { return setupFrame(1, 'F', 0x09, hex("470A0004")); };
-    QCOMPARE(m.cmds.ModulOdbierzOdpowiedz(4, 1, m.param), code);
+    m.device->setReadyAfterPolls(0);
+    m.fault(sim::FaultKind(fault), -1, 'F', 0x09);
+    QCOMPARE(m.cmds.moduleWrite(innerBlock('G', 0x0A, QByteArray(202, '\0')), 1, m.param), code);
+    QCOMPARE(m.count('F', 0x09), 3);
 }
 
 void TestSetupCommands::threeTriesAtLeast100msApart()
 {
     Bench b;
-    b.line.fault = FakeLine::Fault::Silent;
+    b.fault(sim::FaultKind::Silent);
     TOdczyty o;
     o.stan1 = 9;
     QCOMPARE(b.cmds.CzytajBiezace(o, 1, b.param), 8);
     QCOMPARE(int(o.stan1), 0);  // cleared before the request
-    QCOMPARE(b.line.journal.size(), std::size_t(3));
+    const auto journal = b.journal();
+    QCOMPARE(journal.size(), std::size_t(3));
     for (std::size_t i = 1; i < 3; ++i) {
-        const qint64 gap = b.line.journal[i].atMs - b.line.journal[i - 1].atMs;
+        const qint64 gap = journal[i].elapsedMs - journal[i - 1].elapsedMs;
         QVERIFY2(gap >= 100, qPrintable(QString::number(gap)));
     }
 }
@@ -315,27 +296,26 @@ void TestSetupCommands::threeTriesAtLeast100msApart()
 void TestSetupCommands::retryRecoversAfterFailures()
 {
     Bench b;
-    b.line.fault = FakeLine::Fault::BadCrc;
-    b.line.faultTries = 2;
+    b.fault(sim::FaultKind::BadCrc, 2);
     TOdczyty o;
     QCOMPARE(b.cmds.CzytajBiezace(o, 1, b.param), 0);
-    QCOMPARE(b.line.journal.size(), std::size_t(3));
+    QCOMPARE(b.journal().size(), std::size_t(3));
     // The restart procedure tries once only.
     Bench r;
-    r.device.setModuleMode(false);
-    r.line.fault = FakeLine::Fault::Silent;
+    r.device->setModuleMode(false);
+    r.fault(sim::FaultKind::Silent);
     QCOMPARE(r.cmds.ResetujSterownik(1, r.param), 8);
-    QCOMPARE(r.line.journal.size(), std::size_t(1));
+    QCOMPARE(r.journal().size(), std::size_t(1));
 }
 
 void TestSetupCommands::cancelStopsTheWait()
 {
     Bench b;
-    b.device.setReadyAfterPolls(-1);
+    b.device->setReadyAfterPolls(-1);
     int polls = 0;
     QCOMPARE(b.cmds.moduleWrite(innerBlock('G', 0x0A), 1, b.param, 4, [&] { return ++polls > 2; }),
              int(kCancelled));
-    QCOMPARE(b.countRequests('F', 0x00), 2);
+    QCOMPARE(b.count('F', 0x00), 2);
 }
 
 int runSetupCommandsTests(int argc, char** argv)

@@ -3,12 +3,11 @@
 
 #include <deque>
 
-#include "FakeLine.h"
+#include "SimBench.h"
 #include "setup/link/bus/ControllerSetupRead.h"
 #include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/SetupHelpers.h"
-#include "sim/hls/HlsModuleController.h"
 
 using namespace setuplink;
 
@@ -33,22 +32,16 @@ public:
     }
 };
 
-struct Bench {
-    sim::HlsModuleController device{3};
-    FakeLine line;
-    SetupLinkSettings settings;
-    SetupBusMaster master{line};
-    SetupCommands cmds{master, settings};
+struct Bench : SimBench {
     ScriptedPrompt prompt;
     SetupConnection connection;
 
-    Bench()
+    Bench() : SimBench(3)
     {
         settings.timeoutStand = 20;
         settings.build = SetupBuild::HLS;
         settings.WyslanoDoSterownika = true;
         connection.adres = 3;
-        line.responder = [this](const QByteArray& request) { return device.handle(request); };
     }
     ResetQuestionResult ask()
     {
@@ -62,10 +55,7 @@ class TestSetupHelpers : public QObject {
     Q_OBJECT
 
 private slots:
-    void rangeCheck_data();
-    void rangeCheck();
-    void hexTexts();
-    void smallHelpers();
+    void logStart();
     void connectionParameters_data();
     void connectionParameters();
 
@@ -79,59 +69,17 @@ private slots:
     void setupReadFailureShowsMessage();
 };
 
-void TestSetupHelpers::rangeCheck_data()
+void TestSetupHelpers::logStart()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("minimum");
-    QTest::addColumn<double>("maximum");
-    QTest::addColumn<int>("result");
-    QTest::newRow("upper end inclusive") << "12.5" << 0.0 << 12.5 << 0;
-    QTest::newRow("lower end inclusive") << "0" << 0.0 << 12.5 << 0;
-    QTest::newRow("comma") << "12,5" << 0.0 << 12.5 << 1;
-    QTest::newRow("below") << "-1" << 0.0 << 10.0 << 2;
-    QTest::newRow("above") << "10.01" << 0.0 << 10.0 << 2;
-    QTest::newRow("exponent") << "1e1" << 0.0 << 10.0 << 0;
-    QTest::newRow("empty") << "" << 0.0 << 10.0 << 1;
-    QTest::newRow("letters") << "5a" << 0.0 << 10.0 << 1;
-    QTest::newRow("thousands") << "1,000" << 0.0 << 5000.0 << 1;
-}
-
-void TestSetupHelpers::rangeCheck()
-{
-    QFETCH(QString, text);
-    QFETCH(double, minimum);
-    QFETCH(double, maximum);
-    QFETCH(int, result);
-    QCOMPARE(SprawdzZakres(text, minimum, maximum), result);
-}
-
-void TestSetupHelpers::hexTexts()
-{
-    QCOMPARE(TekstHex(QByteArray::fromHex("00ab7f")), QStringLiteral("00 ab 7f "));
-    QCOMPARE(TekstHexNaBajty("41 42 zz 43 ", 4), QByteArray("AB"));
-    QCOMPARE(TekstHexNaBajty("41 42 43 ", 2), QByteArray("AB"));
-    QCOMPARE(TekstHexNaBajty("41 4", 2), QByteArray("A"));
-    QCOMPARE(TekstHexNaBajty(TekstHex(QByteArray::fromHex("0001fe")), 3), QByteArray::fromHex("0001fe"));
-}
-
-void TestSetupHelpers::smallHelpers()
-{
-    QCOMPARE(JednaSekunda * 86400.0, 1.0);
-    QCOMPARE(DodajBackslash("a/b"), QStringLiteral("a/b") + QDir::separator());
-    QCOMPARE(DodajBackslash(QStringLiteral("a/b") + QDir::separator()), QStringLiteral("a/b") + QDir::separator());
     QTemporaryDir dir;
-    ZapiszLogStart(dir.path(), "first");
-    ZapiszLogStart(dir.path(), "second");
-    ZapiszLogStart(dir.filePath("missing/folder"), "lost");  // swallowed
+    ZapiszLogStart("first", dir.path());
+    ZapiszLogStart("second", dir.path());
+    ZapiszLogStart("lost", dir.filePath("missing/folder"));  // swallowed
     QFile f(dir.filePath("LogStart.txt"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("first\r\nsecond\r\n"));
-    QElapsedTimer t;
-    t.start();
-    CzekajDokladnie(20);
-    QVERIFY(t.elapsed() >= 20);
     QCOMPARE(QString::fromUtf8(brakKomunikacjiText(SetupBuild::Qvex500)), QStringLiteral("Brak komunikacji"));
-    QCOMPARE(QString::fromUtf8(brakKomunikacjiText(SetupBuild::HLS)), QStringLiteral("No communication"));
+    QCOMPARE(QString::fromUtf8(brakKomunikacjiText(SetupBuild::Qvex1000)), QStringLiteral("No communication"));
 }
 
 void TestSetupHelpers::connectionParameters_data()
@@ -188,14 +136,14 @@ void TestSetupHelpers::resetQuestion()
     QFETCH(bool, flagAfter);
     Bench b;
     b.settings.JestModul = module;
-    b.device.setModuleMode(module);
-    b.device.setState(quint8(state));
+    b.device->setModuleMode(module);
+    b.device->setState(quint8(state));
     if (!reachable)
-        b.line.fault = FakeLine::Fault::BadCrc;
+        b.fault(sim::FaultKind::BadCrc);
     b.prompt.answers = {answer};  // then "no" to any further question
     const ResetQuestionResult r = b.ask();
     QCOMPARE(int(r.outcome), outcome);
-    QCOMPARE(b.device.restartCount(), restarts);
+    QCOMPARE(b.device->restartCount(), restarts);
     QCOMPARE(b.settings.WyslanoDoSterownika, flagAfter);
     QCOMPARE(b.prompt.questions.first(), QStringLiteral("Reset device?"));
     if (outcome == int(ResetOutcome::ControllerBusy))
@@ -204,7 +152,7 @@ void TestSetupHelpers::resetQuestion()
         QVERIFY(b.prompt.messages.isEmpty());
     if (outcome == int(ResetOutcome::StateUnknown)) {
         QCOMPARE(b.prompt.questions.size(), 2);
-        for (const auto& e : b.line.journal)  // nothing but readings went out
+        for (const auto& e : b.journal())  // nothing but readings went out
             QCOMPARE(e.request.at(1), 'F');
     }
 }
@@ -213,13 +161,12 @@ void TestSetupHelpers::resetRetriesReadingWhenAsked()
 {
     Bench b;
     b.settings.JestModul = true;
-    b.line.fault = FakeLine::Fault::Silent;
-    b.line.faultTries = 3;  // the first read (three tries) fails, the next one works
+    b.fault(sim::FaultKind::Silent, 3);  // the first read (three tries) fails, the next one works
     b.prompt.answers = {kAnswerYes, kAnswerYes};
     const ResetQuestionResult r = b.ask();
     QCOMPARE(int(r.outcome), int(ResetOutcome::Restarted));
     QCOMPARE(r.restartResult, 0);
-    QCOMPARE(b.device.restartCount(), 1);
+    QCOMPARE(b.device->restartCount(), 1);
     QCOMPARE(b.prompt.questions.size(), 2);
     QVERIFY(!b.settings.WyslanoDoSterownika);
 }
@@ -232,7 +179,7 @@ void TestSetupHelpers::resetOnlyInThirdBuild()
         b.prompt.answers = {kAnswerYes};
         QCOMPARE(int(b.ask().outcome), int(ResetOutcome::NotAsked));
         QVERIFY(b.prompt.questions.isEmpty());
-        QVERIFY(b.line.journal.empty());
+        QVERIFY(b.journal().empty());
     }
     Bench off;
     off.settings.PytajOReset = false;
@@ -259,8 +206,8 @@ QByteArray setupAnswer()
 void TestSetupHelpers::setupReadDirect()
 {
     Bench b;
-    b.device.setModuleMode(false);
-    b.device.setBlock(0x0A, setupAnswer());
+    b.device->setModuleMode(false);
+    b.device->setBlock(0x0A, setupAnswer());
     SetupBlock block{};
     QVERIFY(CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
     QCOMPARE(int(block[0]), -1000);
@@ -273,8 +220,8 @@ void TestSetupHelpers::setupReadThroughModule()
 {
     Bench b;
     b.settings.JestModul = true;
-    b.device.setReadyAfterPolls(1);
-    b.device.setBlock(0x0A, setupAnswer());
+    b.device->setReadyAfterPolls(1);
+    b.device->setBlock(0x0A, setupAnswer());
     SetupBlock block{};
     block[100] = 77;
     QVERIFY(CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
@@ -286,14 +233,14 @@ void TestSetupHelpers::setupReadFailureShowsMessage()
 {
     Bench b;
     b.settings.JestModul = true;
-    b.device.setReadyAfterPolls(-1);
+    b.device->setReadyAfterPolls(-1);
     b.cmds.overridePanelWaitMs(50);
     SetupBlock block{};
     QVERIFY(!CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
     QCOMPARE(b.prompt.messages, QStringList{"No communication"});
     Bench d;
     d.settings.build = SetupBuild::Qvex500;
-    d.device.setModuleMode(true);  // direct commands go unanswered
+    d.device->setModuleMode(true);  // direct commands go unanswered
     block.fill(5);
     QVERIFY(!CzytajSetupSterownika(d.cmds, d.prompt, d.connection, block));
     QCOMPARE(d.prompt.messages, QStringList{"Brak komunikacji"});

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QDateTime>
 
+#include "sim/Personality.h"
+
 namespace sim {
 
 // An HLS-family controller with its communication module, as the setup tool
@@ -18,18 +20,18 @@ namespace sim {
 //   'G' 0x01            clock: hour, minute, second, day, month, year mod 100
 //   'F' 0x08 + block    direct command (controller answers at once)
 //   'G' 0x09 + block    hand-over to the module (7-byte reply)
-//   'F' 0x09            collect the module's answer
+//   'F' 0x09            collect the module's answer (kept until the next hand-over)
 // Inner block: letter, id, 16-bit big-endian length (header included), data.
 // 'G' 0xE6 restarts, 'G' 0x06 sets the clock (year, month, day, hour,
 // minute, second), 'F' id reads the stored block id, 'G'/'D' id stores it.
-class HlsModuleController {
+// Scenario state: {"moduleMode": bool, "readyAfterPolls": k, "state": n}.
+class HlsModulePersonality final : public Personality {
 public:
-    explicit HlsModuleController(std::uint8_t address);
+    HlsModulePersonality();
 
-    std::uint8_t address() const { return address_; }
-
-    // One request frame in, the reply frame out (empty: no reply).
-    QByteArray handle(const QByteArray& request);
+    QString family() const override { return QStringLiteral("hls-module"); }
+    QByteArray reply(const Request& request) override;
+    void configure(const QJsonObject& state) override;
 
     // Module mode: hand-over and collect are answered, direct commands are not.
     void setModuleMode(bool on) { moduleMode_ = on; }
@@ -54,13 +56,13 @@ public:
     int pollsSinceHandOver() const { return polls_; }
 
 private:
-    QByteArray reply(char letter, char sub, const QByteArray& data) const;
+    QByteArray frame(char letter, char sub, const QByteArray& data) const;
     // The controller's answer to an inner block: inner header + answer data.
     QByteArray runInner(const QByteArray& inner);
     QByteArray readings();
     bool answerReady() const;
 
-    std::uint8_t address_;
+    std::uint8_t address_ = 0;  // of the request being answered
     bool moduleMode_ = true;
     int readyAfterPolls_ = 0;
     std::uint8_t state_ = 0;

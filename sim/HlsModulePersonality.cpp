@@ -1,6 +1,6 @@
-#include "sim/hls/HlsModuleController.h"
+#include "sim/HlsModulePersonality.h"
 
-#include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
 
 namespace sim {
 
@@ -19,35 +19,35 @@ void putBe16(QByteArray& b, int i, int v)
 
 }  // namespace
 
-HlsModuleController::HlsModuleController(std::uint8_t address)
-    : address_(address), clock_(QDate(2026, 1, 1), QTime(0, 0, 0))
+HlsModulePersonality::HlsModulePersonality() : clock_(QDate(2026, 1, 1), QTime(0, 0, 0)) {}
+
+void HlsModulePersonality::configure(const QJsonObject& state)
 {
+    if (state.contains(QLatin1String("moduleMode")))
+        moduleMode_ = state.value(QLatin1String("moduleMode")).toBool();
+    if (state.contains(QLatin1String("readyAfterPolls")))
+        readyAfterPolls_ = state.value(QLatin1String("readyAfterPolls")).toInt();
+    if (state.contains(QLatin1String("state")))
+        state_ = std::uint8_t(state.value(QLatin1String("state")).toInt());
 }
 
-QByteArray HlsModuleController::block(std::uint8_t id) const
+QByteArray HlsModulePersonality::block(std::uint8_t id) const
 {
     const auto it = blocks_.find(id);
     return it == blocks_.end() ? QByteArray() : it->second;
 }
 
-QByteArray HlsModuleController::reply(char letter, char sub, const QByteArray& data) const
+QByteArray HlsModulePersonality::frame(char letter, char sub, const QByteArray& data) const
 {
-    QByteArray frame(5, '\0');
-    frame[0] = char(address_);
-    frame[1] = letter;
-    frame[2] = sub;
-    putBe16(frame, 3, int(data.size()) + 7);
-    frame += data;
-    bus::appendCrc(frame);
-    return frame;
+    return bus::buildFrame(address_, std::uint8_t(letter), std::uint8_t(sub), data);
 }
 
-bool HlsModuleController::answerReady() const
+bool HlsModulePersonality::answerReady() const
 {
     return queued_ && readyAfterPolls_ >= 0 && polls_ > readyAfterPolls_;
 }
 
-QByteArray HlsModuleController::readings()
+QByteArray HlsModulePersonality::readings()
 {
     if (queued_)
         ++polls_;
@@ -65,10 +65,10 @@ QByteArray HlsModuleController::readings()
     at(12) = char(quint16(chamberTenths_) & 0xFF);
     at(22) = char(state_);
     at(61) = answerReady() ? 1 : 0;
-    return reply('F', 0x00, data);
+    return frame('F', 0x00, data);
 }
 
-QByteArray HlsModuleController::runInner(const QByteArray& inner)
+QByteArray HlsModulePersonality::runInner(const QByteArray& inner)
 {
     const char letter = inner.at(0);
     const auto id = std::uint8_t(inner.at(1));
@@ -93,14 +93,12 @@ QByteArray HlsModuleController::runInner(const QByteArray& inner)
     return header + answer;
 }
 
-QByteArray HlsModuleController::handle(const QByteArray& request)
+QByteArray HlsModulePersonality::reply(const Request& request)
 {
-    if (request.size() < 7 || !bus::crcMatches(request) || quint8(request.at(0)) != address_ ||
-        be16(request, 3) != request.size())
-        return {};
-    const char letter = request.at(1);
-    const char sub = request.at(2);
-    const QByteArray data = request.mid(5, request.size() - 7);
+    address_ = request.address;
+    const char letter = char(request.letter);
+    const char sub = char(request.subCommand);
+    const QByteArray& data = request.data;
 
     if (letter == 'F' && sub == 0x00)
         return readings();
@@ -108,24 +106,24 @@ QByteArray HlsModuleController::handle(const QByteArray& request)
         const QDate d(2000 + quint8(data.at(5)), quint8(data.at(4)), quint8(data.at(3)));
         const QTime t(quint8(data.at(0)), quint8(data.at(1)), quint8(data.at(2)));
         clock_ = QDateTime(d, t);
-        return reply('G', 0x01, data);
+        return frame('G', 0x01, data);
     }
     const bool innerOk = data.size() >= 4 && be16(data, 2) == data.size();
     if (letter == 'F' && sub == 0x08 && !moduleMode_ && innerOk)
-        return reply('F', 0x08, runInner(data));
+        return frame('F', 0x08, runInner(data));
     if (letter == 'G' && sub == 0x09 && moduleMode_ && innerOk) {
         const bool restart = data.at(0) == 'G' && quint8(data.at(1)) == 0xE6;
         queuedAnswer_ = runInner(data);
         queued_ = !restart;
         polls_ = 0;
-        return reply('G', 0x09, {});
+        return frame('G', 0x09, {});
     }
     if (letter == 'F' && sub == 0x09 && moduleMode_ && data.isEmpty()) {
+        // The module keeps the answer until the next hand-over, so a failed
+        // collect can be repeated.
         if (!answerReady())
             return {};
-        queued_ = false;
-        polls_ = 0;
-        return reply('F', 0x09, queuedAnswer_);
+        return frame('F', 0x09, queuedAnswer_);
     }
     return {};
 }

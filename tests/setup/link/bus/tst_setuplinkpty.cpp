@@ -1,0 +1,111 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "common/bus/SerialLine.h"
+#include "setup/link/bus/SetupCommands.h"
+#include "setup/link/bus/SetupFrames.h"
+#include "sim/HlsModulePersonality.h"
+#include "sim/PtyEndpoint.h"
+#include "sim/SimBus.h"
+
+using namespace setuplink;
+
+// The setup tool's link on a real serial line: a pseudo-terminal mapped to
+// COM1 in the program folder's "ustawienia.ini", the simulated controller with
+// its module on the other end.
+class TestSetupLinkPty : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void moduleClockAndDirectRestart();
+    void silentDeviceTriedThreeTimes();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<sim::SimBus> bus_;
+    std::unique_ptr<sim::PtyEndpoint> endpoint_;
+    sim::HlsModulePersonality* device_ = nullptr;
+    QByteArray oldFolder_;
+};
+
+void TestSetupLinkPty::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    bus_ = std::make_unique<sim::SimBus>();
+    auto personality = std::make_unique<sim::HlsModulePersonality>();
+    device_ = personality.get();
+    bus_->addDevice(2, std::move(personality));
+    endpoint_ = std::make_unique<sim::PtyEndpoint>(*bus_);
+    QVERIFY2(endpoint_->start(), qPrintable(endpoint_->errorString()));
+    QFile ini(folder_->filePath("ustawienia.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Porty]\r\nCOM1=" + endpoint_->slavePath().toLocal8Bit() + "\r\n");
+    ini.close();
+    oldFolder_ = qgetenv("PROGRAM_FOLDER");
+    qputenv("PROGRAM_FOLDER", folder_->path().toLocal8Bit());
+}
+
+void TestSetupLinkPty::cleanup()
+{
+    endpoint_.reset();
+    bus_.reset();
+    qputenv("PROGRAM_FOLDER", oldFolder_);
+}
+
+void TestSetupLinkPty::moduleClockAndDirectRestart()
+{
+    bus::SerialLine line;
+    SetupLinkSettings settings;
+    settings.timeoutStand = 300;
+    SetupBusMaster master(line);
+    SetupCommands cmds(master, settings);
+    const TParamTrans com1;  // index 0, 9600
+
+    bus_->withDevice<sim::HlsModulePersonality>(2, [](sim::HlsModulePersonality& d) { d.setReadyAfterPolls(1); });
+    const QDateTime when(QDate(2028, 2, 29), QTime(23, 59, 1));
+    QCOMPARE(cmds.moduleSetClock(when, 2, com1), 0);
+    QDateTime clock;
+    bus_->withDevice<sim::HlsModulePersonality>(2, [&](sim::HlsModulePersonality& d) {
+        clock = d.clock();
+        d.setModuleMode(false);
+    });
+    QCOMPARE(clock, when);
+    QCOMPARE(line.name(), QStringLiteral("COM1"));
+    QCOMPARE(line.devicePath(), endpoint_->slavePath());
+
+    QCOMPARE(cmds.ResetujSterownik(2, com1), 0);
+    int restarts = 0;
+    bus_->withDevice<sim::HlsModulePersonality>(2, [&](sim::HlsModulePersonality& d) { restarts = d.restartCount(); });
+    QCOMPARE(restarts, 1);
+    QCOMPARE(bus_->journal().entries().back().request, restartFrame(2));
+}
+
+void TestSetupLinkPty::silentDeviceTriedThreeTimes()
+{
+    bus::SerialLine line;
+    SetupLinkSettings settings;
+    settings.timeoutStand = 60;
+    SetupBusMaster master(line);
+    SetupCommands cmds(master, settings);
+    sim::FaultRule silent;
+    silent.kind = sim::FaultKind::Silent;
+    bus_->addFault(2, silent);
+    TOdczyty readings;
+    QCOMPARE(cmds.CzytajBiezace(readings, 2, TParamTrans{}), 8);
+    const auto journal = bus_->journal().entries();
+    QCOMPARE(journal.size(), std::size_t(3));
+    for (std::size_t i = 1; i < journal.size(); ++i)
+        QVERIFY(journal[i].elapsedMs - journal[i - 1].elapsedMs >= 100 + 60);
+}
+
+int runSetupLinkPtyTests(int argc, char** argv)
+{
+    TestSetupLinkPty tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "tst_setuplinkpty.moc"
