@@ -7,7 +7,7 @@
 #include "common/bus/ProgramFolder.h"
 #include "common/bus/SerialLine.h"
 #include "common/text/Waits.h"
-#include "vyx/comm/BaudRates.h"
+#include "common/bus/BaudRates.h"
 
 namespace {
 

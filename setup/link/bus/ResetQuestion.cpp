@@ -10,7 +10,7 @@ ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings&
                                          const std::function<SetupConnection()>& pobierzParametryPolaczenia)
 {
     ResetQuestionResult r;
-    if (settings.build != SetupBuild::HLS || !settings.PytajOReset || !settings.WyslanoDoSterownika)
+    if (settings.build != BuildKind::SetupHLS || !settings.PytajOReset || !settings.WyslanoDoSterownika)
         return r;
     if (prompt.PytanieWlasne(QString::fromLatin1(kResetDeviceQuestion)) != kAnswerYes) {
         r.outcome = ResetOutcome::Declined;

@@ -4,7 +4,7 @@
 
 #include "common/bus/Frame.h"
 #include "common/bus/ProgramFolder.h"
-#include "setup/link/bus/PortOrdinals.h"
+#include "common/bus/BaudRates.h"
 
 namespace setuplink {
 
@@ -67,7 +67,7 @@ bool SetupBusMaster::ensurePort(const TParamTrans& param)
         port_.setName(name);
         baudOrdinal_ = ordinal;
         bus::LineSettings s;
-        s.baudRate = baudOfOrdinal(ordinal);
+        s.baudRate = predkoscPortu(ordinal) > 0 ? predkoscPortu(ordinal) : 9600;
         s.dataBits = 8;
         s.parity = bus::Parity::None;
         s.stopBits = bus::StopBits::Two;

@@ -17,7 +17,7 @@ void ZapiszLogStart(const QString& text, const QString& folder)
     file.write((text + QStringLiteral("\r\n")).toLocal8Bit());
 }
 
-SetupConnection PobierzParametryPolaczenia(SetupBuild build, int comListIndex, int baudListIndex,
+SetupConnection PobierzParametryPolaczenia(BuildKind build, int comListIndex, int baudListIndex,
                                            std::uint8_t address)
 {
     SetupConnection c;
@@ -27,7 +27,7 @@ SetupConnection PobierzParametryPolaczenia(SetupBuild build, int comListIndex, i
         c.param.predkosc = 6;
     else if (baudListIndex == 1)
         c.param.predkosc = 8;
-    else if (baudListIndex == 3 && build != SetupBuild::Qvex500)
+    else if (baudListIndex == 3 && build != BuildKind::SetupQvex500)
         c.param.predkosc = 9;
     else
         c.param.predkosc = 12;

@@ -2,9 +2,9 @@
 
 namespace setuplink {
 
-const char* brakKomunikacjiText(SetupBuild build)
+const char* brakKomunikacjiText(BuildKind build)
 {
-    return build == SetupBuild::Qvex500 ? "Brak komunikacji" : "No communication";
+    return build == BuildKind::SetupQvex500 ? "Brak komunikacji" : "No communication";
 }
 
 }  // namespace setuplink

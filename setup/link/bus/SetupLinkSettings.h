@@ -1,14 +1,15 @@
 #pragma once
 
+#include "setup/link/BuildProfile.h"
+
 namespace setuplink {
 
-// The three builds of the setup tool.
-enum class SetupBuild { Qvex500, Qvex1000, HLS };
+using setup::BuildKind;
 
 // The tool settings the link and its helpers read (loaded by the main window
 // from "ustawienia.ini"; defaults as there).
 struct SetupLinkSettings {
-    SetupBuild build = SetupBuild::HLS;
+    BuildKind build = BuildKind::SetupHLS;
     bool JestModul = false;          // module link on
     int codePage = 0;                // 0 Standard, 1 Cyrylica, 2 Polska, 3 PC852
     int WaitForPanel = 5;            // seconds to wait for the module's answer
@@ -18,6 +19,6 @@ struct SetupLinkSettings {
 };
 
 // Texts that depend on the build.
-const char* brakKomunikacjiText(SetupBuild build);
+const char* brakKomunikacjiText(BuildKind build);
 
 }  // namespace setuplink

@@ -48,11 +48,11 @@ TMymessageDlg::TMymessageDlg(const QString& text, QWidget* parent) : QDialog(par
     centreOnScreen(this);
 }
 
-TFMyMessageDLG::TFMyMessageDLG(const QString& text, SetupBuild build, QWidget* parent)
+TFMyMessageDLG::TFMyMessageDLG(const QString& text, BuildKind build, QWidget* parent)
     : QDialog(parent, kDialogFlags)
 {
     setWindowTitle(QString());
-    const bool polish = build == SetupBuild::Qvex500;
+    const bool polish = build == BuildKind::SetupQvex500;
     label_ = makeLabel(text, this);
     yes_ = new QPushButton(polish ? QStringLiteral("Tak") : QStringLiteral("Yes"), this);
     no_ = new QPushButton(polish ? QStringLiteral("Nie") : QStringLiteral("No"), this);
@@ -85,7 +85,7 @@ void PokazKomunikat(const QString& text)
     dialog.exec();
 }
 
-int PytanieWlasne(const QString& text, SetupBuild build)
+int PytanieWlasne(const QString& text, BuildKind build)
 {
     TFMyMessageDLG dialog(text, build);
     dialog.exec();

@@ -29,7 +29,7 @@ private:
 class TFMyMessageDLG : public QDialog {
     Q_OBJECT
 public:
-    TFMyMessageDLG(const QString& text, SetupBuild build, QWidget* parent = nullptr);
+    TFMyMessageDLG(const QString& text, BuildKind build, QWidget* parent = nullptr);
     int answer() const { return answer_; }
     QLabel* label() const { return label_; }
     QPushButton* yesButton() const { return yes_; }
@@ -45,7 +45,7 @@ private:
 // Shows `text` in TMymessageDlg, modal.
 void PokazKomunikat(const QString& text);
 // Shows `text` in TFMyMessageDLG, modal; 6 for yes, 7 for no or closing.
-int PytanieWlasne(const QString& text, SetupBuild build);
+int PytanieWlasne(const QString& text, BuildKind build);
 
 // Centres a window on its screen.
 void centreOnScreen(QWidget* window);

@@ -12,14 +12,14 @@ namespace setuplink {
 
 bool TFKomunikat::shown_ = false;
 
-TpasekPostepu::TpasekPostepu(SetupBuild build, QWidget* parent)
+TpasekPostepu::TpasekPostepu(BuildKind build, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     auto* layout = new QVBoxLayout(this);
     gauge_ = new QProgressBar(this);
     label_ = new QLabel(this);
     label_->setAlignment(Qt::AlignCenter);
-    cancelButton_ = new QPushButton(build == SetupBuild::Qvex500 ? QStringLiteral("Anuluj") : QStringLiteral("Cancel"),
+    cancelButton_ = new QPushButton(build == BuildKind::SetupQvex500 ? QStringLiteral("Anuluj") : QStringLiteral("Cancel"),
                                     this);
     layout->addWidget(gauge_);
     layout->addWidget(label_);

@@ -16,7 +16,7 @@ namespace setuplink {
 class TpasekPostepu : public QWidget, public SetupProgress {
     Q_OBJECT
 public:
-    explicit TpasekPostepu(SetupBuild build, QWidget* parent = nullptr);
+    explicit TpasekPostepu(BuildKind build, QWidget* parent = nullptr);
 
     void PokazPostep(int position, int maximum, const QString& text) override;
     void hidePostep() override;

@@ -8,12 +8,12 @@ namespace setuplink {
 // SetupPrompt over the setup tool's own message and yes/no boxes.
 class WidgetSetupPrompt : public SetupPrompt {
 public:
-    explicit WidgetSetupPrompt(SetupBuild build) : build_(build) {}
+    explicit WidgetSetupPrompt(BuildKind build) : build_(build) {}
     void PokazKomunikat(const QString& text) override;
     int PytanieWlasne(const QString& text) override;
 
 private:
-    SetupBuild build_;
+    BuildKind build_;
 };
 
 }  // namespace setuplink

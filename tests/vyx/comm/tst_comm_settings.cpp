@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "vyx/comm/BaudRates.h"
+#include "common/bus/BaudRates.h"
 #include "vyx/comm/ParamTrans.h"
 #include "vyx/comm/PortOptions.h"
 #include "vyx/comm/ResultTexts.h"

@@ -4,7 +4,6 @@
 #include "SimBench.h"
 #include "common/text/TextUtils.h"
 #include "common/bus/Crc16.h"
-#include "setup/link/bus/PortOrdinals.h"
 #include "setup/link/bus/SetupBusMaster.h"
 
 using namespace setuplink;
@@ -50,7 +49,6 @@ private slots:
     void leadingZeroOption();
     void baudChangeReopensThePort();
     void traceFile();
-    void ordinals();
 };
 
 void TestSetupBusMaster::resultCodes_data()
@@ -214,23 +212,6 @@ void TestSetupBusMaster::traceFile()
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLocal8Bit(file.readAll()).split("\r\n").size(), 11);
-}
-
-void TestSetupBusMaster::ordinals()
-{
-    QCOMPARE(wezBaudRate("110"), 1);
-    QCOMPARE(wezBaudRate("9600"), 7);
-    QCOMPARE(wezBaudRate("115200"), 13);
-    QCOMPARE(wezBaudRate("12345"), 7);
-    QCOMPARE(WezOpisBaudRate(9), QStringLiteral("19200"));
-    QCOMPARE(WezOpisBaudRate(0), QStringLiteral("9600"));
-    QCOMPARE(WezOpisBaudRate(14), QStringLiteral("9600"));
-    QCOMPARE(wezBityStopu("1"), 0);
-    QCOMPARE(wezBityStopu("1.5"), 1);
-    QCOMPARE(wezBityStopu("x"), 2);
-    QCOMPARE(WezOpisBityStopu(0), QStringLiteral("1"));
-    QCOMPARE(WezOpisBityStopu(1), QStringLiteral("1.5"));
-    QCOMPARE(WezOpisBityStopu(7), QStringLiteral("2"));
 }
 
 int runSetupBusMasterTests(int argc, char** argv)

@@ -39,7 +39,7 @@ struct Bench : SimBench {
     Bench() : SimBench(3)
     {
         settings.timeoutStand = 20;
-        settings.build = SetupBuild::HLS;
+        settings.build = BuildKind::SetupHLS;
         settings.WyslanoDoSterownika = true;
         connection.adres = 3;
     }
@@ -78,8 +78,8 @@ void TestSetupHelpers::logStart()
     QFile f(dir.filePath("LogStart.txt"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("first\r\nsecond\r\n"));
-    QCOMPARE(QString::fromUtf8(brakKomunikacjiText(SetupBuild::Qvex500)), QStringLiteral("Brak komunikacji"));
-    QCOMPARE(QString::fromUtf8(brakKomunikacjiText(SetupBuild::Qvex1000)), QStringLiteral("No communication"));
+    QCOMPARE(QString::fromUtf8(brakKomunikacjiText(BuildKind::SetupQvex500)), QStringLiteral("Brak komunikacji"));
+    QCOMPARE(QString::fromUtf8(brakKomunikacjiText(BuildKind::SetupQvex1000)), QStringLiteral("No communication"));
 }
 
 void TestSetupHelpers::connectionParameters_data()
@@ -87,11 +87,11 @@ void TestSetupHelpers::connectionParameters_data()
     QTest::addColumn<int>("build");
     QTest::addColumn<int>("baudIndex");
     QTest::addColumn<int>("predkosc");
-    QTest::newRow("9600") << int(SetupBuild::HLS) << 0 << 6;
-    QTest::newRow("19200") << int(SetupBuild::HLS) << 1 << 8;
-    QTest::newRow("115200") << int(SetupBuild::HLS) << 2 << 12;
-    QTest::newRow("38400 second build") << int(SetupBuild::Qvex1000) << 3 << 9;
-    QTest::newRow("index 3 first build") << int(SetupBuild::Qvex500) << 3 << 12;
+    QTest::newRow("9600") << int(BuildKind::SetupHLS) << 0 << 6;
+    QTest::newRow("19200") << int(BuildKind::SetupHLS) << 1 << 8;
+    QTest::newRow("115200") << int(BuildKind::SetupHLS) << 2 << 12;
+    QTest::newRow("38400 second build") << int(BuildKind::SetupQvex1000) << 3 << 9;
+    QTest::newRow("index 3 first build") << int(BuildKind::SetupQvex500) << 3 << 12;
 }
 
 void TestSetupHelpers::connectionParameters()
@@ -99,7 +99,7 @@ void TestSetupHelpers::connectionParameters()
     QFETCH(int, build);
     QFETCH(int, baudIndex);
     QFETCH(int, predkosc);
-    const SetupConnection c = PobierzParametryPolaczenia(SetupBuild(build), 4, baudIndex, 17);
+    const SetupConnection c = PobierzParametryPolaczenia(BuildKind(build), 4, baudIndex, 17);
     QCOMPARE(int(c.adres), 17);
     QCOMPARE(c.param.port, 4);
     QCOMPARE(c.param.predkosc, predkosc);
@@ -173,7 +173,7 @@ void TestSetupHelpers::resetRetriesReadingWhenAsked()
 
 void TestSetupHelpers::resetOnlyInThirdBuild()
 {
-    for (SetupBuild build : {SetupBuild::Qvex500, SetupBuild::Qvex1000}) {
+    for (BuildKind build : {BuildKind::SetupQvex500, BuildKind::SetupQvex1000}) {
         Bench b;
         b.settings.build = build;
         b.prompt.answers = {kAnswerYes};
@@ -239,7 +239,7 @@ void TestSetupHelpers::setupReadFailureShowsMessage()
     QVERIFY(!CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
     QCOMPARE(b.prompt.messages, QStringList{"No communication"});
     Bench d;
-    d.settings.build = SetupBuild::Qvex500;
+    d.settings.build = BuildKind::SetupQvex500;
     d.device->setModuleMode(true);  // direct commands go unanswered
     block.fill(5);
     QVERIFY(!CzytajSetupSterownika(d.cmds, d.prompt, d.connection, block));

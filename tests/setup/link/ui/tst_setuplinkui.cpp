@@ -70,7 +70,7 @@ void TestSetupLinkUi::messageBoxLayout()
 
 void TestSetupLinkUi::yesNoBox()
 {
-    TFMyMessageDLG polish("Pytanie?", SetupBuild::Qvex500);
+    TFMyMessageDLG polish("Pytanie?", BuildKind::SetupQvex500);
     QCOMPARE(polish.yesButton()->text(), QStringLiteral("Tak"));
     QCOMPARE(polish.noButton()->text(), QStringLiteral("Nie"));
     QCOMPARE(polish.answer(), 7);
@@ -78,7 +78,7 @@ void TestSetupLinkUi::yesNoBox()
     polish.yesButton()->click();
     QCOMPARE(polish.answer(), 6);
 
-    TFMyMessageDLG english("Reset device?", SetupBuild::HLS);
+    TFMyMessageDLG english("Reset device?", BuildKind::SetupHLS);
     QCOMPARE(english.yesButton()->text(), QStringLiteral("Yes"));
     QCOMPARE(english.noButton()->text(), QStringLiteral("No"));
     QCOMPARE(english.noButton()->x(), english.yesButton()->x() + english.yesButton()->width() + 5);
@@ -89,7 +89,7 @@ void TestSetupLinkUi::yesNoBox()
 
 void TestSetupLinkUi::promptAnswers()
 {
-    WidgetSetupPrompt prompt(SetupBuild::HLS);
+    WidgetSetupPrompt prompt(BuildKind::SetupHLS);
     clickWhenOpen("Yes");
     QCOMPARE(prompt.PytanieWlasne("Reset device?"), 6);
     clickWhenOpen("No");
@@ -102,7 +102,7 @@ void TestSetupLinkUi::promptAnswers()
 
 void TestSetupLinkUi::progressWindow()
 {
-    TpasekPostepu progress(SetupBuild::Qvex500);
+    TpasekPostepu progress(BuildKind::SetupQvex500);
     QCOMPARE(progress.cancelButton()->text(), QStringLiteral("Anuluj"));
     QVERIFY(!progress.isVisible());
     progress.PokazPostep(3, 10, "Odczyt data flash  3/10");
@@ -119,7 +119,7 @@ void TestSetupLinkUi::progressWindow()
     QVERIFY(!progress.cancelRequested());
     progress.hidePostep();
     QVERIFY(!progress.isVisible());
-    QCOMPARE(TpasekPostepu(SetupBuild::HLS).cancelButton()->text(), QStringLiteral("Cancel"));
+    QCOMPARE(TpasekPostepu(BuildKind::SetupHLS).cancelButton()->text(), QStringLiteral("Cancel"));
 
     TFKomunikat note;
     QVERIFY(!TFKomunikat::shown());

@@ -1,4 +1,4 @@
-#include "vyx/comm/BaudRates.h"
+#include "common/bus/BaudRates.h"
 
 #include <array>
 
