@@ -26,11 +26,11 @@ int CzytajKomSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres, c
     block.fill(0);
     QByteArray reply;
     const int result = cmds.directRead(setupReadInner(), kSetupReadReplyLength, reply, adres, param);
-    if (result != kOk)
+    if (result != bus::ResultOk)
         return result;
     decodeSetupAnswer(reply, block);
     block[100] = block[0];
-    return kOk;
+    return bus::ResultOk;
 }
 
 int ModulCzytajSetup(SetupCommands& cmds, std::uint8_t adres, const TParamTrans& param)
@@ -43,26 +43,26 @@ int ModulOdbierzSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres
     block.fill(0);
     QByteArray reply;
     const int result = cmds.moduleCollect(kSetupReadReplyLength, reply, adres, param);
-    if (result != kOk)
+    if (result != bus::ResultOk)
         return result;
     decodeSetupAnswer(reply, block);
-    return kOk;
+    return bus::ResultOk;
 }
 
 bool CzytajSetupSterownika(SetupCommands& cmds, SetupPrompt& prompt, const SetupConnection& connection,
                            SetupBlock& block, const std::function<bool()>& cancelled)
 {
-    int result = kOk;
+    int result = bus::ResultOk;
     if (!cmds.settings().JestModul) {
         result = CzytajKomSetup(cmds, block, connection.adres, connection.param);
     } else {
         result = ModulCzytajSetup(cmds, connection.adres, connection.param);
-        if (result == kOk)
+        if (result == bus::ResultOk)
             result = cmds.waitForPanel(connection.adres, connection.param, cancelled);
-        if (result == kOk)
+        if (result == bus::ResultOk)
             result = ModulOdbierzSetup(cmds, block, connection.adres, connection.param);
     }
-    if (result != kOk) {
+    if (result != bus::ResultOk) {
         prompt.PokazKomunikat(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)));
         return false;
     }

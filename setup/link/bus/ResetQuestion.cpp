@@ -19,7 +19,7 @@ ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings&
     const SetupConnection c = pobierzParametryPolaczenia();
     for (;;) {
         TOdczyty readings;
-        if (cmds.CzytajBiezace(readings, c.adres, c.param) == kOk) {
+        if (cmds.CzytajBiezace(readings, c.adres, c.param) == bus::ResultOk) {
             if (readings.stan1 >= kFirstRunningState) {
                 prompt.PokazKomunikat(QString::fromLatin1(kMustBeInStop));
                 r.outcome = ResetOutcome::ControllerBusy;

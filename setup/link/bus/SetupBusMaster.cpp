@@ -109,13 +109,13 @@ int SetupBusMaster::Transakcja(const QByteArray& request, QByteArray& reply, int
         return kWorkEnding;
     timing_.sleepMs(10);
     if (!noReply && expected < 4)
-        return kInvalidRequest;
+        return bus::ResultInvalidRequest;
     if (!ensurePort(param))
-        return kPortError;
+        return bus::ResultPortError;
 
     ++IloscWszystkichRamek;
     ++iloscUtraconych;
-    int result = kOk;
+    int result = bus::ResultOk;
     reply.clear();
     bus::LineSettings s = port_.settings();
     if (s.parity != bus::Parity::None) {
@@ -123,13 +123,13 @@ int SetupBusMaster::Transakcja(const QByteArray& request, QByteArray& reply, int
         port_.setSettings(s);
     }
     if (!port_.purge()) {
-        result = kPortError;
+        result = bus::ResultPortError;
     } else {
         qint64 written = wholeFrame_ ? qMax(0, port_.write(request)) : sendBytewise(request);
         if (written != request.size())
-            return kShortWrite;
+            return bus::ResultShortWrite;
         if (noReply)
-            return kOk;
+            return bus::ResultOk;
 
         if (ujemneOfesty(param.port + 1)) {
             reply = port_.read(expected + 1);
@@ -141,7 +141,7 @@ int SetupBusMaster::Transakcja(const QByteArray& request, QByteArray& reply, int
         received = int(reply.size());
         result = bus::checkReply(reply, expected, std::uint8_t(request.at(0)));
     }
-    if (result == kOk)
+    if (result == bus::ResultOk)
         --iloscUtraconych;
     ZapiszRamki(request, reply, result);
     return result;

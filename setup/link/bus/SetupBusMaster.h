@@ -7,23 +7,17 @@
 
 #include "setup/link/bus/LinkTiming.h"
 #include "setup/link/bus/ParamTrans.h"
+#include "common/bus/Frame.h"
 #include "common/bus/FrameTrace.h"
 #include "common/bus/Port.h"
 
 namespace setuplink {
 
-// Result codes of the setup tool's transaction (the commands add kWrongLetter).
-enum TransResult : int {
-    kOk = 0,
-    kPortError = 1,
-    kShortWrite = 2,
-    kShortReply = 3,
-    kBadCrc = 4,
-    kInvalidRequest = 5,
-    kWrongLetter = 7,
-    kNoReply = 8,
-    kOtherAddress = 10,
-    kWorkEnding = -200000,
+// Result codes: those of bus::ResultCode (common/bus/Frame.h; the setup tool
+// never gives 300, a port that cannot be opened is 1) and these two.
+enum SetupResult : int {
+    kWrongLetter = 7,      // a command's reply carries another letter (added by the commands)
+    kWorkEnding = -200000, // the end-of-work flag is set
 };
 
 // The setup tool's bus master: owns the one serial line and performs one
@@ -34,7 +28,7 @@ public:
     explicit SetupBusMaster(bus::Port& port, LinkTiming& timing = LinkTiming::real());
 
     // One transaction. `expected` is the exact reply length; `received` the
-    // number of reply bytes held. Returns a TransResult code.
+    // number of reply bytes held. Returns a result code.
     int Transakcja(const QByteArray& request, QByteArray& reply, int expected, int& received,
                    const TParamTrans& param, bool noReply = false);
 

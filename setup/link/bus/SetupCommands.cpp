@@ -12,11 +12,11 @@ SetupCommands::SetupCommands(SetupBusMaster& master, const SetupLinkSettings& se
 int SetupCommands::retry(const std::function<int()>& once)
 {
     master_.setReadTimeoutConstant(settings_.timeoutStand);
-    int result = kPortError;
+    int result = bus::ResultPortError;
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         result = once();
-        if (result == kOk)
-            return kOk;
+        if (result == bus::ResultOk)
+            return bus::ResultOk;
         if (attempt < kTries)
             master_.timing().waitExactMs(kRetryPauseMs);
     }
@@ -44,7 +44,7 @@ int SetupCommands::CzytajBiezaceOnce(TOdczyty& out, std::uint8_t adres, const TP
     out = TOdczyty{};
     QByteArray reply;
     const int result = exchange(readingsFrame(adres), kReadingsReplyLength, reply, param);
-    if (result == kOk)
+    if (result == bus::ResultOk)
         out = decodeReadings(reply);
     return result;
 }
@@ -53,7 +53,7 @@ int SetupCommands::ZapiszCzasOnce(const QDateTime& when, std::uint8_t adres, con
 {
     QByteArray reply;
     const int result = exchange(clockFrame(adres, when), kClockReplyLength, reply, param);
-    if (result == kOk && reply.at(1) != 'G')
+    if (result == bus::ResultOk && reply.at(1) != 'G')
         return kWrongLetter;
     return result;
 }
@@ -79,7 +79,7 @@ int SetupCommands::ModulOdbierzOdpowiedzOnce(int answerLength, std::uint8_t adre
 {
     QByteArray reply;
     const int result = exchange(moduleCollectFrame(adres), answerLength + 7, reply, param);
-    if (result == kOk && reply.at(1) != 'F')
+    if (result == bus::ResultOk && reply.at(1) != 'F')
         return kWrongLetter;
     return result;
 }
@@ -95,7 +95,7 @@ int SetupCommands::moduleHandOverOnce(const QByteArray& inner, bool isRead, std:
 {
     QByteArray reply;
     const int result = exchange(moduleHandOverFrame(adres, inner), kHandOverReplyLength, reply, param);
-    if (result == kOk && isRead && (reply.at(1) != 'G' || reply.at(2) != kModuleSub))
+    if (result == bus::ResultOk && isRead && (reply.at(1) != 'G' || reply.at(2) != kModuleSub))
         return kWrongLetter;
     return result;
 }
@@ -187,8 +187,8 @@ int SetupCommands::waitForPanel(std::uint8_t adres, const TParamTrans& param, co
         if (cancelled && cancelled())
             return kCancelled;
         TOdczyty readings;
-        if (CzytajBiezace(readings, adres, param) == kOk && readings.JestOdpowiedzPanela)
-            return kOk;
+        if (CzytajBiezace(readings, adres, param) == bus::ResultOk && readings.JestOdpowiedzPanela)
+            return bus::ResultOk;
         timing.processEvents();
     }
 }
@@ -197,10 +197,10 @@ int SetupCommands::moduleWrite(const QByteArray& inner, std::uint8_t adres, cons
                                int answerLength, const std::function<bool()>& cancelled)
 {
     int result = moduleHandOverWrite(inner, adres, param);
-    if (result != kOk)
+    if (result != bus::ResultOk)
         return result;
     result = waitForPanel(adres, param, cancelled);
-    if (result != kOk)
+    if (result != bus::ResultOk)
         return result;
     return ModulOdbierzOdpowiedz(answerLength, adres, param);
 }
@@ -210,10 +210,10 @@ int SetupCommands::moduleRead(const QByteArray& inner, int replyLength, QByteArr
 {
     reply.clear();
     int result = moduleHandOverRead(inner, adres, param);
-    if (result != kOk)
+    if (result != bus::ResultOk)
         return result;
     result = waitForPanel(adres, param, cancelled);
-    if (result != kOk)
+    if (result != bus::ResultOk)
         return result;
     return moduleCollect(replyLength, reply, adres, param);
 }
@@ -222,10 +222,10 @@ int SetupCommands::moduleSetClock(const QDateTime& when, std::uint8_t adres, con
                                   const std::function<bool()>& cancelled)
 {
     int result = ModulZapiszCzas(when, adres, param);
-    if (result != kOk)
+    if (result != bus::ResultOk)
         return result;
     result = waitForPanel(adres, param, cancelled);
-    if (result != kOk)
+    if (result != bus::ResultOk)
         return result;
     return ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param);
 }
