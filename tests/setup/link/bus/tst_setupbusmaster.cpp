@@ -49,6 +49,7 @@ private slots:
     void leadingZeroOption();
     void baudChangeReopensThePort();
     void traceFile();
+    void byteModeSwitchesRts();
 };
 
 void TestSetupBusMaster::resultCodes_data()
@@ -212,6 +213,21 @@ void TestSetupBusMaster::traceFile()
     file.close();
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLocal8Bit(file.readAll()).split("\r\n").size(), 11);
+}
+
+void TestSetupBusMaster::byteModeSwitchesRts()
+{
+    SimBench b;
+    b.master.setWholeFrame(false);
+    b.master.setIleSleep(2);
+    QByteArray reply;
+    int received = 0;
+    QCOMPARE(b.master.Transakcja(kRequest, reply, 64, received, com(0)), 0);
+    QCOMPARE(b.port.written().right(kRequest.size()), kRequest);
+    QVERIFY(!b.port.rts());  // dropped after the last byte
+    // A byte that cannot be sent is given up after 1000 more tries: 2.
+    b.port.setWriteLimit(2);
+    QCOMPARE(b.master.Transakcja(kRequest, reply, 64, received, com(0)), 2);
 }
 
 int runSetupBusMasterTests(int argc, char** argv)

@@ -2,6 +2,8 @@
 #include <QtTest>
 
 #include "SimBench.h"
+#include "sim/PersonalityFactory.h"
+#include <QJsonObject>
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupFrames.h"
 
@@ -32,6 +34,7 @@ private slots:
     void directRestart();
     void moduleSetClockWaitsForPanel();
     void moduleNeverReadyFailsAfterWaitingTime();
+    void modulePollThatKeepsFailingTimesOut();
     void moduleCollectReturnsQueuedAnswer();
     void moduleReadHandOverWithWrongLetter();
     void collectOfShortAnswerGivesThree();
@@ -41,6 +44,7 @@ private slots:
     void threeTriesAtLeast100msApart();
     void retryRecoversAfterFailures();
     void cancelStopsTheWait();
+    void personalityFromScenario();
 };
 
 void TestSetupCommands::fixedValues()
@@ -185,18 +189,35 @@ void TestSetupCommands::moduleSetClockWaitsForPanel()
 
 void TestSetupCommands::moduleNeverReadyFailsAfterWaitingTime()
 {
+    // The real waiting time (WaitForPanel = 5 s) in virtual time.
     Bench b;
     b.device->setReadyAfterPolls(-1);
-    b.cmds.overridePanelWaitMs(300);
+    const int result = b.cmds.moduleSetClock(QDateTime(QDate(2027, 1, 1), QTime(0, 0)), 1, b.param);
+    QCOMPARE(result, int(kPanelTimeout));
+    const qint64 waited = b.timing.nowMs();
+    QVERIFY2(waited >= 10 + 100 + 5000 && waited < 10 + 100 + 5000 + 20, qPrintable(QString::number(waited)));
+    QCOMPARE(b.count('F', 0x09), 0);
+    QCOMPARE(b.count('F', 0x00), 500);  // one poll per 10 ms transaction pause
+
+    // Real time with a short wait.
+    Bench r(1, true);
+    r.device->setReadyAfterPolls(-1);
+    r.cmds.overridePanelWaitMs(150);
     QElapsedTimer t;
     t.start();
-    const int result = b.cmds.moduleSetClock(QDateTime(QDate(2027, 1, 1), QTime(0, 0)), 1, b.param);
-    const qint64 elapsed = t.elapsed();
-    QCOMPARE(result, int(kPanelTimeout));
-    QVERIFY2(elapsed >= 400, qPrintable(QString::number(elapsed)));  // 100 ms settle + 300 ms wait
-    QVERIFY(elapsed < 3000);
+    QCOMPARE(r.cmds.moduleSetClock(QDateTime(QDate(2027, 1, 1), QTime(0, 0)), 1, r.param), int(kPanelTimeout));
+    QVERIFY(t.elapsed() >= 250);
+}
+
+void TestSetupCommands::modulePollThatKeepsFailingTimesOut()
+{
+    Bench b;
+    b.device->setReadyAfterPolls(0);
+    b.fault(sim::FaultKind::BadCrc, -1, 'F', 0x00);  // every readings reply spoilt
+    QCOMPARE(b.cmds.moduleWrite(innerBlock('G', 0x0A), 1, b.param), int(kPanelTimeout));
+    // Each failed poll is three tries 100 ms apart: about 5000 / 230 polls.
+    QVERIFY(b.count('F', 0x00) >= 3 * 20);
     QCOMPARE(b.count('F', 0x09), 0);
-    QVERIFY(b.count('F', 0x00) > 1);
 }
 
 void TestSetupCommands::moduleCollectReturnsQueuedAnswer()
@@ -279,7 +300,7 @@ void TestSetupCommands::injectedFaults()
 
 void TestSetupCommands::threeTriesAtLeast100msApart()
 {
-    Bench b;
+    Bench b(1, true);
     b.fault(sim::FaultKind::Silent);
     TOdczyty o;
     o.stan1 = 9;
@@ -316,6 +337,17 @@ void TestSetupCommands::cancelStopsTheWait()
     QCOMPARE(b.cmds.moduleWrite(innerBlock('G', 0x0A), 1, b.param, 4, [&] { return ++polls > 2; }),
              int(kCancelled));
     QCOMPARE(b.count('F', 0x00), 2);
+}
+
+void TestSetupCommands::personalityFromScenario()
+{
+    auto p = sim::createPersonality("hls-module");
+    QVERIFY(p);
+    auto* hls = dynamic_cast<sim::HlsModulePersonality*>(p.get());
+    QVERIFY(hls);
+    hls->configure(QJsonObject{{"moduleMode", false}, {"readyAfterPolls", 3}, {"state", 2}});
+    QVERIFY(!hls->moduleMode());
+    QCOMPARE(int(hls->state()), 2);
 }
 
 int runSetupCommandsTests(int argc, char** argv)
