@@ -9,13 +9,18 @@
 namespace ui {
 
 TFMyMessageDLG::TFMyMessageDLG(const QString& text, QWidget* parent)
+    : TFMyMessageDLG(text, QStringLiteral("Brindelax"), parent)
+{
+}
+
+TFMyMessageDLG::TFMyMessageDLG(const QString& text, const QString& caption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
     , Label1(new QLabel(this))
     , Button1(new QPushButton(tr("Tak"), this))
     , button2(new QPushButton(tr("Nie"), this))
     , wynik_(kOwnNo)
 {
-    setWindowTitle(QStringLiteral("Brindelax"));
+    setWindowTitle(caption);
     setModal(true);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(false);

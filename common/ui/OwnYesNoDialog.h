@@ -13,6 +13,8 @@ class TFMyMessageDLG : public QDialog {
     Q_OBJECT
 public:
     explicit TFMyMessageDLG(const QString& text, QWidget* parent = nullptr);
+    // The same dialog with another caption (the setup tool's has none).
+    TFMyMessageDLG(const QString& text, const QString& caption, QWidget* parent = nullptr);
 
     int wynik() const { return wynik_; }
 

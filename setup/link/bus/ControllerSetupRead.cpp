@@ -49,7 +49,7 @@ int ModulOdbierzSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres
     return bus::ResultOk;
 }
 
-bool CzytajSetupSterownika(SetupCommands& cmds, SetupPrompt& prompt, const SetupConnection& connection,
+bool CzytajSetupSterownika(SetupCommands& cmds, ui::Prompt& prompt, const SetupConnection& connection,
                            SetupBlock& block, const std::function<bool()>& cancelled)
 {
     int result = bus::ResultOk;
@@ -63,7 +63,7 @@ bool CzytajSetupSterownika(SetupCommands& cmds, SetupPrompt& prompt, const Setup
             result = ModulOdbierzSetup(cmds, block, connection.adres, connection.param);
     }
     if (result != bus::ResultOk) {
-        prompt.PokazKomunikat(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)));
+        prompt.ownMessage(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)));
         return false;
     }
     return true;

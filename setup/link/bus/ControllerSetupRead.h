@@ -6,7 +6,7 @@
 
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupHelpers.h"
-#include "setup/link/bus/SetupPrompt.h"
+#include "common/ui/Prompt.h"
 
 namespace setuplink {
 
@@ -26,7 +26,7 @@ int ModulOdbierzSetup(SetupCommands& cmds, SetupBlock& block, std::uint8_t adres
 // Reads the controller's setup block by the active link before program
 // transfers; on failure shows "Brak komunikacji" / "No communication" and
 // returns false.
-bool CzytajSetupSterownika(SetupCommands& cmds, SetupPrompt& prompt, const SetupConnection& connection,
+bool CzytajSetupSterownika(SetupCommands& cmds, ui::Prompt& prompt, const SetupConnection& connection,
                            SetupBlock& block, const std::function<bool()>& cancelled = {});
 
 }  // namespace setuplink

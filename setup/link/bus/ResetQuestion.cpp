@@ -6,13 +6,13 @@ namespace {
 constexpr int kFirstRunningState = 2;
 }
 
-ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings& settings, SetupPrompt& prompt,
+ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings& settings, ui::Prompt& prompt,
                                          const std::function<SetupConnection()>& pobierzParametryPolaczenia)
 {
     ResetQuestionResult r;
     if (settings.build != BuildKind::SetupHLS || !settings.PytajOReset || !settings.WyslanoDoSterownika)
         return r;
-    if (prompt.PytanieWlasne(QString::fromLatin1(kResetDeviceQuestion)) != kAnswerYes) {
+    if (prompt.ownYesNo(QString::fromLatin1(kResetDeviceQuestion)) != ui::kOwnYes) {
         r.outcome = ResetOutcome::Declined;
         return r;
     }
@@ -21,13 +21,13 @@ ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings&
         TOdczyty readings;
         if (cmds.CzytajBiezace(readings, c.adres, c.param) == bus::ResultOk) {
             if (readings.stan1 >= kFirstRunningState) {
-                prompt.PokazKomunikat(QString::fromLatin1(kMustBeInStop));
+                prompt.ownMessage(QString::fromLatin1(kMustBeInStop));
                 r.outcome = ResetOutcome::ControllerBusy;
                 return r;
             }
             break;
         }
-        if (prompt.PytanieWlasne(QString::fromLatin1(kStateUnknownRetry)) != kAnswerYes) {
+        if (prompt.ownYesNo(QString::fromLatin1(kStateUnknownRetry)) != ui::kOwnYes) {
             r.outcome = ResetOutcome::StateUnknown;
             return r;
         }

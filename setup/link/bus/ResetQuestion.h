@@ -4,7 +4,7 @@
 
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupHelpers.h"
-#include "setup/link/bus/SetupPrompt.h"
+#include "common/ui/Prompt.h"
 
 namespace setuplink {
 
@@ -32,7 +32,7 @@ inline constexpr const char* kStateUnknownRetry = "The controller state could no
 // restarted only when its readings were read and show it stopped (state 0
 // or 1); when the readings cannot be read the user may try again, otherwise
 // nothing is restarted and the flag stays set. A restart clears the flag.
-ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings& settings, SetupPrompt& prompt,
+ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings& settings, ui::Prompt& prompt,
                                          const std::function<SetupConnection()>& pobierzParametryPolaczenia);
 
 }  // namespace setuplink

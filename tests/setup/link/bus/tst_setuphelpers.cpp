@@ -1,9 +1,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <deque>
 
 #include "SimBench.h"
+#include "common/ui/ScriptedPrompt.h"
 #include "setup/link/bus/ControllerSetupRead.h"
 #include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupFrames.h"
@@ -13,27 +13,18 @@ using namespace setuplink;
 
 namespace {
 
-// Answers the yes/no box from a script and records every text shown.
-class ScriptedPrompt : public SetupPrompt {
-public:
-    std::deque<int> answers;
-    QStringList messages;
-    QStringList questions;
-
-    void PokazKomunikat(const QString& text) override { messages << text; }
-    int PytanieWlasne(const QString& text) override
-    {
-        questions << text;
-        if (answers.empty())
-            return kAnswerNo;
-        const int a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
+// The texts the setup tool's own boxes showed, by kind.
+QStringList shown(const ui::ScriptedPrompt& prompt, ui::ScriptedPrompt::Kind kind)
+{
+    QStringList texts;
+    for (const auto& call : prompt.calls())
+        if (call.kind == kind)
+            texts << call.text;
+    return texts;
+}
 
 struct Bench : SimBench {
-    ScriptedPrompt prompt;
+    ui::ScriptedPrompt prompt;
     SetupConnection connection;
 
     Bench() : SimBench(3)
@@ -43,6 +34,8 @@ struct Bench : SimBench {
         settings.WyslanoDoSterownika = true;
         connection.adres = 3;
     }
+    QStringList messages() const { return shown(prompt, ui::ScriptedPrompt::Kind::OwnMessage); }
+    QStringList questions() const { return shown(prompt, ui::ScriptedPrompt::Kind::OwnYesNo); }
     ResetQuestionResult ask()
     {
         return PytajOResetPoWysylce(cmds, settings, prompt, [this] { return connection; });
@@ -114,15 +107,15 @@ void TestSetupHelpers::resetQuestion_data()
     QTest::addColumn<int>("outcome");
     QTest::addColumn<int>("restarts");
     QTest::addColumn<bool>("flagAfter");
-    QTest::newRow("module, stopped") << true << 0 << true << kAnswerYes << int(ResetOutcome::Restarted) << 1 << false;
-    QTest::newRow("module, state 1") << true << 1 << true << kAnswerYes << int(ResetOutcome::Restarted) << 1 << false;
-    QTest::newRow("module, in process") << true << 2 << true << kAnswerYes << int(ResetOutcome::ControllerBusy) << 0
+    QTest::newRow("module, stopped") << true << 0 << true << ui::kOwnYes << int(ResetOutcome::Restarted) << 1 << false;
+    QTest::newRow("module, state 1") << true << 1 << true << ui::kOwnYes << int(ResetOutcome::Restarted) << 1 << false;
+    QTest::newRow("module, in process") << true << 2 << true << ui::kOwnYes << int(ResetOutcome::ControllerBusy) << 0
                                         << true;
-    QTest::newRow("direct, stopped") << false << 0 << true << kAnswerYes << int(ResetOutcome::Restarted) << 1 << false;
-    QTest::newRow("direct, in process") << false << 5 << true << kAnswerYes << int(ResetOutcome::ControllerBusy) << 0
+    QTest::newRow("direct, stopped") << false << 0 << true << ui::kOwnYes << int(ResetOutcome::Restarted) << 1 << false;
+    QTest::newRow("direct, in process") << false << 5 << true << ui::kOwnYes << int(ResetOutcome::ControllerBusy) << 0
                                         << true;
-    QTest::newRow("declined") << true << 0 << true << kAnswerNo << int(ResetOutcome::Declined) << 0 << true;
-    QTest::newRow("state unknown") << true << 0 << false << kAnswerYes << int(ResetOutcome::StateUnknown) << 0 << true;
+    QTest::newRow("declined") << true << 0 << true << ui::kOwnNo << int(ResetOutcome::Declined) << 0 << true;
+    QTest::newRow("state unknown") << true << 0 << false << ui::kOwnYes << int(ResetOutcome::StateUnknown) << 0 << true;
 }
 
 void TestSetupHelpers::resetQuestion()
@@ -140,18 +133,18 @@ void TestSetupHelpers::resetQuestion()
     b.device->setState(quint8(state));
     if (!reachable)
         b.fault(sim::FaultKind::BadCrc);
-    b.prompt.answers = {answer};  // then "no" to any further question
+    b.prompt.answerOwnYesNo(answer);  // then "no" to any further question
     const ResetQuestionResult r = b.ask();
     QCOMPARE(int(r.outcome), outcome);
     QCOMPARE(b.device->restartCount(), restarts);
     QCOMPARE(b.settings.WyslanoDoSterownika, flagAfter);
-    QCOMPARE(b.prompt.questions.first(), QStringLiteral("Reset device?"));
+    QCOMPARE(b.questions().first(), QStringLiteral("Reset device?"));
     if (outcome == int(ResetOutcome::ControllerBusy))
-        QCOMPARE(b.prompt.messages, QStringList{"Controller must be in STOP mode"});
+        QCOMPARE(b.messages(), QStringList{"Controller must be in STOP mode"});
     else
-        QVERIFY(b.prompt.messages.isEmpty());
+        QVERIFY(b.messages().isEmpty());
     if (outcome == int(ResetOutcome::StateUnknown)) {
-        QCOMPARE(b.prompt.questions.size(), 2);
+        QCOMPARE(b.questions().size(), 2);
         for (const auto& e : b.journal())  // nothing but readings went out
             QCOMPARE(e.request.at(1), 'F');
     }
@@ -162,12 +155,13 @@ void TestSetupHelpers::resetRetriesReadingWhenAsked()
     Bench b;
     b.settings.JestModul = true;
     b.fault(sim::FaultKind::Silent, 3);  // the first read (three tries) fails, the next one works
-    b.prompt.answers = {kAnswerYes, kAnswerYes};
+    b.prompt.answerOwnYesNo(ui::kOwnYes);
+    b.prompt.answerOwnYesNo(ui::kOwnYes);
     const ResetQuestionResult r = b.ask();
     QCOMPARE(int(r.outcome), int(ResetOutcome::Restarted));
     QCOMPARE(r.restartResult, 0);
     QCOMPARE(b.device->restartCount(), 1);
-    QCOMPARE(b.prompt.questions.size(), 2);
+    QCOMPARE(b.questions().size(), 2);
     QVERIFY(!b.settings.WyslanoDoSterownika);
 }
 
@@ -176,9 +170,9 @@ void TestSetupHelpers::resetOnlyInThirdBuild()
     for (BuildKind build : {BuildKind::SetupQvex500, BuildKind::SetupQvex1000}) {
         Bench b;
         b.settings.build = build;
-        b.prompt.answers = {kAnswerYes};
+        b.prompt.answerOwnYesNo(ui::kOwnYes);
         QCOMPARE(int(b.ask().outcome), int(ResetOutcome::NotAsked));
-        QVERIFY(b.prompt.questions.isEmpty());
+        QVERIFY(b.questions().isEmpty());
         QVERIFY(b.journal().empty());
     }
     Bench off;
@@ -187,7 +181,7 @@ void TestSetupHelpers::resetOnlyInThirdBuild()
     Bench nothingSent;
     nothingSent.settings.WyslanoDoSterownika = false;
     QCOMPARE(int(nothingSent.ask().outcome), int(ResetOutcome::NotAsked));
-    QVERIFY(nothingSent.prompt.questions.isEmpty());
+    QVERIFY(nothingSent.questions().isEmpty());
 }
 
 namespace {
@@ -213,7 +207,7 @@ void TestSetupHelpers::setupReadDirect()
     QCOMPARE(int(block[0]), -1000);
     QCOMPARE(int(block[99]), 99 * 300 - 1000);
     QCOMPARE(int(block[100]), -1000);  // direct read copies word 0
-    QVERIFY(b.prompt.messages.isEmpty());
+    QVERIFY(b.messages().isEmpty());
 }
 
 void TestSetupHelpers::setupReadThroughModule()
@@ -237,13 +231,13 @@ void TestSetupHelpers::setupReadFailureShowsMessage()
     b.cmds.overridePanelWaitMs(50);
     SetupBlock block{};
     QVERIFY(!CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
-    QCOMPARE(b.prompt.messages, QStringList{"No communication"});
+    QCOMPARE(b.messages(), QStringList{"No communication"});
     Bench d;
     d.settings.build = BuildKind::SetupQvex500;
     d.device->setModuleMode(true);  // direct commands go unanswered
     block.fill(5);
     QVERIFY(!CzytajSetupSterownika(d.cmds, d.prompt, d.connection, block));
-    QCOMPARE(d.prompt.messages, QStringList{"Brak komunikacji"});
+    QCOMPARE(d.messages(), QStringList{"Brak komunikacji"});
     QCOMPARE(int(block[0]), 0);
 }
 

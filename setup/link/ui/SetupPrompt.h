@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "common/ui/WidgetPrompt.h"
+
+namespace setuplink {
+
+// The prompt of the setup tool's programs: as the shared one, but its own
+// yes/no box has an empty caption (its own OK box has none anyway). The
+// buttons' English texts of the second and third builds come from their
+// translations. Install it with ui::setPrompt at start-up.
+class SetupWidgetPrompt : public ui::WidgetPrompt {
+public:
+    int ownYesNo(const QString& text) override;
+};
+
+// The setup tool's own boxes through the prompt in use.
+void PokazKomunikat(const QString& text);
+// 6 for yes, 7 for no or closing.
+int PytanieWlasne(const QString& text);
+
+}  // namespace setuplink
