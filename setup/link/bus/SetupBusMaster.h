@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "setup/link/bus/LinkTiming.h"
-#include "setup/link/bus/ParamTrans.h"
+#include "common/bus/ParamTrans.h"
 #include "common/bus/Frame.h"
 #include "common/bus/FrameTrace.h"
 #include "common/bus/Port.h"

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QDateTime>
 
-#include "setup/link/bus/ParamTrans.h"
+#include "common/bus/ParamTrans.h"
 #include "setup/link/bus/SetupBusMaster.h"
 #include "setup/link/bus/SetupLinkSettings.h"
 #include "setup/link/bus/SetupReadings.h"

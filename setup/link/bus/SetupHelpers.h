@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "setup/link/bus/ParamTrans.h"
+#include "common/bus/ParamTrans.h"
 #include "setup/link/bus/SetupLinkSettings.h"
 
 // The setup tool's small helpers. The text helpers it shares with the

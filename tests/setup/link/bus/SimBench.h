@@ -63,5 +63,5 @@ struct SimBench {
     setuplink::SetupLinkSettings settings;
     setuplink::SetupBusMaster master{port, timing};
     setuplink::SetupCommands cmds{master, settings};
-    setuplink::TParamTrans param;
+    TParamTrans param;
 };
