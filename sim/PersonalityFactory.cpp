@@ -1,8 +1,8 @@
 #include "sim/PersonalityFactory.h"
 
 #include "sim/ControllerPersonality.h"
-#include "sim/Vq02ConverterPersonality.h"
 #include "sim/HlsModulePersonality.h"
+#include "sim/Vq02ConverterPersonality.h"
 
 namespace sim {
 namespace {
