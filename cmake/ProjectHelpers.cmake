@@ -34,8 +34,49 @@ function(vyx_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  set(_env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  set(_fixtures "")
+  # Tests of the embedded engine (and of the server, whose client side is the same library)
+  # get the project's Firebird set-up: its own configuration folder and lock folder.
+  if("db" IN_LIST T_LABELS OR "server" IN_LIST T_LABELS)
+    vyx_firebird_test_fixtures()
+    list(APPEND _env "FIREBIRD=${PROJECT_BINARY_DIR}/firebird/conf"
+                     "FIREBIRD_LOCK=${PROJECT_BINARY_DIR}/firebird/lock")
+    list(APPEND _fixtures vyx_firebird_env)
+  endif()
+  # Tests of the Firebird server: a private server runs while they run.
+  if("server" IN_LIST T_LABELS)
+    list(APPEND _env "VYX_FB_SERVER_DIR=${PROJECT_BINARY_DIR}/firebird-server")
+    list(APPEND _fixtures vyx_firebird_server)
+  endif()
   set_tests_properties(${name} PROPERTIES
     LABELS "${T_LABELS}"
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${T_ENV}")
+    ENVIRONMENT "${_env};${T_ENV}")
+  if(_fixtures)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${_fixtures}")
+  endif()
+endfunction()
+
+# The set-up tests the Firebird tests depend on (CTest fixtures), added once: the embedded
+# engine's configuration (scripts/firebird-env) and the start and stop of the private server
+# (scripts/firebird-server).
+function(vyx_firebird_test_fixtures)
+  get_property(_done GLOBAL PROPERTY VYX_FIREBIRD_FIXTURES)
+  if(_done)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY VYX_FIREBIRD_FIXTURES ON)
+  add_test(NAME firebird_env_setup
+    COMMAND env VYX_FIREBIRD_HOME=${PROJECT_BINARY_DIR}/firebird
+            bash -c ". '${PROJECT_SOURCE_DIR}/scripts/firebird-env'")
+  set_tests_properties(firebird_env_setup PROPERTIES FIXTURES_SETUP vyx_firebird_env LABELS "db;server")
+  add_test(NAME firebird_server_start
+    COMMAND env VYX_FB_SERVER_DIR=${PROJECT_BINARY_DIR}/firebird-server
+            bash "${PROJECT_SOURCE_DIR}/scripts/firebird-server" start)
+  set_tests_properties(firebird_server_start PROPERTIES FIXTURES_SETUP vyx_firebird_server LABELS server)
+  add_test(NAME firebird_server_stop
+    COMMAND env VYX_FB_SERVER_DIR=${PROJECT_BINARY_DIR}/firebird-server
+            bash "${PROJECT_SOURCE_DIR}/scripts/firebird-server" stop)
+  set_tests_properties(firebird_server_stop PROPERTIES FIXTURES_CLEANUP vyx_firebird_server LABELS server)
 endfunction()

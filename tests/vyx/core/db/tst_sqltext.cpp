@@ -1,0 +1,127 @@
+#include <QtTest>
+
+#include "vyx/core/db/Connection.h"
+#include "vyx/core/db/SqlText.h"
+#include "vyx/core/db/Tdm1.h"
+
+class TestSqlText : public QObject {
+    Q_OBJECT
+private slots:
+    void positional_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("named") << "select * from LOGGERS where ID_LOGGER = :ID_LOGGER and COM=:com"
+                               << "select * from LOGGERS where ID_LOGGER = ? and COM=?"
+                               << QStringList{"ID_LOGGER", "COM"};
+        QTest::newRow("repeated") << ":a + :A" << "? + ?" << QStringList{"A", "A"};
+        QTest::newRow("string constant") << "select ':x', 'it''s :y' from t where a=:z"
+                                         << "select ':x', 'it''s :y' from t where a=?" << QStringList{"Z"};
+        QTest::newRow("comments") << "select 1 -- :a\nfrom t /* :b */ where c=:c"
+                                  << "select 1 -- :a\nfrom t /* :b */ where c=?" << QStringList{"C"};
+        QTest::newRow("quoted identifier") << "select \":q\" from t" << "select \":q\" from t" << QStringList{};
+        QTest::newRow("question marks") << "insert into t values (?, ?)" << "insert into t values (?, ?)"
+                                        << QStringList{"", ""};
+    }
+    void positional()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        const db::PositionalSql p = db::toPositional(sql);
+        QCOMPARE(p.text, text);
+        QCOMPARE(p.names, names);
+    }
+
+    void keywords_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("at");
+        QTest::newRow("own line") << "order by CAPTION_LOGGER" << 0;
+        QTest::newRow("any case and spacing") << "select * from t Order \t  By x" << 16;
+        QTest::newRow("inside a constant") << "select 'order by' from t" << -1;
+        QTest::newRow("part of a name") << "select border by from t" << -1;
+        QTest::newRow("constant then clause") << "where a='ORDER BY' order by b" << 19;
+        QTest::newRow("none") << "select * from t" << -1;
+    }
+    void keywords()
+    {
+        QFETCH(QString, sql);
+        QFETCH(int, at);
+        QCOMPARE(int(db::findKeywords(sql, QStringLiteral("ORDER BY"))), at);
+    }
+
+    void sortFields()
+    {
+        QVERIFY(db::isSortField("CAPTION_LOGGER"));
+        QVERIFY(db::isSortField("p.START_DT"));
+        QVERIFY(db::isSortField("COM"));
+        QVERIFY(!db::isSortField(""));
+        QVERIFY(!db::isSortField("COM; drop table LOGGERS"));
+        QVERIFY(!db::isSortField("1"));
+        QVERIFY(!db::isSortField("a.b.c"));
+        QVERIFY(!db::isSortField("COM--"));
+    }
+
+    void connectionNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain path") << "/srv/vyx/vyx3.gdb" << "" << 0 << "/srv/vyx/vyx3.gdb";
+        QTest::newRow("relative path") << "data/vyx3.gdb" << "" << 0 << "data/vyx3.gdb";
+        QTest::newRow("colon inside a path") << "/srv/a:b/vyx3.gdb" << "" << 0 << "/srv/a:b/vyx3.gdb";
+        QTest::newRow("host") << "localhost:/srv/vyx3.gdb" << "localhost" << 0 << "/srv/vyx3.gdb";
+        QTest::newRow("host and port") << "localhost/3051:/srv/vyx3.gdb" << "localhost" << 3051 << "/srv/vyx3.gdb";
+        QTest::newRow("windows server path") << "server:D:\\data\\vyx3.gdb" << "server" << 0 << "D:\\data\\vyx3.gdb";
+    }
+    void connectionNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, path);
+        const db::ConnectionName n = db::ConnectionName::parse(name);
+        QCOMPARE(n.host, host);
+        QCOMPARE(n.port, port);
+        QCOMPARE(n.path, path);
+        QCOMPARE(n.isEmbedded(), host.isEmpty());
+    }
+
+    void literal()
+    {
+        QCOMPARE(db::sqlStringLiteral("it's"), QStringLiteral("'it''s'"));
+    }
+
+    void serverHint_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("firebirdHint");
+        QTest::newRow("no server") << "Unable to complete network request to host \"localhost\".\n"
+                                      "Failed to establish a connection."
+                                   << true;
+        QTest::newRow("wrong path") << "I/O error during \"open\" operation for file \"/x.gdb\"\n"
+                                       "Error while trying to open file\nNo such file or directory"
+                                    << false;
+        QTest::newRow("both texts") << "Failed to establish a connection. Error while trying to open" << false;
+        QTest::newRow("other") << "Your user name and password are not defined." << false;
+    }
+    void serverHint()
+    {
+        QFETCH(QString, message);
+        QFETCH(bool, firebirdHint);
+        const QString hint = Tdm1::podpowiedzBrakuPolaczenia(message);
+        if (firebirdHint) {
+            QCOMPARE(hint, QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r"));
+        } else {
+            QCOMPARE(hint, QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n"
+                                             "Если проблема будет повторяться проверьте, пожалуйчта,  "
+                                             "установлено ли в компьютере протокол TCPIP\r"));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSqlText)
+#include "tst_sqltext.moc"

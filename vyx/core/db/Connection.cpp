@@ -1,0 +1,185 @@
+#include "vyx/core/db/Connection.h"
+
+#include <algorithm>
+
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Statement.h"
+#include "vyx/core/db/Transaction.h"
+
+namespace db {
+
+namespace {
+constexpr unsigned short kDialect = SQL_DIALECT_V6;
+
+void appendDpbString(QByteArray& dpb, char tag, const QByteArray& value)
+{
+    dpb.append(tag);
+    dpb.append(char(std::min<qsizetype>(value.size(), 255)));
+    dpb.append(value.left(255));
+}
+}  // namespace
+
+ConnectionName ConnectionName::parse(const QString& name)
+{
+    // "host:path" or "host/port:path"; anything else (no colon, or a colon after a path
+    // part such as "/data/a:b") is a plain path.
+    ConnectionName result;
+    result.path = name;
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return result;
+    const QString prefix = name.left(colon);
+    QString host = prefix;
+    int port = 0;
+    const qsizetype slash = prefix.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        bool ok = false;
+        port = prefix.mid(slash + 1).toInt(&ok);
+        host = prefix.left(slash);
+        if (!ok || port <= 0 || host.isEmpty())
+            return result;
+    }
+    if (host.contains(QLatin1Char('\\')))
+        return result;
+    result.host = host;
+    result.port = port;
+    result.path = name.mid(colon + 1);
+    return result;
+}
+
+Connection::~Connection()
+{
+    detach();
+}
+
+void Connection::updateCharset()
+{
+    const QString cs = m_params.charset.trimmed().toUpper();
+    m_utf8 = cs.isEmpty() || cs == QLatin1String("UNICODE_FSS") || cs == QLatin1String("UTF8")
+        || cs == QLatin1String("UTF-8");
+}
+
+QByteArray Connection::parameterBlock() const
+{
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    appendDpbString(dpb, isc_dpb_user_name, m_params.user.toUtf8());
+    appendDpbString(dpb, isc_dpb_password, m_params.password.toUtf8());
+    if (!m_params.charset.isEmpty())
+        appendDpbString(dpb, isc_dpb_lc_ctype, m_params.charset.toLatin1());
+    dpb.append(char(isc_dpb_sql_dialect));
+    dpb.append(char(1));
+    dpb.append(char(kDialect));
+    return dpb;
+}
+
+void Connection::attach()
+{
+    detach();
+    updateCharset();
+    ISC_STATUS_ARRAY status;
+    const QByteArray name = m_params.databaseName.toLocal8Bit();
+    const QByteArray dpb = parameterBlock();
+    isc_attach_database(status, short(name.size()), name.constData(), &m_handle, short(dpb.size()), dpb.constData());
+    if (status[0] == 1 && status[1]) {
+        m_handle = 0;
+        throw Error::fromStatus(status);
+    }
+}
+
+void Connection::createDatabase(const QString& defaultCharset, int pageSize)
+{
+    detach();
+    updateCharset();
+    QString sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE %4")
+                      .arg(sqlStringLiteral(m_params.databaseName), sqlStringLiteral(m_params.user),
+                           sqlStringLiteral(m_params.password))
+                      .arg(pageSize);
+    if (!defaultCharset.isEmpty()) {
+        // The character set name is ours, never outside input; still keep it a bare word.
+        QString cs = defaultCharset;
+        cs.removeIf([](QChar c) { return !(c.isLetterOrNumber() || c == QLatin1Char('_')); });
+        sql += QStringLiteral(" DEFAULT CHARACTER SET ") + cs;
+    }
+    const QByteArray text = sql.toLocal8Bit();
+    ISC_STATUS_ARRAY status;
+    isc_tr_handle tr = 0;
+    isc_dsql_execute_immediate(status, &m_handle, &tr, 0, text.constData(), kDialect, nullptr);
+    if (status[0] == 1 && status[1]) {
+        m_handle = 0;
+        throw Error::fromStatus(status);
+    }
+    // The attachment made by CREATE DATABASE has no connection character set: attach anew.
+    detach();
+    attach();
+}
+
+void Connection::detach()
+{
+    if (!m_handle)
+        return;
+    for (Statement* s : m_statements)
+        s->releaseHandle();
+    for (Transaction* t : m_transactions)
+        t->abandon();
+    ISC_STATUS_ARRAY status;
+    isc_detach_database(status, &m_handle);
+    m_handle = 0;
+}
+
+void Connection::dropDatabase()
+{
+    if (!m_handle)
+        return;
+    for (Statement* s : m_statements)
+        s->releaseHandle();
+    for (Transaction* t : m_transactions)
+        t->abandon();
+    ISC_STATUS_ARRAY status;
+    isc_drop_database(status, &m_handle);
+    if (status[0] == 1 && status[1]) {
+        Error e = Error::fromStatus(status);
+        detach();
+        throw e;
+    }
+    m_handle = 0;
+}
+
+QByteArray Connection::encode(const QString& text) const
+{
+    return m_utf8 ? text.toUtf8() : text.toLatin1();
+}
+
+QString Connection::decode(const char* data, int length) const
+{
+    return m_utf8 ? QString::fromUtf8(data, length) : QString::fromLatin1(data, length);
+}
+
+void Connection::registerTransaction(Transaction* t)
+{
+    m_transactions.push_back(t);
+}
+
+void Connection::unregisterTransaction(Transaction* t)
+{
+    std::erase(m_transactions, t);
+}
+
+void Connection::registerStatement(Statement* s)
+{
+    m_statements.push_back(s);
+}
+
+void Connection::unregisterStatement(Statement* s)
+{
+    std::erase(m_statements, s);
+}
+
+QString sqlStringLiteral(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+}  // namespace db

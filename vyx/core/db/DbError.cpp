@@ -1,0 +1,59 @@
+#include "vyx/core/db/DbError.h"
+
+
+namespace db {
+
+Error::Error(const QString& message, long code, long sqlCode)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+    , m_code(code)
+    , m_sqlCode(sqlCode)
+{
+    if (code != 0)
+        m_codes.push_back(code);
+}
+
+QString statusText(const ISC_STATUS* status)
+{
+    QString text;
+    char buffer[1024];
+    const ISC_STATUS* cursor = status;
+    while (fb_interpret(buffer, sizeof buffer, &cursor) > 0) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QString::fromLocal8Bit(buffer);
+    }
+    return text;
+}
+
+Error Error::fromStatus(const ISC_STATUS* status)
+{
+    Error error(statusText(status), status[1], isc_sqlcode(status));
+    error.m_codes.clear();
+    // Walk the vector for every error code and the operating system's error number.
+    for (int i = 1; i < ISC_STATUS_LENGTH && status[i] != isc_arg_end;) {
+        const ISC_STATUS kind = status[i];
+        const ISC_STATUS value = status[i + 1];
+        if (i == 1) {
+            error.m_codes.push_back(kind);
+            i += 1;
+            continue;
+        }
+        if (kind == isc_arg_gds)
+            error.m_codes.push_back(value);
+        else if (kind == isc_arg_unix && error.m_errno == 0)
+            error.m_errno = int(value);
+        i += (kind == isc_arg_cstring) ? 3 : 2;
+    }
+    return error;
+}
+
+bool Error::contains(long code) const
+{
+    for (long c : m_codes)
+        if (c == code)
+            return true;
+    return false;
+}
+
+}  // namespace db

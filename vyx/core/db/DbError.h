@@ -1,0 +1,47 @@
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include <QString>
+
+#include <ibase.h>
+
+namespace db {
+
+// A failed database call: the readable text of the client library's status vector,
+// the primary error code (isc_*) and its SQLCODE.
+class Error : public std::runtime_error {
+public:
+    Error(const QString& message, long code = 0, long sqlCode = 0);
+
+    // Builds the error from a status vector returned by an isc_* call.
+    static Error fromStatus(const ISC_STATUS* status);
+
+    const QString& message() const { return m_message; }
+    long code() const { return m_code; }
+    long sqlCode() const { return m_sqlCode; }
+    // True when the status vector carried the given error code anywhere (primary or secondary).
+    bool contains(long code) const;
+    // The operating system's error number carried in the vector (0 when none).
+    int systemErrno() const { return m_errno; }
+
+private:
+    QString m_message;
+    long m_code = 0;
+    long m_sqlCode = 0;
+    int m_errno = 0;
+    std::vector<long> m_codes;
+};
+
+// The readable text of a status vector: every message line joined with a line feed.
+QString statusText(const ISC_STATUS* status);
+
+// Throws db::Error when the status vector reports an error.
+inline void check(const ISC_STATUS* status)
+{
+    if (status[0] == 1 && status[1] != 0)
+        throw Error::fromStatus(status);
+}
+
+}  // namespace db

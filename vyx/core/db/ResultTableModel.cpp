@@ -1,0 +1,94 @@
+#include "vyx/core/db/ResultTableModel.h"
+
+#include "vyx/core/db/Statement.h"
+
+namespace db {
+
+ResultTableModel::ResultTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void ResultTableModel::fetchAll(Statement& statement)
+{
+    const QStringList columns = statement.columnNames();
+    QVector<Row> rows;
+    const int n = statement.columnCount();
+    auto takeRow = [&] {
+        Row row;
+        row.reserve(n);
+        for (int c = 0; c < n; ++c)
+            row.append(statement.value(c));
+        rows.append(std::move(row));
+    };
+    if (statement.type() == StatementType::Select || statement.type() == StatementType::SelectForUpdate) {
+        while (statement.next())
+            takeRow();
+    } else if (statement.hasRow()) {
+        takeRow();
+    }
+    setResult(columns, std::move(rows));
+}
+
+void ResultTableModel::setResult(const QStringList& columns, QVector<Row> rows)
+{
+    beginResetModel();
+    m_columns = columns;
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void ResultTableModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+int ResultTableModel::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant ResultTableModel::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_columns.size())
+        return {};
+    return m_rows[row][column];
+}
+
+QVariant ResultTableModel::value(int row, const QString& column) const
+{
+    return value(row, fieldIndex(column));
+}
+
+int ResultTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ResultTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ResultTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    return value(index.row(), index.column());
+}
+
+QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < m_columns.size() ? QVariant(m_columns[section]) : QVariant();
+    return section + 1;
+}
+
+}  // namespace db

@@ -1,0 +1,757 @@
+#include "vyx/core/db/Statement.h"
+
+#include <cstring>
+
+#include "vyx/core/db/Connection.h"
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Transaction.h"
+
+namespace db {
+
+namespace {
+constexpr unsigned short kDialect = SQL_DIALECT_V6;
+constexpr int kModifiedJulianOffset = 2400001;  // Julian day of 17 November 1858
+constexpr int kBlobSegment = 32768;
+constexpr short kCharsetOctets = 1;
+
+std::unique_ptr<char[]> allocateSqlda(int count, XSQLDA*& sqlda)
+{
+    const int n = count > 0 ? count : 1;
+    auto area = std::make_unique<char[]>(XSQLDA_LENGTH(n));
+    std::memset(area.get(), 0, XSQLDA_LENGTH(n));
+    sqlda = reinterpret_cast<XSQLDA*>(area.get());
+    sqlda->version = SQLDA_VERSION1;
+    sqlda->sqln = short(n);
+    return area;
+}
+
+bool isTextType(short type)
+{
+    return type == SQL_TEXT || type == SQL_VARYING;
+}
+
+qint64 scaleDown(qint64 raw, short scale, double* asDouble)
+{
+    double d = double(raw);
+    for (short s = scale; s < 0; ++s)
+        d /= 10.0;
+    if (asDouble)
+        *asDouble = d;
+    return raw;
+}
+
+}  // namespace
+
+ISC_DATE encodeDate(const QDate& date)
+{
+    return ISC_DATE(date.toJulianDay() - kModifiedJulianOffset);
+}
+
+QDate decodeDate(ISC_DATE date)
+{
+    return QDate::fromJulianDay(qint64(date) + kModifiedJulianOffset);
+}
+
+ISC_TIME encodeTime(const QTime& time)
+{
+    return ISC_TIME(time.msecsSinceStartOfDay()) * 10;
+}
+
+QTime decodeTime(ISC_TIME time)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(time / 10));
+}
+
+struct Statement::Param {
+    short indicator = -1;
+    short type = SQL_LONG;      // the type we hand to the client library
+    short length = 4;
+    short scale = 0;
+    short subtype = 0;
+    short describedType = 0;    // what the server expects
+    short describedSubtype = 0;
+    bool blob = false;          // the bytes go into a new BLOB at execution
+    union {
+        ISC_LONG i32;
+        ISC_INT64 i64;
+        double f64;
+        ISC_TIMESTAMP ts;
+        ISC_DATE date;
+        ISC_TIME time;
+        ISC_QUAD quad;
+        FB_BOOLEAN boolean;
+    } num{};
+    QByteArray bytes;
+};
+
+struct Statement::Column {
+    QString name;
+    short type = 0;
+    short subtype = 0;
+    short scale = 0;
+    short length = 0;
+    short indicator = 0;
+    std::unique_ptr<char[]> data;
+};
+
+Statement::Statement(Transaction& transaction)
+    : m_transaction(&transaction)
+    , m_connection(transaction.connection())
+{
+    m_connection.registerStatement(this);
+}
+
+Statement::Statement(Transaction& transaction, const QString& sql)
+    : Statement(transaction)
+{
+    prepare(sql);
+}
+
+Statement::~Statement()
+{
+    releaseHandle();
+    m_connection.unregisterStatement(this);
+}
+
+void Statement::setTransaction(Transaction& transaction)
+{
+    if (&transaction.connection() != &m_connection)
+        throw Error(QStringLiteral("The transaction belongs to another connection"));
+    close();
+    m_transaction = &transaction;
+}
+
+void Statement::releaseHandle() noexcept
+{
+    m_cursorOpen = false;
+    m_hasRow = false;
+    m_prepared = false;
+    if (m_handle) {
+        ISC_STATUS_ARRAY status;
+        isc_dsql_free_statement(status, &m_handle, DSQL_drop);
+        m_handle = 0;
+    }
+}
+
+void Statement::prepare(const QString& sql)
+{
+    close();
+    m_prepared = false;
+    m_sql = sql;
+    if (!m_connection.isConnected())
+        throw Error(QStringLiteral("The database is not connected"));
+    if (!m_transaction->isActive())
+        throw Error(QStringLiteral("The statement's transaction is not active"));
+
+    ISC_STATUS_ARRAY status;
+    if (!m_handle) {
+        isc_dsql_allocate_statement(status, m_connection.handle(), &m_handle);
+        check(status);
+    }
+    m_outArea = allocateSqlda(20, m_out);
+    const QByteArray text = m_connection.encode(sql);
+    isc_dsql_prepare(status, m_transaction->handle(), &m_handle, 0, text.constData(), kDialect, m_out);
+    check(status);
+    if (m_out->sqld > m_out->sqln) {
+        const int n = m_out->sqld;
+        m_outArea = allocateSqlda(n, m_out);
+        isc_dsql_describe(status, &m_handle, kDialect, m_out);
+        check(status);
+    }
+
+    // Parameters as the server describes them.
+    m_inArea = allocateSqlda(10, m_in);
+    isc_dsql_describe_bind(status, &m_handle, kDialect, m_in);
+    check(status);
+    if (m_in->sqld > m_in->sqln) {
+        const int n = m_in->sqld;
+        m_inArea = allocateSqlda(n, m_in);
+        isc_dsql_describe_bind(status, &m_handle, kDialect, m_in);
+        check(status);
+    }
+    m_params.clear();
+    m_params.resize(size_t(m_in->sqld));
+    for (int i = 0; i < m_in->sqld; ++i) {
+        m_params[size_t(i)].describedType = short(m_in->sqlvar[i].sqltype & ~1);
+        m_params[size_t(i)].describedSubtype = m_in->sqlvar[i].sqlsubtype;
+    }
+
+    // Statement kind.
+    char item = isc_info_sql_stmt_type;
+    char info[16] = {};
+    isc_dsql_sql_info(status, &m_handle, 1, &item, sizeof info, info);
+    check(status);
+    m_type = StatementType::Unknown;
+    if (info[0] == isc_info_sql_stmt_type) {
+        const short len = short(isc_vax_integer(info + 1, 2));
+        switch (isc_vax_integer(info + 3, len)) {
+        case isc_info_sql_stmt_select: m_type = StatementType::Select; break;
+        case isc_info_sql_stmt_select_for_upd: m_type = StatementType::SelectForUpdate; break;
+        case isc_info_sql_stmt_insert: m_type = StatementType::Insert; break;
+        case isc_info_sql_stmt_update: m_type = StatementType::Update; break;
+        case isc_info_sql_stmt_delete: m_type = StatementType::Delete; break;
+        case isc_info_sql_stmt_ddl: m_type = StatementType::Ddl; break;
+        case isc_info_sql_stmt_exec_procedure: m_type = StatementType::ExecProcedure; break;
+        default: m_type = StatementType::Other; break;
+        }
+    }
+    describeOutput();
+    m_prepared = true;
+}
+
+void Statement::describeOutput()
+{
+    m_columns.clear();
+    m_columns.resize(size_t(m_out->sqld));
+    for (int i = 0; i < m_out->sqld; ++i) {
+        XSQLVAR& v = m_out->sqlvar[i];
+        Column& c = m_columns[size_t(i)];
+        c.name = QString::fromUtf8(v.aliasname, v.aliasname_length);
+        c.type = short(v.sqltype & ~1);
+        c.subtype = v.sqlsubtype;
+        c.scale = v.sqlscale;
+        c.length = v.sqllen;
+        int size = v.sqllen;
+        if (c.type == SQL_VARYING)
+            size += 2;
+        c.data = std::make_unique<char[]>(size_t(size > 0 ? size : 1));
+        v.sqldata = c.data.get();
+        v.sqlind = &c.indicator;
+        v.sqltype = short(c.type | 1);
+    }
+}
+
+Statement::Param& Statement::param(int index)
+{
+    if (index < 0 || index >= int(m_params.size()))
+        throw Error(QStringLiteral("Parameter %1 out of range (the statement has %2)").arg(index).arg(m_params.size()));
+    Param& p = m_params[size_t(index)];
+    p.blob = false;
+    p.indicator = 0;
+    p.scale = 0;
+    p.subtype = 0;
+    return p;
+}
+
+void Statement::setNull(int index)
+{
+    Param& p = param(index);
+    p.indicator = -1;
+    p.type = SQL_LONG;
+    p.length = 4;
+    p.num.i32 = 0;
+}
+
+void Statement::setInt(int index, qint32 value)
+{
+    Param& p = param(index);
+    p.type = SQL_LONG;
+    p.length = sizeof(ISC_LONG);
+    p.num.i32 = value;
+}
+
+void Statement::setInt64(int index, qint64 value)
+{
+    Param& p = param(index);
+    p.type = SQL_INT64;
+    p.length = sizeof(ISC_INT64);
+    p.num.i64 = value;
+}
+
+void Statement::setDouble(int index, double value)
+{
+    Param& p = param(index);
+    p.type = SQL_DOUBLE;
+    p.length = sizeof(double);
+    p.num.f64 = value;
+}
+
+void Statement::setBool(int index, bool value)
+{
+    Param& p = param(index);
+    if (p.describedType == SQL_BOOLEAN) {
+        p.type = SQL_BOOLEAN;
+        p.length = sizeof(FB_BOOLEAN);
+        p.num.boolean = value ? FB_TRUE : FB_FALSE;
+    } else {
+        p.type = SQL_LONG;
+        p.length = sizeof(ISC_LONG);
+        p.num.i32 = value ? 1 : 0;
+    }
+}
+
+void Statement::setText(int index, const QString& value)
+{
+    Param& p = param(index);
+    p.bytes = m_connection.encode(value);
+    if (p.describedType == SQL_BLOB) {
+        p.blob = true;
+        return;
+    }
+    if (p.bytes.size() > 32767)
+        throw Error(QStringLiteral("Text parameter %1 is too long (%2 bytes)").arg(index).arg(p.bytes.size()));
+    p.type = SQL_TEXT;
+    p.length = short(p.bytes.size());
+    // The text is in the connection's character set unless the server asked for bytes.
+    p.subtype = isTextType(p.describedType) && p.describedSubtype != kCharsetOctets ? p.describedSubtype : 0;
+}
+
+void Statement::setBytes(int index, const QByteArray& value)
+{
+    Param& p = param(index);
+    p.bytes = value;
+    if (p.describedType == SQL_BLOB) {
+        p.blob = true;
+        return;
+    }
+    if (p.bytes.size() > 32767)
+        throw Error(QStringLiteral("Byte parameter %1 is too long (%2 bytes)").arg(index).arg(p.bytes.size()));
+    p.type = SQL_TEXT;
+    p.length = short(p.bytes.size());
+    p.subtype = kCharsetOctets;
+}
+
+void Statement::setTimestamp(int index, const QDateTime& value)
+{
+    if (!value.isValid()) {
+        setNull(index);
+        return;
+    }
+    Param& p = param(index);
+    p.type = SQL_TIMESTAMP;
+    p.length = sizeof(ISC_TIMESTAMP);
+    p.num.ts.timestamp_date = encodeDate(value.date());
+    p.num.ts.timestamp_time = encodeTime(value.time());
+}
+
+void Statement::setDate(int index, const QDate& value)
+{
+    if (!value.isValid()) {
+        setNull(index);
+        return;
+    }
+    Param& p = param(index);
+    p.type = SQL_TYPE_DATE;
+    p.length = sizeof(ISC_DATE);
+    p.num.date = encodeDate(value);
+}
+
+void Statement::setTime(int index, const QTime& value)
+{
+    if (!value.isValid()) {
+        setNull(index);
+        return;
+    }
+    Param& p = param(index);
+    p.type = SQL_TYPE_TIME;
+    p.length = sizeof(ISC_TIME);
+    p.num.time = encodeTime(value);
+}
+
+void Statement::setValue(int index, const QVariant& value)
+{
+    if (value.isNull() || !value.isValid()) {
+        setNull(index);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Bool: setBool(index, value.toBool()); break;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: setInt(index, value.toInt()); break;
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: setInt64(index, value.toLongLong()); break;
+    case QMetaType::Float:
+    case QMetaType::Double: setDouble(index, value.toDouble()); break;
+    case QMetaType::QByteArray: setBytes(index, value.toByteArray()); break;
+    case QMetaType::QDateTime: setTimestamp(index, value.toDateTime()); break;
+    case QMetaType::QDate: setDate(index, value.toDate()); break;
+    case QMetaType::QTime: setTime(index, value.toTime()); break;
+    default: setText(index, value.toString()); break;
+    }
+}
+
+void Statement::clearParams()
+{
+    for (int i = 0; i < paramCount(); ++i)
+        setNull(i);
+}
+
+void Statement::writeBlob(Param& p)
+{
+    ISC_STATUS_ARRAY status;
+    isc_blob_handle blob = 0;
+    p.num.quad = ISC_QUAD{0, 0};
+    isc_create_blob2(status, m_connection.handle(), m_transaction->handle(), &blob, &p.num.quad, 0, nullptr);
+    check(status);
+    const char* data = p.bytes.constData();
+    qsizetype left = p.bytes.size();
+    while (left > 0) {
+        const unsigned short n = static_cast<unsigned short>(std::min<qsizetype>(left, kBlobSegment));
+        isc_put_segment(status, &blob, n, data);
+        if (status[0] == 1 && status[1]) {
+            Error e = Error::fromStatus(status);
+            ISC_STATUS_ARRAY ignored;
+            isc_cancel_blob(ignored, &blob);
+            throw e;
+        }
+        data += n;
+        left -= n;
+    }
+    isc_close_blob(status, &blob);
+    check(status);
+    p.type = SQL_BLOB;
+    p.length = sizeof(ISC_QUAD);
+    p.subtype = p.describedSubtype;
+}
+
+void Statement::bindParams()
+{
+    for (int i = 0; i < m_in->sqld; ++i) {
+        Param& p = m_params[size_t(i)];
+        if (p.blob && p.indicator == 0)
+            writeBlob(p);
+        XSQLVAR& v = m_in->sqlvar[i];
+        v.sqltype = short(p.type | 1);
+        v.sqllen = p.length;
+        v.sqlscale = p.scale;
+        v.sqlsubtype = p.subtype;
+        v.sqlind = &p.indicator;
+        v.sqldata = (p.type == SQL_TEXT) ? const_cast<char*>(p.bytes.constData()) : reinterpret_cast<char*>(&p.num);
+    }
+}
+
+void Statement::execute()
+{
+    if (!m_prepared)
+        throw Error(QStringLiteral("The statement is not prepared"));
+    if (!m_transaction->isActive())
+        throw Error(QStringLiteral("The statement's transaction is not active"));
+    close();
+    bindParams();
+    ISC_STATUS_ARRAY status;
+    XSQLDA* in = m_in->sqld > 0 ? m_in : nullptr;
+    if (m_type == StatementType::Select || m_type == StatementType::SelectForUpdate) {
+        isc_dsql_execute(status, m_transaction->handle(), &m_handle, kDialect, in);
+        check(status);
+        m_cursorOpen = true;
+    } else if (m_out->sqld > 0) {
+        isc_dsql_execute2(status, m_transaction->handle(), &m_handle, kDialect, in, m_out);
+        check(status);
+        m_hasRow = true;
+    } else {
+        isc_dsql_execute(status, m_transaction->handle(), &m_handle, kDialect, in);
+        check(status);
+    }
+}
+
+bool Statement::next()
+{
+    m_hasRow = false;
+    if (!m_cursorOpen)
+        return false;
+    ISC_STATUS_ARRAY status;
+    const ISC_STATUS rc = isc_dsql_fetch(status, &m_handle, kDialect, m_out);
+    if (rc == 100) {
+        close();
+        return false;
+    }
+    check(status);
+    m_hasRow = true;
+    return true;
+}
+
+void Statement::close() noexcept
+{
+    m_hasRow = false;
+    if (!m_cursorOpen)
+        return;
+    m_cursorOpen = false;
+    if (m_handle) {
+        ISC_STATUS_ARRAY status;
+        isc_dsql_free_statement(status, &m_handle, DSQL_close);
+    }
+}
+
+int Statement::affectedRows()
+{
+    if (!m_prepared)
+        return 0;
+    char item = isc_info_sql_records;
+    char info[64] = {};
+    ISC_STATUS_ARRAY status;
+    isc_dsql_sql_info(status, &m_handle, 1, &item, sizeof info, info);
+    check(status);
+    if (info[0] != isc_info_sql_records)
+        return 0;
+    int total = 0;
+    const char* p = info + 3;
+    while (*p != isc_info_end && p < info + sizeof info - 3) {
+        const char kind = *p++;
+        const short len = short(isc_vax_integer(p, 2));
+        p += 2;
+        const int count = int(isc_vax_integer(p, len));
+        p += len;
+        if (kind == isc_info_req_insert_count || kind == isc_info_req_update_count || kind == isc_info_req_delete_count)
+            total += count;
+    }
+    return total;
+}
+
+QString Statement::columnName(int index) const
+{
+    return column(index).name;
+}
+
+QStringList Statement::columnNames() const
+{
+    QStringList names;
+    for (const Column& c : m_columns)
+        names << c.name;
+    return names;
+}
+
+int Statement::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < int(m_columns.size()); ++i)
+        if (m_columns[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int Statement::requireColumn(const QString& name) const
+{
+    const int i = columnIndex(name);
+    if (i < 0)
+        throw Error(QStringLiteral("Column %1 not found").arg(name));
+    return i;
+}
+
+const Statement::Column& Statement::column(int index) const
+{
+    if (index < 0 || index >= int(m_columns.size()))
+        throw Error(QStringLiteral("Column %1 out of range").arg(index));
+    return m_columns[size_t(index)];
+}
+
+bool Statement::isNull(int index) const
+{
+    const Column& c = column(index);
+    return !m_hasRow || c.indicator < 0;
+}
+
+qint64 Statement::asInt64(int index) const
+{
+    const Column& c = column(index);
+    if (isNull(index))
+        return 0;
+    const char* d = c.data.get();
+    switch (c.type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        qint64 raw = 0;
+        if (c.type == SQL_SHORT) raw = *reinterpret_cast<const ISC_SHORT*>(d);
+        else if (c.type == SQL_LONG) raw = *reinterpret_cast<const ISC_LONG*>(d);
+        else raw = *reinterpret_cast<const ISC_INT64*>(d);
+        if (c.scale == 0)
+            return raw;
+        double v = 0;
+        scaleDown(raw, c.scale, &v);
+        return qint64(v);
+    }
+    case SQL_FLOAT: return qint64(*reinterpret_cast<const float*>(d));
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return qint64(*reinterpret_cast<const double*>(d));
+    case SQL_BOOLEAN: return *reinterpret_cast<const FB_BOOLEAN*>(d) ? 1 : 0;
+    default: {
+        bool ok = false;
+        const qint64 v = asString(index).trimmed().toLongLong(&ok);
+        if (!ok)
+            throw Error(QStringLiteral("Column %1 is not a whole number").arg(c.name));
+        return v;
+    }
+    }
+}
+
+qint32 Statement::asInt(int index) const
+{
+    return qint32(asInt64(index));
+}
+
+double Statement::asDouble(int index) const
+{
+    const Column& c = column(index);
+    if (isNull(index))
+        return 0.0;
+    const char* d = c.data.get();
+    switch (c.type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+        qint64 raw = 0;
+        if (c.type == SQL_SHORT) raw = *reinterpret_cast<const ISC_SHORT*>(d);
+        else if (c.type == SQL_LONG) raw = *reinterpret_cast<const ISC_LONG*>(d);
+        else raw = *reinterpret_cast<const ISC_INT64*>(d);
+        double v = 0;
+        scaleDown(raw, c.scale, &v);
+        return v;
+    }
+    case SQL_FLOAT: return *reinterpret_cast<const float*>(d);
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return *reinterpret_cast<const double*>(d);
+    default: {
+        bool ok = false;
+        const double v = asString(index).trimmed().toDouble(&ok);
+        if (!ok)
+            throw Error(QStringLiteral("Column %1 is not a number").arg(c.name));
+        return v;
+    }
+    }
+}
+
+QByteArray Statement::readBlob(const ISC_QUAD& id) const
+{
+    ISC_STATUS_ARRAY status;
+    isc_blob_handle blob = 0;
+    ISC_QUAD quad = id;
+    isc_open_blob2(status, m_connection.handle(), m_transaction->handle(), &blob, &quad, 0, nullptr);
+    check(status);
+    QByteArray result;
+    char buffer[kBlobSegment];
+    for (;;) {
+        unsigned short got = 0;
+        const ISC_STATUS rc = isc_get_segment(status, &blob, &got, sizeof buffer, buffer);
+        if (rc == isc_segstr_eof)
+            break;
+        if (rc != 0 && rc != isc_segment) {
+            Error e = Error::fromStatus(status);
+            ISC_STATUS_ARRAY ignored;
+            isc_close_blob(ignored, &blob);
+            throw e;
+        }
+        result.append(buffer, got);
+    }
+    isc_close_blob(status, &blob);
+    return result;
+}
+
+QByteArray Statement::asBytes(int index) const
+{
+    const Column& c = column(index);
+    if (isNull(index))
+        return {};
+    const char* d = c.data.get();
+    switch (c.type) {
+    case SQL_TEXT: return QByteArray(d, c.length);
+    case SQL_VARYING: return QByteArray(d + 2, *reinterpret_cast<const short*>(d));
+    case SQL_BLOB: return readBlob(*reinterpret_cast<const ISC_QUAD*>(d));
+    default: return asString(index).toUtf8();
+    }
+}
+
+QDateTime Statement::asDateTime(int index) const
+{
+    const Column& c = column(index);
+    if (isNull(index))
+        return {};
+    const char* d = c.data.get();
+    switch (c.type) {
+    case SQL_TIMESTAMP: {
+        const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(d);
+        return QDateTime(decodeDate(ts->timestamp_date), decodeTime(ts->timestamp_time));
+    }
+    case SQL_TYPE_DATE: return QDateTime(decodeDate(*reinterpret_cast<const ISC_DATE*>(d)), QTime(0, 0));
+    case SQL_TYPE_TIME: return QDateTime(QDate(1899, 12, 30), decodeTime(*reinterpret_cast<const ISC_TIME*>(d)));
+    default: {
+        const QDateTime v = QDateTime::fromString(asString(index).trimmed(), Qt::ISODateWithMs);
+        if (!v.isValid())
+            throw Error(QStringLiteral("Column %1 is not a date and time").arg(c.name));
+        return v;
+    }
+    }
+}
+
+QString Statement::asString(int index) const
+{
+    const Column& c = column(index);
+    if (isNull(index))
+        return {};
+    const char* d = c.data.get();
+    switch (c.type) {
+    case SQL_TEXT: return m_connection.decode(d, c.length);
+    case SQL_VARYING: return m_connection.decode(d + 2, *reinterpret_cast<const short*>(d));
+    case SQL_BLOB: {
+        const QByteArray bytes = readBlob(*reinterpret_cast<const ISC_QUAD*>(d));
+        return m_connection.decode(bytes.constData(), int(bytes.size()));
+    }
+    case SQL_TIMESTAMP: return asDateTime(index).toString(Qt::ISODateWithMs);
+    case SQL_TYPE_DATE: return decodeDate(*reinterpret_cast<const ISC_DATE*>(d)).toString(Qt::ISODate);
+    case SQL_TYPE_TIME: return decodeTime(*reinterpret_cast<const ISC_TIME*>(d)).toString(Qt::ISODateWithMs);
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return QString::number(asDouble(index), 'g', 15);
+    case SQL_BOOLEAN: return asInt64(index) ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        if (c.scale < 0)
+            return QString::number(asDouble(index), 'f', -c.scale);
+        return QString::number(asInt64(index));
+    }
+}
+
+QVariant Statement::value(int index) const
+{
+    const Column& c = column(index);
+    if (isNull(index))
+        return {};
+    switch (c.type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+        if (c.scale < 0)
+            return asDouble(index);
+        return asInt(index);
+    case SQL_INT64:
+        if (c.scale < 0)
+            return asDouble(index);
+        return asInt64(index);
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return asDouble(index);
+    case SQL_BOOLEAN: return bool(asInt64(index));
+    case SQL_TIMESTAMP: return asDateTime(index);
+    case SQL_TYPE_DATE: return asDateTime(index).date();
+    case SQL_TYPE_TIME: return asDateTime(index).time();
+    case SQL_BLOB:
+        if (c.subtype == isc_blob_text)
+            return asString(index);
+        return asBytes(index);
+    case SQL_TEXT:
+    case SQL_VARYING:
+        if ((c.subtype & 0xFF) == kCharsetOctets)
+            return asBytes(index);
+        return asString(index);
+    default: return asString(index);
+    }
+}
+
+}  // namespace db
+
+namespace db {
+
+int Statement::paramCount() const
+{
+    return int(m_params.size());
+}
+
+int Statement::columnCount() const
+{
+    return int(m_columns.size());
+}
+
+}  // namespace db

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "vyx/core/db/Connection.h"
+#include "vyx/core/db/Query.h"
+#include "vyx/core/db/Transaction.h"
+
+// The process store: a connection of its own for one worker thread or window, made from
+// the connection parameters of the main database module (Tdm1::UtworzMagazyn()). It is
+// created, connected, used and destroyed on one thread. The process and sample writers
+// build on it.
+class TDataModule1 {
+public:
+    // The writer of "RaportSystem.txt" lines (WykonajSQL reports failed statements there).
+    using ReportWriter = std::function<void(const QString&)>;
+
+    explicit TDataModule1(const db::ConnectionParams& params, ReportWriter raportSystem = {});
+    ~TDataModule1();
+    TDataModule1(const TDataModule1&) = delete;
+    TDataModule1& operator=(const TDataModule1&) = delete;
+
+    // Opens the connection and starts the read transaction; throws db::Error.
+    void Polacz();
+    void ZapiszRaportSystem(const QString& text) const;
+
+    db::Connection IBDatabaseVyx;
+    // Read committed, record versions, no wait, read only.
+    db::Transaction IBTransactionGet;
+    // The server's default kind; rolled back when the store goes away while it is active.
+    db::Transaction IBTransactionSet;
+
+private:
+    ReportWriter m_raportSystem;
+};
+
+// Runs one writing statement in its own transaction, starting it when needed and committing
+// it; true on success. On a failure the entry "Error: " + the statement's lines (each followed
+// by CR LF) + " " + the error message goes to "RaportSystem.txt", the transaction is rolled
+// back and the result is false. Never throws for a failed statement.
+bool WykonajSQL(TDataModule1& store, db::Query& statement);

@@ -1,0 +1,253 @@
+#include "vyx/core/db/Tdm1.h"
+
+#include <QDebug>
+
+#include "vyx/core/db/BaseSchema.h"
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/SqlText.h"
+
+Tdm1* dm1 = nullptr;
+
+namespace {
+const QString kCharset = QStringLiteral("UNICODE_FSS");
+
+db::ConnectionParams connectionParams(const Tdm1Config& config)
+{
+    db::ConnectionParams p;
+    p.databaseName = config.databaseName;
+    p.user = config.login.user;
+    p.password = config.login.password;
+    p.charset = kCharset;
+    return p;
+}
+}  // namespace
+
+Tdm1::Tdm1(Tdm1Config config, Tdm1Services services, Tdm1StartSteps steps)
+    : IBDatabaseVyx(connectionParams(config))
+    , IBTransactionGet(IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
+    , IBTransactionSet(IBDatabaseVyx, db::TransactionKind::Default)
+    , IBTransactionScript1(IBDatabaseVyx, db::TransactionKind::Default)
+    , IBTransactionProcDataAL(IBDatabaseVyx, db::TransactionKind::ConcurrencyNoWait)
+    , IBQueryTemporaryGet(IBTransactionGet)
+    , IBQueryTemporarySet(IBTransactionSet)
+    , qtempset2(IBTransactionGet)
+    , IBQuerySterownikiAll(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"),
+                                              QStringLiteral("order by CAPTION_LOGGER")})
+    , IBQuerySterownikiMonitor(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"),
+                                                  QStringLiteral("where ACTIVE_STATUS>0"),
+                                                  QStringLiteral("order by CAPTION_LOGGER")})
+    , IBQueryProgramAll(IBTransactionGet)
+    , IBQueryUserAll(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From USER_VYX")})
+    , IBQueryFtp(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From FTP"),
+                                    QStringLiteral("order by FTP_SESSION_NAME")})
+    , m_config(std::move(config))
+    , m_services(std::move(services))
+    , m_steps(std::move(steps))
+    , m_storeParams(connectionParams(m_config))
+{
+    // DDL and PSQL pass through the scratch writer unchanged.
+    IBQueryTemporarySet.setParamCheck(false);
+}
+
+Tdm1::~Tdm1()
+{
+    DataModuleDestroy();
+    if (dm1 == this)
+        dm1 = nullptr;
+}
+
+void Tdm1::report(const std::function<void(const QString&)>& sink, const QString& text) const
+{
+    if (sink)
+        sink(text);
+    else
+        qWarning().noquote() << text;
+}
+
+QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat)
+{
+    if (komunikat.contains(QLatin1String("Error while trying to open"))
+        || !komunikat.contains(QLatin1String("Failed to establish a connection"))) {
+        return QStringLiteral("Проверьте, запущенный ли сервер Interbase.\r\n"
+                              "Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в "
+                              "компьютере протокол TCPIP\r");
+    }
+    return QStringLiteral("Проверьте, запущенный ли сервер Firebird\r");
+}
+
+Tdm1::StartStatus Tdm1::DataModuleCreate()
+{
+    RozlaczBaze();
+    m_created = false;
+    const db::ConnectionParams params = connectionParams(m_config);
+    IBDatabaseVyx.setParams(params);
+    {
+        QMutexLocker lock(&m_storeMutex);
+        m_storeParams = params;
+    }
+    try {
+        m_created = db::attachOrCreate(IBDatabaseVyx);
+        IBTransactionSet.rollbackQuietly();
+        IBTransactionGet.start();
+        const int wersja = m_steps.czytajWersjeBazy ? m_steps.czytajWersjeBazy(*this) : 300;
+        if (!m_config.tylkoPodglad && m_steps.aktualizujSchemat)
+            m_steps.aktualizujSchemat(*this, wersja);
+        if (m_steps.synchronizujGeneratory)
+            m_steps.synchronizujGeneratory(*this);
+        IBQuerySterownikiAll.open();
+        IBQuerySterownikiMonitor.open();
+        OtworzListeProgramow(QStringLiteral("ID_PROGRAM"));
+    } catch (const std::exception& e) {
+        const auto* dbError = dynamic_cast<const db::Error*>(&e);
+        const QString komunikat = dbError ? dbError->message() : QString::fromLocal8Bit(e.what());
+        report(m_services.pokazKomunikat, podpowiedzBrakuPolaczenia(komunikat) + komunikat);
+        report(m_services.zapiszErrorLog, komunikat);
+    }
+    if (!IBDatabaseVyx.isConnected())
+        return StartStatus::NoConnection;
+    if (m_steps.poPolaczeniu)
+        m_steps.poPolaczeniu(*this);
+    if (m_steps.uruchomBrameFtp)
+        m_steps.uruchomBrameFtp(*this);
+    return StartStatus::Connected;
+}
+
+void Tdm1::DataModuleDestroy()
+{
+    if (IBDatabaseVyx.isConnected()) {
+        IBTransactionSet.rollbackQuietly();
+        IBTransactionGet.rollbackQuietly();
+        IBQuerySterownikiAll.close();
+        IBQuerySterownikiMonitor.close();
+        IBQueryUserAll.close();
+    }
+    IBDatabaseVyx.detach();
+}
+
+void Tdm1::RozlaczBaze()
+{
+    IBQuerySterownikiAll.close();
+    IBQuerySterownikiMonitor.close();
+    IBQueryProgramAll.close();
+    IBDatabaseVyx.detach();
+}
+
+bool Tdm1::WykonajZapis(db::Query& statement)
+{
+    db::Transaction& t = statement.transaction();
+    try {
+        if (!t.isActive())
+            t.start();
+        statement.execSql();
+        if (t.isActive())
+            t.commit();
+        return true;
+    } catch (const std::exception&) {
+        t.rollbackQuietly();
+        return false;
+    }
+}
+
+void Tdm1::OdswiezZachowajPozycje(db::Query& statement)
+{
+    if (!statement.isOpen()) {
+        statement.open();
+        return;
+    }
+    if (statement.fieldCount() == 0 || statement.isEmpty()) {
+        statement.open();
+        return;
+    }
+    const QString remembered = statement.eof() ? QString() : statement.field(0).toString();
+    statement.close();
+    statement.open();
+    for (int row = 0; row < statement.recordCount(); ++row) {
+        if (statement.model().value(row, 0).toString() == remembered) {
+            statement.setRecNo(row);
+            return;
+        }
+    }
+    statement.last();
+}
+
+bool Tdm1::UstawSortowanie(db::Query& statement, const QString& pole, bool rosnaco)
+{
+    if (!db::isSortField(pole))
+        return false;
+    statement.close();
+    QStringList params;
+    QVariantList values;
+    for (const QString& n : statement.paramNames()) {
+        params << n;
+        values << statement.param(n);
+    }
+    const QString kierunek = rosnaco ? QString() : QStringLiteral("DESC");
+    const QString orderBy = QStringLiteral("ORDER BY %1 %2 ").arg(pole, kierunek);
+
+    // The last ORDER BY outside string constants and comments is the statement's own.
+    QStringList lines = statement.sqlLines();
+    int targetLine = -1;
+    qsizetype targetColumn = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        // Line-wise search; a string constant never spans lines in these statements.
+        const qsizetype at = db::findKeywords(lines[i], QStringLiteral("ORDER BY"));
+        if (at >= 0) {
+            targetLine = i;
+            targetColumn = at;
+        }
+    }
+    if (targetLine >= 0)
+        lines[targetLine] = lines[targetLine].left(targetColumn) + orderBy;
+    statement.setSql(lines);
+    for (int i = 0; i < params.size(); ++i)
+        statement.setParam(params[i], values[i]);
+    statement.open();
+    return true;
+}
+
+void Tdm1::OtworzDlaSterownika(int idLogger, db::Query& statement)
+{
+    statement.close();
+    statement.setParam(QStringLiteral("ID_LOGGER"), idLogger);
+    statement.open();
+}
+
+int Tdm1::LiczbaWierszy(db::Query& statement)
+{
+    // Counting over the whole statement as a derived table gives the right number with or
+    // without ORDER BY, and with DISTINCT, GROUP BY or parameters before FROM.
+    db::Query licznik(IBTransactionGet);
+    QStringList lines;
+    lines << QStringLiteral("SELECT count(*) as ile FROM (");
+    lines << statement.sqlLines();
+    lines << QStringLiteral(")");
+    licznik.setSql(lines);
+    for (const QString& n : licznik.paramNames())
+        licznik.setParam(n, statement.param(n));
+    licznik.open();
+    const int ile = licznik.field(QStringLiteral("ILE")).toInt();
+    licznik.close();
+    return ile;
+}
+
+void Tdm1::OtworzListeProgramow(const QString& pole)
+{
+    if (!db::isSortField(pole))
+        throw db::Error(QStringLiteral("Invalid sort column: %1").arg(pole));
+    IBQueryProgramAll.close();
+    IBQueryProgramAll.setSql(QStringLiteral("Select * From IDENTY_PROG Order by %1 ").arg(pole));
+    IBQueryProgramAll.open();
+}
+
+db::ConnectionParams Tdm1::parametryMagazynu() const
+{
+    QMutexLocker lock(&m_storeMutex);
+    return m_storeParams;
+}
+
+std::unique_ptr<TDataModule1> Tdm1::UtworzMagazyn() const
+{
+    auto store = std::make_unique<TDataModule1>(parametryMagazynu(), m_services.zapiszRaportSystem);
+    store->Polacz();
+    return store;
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QMutex>
+#include <QString>
+
+#include "vyx/core/db/Connection.h"
+#include "vyx/core/db/DatabaseLogin.h"
+#include "vyx/core/db/Query.h"
+#include "vyx/core/db/TDataModule1.h"
+#include "vyx/core/db/Transaction.h"
+
+// What the main database module is created with.
+struct Tdm1Config {
+    // The connection string of "vyx3.gdb": a plain path (embedded engine) or
+    // "host:path" / "host/port:path" (a Firebird server).
+    QString databaseName;
+    DatabaseLogin login;
+    // Archive mode: the schema is not changed.
+    bool tylkoPodglad = false;
+};
+
+// The services the module reports through (message box and the text logs).
+struct Tdm1Services {
+    std::function<void(const QString&)> pokazKomunikat;      // the program's message box
+    std::function<void(const QString&)> zapiszErrorLog;      // rewrites "ErrorLog.txt"
+    std::function<void(const QString&)> zapiszRaportSystem;  // appends to "RaportSystem.txt"
+};
+
+class Tdm1;
+
+// The steps of the creation sequence that other parts of the program supply: each one is
+// skipped while it is not set.
+struct Tdm1StartSteps {
+    // Reads the stored schema version (300 when not set).
+    std::function<int(Tdm1&)> czytajWersjeBazy;
+    // The upgrade chain from the given version (not run in archive mode).
+    std::function<void(Tdm1&, int)> aktualizujSchemat;
+    // Raises the base generators that lag behind their keys (also in archive mode).
+    std::function<void(Tdm1&)> synchronizujGeneratory;
+    // Runs once the connection is up: the identifier lengths of the terminals.
+    std::function<void(Tdm1&)> poPolaczeniu;
+    // Starts the FTP gateway when FTP connections are defined.
+    std::function<void(Tdm1&)> uruchomBrameFtp;
+};
+
+// The main database module: the main thread's connection to "vyx3.gdb", its transactions,
+// the shared scratch statements and resident lists, and the small statement routines the
+// windows call. Used on the main thread only, except UtworzMagazyn() / parametryMagazynu().
+class Tdm1 {
+public:
+    enum class StartStatus { Connected, NoConnection };
+
+    static QString nazwaPlikuBazy() { return QStringLiteral("vyx3.gdb"); }
+
+    explicit Tdm1(Tdm1Config config, Tdm1Services services = {}, Tdm1StartSteps steps = {});
+    ~Tdm1();
+    Tdm1(const Tdm1&) = delete;
+    Tdm1& operator=(const Tdm1&) = delete;
+
+    // Connects (creating the database with its base schema when it is missing), runs the
+    // start steps and opens the resident lists. Without a connection it shows the server
+    // hint with the error, rewrites "ErrorLog.txt" with the error and returns NoConnection:
+    // the program then ends with a non-zero status.
+    StartStatus DataModuleCreate();
+    // Rolls back the module's transactions, closes the resident lists and disconnects.
+    void DataModuleDestroy();
+    // Disconnects; the main timer connects again.
+    void RozlaczBaze();
+    bool isConnected() const { return IBDatabaseVyx.isConnected(); }
+
+    // Runs one writing statement in its own transaction; true on success. On a failure the
+    // transaction is rolled back and false returned; nothing is shown or logged.
+    bool WykonajZapis(db::Query& statement);
+    // Reopens the statement and returns to the row whose first field has the same text.
+    void OdswiezZachowajPozycje(db::Query& statement);
+    // Rewrites the statement's ORDER BY clause to the given field and direction and reopens
+    // it. The field must be a plain column name; false (statement unchanged) otherwise.
+    bool UstawSortowanie(db::Query& statement, const QString& pole, bool rosnaco);
+    // Closes the statement, sets its parameter ID_LOGGER and opens it.
+    void OtworzDlaSterownika(int idLogger, db::Query& statement);
+    // The number of rows the statement returns (with its current parameter values).
+    int LiczbaWierszy(db::Query& statement);
+    // Opens the program-identifier list ordered by the given column.
+    void OtworzListeProgramow(const QString& pole);
+
+    // Process stores: the connection parameters a new store takes (safe from any thread),
+    // and a new store connected to the same database (throws db::Error when it cannot connect).
+    db::ConnectionParams parametryMagazynu() const;
+    std::unique_ptr<TDataModule1> UtworzMagazyn() const;
+
+    // The hint shown before the error text when the database cannot be opened.
+    static QString podpowiedzBrakuPolaczenia(const QString& komunikat);
+
+    const Tdm1Config& config() const { return m_config; }
+    const Tdm1Services& services() const { return m_services; }
+    void setStartSteps(Tdm1StartSteps steps) { m_steps = std::move(steps); }
+    // True when the last DataModuleCreate() made a new database file.
+    bool bazaUtworzona() const { return m_created; }
+
+    db::Connection IBDatabaseVyx;
+    // "read_committed", "rec_version", "nowait", "read": every reading statement runs in it.
+    db::Transaction IBTransactionGet;
+    // The server's default kind: started and committed around each change.
+    db::Transaction IBTransactionSet;
+    // Only for the trigger scripts of the upgrade chain.
+    db::Transaction IBTransactionScript1;
+    // "concurrency", "nowait": only for the alarm read of the sample list.
+    db::Transaction IBTransactionProcDataAL;
+
+    db::Query IBQueryTemporaryGet;   // scratch reader (IBTransactionGet)
+    db::Query IBQueryTemporarySet;   // scratch writer (IBTransactionSet)
+    db::Query qtempset2;             // second scratch reader (IBTransactionGet)
+    db::Query IBQuerySterownikiAll;
+    db::Query IBQuerySterownikiMonitor;
+    db::Query IBQueryProgramAll;
+    db::Query IBQueryUserAll;
+    db::Query IBQueryFtp;
+
+private:
+    void report(const std::function<void(const QString&)>& sink, const QString& text) const;
+
+    Tdm1Config m_config;
+    Tdm1Services m_services;
+    Tdm1StartSteps m_steps;
+    bool m_created = false;
+    mutable QMutex m_storeMutex;
+    db::ConnectionParams m_storeParams;
+};
+
+// The module's one instance, set by the program body while the module lives.
+extern Tdm1* dm1;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <ibase.h>
+
+namespace db {
+
+class Connection;
+
+// The kinds of transaction the program uses.
+enum class TransactionKind {
+    // The server's default: concurrency, wait, read-write.
+    Default,
+    // Read-only, read committed with record versions, no wait: the shared read transaction
+    // that sees every change once it is committed and never blocks.
+    ReadCommittedRead,
+    // Concurrency (snapshot), no wait.
+    ConcurrencyNoWait,
+    // Read committed with record versions, no wait, read-write: short writes.
+    ReadCommittedWrite,
+};
+
+// One transaction on a connection. Several may be active on one connection at once.
+// The destructor rolls back a transaction that is still active.
+class Transaction {
+public:
+    Transaction(Connection& connection, TransactionKind kind = TransactionKind::Default);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    Connection& connection() { return m_connection; }
+    TransactionKind kind() const { return m_kind; }
+
+    void start();     // throws db::Error; starting an active transaction is an error
+    void commit();    // throws db::Error; the transaction stays active when the commit fails
+    void rollback();  // throws db::Error
+    // Rolls back when active; never throws (for error paths and clean-up).
+    void rollbackQuietly() noexcept;
+    bool isActive() const { return m_handle != 0; }
+
+    isc_tr_handle* handle() { return &m_handle; }
+
+    // Forgets the handle after its connection has gone (called by Connection::detach()).
+    void abandon();
+
+private:
+    QByteArray parameterBlock() const;
+
+    Connection& m_connection;
+    TransactionKind m_kind;
+    isc_tr_handle m_handle = 0;
+};
+
+// Runs fn inside a started transaction and commits; on any exception rolls back and
+// rethrows. The transaction must not be active.
+template <typename Fn>
+void inTransaction(Transaction& t, Fn&& fn)
+{
+    t.start();
+    try {
+        fn();
+        t.commit();
+    } catch (...) {
+        t.rollbackQuietly();
+        throw;
+    }
+}
+
+}  // namespace db
