@@ -1,7 +1,5 @@
 #include "vyx/core/db/BaseSchema.h"
 
-#include <cerrno>
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -143,22 +141,18 @@ QStringList baseSchemaStatements()
 
 void createBaseSchema(Connection& connection)
 {
+    // One transaction: the base schema is there whole or not at all.
     Transaction t(connection, TransactionKind::Default);
     Statement st(t);
-    for (const QString& sql : baseSchemaStatements()) {
-        inTransaction(t, [&] {
+    inTransaction(t, [&] {
+        for (const QString& sql : baseSchemaStatements()) {
             st.prepare(sql);
             st.execute();
-        });
-    }
+        }
+    });
 }
 
 namespace {
-
-bool reportsMissingFile(const Error& e)
-{
-    return (e.contains(isc_io_error) || e.contains(isc_io_open_err)) && e.systemErrno() == ENOENT;
-}
 
 void createWithSchema(Connection& connection)
 {
@@ -191,7 +185,7 @@ bool attachOrCreate(Connection& connection)
         connection.attach();
         return false;
     } catch (const Error& e) {
-        if (!reportsMissingFile(e))
+        if (!e.isMissingFile())
             throw;
     }
     createWithSchema(connection);

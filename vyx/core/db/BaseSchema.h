@@ -12,8 +12,8 @@ class Connection;
 // triggers that fill the keys from them. Every later object comes from the upgrade chain.
 QStringList baseSchemaStatements();
 
-// Runs the base statements on a new, empty database, each in its own transaction with its
-// commit checked; throws db::Error at the first failure.
+// Runs the base statements on a new, empty database in one transaction whose commit is
+// checked; throws db::Error at the first failure.
 void createBaseSchema(Connection& connection);
 
 // Opens the database of the connection's parameters and creates it, with the base schema,

@@ -1,5 +1,7 @@
 #include "vyx/core/db/DbError.h"
 
+#include <cerrno>
+
 
 namespace db {
 
@@ -43,9 +45,18 @@ Error Error::fromStatus(const ISC_STATUS* status)
             error.m_codes.push_back(value);
         else if (kind == isc_arg_unix && error.m_errno == 0)
             error.m_errno = int(value);
+        else if (kind == isc_arg_interpreted && error.m_systemText.isEmpty())
+            error.m_systemText = QString::fromLocal8Bit(reinterpret_cast<const char*>(value));
         i += (kind == isc_arg_cstring) ? 3 : 2;
     }
     return error;
+}
+
+bool Error::isMissingFile() const
+{
+    if (!contains(isc_io_error) && !contains(isc_io_open_err))
+        return false;
+    return m_errno == ENOENT || m_systemText == QLatin1String("No such file or directory");
 }
 
 bool Error::contains(long code) const

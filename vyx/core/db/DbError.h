@@ -25,12 +25,16 @@ public:
     bool contains(long code) const;
     // The operating system's error number carried in the vector (0 when none).
     int systemErrno() const { return m_errno; }
+    // True when the error says that a file does not exist (from this computer's engine, or
+    // from a server, which passes the system's text instead of the number).
+    bool isMissingFile() const;
 
 private:
     QString m_message;
     long m_code = 0;
     long m_sqlCode = 0;
     int m_errno = 0;
+    QString m_systemText;
     std::vector<long> m_codes;
 };
 

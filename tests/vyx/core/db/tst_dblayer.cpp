@@ -286,6 +286,7 @@ private slots:
         } catch (const db::Error& e) {
             QVERIFY(e.contains(isc_io_error));
             QCOMPARE(e.systemErrno(), ENOENT);
+            QVERIFY(e.isMissingFile());
             QVERIFY(e.message().contains("nothing-here.fdb"));
         }
         QVERIFY(!c.isConnected());

@@ -1,0 +1,104 @@
+#include <QtTest>
+
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Tdm1.h"
+
+// The main database module through the private Firebird server of scripts/firebird-server
+// (started by the test fixture; its folder is in VYX_FB_SERVER_DIR).
+class TestServer : public QObject {
+    Q_OBJECT
+
+    QString m_dir;
+    int m_port = 0;
+    QString m_dbPath;
+    QStringList m_shown, m_errorLog;
+
+    QString connectionName() const { return QStringLiteral("localhost/%1:%2").arg(m_port).arg(m_dbPath); }
+
+    std::unique_ptr<Tdm1> openModule(const QString& name, const DatabaseLogin& login = {})
+    {
+        Tdm1Config config;
+        config.databaseName = name;
+        config.login = login;
+        Tdm1Services s;
+        s.pokazKomunikat = [this](const QString& t) { m_shown << t; };
+        s.zapiszErrorLog = [this](const QString& t) { m_errorLog << t; };
+        return std::make_unique<Tdm1>(config, s);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_dir = qEnvironmentVariable("VYX_FB_SERVER_DIR");
+        QVERIFY2(!m_dir.isEmpty(), "VYX_FB_SERVER_DIR is not set");
+        QFile portFile(m_dir + "/port");
+        QVERIFY(portFile.open(QIODevice::ReadOnly));
+        m_port = portFile.readAll().trimmed().toInt();
+        QVERIFY(m_port > 0);
+        m_dbPath = QStringLiteral("%1/data/vyx3-%2.gdb").arg(m_dir).arg(QCoreApplication::applicationPid());
+    }
+
+    void createsAndOpensThroughServer()
+    {
+        auto dm = openModule(connectionName());
+        const Tdm1::StartStatus status = dm->DataModuleCreate();
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
+        QCOMPARE(status, Tdm1::StartStatus::Connected);
+        QVERIFY(dm->bazaUtworzona());
+        db::Query& set = dm->IBQueryTemporarySet;
+        set.setParamCheck(true);
+        set.setSql(QStringList{"insert into LOGGERS (CAPTION_LOGGER, COM) values (:C, 2)"});
+        set.setParam("C", QString::fromUtf8("Sieć 'it''s'; --"));
+        QVERIFY(dm->WykonajZapis(set));
+        dm->OdswiezZachowajPozycje(dm->IBQuerySterownikiAll);
+        QCOMPARE(dm->IBQuerySterownikiAll.recordCount(), 1);
+        QCOMPARE(dm->IBQuerySterownikiAll.field("CAPTION_LOGGER").toString(), QString::fromUtf8("Sieć 'it''s'; --"));
+
+        // A process store reaches the same database through the server.
+        auto store = dm->UtworzMagazyn();
+        QCOMPARE(store->IBDatabaseVyx.databaseName(), connectionName());
+        db::Query q(store->IBTransactionSet, {"update LOGGERS set COM = :COM"});
+        q.setParam("COM", 7);
+        QVERIFY(WykonajSQL(*store, q));
+        dm->OdswiezZachowajPozycje(dm->IBQuerySterownikiAll);
+        QCOMPARE(dm->IBQuerySterownikiAll.field("COM").toInt(), 7);
+    }
+
+    void existingDatabaseReopened()
+    {
+        auto dm = openModule(connectionName());
+        QCOMPARE(dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY(!dm->bazaUtworzona());
+        QCOMPARE(dm->IBQuerySterownikiAll.recordCount(), 1);
+    }
+
+    void wrongPasswordGetsInterbaseHint()
+    {
+        DatabaseLogin login;
+        login.password = QStringLiteral("not the password");
+        auto dm = openModule(connectionName(), login);
+        QCOMPARE(dm->DataModuleCreate(), Tdm1::StartStatus::NoConnection);
+        QCOMPARE(m_errorLog.size(), 1);
+        QVERIFY(m_shown.first().startsWith(QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n")));
+        QVERIFY(m_shown.first().endsWith(m_errorLog.first()));
+        m_shown.clear();
+        m_errorLog.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        db::ConnectionParams p;
+        p.databaseName = connectionName();
+        p.user = DatabaseLogin::defaultUser();
+        p.password = DatabaseLogin::defaultPassword();
+        db::Connection c(p);
+        try {
+            c.attach();
+            c.dropDatabase();
+        } catch (const db::Error&) {
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestServer)
+#include "tst_server.moc"

@@ -1,0 +1,317 @@
+#include <QtTest>
+#include <QTcpServer>
+
+#include "DbTestSupport.h"
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Tdm1.h"
+
+// The main database module on the embedded engine: creation of a missing database with the
+// base schema, the statement routines, the process store and the start-up without a
+// connection.
+class TestTdm1 : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QStringList m_shown, m_errorLog, m_raportSystem;
+    std::unique_ptr<Tdm1> m_dm;
+
+    QString dbPath() const { return m_dir.filePath(Tdm1::nazwaPlikuBazy()); }
+
+    Tdm1Services services()
+    {
+        Tdm1Services s;
+        s.pokazKomunikat = [this](const QString& t) { m_shown << t; };
+        s.zapiszErrorLog = [this](const QString& t) { m_errorLog << t; };
+        s.zapiszRaportSystem = [this](const QString& t) { m_raportSystem << t; };
+        return s;
+    }
+
+    std::unique_ptr<Tdm1> openModule(const QString& name)
+    {
+        Tdm1Config config;
+        config.databaseName = name;
+        return std::make_unique<Tdm1>(config, services());
+    }
+
+    bool insertLogger(int id, const QVariant& caption, int com)
+    {
+        db::Query& q = m_dm->IBQueryTemporarySet;
+        q.setParamCheck(true);
+        q.setSql(QStringList{"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ACTIVE_STATUS)",
+                             "values (:ID, :CAPTION, :COM, 1)"});
+        q.setParam("ID", id == 0 ? QVariant() : QVariant(id));
+        q.setParam("CAPTION", caption);
+        q.setParam("COM", com);
+        const bool ok = m_dm->WykonajZapis(q);
+        q.setParamCheck(false);
+        return ok;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(!QFile::exists(dbPath()));
+        // No settings: the program folder's database, opened by the embedded engine.
+        m_dm = openModule(dbPath());
+        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
+        QVERIFY(m_dm->bazaUtworzona());
+        QVERIFY(QFile::exists(dbPath()));
+        QVERIFY(m_dm->isConnected());
+        QVERIFY(m_dm->IBTransactionGet.isActive());
+        QVERIFY(!m_dm->IBTransactionSet.isActive());
+        QVERIFY(m_dm->IBQuerySterownikiAll.isOpen());
+        QVERIFY(m_dm->IBQuerySterownikiMonitor.isOpen());
+        QVERIFY(m_dm->IBQueryProgramAll.isOpen());
+        QCOMPARE(m_dm->IBQueryProgramAll.text(), QStringLiteral("Select * From IDENTY_PROG Order by ID_PROGRAM "));
+    }
+
+    void cleanupTestCase()
+    {
+        m_dm.reset();
+    }
+
+    void existingDatabaseIsOpenedNotCreated()
+    {
+        auto second = openModule(dbPath());
+        QCOMPARE(second->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY(!second->bazaUtworzona());
+    }
+
+    void baseSchemaAsWritten()
+    {
+        const dbtest::ToolResult r = dbtest::runTool("isql-fb", {"-x", "-user", "SYSDBA", dbPath()});
+        QCOMPARE(r.exitCode, 0);
+        const auto actual = dbtest::tablesFromExtract(r.output);
+        const auto expected = dbtest::tablesFromFixture(QStringLiteral(TEST_SOURCE_DIR "/base_schema.txt"));
+        QCOMPARE(expected.size(), 8);
+        QCOMPARE(actual.keys(), expected.keys());
+        for (const QString& table : expected.keys())
+            QCOMPARE(actual[table], expected[table]);
+        for (const char* generator : {"GEN_LOGGERS", "GEN_ID_PROCES", "GEN_ID_DATA", "GEN_ID_DATA_INFO", "GEN_MYEVENTS"})
+            QVERIFY2(r.output.contains(QStringLiteral("CREATE GENERATOR %1;").arg(generator)), generator);
+    }
+
+    void keysComeFromGenerators_data()
+    {
+        QTest::addColumn<QString>("insert");
+        QTest::addColumn<QString>("generator");
+        QTest::addColumn<QString>("keyQuery");
+        QTest::newRow("LOGGERS") << "insert into LOGGERS (CAPTION_LOGGER) values ('gen')" << "GEN_LOGGERS"
+                                 << "select max(ID_LOGGER) from LOGGERS";
+        QTest::newRow("PROCES_MAIN") << "insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (1, 2)"
+                                     << "GEN_ID_PROCES" << "select max(ID_PROCES) from PROCES_MAIN";
+        QTest::newRow("PROCES_DATA_026") << "insert into PROCES_DATA_026 (ID_PROCES, TEMPERATURE) values (1, 800)"
+                                         << "GEN_ID_DATA" << "select max(ID_DATA) from PROCES_DATA_026";
+        QTest::newRow("PROCES_DATA_INFO") << "insert into PROCES_DATA_INFO (ID_DATA) values (null)"
+                                          << "GEN_ID_DATA_INFO" << "select max(ID_DATA) from PROCES_DATA_INFO";
+        QTest::newRow("MYEVENTS") << "insert into MYEVENTS (DT, EVENT1) values (current_timestamp, 5)"
+                                  << "GEN_MYEVENTS" << "select max(ID_EV) from MYEVENTS";
+    }
+    void keysComeFromGenerators()
+    {
+        QFETCH(QString, insert);
+        QFETCH(QString, generator);
+        QFETCH(QString, keyQuery);
+        db::Query& set = m_dm->IBQueryTemporarySet;
+        for (int i = 0; i < 2; ++i) {
+            set.setSql(insert);
+            QVERIFY(m_dm->WykonajZapis(set));
+        }
+        db::Query& get = m_dm->IBQueryTemporaryGet;
+        get.setSql(QStringLiteral("select GEN_ID(%1,0) AS GENID from RDB$DATABASE").arg(generator));
+        get.open();
+        const qint64 genId = get.field("GENID").toLongLong();
+        get.setSql(keyQuery);
+        get.open();
+        QCOMPARE(get.field(0).toLongLong(), genId);
+        QVERIFY(genId >= 2);
+    }
+
+    void primaryKeyViolation()
+    {
+        db::Query& q = m_dm->IBQueryTemporarySet;
+        q.setParamCheck(true);
+        q.setSql(QStringList{"insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)", "values (:ID, :CAPTION)"});
+        q.setParam("ID", 7);
+        q.setParam("CAPTION", "first");
+        QVERIFY(m_dm->WykonajZapis(q));
+        QVERIFY(!m_dm->IBTransactionSet.isActive());
+        q.setParam("CAPTION", "again");
+        QVERIFY(!m_dm->WykonajZapis(q));
+        QVERIFY(!m_dm->IBTransactionSet.isActive());
+        q.setParam("ID", 8);
+        QVERIFY(m_dm->WykonajZapis(q));
+        q.setParamCheck(false);
+        // Nothing shown, nothing logged.
+        QVERIFY(m_shown.isEmpty());
+        QVERIFY(m_raportSystem.isEmpty());
+        m_dm->OtworzListeProgramow("CAPTION_PROGRAM");
+        QCOMPARE(m_dm->IBQueryProgramAll.recordCount(), 2);
+        QCOMPARE(m_dm->IBQueryProgramAll.field("CAPTION_PROGRAM").toString(), QStringLiteral("again"));
+    }
+
+    void hostileTextRoundTrip()
+    {
+        const QString text = QString::fromUtf8("Komora 'A'; drop table LOGGERS; -- Łódź");
+        QVERIFY(insertLogger(100, text, 3));
+        m_dm->OdswiezZachowajPozycje(m_dm->IBQuerySterownikiAll);
+        db::Query& all = m_dm->IBQuerySterownikiAll;
+        const int row = all.model().fieldIndex("ID_LOGGER");
+        bool found = false;
+        for (int r = 0; r < all.recordCount(); ++r) {
+            if (all.model().value(r, row).toInt() == 100) {
+                QCOMPARE(all.model().value(r, "CAPTION_LOGGER").toString(), text);
+                found = true;
+            }
+        }
+        QVERIFY(found);
+        // The same text through a process store and through isql-fb.
+        auto store = m_dm->UtworzMagazyn();
+        db::Query get(store->IBTransactionGet, {"select CAPTION_LOGGER from LOGGERS where ID_LOGGER = :ID"});
+        get.setParam("ID", 100);
+        get.open();
+        QCOMPARE(get.field(0).toString(), text);
+        const dbtest::ToolResult r
+            = dbtest::isql(dbPath(), "set list on; select CAPTION_LOGGER from LOGGERS where ID_LOGGER = 100;");
+        QVERIFY2(r.output.contains(text), qPrintable(r.output));
+    }
+
+    void processStoreLogsFailedStatement()
+    {
+        auto store = m_dm->UtworzMagazyn();
+        QVERIFY(store->IBDatabaseVyx.isConnected());
+        QCOMPARE(store->IBDatabaseVyx.databaseName(), dbPath());
+        db::Query q(store->IBTransactionSet, {"insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)", "values (:ID, 'x')"});
+        q.setParam("ID", 500);
+        QVERIFY(WykonajSQL(*store, q));
+        QVERIFY(m_raportSystem.isEmpty());
+        QVERIFY(!WykonajSQL(*store, q));
+        QVERIFY(!store->IBTransactionSet.isActive());
+        QCOMPARE(m_raportSystem.size(), 1);
+        const QString entry = m_raportSystem.first();
+        QVERIFY2(entry.startsWith("Error: insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)\r\nvalues (:ID, 'x')\r\n "
+                                  "violation of PRIMARY or UNIQUE KEY constraint"),
+                 qPrintable(entry));
+        m_raportSystem.clear();
+        q.setParam("ID", 501);
+        QVERIFY(WykonajSQL(*store, q));
+    }
+
+    void sortHelper()
+    {
+        QVERIFY(insertLogger(201, "b-second", 5));
+        QVERIFY(insertLogger(202, "a-first", 9));
+        db::Query& all = m_dm->IBQuerySterownikiAll;
+        QVERIFY(m_dm->UstawSortowanie(all, "COM", false));
+        QCOMPARE(all.sqlLines(), (QStringList{"Select *", "From LOGGERS", "ORDER BY COM DESC "}));
+        QCOMPARE(all.field("COM").toInt(), 9);
+        QVERIFY(m_dm->UstawSortowanie(all, "CAPTION_LOGGER", true));
+        QCOMPARE(all.sqlLines().last(), QStringLiteral("ORDER BY CAPTION_LOGGER  "));
+        QStringList captions;
+        for (int r = 0; r < all.recordCount(); ++r)
+            captions << all.model().value(r, "CAPTION_LOGGER").toString();
+        QStringList sorted = captions;
+        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+        QCOMPARE(captions, sorted);
+        // A sort name that is not a plain column name changes nothing.
+        QVERIFY(!m_dm->UstawSortowanie(all, "COM; delete from LOGGERS", true));
+        QCOMPARE(all.sqlLines().last(), QStringLiteral("ORDER BY CAPTION_LOGGER  "));
+
+        // String constants keep their case; parameters keep their values.
+        db::Query q(m_dm->IBTransactionGet, {"select ID_LOGGER, CAPTION_LOGGER from LOGGERS",
+                                             "where CAPTION_LOGGER <> 'a-first order by x' and ID_LOGGER = :ID_LOGGER",
+                                             "order by ID_LOGGER"});
+        m_dm->OtworzDlaSterownika(201, q);
+        QCOMPARE(q.recordCount(), 1);
+        QVERIFY(m_dm->UstawSortowanie(q, "COM", true));
+        QCOMPARE(q.sqlLines(), (QStringList{"select ID_LOGGER, CAPTION_LOGGER from LOGGERS",
+                                            "where CAPTION_LOGGER <> 'a-first order by x' and ID_LOGGER = :ID_LOGGER",
+                                            "ORDER BY COM  "}));
+        QCOMPARE(q.param("ID_LOGGER").toInt(), 201);
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(q.field("CAPTION_LOGGER").toString(), QStringLiteral("b-second"));
+    }
+
+    void rowCount_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("with ORDER BY") << QStringList{"select * from LOGGERS", "where COM >= :COM", "order by COM"};
+        QTest::newRow("without ORDER BY") << QStringList{"select * from LOGGERS", "where COM >= :COM"};
+        QTest::newRow("DISTINCT") << QStringList{"select distinct COM from LOGGERS", "where COM >= :COM"};
+    }
+    void rowCount()
+    {
+        QFETCH(QStringList, lines);
+        db::Query q(m_dm->IBTransactionGet, lines);
+        q.setParam("COM", 3);
+        q.open();
+        QVERIFY(q.recordCount() > 1);
+        QCOMPARE(m_dm->LiczbaWierszy(q), q.recordCount());
+        q.setParam("COM", 9);
+        QCOMPARE(m_dm->LiczbaWierszy(q), 1);
+    }
+
+    void refreshKeepsPosition()
+    {
+        db::Query& all = m_dm->IBQuerySterownikiAll;
+        all.setSql(QStringList{"Select *", "From LOGGERS", "order by ID_LOGGER"});
+        all.open();
+        while (!all.eof() && all.field("ID_LOGGER").toInt() != 201)
+            all.next();
+        QVERIFY(!all.eof());
+        QVERIFY(insertLogger(150, "new one", 1));
+        m_dm->OdswiezZachowajPozycje(all);
+        QCOMPARE(all.field("ID_LOGGER").toInt(), 201);
+        // The remembered row has gone: the last row.
+        db::Query& set = m_dm->IBQueryTemporarySet;
+        set.setSql("delete from LOGGERS where ID_LOGGER = 201");
+        QVERIFY(m_dm->WykonajZapis(set));
+        m_dm->OdswiezZachowajPozycje(all);
+        QCOMPARE(all.recNo(), all.recordCount() - 1);
+    }
+
+    void noServer()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        m_shown.clear();
+        m_errorLog.clear();
+        auto dm = openModule(QStringLiteral("localhost/%1:%2").arg(port).arg(m_dir.filePath("remote.gdb")));
+        QCOMPARE(dm->DataModuleCreate(), Tdm1::StartStatus::NoConnection);
+        QVERIFY(!dm->isConnected());
+        QCOMPARE(m_errorLog.size(), 1);
+        QVERIFY2(m_errorLog.first().contains("Failed to establish a connection"), qPrintable(m_errorLog.first()));
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(m_shown.first(), QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r") + m_errorLog.first());
+        m_shown.clear();
+        m_errorLog.clear();
+    }
+
+    void sharedWithIsqlThenValid()
+    {
+        // The program and isql-fb on one file at the same time.
+        dbtest::ToolResult r = dbtest::isql(dbPath(), "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM) "
+                                                      "values (300, 'from isql', 4); commit;");
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(insertLogger(301, "from the program", 4));
+        m_dm->OdswiezZachowajPozycje(m_dm->IBQuerySterownikiAll);
+        db::Query count(m_dm->IBTransactionGet, {"select count(*) from LOGGERS where ID_LOGGER in (300, 301)"});
+        count.open();
+        QCOMPARE(count.field(0).toInt(), 2);
+        r = dbtest::isql(dbPath(), "set list on; select count(*) as N from LOGGERS where ID_LOGGER in (300, 301);");
+        QVERIFY2(r.output.contains(QRegularExpression("N\\s+2")), qPrintable(r.output));
+
+        m_dm->DataModuleDestroy();
+        QVERIFY(!m_dm->isConnected());
+        r = dbtest::runTool("gfix", {"-v", "-full", "-user", "SYSDBA", dbPath()});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.output.trimmed().isEmpty(), qPrintable(r.output));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTdm1)
+#include "tst_tdm1.moc"
