@@ -70,8 +70,10 @@ struct Statement::Param {
     short subtype = 0;
     short describedType = 0;    // what the server expects
     short describedSubtype = 0;
+    short describedScale = 0;
     bool blob = false;          // the bytes go into a new BLOB at execution
     union {
+        ISC_SHORT i16;
         ISC_LONG i32;
         ISC_INT64 i64;
         double f64;
@@ -174,6 +176,7 @@ void Statement::prepare(const QString& sql)
     for (int i = 0; i < m_in->sqld; ++i) {
         m_params[size_t(i)].describedType = short(m_in->sqlvar[i].sqltype & ~1);
         m_params[size_t(i)].describedSubtype = m_in->sqlvar[i].sqlsubtype;
+        m_params[size_t(i)].describedScale = m_in->sqlvar[i].sqlscale;
     }
 
     // Statement kind.
@@ -244,18 +247,26 @@ void Statement::setNull(int index)
 
 void Statement::setInt(int index, qint32 value)
 {
-    Param& p = param(index);
-    p.type = SQL_LONG;
-    p.length = sizeof(ISC_LONG);
-    p.num.i32 = value;
+    setInt64(index, value);
 }
 
 void Statement::setInt64(int index, qint64 value)
 {
     Param& p = param(index);
-    p.type = SQL_INT64;
-    p.length = sizeof(ISC_INT64);
-    p.num.i64 = value;
+    // In the type the server described when the value fits: no conversion on its side.
+    if (p.describedType == SQL_SHORT && p.describedScale == 0 && value >= -32768 && value <= 32767) {
+        p.type = SQL_SHORT;
+        p.length = sizeof(ISC_SHORT);
+        p.num.i16 = ISC_SHORT(value);
+    } else if (value >= INT32_MIN && value <= INT32_MAX && p.describedType != SQL_INT64) {
+        p.type = SQL_LONG;
+        p.length = sizeof(ISC_LONG);
+        p.num.i32 = ISC_LONG(value);
+    } else {
+        p.type = SQL_INT64;
+        p.length = sizeof(ISC_INT64);
+        p.num.i64 = value;
+    }
 }
 
 void Statement::setDouble(int index, double value)
