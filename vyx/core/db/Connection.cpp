@@ -118,10 +118,7 @@ void Connection::detach()
 {
     if (!m_handle)
         return;
-    for (Statement* s : m_statements)
-        s->releaseHandle();
-    for (Transaction* t : m_transactions)
-        t->abandon();
+    releaseDependents();
     ISC_STATUS_ARRAY status;
     isc_detach_database(status, &m_handle);
     m_handle = 0;
@@ -131,10 +128,7 @@ void Connection::dropDatabase()
 {
     if (!m_handle)
         return;
-    for (Statement* s : m_statements)
-        s->releaseHandle();
-    for (Transaction* t : m_transactions)
-        t->abandon();
+    releaseDependents();
     ISC_STATUS_ARRAY status;
     isc_drop_database(status, &m_handle);
     if (status[0] == 1 && status[1]) {
@@ -143,6 +137,14 @@ void Connection::dropDatabase()
         throw e;
     }
     m_handle = 0;
+}
+
+void Connection::releaseDependents()
+{
+    for (Statement* s : m_statements)
+        s->releaseHandle();
+    for (Transaction* t : m_transactions)
+        t->abandon();
 }
 
 QByteArray Connection::encode(const QString& text) const

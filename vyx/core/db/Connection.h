@@ -75,6 +75,7 @@ public:
 private:
     QByteArray parameterBlock() const;
     void updateCharset();
+    void releaseDependents();
 
     ConnectionParams m_params;
     isc_db_handle m_handle = 0;

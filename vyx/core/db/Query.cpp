@@ -180,4 +180,24 @@ QVariant Query::field(const QString& name) const
     return m_model.value(m_current, index);
 }
 
+bool runWrite(Query& statement, QString* errorText)
+{
+    Transaction& t = statement.transaction();
+    try {
+        if (!t.isActive())
+            t.start();
+        statement.execSql();
+        if (t.isActive())
+            t.commit();
+        return true;
+    } catch (const std::exception& e) {
+        if (errorText) {
+            const auto* dbError = dynamic_cast<const Error*>(&e);
+            *errorText = dbError ? dbError->message() : QString::fromLocal8Bit(e.what());
+        }
+        t.rollbackQuietly();
+        return false;
+    }
+}
+
 }  // namespace db

@@ -81,4 +81,9 @@ private:
     int m_current = 0;
 };
 
+// Runs one writing statement in its own transaction: starts the transaction when it is not
+// active, executes, commits when still active. On any failure rolls back and returns false
+// with the error text in errorText (when given). Never throws.
+bool runWrite(Query& statement, QString* errorText = nullptr);
+
 }  // namespace db

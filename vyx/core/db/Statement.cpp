@@ -30,14 +30,22 @@ bool isTextType(short type)
     return type == SQL_TEXT || type == SQL_VARYING;
 }
 
-qint64 scaleDown(qint64 raw, short scale, double* asDouble)
+// A whole-number column's stored value and its value after the decimal scale.
+qint64 rawInteger(short type, const char* data)
+{
+    if (type == SQL_SHORT)
+        return *reinterpret_cast<const ISC_SHORT*>(data);
+    if (type == SQL_LONG)
+        return *reinterpret_cast<const ISC_LONG*>(data);
+    return *reinterpret_cast<const ISC_INT64*>(data);
+}
+
+double scaled(qint64 raw, short scale)
 {
     double d = double(raw);
     for (short s = scale; s < 0; ++s)
         d /= 10.0;
-    if (asDouble)
-        *asDouble = d;
-    return raw;
+    return d;
 }
 
 }  // namespace
@@ -566,20 +574,11 @@ qint64 Statement::asInt64(int index) const
     switch (c.type) {
     case SQL_SHORT:
     case SQL_LONG:
-    case SQL_INT64: {
-        qint64 raw = 0;
-        if (c.type == SQL_SHORT) raw = *reinterpret_cast<const ISC_SHORT*>(d);
-        else if (c.type == SQL_LONG) raw = *reinterpret_cast<const ISC_LONG*>(d);
-        else raw = *reinterpret_cast<const ISC_INT64*>(d);
-        if (c.scale == 0)
-            return raw;
-        double v = 0;
-        scaleDown(raw, c.scale, &v);
-        return qint64(v);
-    }
-    case SQL_FLOAT: return qint64(*reinterpret_cast<const float*>(d));
+    case SQL_INT64:
+        return c.scale == 0 ? rawInteger(c.type, d) : qint64(scaled(rawInteger(c.type, d), c.scale));
+    case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return qint64(*reinterpret_cast<const double*>(d));
+    case SQL_D_FLOAT: return qint64(asDouble(index));
     case SQL_BOOLEAN: return *reinterpret_cast<const FB_BOOLEAN*>(d) ? 1 : 0;
     default: {
         bool ok = false;
@@ -605,15 +604,7 @@ double Statement::asDouble(int index) const
     switch (c.type) {
     case SQL_SHORT:
     case SQL_LONG:
-    case SQL_INT64: {
-        qint64 raw = 0;
-        if (c.type == SQL_SHORT) raw = *reinterpret_cast<const ISC_SHORT*>(d);
-        else if (c.type == SQL_LONG) raw = *reinterpret_cast<const ISC_LONG*>(d);
-        else raw = *reinterpret_cast<const ISC_INT64*>(d);
-        double v = 0;
-        scaleDown(raw, c.scale, &v);
-        return v;
-    }
+    case SQL_INT64: return scaled(rawInteger(c.type, d), c.scale);
     case SQL_FLOAT: return *reinterpret_cast<const float*>(d);
     case SQL_DOUBLE:
     case SQL_D_FLOAT: return *reinterpret_cast<const double*>(d);

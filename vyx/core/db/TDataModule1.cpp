@@ -31,22 +31,12 @@ void TDataModule1::ZapiszRaportSystem(const QString& text) const
 
 bool WykonajSQL(TDataModule1& store, db::Query& statement)
 {
-    db::Transaction& t = statement.transaction();
-    try {
-        if (!t.isActive())
-            t.start();
-        statement.execSql();
-        if (t.isActive())
-            t.commit();
+    QString error;
+    if (db::runWrite(statement, &error))
         return true;
-    } catch (const std::exception& e) {
-        QString entry = QStringLiteral("Error: ");
-        for (const QString& line : statement.sqlLines())
-            entry += line + QStringLiteral("\r\n");
-        const auto* dbError = dynamic_cast<const db::Error*>(&e);
-        entry += QLatin1Char(' ') + (dbError ? dbError->message() : QString::fromLocal8Bit(e.what()));
-        store.ZapiszRaportSystem(entry);
-        t.rollbackQuietly();
-        return false;
-    }
+    QString entry = QStringLiteral("Error: ");
+    for (const QString& line : statement.sqlLines())
+        entry += line + QStringLiteral("\r\n");
+    store.ZapiszRaportSystem(entry + QLatin1Char(' ') + error);
+    return false;
 }

@@ -134,18 +134,7 @@ void Tdm1::RozlaczBaze()
 
 bool Tdm1::WykonajZapis(db::Query& statement)
 {
-    db::Transaction& t = statement.transaction();
-    try {
-        if (!t.isActive())
-            t.start();
-        statement.execSql();
-        if (t.isActive())
-            t.commit();
-        return true;
-    } catch (const std::exception&) {
-        t.rollbackQuietly();
-        return false;
-    }
+    return db::runWrite(statement);
 }
 
 void Tdm1::OdswiezZachowajPozycje(db::Query& statement)
