@@ -1,5 +1,8 @@
 #include <QtTest>
 #include <QTcpServer>
+#include <QThread>
+
+#include <atomic>
 
 #include "DbTestSupport.h"
 #include "vyx/core/db/DbError.h"
@@ -197,6 +200,36 @@ private slots:
         m_raportSystem.clear();
         q.setParam("ID", 501);
         QVERIFY(WykonajSQL(*store, q));
+    }
+
+    void processStoresOnWorkerThreads()
+    {
+        // Each worker makes its own store from the module's connection parameters and
+        // writes through its own connection while the main thread reads.
+        std::atomic<int> written{0};
+        auto work = [&](int base) {
+            auto store = m_dm->UtworzMagazyn();
+            db::Query q(store->IBTransactionSet, {"insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (:L, :P)"});
+            for (int i = 0; i < 50; ++i) {
+                q.setParam("L", base);
+                q.setParam("P", i);
+                if (WykonajSQL(*store, q))
+                    ++written;
+            }
+        };
+        std::unique_ptr<QThread> a(QThread::create(work, 7001));
+        std::unique_ptr<QThread> b(QThread::create(work, 7002));
+        a->start();
+        b->start();
+        db::Query count(m_dm->IBTransactionGet, {"select count(*) from PROCES_MAIN where ID_LOGGER in (7001, 7002)"});
+        count.open();
+        QVERIFY(count.field(0).toInt() <= 100);
+        QVERIFY(a->wait(30000));
+        QVERIFY(b->wait(30000));
+        QCOMPARE(written.load(), 100);
+        count.open();
+        QCOMPARE(count.field(0).toInt(), 100);
+        QVERIFY(m_raportSystem.isEmpty());
     }
 
     void sortHelper()
