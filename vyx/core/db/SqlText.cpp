@@ -15,9 +15,9 @@ bool isIdentChar(QChar c)
     return isIdentStart(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('$');
 }
 
-// Skips a string constant, quoted identifier or comment starting at i; returns the index
-// after it, or i when none starts there.
-qsizetype skipQuoted(const QString& s, qsizetype i)
+}  // namespace
+
+qsizetype skipQuotedOrComment(const QString& s, qsizetype i)
 {
     const QChar c = s[i];
     if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
@@ -45,15 +45,13 @@ qsizetype skipQuoted(const QString& s, qsizetype i)
     return i;
 }
 
-}  // namespace
-
 PositionalSql toPositional(const QString& sql)
 {
     PositionalSql out;
     out.text.reserve(sql.size());
     qsizetype i = 0;
     while (i < sql.size()) {
-        const qsizetype skipped = skipQuoted(sql, i);
+        const qsizetype skipped = skipQuotedOrComment(sql, i);
         if (skipped != i) {
             out.text += QStringView(sql).mid(i, skipped - i);
             i = skipped;
@@ -89,7 +87,7 @@ qsizetype findKeywords(const QString& sql, const QString& keywords, qsizetype fr
         return -1;
     qsizetype i = from;
     while (i < sql.size()) {
-        const qsizetype skipped = skipQuoted(sql, i);
+        const qsizetype skipped = skipQuotedOrComment(sql, i);
         if (skipped != i) {
             i = skipped;
             continue;

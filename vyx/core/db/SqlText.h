@@ -20,6 +20,10 @@ PositionalSql toPositional(const QString& sql);
 // length pointer the length of the matched text is stored there.
 qsizetype findKeywords(const QString& sql, const QString& keywords, qsizetype from = 0, qsizetype* length = nullptr);
 
+// When a string constant, quoted identifier or comment starts at index i: the index after
+// it; otherwise i.
+qsizetype skipQuotedOrComment(const QString& sql, qsizetype i);
+
 // True for a plain SQL identifier (letter, then letters, digits, '_' or '$'), optionally
 // qualified as "ALIAS.NAME": the only column or sort names taken into statement text.
 bool isPlainIdentifier(const QString& name);

@@ -28,6 +28,7 @@ Tdm1::Tdm1(Tdm1Config config, Tdm1Services services, Tdm1StartSteps steps)
     , IBTransactionSet(IBDatabaseVyx, db::TransactionKind::Default)
     , IBTransactionScript1(IBDatabaseVyx, db::TransactionKind::Default)
     , IBTransactionProcDataAL(IBDatabaseVyx, db::TransactionKind::ConcurrencyNoWait)
+    , IBScript1(IBTransactionScript1)
     , IBQueryTemporaryGet(IBTransactionGet)
     , IBQueryTemporarySet(IBTransactionSet)
     , qtempset2(IBTransactionGet)
@@ -86,7 +87,11 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
         m_storeParams = params;
     }
     try {
-        m_created = db::attachOrCreate(IBDatabaseVyx);
+        // An archive is only viewed: a missing one is an error, not a new database.
+        if (m_config.tylkoPodglad)
+            IBDatabaseVyx.attach();
+        else
+            m_created = db::attachOrCreate(IBDatabaseVyx);
         IBTransactionSet.rollbackQuietly();
         IBTransactionGet.start();
         const int wersja = m_steps.czytajWersjeBazy ? m_steps.czytajWersjeBazy(*this) : 300;

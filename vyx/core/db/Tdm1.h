@@ -9,6 +9,7 @@
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/DatabaseLogin.h"
 #include "vyx/core/db/Query.h"
+#include "vyx/core/db/SqlScript.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Transaction.h"
 
@@ -60,8 +61,8 @@ public:
     Tdm1(const Tdm1&) = delete;
     Tdm1& operator=(const Tdm1&) = delete;
 
-    // Connects (creating the database with its base schema when it is missing), runs the
-    // start steps and opens the resident lists. Without a connection it shows the server
+    // Connects (creating the database with its base schema when it is missing, except in
+    // archive mode), runs the start steps and opens the resident lists. Without a connection it shows the server
     // hint with the error, rewrites "ErrorLog.txt" with the error and returns NoConnection:
     // the program then ends with a non-zero status.
     StartStatus DataModuleCreate();
@@ -109,6 +110,9 @@ public:
     db::Transaction IBTransactionScript1;
     // "concurrency", "nowait": only for the alarm read of the sample list.
     db::Transaction IBTransactionProcDataAL;
+    // Runs the trigger scripts of the upgrade chain in IBTransactionScript1 (";" terminator,
+    // SET TERM switches it; rolled back on an error).
+    db::SqlScript IBScript1;
 
     db::Query IBQueryTemporaryGet;   // scratch reader (IBTransactionGet)
     db::Query IBQueryTemporarySet;   // scratch writer (IBTransactionSet)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "vyx/core/db/Connection.h"
+#include "vyx/core/db/SqlScript.h"
 #include "vyx/core/db/SqlText.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -50,6 +51,29 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(int, at);
         QCOMPARE(int(db::findKeywords(sql, QStringLiteral("ORDER BY"))), at);
+    }
+
+    void scripts_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("plain") << "create table A (X int);\n alter table A add Y int ;"
+                               << QStringList{"create table A (X int)", "alter table A add Y int"};
+        QTest::newRow("set term") << "SET TERM ^ ;\nCREATE TRIGGER T FOR A BEFORE INSERT AS\nBEGIN\n"
+                                     "  IF (NEW.X IS NULL) THEN NEW.X = 1;\nEND^\nSET TERM ; ^\ncommit;"
+                                  << QStringList{"CREATE TRIGGER T FOR A BEFORE INSERT AS\nBEGIN\n"
+                                                 "  IF (NEW.X IS NULL) THEN NEW.X = 1;\nEND",
+                                                 "commit"};
+        QTest::newRow("terminators in constants and comments")
+            << "insert into A values ('a;b'); -- c;d\n/* e;f */ select 1 from rdb$database"
+            << QStringList{"insert into A values ('a;b')", "-- c;d\n/* e;f */ select 1 from rdb$database"};
+        QTest::newRow("empty statements") << " ; ;\n" << QStringList{};
+    }
+    void scripts()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, statements);
+        QCOMPARE(db::splitScript(script), statements);
     }
 
     void sortFields()

@@ -82,6 +82,19 @@ private slots:
         QVERIFY(!second->bazaUtworzona());
     }
 
+    void archiveModeCreatesNothing()
+    {
+        Tdm1Config config;
+        config.databaseName = m_dir.filePath("archive/vyx3.gdb");
+        config.tylkoPodglad = true;
+        Tdm1 archive(config, services());
+        QCOMPARE(archive.DataModuleCreate(), Tdm1::StartStatus::NoConnection);
+        QVERIFY(!QFile::exists(config.databaseName));
+        QCOMPARE(m_errorLog.size(), 1);
+        m_shown.clear();
+        m_errorLog.clear();
+    }
+
     void baseSchemaAsWritten()
     {
         const dbtest::ToolResult r = dbtest::runTool("isql-fb", {"-x", "-user", "SYSDBA", dbPath()});
@@ -230,6 +243,34 @@ private slots:
         count.open();
         QCOMPARE(count.field(0).toInt(), 100);
         QVERIFY(m_raportSystem.isEmpty());
+    }
+
+    void triggerScript()
+    {
+        m_dm->IBScript1.run("CREATE TABLE SCRIPT_T (ID INTEGER NOT NULL, NAME VARCHAR(20));\n"
+                            "CREATE GENERATOR GEN_SCRIPT_T;\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER SCRIPT_T_BI FOR SCRIPT_T ACTIVE BEFORE INSERT POSITION 0 AS\n"
+                            "BEGIN\n"
+                            "  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_SCRIPT_T, 1);\n"
+                            "  NEW.NAME = 'x;' || COALESCE(NEW.NAME, '');\n"
+                            "END^\n"
+                            "SET TERM ; ^\n");
+        QVERIFY(!m_dm->IBTransactionScript1.isActive());
+        db::Query& set = m_dm->IBQueryTemporarySet;
+        set.setSql("insert into SCRIPT_T (NAME) values ('y')");
+        QVERIFY(m_dm->WykonajZapis(set));
+        db::Query get(m_dm->IBTransactionGet, {"select ID, NAME from SCRIPT_T"});
+        get.open();
+        QCOMPARE(get.field("ID").toInt(), 1);
+        QCOMPARE(get.field("NAME").toString(), QStringLiteral("x;y"));
+        // A failing script is rolled back whole.
+        QVERIFY_THROWS_EXCEPTION(db::Error, m_dm->IBScript1.run("CREATE TABLE SCRIPT_U (ID INTEGER);\n"
+                                                                "CREATE TABLE SCRIPT_T (ID INTEGER);"));
+        QVERIFY(!m_dm->IBTransactionScript1.isActive());
+        get.setSql("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'SCRIPT_U'");
+        get.open();
+        QCOMPARE(get.field(0).toInt(), 0);
     }
 
     void sortHelper()
