@@ -62,9 +62,9 @@ public:
     Tdm1& operator=(const Tdm1&) = delete;
 
     // Connects (creating the database with its base schema when it is missing, except in
-    // archive mode), runs the start steps and opens the resident lists. Without a connection it shows the server
-    // hint with the error, rewrites "ErrorLog.txt" with the error and returns NoConnection:
-    // the program then ends with a non-zero status.
+    // archive mode), runs the start steps and opens the resident lists. Without a
+    // connection it shows the server hint with the error, rewrites "ErrorLog.txt" with the
+    // error and returns NoConnection: the program then ends with a non-zero status.
     StartStatus DataModuleCreate();
     // Rolls back the module's transactions, closes the resident lists and disconnects.
     void DataModuleDestroy();
