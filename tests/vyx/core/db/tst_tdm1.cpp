@@ -95,6 +95,53 @@ private slots:
         m_errorLog.clear();
     }
 
+    void startSteps_data()
+    {
+        QTest::addColumn<bool>("archive");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("normal") << false << QStringList{"version", "upgrade 312", "generators", "after", "ftp"};
+        QTest::newRow("archive") << true << QStringList{"version", "generators", "after", "ftp"};
+    }
+    void startSteps()
+    {
+        QFETCH(bool, archive);
+        QFETCH(QStringList, calls);
+        QStringList made;
+        Tdm1StartSteps steps;
+        steps.czytajWersjeBazy = [&](Tdm1& dm) -> int {
+            made << (dm.IBTransactionGet.isActive() ? "version" : "version without the read transaction");
+            return 312;
+        };
+        steps.aktualizujSchemat = [&](Tdm1&, int v) { made << QStringLiteral("upgrade %1").arg(v); };
+        steps.synchronizujGeneratory = [&](Tdm1&) { made << "generators"; };
+        steps.poPolaczeniu = [&](Tdm1& dm) { made << (dm.IBQuerySterownikiAll.isOpen() ? "after" : "after, lists closed"); };
+        steps.uruchomBrameFtp = [&](Tdm1&) { made << "ftp"; };
+        Tdm1Config config;
+        config.databaseName = dbPath();
+        config.tylkoPodglad = archive;
+        Tdm1 dm(config, services(), steps);
+        QCOMPARE(dm.DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QCOMPARE(made, calls);
+    }
+
+    void failureAfterConnectingKeepsConnection()
+    {
+        Tdm1StartSteps steps;
+        steps.synchronizujGeneratory = [](Tdm1&) { throw db::Error(QStringLiteral("generator trouble")); };
+        Tdm1Config config;
+        config.databaseName = dbPath();
+        Tdm1 dm(config, services(), steps);
+        QCOMPARE(dm.DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY(dm.isConnected());
+        QCOMPARE(m_errorLog, QStringList{"generator trouble"});
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.first().endsWith("\rgenerator trouble"));
+        // The items after the failure were skipped.
+        QVERIFY(!dm.IBQuerySterownikiAll.isOpen());
+        m_shown.clear();
+        m_errorLog.clear();
+    }
+
     void baseSchemaAsWritten()
     {
         const dbtest::ToolResult r = dbtest::runTool("isql-fb", {"-x", "-user", "SYSDBA", dbPath()});
