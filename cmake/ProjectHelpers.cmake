@@ -46,7 +46,8 @@ function(vyx_add_test name)
   endif()
   # Tests of the Firebird server: a private server runs while they run.
   if("server" IN_LIST T_LABELS)
-    list(APPEND _env "VYX_FB_SERVER_DIR=${PROJECT_BINARY_DIR}/firebird-server")
+    vyx_firebird_server_dir(_server_dir)
+    list(APPEND _env "VYX_FB_SERVER_DIR=${_server_dir}")
     list(APPEND _fixtures vyx_firebird_server)
   endif()
   set_tests_properties(${name} PROPERTIES
@@ -56,6 +57,14 @@ function(vyx_add_test name)
   if(_fixtures)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${_fixtures}")
   endif()
+endfunction()
+
+# The private test server's folder. The server runs as user firebird, which may not reach the
+# build folder (a home folder of mode 0700), so it lives under /tmp, one per build folder.
+function(vyx_firebird_server_dir out)
+  string(MD5 _hash "${PROJECT_BINARY_DIR}")
+  string(SUBSTRING "${_hash}" 0 12 _hash)
+  set(${out} "/tmp/vyx-fbserver-${_hash}" PARENT_SCOPE)
 endfunction()
 
 # The set-up tests the Firebird tests depend on (CTest fixtures), added once: the embedded
@@ -71,12 +80,13 @@ function(vyx_firebird_test_fixtures)
     COMMAND env VYX_FIREBIRD_HOME=${PROJECT_BINARY_DIR}/firebird
             bash -c ". '${PROJECT_SOURCE_DIR}/scripts/firebird-env'")
   set_tests_properties(firebird_env_setup PROPERTIES FIXTURES_SETUP vyx_firebird_env LABELS "db;server")
+  vyx_firebird_server_dir(_server_dir)
   add_test(NAME firebird_server_start
-    COMMAND env VYX_FB_SERVER_DIR=${PROJECT_BINARY_DIR}/firebird-server
+    COMMAND env VYX_FB_SERVER_DIR=${_server_dir}
             bash "${PROJECT_SOURCE_DIR}/scripts/firebird-server" start)
   set_tests_properties(firebird_server_start PROPERTIES FIXTURES_SETUP vyx_firebird_server LABELS server)
   add_test(NAME firebird_server_stop
-    COMMAND env VYX_FB_SERVER_DIR=${PROJECT_BINARY_DIR}/firebird-server
+    COMMAND env VYX_FB_SERVER_DIR=${_server_dir}
             bash "${PROJECT_SOURCE_DIR}/scripts/firebird-server" stop)
   set_tests_properties(firebird_server_stop PROPERTIES FIXTURES_CLEANUP vyx_firebird_server LABELS server)
 endfunction()
