@@ -1,8 +1,8 @@
 #include "vyx/core/db/BaseSchema.h"
 
-#include <QDir>
 #include <QFileInfo>
 
+#include "vyx/core/DatabaseName.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Statement.h"
@@ -172,9 +172,9 @@ void createWithSchema(Connection& connection)
 
 bool attachOrCreate(Connection& connection)
 {
-    const ConnectionName name = ConnectionName::parse(connection.databaseName());
-    if (name.isEmbedded()) {
-        if (QFileInfo::exists(name.path)) {
+    const QString& name = connection.databaseName();
+    if (!vyx::isServerDatabaseName(name)) {
+        if (QFileInfo::exists(name)) {
             connection.attach();
             return false;
         }

@@ -19,34 +19,6 @@ void appendDpbString(QByteArray& dpb, char tag, const QByteArray& value)
 }
 }  // namespace
 
-ConnectionName ConnectionName::parse(const QString& name)
-{
-    // "host:path" or "host/port:path"; anything else (no colon, or a colon after a path
-    // part such as "/data/a:b") is a plain path.
-    ConnectionName result;
-    result.path = name;
-    const qsizetype colon = name.indexOf(QLatin1Char(':'));
-    if (colon <= 0)
-        return result;
-    const QString prefix = name.left(colon);
-    QString host = prefix;
-    int port = 0;
-    const qsizetype slash = prefix.indexOf(QLatin1Char('/'));
-    if (slash >= 0) {
-        bool ok = false;
-        port = prefix.mid(slash + 1).toInt(&ok);
-        host = prefix.left(slash);
-        if (!ok || port <= 0 || host.isEmpty())
-            return result;
-    }
-    if (host.contains(QLatin1Char('\\')))
-        return result;
-    result.host = host;
-    result.port = port;
-    result.path = name.mid(colon + 1);
-    return result;
-}
-
 Connection::~Connection()
 {
     detach();

@@ -12,20 +12,11 @@ namespace db {
 class Transaction;
 class Statement;
 
-// Where a connection string leads. A plain path opens the embedded engine in this
-// process; "host:path" and "host/port:path" go to a Firebird server.
-struct ConnectionName {
-    QString host;   // empty for a plain path
-    int port = 0;   // 0: the server's default port
-    QString path;
-
-    bool isEmbedded() const { return host.isEmpty(); }
-    static ConnectionName parse(const QString& name);
-};
-
 // What a connection is opened with.
 struct ConnectionParams {
-    QString databaseName;  // a connection string (see ConnectionName)
+    // A plain path (the embedded engine in this process) or "host:path" / "host/port:path"
+    // (a Firebird server).
+    QString databaseName;
     QString user;
     QString password;
     QString charset = QStringLiteral("UNICODE_FSS");

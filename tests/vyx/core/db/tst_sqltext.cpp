@@ -88,32 +88,6 @@ private slots:
         QVERIFY(!db::isSortField("COM--"));
     }
 
-    void connectionNames_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("host");
-        QTest::addColumn<int>("port");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("plain path") << "/srv/vyx/vyx3.gdb" << "" << 0 << "/srv/vyx/vyx3.gdb";
-        QTest::newRow("relative path") << "data/vyx3.gdb" << "" << 0 << "data/vyx3.gdb";
-        QTest::newRow("colon inside a path") << "/srv/a:b/vyx3.gdb" << "" << 0 << "/srv/a:b/vyx3.gdb";
-        QTest::newRow("host") << "localhost:/srv/vyx3.gdb" << "localhost" << 0 << "/srv/vyx3.gdb";
-        QTest::newRow("host and port") << "localhost/3051:/srv/vyx3.gdb" << "localhost" << 3051 << "/srv/vyx3.gdb";
-        QTest::newRow("windows server path") << "server:D:\\data\\vyx3.gdb" << "server" << 0 << "D:\\data\\vyx3.gdb";
-    }
-    void connectionNames()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, host);
-        QFETCH(int, port);
-        QFETCH(QString, path);
-        const db::ConnectionName n = db::ConnectionName::parse(name);
-        QCOMPARE(n.host, host);
-        QCOMPARE(n.port, port);
-        QCOMPARE(n.path, path);
-        QCOMPARE(n.isEmbedded(), host.isEmpty());
-    }
-
     void literal()
     {
         QCOMPARE(db::sqlStringLiteral("it's"), QStringLiteral("'it''s'"));
