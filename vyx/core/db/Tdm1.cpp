@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include "vyx/core/DatabaseName.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/SqlText.h"
@@ -10,6 +13,16 @@ Tdm1* dm1 = nullptr;
 
 namespace {
 const QString kCharset = QStringLiteral("UNICODE_FSS");
+
+// The text logs of the program folder unless the caller gives its own writers.
+Tdm1Services withDefaultLogs(Tdm1Services services)
+{
+    if (!services.zapiszErrorLog)
+        services.zapiszErrorLog = [](const QString& text) { vyx::ZapiszErrorLog(text); };
+    if (!services.zapiszRaportSystem)
+        services.zapiszRaportSystem = [](const QString& text) { vyx::ZapiszRaportSystem(text); };
+    return services;
+}
 
 db::ConnectionParams connectionParams(const Tdm1Config& config)
 {
@@ -21,6 +34,16 @@ db::ConnectionParams connectionParams(const Tdm1Config& config)
     return p;
 }
 }  // namespace
+
+Tdm1Config Tdm1Config::fromProcessSettings(const DatabaseLogin& login)
+{
+    vyx::ProcessSettings& settings = vyx::processSettings();
+    Tdm1Config config;
+    config.databaseName = vyx::SciezkaBazy(settings.databaseFolder, settings.programFolder(), Tdm1::nazwaPlikuBazy());
+    config.login = login;
+    config.tylkoPodglad = settings.TylkoPodglad;
+    return config;
+}
 
 Tdm1::Tdm1(Tdm1Config config, Tdm1Services services, Tdm1StartSteps steps)
     : IBDatabaseVyx(connectionParams(config))
@@ -42,7 +65,7 @@ Tdm1::Tdm1(Tdm1Config config, Tdm1Services services, Tdm1StartSteps steps)
     , IBQueryFtp(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From FTP"),
                                     QStringLiteral("order by FTP_SESSION_NAME")})
     , m_config(std::move(config))
-    , m_services(std::move(services))
+    , m_services(withDefaultLogs(std::move(services)))
     , m_steps(std::move(steps))
     , m_storeParams(connectionParams(m_config))
 {

@@ -21,9 +21,15 @@ struct Tdm1Config {
     DatabaseLogin login;
     // Archive mode: the schema is not changed.
     bool tylkoPodglad = false;
+
+    // From the process-wide settings: "vyx3.gdb" in the database folder (an empty folder
+    // becomes the program folder, so the embedded engine opens it) and the archive mode.
+    static Tdm1Config fromProcessSettings(const DatabaseLogin& login = {});
 };
 
-// The services the module reports through (message box and the text logs).
+// The services the module reports through. The message box belongs to the windows (unset:
+// the text goes to the warning output); the log writers default to the program folder's
+// "ErrorLog.txt" and "RaportSystem.txt" writers.
 struct Tdm1Services {
     std::function<void(const QString&)> pokazKomunikat;      // the program's message box
     std::function<void(const QString&)> zapiszErrorLog;      // rewrites "ErrorLog.txt"

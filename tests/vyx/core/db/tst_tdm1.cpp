@@ -6,6 +6,7 @@
 
 #include "DbTestSupport.h"
 #include "vyx/core/db/DbError.h"
+#include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 
 // The main database module on the embedded engine: creation of a missing database with the
@@ -73,6 +74,38 @@ private slots:
     void cleanupTestCase()
     {
         m_dm.reset();
+    }
+
+    void programFolderDefaultsAndLogs()
+    {
+        // No database folder in the settings: the program folder's "vyx3.gdb", embedded.
+        QTemporaryDir programFolder;
+        vyx::ProcessSettings& settings = vyx::processSettings();
+        settings.resetToDefaults();
+        settings.setProgramFolder(programFolder.path());
+        const Tdm1Config config = Tdm1Config::fromProcessSettings();
+        QCOMPARE(config.databaseName, programFolder.filePath("vyx3.gdb"));
+        QCOMPARE(config.login.user, QStringLiteral("XVFLFQ"));
+        QCOMPARE(config.login.password, QStringLiteral("pondicrew"));
+        {
+            Tdm1 dm(config);
+            QCOMPARE(dm.DataModuleCreate(), Tdm1::StartStatus::Connected);
+            QVERIFY(dm.bazaUtworzona());
+            QVERIFY(QFile::exists(programFolder.filePath("vyx3.gdb")));
+        }
+        // Without a server the message goes to the program folder's "ErrorLog.txt".
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        settings.databaseFolder = QStringLiteral("localhost/%1:%2").arg(probe.serverPort()).arg(programFolder.path());
+        probe.close();
+        Tdm1Services quiet;
+        quiet.pokazKomunikat = [](const QString&) {};
+        Tdm1 dm(Tdm1Config::fromProcessSettings(), quiet);
+        QCOMPARE(dm.DataModuleCreate(), Tdm1::StartStatus::NoConnection);
+        QFile errorLog(programFolder.filePath("ErrorLog.txt"));
+        QVERIFY(errorLog.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(errorLog.readAll()).contains("Failed to establish a connection"));
+        settings.resetToDefaults();
     }
 
     void existingDatabaseIsOpenedNotCreated()
