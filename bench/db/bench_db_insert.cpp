@@ -150,23 +150,36 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("FIREBIRD"))
         std::fprintf(stderr, "note: FIREBIRD is not set; source scripts/firebird-env first for the project's set-up\n");
     QTemporaryDir tmp;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
+    const QString folder = argc > 1 && argv[1][0] ? QString::fromLocal8Bit(argv[1]) : tmp.path();
     const QString path = QDir(folder).filePath(QStringLiteral("bench-%1.fdb").arg(QDateTime::currentMSecsSinceEpoch()));
     try {
         db::ConnectionParams params;
         params.databaseName = path;
         params.user = QStringLiteral("SYSDBA");
         params.charset = QStringLiteral("UNICODE_FSS");
-        db::Connection connection(params);
-        db::attachOrCreate(connection);
         const QDateTime start(QDate(2025, 1, 1), QTime(6, 0));
-        // A warm-up round, then rounds of both, alternating; the best of each counts.
+        // Every run gets a new database with the base schema (not timed), so no run inserts
+        // into a table grown by the one before it.
+        auto fresh = [&](auto run) {
+            db::Connection connection(params);
+            db::attachOrCreate(connection);
+            const Clock::Rates r = run(connection, start);
+            connection.dropDatabase();
+            return r;
+        };
+        // A warm-up run, then rounds of both in alternating order; the best of each counts.
         const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
-        bareApi(connection, start);
+        fresh(bareApi);
         Clock::Rates bare, ours;
         for (int round = 0; round < rounds; ++round) {
-            const Clock::Rates b = bareApi(connection, start);
-            const Clock::Rates o = ourLayer(connection, start);
+            Clock::Rates b, o;
+            if (round % 2 == 0) {
+                b = fresh(bareApi);
+                o = fresh(ourLayer);
+            } else {
+                o = fresh(ourLayer);
+                b = fresh(bareApi);
+            }
             bare = {std::max(bare.wall, b.wall), std::max(bare.cpu, b.cpu)};
             ours = {std::max(ours.wall, o.wall), std::max(ours.cpu, o.cpu)};
         }
@@ -175,7 +188,6 @@ int main(int argc, char** argv)
         std::printf("bare client API: %8.0f rows/s %8.0f rows/s\n", bare.wall, bare.cpu);
         std::printf("our layer:       %8.0f rows/s %8.0f rows/s\n", ours.wall, ours.cpu);
         std::printf("ours / bare:     %8.1f %%      %8.1f %%\n", 100.0 * ours.wall / bare.wall, 100.0 * ours.cpu / bare.cpu);
-        connection.dropDatabase();
         return 0;
     } catch (const db::Error& e) {
         std::fprintf(stderr, "database error: %s\n", e.what());
