@@ -1,0 +1,70 @@
+#include "vyx/core/catalog/TextRoutines.h"
+
+namespace vyx {
+
+QString MonthName(int numer, int liczbaZnakow)
+{
+    static const char* const kMiesiace[12] = {
+        "Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+        "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь",
+    };
+    QString nazwa;
+    if (numer >= 1 && numer <= 12)
+        nazwa = QString::fromUtf8(kMiesiace[numer - 1]);
+    else
+        nazwa = QStringLiteral("(%1)").arg(numer);
+    if (liczbaZnakow != 0)
+        nazwa = nazwa.left(qMax(liczbaZnakow, 0));
+    return nazwa;
+}
+
+QString TekstPrzedZnakiem(const QString& tekst, QChar znak)
+{
+    const qsizetype i = tekst.indexOf(znak);
+    return i < 0 ? tekst : tekst.left(i);
+}
+
+QString TekstPoZnaku(const QString& tekst, QChar znak)
+{
+    const qsizetype i = tekst.indexOf(znak);
+    return i < 0 ? QString() : tekst.mid(i + 1);
+}
+
+int KodPredkosci(qint64 predkosc, int domyslny)
+{
+    switch (predkosc) {
+    case 9600:
+        return 6;
+    case 19200:
+        return 8;
+    case 38400:
+        return 9;
+    case 56000:
+        return 10;
+    case 57600:
+        return 11;
+    case 115200:
+        return 12;
+    default:
+        return domyslny;
+    }
+}
+
+int WezIndeksBaudRate(const QString& tekst, int domyslny)
+{
+    bool ok = false;
+    const qint64 liczba = tekst.toLongLong(&ok);
+    return ok ? KodPredkosci(liczba, domyslny) : domyslny;
+}
+
+int NastepnaStronaOdczytu(int ostatniaStrona, int krok, int stronaZapisu, int stronaOdczytu)
+{
+    if (stronaOdczytu == stronaZapisu)
+        return stronaZapisu;
+    const qint64 dalej = qint64(stronaOdczytu) + krok;
+    if (stronaZapisu > stronaOdczytu)
+        return int(qMin<qint64>(dalej, stronaZapisu));
+    return dalej > ostatniaStrona ? 0 : int(dalej);
+}
+
+}  // namespace vyx

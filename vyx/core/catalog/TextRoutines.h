@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+namespace vyx {
+
+// The Russian name of month 1..12 ("Январь" .. "Декабрь"); any other number gives
+// "(" + number + ")". A count other than 0 cuts the result to its first that many
+// characters.
+QString MonthName(int numer, int liczbaZnakow = 0);
+
+// The text before the first occurrence of the character; the whole text when it does
+// not occur.
+QString TekstPrzedZnakiem(const QString& tekst, QChar znak);
+// The text after the first occurrence of the character; empty when it does not occur.
+QString TekstPoZnaku(const QString& tekst, QChar znak);
+
+// The baud code of a port descriptor for a rate in bit/s: 9600 6, 19200 8, 38400 9,
+// 56000 10, 57600 11, 115200 12; `domyslny` for any other rate.
+int KodPredkosci(qint64 predkosc, int domyslny);
+// The baud code of the number in the text; `domyslny` for any other number and for a
+// text that is not a number.
+int WezIndeksBaudRate(const QString& tekst, int domyslny);
+
+// The next log page to read from a ring of pages 0..ostatniaStrona: the write page when
+// the read page has reached it; while the write page is ahead, the read page plus the
+// step but not beyond the write page; once the ring has wrapped (write page behind), the
+// read page plus the step, or 0 when that passes the last page.
+int NastepnaStronaOdczytu(int ostatniaStrona, int krok, int stronaZapisu, int stronaOdczytu);
+
+}  // namespace vyx
