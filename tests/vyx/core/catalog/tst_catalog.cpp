@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "vyx/core/catalog/ControllerListColumns.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/LiveValues.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
@@ -54,6 +55,10 @@ private slots:
     void liveTemperatures();
     void liveColumnsKeepPointersOnFailedPoll();
     void liveColumnsCutAndNull();
+
+    // Controller list columns
+    void listColumns_data();
+    void listColumns();
 };
 
 // ---------------------------------------------------------------- catalogue
@@ -496,6 +501,41 @@ void TestCatalog::liveColumnsCutAndNull()
     for (int i = 1; i <= 8; ++i)
         QVERIFY(has(k, QStringLiteral("READ_ID%1").arg(i)) && column(k, QStringLiteral("READ_ID%1").arg(i)).isNull());
     QVERIFY(!has(k, "READ_ID9"));
+}
+
+// ---------------------------------------------------------------- controller list columns
+
+void TestCatalog::listColumns_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("com");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("lan");
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("serial") << "qvex700" << "" << 19200 << 3 << 7 << 0
+                            << QStringList{"Qvex 700", "19200", "3", "7"};
+    QTest::newRow("behind converter") << "hls2000" << "VQ" << 9600 << 1 << 0 << 0
+                                      << QStringList{"HLS 2000 (VQ-02)", "9600", "1", "0"};
+    QTest::newRow("converter suffix cut to 20") << "kon-vq-q500" << "VQ" << 0 << 0 << 5 << 0
+                                                << QStringList{"VQ-02/qVex500 (VQ-02", "", "", "5"};
+    QTest::newRow("LAN") << "qvex700" << "" << 19200 << 3 << 7 << 1 << QStringList{"Qvex 700", "", "", ""};
+    QTest::newRow("unknown type, code vq") << "xyz" << "vq" << 0 << 2 << 1 << -1
+                                           << QStringList{"", "", "2", "1"};
+}
+
+void TestCatalog::listColumns()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, code);
+    QFETCH(int, baud);
+    QFETCH(int, com);
+    QFETCH(int, address);
+    QFETCH(int, lan);
+    QFETCH(QStringList, columns);
+    const KolumnyWyliczoneSterownika k = KolumnyWyliczone(type, code, baud, com, address, lan);
+    QCOMPARE((QStringList{k.DEVICETYPE_STR, k.baudRateStr, k.comStr, k.ADDRESS485str}), columns);
 }
 
 QTEST_GUILESS_MAIN(TestCatalog)
