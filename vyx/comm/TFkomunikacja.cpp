@@ -33,7 +33,8 @@ TFkomunikacja::TFkomunikacja(const PortOptions& options, std::unique_ptr<bus::Po
     : port_(port ? std::move(port) : std::make_unique<bus::SerialLine>()),
       options_(options),
       wholeFrame_(ntFamily || options.TransmisjaNT),
-      czekajMs_([](int ms) { text::CzekajMs(ms); })
+      czekajMs_([](int ms) { text::CzekajMs(ms); }),
+      pauzaPonowienia_([](int ms) { text::CzekajDokladnie(ms); })
 {
     bus::LineSettings s = port_->settings();
     s.dataBits = 8;
@@ -266,4 +267,21 @@ void TFkomunikacja::setBityStopu(const QString& tekst)
     bus::LineSettings s = port_->settings();
     s.stopBits = static_cast<bus::StopBits>(wezBityStopu(tekst));
     port_->setSettings(s);
+}
+
+void TFkomunikacja::PauzaPonowienia(int ms) const
+{
+    std::function<void(int)> pause;
+    {
+        std::lock_guard lock(mutex_);
+        pause = pauzaPonowienia_;
+    }
+    if (pause)
+        pause(ms);
+}
+
+void TFkomunikacja::setPauzaPonowienia(std::function<void(int)> pause)
+{
+    std::lock_guard lock(mutex_);
+    pauzaPonowienia_ = std::move(pause);
 }

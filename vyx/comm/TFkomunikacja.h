@@ -75,6 +75,11 @@ public:
     void setPauzaPrzedTransakcja(int ms) { settleMs_ = ms; }
     void setCzekajMs(std::function<void(int)> wait) { czekajMs_ = std::move(wait); }
 
+    // The pause after a failed try of a command procedure (an exact busy wait of
+    // 100 ms); tests give a shorter one. Safe to call from any thread.
+    void PauzaPonowienia(int ms) const;
+    void setPauzaPonowienia(std::function<void(int)> pause);
+
 private:
     int otworzPort(const TParamTrans& param);
     int zapiszZapytanie(const QByteArray& wys);
@@ -87,4 +92,5 @@ private:
     bus::FrameTrace trace_;
     int settleMs_ = 10;
     std::function<void(int)> czekajMs_;
+    std::function<void(int)> pauzaPonowienia_;
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "vyx/comm/TOdczyty.h"
+
+// Decoders of the current-values replies, apart from the commands that fetch them,
+// so a recorded reply can be decoded again without a device. Each takes the whole
+// reply frame (byte 0 = the echoed address) as the transaction returned it and
+// fills a cleared record. A reply shorter than its layout leaves the record cleared
+// and gives false; no other check is made (a clock byte of 0 gives month 0).
+
+// HLS family ("hls2000", "hls-500", "ziz-500", "qvx1000", "hlsmas", "belora",
+// "kon-vq", "kon-vq-q500"): 64-byte reply.
+bool DekodujBiezaceHLS2000(const QByteArray& odpowiedz, TOdczyty& o);
+// "vrl-500": the HLS layout with its own differences, 64-byte reply.
+bool DekodujBiezaceVRL500(const QByteArray& odpowiedz, TOdczyty& o);
+// TKR 023: 62-byte reply.
+bool DekodujBiezaceTKR023(const QByteArray& odpowiedz, TOdczyty& o);
+
+constexpr int kDlugoscBiezacychHLS = 64;
+constexpr int kDlugoscBiezacychTKR023 = 62;
+constexpr int kDlugoscBiezacychPREK50 = 100;
+
+// The day serial of a controller's clock fields, or 0 when they form no valid date and time.
+double CzasZPolUrzadzenia(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda);
+
+// Decoded current values of a Prek-50.
+struct TDanePrek {
+    static constexpr double kBrakWartosci = -200000.0;
+
+    quint32 StanBajt = 0;      // reply byte 5
+    qint32 Licznik1 = 0;       // bytes 6-9
+    double CzasUrzadzenia = 0; // bytes 10-15 (year, day, month, hour, minute, second); 0 when invalid
+    QByteArray Program;        // bytes 18-20 as they are
+    double Wartosc1 = 0;       // bytes 21-22, tenths; -3000 = no value
+    double Wartosc2 = 0;       // bytes 23-24
+    double Wartosc3 = 0;       // bytes 25-26
+    qint16 SlowoFlag = 0;      // bytes 27-28, low byte first (the alarm word)
+    quint32 BajtA = 0;         // byte 29
+    quint32 Godziny = 0;       // byte 30: set hours
+    quint32 Minuty = 0;        // byte 31: set minutes
+    qint32 Licznik2 = 0;       // bytes 32-35
+    qint32 Licznik3 = 0;       // bytes 36-39: cycle time in seconds
+    double Zadana1 = 0;        // bytes 40-41, as Wartosc1
+    double Zadana2 = 0;        // bytes 42-43
+    double Zadana3 = 0;        // bytes 44-45
+    quint32 Status = 0;        // byte 46: 4 = a process is running
+    qint32 Licznik4 = 0;       // bytes 47-50
+
+    bool operator==(const TDanePrek&) const = default;
+};
+
+// Fills the record from a Prek-50 current-values reply (100 bytes; at least 51 are
+// read). A reply too short for the layout gives false and a cleared record.
+bool DekodujBiezacePrek(TDanePrek& d, const QByteArray& odpowiedz);

@@ -1,0 +1,282 @@
+#include "vyx/comm/KomendyBezposrednie.h"
+
+#include "vyx/comm/BiezaceDekodery.h"
+#include "vyx/comm/ProceduraKomendy.h"
+#include "vyx/comm/TFkomunikacja.h"
+
+namespace {
+
+QByteArray numer16(int n)
+{
+    QByteArray b;
+    b.append(static_cast<char>((n >> 8) & 0xFF));
+    b.append(static_cast<char>(n & 0xFF));
+    return b;
+}
+
+bool litera(const QByteArray& odpowiedz, char l) { return odpowiedz.size() > 1 && odpowiedz[1] == l; }
+
+// Delphi's Trim: drops characters up to the blank at both ends.
+QString obetnij(const QString& s)
+{
+    int a = 0;
+    int b = static_cast<int>(s.size());
+    while (a < b && s[a].unicode() <= ' ')
+        ++a;
+    while (b > a && s[b - 1].unicode() <= ' ')
+        --b;
+    return s.mid(a, b - a);
+}
+
+int biezace(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param, int dlugosc,
+            bool (*dekoder)(const QByteArray&, TOdczyty&))
+{
+    o = TOdczyty{};
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x00), odp, dlugosc, param);
+    if (wynik == 0)
+        dekoder(odp, o);
+    return wynik;
+}
+
+}  // namespace
+
+void DekodujIdentyfikatory(const QByteArray& odpowiedz, int poczatek, vyx::TDaneBiezace& d)
+{
+    for (int i = 0; i < vyx::TDaneBiezace::kLiczbaIdentyfikatorow; ++i) {
+        QString tekst;
+        for (int j = 0; j < 16; ++j) {
+            const int k = poczatek + i * 16 + j;
+            if (k >= odpowiedz.size())
+                break;
+            const auto c = static_cast<std::uint8_t>(odpowiedz[k]);
+            if (c != 0x00 && c != 0xFF)
+                tekst.append(QChar(c));
+        }
+        d.Identyfikatory[static_cast<size_t>(i)] = obetnij(tekst).left(vyx::TDaneBiezace::kDlugoscIdentyfikatora);
+    }
+}
+
+namespace proba {
+
+int CzytajBiezaceHLS2000(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
+{
+    return biezace(kom, o, adres, param, kDlugoscBiezacychHLS, DekodujBiezaceHLS2000);
+}
+
+int CzytajBiezaceVRL500(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
+{
+    return biezace(kom, o, adres, param, kDlugoscBiezacychHLS, DekodujBiezaceVRL500);
+}
+
+int CzytajBiezaceTKR023(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
+{
+    return biezace(kom, o, adres, param, kDlugoscBiezacychTKR023, DekodujBiezaceTKR023);
+}
+
+int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x04), odp, 9, param);
+    if (wynik == 0)
+        licznik = BajtOdpowiedzi(odp, 5) * 256 + BajtOdpowiedzi(odp, 6);
+    return wynik;
+}
+
+int CzytajOpisTKR023(TFkomunikacja& kom, QByteArray& opis, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x0A), odp, 50, param);
+    if (wynik != 0)
+        return wynik;
+    opis = odp.mid(5, 42);
+    return litera(odp, 'F') ? 0 : 7;
+}
+
+int CzytajNazweKrokuBELORA(TFkomunikacja& kom, QByteArray& nazwa, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x0B), odp, 28, param);
+    if (wynik != 0)
+        return wynik;
+    nazwa = odp.mid(5, 23);
+    return litera(odp, 'F') ? 0 : 7;
+}
+
+int CzytajIdentyfikatorCyfrowy(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x0C), odp, 15, param);
+    if (wynik != 0)
+        return wynik;
+    QString id;
+    for (int i = 1; i <= 8; ++i)
+        id.append(QChar((BajtOdpowiedzi(odp, 4 + i) + '0') & 0xFF));
+    d.Identyfikatory[0] = id;
+    return 0;
+}
+
+int CzytajIdentyfikatory(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x03), odp, 199, param);
+    if (wynik == 0)
+        DekodujIdentyfikatory(odp, 5, d);
+    return wynik;
+}
+
+int CzytajStroneRejestracji(TFkomunikacja& kom, QByteArray& strona, int numer, std::uint8_t adres,
+                            const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'D', 0x01, numer16(numer) + QByteArray(1, '\x01')), odp, 274, param);
+    if (wynik != 0)
+        return wynik;
+    strona = odp.mid(8, kDlugoscStronyRejestracji);
+    return litera(odp, 'D') ? 0 : 7;
+}
+
+int ZapiszStroneOdczytu(TFkomunikacja& kom, int numer, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    return Wymiana(kom, Zapytanie(adres, 'D', 0x02, numer16(numer) + QByteArray(1, '\x01')), odp, 10, param);
+}
+
+int CzytajStroneQVEX700(TFkomunikacja& kom, QByteArray& strona, int adresRekordu, int& pierwszyRekord,
+                        std::uint8_t adres, const TParamTrans& param)
+{
+    pierwszyRekord = -1;
+    const int blok = adresRekordu / 32;
+    QByteArray dane;
+    dane.append(static_cast<char>(blok & 0xFF));
+    dane.append(static_cast<char>((blok >> 8) & 0xFF));
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x05, dane), odp, 1031, param);
+    if (wynik != 0)
+        return wynik;
+    strona = odp.mid(5, kDlugoscStronyQVEX700);
+    pierwszyRekord = blok * 32;
+    return 0;
+}
+
+int CzytajStroneTKR023(TFkomunikacja& kom, QByteArray& strona, int numer, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x02, numer16(numer)), odp, 54, param);
+    if (wynik == 0)
+        strona = odp.mid(7, kDlugoscStronyTKR023);
+    return wynik;
+}
+
+int CzytajStronePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, int numer, std::uint8_t adres,
+                       const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'D', 0x01, QByteArray("\x00\x01", 2) + numer16(numer)), odp,
+                              kDlugoscStronyPREK50, param);
+    if (wynik == 0)
+        odpowiedz = odp;
+    return wynik;
+}
+
+int CzytajIdentyfikacjePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x84), odp, 266, param);
+    if (wynik == 0)
+        odpowiedz = odp;
+    return wynik;
+}
+
+}  // namespace proba
+
+int CzytajBiezaceHLS2000(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajBiezaceHLS2000(kom, o, adres, param); });
+}
+
+int CzytajBiezaceVRL500(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajBiezaceVRL500(kom, o, adres, param); });
+}
+
+int CzytajBiezaceTKR023(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajBiezaceTKR023(kom, o, adres, param); });
+}
+
+int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajLicznikTKR023(kom, licznik, adres, param); });
+}
+
+int CzytajOpisTKR023(TFkomunikacja& kom, QByteArray& opis, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajOpisTKR023(kom, opis, adres, param); });
+}
+
+int CzytajNazweKrokuBELORA(TFkomunikacja& kom, QByteArray& nazwa, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajNazweKrokuBELORA(kom, nazwa, adres, param); });
+}
+
+int CzytajIdentyfikatorCyfrowy(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajIdentyfikatorCyfrowy(kom, d, adres, param); });
+}
+
+int CzytajIdentyfikatory(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajIdentyfikatory(kom, d, adres, param); });
+}
+
+int CzytajStroneRejestracji(TFkomunikacja& kom, QByteArray& strona, int numer, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajStroneRejestracji(kom, strona, numer, adres, param); });
+}
+
+int ZapiszStroneOdczytu(TFkomunikacja& kom, int numer, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::ZapiszStroneOdczytu(kom, numer, adres, param); });
+}
+
+int CzytajStroneQVEX700(TFkomunikacja& kom, QByteArray& strona, int adresRekordu, int& pierwszyRekord,
+                        std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(
+        kom, [&] { return proba::CzytajStroneQVEX700(kom, strona, adresRekordu, pierwszyRekord, adres, param); });
+}
+
+int CzytajStroneTKR023(TFkomunikacja& kom, QByteArray& strona, int numer, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajStroneTKR023(kom, strona, numer, adres, param); });
+}
+
+int CzytajStronePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, int numer, std::uint8_t adres, TParamTrans param)
+{
+    int ostatni = 0;
+    const int wynik = WykonajStandardowo(kom, [&] {
+        ostatni = proba::CzytajStronePREK50(kom, odpowiedz, numer, adres, param);
+        if (ostatni != 0)
+            return ostatni;
+        // An empty first record: the controller has not filled the page yet; ask again.
+        const int pierwszy = BajtOdpowiedzi(odpowiedz, 9);
+        return pierwszy == 0x00 || pierwszy == 0xFF ? -1 : 0;
+    });
+    return wynik == -1 ? 0 : wynik;
+}
+
+int CzytajIdentyfikacjePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajIdentyfikacjePREK50(kom, odpowiedz, adres, param); });
+}
+
+int WyslijBiezace(TFkomunikacja& kom, const QByteArray& dane, std::uint8_t adres, TParamTrans param)
+{
+    QByteArray dziewiec = dane.left(9);
+    dziewiec.append(9 - dziewiec.size(), '\0');
+    QByteArray odp;
+    int odebrane = 0;
+    kom.Transakcja(Zapytanie(adres, 'P', 0x0A, dziewiec), odp, 0, odebrane, param, true);
+    return 0;
+}

@@ -1,0 +1,106 @@
+#include "vyx/comm/KomendyModulu.h"
+
+#include <QElapsedTimer>
+
+#include "common/bus/Frame.h"
+#include "common/text/Waits.h"
+#include "vyx/comm/KomendyBezposrednie.h"
+#include "vyx/comm/ProceduraKomendy.h"
+#include "vyx/comm/TFkomunikacja.h"
+
+QByteArray BlokWewnetrzny(char litera, std::uint8_t identyfikator, const QByteArray& dane)
+{
+    const int dlugosc = 4 + static_cast<int>(dane.size());
+    QByteArray b;
+    b.append(litera);
+    b.append(static_cast<char>(identyfikator));
+    b.append(static_cast<char>((dlugosc >> 8) & 0xFF));
+    b.append(static_cast<char>(dlugosc & 0xFF));
+    b.append(dane);
+    return b;
+}
+
+QByteArray RamkaZBlokiem(std::uint8_t adres, char litera, std::uint8_t podkomenda, const QByteArray& blok)
+{
+    return bus::buildFrame(adres, static_cast<std::uint8_t>(litera), podkomenda, blok);
+}
+
+namespace proba {
+
+int ModulWyslijBlok(TFkomunikacja& kom, const QByteArray& blok, bool odczyt, std::uint8_t adres,
+                    const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, RamkaZBlokiem(adres, 'G', 0x09, blok), odp, kDlugoscPotwierdzeniaModulu, param);
+    if (wynik != 0 || !odczyt)
+        return wynik;
+    return BajtOdpowiedzi(odp, 1) == 'G' && BajtOdpowiedzi(odp, 2) == 0x09 ? 0 : 7;
+}
+
+int ModulOdbierz(TFkomunikacja& kom, QByteArray& odpowiedz, int dlugoscOdpowiedzi, std::uint8_t adres,
+                 const TParamTrans& param)
+{
+    return Wymiana(kom, Zapytanie(adres, 'F', 0x09), odpowiedz, dlugoscOdpowiedzi, param);
+}
+
+}  // namespace proba
+
+int ModulCzytajIdentyfikatory(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
+{
+    const QByteArray blok = BlokWewnetrzny('F', 0x1D);
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, true, adres, param); });
+}
+
+int ModulZapiszCzas(TFkomunikacja& kom, const PolaCzasu& c, std::uint8_t adres, TParamTrans param)
+{
+    QByteArray dane;
+    for (int v : {c.rok, c.miesiac, c.dzien, c.godzina, c.minuta, c.sekunda})
+        dane.append(static_cast<char>(v & 0xFF));
+    const QByteArray blok = BlokWewnetrzny('G', 0x06, dane);
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
+}
+
+int ModulZapiszCzas(TFkomunikacja& kom, const QDateTime& czas, std::uint8_t adres, TParamTrans param)
+{
+    return ModulZapiszCzas(kom, PolaCzasuZ(czas), adres, param);
+}
+
+int ModulOdbierzOdpowiedz(TFkomunikacja& kom, int dlugosc, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        const int wynik = proba::ModulOdbierz(kom, odp, dlugosc + 7, adres, param);
+        if (wynik != 0)
+            return wynik;
+        return BajtOdpowiedzi(odp, 1) == 'F' ? 0 : 7;
+    });
+}
+
+int ModulOdbierzIdentyfikatory(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        const int wynik = proba::ModulOdbierz(kom, odp, kDlugoscIdentyfikatorowModulu, adres, param);
+        if (wynik == 0)
+            DekodujIdentyfikatory(odp, 9, d);
+        return wynik;
+    });
+}
+
+bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param, int limitMs,
+                             const std::function<void()>& przerwa)
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    while (true) {
+        TOdczyty o;
+        if (CzytajBiezaceHLS2000(kom, o, adres, param) == 0 && o.JestOdpowiedzPanela)
+            return true;
+        if (zegar.elapsed() >= limitMs)
+            return false;
+        if (przerwa)
+            przerwa();
+        else
+            text::CzekajMs(10);
+    }
+}

@@ -1,0 +1,177 @@
+#include "vyx/comm/KomendyZegara.h"
+
+#include "vyx/comm/BiezaceDekodery.h"
+#include "vyx/comm/ProceduraKomendy.h"
+#include "vyx/comm/TFkomunikacja.h"
+
+namespace {
+
+QByteArray bajty(std::initializer_list<int> wartosci)
+{
+    QByteArray b;
+    for (int v : wartosci)
+        b.append(static_cast<char>(v & 0xFF));
+    return b;
+}
+
+QByteArray zegarNajpierwGodzina(const PolaCzasu& c)
+{
+    return bajty({c.godzina, c.minuta, c.sekunda, c.dzien, c.miesiac, c.rok});
+}
+
+int zapisZegara(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param, std::uint8_t podkomenda,
+                const QByteArray& dane, int dlugoscOdpowiedzi)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'G', podkomenda, dane), odp, dlugoscOdpowiedzi, param);
+    if (wynik != 0)
+        return wynik;
+    return BajtOdpowiedzi(odp, 1) == 'G' ? 0 : 7;
+}
+
+}  // namespace
+
+PolaCzasu PolaCzasuZ(const QDateTime& czas)
+{
+    const QDate d = czas.date();
+    const QTime t = czas.time();
+    return {d.year() % 100, d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+namespace proba {
+
+int ZapiszCzas(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, const TParamTrans& param)
+{
+    return zapisZegara(kom, adres, param, 0x01, zegarNajpierwGodzina(czas), 13);
+}
+
+int CzytajCzasQvex700(TFkomunikacja& kom, QDateTime& czas, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x04), odp, 13, param);
+    if (wynik != 0)
+        return wynik;
+    const QDate data(BajtOdpowiedzi(odp, 10) + 2000, BajtOdpowiedzi(odp, 9), BajtOdpowiedzi(odp, 8));
+    const int h = BajtOdpowiedzi(odp, 5), m = BajtOdpowiedzi(odp, 6), s = BajtOdpowiedzi(odp, 7);
+    if (data.isValid() && QTime::isValid(h, m, s))
+        czas = QDateTime(data, QTime(h, m, s));
+    return 0;
+}
+
+int ZapiszCzasQvex700(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, const TParamTrans& param)
+{
+    return zapisZegara(kom, adres, param, 0x04, zegarNajpierwGodzina(czas), 7);
+}
+
+int ZapiszCzasTKR023(TFkomunikacja& kom, const PolaCzasu& c, std::uint8_t adres, const TParamTrans& param)
+{
+    return zapisZegara(kom, adres, param, 0x06, bajty({c.rok, c.miesiac, c.dzien, c.godzina, c.minuta, c.sekunda}), 13);
+}
+
+int CzytajWskaznikiStron(TFkomunikacja& kom, int& stronaZapisu, int& stronaOdczytu, std::uint8_t adres,
+                         const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x01), odp, 32, param);
+    if (wynik != 0)
+        return wynik;
+    stronaZapisu = BajtOdpowiedzi(odp, 10) * 256 + BajtOdpowiedzi(odp, 11);
+    const int odczyt = BajtOdpowiedzi(odp, 12) * 256 + BajtOdpowiedzi(odp, 13);
+    stronaOdczytu = odczyt == 0xFFFF ? 4095 : odczyt;
+    return 0;
+}
+
+int CzytajOdczytyPREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x37), odp, kDlugoscBiezacychPREK50, param);
+    if (wynik != 0)
+        return wynik;
+    if (BajtOdpowiedzi(odp, 1) != 'F')
+        return 3;
+    odpowiedz = odp;
+    return 0;
+}
+
+int CzytajRozmiarRejestracjiPREK50(TFkomunikacja& kom, std::uint32_t& rozmiar, std::uint8_t adres,
+                                   const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'D', 0x03), odp, 11, param);
+    if (wynik != 0)
+        return wynik;
+    if (BajtOdpowiedzi(odp, 1) != 'D')
+        return 3;
+    rozmiar = std::uint32_t(BajtOdpowiedzi(odp, 8)) << 24 | std::uint32_t(BajtOdpowiedzi(odp, 7)) << 16
+              | std::uint32_t(BajtOdpowiedzi(odp, 6)) << 8 | std::uint32_t(BajtOdpowiedzi(odp, 5));
+    return 0;
+}
+
+int UsunRejestracjePREK50(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'D', 0x02), odp, 7, param);
+    if (wynik != 0)
+        return wynik;
+    return BajtOdpowiedzi(odp, 1) == 'D' ? 0 : 7;
+}
+
+}  // namespace proba
+
+int ZapiszCzas(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::ZapiszCzas(kom, czas, adres, param); });
+}
+
+int ZapiszCzas(TFkomunikacja& kom, const QDateTime& czas, std::uint8_t adres, TParamTrans param)
+{
+    return ZapiszCzas(kom, PolaCzasuZ(czas), adres, param);
+}
+
+int CzytajCzasQvex700(TFkomunikacja& kom, QDateTime& czas, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajZPonowieniem(kom, 2, 500, [&] { return proba::CzytajCzasQvex700(kom, czas, adres, param); });
+}
+
+int ZapiszCzasQvex700(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::ZapiszCzasQvex700(kom, czas, adres, param); });
+}
+
+int ZapiszCzasQvex700(TFkomunikacja& kom, const QDateTime& czas, std::uint8_t adres, TParamTrans param)
+{
+    return ZapiszCzasQvex700(kom, PolaCzasuZ(czas), adres, param);
+}
+
+int ZapiszCzasTKR023(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajZPonowieniem(kom, 2, kom.opcje().timeoutStand,
+                               [&] { return proba::ZapiszCzasTKR023(kom, czas, adres, param); });
+}
+
+int ZapiszCzasTKR023(TFkomunikacja& kom, const QDateTime& czas, std::uint8_t adres, TParamTrans param)
+{
+    return ZapiszCzasTKR023(kom, PolaCzasuZ(czas), adres, param);
+}
+
+int CzytajWskaznikiStron(TFkomunikacja& kom, int& stronaZapisu, int& stronaOdczytu, std::uint8_t adres,
+                         TParamTrans param)
+{
+    return WykonajStandardowo(
+        kom, [&] { return proba::CzytajWskaznikiStron(kom, stronaZapisu, stronaOdczytu, adres, param); });
+}
+
+int CzytajOdczytyPREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajOdczytyPREK50(kom, odpowiedz, adres, param); });
+}
+
+int CzytajRozmiarRejestracjiPREK50(TFkomunikacja& kom, std::uint32_t& rozmiar, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::CzytajRozmiarRejestracjiPREK50(kom, rozmiar, adres, param); });
+}
+
+int UsunRejestracjePREK50(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::UsunRejestracjePREK50(kom, adres, param); });
+}

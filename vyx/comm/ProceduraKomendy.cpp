@@ -1,0 +1,39 @@
+#include "vyx/comm/ProceduraKomendy.h"
+
+#include "common/bus/Frame.h"
+#include "vyx/comm/TFkomunikacja.h"
+
+int WykonajZPonowieniem(TFkomunikacja& kom, int proby, int stalaOdczytuMs, const std::function<int()>& proba)
+{
+    kom.UstawStalaOdczytu(stalaOdczytuMs);
+    int wynik = 0;
+    for (int i = 0; i < proby; ++i) {
+        wynik = proba();
+        if (wynik == 0)
+            return 0;
+        kom.PauzaPonowienia(kPauzaPonowieniaMs);
+    }
+    return wynik;
+}
+
+int WykonajStandardowo(TFkomunikacja& kom, const std::function<int()>& proba)
+{
+    return WykonajZPonowieniem(kom, kProbyStandardowe, kom.opcje().timeoutStand, proba);
+}
+
+int Wymiana(TFkomunikacja& kom, const QByteArray& zapytanie, QByteArray& odpowiedz, int dlugoscOdpowiedzi,
+            const TParamTrans& param)
+{
+    int odebrane = 0;
+    return kom.Transakcja(zapytanie, odpowiedz, dlugoscOdpowiedzi, odebrane, param, false);
+}
+
+QByteArray Zapytanie(std::uint8_t adres, char litera, std::uint8_t podkomenda, const QByteArray& dane)
+{
+    return bus::buildFrame(adres, static_cast<std::uint8_t>(litera), podkomenda, dane);
+}
+
+int BajtOdpowiedzi(const QByteArray& odpowiedz, int i)
+{
+    return i >= 0 && i < odpowiedz.size() ? static_cast<std::uint8_t>(odpowiedz[i]) : 0;
+}

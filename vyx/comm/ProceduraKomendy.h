@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+
+#include "vyx/comm/ParamTrans.h"
+
+class TFkomunikacja;
+
+// The pattern of the command procedures: set the port's read time-out constant
+// (an error of that is ignored), make a try; a try that does not give 0 is
+// followed by the bus master's retry pause (100 ms) and, up to `proby` tries in
+// all, another try; the pause also follows the last failed try. Returns the last
+// try's result.
+int WykonajZPonowieniem(TFkomunikacja& kom, int proby, int stalaOdczytuMs, const std::function<int()>& proba);
+
+// The same with the bus master's `timeoutStand` and 3 tries, the usual case.
+int WykonajStandardowo(TFkomunikacja& kom, const std::function<int()>& proba);
+
+constexpr int kPauzaPonowieniaMs = 100;
+constexpr int kProbyStandardowe = 3;
+
+// One exchange: sends the request (CRC included) and awaits a reply of
+// `dlugoscOdpowiedzi` bytes; the reply as received goes to `odpowiedz`.
+int Wymiana(TFkomunikacja& kom, const QByteArray& zapytanie, QByteArray& odpowiedz, int dlugoscOdpowiedzi,
+            const TParamTrans& param);
+
+// A request of the usual form: address, letter, sub-command, the fixed length
+// field (total frame size, CRC included), the command's own bytes, the CRC.
+QByteArray Zapytanie(std::uint8_t adres, char litera, std::uint8_t podkomenda, const QByteArray& dane = {});
+
+// Reply byte i as an unsigned number (0 beyond the end).
+int BajtOdpowiedzi(const QByteArray& odpowiedz, int i);
