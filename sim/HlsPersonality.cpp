@@ -1,0 +1,220 @@
+#include "sim/HlsPersonality.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "common/bus/Frame.h"
+
+namespace sim {
+namespace {
+
+constexpr int kPageSize = 264;
+
+void put16(QByteArray& data, int frameOffset, int value)
+{
+    data[frameOffset - bus::kHeadSize] = static_cast<char>((value >> 8) & 0xFF);
+    data[frameOffset - bus::kHeadSize + 1] = static_cast<char>(value & 0xFF);
+}
+
+void put8(QByteArray& data, int frameOffset, int value)
+{
+    data[frameOffset - bus::kHeadSize] = static_cast<char>(value & 0xFF);
+}
+
+int byteAt(const QByteArray& b, int i) { return i < b.size() ? static_cast<std::uint8_t>(b[i]) : 0; }
+
+QByteArray innerHead(char letter, int id, int dataSize)
+{
+    const int length = 4 + dataSize;
+    QByteArray h;
+    h.append(letter);
+    h.append(static_cast<char>(id));
+    h.append(static_cast<char>(length >> 8));
+    h.append(static_cast<char>(length & 0xFF));
+    return h;
+}
+
+}  // namespace
+
+HlsPersonality::HlsPersonality(const QString& model) : model_(model.toLower()), vrl_(model_ == QLatin1String("vrl-500"))
+{
+}
+
+QStringList HlsPersonality::models()
+{
+    return {"hls2000", "hls-500", "ziz-500", "qvx1000", "hlsmas", "belora", "kon-vq", "kon-vq-q500", "vrl-500"};
+}
+
+QByteArray HlsPersonality::currentValues(std::uint8_t address)
+{
+    const State& s = state_;
+    QByteArray d(64 - bus::kFrameOverhead, '\0');
+    const QDateTime now = s.clock.now();
+    put8(d, 5, now.date().year() - 2000);
+    put8(d, 6, now.date().month());
+    put8(d, 7, now.date().day());
+    put8(d, 8, now.time().hour());
+    put8(d, 9, now.time().minute());
+    put8(d, 10, now.time().second());
+    put16(d, 11, s.chamber);
+    put16(d, 13, s.core);
+    put8(d, 15, s.humidity);
+    put8(d, 16, s.unitCode);
+    put16(d, 17, s.writePage);
+    put16(d, 19, s.readPage);
+    put8(d, 21, s.frequency);
+    put8(d, 22, s.state1);
+    put8(d, 23, s.state2);
+    put8(d, 24, s.alarm);
+    put8(d, 25, s.program);
+    put8(d, 26, s.cycle);
+    put8(d, 27, s.step);
+    put8(d, 28, s.setHours);
+    put8(d, 29, s.setMinutes);
+    put16(d, 30, s.setChamber);
+    put16(d, 32, s.setCore);
+    put8(d, 34, vrl_ ? s.setDelta : s.setHumidity);
+    put8(d, 35, vrl_ ? s.setHumidity : s.setDelta);
+    put8(d, 36, s.cycleHours);
+    put8(d, 37, s.cycleMinutes);
+    put8(d, 38, s.cycleSeconds);
+    put8(d, 39, static_cast<int>(s.relays >> 24));
+    put8(d, 40, static_cast<int>(s.relays >> 16));
+    put8(d, 41, static_cast<int>(s.relays >> 8));
+    put8(d, 42, static_cast<int>(s.relays));
+    if (vrl_) {
+        put8(d, 43, s.plate);
+        put8(d, 44, s.wetBulb);
+        put8(d, 47, s.smoke);
+    } else {
+        put16(d, 43, s.plate);
+        put16(d, 45, s.wetBulb);
+        put16(d, 47, s.smoke);
+    }
+    for (int i = 0; i < 5; ++i)
+        put16(d, 49 + 2 * i, s.extra[static_cast<size_t>(i)]);
+    put8(d, 60, s.operatorNumber);
+    if (!pending_.isEmpty())
+        ++pollsSincePost_;
+    const bool answered = !pending_.isEmpty() && !s.panelSilent && pollsSincePost_ >= s.panelDelayPolls;
+    put8(d, 61, answered ? 1 : 0);
+    return bus::buildFrame(address, 'F', 0x00, d);
+}
+
+void HlsPersonality::setClockFromFields(int year, int month, int day, int hour, int minute, int second)
+{
+    const QDate date(2000 + year, month, day);
+    const QTime time(hour, minute, second);
+    if (date.isValid() && time.isValid())
+        state_.clock.set(QDateTime(date, time), state_.clock.running());
+    ++clockWrites_;
+}
+
+QByteArray HlsPersonality::collect(std::uint8_t address)
+{
+    const QByteArray block = pending_;
+    pending_.clear();
+    pollsSincePost_ = 0;
+    const char letter = block.isEmpty() ? 'F' : block[0];
+    const int id = block.isEmpty() ? 0x1D : byteAt(block, 1);
+    QByteArray data;
+    if (letter == 'F' && id == 0x1D) {
+        for (const QByteArray& text : state_.identifiers) {
+            QByteArray field = text.left(16);
+            field.append(16 - field.size(), '\0');
+            data.append(field);
+        }
+    } else if (letter == 'G' && id == 0x06) {
+        setClockFromFields(byteAt(block, 4), byteAt(block, 5), byteAt(block, 6), byteAt(block, 7), byteAt(block, 8),
+                           byteAt(block, 9));
+    }
+    return bus::buildFrame(address, 'F', 0x09, innerHead(letter, id, static_cast<int>(data.size())) + data);
+}
+
+QByteArray HlsPersonality::reply(const Request& r)
+{
+    const QByteArray& in = r.data;
+    if (r.letter == 'F') {
+        switch (r.subCommand) {
+        case 0x00:
+            return currentValues(r.address);
+        case 0x01: {
+            QByteArray d(32 - bus::kFrameOverhead, '\0');
+            put16(d, 10, state_.writePage);
+            put16(d, 12, state_.readPage);
+            return bus::buildFrame(r.address, 'F', 0x01, d);
+        }
+        case 0x0B: {
+            QByteArray d = state_.stepText.left(21);
+            d.append(21 - d.size(), '\0');
+            return bus::buildFrame(r.address, 'F', 0x0B, d);
+        }
+        case 0x0C: {
+            QByteArray d;
+            for (int v : state_.digitalId)
+                d.append(static_cast<char>(v));
+            return bus::buildFrame(r.address, 'F', 0x0C, d);
+        }
+        case 0x09:
+            return collect(r.address);
+        default:
+            return {};
+        }
+    }
+    if (r.letter == 'G' && r.subCommand == 0x01 && in.size() >= 6) {
+        setClockFromFields(byteAt(in, 5), byteAt(in, 4), byteAt(in, 3), byteAt(in, 0), byteAt(in, 1), byteAt(in, 2));
+        return bus::buildFrame(r.address, 'G', 0x01, in.left(6));
+    }
+    if (r.letter == 'G' && r.subCommand == 0x09) {
+        pending_ = in;
+        pollsSincePost_ = 0;
+        return bus::buildFrame(r.address, 'G', 0x09);
+    }
+    if (r.letter == 'D' && (r.subCommand == 0x01 || r.subCommand == 0x02) && in.size() >= 3) {
+        const int page = byteAt(in, 0) << 8 | byteAt(in, 1);
+        if (r.subCommand == 0x02) {
+            state_.readPage = page;
+            ++acknowledged_;
+            return bus::buildFrame(r.address, 'D', 0x02, in.left(3));
+        }
+        QByteArray content = state_.pages.count(page) ? state_.pages.at(page).left(kPageSize) : QByteArray();
+        content.append(kPageSize - content.size(), '\xFF');
+        return bus::buildFrame(r.address, 'D', 0x01, in.left(3) + content);
+    }
+    return {};
+}
+
+void HlsPersonality::configure(const QJsonObject& j)
+{
+    State& s = state_;
+    if (j.contains("clock"))
+        s.clock.set(QDateTime::fromString(j.value("clock").toString(), Qt::ISODate), j.value("clockRuns").toBool());
+    const auto num = [&](const char* key, int& field) { field = j.value(QLatin1String(key)).toInt(field); };
+    num("chamber", s.chamber);
+    num("core", s.core);
+    num("wetBulb", s.wetBulb);
+    num("plate", s.plate);
+    num("smoke", s.smoke);
+    num("humidity", s.humidity);
+    num("state1", s.state1);
+    num("state2", s.state2);
+    num("alarm", s.alarm);
+    num("program", s.program);
+    num("cycle", s.cycle);
+    num("step", s.step);
+    num("setChamber", s.setChamber);
+    num("setCore", s.setCore);
+    num("setHumidity", s.setHumidity);
+    num("writePage", s.writePage);
+    num("readPage", s.readPage);
+    num("operator", s.operatorNumber);
+    num("panelDelayPolls", s.panelDelayPolls);
+    s.relays = static_cast<std::uint32_t>(j.value("relays").toDouble(s.relays));
+    if (j.contains("stepText"))
+        s.stepText = j.value("stepText").toString().toLatin1();
+    const QJsonArray ids = j.value("identifiers").toArray();
+    for (int i = 0; i < ids.size() && i < 12; ++i)
+        s.identifiers[static_cast<size_t>(i)] = ids[i].toString().toLatin1();
+}
+
+}  // namespace sim

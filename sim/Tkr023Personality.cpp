@@ -1,0 +1,97 @@
+#include "sim/Tkr023Personality.h"
+
+#include <QJsonObject>
+
+#include "common/bus/Frame.h"
+
+namespace sim {
+namespace {
+
+int byteAt(const QByteArray& b, int i) { return i < b.size() ? static_cast<std::uint8_t>(b[i]) : 0; }
+
+// Writes at a frame offset into the data that starts at frame byte 5.
+void put8(QByteArray& d, int frameOffset, int v) { d[frameOffset - bus::kHeadSize] = static_cast<char>(v & 0xFF); }
+void put16(QByteArray& d, int frameOffset, int v)
+{
+    put8(d, frameOffset, v >> 8);
+    put8(d, frameOffset + 1, v);
+}
+
+}  // namespace
+
+QByteArray Tkr023Personality::reply(const Request& r)
+{
+    const State& s = state_;
+    if (r.letter == 'F' && r.subCommand == 0x00) {
+        QByteArray d(62 - bus::kFrameOverhead, '\0');
+        const QDateTime now = s.clock.now();
+        put16(d, 5, s.chamber);
+        put16(d, 7, s.core);
+        put8(d, 9, now.date().year() - 2000);
+        put8(d, 10, now.date().month());
+        put8(d, 11, now.date().day());
+        put8(d, 12, now.time().hour());
+        put8(d, 13, now.time().minute());
+        put8(d, 14, now.time().second());
+        put8(d, 15, s.program);
+        put8(d, 16, s.cycle);
+        put8(d, 17, s.step);
+        put8(d, 19, s.running ? 8 : 0);
+        put8(d, 20, s.setHours);
+        put8(d, 21, s.setMinutes);
+        put8(d, 32, s.cycleMinutes);
+        put8(d, 33, s.cycleHours);
+        put8(d, 35, s.setCoreFirst);
+        put8(d, 36, s.setChamberFirst);
+        put8(d, 37, s.setHumidityFirst);
+        put8(d, 40, s.setCore);
+        put8(d, 41, s.setChamber);
+        put8(d, 42, s.setHumidity);
+        for (int i = 0; i < 4; ++i)
+            put8(d, 44 + i, static_cast<int>(s.relays >> (8 * i)));
+        return bus::buildFrame(r.address, 'F', 0x00, d);
+    }
+    if (r.letter == 'F' && r.subCommand == 0x04) {
+        QByteArray d(2, '\0');
+        put16(d, 5, s.counter);
+        return bus::buildFrame(r.address, 'F', 0x04, d);
+    }
+    if (r.letter == 'F' && r.subCommand == 0x0A) {
+        QByteArray d = s.description.left(42);
+        d.append(43 - d.size(), '\0');
+        return bus::buildFrame(r.address, 'F', 0x0A, d);
+    }
+    if (r.letter == 'F' && r.subCommand == 0x02 && r.data.size() >= 2) {
+        const int page = byteAt(r.data, 0) << 8 | byteAt(r.data, 1);
+        QByteArray content = s.pages.count(page) ? s.pages.at(page).left(45) : QByteArray();
+        content.append(45 - content.size(), '\xFF');
+        return bus::buildFrame(r.address, 'F', 0x02, r.data.left(2) + content);
+    }
+    if (r.letter == 'G' && r.subCommand == 0x06 && r.data.size() >= 6) {
+        const QByteArray& in = r.data;
+        const QDate date(2000 + byteAt(in, 0), byteAt(in, 1), byteAt(in, 2));
+        const QTime time(byteAt(in, 3), byteAt(in, 4), byteAt(in, 5));
+        if (date.isValid() && time.isValid())
+            state_.clock.set(QDateTime(date, time), state_.clock.running());
+        ++clockWrites_;
+        return bus::buildFrame(r.address, 'G', 0x06, in.left(6));
+    }
+    return {};
+}
+
+void Tkr023Personality::configure(const QJsonObject& j)
+{
+    State& s = state_;
+    if (j.contains("clock"))
+        s.clock.set(QDateTime::fromString(j.value("clock").toString(), Qt::ISODate), j.value("clockRuns").toBool());
+    s.chamber = j.value("chamber").toInt(s.chamber);
+    s.core = j.value("core").toInt(s.core);
+    s.running = j.value("running").toBool(s.running);
+    s.counter = j.value("counter").toInt(s.counter);
+    s.program = j.value("program").toInt(s.program);
+    s.step = j.value("step").toInt(s.step);
+    if (j.contains("description"))
+        s.description = j.value("description").toString().toLatin1();
+}
+
+}  // namespace sim
