@@ -1,0 +1,252 @@
+#include "vyx/comm/TThreadVYXMeasure.h"
+
+#include <cstdlib>
+#include <exception>
+
+#include "common/text/Waits.h"
+#include "vyx/comm/BiezaceDekodery.h"
+#include "vyx/comm/KomendyBezposrednie.h"
+#include "vyx/comm/KomendyModulu.h"
+#include "vyx/comm/KomendyZegara.h"
+#include "vyx/comm/OdczytyNaDane.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/ZegarSterownika.h"
+
+namespace {
+
+bool jestZ(const QString& typ, std::initializer_list<const char*> lista)
+{
+    for (const char* t : lista)
+        if (typ == QLatin1String(t))
+            return true;
+    return false;
+}
+
+const std::initializer_list<const char*> kRodzinaHls = {"vrl-500", "kon-vq", "belora",      "qvx1000", "hls2000",
+                                                         "ziz-500", "hls-500", "kon-vq-q500", "hlsmas"};
+
+}  // namespace
+
+TThreadVYXMeasure::TThreadVYXMeasure(const Polaczenie& polaczenie, TFkomunikacja& port, const vyx::TDaneBiezace& dane,
+                                     FabrykaMagazynuPomiaru fabrykaMagazynu, Opcje opcje, QObject* parent)
+    : TThreadVYX(polaczenie, port, parent), dane_(dane), fabryka_(std::move(fabrykaMagazynu)), opcje_(std::move(opcje))
+{
+    qRegisterMetaType<vyx::TDaneBiezace>();
+}
+
+int TThreadVYXMeasure::DozwolonaRoznicaCzasu(const QString& typ)
+{
+    return typ == QLatin1String("tkr023") ? 180 : 60;
+}
+
+void TThreadVYXMeasure::czekaj(int ms)
+{
+    if (opcje_.czekaj)
+        opcje_.czekaj(ms);
+    else
+        text::CzekajMs(ms);
+}
+
+void TThreadVYXMeasure::zamknijPort(const QString& tekstDebug)
+{
+    // The transaction opens the port again with the settings it needs.
+    zapiszDebug(QStringLiteral(" if L_ComPort.Connected then "));
+    try {
+        port_.ZamknijPort();
+    } catch (const std::exception& e) {
+        zapiszDebug(QStringLiteral(" if L_ComPort.Connected then  e: ") + QString::fromLocal8Bit(e.what()));
+    }
+    zapiszDebug(tekstDebug);
+}
+
+void TThreadVYXMeasure::synchronizujZegar(const vyx::TDaneBiezace& d0, const vyx::TSterownikUstawienia& u)
+{
+    // The clock of a controller behind a LAN adapter goes through the LAN transport,
+    // which this thread does not use.
+    if (d0.PrzezLan != 0)
+        return;
+    const Polaczenie& k = polaczenie();
+    QDateTime czasUrzadzenia;
+    int status = 200;
+    bool pracuje = true;
+    CzytajCzasSterownika(port_, k.NumerCom, k.AdresRS, k.Predkosc, 1, 400, d0.TypUrzadzenia, czasUrzadzenia, status,
+                         pracuje);
+    if (status != 0 || pracuje)
+        return;
+    const QDateTime teraz = opcje_.zegarPC();
+    const qint64 dozwoloneMs = qint64(DozwolonaRoznicaCzasu(d0.TypUrzadzenia)) * 1000;
+    // A clock that gives no valid date is as wrong as can be.
+    if (czasUrzadzenia.isValid() && std::llabs(czasUrzadzenia.msecsTo(teraz)) <= dozwoloneMs)
+        return;
+    int wynikZapisu = 200;
+    ZapiszCzasSterownika(port_, k.NumerCom, k.AdresRS, teraz, d0.TypUrzadzenia, u.PROTOCOL, 0, k.Predkosc, wynikZapisu,
+                         opcje_.limitPaneluMs);
+}
+
+void TThreadVYXMeasure::CzytajIdentyfikatoryPomiaru(vyx::TDaneBiezace& d, const TParamTrans& pelny)
+{
+    TParamTrans p;
+    p.port = pelny.port;
+    p.predkosc = pelny.predkosc;
+    const auto adres = polaczenie().AdresRS;
+    const QString& typ = d.TypUrzadzenia;
+    if (typ == QLatin1String("kon-vq")) {
+        d.Identyfikatory.fill(QString());
+        CzytajIdentyfikatorCyfrowy(port_, d, adres, p);
+    } else if (typ == QLatin1String("belora")) {
+        d.Identyfikatory.fill(QString());
+    } else if (typ == QLatin1String("qvex700")) {
+        CzytajIdentyfikatory(port_, d, adres, p);
+    } else if (typ == QLatin1String("hls-500") || typ == QLatin1String("kon-vq-q500")) {
+        ModulOdbierzIdentyfikatory(port_, d, adres, p);
+    } else {
+        if (ModulCzytajIdentyfikatory(port_, adres, p) != 0)
+            return;
+        czekaj(100);
+        if (CzekajNaOdpowiedzPanela(port_, adres, p, opcje_.limitPaneluMs))
+            ModulOdbierzIdentyfikatory(port_, d, adres, p);
+    }
+}
+
+int TThreadVYXMeasure::CzytajBiezaceHls2000(vyx::TDaneBiezace& d, const vyx::TSterownikUstawienia& u,
+                                            const TParamTrans& p, MagazynPomiaru* baza)
+{
+    const QString typ = d.TypUrzadzenia;
+    const auto adres = polaczenie().AdresRS;
+    TOdczyty o;
+    const int wynik = typ == QLatin1String("vrl-500") ? CzytajBiezaceVRL500(port_, o, adres, p)
+                                                     : CzytajBiezaceHLS2000(port_, o, adres, p);
+    if (wynik == 0) {
+        PrzepiszOdczytyHls(o, typ, d);
+        if ((d.Stan == 2 || d.Stan == 10 || d.Stan == 11) && typ != QLatin1String("vrl-500"))
+            CzytajIdentyfikatoryPomiaru(d, p);
+        if (u.HLS_IDENT_STARY || (typ == QLatin1String("kon-vq") && u.PODZIEL_ID_WYROBU))
+            PodzielIdentyfikator(d.Identyfikatory[0], u, d);
+    } else if (typ == QLatin1String("kon-vq")) {
+        int zapis = 0, odczyt = 0;
+        if (CzytajWskaznikiStron(port_, zapis, odczyt, adres, p) == 0) {
+            d.AdresOstatniejStrony = zapis;
+            d.AdresPoprzedniejStrony = odczyt;
+        }
+    }
+    if (typ == QLatin1String("belora")) {
+        QByteArray tekst;
+        if (CzytajNazweKrokuBELORA(port_, tekst, adres, p) == 0 && baza)
+            d.Faza = baza->NumerKrokuPoNazwie(d.IdLoggera, NazwaKrokuBelora(tekst));
+    }
+    return wynik;
+}
+
+int TThreadVYXMeasure::CzytajBiezaceTkr(vyx::TDaneBiezace& d, const vyx::TSterownikUstawienia& u, const TParamTrans& p)
+{
+    const auto adres = polaczenie().AdresRS;
+    TOdczyty o;
+    const int wynik = CzytajBiezaceTKR023(port_, o, adres, p);
+    if (wynik != 0)
+        return wynik;
+    PrzepiszOdczytyTkr(o, d);
+    std::int32_t licznik = 0;
+    if (CzytajLicznikTKR023(port_, licznik, adres, p) == 0) {
+        d.AdresOstatniejStrony = licznik;
+        d.AdresPoprzedniejStrony = u.READ_ADDRESSPREVREG;
+    } else {
+        d.AdresOstatniejStrony = 65535;
+        d.AdresPoprzedniejStrony = 65535;
+    }
+    if (u.HLS_IDENT_STARY)
+        PodzielIdentyfikator(d.Identyfikatory[0], u, d);
+    return wynik;
+}
+
+int TThreadVYXMeasure::CzytajBiezacePrek(vyx::TDaneBiezace& d, const TParamTrans& pelny)
+{
+    TParamTrans p;
+    p.port = pelny.port;
+    p.predkosc = pelny.predkosc;
+    const auto adres = polaczenie().AdresRS;
+    QByteArray odpowiedz;
+    const int wynik = CzytajOdczytyPREK50(port_, odpowiedz, adres, p);
+    if (wynik != 0)
+        return wynik;
+    TDanePrek prek;
+    DekodujBiezacePrek(prek, odpowiedz);
+    std::uint32_t rozmiar = 0;
+    const int rekordy =
+        CzytajRozmiarRejestracjiPREK50(port_, rozmiar, adres, p) == 0 ? int(rozmiar / kRozmiarRekorduPREK50) : 0;
+    PrzepiszDanePrek(prek, rekordy, d);
+    return 0;
+}
+
+int TThreadVYXMeasure::RunDeviceInnaRodzina(vyx::TDaneBiezace&, const vyx::TSterownikUstawienia&, const TParamTrans&)
+{
+    return 200;
+}
+
+void TThreadVYXMeasure::RunDevice(int& Wynik)
+{
+    const Polaczenie& k = polaczenie();
+    const TParamTrans p = UstawParametryTransmisji(k.NumerCom, k.Predkosc);
+    vyx::TDaneBiezace d = dane_;
+    const vyx::TDaneBiezace d0 = d;
+    std::unique_ptr<MagazynPomiaru> baza;
+    try {
+        if (fabryka_)
+            baza = fabryka_();
+        vyx::TSterownikUstawienia u;
+        if (baza && !baza->CzytajUstawienia(d0.IdLoggera, u))
+            u = vyx::TSterownikUstawienia{};
+        if (u.AUTO_SYNCHR_TIME)
+            synchronizujZegar(d0, u);
+
+        Wynik = 0;
+        if (d0.PrzezLan == 0 && u.DEVICECODE == QLatin1String("VQ") && opcje_.sondaKonwertera)
+            Wynik = opcje_.sondaKonwertera(port_, k.AdresRS, p);
+
+        zapiszDebug(QStringLiteral(" : Biezace "));
+        czekaj(100);
+        zapiszDebug(QStringLiteral(" : FillChar(d, sizeof(d),0); "));
+        d = vyx::TDaneBiezace{};
+        zapiszDebug(QStringLiteral(" : END FillChar(d, sizeof(d),0); "));
+        d.IdLoggera = d0.IdLoggera;
+        d.TypUrzadzenia = d0.TypUrzadzenia;
+        d.PrzezLan = d0.PrzezLan;
+        d.NumerSeryjny = d0.NumerSeryjny;
+        d.AdresLan = d0.AdresLan;
+
+        const QString& typ = d0.TypUrzadzenia;
+        if (typ == QLatin1String("prek-50")) {
+            Wynik = CzytajBiezacePrek(d, p);
+        } else if (jestZ(typ, kRodzinaHls)) {
+            zamknijPort(QStringLiteral("PO if L_ComPort.Connected then "));
+            zapiszDebug(QStringLiteral(" L_Status:=CzytajBiezaceHls2000(L_Com, L_AdresRS, L_Vtrans,d); "));
+            if (Wynik == 0)
+                Wynik = CzytajBiezaceHls2000(d, u, p, baza.get());
+            zapiszDebug(QStringLiteral(" END L_Status:=CzytajBiezaceHls2000(L_Com, L_AdresRS, L_Vtrans,d); "));
+        } else if (typ == QLatin1String("tkr023")) {
+            zamknijPort(QStringLiteral("po if L_ComPort.Connected then "));
+            if (Wynik == 0)
+                Wynik = CzytajBiezaceTkr(d, u, p);
+        } else {
+            Wynik = RunDeviceInnaRodzina(d, u, p);
+        }
+        d.StatusTransmisji = Wynik;
+    } catch (...) {
+        d.StatusTransmisji = 200;
+    }
+    zapiszDebug(QStringLiteral(" : Odczytal Biezace "));
+    d.IdLoggera = d0.IdLoggera;
+    d.NumerCom = d0.NumerCom;
+    d.AdresRS = d0.AdresRS;
+    d.Protokol = d0.Protokol;
+    d.Predkosc = d0.Predkosc;
+    d.TypUrzadzenia = d0.TypUrzadzenia;
+    d.OstatniOdczytRejestracji = d0.OstatniOdczytRejestracji;
+    dane_ = d;
+    zapiszDebug(QStringLiteral(" : Odczytal Biezace koniec move "));
+    baza.reset();
+}
+
+void TThreadVYXMeasure::oddajWynik(int wynik)
+{
+    emit pomiarZakonczony(dane_, wynik);
+}
