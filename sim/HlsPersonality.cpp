@@ -4,24 +4,14 @@
 #include <QJsonObject>
 
 #include "common/bus/Frame.h"
+#include "sim/FrameBytes.h"
 
 namespace sim {
 namespace {
 
+using namespace frame_bytes;
+
 constexpr int kPageSize = 264;
-
-void put16(QByteArray& data, int frameOffset, int value)
-{
-    data[frameOffset - bus::kHeadSize] = static_cast<char>((value >> 8) & 0xFF);
-    data[frameOffset - bus::kHeadSize + 1] = static_cast<char>(value & 0xFF);
-}
-
-void put8(QByteArray& data, int frameOffset, int value)
-{
-    data[frameOffset - bus::kHeadSize] = static_cast<char>(value & 0xFF);
-}
-
-int byteAt(const QByteArray& b, int i) { return i < b.size() ? static_cast<std::uint8_t>(b[i]) : 0; }
 
 QByteArray innerHead(char letter, int id, int dataSize)
 {

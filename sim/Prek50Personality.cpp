@@ -4,26 +4,15 @@
 #include <QJsonObject>
 
 #include "common/bus/Frame.h"
+#include "sim/FrameBytes.h"
 
 namespace sim {
 namespace {
 
+using namespace frame_bytes;
+
 constexpr int kRecord = 11;
 constexpr int kRecordsPerPage = 24;
-
-int byteAt(const QByteArray& b, int i) { return i < b.size() ? static_cast<std::uint8_t>(b[i]) : 0; }
-void put8(QByteArray& d, int frameOffset, int v) { d[frameOffset - bus::kHeadSize] = static_cast<char>(v & 0xFF); }
-void put16(QByteArray& d, int frameOffset, int v)
-{
-    put8(d, frameOffset, v >> 8);
-    put8(d, frameOffset + 1, v);
-}
-void put32(QByteArray& d, int frameOffset, std::int32_t v)
-{
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i)
-        put8(d, frameOffset + i, static_cast<int>(u >> (24 - 8 * i)));
-}
 
 }  // namespace
 

@@ -3,19 +3,12 @@
 #include <QJsonObject>
 
 #include "common/bus/Frame.h"
+#include "sim/FrameBytes.h"
 
 namespace sim {
 namespace {
 
-int byteAt(const QByteArray& b, int i) { return i < b.size() ? static_cast<std::uint8_t>(b[i]) : 0; }
-
-// Writes at a frame offset into the data that starts at frame byte 5.
-void put8(QByteArray& d, int frameOffset, int v) { d[frameOffset - bus::kHeadSize] = static_cast<char>(v & 0xFF); }
-void put16(QByteArray& d, int frameOffset, int v)
-{
-    put8(d, frameOffset, v >> 8);
-    put8(d, frameOffset + 1, v);
-}
+using namespace frame_bytes;
 
 }  // namespace
 

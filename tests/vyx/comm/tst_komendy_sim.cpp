@@ -7,6 +7,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/Prek50Personality.h"
 #include "sim/SimBus.h"
+#include "UrzadzenieSim.h"
 #include "sim/Tkr023Personality.h"
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/KomendyBezposrednie.h"
@@ -34,10 +35,7 @@ class TestKomendySim : public QObject {
     template <typename P>
     P& urzadzenie(std::uint8_t adres)
     {
-        P* p = nullptr;
-        bus_.withDevice<P>(adres, [&](P& d) { p = &d; });
-        Q_ASSERT(p);
-        return *p;
+        return urzadzenieSim<P>(bus_, adres);
     }
     void blad(std::uint8_t adres, sim::FaultKind rodzaj, int litera, int pod, int ile = -1, int ilosc = -1)
     {

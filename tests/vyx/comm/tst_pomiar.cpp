@@ -8,6 +8,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/Prek50Personality.h"
 #include "sim/SimBus.h"
+#include "UrzadzenieSim.h"
 #include "sim/Tkr023Personality.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -50,10 +51,7 @@ class TestPomiar : public QObject {
     template <typename P>
     P& urzadzenie(std::uint8_t adres)
     {
-        P* p = nullptr;
-        bus_.withDevice<P>(adres, [&](P& d) { p = &d; });
-        Q_ASSERT(p);
-        return *p;
+        return urzadzenieSim<P>(bus_, adres);
     }
 
     OpcjePomiaru szybkie() const
