@@ -1,8 +1,15 @@
 #include "vyx/comm/KomendyBezposrednie.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
+
+#include "common/text/DelphiTime.h"
+#include "common/text/TextUtils.h"
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/ProceduraKomendy.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
 
 namespace {
 
@@ -28,12 +35,28 @@ QString obetnij(const QString& s)
     return s.mid(a, b - a);
 }
 
+bool trybDebug() { return vyx::processSettings().debugMode(); }
+
+QString teraz() { return text::DataCzasTekst(QDateTime::currentDateTime()); }
+
 int biezace(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param, int dlugosc,
-            bool (*dekoder)(const QByteArray&, TOdczyty&))
+            bool (*dekoder)(const QByteArray&, TOdczyty&), bool sladDebug = false)
 {
     o = TOdczyty{};
     QByteArray odp;
-    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x00), odp, dlugosc, param);
+    const QByteArray zapytanie = Zapytanie(adres, 'F', 0x00);
+    const bool debug = sladDebug && trybDebug();
+    QElapsedTimer czas;
+    if (debug) {
+        vyx::ZapiszLogStart(teraz() + QStringLiteral(" - r curr st"));
+        czas.start();
+    }
+    const int wynik = Wymiana(kom, zapytanie, odp, dlugosc, param);
+    if (debug) {
+        vyx::ZapiszLogStart(QStringLiteral("SND\t") + text::TekstHex(zapytanie));
+        vyx::ZapiszLogStart(QStringLiteral("RCV\t") + text::TekstHex(odp));
+        vyx::ZapiszLogStart(QStringLiteral("time\t") + QString::number(czas.elapsed()));
+    }
     if (wynik == 0)
         dekoder(odp, o);
     return wynik;
@@ -61,7 +84,7 @@ namespace proba {
 
 int CzytajBiezaceHLS2000(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
 {
-    return biezace(kom, o, adres, param, kDlugoscBiezacychHLS, DekodujBiezaceHLS2000);
+    return biezace(kom, o, adres, param, kDlugoscBiezacychHLS, DekodujBiezaceHLS2000, true);
 }
 
 int CzytajBiezaceVRL500(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
@@ -129,7 +152,15 @@ int CzytajStroneRejestracji(TFkomunikacja& kom, QByteArray& strona, int numer, s
                             const TParamTrans& param)
 {
     QByteArray odp;
+    const bool debug = trybDebug();
+    QElapsedTimer czas;
+    if (debug) {
+        vyx::ZapiszLogStart(teraz() + QStringLiteral(" - r page st"));
+        czas.start();
+    }
     const int wynik = Wymiana(kom, Zapytanie(adres, 'D', 0x01, numer16(numer) + QByteArray(1, '\x01')), odp, 274, param);
+    if (debug)
+        vyx::ZapiszLogStart(QStringLiteral("time\t") + QString::number(czas.elapsed()));
     if (wynik != 0)
         return wynik;
     strona = odp.mid(8, kDlugoscStronyRejestracji);

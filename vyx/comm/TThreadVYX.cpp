@@ -3,6 +3,8 @@
 #include <QDateTime>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
 
 TThreadVYX::TThreadVYX(const Polaczenie& polaczenie, TFkomunikacja& port, QObject* parent)
     : QThread(parent), port_(port), polaczenie_(polaczenie)
@@ -27,6 +29,8 @@ void TThreadVYX::zapiszDebug(const QString& tekst) const
 {
     if (dziennik_)
         dziennik_(text::DataCzasTekst(QDateTime::currentDateTime()) + tekst + polaczenie_.TypUrzadzenia);
+    else if (vyx::processSettings().debugMode())
+        vyx::ZapiszLogTrDebug(text::DataCzasTekst(QDateTime::currentDateTime()) + tekst + polaczenie_.TypUrzadzenia);
 }
 
 void TThreadVYX::run()

@@ -33,7 +33,7 @@ public:
     void uruchom();
     // Off: the creator deletes the object itself (tests that look at it afterwards).
     void setSamoUsuwanie(bool wlaczone) { samoUsuwanie_ = wlaczone; }
-    // The debug log ("TrDebug.txt" in debug mode): a writer of one line; none = off.
+    // The debug lines go to "TrDebug.txt" in debug mode unless another writer is given.
     void setDziennik(std::function<void(const QString&)> zapis) { dziennik_ = std::move(zapis); }
 
     const Polaczenie& polaczenie() const { return polaczenie_; }

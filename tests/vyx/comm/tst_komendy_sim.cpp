@@ -14,6 +14,7 @@
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/core/ProcessSettings.h"
 
 // The commands against the simulated controllers: what the simulator holds is
 // what the program reads, and what the program writes reaches the simulator.
@@ -383,6 +384,34 @@ private slots:
         o.JestOdpowiedzPanela = true;
         QCOMPARE(CzytajBiezaceHLS2000(*kom_, o, 1, com1()), 4);
         QCOMPARE(o, TOdczyty{});
+    }
+
+    // In debug mode each try of the current-values read leaves four lines in
+    // "LogStart.txt", and a page read two; otherwise nothing is written.
+    void sladDebugowania()
+    {
+        QTemporaryDir folder;
+        vyx::processSettings().setProgramFolder(folder.path());
+        const QString log = folder.filePath("LogStart.txt");
+        TOdczyty o;
+        QByteArray strona;
+        vyx::processSettings().setDebugMode(false);
+        QCOMPARE(CzytajBiezaceHLS2000(*kom_, o, 1, com1()), 0);
+        QVERIFY(!QFile::exists(log));
+        vyx::processSettings().setDebugMode(true);
+        QCOMPARE(CzytajBiezaceHLS2000(*kom_, o, 1, com1()), 0);
+        QCOMPARE(CzytajStroneRejestracji(*kom_, strona, 3, 1, com1()), 0);
+        vyx::processSettings().setDebugMode(false);
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList linie = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(linie.size(), 6);
+        QVERIFY(linie[0].endsWith(" - r curr st"));
+        QCOMPARE(linie[1], QString("SND\t01 46 00 00 07 ") + QString(bus::buildFrame(1, 'F', 0).right(2).toHex(' ')) + " ");
+        QVERIFY(linie[2].startsWith("RCV\t01 46 00 00 40 "));
+        QVERIFY(linie[3].startsWith("time\t"));
+        QVERIFY(linie[4].endsWith(" - r page st"));
+        QVERIFY(linie[5].startsWith("time\t"));
     }
 
     void stronaQvex700()

@@ -13,6 +13,7 @@
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TThreadVYXMeasure.h"
+#include "vyx/core/ProcessSettings.h"
 
 // The measurement thread against simulated controllers: one poll fills the live
 // state from what the simulator holds and hands it to the main thread.
@@ -550,6 +551,31 @@ private slots:
         QTEST(wynik, "wynik");
         QVERIFY(naGlownym);
         QVERIFY(!debug.filter(" : execute pre post hls2000").isEmpty());
+    }
+
+    // The thread's debug lines go to "TrDebug.txt" only in debug mode.
+    void dziennikTrDebug()
+    {
+        QTemporaryDir folder;
+        vyx::processSettings().setProgramFolder(folder.path());
+        const QString log = folder.filePath("TrDebug.txt");
+        sim::SimBus bus;
+        TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
+        for (bool debug : {false, true}) {
+            vyx::processSettings().setDebugMode(debug);
+            WatekZWyjatkiem t({1, 1, 9600, 0, "tkr023"}, kom);
+            t.setSamoUsuwanie(false);
+            t.uruchom();
+            QVERIFY(t.wait(10000));
+            QCOMPARE(QFile::exists(log), debug);
+        }
+        vyx::processSettings().setDebugMode(false);
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString tekst = QString::fromUtf8(f.readAll());
+        for (const char* krok : {" : create start tkr023", " : create end tkr023", " : execute pre post tkr023",
+                                 " : execute po post tkr023"})
+            QVERIFY2(tekst.contains(QLatin1String(krok)), krok);
     }
 
     void najnizszyPriorytet()
