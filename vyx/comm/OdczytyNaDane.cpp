@@ -97,12 +97,14 @@ void PrzepiszDanePrek(const TDanePrek& p, int liczbaRekordow, vyx::TDaneBiezace&
 
 void PodzielIdentyfikator(const QString& identyfikator, const vyx::TSterownikUstawienia& u, vyx::TDaneBiezace& d)
 {
+    // A copy: the text is usually identifier 1 of the same record, which the loop overwrites.
+    const QString tekst = identyfikator;
     int pozycja = 0;
     for (int i = 0; i < vyx::TDaneBiezace::kLiczbaIdentyfikatorow; ++i) {
         const int dlugosc = i < vyx::TSterownikUstawienia::kLiczbaPodzialow ? u.DLUGOSC_PODZIAL[static_cast<size_t>(i)] : 0;
         QString kawalek;
         if (dlugosc > 0) {
-            kawalek = identyfikator.mid(pozycja, dlugosc);
+            kawalek = tekst.mid(pozycja, dlugosc);
             pozycja += dlugosc;
         }
         if (!kawalek.isEmpty() && kawalek.count(QLatin1Char('0')) == kawalek.size())

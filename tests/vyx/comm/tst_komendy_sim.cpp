@@ -138,6 +138,24 @@ private slots:
         QVERIFY(!o.JestOdpowiedzPanela);
     }
 
+    // The scenario state of devsim reaches what the controller reports.
+    void stanZeScenariusza()
+    {
+        auto p = sim::createPersonality("hls2000");
+        p->configure(QJsonDocument::fromJson(R"({"clock": "2024-03-05T14:07:09", "chamber": -200, "state1": 4,
+            "program": 2, "relays": 4294967295, "identifiers": ["A1"], "readPage": 65535})").object());
+        bus_.addDevice(9, std::move(p));
+        TOdczyty o;
+        QCOMPARE(CzytajBiezaceHLS2000(*kom_, o, 9, com1()), 0);
+        QCOMPARE(o.TempKom, -20.0);
+        QCOMPARE(int(o.stan1), 4);
+        QCOMPARE(o.nr_prog, 2);
+        QCOMPARE(o.slowoPrzekaznikow(), 0xFFFFFFFFu);
+        QCOMPARE(o.AdresPoprzRej, 4095);
+        QCOMPARE(QDateTime(QDate(o.rok, o.miesiac, o.dzien), QTime(o.godzina, o.minuta, o.sekunda)), czas_);
+        bus_.removeDevice(9);
+    }
+
     void biezaceVrl500()
     {
         auto& s = urzadzenie<sim::HlsPersonality>(2).state();

@@ -473,13 +473,60 @@ private slots:
         QCOMPARE(zapytania(2, 'G', 0x09), 0);
     }
 
+    // hls-500: the identifiers are collected without a post; kon-vq: the digital
+    // identifier, split into pieces, and its relay word byte-swapped.
+    void identyfikatoryBezPostu()
+    {
+        bus_.addDevice(1, sim::createPersonality("hls-500"));
+        urzadzenie<sim::HlsPersonality>(1).state().state1 = 0x02;
+        urzadzenie<sim::HlsPersonality>(1).state().identifiers[2] = "SZARZA 5";
+        vyx::TDaneBiezace d = pomiar("hls-500", 1);
+        QCOMPARE(d.Stan, 2);
+        QCOMPARE(d.Identyfikatory[2], QString("SZARZA 5"));
+        QCOMPARE(zapytania(1, 'G', 0x09), 0);
+        QCOMPARE(zapytania(1, 'F', 0x09), 1);
+
+        bus_.addDevice(2, sim::createPersonality("kon-vq"));
+        auto& s = urzadzenie<sim::HlsPersonality>(2).state();
+        s.state1 = 0x04;
+        s.digitalId = {0, 0, 1, 2, 3, 4, 5, 6};
+        s.relays = 0x01020304;
+        konf_->u.PODZIEL_ID_WYROBU = true;
+        konf_->u.DLUGOSC_PODZIAL = {2, 6, 0, 0, 0, 0, 0, 0};
+        d = pomiar("kon-vq", 2);
+        QCOMPARE(d.Identyfikatory[0], QString());
+        QCOMPARE(d.Identyfikatory[1], QString("123456"));
+        QCOMPARE(d.Przekazniki, 0x04030201u);
+    }
+
+    // A controller behind a VQ-02 converter that does not identify itself is not read.
+    void konwerterNieOdpowiada()
+    {
+        bus_.addDevice(5, sim::createPersonality("hls2000"));
+        konf_->u.DEVICECODE = "VQ";
+        OpcjePomiaru o = szybkie();
+        int sondy = 0;
+        o.sondaKonwertera = [&sondy](TFkomunikacja&, quint8 adres, const TParamTrans& p) {
+            ++sondy;
+            return adres == 5 && p.port == 1 && p.predkosc == 6 ? 200 : -1;
+        };
+        vyx::TDaneBiezace d;
+        int kod = -1;
+        QVERIFY(pomiar("hls2000", 5, d, kod, o));
+        QCOMPARE(sondy, 1);
+        QCOMPARE(kod, 200);
+        QCOMPARE(d.StatusTransmisji, 200);
+        QCOMPARE(zapytania(5, 'F', 0x00), 0);
+    }
+
     void podzielIdentyfikator()
     {
         vyx::TSterownikUstawienia u;
         u.DLUGOSC_PODZIAL = {2, 5, 0, 3, 0, 0, 0, 0};
         vyx::TDaneBiezace d;
         d.Identyfikatory[11] = "x";
-        PodzielIdentyfikator("00ABCDEFGH", u, d);
+        d.Identyfikatory[0] = "00ABCDEFGH";
+        PodzielIdentyfikator(d.Identyfikatory[0], u, d);  // identifier 1 split in place
         QCOMPARE(d.Identyfikatory[0], QString());
         QCOMPARE(d.Identyfikatory[1], QString("ABCDE"));
         QCOMPARE(d.Identyfikatory[2], QString());
