@@ -15,6 +15,7 @@
 #include "FakeControllerLink.h"
 #include "common/ini/IniFile.h"
 #include "common/ui/ScriptedPrompt.h"
+#include "setup/app/RelayIconPictures.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/SetupTranslations.h"
 
@@ -116,6 +117,7 @@ private slots:
     void closeWritesSettings();
     void connectionTestShowsResult();
     void emulatorStartsWithPortIndex();
+    void relayIcons();
     void screenshots();
 };
 
@@ -427,6 +429,21 @@ void TestSetupMainWindow::emulatorStartsWithPortIndex()
     QCOMPARE(link.closed, 1);
     QCOMPARE(args, QStringList({"6", "8"}));
     w.close();
+}
+
+void TestSetupMainWindow::relayIcons()
+{
+    QCOMPARE(relayIconSwitch(0), 1);
+    QCOMPARE(relayIconSwitch(16), 17);
+    QCOMPARE(relayIconSwitch(31), 32);
+    QCOMPARE(relayIconSwitch(32), 32);
+    QCOMPARE(relayIconSwitch(-1), 32);
+    const QImage on = IkonaPrzekaznikaWl(3).toImage();
+    const QImage off = IkonaPrzekaznikaWyl(3).toImage();
+    QVERIFY(!on.isNull());
+    QVERIFY(on != off);
+    QVERIFY(IkonaPrzekaznikaWl(3).toImage() != IkonaPrzekaznikaWl(4).toImage());
+    QCOMPARE(IkonaPrzekaznikaWl(99).toImage(), IkonaPrzekaznikaWl(31).toImage());
 }
 
 void TestSetupMainWindow::screenshots()
