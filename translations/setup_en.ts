@@ -163,5 +163,13 @@
         <source>Nazwy rosyjskie</source>
         <translation>Russian names</translation>
     </message>
+    <message>
+        <source>Odczyt data flash  </source>
+        <translation>Data flash readout  </translation>
+    </message>
+    <message>
+        <source>Brak komunikacji</source>
+        <translation>No communication</translation>
+    </message>
 </context>
 </TS>

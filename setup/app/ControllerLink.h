@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include "setup/app/ConnectionSettings.h"
+#include "setup/app/ToolSettings.h"
 
 // What the main window asks of the controller: the connection test, one
 // page of the data-flash dump, and freeing the serial port for the emulator.
@@ -26,6 +27,16 @@ public:
 
     // Closes the serial port; the next command opens it again.
     virtual void closePort() = 0;
+
+    // The tool settings the commands read (module link, code page, time-outs,
+    // per-port options, frame trace ...): at the first show and on every change.
+    virtual void applySettings(const ToolSettings& settings) = 0;
+
+    // Something went to the controller ("Reset urządzenia" counts as such).
+    virtual void markSent() = 0;
+    // The reset question of the third build, asked when something was sent
+    // since the last reset; elsewhere nothing happens.
+    virtual void askResetIfSent(const ConnectionSettings& connection) = 0;
 };
 
 }  // namespace setup

@@ -21,6 +21,9 @@ public:
         return 1;
     }
     void closePort() override {}
+    void applySettings(const ToolSettings&) override {}
+    void markSent() override {}
+    void askResetIfSent(const ConnectionSettings&) override {}
 };
 }  // namespace
 

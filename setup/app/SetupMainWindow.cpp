@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/ini/IniFile.h"
+#include "common/ui/OneBarProgress.h"
 #include "common/ui/Prompt.h"
 #include "setup/app/DataFlashDump.h"
 #include "setup/app/EmulatorLauncher.h"
@@ -87,8 +88,8 @@ void SetupMainWindow::buildMenus()
     m_reset->setObjectName(QStringLiteral("ResetUrzadzenia"));
     m_reset->setVisible(m_build.kind != BuildKind::SetupQvex500);
     connect(m_reset, &QAction::triggered, this, [this] {
-        m_settings.wyslanoDoSterownika = true;
-        emit resetRequested();
+        m_link.markSent();
+        m_link.askResetIfSent(connection());
     });
 
     m_languageMenu = menuBar()->addMenu(tr("Menu językowe"));
@@ -217,7 +218,11 @@ void SetupMainWindow::buildControls()
     m_codePage->setCurrentIndex(0);
     m_codePageLabel->setVisible(!firstBuild);
     m_codePage->setVisible(!firstBuild);
-    connect(m_codePage, &QComboBox::activated, this, [this](int index) { m_settings.codePage = index; });
+    connect(m_codePage, &QComboBox::activated, this, [this](int index) {
+        m_settings.codePageIndex = index;
+        m_settings.codePage = index;
+        m_link.applySettings(m_settings);
+    });
     right->addWidget(m_codePageLabel);
     right->addWidget(m_codePage);
 
@@ -261,6 +266,7 @@ void SetupMainWindow::firstShow()
 
     const ini::IniFile toolFile(iniPath(ToolSettingsFileName));
     m_settings = readToolSettings(toolFile, m_build, m_programFolder);
+    m_settings.frameTrace = m_options.frameTrace;
     m_moduleBox->setChecked(m_settings.moduleBox);
     m_codePage->setCurrentIndex(m_settings.codePageIndex);
     m_russianBox->setChecked(m_settings.russianNames);
@@ -289,6 +295,7 @@ void SetupMainWindow::moduleBoxClicked()
         m_emulator->setVisible(m_build.kind == BuildKind::SetupHLS && !m_settings.moduleLink);
         m_readouts->setVisible(m_settings.moduleLink);
     }
+    m_link.applySettings(m_settings);
 }
 
 void SetupMainWindow::refreshProjectState()
@@ -348,12 +355,30 @@ void SetupMainWindow::startEmulator()
 
 void SetupMainWindow::dumpDataFlash()
 {
+    const QString path = m_prompt.saveFileName(QString(), m_programFolder, QString());
+    if (path.isEmpty())
+        return;
+    ui::TpasekPostepu& progress = ui::pasekPostepu();
+    progress.wyczyscPrzerwanie();
+    const QString text = tr("Odczyt data flash  ");
+    DumpObserver observer;
+    observer.pageDone = [&](int page) {
+        progress.pokaz(page, FlashPageCount, text + QString::number(page) + QLatin1Char('/')
+                                                 + QString::number(FlashPageCount), false);
+    };
+    observer.cancelled = [&] { return progress.przerwano(); };
+    const DumpResult result = setup::dumpDataFlash(m_link, path, connection(), m_settings.moduleLink, observer);
+    progress.hide();
+    progress.wyczyscPrzerwanie();
+    if (result == DumpResult::CommunicationLost)
+        m_prompt.ownMessage(tr("Brak komunikacji"));
 }
 
 void SetupMainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
         m_closing = true;
+        m_link.askResetIfSent(connection());
         ini::IniFile toolFile(iniPath(ToolSettingsFileName));
         writeToolSettingsOnClose(toolFile, m_codePage->currentIndex(), m_russianBox->isChecked(),
                                  m_moduleBox->isChecked());

@@ -77,7 +77,6 @@ signals:
     void editorRequested(setup::EditorKind kind);
     void readProjectRequested();
     void sendProjectRequested();
-    void resetRequested();
 
 public slots:
     void newProject();

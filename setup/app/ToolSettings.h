@@ -39,7 +39,7 @@ struct ToolSettings {
     bool moduleLink = false;
     int codePage = 0;  // 0 Standard, 1 Cyrylica, 2 Polska, 3 PC852
 
-    bool wyslanoDoSterownika = false;  // something was sent since the last reset question
+    bool frameTrace = false;  // "/D": transactions go to "trans.txt"
 };
 
 // Reads the settings in the order the tool does; missing file or keys give

@@ -31,4 +31,11 @@ public:
         return 0;
     }
     void closePort() override { ++closed; }
+    void applySettings(const setup::ToolSettings& s) override { applied.append(s); }
+    void markSent() override { sent = true; }
+    void askResetIfSent(const setup::ConnectionSettings&) override { resetAsked += sent ? 1 : 0; }
+
+    QList<setup::ToolSettings> applied;
+    bool sent = false;
+    int resetAsked = 0;
 };

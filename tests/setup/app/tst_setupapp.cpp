@@ -89,7 +89,6 @@ void TestSetupApp::toolSettingsDefaults()
         QVERIFY(!on);
     QCOMPARE(s.moduleLink, false);
     QCOMPARE(s.codePage, 0);
-    QCOMPARE(s.wyslanoDoSterownika, false);
 }
 
 void TestSetupApp::toolSettingsFromFile_data()

@@ -15,6 +15,7 @@
 #include "FakeControllerLink.h"
 #include "common/ini/IniFile.h"
 #include "common/ui/ScriptedPrompt.h"
+#include "common/ui/OneBarProgress.h"
 #include "setup/app/RelayIconPictures.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/SetupTranslations.h"
@@ -117,6 +118,9 @@ private slots:
     void closeWritesSettings();
     void connectionTestShowsResult();
     void emulatorStartsWithPortIndex();
+    void dataFlashDump_data();
+    void dataFlashDump();
+    void settingsReachTheLink();
     void relayIcons();
     void screenshots();
 };
@@ -429,6 +433,79 @@ void TestSetupMainWindow::emulatorStartsWithPortIndex()
     QCOMPARE(link.closed, 1);
     QCOMPARE(args, QStringList({"6", "8"}));
     w.close();
+}
+
+void TestSetupMainWindow::dataFlashDump_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<int>("failFromPage");
+    QTest::addColumn<QString>("progressText");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first build, all pages") << "SetupQvex500" << 0 << "Odczyt data flash  4096/4096" << QString();
+    QTest::newRow("first build, page 3 fails") << "SetupQvex500" << 3 << "Odczyt data flash  2/4096"
+                                               << "Brak komunikacji";
+    QTest::newRow("third build, page 2 fails") << "SetupHLS" << 2 << "Data flash readout  1/4096"
+                                               << "No communication";
+}
+
+void TestSetupMainWindow::dataFlashDump()
+{
+    QFETCH(QString, build);
+    QFETCH(int, failFromPage);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const BuildProfile& profile = profileNamed(build);
+    BuildTexts texts(profile);
+    ui::ScriptedPrompt prompt;
+    FakeControllerLink link;
+    link.failFromPage = failFromPage;
+    SetupMainWindow w(profile, dir.path(), StartupOptions{}, prompt, link);
+    w.show();
+
+    // Cancelling the file dialog reads nothing.
+    prompt.answerPicker(QString());
+    w.dumpDataFlash();
+    QVERIFY(link.addresses.isEmpty());
+
+    const QString path = dir.filePath("df.bin");
+    prompt.answerPicker(path);
+    w.dumpDataFlash();
+    QTEST(ui::pasekPostepu().label()->text(), "progressText");
+    QVERIFY(!ui::pasekPostepu().isVisible());
+    const int pages = failFromPage ? failFromPage - 1 : 4096;
+    QCOMPARE(QFileInfo(path).size(), qint64(pages) * 264);
+    QStringList messages;
+    for (const auto& call : prompt.calls())
+        if (call.kind == ui::ScriptedPrompt::Kind::OwnMessage)
+            messages.append(call.text);
+    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    w.close();
+}
+
+void TestSetupMainWindow::settingsReachTheLink()
+{
+    QTemporaryDir dir;
+    writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=700\r\nJestModul=1\r\n");
+    ui::ScriptedPrompt prompt;
+    FakeControllerLink link;
+    SetupMainWindow w(BuildProfile::setupHls(), dir.path(), parseStartupOptions({"/d"}), prompt, link);
+    QVERIFY(link.applied.isEmpty());
+    w.show();
+    QVERIFY(!link.applied.isEmpty());
+    QCOMPARE(link.applied.last().timeoutStand, 700);
+    QVERIFY(link.applied.last().frameTrace);
+    QVERIFY(link.applied.last().moduleLink);
+    w.findChild<QCheckBox*>("CheckBox1")->click();
+    QVERIFY(!link.applied.last().moduleLink);
+    button(w, "AOLButton2")->click();
+    QCOMPARE(link.testModuleFlags, QList<bool>{false});
+
+    // "Device reset" marks a send and asks; closing asks again while marked.
+    QVERIFY(w.resetAction()->isVisible());
+    w.resetAction()->trigger();
+    QCOMPARE(link.resetAsked, 1);
+    w.close();
+    QCOMPARE(link.resetAsked, 2);
 }
 
 void TestSetupMainWindow::relayIcons()
