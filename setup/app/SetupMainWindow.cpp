@@ -139,8 +139,17 @@ void SetupMainWindow::buildControls()
         add(editorButton("AOLButton13", tr("Procesy MYCIE"), EditorKind::WashingProcesses));
     if (firstBuild)
         add(editorButton("AOLButton12", tr("Typ wejść pomiarowych"), EditorKind::InputTypes));
-    else
-        add(editorButton("AOLButton12", tr("Program MYCIE"), EditorKind::WashingProgram));
+    else {
+        QPushButton* washing = add(new QPushButton(tr("Program MYCIE")));
+        washing->setObjectName(QStringLiteral("AOLButton12"));
+        connect(washing, &QPushButton::clicked, this, [this] {
+            // The washing program keeps its fixed number and name whatever a file held.
+            TProgramProj& program = m_document.projekt().washingProgram;
+            program.number = BuildProfile::WashingProgramNumber;
+            program.name = m_build.washingProgramName;
+            emit editorRequested(EditorKind::WashingProgram);
+        });
+    }
     add(editorButton("AOLButton7", tr("Alarmy"), EditorKind::Alarms));
     add(editorButton("AOLButton8", tr("Przekaźniki"), EditorKind::Relays));
     add(editorButton("AOLButton9", tr("Stany spec."), EditorKind::SpecialStates));
@@ -267,6 +276,7 @@ void SetupMainWindow::firstShow()
     const ini::IniFile toolFile(iniPath(ToolSettingsFileName));
     m_settings = readToolSettings(toolFile, m_build, m_programFolder);
     m_settings.frameTrace = m_options.frameTrace;
+    m_document.projekt().washingProgram.number = BuildProfile::WashingProgramNumber;
     m_moduleBox->setChecked(m_settings.moduleBox);
     m_codePage->setCurrentIndex(m_settings.codePageIndex);
     m_russianBox->setChecked(m_settings.russianNames);

@@ -118,6 +118,7 @@ private slots:
     void closeWritesSettings();
     void connectionTestShowsResult();
     void emulatorStartsWithPortIndex();
+    void washingProgramButton();
     void dataFlashDump_data();
     void dataFlashDump();
     void settingsReachTheLink();
@@ -432,6 +433,27 @@ void TestSetupMainWindow::emulatorStartsWithPortIndex()
     w.emulatorAction()->trigger();
     QCOMPARE(link.closed, 1);
     QCOMPARE(args, QStringList({"6", "8"}));
+    w.close();
+}
+
+void TestSetupMainWindow::washingProgramButton()
+{
+    QTemporaryDir dir;
+    ui::ScriptedPrompt prompt;
+    FakeControllerLink link;
+    SetupMainWindow w(BuildProfile::setupQvex1000(), dir.path(), StartupOptions{}, prompt, link);
+    w.show();
+    w.newProject();
+    QList<EditorKind> requested;
+    connect(&w, &SetupMainWindow::editorRequested, this, [&](EditorKind k) { requested.append(k); });
+    w.document().projekt().washingProgram.number = 7;
+    w.document().projekt().washingProgram.name = "other";
+    button(w, "AOLButton12")->click();
+    QCOMPARE(w.document().projekt().washingProgram.number, 101);
+    QCOMPARE(w.document().projekt().washingProgram.name, QByteArray("WASHING"));
+    button(w, "AOLButton8")->click();
+    QCOMPARE(requested, QList<EditorKind>({EditorKind::WashingProgram, EditorKind::Relays}));
+    prompt.answerOwnYesNo(ui::kOwnNo);
     w.close();
 }
 
