@@ -172,4 +172,22 @@
         <translation>No communication</translation>
     </message>
 </context>
+<context>
+    <name>ui::TFMyMessageDLG</name>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TpasekPostepu</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

@@ -16,6 +16,7 @@
 #include "common/ini/IniFile.h"
 #include "common/ui/ScriptedPrompt.h"
 #include "common/ui/OneBarProgress.h"
+#include "common/ui/OwnYesNoDialog.h"
 #include "setup/app/RelayIconPictures.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/SetupTranslations.h"
@@ -209,6 +210,14 @@ void TestSetupMainWindow::captionsAndVisibility()
         for (int i = 0; i < codePage->count(); ++i)
             items.append(codePage->itemText(i));
         QCOMPARE(items, QStringList({"Standard", "Cyryllic", "Polish", "PC852 (Slovakia)"}));
+    }
+    // The shared yes/no box speaks the build's language.
+    {
+        ui::TFMyMessageDLG box(QStringLiteral("?"));
+        QStringList captions;
+        for (QPushButton* b : box.findChildren<QPushButton*>())
+            captions.append(b->text());
+        QCOMPARE(captions, profile.englishTexts ? QStringList({"Yes", "No"}) : QStringList({"Tak", "Nie"}));
     }
     QCOMPARE(w.findChild<QComboBox*>("ComboBoxPort")->count(), 255);
     QCOMPARE(w.findChild<QComboBox*>("ComboBoxPredkosc")->count(), build == "SetupQvex500" ? 3 : 4);
