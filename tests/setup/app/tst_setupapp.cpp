@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "FakeControllerLink.h"
+#include "SetupTestFiles.h"
 #include "common/ini/IniFile.h"
 #include "common/ui/ScriptedPrompt.h"
 #include "setup/app/ConnectionSettings.h"
@@ -13,30 +14,9 @@
 #include "setup/app/ToolSettings.h"
 
 using namespace setup;
+using namespace setuptest;
 
 namespace {
-
-const BuildProfile& profileNamed(const QString& name)
-{
-    if (name == QLatin1String("SetupQvex500"))
-        return BuildProfile::setupQvex500();
-    if (name == QLatin1String("SetupQvex1000"))
-        return BuildProfile::setupQvex1000();
-    return BuildProfile::setupHls();
-}
-
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 }  // namespace
 
@@ -116,9 +96,9 @@ void TestSetupApp::toolSettingsFromFile()
     QFETCH(QString, build);
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
-    writeText(dir.filePath("ustawienia.ini"),
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"),
               content + "WaitForPanel=9\r\ntimeoutStand=1500\r\nPytajOReset=0\r\nCOM3MinusOffset=1\r\n"
-                        "COM16MinusOffset=1\r\nCOM17MinusOffset=1\r\nCOM4MinusOffset=2\r\nTransmisjaNT=1\r\n");
+                        "COM16MinusOffset=1\r\nCOM17MinusOffset=1\r\nCOM4MinusOffset=2\r\nTransmisjaNT=1\r\n"));
     const ini::IniFile file(dir.filePath("ustawienia.ini"));
     const ToolSettings s = readToolSettings(file, profileNamed(build), dir.path());
     QTEST(s.moduleBox, "moduleBox");
@@ -141,7 +121,7 @@ void TestSetupApp::toolSettingsWrittenOnClose()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("ustawienia.ini");
-    writeText(path, "[Parametry]\r\ntimeoutStand=1500\r\n");
+    QVERIFY(writeText(path, "[Parametry]\r\ntimeoutStand=1500\r\n"));
     {
         ini::IniFile file(path);
         QVERIFY(writeToolSettingsOnClose(file, 2, true, false));
@@ -170,7 +150,7 @@ void TestSetupApp::connectionSettingsRoundTripAndRange()
         // The first build has no fourth baud rate.
         QCOMPARE(readConnectionSettings(file, BuildProfile::setupQvex500()).baudIndex, 0);
     }
-    writeText(path, "[Parametry]\r\nComboBoxPort.ItemIndex=255\r\nIntEditAdres.Value=300\r\n");
+    QVERIFY(writeText(path, "[Parametry]\r\nComboBoxPort.ItemIndex=255\r\nIntEditAdres.Value=300\r\n"));
     const ini::IniFile bad(path);
     const ConnectionSettings c = readConnectionSettings(bad, BuildProfile::setupHls());
     QCOMPARE(c.portIndex, 0);
@@ -201,7 +181,7 @@ void TestSetupApp::startupOptions()
     QFETCH(QStringList, args);
     QTemporaryDir dir;
     const QString file = dir.filePath("p.hv4");
-    writeText(file, "x");
+    QVERIFY(writeText(file, "x"));
     for (QString& a : args) {
         a.replace("@FILE@", file);
         a.replace("@MISSING@", dir.filePath("none.hv4"));
@@ -250,9 +230,7 @@ void TestSetupApp::saveAfterNewCancelledKeepsTemplate()
 {
     QTemporaryDir dir;
     const BuildProfile& build = BuildProfile::setupHls();
-    ProjectDocument maker(build, dir.path());
-    QCOMPARE(maker.NowyProjekt(), ProjectResult::Ok);
-    QCOMPARE(maker.ZapiszProjekt(true, dir.filePath("default.hv3")), ProjectResult::Ok);
+    QVERIFY(saveNewProject(build, dir.path(), dir.filePath("default.hv3")));
     const QByteArray before = readAll(dir.filePath("default.hv3"));
 
     ProjectDocument doc(build, dir.path());
@@ -301,11 +279,7 @@ void TestSetupApp::closeAfterOpenAndEditAsks()
     QTemporaryDir dir;
     const BuildProfile& build = BuildProfile::setupQvex500();
     const QString path = dir.filePath("p.hv4");
-    {
-        ProjectDocument maker(build, dir.path());
-        QCOMPARE(maker.NowyProjekt(), ProjectResult::Ok);
-        QCOMPARE(maker.ZapiszProjekt(true, path), ProjectResult::Ok);
-    }
+    QVERIFY(setuptest::saveNewProject(build, dir.path(), path));
     ProjectDocument doc(build, dir.path());
     ui::ScriptedPrompt prompt;
     ProjectShell shell(doc, prompt, dir.path());
@@ -329,11 +303,7 @@ void TestSetupApp::closeAfterOpenWithoutEditDoesNotAsk()
     QTemporaryDir dir;
     const BuildProfile& build = BuildProfile::setupHls();
     const QString path = dir.filePath("p.hv3");
-    {
-        ProjectDocument maker(build, dir.path());
-        QCOMPARE(maker.NowyProjekt(), ProjectResult::Ok);
-        QCOMPARE(maker.ZapiszProjekt(true, path), ProjectResult::Ok);
-    }
+    QVERIFY(setuptest::saveNewProject(build, dir.path(), path));
     ProjectDocument doc(build, dir.path());
     ui::ScriptedPrompt prompt;
     ProjectShell shell(doc, prompt, dir.path());
@@ -366,7 +336,7 @@ void TestSetupApp::openCancelledLeavesNoProject()
 void TestSetupApp::failedOpenLeavesEditorsDisabled()
 {
     QTemporaryDir dir;
-    writeText(dir.filePath("short.hv4"), QByteArray(100, '\0'));
+    QVERIFY(writeText(dir.filePath("short.hv4"), QByteArray(100, '\0')));
     ProjectDocument doc(BuildProfile::setupQvex500(), dir.path());
     ui::ScriptedPrompt prompt;
     ProjectShell shell(doc, prompt, dir.path());
@@ -382,11 +352,7 @@ void TestSetupApp::commandLineOpen()
     QTemporaryDir dir;
     const BuildProfile& build = BuildProfile::setupQvex1000();
     const QString path = dir.filePath("p.hv4");
-    {
-        ProjectDocument maker(build, dir.path());
-        QCOMPARE(maker.NowyProjekt(), ProjectResult::Ok);
-        QCOMPARE(maker.ZapiszProjekt(true, path), ProjectResult::Ok);
-    }
+    QVERIFY(setuptest::saveNewProject(build, dir.path(), path));
     ProjectDocument doc(build, dir.path());
     ui::ScriptedPrompt prompt;
     ProjectShell shell(doc, prompt, dir.path());
@@ -427,7 +393,7 @@ void TestSetupApp::dumpStopsAtFirstFailureKeepingPages()
     FakeControllerLink link;
     link.failFromPage = 4;
     const QString path = dir.filePath("flash.bin");
-    writeText(path, QByteArray(5000, 'x'));  // an older dump is replaced
+    QVERIFY(writeText(path, QByteArray(5000, 'x')));  // an older dump is replaced
     QCOMPARE(dumpDataFlash(link, path, ConnectionSettings{}, true, DumpObserver{}), DumpResult::CommunicationLost);
     QCOMPARE(link.addresses.size(), 4);
     QCOMPARE(readAll(path).size(), 3 * 264);
@@ -456,7 +422,7 @@ void TestSetupApp::emulatorStartsFromProgramFolder()
 {
     QTemporaryDir dir;
     const QString program = dir.filePath("EmulHLS");
-    writeText(program, "#!/bin/sh\n");
+    QVERIFY(writeText(program, "#!/bin/sh\n"));
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QString startedProgram;
     QStringList startedArgs;
@@ -478,7 +444,7 @@ void TestSetupApp::emulatorMissingStartsNothing()
     QVERIFY(!launcher.start(0));
     QVERIFY(!started);
     // A file that cannot be run is not started either.
-    writeText(dir.filePath("EmulHLS.exe"), "MZ");
+    QVERIFY(writeText(dir.filePath("EmulHLS.exe"), "MZ"));
     QFile::setPermissions(dir.filePath("EmulHLS.exe"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QVERIFY(!launcher.start(0));
     QVERIFY(!started);

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include "SetupTestFiles.h"
 #include "common/ui/ScriptedPrompt.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
@@ -14,31 +15,11 @@
 #include "sim/HlsModulePersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
+#include "tests/setup/link/bus/SimBench.h"
 
 using namespace setup;
 
 namespace {
-
-// Time that moves only when the link waits: pauses and module waits cost nothing.
-class VirtualTiming : public setuplink::LinkTiming {
-public:
-    void sleepMs(int ms) override { now_ += qMax(0, ms); }
-    void waitExactMs(int ms) override { now_ += qMax(0, ms); }
-    qint64 nowMs() override { return now_; }
-    void processEvents() override {}
-
-private:
-    qint64 now_ = 0;
-};
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator gen(seed);
-    QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i)
-        b[i] = char(gen.bounded(256));
-    return b;
-}
 
 // A main window of one build on a simulated HLS-family controller at
 // address 1, over an in-memory port.
@@ -148,7 +129,7 @@ void TestSetupControllerLink::connectionTestWithoutPeer()
 void TestSetupControllerLink::dumpDirect()
 {
     Bench b(BuildProfile::setupQvex500(), false);
-    const QByteArray flash = randomBytes(4096 * 264, 7);
+    const QByteArray flash = setuptest::randomBytes(4096 * 264, 7);
     b.device->setFlash(flash);
     const QString path = b.dir.filePath("df.bin");
     b.prompt.answerPicker(path);
@@ -166,7 +147,7 @@ void TestSetupControllerLink::dumpThroughModule()
     Bench b(BuildProfile::setupHls(), true, "JestModul=1\r\n");
     QVERIFY(b.window->moduleLinkOn());
     b.device->setReadyAfterPolls(1);
-    const QByteArray flash = randomBytes(4096 * 264, 11);
+    const QByteArray flash = setuptest::randomBytes(4096 * 264, 11);
     b.device->setFlash(flash);
     const QString path = b.dir.filePath("df.bin");
     b.prompt.answerPicker(path);

@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include "FakeControllerLink.h"
+#include "SetupTestFiles.h"
 #include "common/ini/IniFile.h"
 #include "common/ui/ScriptedPrompt.h"
 #include "common/ui/OneBarProgress.h"
@@ -22,24 +23,9 @@
 #include "setup/app/SetupTranslations.h"
 
 using namespace setup;
+using namespace setuptest;
 
 namespace {
-
-const BuildProfile& profileNamed(const QString& name)
-{
-    if (name == QLatin1String("SetupQvex500"))
-        return BuildProfile::setupQvex500();
-    if (name == QLatin1String("SetupQvex1000"))
-        return BuildProfile::setupQvex1000();
-    return BuildProfile::setupHls();
-}
-
-void writeText(const QString& path, const QByteArray& text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(text);
-}
 
 QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(QString::fromLatin1(name)); }
 
@@ -238,7 +224,7 @@ void TestSetupMainWindow::captionsAndVisibility()
 void TestSetupMainWindow::moduleBoxSwitchesReadoutsAndEmulator()
 {
     QTemporaryDir dir;
-    writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\nJestModul=1\r\n");
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\nJestModul=1\r\n"));
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
     {
@@ -259,7 +245,7 @@ void TestSetupMainWindow::moduleBoxSwitchesReadoutsAndEmulator()
         w.close();
     }
     // The second build ignores the stored box: always on.
-    writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\nJestModul=0\r\n");
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\nJestModul=0\r\n"));
     {
         SetupMainWindow w(BuildProfile::setupQvex1000(), dir.path(), StartupOptions{}, prompt, link);
         w.show();
@@ -270,7 +256,7 @@ void TestSetupMainWindow::moduleBoxSwitchesReadoutsAndEmulator()
     }
     QCOMPARE(ini::IniFile(dir.filePath("ustawienia.ini")).ReadString("Parametry", "JestModul"), QString("1"));
     // The first build: link off, readings shown, no emulator, code page Polska.
-    writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\nJestModul=1\r\nStronaKodowa=1\r\n");
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\nJestModul=1\r\nStronaKodowa=1\r\n"));
     {
         SetupMainWindow w(BuildProfile::setupQvex500(), dir.path(), StartupOptions{}, prompt, link);
         w.show();
@@ -288,11 +274,7 @@ void TestSetupMainWindow::commandLineProjectOpensBeforeShow()
     QTemporaryDir dir;
     const BuildProfile& build = BuildProfile::setupQvex500();
     const QString path = dir.filePath("p.hv4");
-    {
-        ProjectDocument maker(build, dir.path());
-        QCOMPARE(maker.NowyProjekt(), ProjectResult::Ok);
-        QCOMPARE(maker.ZapiszProjekt(true, path), ProjectResult::Ok);
-    }
+    QVERIFY(setuptest::saveNewProject(build, dir.path(), path));
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
     SetupMainWindow w(build, dir.path(), parseStartupOptions({path}), prompt, link);
@@ -347,11 +329,7 @@ void TestSetupMainWindow::closeAfterEditAsks()
     QTemporaryDir dir;
     const BuildProfile& build = BuildProfile::setupHls();
     const QString path = dir.filePath("p.hv3");
-    {
-        ProjectDocument maker(build, dir.path());
-        QCOMPARE(maker.NowyProjekt(), ProjectResult::Ok);
-        QCOMPARE(maker.ZapiszProjekt(true, path), ProjectResult::Ok);
-    }
+    QVERIFY(setuptest::saveNewProject(build, dir.path(), path));
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
     SetupMainWindow w(build, dir.path(), StartupOptions{}, prompt, link);
@@ -375,8 +353,8 @@ void TestSetupMainWindow::closeAfterEditAsks()
 void TestSetupMainWindow::closeWritesSettings()
 {
     QTemporaryDir dir;
-    writeText(dir.filePath("setupHLSust.ini"),
-              "[Parametry]\r\nComboBoxPort.ItemIndex=4\r\nComboBoxPredkosc.ItemIndex=3\r\nIntEditAdres.Value=17\r\n");
+    QVERIFY(writeText(dir.filePath("setupHLSust.ini"),
+              "[Parametry]\r\nComboBoxPort.ItemIndex=4\r\nComboBoxPredkosc.ItemIndex=3\r\nIntEditAdres.Value=17\r\n"));
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
     {
@@ -426,7 +404,7 @@ void TestSetupMainWindow::connectionTestShowsResult()
 void TestSetupMainWindow::emulatorStartsWithPortIndex()
 {
     QTemporaryDir dir;
-    writeText(dir.filePath("EmulHLS"), "#!/bin/sh\n");
+    QVERIFY(writeText(dir.filePath("EmulHLS"), "#!/bin/sh\n"));
     QFile::setPermissions(dir.filePath("EmulHLS"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
@@ -516,7 +494,7 @@ void TestSetupMainWindow::dataFlashDump()
 void TestSetupMainWindow::settingsReachTheLink()
 {
     QTemporaryDir dir;
-    writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=700\r\nJestModul=1\r\n");
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=700\r\nJestModul=1\r\n"));
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
     SetupMainWindow w(BuildProfile::setupHls(), dir.path(), parseStartupOptions({"/d"}), prompt, link);
