@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>setup::ProjectShell</name>
+    <message>
+        <source>Nie udało się zapisać projektu.</source>
+        <translation>The project could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>setup::SetupMainWindow</name>
     <message>
         <source>Plik</source>

@@ -1,5 +1,6 @@
 #include "setup/app/ProjectShell.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -82,6 +83,10 @@ ProjectResult ProjectShell::save(bool jako)
     }
     if (result == ProjectResult::Ok)
         m_nameLabel = m_doc.projectName();
+    else if (result == ProjectResult::WriteError)
+        // The project stays modified; the user must know it is not on disk.
+        m_prompt.ownMessage(QCoreApplication::translate("setup::ProjectShell", "Nie udało się zapisać projektu.")
+                            + QLatin1Char('\n') + m_doc.lastError());
     return result;
 }
 

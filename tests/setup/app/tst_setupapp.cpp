@@ -35,6 +35,7 @@ private slots:
     void saveAfterNewAsksForName();
     void saveAfterNewCancelledKeepsTemplate();
     void saveAsAddsDefaultExtension();
+    void failedSaveIsReported();
     void closeAfterNewAsksAndSavesOnYes();
     void closeAfterOpenAndEditAsks();
     void closeAfterOpenWithoutEditDoesNotAsk();
@@ -256,6 +257,22 @@ void TestSetupApp::saveAsAddsDefaultExtension()
     QVERIFY(QFile::exists(dir.filePath("plant.hv3")));
     QVERIFY(QFile::exists(dir.filePath("plant.hv3h")));
     QCOMPARE(doc.projectName(), dir.filePath("plant.hv3"));
+}
+
+void TestSetupApp::failedSaveIsReported()
+{
+    QTemporaryDir dir;
+    ProjectDocument doc(BuildProfile::setupQvex500(), dir.path());
+    ui::ScriptedPrompt prompt;
+    ProjectShell shell(doc, prompt, dir.path());
+    QCOMPARE(shell.newProject(), ProjectResult::Ok);
+    prompt.answerPicker(dir.filePath("missing/folder/p.hv4"));
+    QCOMPARE(shell.save(true), ProjectResult::WriteError);
+    QCOMPARE(prompt.calls().size(), 2);
+    QCOMPARE(prompt.calls().at(1).kind, ui::ScriptedPrompt::Kind::OwnMessage);
+    QVERIFY(prompt.calls().at(1).text.startsWith(QString::fromUtf8("Nie udało się zapisać projektu.")));
+    QVERIFY(doc.isModified());
+    QCOMPARE(shell.nameLabelText(), QDir(dir.path()).filePath("default.hv4"));
 }
 
 void TestSetupApp::closeAfterNewAsksAndSavesOnYes()
