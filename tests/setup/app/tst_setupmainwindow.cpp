@@ -545,6 +545,7 @@ void TestSetupMainWindow::screenshots()
         FakeControllerLink link;
         SetupMainWindow w(profile, dir.path(), StartupOptions{}, prompt, link);
         w.show();
+        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("setup-%1-empty.png").arg(build))));
         w.newProject();
         button(w, "AOLButton2")->click();
         QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("setup-%1.png").arg(build))));
