@@ -13,11 +13,14 @@
 #include "setup/app/SetupMainWindow.h"
 #include "setup/link/bus/DataFlashCommands.h"
 #include "sim/HlsModulePersonality.h"
+#include "common/bus/SerialLine.h"
 #include "sim/MemoryPort.h"
+#include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "tests/setup/link/bus/SimBench.h"
 
 using namespace setup;
+using namespace setuptest;
 
 namespace {
 
@@ -77,6 +80,7 @@ private slots:
     void dumpDirect();
     void dumpThroughModule();
     void frameTraceWritesTransactions();
+    void connectionTestOnSerialLine();
 };
 
 void TestSetupControllerLink::flashFrames()
@@ -180,6 +184,39 @@ void TestSetupControllerLink::frameTraceWritesTransactions()
     link.applySettings(settings);
     QCOMPARE(link.testConnection(ConnectionSettings{}, true), 0);
     QVERIFY(QFileInfo(dir.filePath("trans.txt")).size() > 0);
+}
+
+void TestSetupControllerLink::connectionTestOnSerialLine()
+{
+    // The real serial line on a pseudo-terminal mapped to COM1 in the program
+    // folder, the simulated controller at address 1 on the other end.
+    QTemporaryDir dir;
+    sim::SimBus bus;
+    auto personality = std::make_unique<sim::HlsModulePersonality>();
+    personality->setModuleMode(false);
+    bus.addDevice(1, std::move(personality));
+    sim::PtyEndpoint endpoint(bus);
+    QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=200\r\n[Porty]\r\nCOM1="
+                                                        + endpoint.slavePath().toLocal8Bit() + "\r\n"));
+    const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
+    qputenv("PROGRAM_FOLDER", dir.path().toLocal8Bit());
+    {
+        bus::SerialLine line;
+        ui::ScriptedPrompt prompt;
+        SetupControllerLink link(BuildProfile::setupHls(), line, prompt, dir.path());
+        SetupMainWindow w(BuildProfile::setupHls(), dir.path(), StartupOptions{}, prompt, link);
+        w.show();
+        auto* test = w.findChild<QPushButton*>("AOLButton2");
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("OK"));
+        QCOMPARE(line.devicePath(), endpoint.slavePath());
+        w.findChild<QSpinBox*>("IntEditAdres")->setValue(9);  // no controller there
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("ERR"));
+        w.close();
+    }
+    qputenv("PROGRAM_FOLDER", oldFolder);
 }
 
 QTEST_MAIN(TestSetupControllerLink)
