@@ -81,6 +81,15 @@ QByteArray HlsModulePersonality::runInner(const QByteArray& inner)
         const QDate d(2000 + quint8(data.at(0)), quint8(data.at(1)), quint8(data.at(2)));
         const QTime t(quint8(data.at(3)), quint8(data.at(4)), quint8(data.at(5)));
         clock_ = QDateTime(d, t);
+    } else if (letter == 'D' && id == 0x20) {
+        answer = menuInfo_;
+    } else if (letter == 'D' && id == 0x25 && data.size() >= 4) {
+        const qint64 address = (qint64(quint8(data.at(0))) << 24) | (quint8(data.at(1)) << 16)
+            | (quint8(data.at(2)) << 8) | quint8(data.at(3));
+        answer = QByteArray(264, char(0xFF));
+        const QByteArray stored = flash_.mid(address, 264);
+        answer.replace(0, stored.size(), stored);
+        ++flashReads_;
     } else if (letter == 'F') {
         answer = block(id);
     } else {

@@ -23,7 +23,8 @@ namespace sim {
 //   'F' 0x09            collect the module's answer (kept until the next hand-over)
 // Inner block: letter, id, 16-bit big-endian length (header included), data.
 // 'G' 0xE6 restarts, 'G' 0x06 sets the clock (year, month, day, hour,
-// minute, second), 'F' id reads the stored block id, 'G'/'D' id stores it.
+// minute, second), 'F' id reads the stored block id, 'G'/'D' id stores it,
+// except the data-flash reads 'D' 0x20 (menu descriptor) and 'D' 0x25 (page).
 // Scenario state: {"moduleMode": bool, "readyAfterPolls": k, "state": n}.
 class HlsModulePersonality final : public Personality {
 public:
@@ -51,6 +52,12 @@ public:
     void setBlock(std::uint8_t id, const QByteArray& data) { blocks_[id] = data; }
     QByteArray block(std::uint8_t id) const;
 
+    // Data flash ('D' 0x25 reads 264 bytes at a 32-bit byte address; unwritten
+    // bytes read 0xFF) and the menu descriptor ('D' 0x20: 16-bit value, d0..d3).
+    void setFlash(const QByteArray& bytes) { flash_ = bytes; }
+    void setMenuInfo(const QByteArray& sixBytes) { menuInfo_ = sixBytes; }
+    int flashReads() const { return flashReads_; }
+
     int restartCount() const { return restarts_; }
     bool answerQueued() const { return queued_; }
     int pollsSinceHandOver() const { return polls_; }
@@ -69,6 +76,9 @@ private:
     QDateTime clock_;
     std::int16_t chamberTenths_ = 0;
     std::map<std::uint8_t, QByteArray> blocks_;
+    QByteArray flash_;
+    QByteArray menuInfo_ = QByteArray(6, '\0');
+    int flashReads_ = 0;
     int restarts_ = 0;
     bool queued_ = false;
     QByteArray queuedAnswer_;

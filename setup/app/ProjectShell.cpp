@@ -1,0 +1,113 @@
+#include "setup/app/ProjectShell.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "common/ui/Prompt.h"
+
+namespace setup {
+
+ProjectShell::ProjectShell(ProjectDocument& document, ui::Prompt& prompt, const QString& programFolder)
+    : m_doc(document), m_prompt(prompt), m_programFolder(programFolder)
+{
+}
+
+QString ProjectShell::dialogFilter(const QString& filter)
+{
+    const int bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    const QString name = filter.left(bar);
+    const QStringList patterns = filter.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
+}
+
+void ProjectShell::offerSave()
+{
+    if (m_doc.isModified() && m_prompt.ownYesNo(m_doc.build().savePrompt) == ui::kOwnYes)
+        save(false);
+}
+
+void ProjectShell::showLoaded(ProjectResult result)
+{
+    m_nameLabel = m_doc.projectName();
+    if (result == ProjectResult::Ok) {
+        m_editorsEnabled = true;
+        m_sendEnabled = true;
+    }
+}
+
+ProjectResult ProjectShell::newProject()
+{
+    offerSave();
+    const ProjectResult result = m_doc.NowyProjekt();
+    if (result == ProjectResult::Ok)
+        showLoaded(result);
+    return result;
+}
+
+ProjectResult ProjectShell::openProject()
+{
+    offerSave();
+    m_doc.unload();
+    m_nameLabel.clear();
+    m_editorsEnabled = false;
+    const QString path = m_prompt.openFileName(QString(), m_programFolder, dialogFilter(m_doc.build().openFilter));
+    if (path.isEmpty())
+        return ProjectResult::NoProject;
+    const ProjectResult result = m_doc.OtworzProjekt(path);
+    showLoaded(result);
+    return result;
+}
+
+ProjectResult ProjectShell::openFromCommandLine(const QString& path)
+{
+    m_doc.unload();
+    m_editorsEnabled = false;
+    const ProjectResult result = m_doc.OtworzProjektZeSciezki(path);
+    showLoaded(result);
+    return result;
+}
+
+ProjectResult ProjectShell::save(bool jako)
+{
+    ProjectResult result = m_doc.ZapiszProjekt(jako);
+    if (result == ProjectResult::NeedsName) {
+        QString path = m_prompt.saveFileName(QString(), m_programFolder, dialogFilter(m_doc.build().saveFilter));
+        if (path.isEmpty())
+            return ProjectResult::NeedsName;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + m_doc.build().extension;
+        result = m_doc.ZapiszProjekt(jako, path);
+    }
+    if (result == ProjectResult::Ok)
+        m_nameLabel = m_doc.projectName();
+    else if (result == ProjectResult::WriteError)
+        // The project stays modified; the user must know it is not on disk.
+        m_prompt.ownMessage(QCoreApplication::translate("setup::ProjectShell", "Nie udało się zapisać projektu.")
+                            + QLatin1Char('\n') + m_doc.lastError());
+    return result;
+}
+
+void ProjectShell::projectChanged()
+{
+    m_doc.markModified();
+}
+
+void ProjectShell::projectReadFromController()
+{
+    m_editorsEnabled = true;
+    m_sendEnabled = true;
+}
+
+bool ProjectShell::offerSaveBeforeClose()
+{
+    if (!m_doc.isModified())
+        return true;
+    if (m_prompt.ownYesNo(m_doc.build().savePrompt) != ui::kOwnYes)
+        return true;
+    return save(false) == ProjectResult::Ok;
+}
+
+}  // namespace setup

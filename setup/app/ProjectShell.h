@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+#include "setup/link/ProjectDocument.h"
+
+namespace ui {
+class Prompt;
+}
+
+// The main window's project commands around ProjectDocument: the save
+// question, the file dialogs, the name shown at the top of the button column
+// and the enabled state of the editor buttons and of the send command.
+namespace setup {
+
+class ProjectShell {
+public:
+    ProjectShell(ProjectDocument& document, ui::Prompt& prompt, const QString& programFolder);
+
+    ProjectDocument& document() { return m_doc; }
+    const ProjectDocument& document() const { return m_doc; }
+
+    // "..." until the first project command, then the project's full path
+    // (empty while none is loaded).
+    QString nameLabelText() const { return m_nameLabel; }
+    bool editorsEnabled() const { return m_editorsEnabled; }
+    // Enabled with the first loaded project and never disabled again.
+    bool sendEnabled() const { return m_sendEnabled; }
+
+    // "Nowy", "Otwórz", "Zapisz", "Zapisz jako...".
+    ProjectResult newProject();
+    ProjectResult openProject();
+    ProjectResult save(bool jako);
+    // The project path of the command line, opened before the window shows.
+    ProjectResult openFromCommandLine(const QString& path);
+
+    // An editor or a read from the controller changed the project.
+    void projectChanged();
+    // A project was read from the controller: the editors may work on it.
+    void projectReadFromController();
+
+    // On close: asks the save question when the project holds unsaved
+    // changes and saves on yes. False when the user said yes but nothing was
+    // saved (dialog cancelled or a write failed).
+    bool offerSaveBeforeClose();
+
+    // Qt filter of a "Name|*.a;*.b" dialog filter.
+    static QString dialogFilter(const QString& filter);
+
+private:
+    // Asks the save question when modified; saves on yes.
+    void offerSave();
+    void showLoaded(ProjectResult result);
+
+    ProjectDocument& m_doc;
+    ui::Prompt& m_prompt;
+    QString m_programFolder;
+    QString m_nameLabel = QStringLiteral("...");
+    bool m_editorsEnabled = false;
+    bool m_sendEnabled = false;
+};
+
+}  // namespace setup

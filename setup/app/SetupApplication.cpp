@@ -1,0 +1,33 @@
+#include "setup/app/SetupApplication.h"
+
+#include <QApplication>
+
+#include "common/bus/ProgramFolder.h"
+#include "common/bus/SerialLine.h"
+#include "common/ui/Prompt.h"
+#include "setup/app/SetupControllerLink.h"
+#include "setup/app/SetupMainWindow.h"
+#include "setup/app/SetupTranslations.h"
+#include "setup/app/StartupOptions.h"
+#include "setup/link/ui/SetupPrompt.h"
+
+namespace setup {
+
+int runSetupApplication(const BuildProfile& build, int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(build.programName);
+    installSetupTranslations(app, build);
+
+    const StartupOptions options = parseStartupOptions(QApplication::arguments().mid(1));
+    setuplink::SetupWidgetPrompt prompt;
+    ui::ScopedPrompt promptInUse(prompt);
+    const QString folder = paths::programFolder();
+    bus::SerialLine line;
+    SetupControllerLink link(build, line, ui::prompt(), folder);
+    SetupMainWindow window(build, folder, options, ui::prompt(), link);
+    window.show();
+    return app.exec();
+}
+
+}  // namespace setup

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "setup/app/ControllerLink.h"
+#include "setup/link/bus/SetupBusMaster.h"
+#include "setup/link/bus/SetupCommands.h"
+#include "setup/link/bus/SetupHelpers.h"
+#include "setup/link/bus/SetupLinkSettings.h"
+
+namespace bus {
+class Port;
+}
+namespace ui {
+class Prompt;
+}
+
+namespace setup {
+
+// The main window's controller link over the setup tool's bus master and
+// commands: the connection test (readings through the module, the menu
+// descriptor on the direct link), the data-flash pages, the reset question.
+class SetupControllerLink final : public ControllerLink {
+public:
+    SetupControllerLink(const BuildProfile& build, bus::Port& port, ui::Prompt& prompt,
+                        const QString& programFolder,
+                        setuplink::LinkTiming& timing = setuplink::LinkTiming::real());
+
+    int testConnection(const ConnectionSettings& connection, bool moduleLink) override;
+    int readFlashPage(std::uint32_t address, QByteArray& page, const ConnectionSettings& connection, bool moduleLink,
+                      const std::function<bool()>& cancelled) override;
+    void closePort() override;
+    void applySettings(const ToolSettings& settings) override;
+    void markSent() override;
+    void askResetIfSent(const ConnectionSettings& connection) override;
+
+    setuplink::SetupBusMaster& master() { return m_master; }
+    setuplink::SetupCommands& commands() { return m_commands; }
+    setuplink::SetupLinkSettings& linkSettings() { return m_settings; }
+
+private:
+    setuplink::SetupConnection connectionValues(const ConnectionSettings& connection) const;
+
+    const BuildProfile& m_build;
+    ui::Prompt& m_prompt;
+    QString m_programFolder;
+    setuplink::SetupLinkSettings m_settings;
+    setuplink::SetupBusMaster m_master;
+    setuplink::SetupCommands m_commands;
+};
+
+}  // namespace setup

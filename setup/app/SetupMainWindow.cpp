@@ -1,0 +1,402 @@
+#include "setup/app/SetupMainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "common/ini/IniFile.h"
+#include "common/ui/OneBarProgress.h"
+#include "common/ui/Prompt.h"
+#include "setup/app/DataFlashDump.h"
+#include "setup/app/EmulatorLauncher.h"
+
+namespace setup {
+
+namespace {
+
+const char* kColumnStyle =
+    "QWidget#ButtonColumn { background-color: #1f3a5f; }"
+    "QWidget#ButtonColumn QPushButton { background-color: #2d5586; color: white; border: 1px solid #5b82b5;"
+    " padding: 5px 10px; min-width: 170px; text-align: left; }"
+    "QWidget#ButtonColumn QPushButton:hover { background-color: #3b6aa3; }"
+    "QWidget#ButtonColumn QPushButton:disabled { color: rgb(128, 128, 128); background-color: #243f62; }"
+    "QLabel#ProjectName { color: white; }";
+
+}  // namespace
+
+SetupMainWindow::SetupMainWindow(const BuildProfile& build, const QString& programFolder,
+                                 const StartupOptions& options, ui::Prompt& prompt, ControllerLink& link,
+                                 QWidget* parent)
+    : QMainWindow(parent)
+    , m_build(build)
+    , m_programFolder(programFolder)
+    , m_options(options)
+    , m_prompt(prompt)
+    , m_link(link)
+    , m_document(build, programFolder)
+    , m_shell(m_document, prompt, programFolder)
+{
+    setObjectName(QStringLiteral("Form1"));
+    buildMenus();
+    buildControls();
+
+    // Until the settings are read at the first show, the module box is
+    // unticked: the readings button is hidden.
+    m_readouts->setVisible(false);
+    setWindowTitle(m_build.captionBase + QLatin1Char(' ') + m_build.version);
+    refreshProjectState();
+}
+
+SetupMainWindow::~SetupMainWindow() = default;
+
+QString SetupMainWindow::iniPath(const char* fileName) const
+{
+    return QDir(m_programFolder).filePath(QString::fromLatin1(fileName));
+}
+
+void SetupMainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("Plik"));
+    file->setObjectName(QStringLiteral("MenuPlik"));
+    connect(file->addAction(tr("Nowy")), &QAction::triggered, this, &SetupMainWindow::newProject);
+    connect(file->addAction(tr("Otwórz")), &QAction::triggered, this, &SetupMainWindow::openProject);
+    connect(file->addAction(tr("Zapisz")), &QAction::triggered, this, &SetupMainWindow::saveProject);
+    connect(file->addAction(tr("Zapisz jako...")), &QAction::triggered, this, &SetupMainWindow::saveProjectAs);
+    connect(file->addAction(tr("Wyjście")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* project = menuBar()->addMenu(tr("Projekt"));
+    project->setObjectName(QStringLiteral("MenuProjekt"));
+    QAction* read = project->addAction(tr("Odczytaj projekt ze sterownika"));
+    read->setObjectName(QStringLiteral("OdczytajProjekt"));
+    connect(read, &QAction::triggered, this, &SetupMainWindow::readProjectRequested);
+    m_send = project->addAction(tr("Wyślij projekt do sterownika"));
+    m_send->setObjectName(QStringLiteral("WyslijProjekt"));
+    connect(m_send, &QAction::triggered, this, &SetupMainWindow::sendProjectRequested);
+    m_reset = project->addAction(tr("Reset urządzenia"));
+    m_reset->setObjectName(QStringLiteral("ResetUrzadzenia"));
+    m_reset->setVisible(m_build.kind != BuildKind::SetupQvex500);
+    connect(m_reset, &QAction::triggered, this, [this] {
+        m_link.markSent();
+        m_link.askResetIfSent(connection());
+    });
+
+    m_languageMenu = menuBar()->addMenu(tr("Menu językowe"));
+    m_languageMenu->setObjectName(QStringLiteral("MenuJezykowe"));
+    QAction* languages = m_languageMenu->addAction(tr("Ustawienia menu językowego"));
+    connect(languages, &QAction::triggered, this, [this] { emit editorRequested(EditorKind::DisplayMenu); });
+    m_languageMenu->menuAction()->setVisible(m_build.kind == BuildKind::SetupHLS);
+
+    m_emulator = menuBar()->addAction(tr("Emulator HLS"));
+    m_emulator->setObjectName(QStringLiteral("EmulatorHLS"));
+    m_emulator->setVisible(false);
+    connect(m_emulator, &QAction::triggered, this, &SetupMainWindow::startEmulator);
+}
+
+QPushButton* SetupMainWindow::editorButton(const char* name, const QString& caption, EditorKind kind)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    connect(button, &QPushButton::clicked, this, [this, kind] { emit editorRequested(kind); });
+    return button;
+}
+
+void SetupMainWindow::buildControls()
+{
+    const bool firstBuild = m_build.kind == BuildKind::SetupQvex500;
+
+    // Left: project name and the editor buttons.
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("ButtonColumn"));
+    column->setAttribute(Qt::WA_StyledBackground, true);
+    column->setStyleSheet(QString::fromLatin1(kColumnStyle));
+    auto* left = new QVBoxLayout(column);
+    m_nameLabel = new QLabel;
+    m_nameLabel->setObjectName(QStringLiteral("ProjectName"));
+    m_nameLabel->setWordWrap(true);
+    m_nameLabel->setMaximumWidth(220);
+    left->addWidget(m_nameLabel);
+
+    auto add = [&](QPushButton* b) {
+        left->addWidget(b);
+        m_editorButtons.append(b);
+        return b;
+    };
+    add(editorButton("AOLButton5", tr("Programy"), EditorKind::Programs));
+    add(editorButton("AOLButton6", tr("Procesy"), EditorKind::Processes));
+    if (!firstBuild)
+        add(editorButton("AOLButton13", tr("Procesy MYCIE"), EditorKind::WashingProcesses));
+    if (firstBuild)
+        add(editorButton("AOLButton12", tr("Typ wejść pomiarowych"), EditorKind::InputTypes));
+    else {
+        QPushButton* washing = add(new QPushButton(tr("Program MYCIE")));
+        washing->setObjectName(QStringLiteral("AOLButton12"));
+        connect(washing, &QPushButton::clicked, this, [this] {
+            // The washing program keeps its fixed number and name whatever a file held.
+            TProgramProj& program = m_document.projekt().washingProgram;
+            program.number = BuildProfile::WashingProgramNumber;
+            program.name = m_build.washingProgramName;
+            emit editorRequested(EditorKind::WashingProgram);
+        });
+    }
+    add(editorButton("AOLButton7", tr("Alarmy"), EditorKind::Alarms));
+    add(editorButton("AOLButton8", tr("Przekaźniki"), EditorKind::Relays));
+    add(editorButton("AOLButton9", tr("Stany spec."), EditorKind::SpecialStates));
+    m_readouts = add(editorButton("AOLButton11", tr("Odczyty"), EditorKind::Readouts));
+    add(editorButton("AOLButton10", tr("Setup"), EditorKind::SetupParameters));
+    add(editorButton("AOLButton15", tr("Wyjścia analogowe"), EditorKind::AnalogOutputs));
+    add(editorButton("AOLButton16", tr("PID"), EditorKind::Pid));
+    left->addSpacing(12);
+
+    auto* testRow = new QHBoxLayout;
+    auto* test = new QPushButton(tr("Test połączenia"));
+    test->setObjectName(QStringLiteral("AOLButton2"));
+    connect(test, &QPushButton::clicked, this, &SetupMainWindow::connectionTest);
+    testRow->addWidget(test);
+    m_testResult = new QLabel;
+    m_testResult->setObjectName(QStringLiteral("TestResult"));
+    QFont big = m_testResult->font();
+    big.setPointSize(20);
+    big.setBold(true);
+    m_testResult->setFont(big);
+    m_testResult->setMinimumWidth(70);
+    m_testResult->setVisible(false);
+    testRow->addWidget(m_testResult);
+    left->addLayout(testRow);
+    left->addStretch(1);
+
+    // Middle: the big buttons, kept but hidden in every build.
+    auto* middle = new QVBoxLayout;
+    auto bigButton = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMinimumSize(120, 60);
+        b->setVisible(false);
+        middle->addWidget(b);
+        return b;
+    };
+    connect(bigButton("AOLButton1", tr("Menu")), &QPushButton::clicked, this,
+            [this] { emit editorRequested(EditorKind::DisplayMenu); });
+    connect(bigButton("AOLButton3", tr("Grafika")), &QPushButton::clicked, this,
+            [this] { emit editorRequested(EditorKind::Pictures); });
+    connect(bigButton("AOLButton4", tr("Odczyt DF")), &QPushButton::clicked, this, &SetupMainWindow::dumpDataFlash);
+    middle->addStretch(1);
+
+    // Right: connection settings and the tool's options.
+    auto* right = new QVBoxLayout;
+    auto* link = new QGroupBox(tr("Połączenie"));
+    link->setObjectName(QStringLiteral("GroupConnection"));
+    auto* form = new QFormLayout(link);
+    m_port = new QComboBox;
+    m_port->setObjectName(QStringLiteral("ComboBoxPort"));
+    m_port->addItems(portNames());
+    m_address = new QSpinBox;
+    m_address->setObjectName(QStringLiteral("IntEditAdres"));
+    m_address->setRange(0, MaxRs485Address);
+    m_address->setValue(1);
+    m_baud = new QComboBox;
+    m_baud->setObjectName(QStringLiteral("ComboBoxPredkosc"));
+    m_baud->addItems(baudRateNames(m_build));
+    form->addRow(tr("Port:"), m_port);
+    form->addRow(tr("Adres:"), m_address);
+    form->addRow(tr("Prędkość:"), m_baud);
+    right->addWidget(link);
+
+    m_moduleBox = new QCheckBox(tr("Moduł komunikacyjny"));
+    m_moduleBox->setObjectName(QStringLiteral("CheckBox1"));
+    m_moduleBox->setVisible(m_build.moduleLink == ModuleLinkPolicy::UserChoice);
+    connect(m_moduleBox, &QCheckBox::clicked, this, &SetupMainWindow::moduleBoxClicked);
+    right->addWidget(m_moduleBox);
+
+    m_codePageLabel = new QLabel(tr("Strona kodowa:"));
+    m_codePageLabel->setObjectName(QStringLiteral("LabelStronaKodowa"));
+    m_codePage = new QComboBox;
+    m_codePage->setObjectName(QStringLiteral("ComboBox1"));
+    m_codePage->addItems({tr("Standard"), tr("Cyrylica"), tr("Polska"), tr("PC852 (Słowacja)")});
+    m_codePage->setCurrentIndex(0);
+    m_codePageLabel->setVisible(!firstBuild);
+    m_codePage->setVisible(!firstBuild);
+    connect(m_codePage, &QComboBox::activated, this, [this](int index) {
+        m_settings.codePageIndex = index;
+        m_settings.codePage = index;
+        m_link.applySettings(m_settings);
+    });
+    right->addWidget(m_codePageLabel);
+    right->addWidget(m_codePage);
+
+    m_russianBox = new QCheckBox(tr("Nazwy rosyjskie"));
+    m_russianBox->setObjectName(QStringLiteral("CheckBox2"));
+    m_russianBox->setVisible(false);
+    right->addWidget(m_russianBox);
+    right->addStretch(1);
+
+    auto* central = new QWidget;
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 8, 0);
+    row->addWidget(column);
+    row->addLayout(middle, 1);
+    row->addLayout(right);
+    setCentralWidget(central);
+}
+
+ConnectionSettings SetupMainWindow::connection() const
+{
+    return ConnectionSettings{m_port->currentIndex(), m_baud->currentIndex(), m_address->value()};
+}
+
+void SetupMainWindow::setEmulatorStarter(std::function<bool(const QString&, const QStringList&)> starter)
+{
+    m_emulatorStarter = std::move(starter);
+}
+
+void SetupMainWindow::setVisible(bool visible)
+{
+    // The first show loads the settings and opens the command line's project
+    // before anything of the window appears.
+    if (visible && !m_firstShowDone)
+        firstShow();
+    QMainWindow::setVisible(visible);
+}
+
+void SetupMainWindow::firstShow()
+{
+    m_firstShowDone = true;
+
+    const ini::IniFile toolFile(iniPath(ToolSettingsFileName));
+    m_settings = readToolSettings(toolFile, m_build, m_programFolder);
+    m_settings.frameTrace = m_options.frameTrace;
+    m_document.projekt().washingProgram.number = BuildProfile::WashingProgramNumber;
+    m_moduleBox->setChecked(m_settings.moduleBox);
+    m_codePage->setCurrentIndex(m_settings.codePageIndex);
+    m_russianBox->setChecked(m_settings.russianNames);
+    moduleBoxClicked();
+
+    const ini::IniFile connectionFile(iniPath(ConnectionFileName));
+    const ConnectionSettings c = readConnectionSettings(connectionFile, m_build);
+    m_port->setCurrentIndex(c.portIndex);
+    m_baud->setCurrentIndex(c.baudIndex);
+    m_address->setValue(c.address);
+
+    if (!m_options.projectPath.isEmpty()) {
+        m_shell.openFromCommandLine(m_options.projectPath);
+        refreshProjectState();
+    }
+}
+
+void SetupMainWindow::moduleBoxClicked()
+{
+    m_settings.moduleBox = m_moduleBox->isChecked();
+    m_settings.moduleLink = moduleLinkFor(m_build, m_settings.moduleBox);
+    if (m_build.kind == BuildKind::SetupQvex500) {
+        m_emulator->setVisible(false);
+        m_readouts->setVisible(true);
+    } else {
+        m_emulator->setVisible(m_build.kind == BuildKind::SetupHLS && !m_settings.moduleLink);
+        m_readouts->setVisible(m_settings.moduleLink);
+    }
+    m_link.applySettings(m_settings);
+}
+
+void SetupMainWindow::refreshProjectState()
+{
+    m_nameLabel->setText(m_shell.nameLabelText());
+    for (QPushButton* b : std::as_const(m_editorButtons))
+        b->setEnabled(m_shell.editorsEnabled());
+    m_send->setEnabled(m_shell.sendEnabled());
+}
+
+void SetupMainWindow::newProject()
+{
+    m_shell.newProject();
+    refreshProjectState();
+}
+
+void SetupMainWindow::openProject()
+{
+    m_shell.openProject();
+    refreshProjectState();
+}
+
+void SetupMainWindow::saveProject()
+{
+    m_shell.save(false);
+    refreshProjectState();
+}
+
+void SetupMainWindow::saveProjectAs()
+{
+    m_shell.save(true);
+    refreshProjectState();
+}
+
+void SetupMainWindow::connectionTest()
+{
+    m_testResult->setVisible(false);
+    const int result = m_link.testConnection(connection(), m_settings.moduleLink);
+    if (result == 0) {
+        m_testResult->setText(QStringLiteral("OK"));
+        m_testResult->setStyleSheet(QStringLiteral("color: #00ff00;"));
+    } else {
+        m_testResult->setText(QStringLiteral("ERR"));
+        m_testResult->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    }
+    m_testResult->setVisible(true);
+}
+
+void SetupMainWindow::startEmulator()
+{
+    if (m_build.kind != BuildKind::SetupHLS || m_settings.moduleLink)
+        return;
+    const int portIndex = m_port->currentIndex();
+    m_link.closePort();
+    EmulatorLauncher(m_programFolder, m_emulatorStarter).start(portIndex);
+}
+
+void SetupMainWindow::dumpDataFlash()
+{
+    const QString path = m_prompt.saveFileName(QString(), m_programFolder, QString());
+    if (path.isEmpty())
+        return;
+    ui::TpasekPostepu& progress = ui::pasekPostepu();
+    progress.wyczyscPrzerwanie();
+    const QString text = tr("Odczyt data flash  ");
+    DumpObserver observer;
+    observer.pageDone = [&](int page) {
+        progress.pokaz(page, FlashPageCount, text + QString::number(page) + QLatin1Char('/')
+                                                 + QString::number(FlashPageCount), false);
+    };
+    observer.cancelled = [&] { return progress.przerwano(); };
+    const DumpResult result = setup::dumpDataFlash(m_link, path, connection(), m_settings.moduleLink, observer);
+    progress.hide();
+    progress.wyczyscPrzerwanie();
+    if (result == DumpResult::CommunicationLost)
+        m_prompt.ownMessage(tr("Brak komunikacji"));
+}
+
+void SetupMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        m_link.askResetIfSent(connection());
+        ini::IniFile toolFile(iniPath(ToolSettingsFileName));
+        writeToolSettingsOnClose(toolFile, m_codePage->currentIndex(), m_russianBox->isChecked(),
+                                 m_moduleBox->isChecked());
+        m_shell.offerSaveBeforeClose();
+        ini::IniFile connectionFile(iniPath(ConnectionFileName));
+        writeConnectionSettings(connectionFile, connection());
+    }
+    event->accept();
+}
+
+}  // namespace setup

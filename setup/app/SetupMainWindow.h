@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "setup/app/ConnectionSettings.h"
+#include "setup/app/ControllerLink.h"
+#include "setup/app/ProjectShell.h"
+#include "setup/app/StartupOptions.h"
+#include "setup/app/ToolSettings.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+
+namespace ui {
+class Prompt;
+}
+
+namespace setup {
+
+// The editors the buttons of the left column open.
+enum class EditorKind {
+    Programs,
+    Processes,
+    WashingProcesses,
+    InputTypes,       // first build
+    WashingProgram,   // second and third builds
+    Alarms,
+    Relays,
+    SpecialStates,
+    Readouts,
+    SetupParameters,
+    AnalogOutputs,
+    Pid,
+    DisplayMenu,
+    Pictures,
+};
+
+// The setup tool's main window, the same for the three builds: project
+// commands, the editor buttons, the connection settings of the one
+// controller, the connection test, the emulator and the data-flash dump.
+// The settings files live in the program folder.
+class SetupMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    SetupMainWindow(const BuildProfile& build, const QString& programFolder, const StartupOptions& options,
+                    ui::Prompt& prompt, ControllerLink& link, QWidget* parent = nullptr);
+    ~SetupMainWindow() override;
+
+    const BuildProfile& build() const { return m_build; }
+    ProjectShell& shell() { return m_shell; }
+    ProjectDocument& document() { return m_document; }
+    const ToolSettings& settings() const { return m_settings; }
+    ToolSettings& settings() { return m_settings; }
+    bool firstShowDone() const { return m_firstShowDone; }
+    bool moduleLinkOn() const { return m_settings.moduleLink; }
+    // The connection values as the window shows them.
+    ConnectionSettings connection() const;
+
+    QAction* emulatorAction() const { return m_emulator; }
+    QAction* sendAction() const { return m_send; }
+    QAction* resetAction() const { return m_reset; }
+    QMenu* languageMenu() const { return m_languageMenu; }
+    QLabel* testResultLabel() const { return m_testResult; }
+    QLabel* projectNameLabel() const { return m_nameLabel; }
+
+    // Replaces the emulator starter (tests).
+    void setEmulatorStarter(std::function<bool(const QString&, const QStringList&)> starter);
+
+    void setVisible(bool visible) override;
+
+signals:
+    void editorRequested(setup::EditorKind kind);
+    void readProjectRequested();
+    void sendProjectRequested();
+
+public slots:
+    void newProject();
+    void openProject();
+    void saveProject();
+    void saveProjectAs();
+    void connectionTest();
+    void startEmulator();
+    void dumpDataFlash();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    QPushButton* editorButton(const char* name, const QString& caption, EditorKind kind);
+    void firstShow();
+    void moduleBoxClicked();
+    void refreshProjectState();
+    QString iniPath(const char* fileName) const;
+
+    const BuildProfile& m_build;
+    QString m_programFolder;
+    StartupOptions m_options;
+    ui::Prompt& m_prompt;
+    ControllerLink& m_link;
+    ProjectDocument m_document;
+    ProjectShell m_shell;
+    ToolSettings m_settings;
+    std::function<bool(const QString&, const QStringList&)> m_emulatorStarter;
+    bool m_firstShowDone = false;
+    bool m_closing = false;
+
+    QList<QPushButton*> m_editorButtons;
+    QPushButton* m_readouts = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QLabel* m_testResult = nullptr;
+    QCheckBox* m_moduleBox = nullptr;
+    QCheckBox* m_russianBox = nullptr;
+    QComboBox* m_codePage = nullptr;
+    QLabel* m_codePageLabel = nullptr;
+    QComboBox* m_port = nullptr;
+    QSpinBox* m_address = nullptr;
+    QComboBox* m_baud = nullptr;
+    QAction* m_send = nullptr;
+    QAction* m_reset = nullptr;
+    QAction* m_emulator = nullptr;
+    QMenu* m_languageMenu = nullptr;
+};
+
+}  // namespace setup

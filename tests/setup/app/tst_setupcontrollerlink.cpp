@@ -1,0 +1,223 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include "SetupTestFiles.h"
+#include "common/ui/ScriptedPrompt.h"
+#include "setup/app/SetupControllerLink.h"
+#include "setup/app/SetupMainWindow.h"
+#include "setup/link/bus/DataFlashCommands.h"
+#include "sim/HlsModulePersonality.h"
+#include "common/bus/SerialLine.h"
+#include "sim/MemoryPort.h"
+#include "sim/PtyEndpoint.h"
+#include "sim/SimBus.h"
+#include "tests/setup/link/bus/SimBench.h"
+
+using namespace setup;
+using namespace setuptest;
+
+namespace {
+
+// A main window of one build on a simulated HLS-family controller at
+// address 1, over an in-memory port.
+struct Bench {
+    Bench(const BuildProfile& build, bool moduleMode, const QByteArray& settings = {})
+    {
+        auto personality = std::make_unique<sim::HlsModulePersonality>();
+        device = personality.get();
+        device->setModuleMode(moduleMode);
+        bus.addDevice(1, std::move(personality));
+        QFile f(dir.filePath("ustawienia.ini"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("[Parametry]\r\ntimeoutStand=50\r\n" + settings);
+        f.close();
+        link = std::make_unique<SetupControllerLink>(build, port, prompt, dir.path(), timing);
+        window = std::make_unique<SetupMainWindow>(build, dir.path(), options, prompt, *link);
+        window->show();
+    }
+    ~Bench() { window->close(); }
+
+    QList<QByteArray> requests() const
+    {
+        QList<QByteArray> out;
+        for (const auto& e : bus.journal().entries())
+            out.append(e.request);
+        return out;
+    }
+    QString testOnce()
+    {
+        window->findChild<QPushButton*>("AOLButton2")->click();
+        return window->testResultLabel()->text();
+    }
+
+    QTemporaryDir dir;
+    sim::SimBus bus;
+    sim::MemoryPort port{bus};
+    sim::HlsModulePersonality* device = nullptr;
+    VirtualTiming timing;
+    ui::ScriptedPrompt prompt;
+    StartupOptions options;
+    std::unique_ptr<SetupControllerLink> link;
+    std::unique_ptr<SetupMainWindow> window;
+};
+
+}  // namespace
+
+class TestSetupControllerLink : public QObject {
+    Q_OBJECT
+
+private slots:
+    void flashFrames();
+    void connectionTestDirect();
+    void connectionTestModule();
+    void connectionTestWithoutPeer();
+    void dumpDirect();
+    void dumpThroughModule();
+    void frameTraceWritesTransactions();
+    void connectionTestOnSerialLine();
+};
+
+void TestSetupControllerLink::flashFrames()
+{
+    QCOMPARE(setuplink::menuInfoReadInner(), QByteArray::fromHex("44200004"));
+    QCOMPARE(setuplink::flashPageReadInner(1081080), QByteArray::fromHex("44250008" "00107ef8"));
+    QCOMPARE(setuplink::flashPageReadInner(264), QByteArray::fromHex("44250008" "00000108"));
+}
+
+void TestSetupControllerLink::connectionTestDirect()
+{
+    Bench b(BuildProfile::setupQvex500(), /*moduleMode*/ false);
+    b.device->setMenuInfo(QByteArray::fromHex("12340102fe03"));
+    QCOMPARE(b.testOnce(), QString("OK"));
+    QVERIFY(b.window->testResultLabel()->isVisible());
+    const QList<QByteArray> sent = b.requests();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().left(3), QByteArray::fromHex("014608"));
+    QCOMPARE(sent.first().mid(5, 4), QByteArray::fromHex("44200004"));
+
+    setuplink::MenuInfo info;
+    const setuplink::SetupConnection c = setuplink::PobierzParametryPolaczenia(BuildKind::SetupQvex500, 0, 0, 1);
+    QCOMPARE(setuplink::CzytajInfoMenu(b.link->commands(), info, c.adres, c.param), 0);
+    QCOMPARE(info.value, std::uint16_t(0x1234));
+    QCOMPARE(info.d, (std::array<int, 4>{1, 2, 254, 3}));
+}
+
+void TestSetupControllerLink::connectionTestModule()
+{
+    // The second build always goes through the module: one readings request.
+    Bench b(BuildProfile::setupQvex1000(), /*moduleMode*/ true);
+    QCOMPARE(b.testOnce(), QString("OK"));
+    QCOMPARE(b.requests().size(), 1);
+    QCOMPARE(b.requests().first().left(3), QByteArray::fromHex("014600"));
+}
+
+void TestSetupControllerLink::connectionTestWithoutPeer()
+{
+    Bench b(BuildProfile::setupHls(), /*moduleMode*/ false);
+    QCOMPARE(b.testOnce(), QString("OK"));
+    b.window->findChild<QSpinBox*>("IntEditAdres")->setValue(5);  // nobody there
+    QCOMPARE(b.testOnce(), QString("ERR"));
+    QVERIFY(b.window->testResultLabel()->styleSheet().contains("#ff0000"));
+    // A controller in module mode does not answer direct commands either.
+    b.window->findChild<QSpinBox*>("IntEditAdres")->setValue(1);
+    b.device->setModuleMode(true);
+    QCOMPARE(b.testOnce(), QString("ERR"));
+}
+
+void TestSetupControllerLink::dumpDirect()
+{
+    Bench b(BuildProfile::setupQvex500(), false);
+    const QByteArray flash = setuptest::randomBytes(4096 * 264, 7);
+    b.device->setFlash(flash);
+    const QString path = b.dir.filePath("df.bin");
+    b.prompt.answerPicker(path);
+    b.window->dumpDataFlash();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == flash);
+    QCOMPARE(b.device->flashReads(), 4096);
+    QCOMPARE(b.requests().last().mid(5, 8), QByteArray::fromHex("44250008" "00107ef8"));
+    QVERIFY(b.prompt.calls().size() == 1);  // the file dialog only
+}
+
+void TestSetupControllerLink::dumpThroughModule()
+{
+    Bench b(BuildProfile::setupHls(), true, "JestModul=1\r\n");
+    QVERIFY(b.window->moduleLinkOn());
+    b.device->setReadyAfterPolls(1);
+    const QByteArray flash = setuptest::randomBytes(4096 * 264, 11);
+    b.device->setFlash(flash);
+    const QString path = b.dir.filePath("df.bin");
+    b.prompt.answerPicker(path);
+    b.window->dumpDataFlash();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == flash);
+    int handOvers = 0;
+    int collects = 0;
+    for (const QByteArray& r : b.requests()) {
+        handOvers += r.at(1) == 'G' && r.at(2) == 0x09;
+        collects += r.at(1) == 'F' && r.at(2) == 0x09;
+    }
+    QCOMPARE(handOvers, 4096);
+    QCOMPARE(collects, 4096);
+}
+
+void TestSetupControllerLink::frameTraceWritesTransactions()
+{
+    QTemporaryDir dir;
+    sim::SimBus bus;
+    bus.addDevice(1, std::make_unique<sim::HlsModulePersonality>());
+    sim::MemoryPort port{bus};
+    VirtualTiming timing;
+    ui::ScriptedPrompt prompt;
+    SetupControllerLink link(BuildProfile::setupHls(), port, prompt, dir.path(), timing);
+    ToolSettings settings;
+    settings.moduleLink = true;
+    settings.frameTrace = true;
+    link.applySettings(settings);
+    QCOMPARE(link.testConnection(ConnectionSettings{}, true), 0);
+    QVERIFY(QFileInfo(dir.filePath("trans.txt")).size() > 0);
+}
+
+void TestSetupControllerLink::connectionTestOnSerialLine()
+{
+    // The real serial line on a pseudo-terminal mapped to COM1 in the program
+    // folder, the simulated controller at address 1 on the other end.
+    QTemporaryDir dir;
+    sim::SimBus bus;
+    auto personality = std::make_unique<sim::HlsModulePersonality>();
+    personality->setModuleMode(false);
+    bus.addDevice(1, std::move(personality));
+    sim::PtyEndpoint endpoint(bus);
+    QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=200\r\n[Porty]\r\nCOM1="
+                                                        + endpoint.slavePath().toLocal8Bit() + "\r\n"));
+    const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
+    qputenv("PROGRAM_FOLDER", dir.path().toLocal8Bit());
+    {
+        bus::SerialLine line;
+        ui::ScriptedPrompt prompt;
+        SetupControllerLink link(BuildProfile::setupHls(), line, prompt, dir.path());
+        SetupMainWindow w(BuildProfile::setupHls(), dir.path(), StartupOptions{}, prompt, link);
+        w.show();
+        auto* test = w.findChild<QPushButton*>("AOLButton2");
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("OK"));
+        QCOMPARE(line.devicePath(), endpoint.slavePath());
+        w.findChild<QSpinBox*>("IntEditAdres")->setValue(9);  // no controller there
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("ERR"));
+        w.close();
+    }
+    qputenv("PROGRAM_FOLDER", oldFolder);
+}
+
+QTEST_MAIN(TestSetupControllerLink)
+#include "tst_setupcontrollerlink.moc"

@@ -1,0 +1,200 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>setup::ProjectShell</name>
+    <message>
+        <source>Nie udało się zapisać projektu.</source>
+        <translation>The project could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>setup::SetupMainWindow</name>
+    <message>
+        <source>Plik</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nowy</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zapisz jako...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Wyjście</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Projekt</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Odczytaj projekt ze sterownika</source>
+        <translation>Read from controller</translation>
+    </message>
+    <message>
+        <source>Wyślij projekt do sterownika</source>
+        <translation>Write to controller</translation>
+    </message>
+    <message>
+        <source>Reset urządzenia</source>
+        <translation>Device reset</translation>
+    </message>
+    <message>
+        <source>Menu językowe</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Ustawienia menu językowego</source>
+        <translation>Set languages</translation>
+    </message>
+    <message>
+        <source>Emulator HLS</source>
+        <translation>Emulator HLS</translation>
+    </message>
+    <message>
+        <source>Programy</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Procesy</source>
+        <translation>Processes</translation>
+    </message>
+    <message>
+        <source>Procesy MYCIE</source>
+        <translation>Processes WASHING</translation>
+    </message>
+    <message>
+        <source>Typ wejść pomiarowych</source>
+        <translation>Measuring input types</translation>
+    </message>
+    <message>
+        <source>Program MYCIE</source>
+        <translation>Program WASHING</translation>
+    </message>
+    <message>
+        <source>Alarmy</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Przekaźniki</source>
+        <translation>Relays</translation>
+    </message>
+    <message>
+        <source>Stany spec.</source>
+        <translation>Special statuses</translation>
+    </message>
+    <message>
+        <source>Odczyty</source>
+        <translation>Readouts</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Wyjścia analogowe</source>
+        <translation>Analog OUT</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Test połączenia</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Grafika</source>
+        <translation>Graphics</translation>
+    </message>
+    <message>
+        <source>Odczyt DF</source>
+        <translation>Read DF</translation>
+    </message>
+    <message>
+        <source>Połączenie</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Adres:</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>Prędkość:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Moduł komunikacyjny</source>
+        <translation>Communication module</translation>
+    </message>
+    <message>
+        <source>Strona kodowa:</source>
+        <translation>Code page</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cyrylica</source>
+        <translation>Cyryllic</translation>
+    </message>
+    <message>
+        <source>Polska</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>PC852 (Słowacja)</source>
+        <translation>PC852 (Slovakia)</translation>
+    </message>
+    <message>
+        <source>Nazwy rosyjskie</source>
+        <translation>Russian names</translation>
+    </message>
+    <message>
+        <source>Odczyt data flash  </source>
+        <translation>Data flash readout  </translation>
+    </message>
+    <message>
+        <source>Brak komunikacji</source>
+        <translation>No communication</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TFMyMessageDLG</name>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TpasekPostepu</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>
