@@ -72,6 +72,7 @@ class TestUpgradeDb : public QObject {
     QString base_;       // version 300, empty
     QString populated_;  // version 300, rows in every base table
     QString at357_;      // version 357, rows in the step-name tables
+    QString upgraded_;   // the populated base upgraded to the last version
 
     // A fresh copy of a template, to be changed by one test.
     QString copyOf(const QString& source, const QString& name)
@@ -93,6 +94,12 @@ private slots:
 
         base_ = dir_.filePath(QStringLiteral("base.fdb"));
         SchemaTestDatabase::createBase(base_);
+        // Test files need no flush to disk at every commit; the copies inherit it.
+        QString out, err;
+        QCOMPARE(runTool(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                                                  QStringLiteral("SYSDBA"), base_},
+                         &out, &err),
+                 0);
 
         populated_ = copyOf(base_, QStringLiteral("populated"));
         {
@@ -111,6 +118,9 @@ private slots:
             QVERIFY(d.exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG) values (1, 2, 'Wędzenie')"));
             QVERIFY(d.exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG) values (1, 4, 'Szynka')"));
         }
+
+        upgraded_ = copyOf(populated_, QStringLiteral("upgraded"));
+        QVERIFY(startProgram(upgraded_).result.ok());
     }
 
     void upgradeRunsEveryStepOnce_data()
@@ -147,6 +157,264 @@ private slots:
         QCOMPARE(second.result.stepsRun, QList<int>());
         QCOMPARE(second.warnings, QStringList());
         QCOMPARE(second.runLog, QStringList());
+    }
+
+    void keptRowsAndNewDefaults()
+    {
+        const QString path = copyOf(at357_, QStringLiteral("kept-rows"));
+        QVERIFY(startProgram(path).result.ok());
+        SchemaTestDatabase d(path);
+        // Names stored before the upgrade stay, as the controller's global names.
+        const auto steps = d.rows("select NR_PROGRAMU, NAZWA_PROG, ID_PROCES, ID_DATA from NAZWY_KROKOW order by NR_PROGRAMU");
+        QCOMPARE(steps.size(), 2);
+        QCOMPARE(steps.at(1), (QVariantList{2, QStringLiteral("Wędzenie"), 0, 0}));
+        QCOMPARE(d.scalar("select ID_PROCES from NAZWY_PROGRAMOW where NR_PROGRAMU = 4").toInt(), 0);
+        // A step name without ID_DATA gets 0; a program name may now go without ID_PROCES.
+        QVERIFY(d.exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, ID_PROCES, NAZWA_PROG) values (1, 3, 7, 'x')"));
+        QCOMPARE(d.scalar("select ID_DATA from NAZWY_KROKOW where NR_PROGRAMU = 3").toInt(), 0);
+        QVERIFY2(d.exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG) values (1, 5, 'y')"),
+                 qPrintable(d.lastError()));
+        // An FTP row without a key gets the next generator value.
+        QVERIFY(d.exec("insert into FTP (FTP_SESSION_NAME) values ('serwer')"));
+        QCOMPARE(d.scalar("select FTP_ID from FTP").toInt(), 1);
+        // Two KEV-120 entries with one code: refused in one list, accepted in two.
+        QVERIFY(d.exec("insert into KEV120_ID1_ID8 (ID1_ID8, ID_NUMBER, ID_CODE) values (1, 1, 'A1')"));
+        QVERIFY(!d.exec("insert into KEV120_ID1_ID8 (ID1_ID8, ID_NUMBER, ID_CODE) values (1, 2, 'A1')"));
+        QVERIFY(d.exec("insert into KEV120_ID1_ID8 (ID1_ID8, ID_NUMBER, ID_CODE) values (2, 1, 'A1')"));
+    }
+
+    void defaultTerminalOperators()
+    {
+        const QString path = copyOf(upgraded_, QStringLiteral("operators"));
+        QVERIFY(startProgram(path).result.ok());
+        SchemaTestDatabase d(path);
+        QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
+        QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS where OPERATOR_CODE = '5918274630591827' "
+                          "and OPERATOR_PIN = '7351' and OPERATOR_ACTIVE = 1").toInt(),
+                 100);
+        QCOMPARE(d.scalar("select min(ID_OPERATOR) || '-' || max(ID_OPERATOR) from KEV120_OPERATORS").toString(),
+                 QStringLiteral("0-99"));
+        QCOMPARE(d.scalar("select OPERATOR_NAME from KEV120_OPERATORS where ID_OPERATOR = 7").toString(),
+                 QStringLiteral("Оператор 7"));
+        // A second fill adds nothing: the numbers are taken.
+        QVERIFY(!KevOperators(d.session()).DodajOperatoraKEV(7, QStringLiteral("X"), QString(), QString(), true));
+        QVERIFY(!KevOperators(d.session()).UtworzOperatorowKEV());
+        QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
+    }
+
+    void identifierGroupsCopied()
+    {
+        const QString path = copyOf(base_, QStringLiteral("ident-groups"));
+        {
+            SchemaTestDatabase d(path);
+            QVERIFY(UpgradeChain(d.session(), SchemaNotices{}).run(300, 333).ok());
+            QVERIFY(d.exec("insert into IDENT_W_GR (ID_GRUPY, IDENTYFIKATOR, ID_NAGLOWEK, NAZWA) values (1, 'K-01', 3, 'Kiełbasa')"));
+            QVERIFY(d.exec("insert into IDENT_W_GR (ID_GRUPY, IDENTYFIKATOR, NAZWA) values (1, 'K-02', 'Boczek')"));
+        }
+        QVERIFY(startProgram(path).result.ok());
+        SchemaTestDatabase d(path);
+        const auto rows = d.rows("select ID_GRUPY, IDENTYFIKATOR, ID_NAGLOWEK, NAZWA from IDENT_W_GR2 order by IDENTYFIKATOR");
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0), (QVariantList{1, QStringLiteral("K-01"), 3, QStringLiteral("Kiełbasa")}));
+        QCOMPARE(rows.at(1), (QVariantList{1, QStringLiteral("K-02"), 0, QStringLiteral("Boczek")}));
+    }
+
+    void blockedStepStopsTheChain()
+    {
+        const QString path = copyOf(at357_, QStringLiteral("blocked"));
+        {
+            // A key elsewhere that refers to the step-name key keeps step 358
+            // from replacing that key.
+            SchemaTestDatabase d(path);
+            QVERIFY(d.exec("create table BLOCKER (ID_LOGGER INTEGER NOT NULL, NR_PROGRAMU INTEGER NOT NULL, "
+                           "constraint FK_BLOCKER foreign key (ID_LOGGER, NR_PROGRAMU) references NAZWY_KROKOW)"));
+        }
+        StartOutcome blocked = startProgram(path);
+        QCOMPARE(blocked.result.failedStep, 358);
+        QCOMPARE(blocked.result.stepsRun, QList<int>());
+        QCOMPARE(blocked.warnings.size(), 1);
+        QVERIFY2(blocked.warnings.first().startsWith(QStringLiteral("Предупреждение|Error while updating database (3.58)! ")),
+                 qPrintable(blocked.warnings.first()));
+        QVERIFY(blocked.warnings.first().size() > QStringLiteral("Предупреждение|Error while updating database (3.58)! ").size());
+        {
+            SchemaTestDatabase d(path);
+            QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 357);
+            QVERIFY(d.scalar("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'LOGGERS' "
+                             "and RDB$FIELD_NAME = 'NUMER_SERYJNY'").isNull());  // step 359 did not run
+        }
+
+        StartOutcome again = startProgram(path);
+        QCOMPARE(again.result.failedStep, 358);  // still blocked: tried again, stopped again
+        QCOMPARE(again.warnings.size(), 1);
+
+        {
+            SchemaTestDatabase d(path);
+            QVERIFY(d.exec("drop table BLOCKER"));
+        }
+        StartOutcome finished = startProgram(path);
+        QVERIFY2(finished.result.ok(), qPrintable(finished.result.error));
+        QCOMPARE(finished.result.stepsRun, stepVersionsAbove(357));
+        QCOMPARE(finished.warnings, QStringList());
+        compareWithFixture(path);
+    }
+
+    void halfDoneStepCompletes()
+    {
+        const QString path = copyOf(at357_, QStringLiteral("half-done"));
+        {
+            // As left by a step 358 that stopped after the new column and the
+            // dropped key, with a name written since then.
+            SchemaTestDatabase d(path);
+            QVERIFY(d.exec("alter table NAZWY_KROKOW add ID_PROCES INTEGER"));
+            QVERIFY(d.exec("alter table NAZWY_KROKOW drop constraint PK_NAZWY_KROK"));
+            QVERIFY(d.exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, ID_PROCES, NAZWA_PROG) values (1, 1, 12, 'proces')"));
+        }
+        StartOutcome outcome = startProgram(path);
+        QVERIFY2(outcome.result.ok(), qPrintable(outcome.result.error));
+        QCOMPARE(outcome.warnings, QStringList());
+        compareWithFixture(path);
+        SchemaTestDatabase d(path);
+        QCOMPARE(d.scalar("select count(*) from NAZWY_KROKOW where ID_PROCES = 12").toInt(), 1);
+        QCOMPARE(d.scalar("select count(*) from NAZWY_KROKOW where ID_PROCES = 0").toInt(), 2);
+    }
+
+    void unreadableVersionCountsAsBase()
+    {
+        const QString path = copyOf(upgraded_, QStringLiteral("abc"));
+        QVERIFY(startProgram(path).result.ok());
+        {
+            SchemaTestDatabase d(path);
+            SettingsRows settings(d.session());
+            QVERIFY(settings.ZapiszUstawienie(QStringLiteral("DB_VERSION"), QStringLiteral("abc")));
+            QCOMPARE(settings.CzytajWersjeBazy(), 300);
+        }
+        // Every step runs again over the finished schema, changes nothing and
+        // shows nothing.
+        StartOutcome again = startProgram(path);
+        QVERIFY2(again.result.ok(), qPrintable(again.result.error));
+        QCOMPARE(again.result.stepsRun, stepVersionsAbove(300));
+        QCOMPARE(again.warnings, QStringList());
+        compareWithFixture(path);
+        SchemaTestDatabase d(path);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 366);
+        QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
+    }
+
+    void settingsRows()
+    {
+        const QString path = copyOf(base_, QStringLiteral("settings"));
+        SchemaTestDatabase d(path);
+        SettingsRows settings(d.session());
+        // No MY_STRINGS yet: reads are empty, writes fail quietly.
+        QCOMPARE(settings.CzytajUstawienie(QStringLiteral("SERWER_SMTP")), QString());
+        QCOMPARE(settings.CzytajWersjeBazy(), 300);
+        QVERIFY(!settings.ZapiszUstawienie(QStringLiteral("SERWER_SMTP"), QStringLiteral("x")));
+        QVERIFY(UpgradeChain(d.session(), SchemaNotices{}).run(300, 302).ok());
+
+        QCOMPARE(settings.CzytajUstawienie(QStringLiteral("SERWER_SMTP")), QString());
+        QVERIFY(settings.ZapiszUstawienie(QStringLiteral("SERWER_SMTP"), QStringLiteral("smtp.example.com")));
+        QVERIFY(settings.ZapiszUstawienie(QStringLiteral("SERWER_SMTP"), QStringLiteral("mail.example.com")));
+        QCOMPARE(settings.CzytajUstawienie(QStringLiteral("SERWER_SMTP")), QStringLiteral("mail.example.com"));
+        QCOMPARE(d.scalar("select count(*) from MY_STRINGS where VALUE_NAME = 'SERWER_SMTP'").toInt(), 1);
+
+        const QString tricky = QStringLiteral("O'Brien; drop table MY_STRINGS -- Łódź");
+        QVERIFY(settings.ZapiszUstawienie(QStringLiteral("SMTP_USERNAME"), tricky));
+        QCOMPARE(settings.CzytajUstawienie(QStringLiteral("SMTP_USERNAME")), tricky);
+        QCOMPARE(settings.CzytajUstawienie(QStringLiteral("O'Brien")), QString());
+
+        QVERIFY(settings.ZapiszUstawienie(QStringLiteral("BACKUP_DIR"), QString()));
+        QCOMPARE(settings.CzytajUstawienie(QStringLiteral("BACKUP_DIR")), QString());
+
+        QVERIFY(!settings.ZapiszUstawienie(QStringLiteral("SERWER_SMTP"), QString(101, QLatin1Char('a'))));
+        QCOMPARE(settings.CzytajUstawienie(QStringLiteral("SERWER_SMTP")), QStringLiteral("mail.example.com"));
+        QVERIFY(settings.ZapiszUstawienie(QStringLiteral("SERWER_SMTP"), QString(100, QLatin1Char('a'))));
+    }
+
+    void usersGetOperatorNumbers()
+    {
+        const QString path = copyOf(upgraded_, QStringLiteral("users"));
+        QVERIFY(startProgram(path).result.ok());
+        SchemaTestDatabase d(path);
+        const auto users = d.rows("select ID_OPERATOR from USER_VYX order by ID_OPERATOR");
+        QCOMPARE(users, (QList<QVariantList>{{1}, {2}, {3}}));
+        QCOMPARE(d.scalar("select GEN_ID(GEN_ID_OPERATOR, 0) from RDB$DATABASE").toInt(), 4);
+        QVERIFY(d.exec("insert into USER_VYX (LOGIN_VYX, USER_NAME) values ('dawid', 'DAWID')"));
+        QCOMPARE(d.scalar("select ID_OPERATOR from USER_VYX where LOGIN_VYX = 'dawid'").toInt(), 5);
+    }
+
+    void generatorsFollowKeys()
+    {
+        const QString path = copyOf(upgraded_, QStringLiteral("generators"));
+        QVERIFY(startProgram(path).result.ok());
+        {
+            SchemaTestDatabase d(path);
+            QVERIFY(d.exec("set generator GEN_ID_PROCES to 4000"));
+            QVERIFY(d.exec("insert into PROCES_MAIN (ID_PROCES, ID_LOGGER) values (5000, 1)"));
+            QVERIFY(d.exec("set generator GEN_LOGGERS to 90"));  // ahead of its keys: left alone
+        }
+        StartOutcome outcome = startProgram(path);
+        QCOMPARE(outcome.result.stepsRun, QList<int>());
+        QCOMPARE(outcome.warnings, QStringList());
+        QCOMPARE(outcome.runLog, QStringList{QStringLiteral("generator update: GEN_ID_PROCES\t5000")});
+        SchemaTestDatabase d(path);
+        GeneratorCheck check(d.session(), SchemaNotices{});
+        QCOMPARE(check.WartoscGeneratora(QStringLiteral("GEN_ID_PROCES")), qint64(5000));
+        QCOMPARE(check.WartoscGeneratora(QStringLiteral("GEN_LOGGERS")), qint64(90));
+        QCOMPARE(check.MaksimumKolumny(QStringLiteral("PROCES_MAIN"), QStringLiteral("ID_PROCES")), qint64(5000));
+        QCOMPARE(check.MaksimumKolumny(QStringLiteral("ALARM_SET"), QStringLiteral("ID_LOGGER")), qint64(0));
+        QCOMPARE(check.WartoscGeneratora(QStringLiteral("GEN_ID_PROCES; drop table X")), qint64(0));
+        QVERIFY(d.exec("insert into PROCES_MAIN (ID_LOGGER) values (1)"));
+        QCOMPARE(d.scalar("select max(ID_PROCES) from PROCES_MAIN").toInt(), 5001);
+    }
+
+    void failedGeneratorUpdateIsWarnedAndLogged()
+    {
+        const QString path = copyOf(base_, QStringLiteral("generator-error"));
+        SchemaTestDatabase d(path);
+        QStringList warnings, log;
+        SchemaNotices notices;
+        notices.warning = [&](const QString& caption, const QString& text) { warnings << caption + '|' + text; };
+        notices.runLog = [&](const QString& line) { log << line; };
+        QVERIFY(!GeneratorCheck(d.session(), notices).UstawGenerator(QStringLiteral("GEN_MISSING"), 10));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().startsWith(QStringLiteral("Предупреждение|Error while updating generator  (GEN_MISSING)! ")));
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(QStringLiteral("Предупреждение|") + log.first(), warnings.first());
+    }
+
+    void archiveModeOnlyRaisesGenerators()
+    {
+        const QString path = copyOf(populated_, QStringLiteral("archive"));
+        {
+            SchemaTestDatabase d(path);
+            QVERIFY(d.exec("insert into MYEVENTS (DT, ID_EV) values ('2026-01-06 00:00:00', 77)"));
+        }
+        StartOutcome outcome = startProgram(path, true);
+        QCOMPARE(outcome.result.stepsRun, QList<int>());
+        QCOMPARE(outcome.runLog, QStringList{QStringLiteral("generator update: GEN_MYEVENTS\t77")});
+        SchemaTestDatabase d(path);
+        QVERIFY(d.scalar("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'MY_STRINGS'").isNull());
+    }
+
+    void backupAndRestoreOfUpgradedDatabase()
+    {
+        const QString path = copyOf(upgraded_, QStringLiteral("backup"));
+        const QString backup = dir_.filePath(QStringLiteral("backup.fbk"));
+        const QString restored = dir_.filePath(QStringLiteral("restored.fdb"));
+        QString out, err;
+        QCOMPARE(runTool(QStringLiteral("gbak"), {QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path, backup},
+                         &out, &err),
+                 0);
+        QCOMPARE(err, QString());
+        QCOMPARE(runTool(QStringLiteral("gbak"),
+                         {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), backup, restored}, &out, &err),
+                 0);
+        QCOMPARE(err, QString());
+        compareWithFixture(restored);
+        SchemaTestDatabase d(restored);
+        QCOMPARE(d.scalar("select count(*) from USER_VYX").toInt(), 3);
+        QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 366);
     }
 };
 
