@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include "vyx/core/db/BaseSchema.h"
 
@@ -97,22 +96,4 @@ StartOutcome startProgram(const QString& path, bool archiveMode)
     notices.runLog = [&](const QString& line) { outcome.runLog << line; };
     outcome.result = schema::runSchemaStartup(database.session(), notices, archiveMode);
     return outcome;
-}
-
-int runTool(const QString& program, const QStringList& args, QString* out, QString* err)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        if (err)
-            *err = QStringLiteral("%1 did not finish").arg(program);
-        return -1;
-    }
-    if (out)
-        *out = QString::fromUtf8(process.readAllStandardOutput());
-    if (err)
-        *err = QString::fromUtf8(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }

@@ -44,6 +44,3 @@ struct StartOutcome {
 };
 
 StartOutcome startProgram(const QString& path, bool archiveMode = false);
-
-// Runs a Firebird tool; the exit code, with stdout and stderr.
-int runTool(const QString& program, const QStringList& args, QString* out, QString* err);

@@ -2,6 +2,7 @@
 
 #include "SchemaListing.h"
 #include "SchemaTestDatabase.h"
+#include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/core/schema/KevOperators.h"
 #include "vyx/core/schema/GeneratorCheck.h"
 #include "vyx/core/schema/SettingsRows.h"
@@ -43,10 +44,10 @@ void populateBase(SchemaTestDatabase& d)
 // Compares the database's `isql-fb -x` listing with the committed fixture.
 void compareWithFixture(const QString& path)
 {
-    QString out, err;
-    QCOMPARE(runTool(QStringLiteral("isql-fb"), {QStringLiteral("-x"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path},
-                     &out, &err),
-             0);
+    const dbtest::ToolResult extract = dbtest::runTool(
+        QStringLiteral("isql-fb"), {QStringLiteral("-x"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path});
+    QCOMPARE(extract.exitCode, 0);
+    const QString out = extract.output;
     QFile file(QStringLiteral(TEST_SOURCE_DIR "/fixtures/schema-366.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const SchemaListing expected = SchemaListing::fromFixture(QString::fromUtf8(file.readAll()));
@@ -95,10 +96,9 @@ private slots:
         base_ = dir_.filePath(QStringLiteral("base.fdb"));
         SchemaTestDatabase::createBase(base_);
         // Test files need no flush to disk at every commit; the copies inherit it.
-        QString out, err;
-        QCOMPARE(runTool(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
-                                                  QStringLiteral("SYSDBA"), base_},
-                         &out, &err),
+        QCOMPARE(dbtest::runTool(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
+                                                          QStringLiteral("-user"), QStringLiteral("SYSDBA"), base_})
+                     .exitCode,
                  0);
 
         populated_ = copyOf(base_, QStringLiteral("populated"));
@@ -401,15 +401,14 @@ private slots:
         const QString path = copyOf(upgraded_, QStringLiteral("backup"));
         const QString backup = dir_.filePath(QStringLiteral("backup.fbk"));
         const QString restored = dir_.filePath(QStringLiteral("restored.fdb"));
-        QString out, err;
-        QCOMPARE(runTool(QStringLiteral("gbak"), {QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path, backup},
-                         &out, &err),
-                 0);
-        QCOMPARE(err, QString());
-        QCOMPARE(runTool(QStringLiteral("gbak"),
-                         {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), backup, restored}, &out, &err),
-                 0);
-        QCOMPARE(err, QString());
+        const dbtest::ToolResult saved = dbtest::runTool(
+            QStringLiteral("gbak"), {QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path, backup});
+        QCOMPARE(saved.output, QString());
+        QCOMPARE(saved.exitCode, 0);
+        const dbtest::ToolResult restore = dbtest::runTool(
+            QStringLiteral("gbak"), {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), backup, restored});
+        QCOMPARE(restore.output, QString());
+        QCOMPARE(restore.exitCode, 0);
         compareWithFixture(restored);
         SchemaTestDatabase d(restored);
         QCOMPARE(d.scalar("select count(*) from USER_VYX").toInt(), 3);
