@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "vyx/core/db/BaseSchema.h"
+#include "vyx/core/db/DatabaseLogin.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ SchemaTestDatabase::SchemaTestDatabase(const QString& path)
 
 void SchemaTestDatabase::createBase(const QString& path)
 {
-    db::Connection connection(paramsFor(path));
+    // Owned by the program's database user, as the program creates it.
+    db::ConnectionParams params = paramsFor(path);
+    params.user = DatabaseLogin().user;
+    db::Connection connection(params);
     connection.createDatabase();
     db::createBaseSchema(connection);
     connection.detach();

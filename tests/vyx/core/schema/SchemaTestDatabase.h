@@ -18,7 +18,8 @@ class SchemaTestDatabase {
 public:
     explicit SchemaTestDatabase(const QString& path);
 
-    // Creates the file with the base schema of version 300.
+    // Creates the file with the base schema of version 300, owned by the
+    // program's database user.
     static void createBase(const QString& path);
 
     schema::SchemaSession& session() { return session_; }

@@ -4,6 +4,7 @@
 #include "SchemaTestDatabase.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/core/schema/KevOperators.h"
+#include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/core/schema/GeneratorCheck.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/UpgradeChain.h"
@@ -414,6 +415,61 @@ private slots:
         QCOMPARE(d.scalar("select count(*) from USER_VYX").toInt(), 3);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
         QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 366);
+    }
+
+    void mainModuleRunsTheChainAtCreation()
+    {
+        // A version-300 file in place of the program folder's database.
+        const QString path = dir_.filePath(QStringLiteral("module/vyx3.gdb"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::copy(base_, path));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QStringList warnings, log, shown;
+        SchemaNotices notices;
+        notices.warning = [&](const QString& caption, const QString& text) { warnings << caption + '|' + text; };
+        notices.runLog = [&](const QString& line) { log << line; };
+        Tdm1Services services;
+        services.pokazKomunikat = [&](const QString& text) { shown << text; };
+
+        for (int start = 0; start < 2; ++start) {
+            Tdm1Config config;
+            config.databaseName = path;
+            Tdm1StartSteps steps;
+            installSchemaStartSteps(steps, notices);
+            Tdm1 module(config, services, steps);
+            QCOMPARE(module.DataModuleCreate(), Tdm1::StartStatus::Connected);
+            QCOMPARE(shown, QStringList());
+            QCOMPARE(warnings, QStringList());
+            QCOMPARE(log, QStringList());
+            QVERIFY(module.IBQuerySterownikiAll.isOpen());
+            Tdm1SchemaSession session(module);
+            SettingsRows settings(session);
+            QCOMPARE(settings.CzytajWersjeBazy(), 366);
+            QVERIFY(settings.ZapiszUstawienie(QStringLiteral("KANAL_WYKRES"), QString::number(start)));
+            QCOMPARE(settings.CzytajUstawienie(QStringLiteral("KANAL_WYKRES")), QString::number(start));
+            module.DataModuleDestroy();
+        }
+    }
+
+    void mainModuleInArchiveModeLeavesTheSchema()
+    {
+        const QString path = dir_.filePath(QStringLiteral("archive-module/vyx3.gdb"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::copy(base_, path));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        Tdm1Config config;
+        config.databaseName = path;
+        config.tylkoPodglad = true;
+        Tdm1StartSteps steps;
+        installSchemaStartSteps(steps, SchemaNotices{});
+        Tdm1 module(config, Tdm1Services{}, steps);
+        QCOMPARE(module.DataModuleCreate(), Tdm1::StartStatus::Connected);
+        Tdm1SchemaSession session(module);
+        SqlRows rows;
+        QVERIFY(session.read(SqlStatement{QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'MY_STRINGS'"), {}},
+                             &rows, nullptr));
+        QVERIFY(rows.isEmpty());
+        module.DataModuleDestroy();
     }
 };
 
