@@ -38,7 +38,9 @@ ChainResult UpgradeChain::run(int storedVersion, int upTo)
 bool UpgradeChain::runStep(const UpgradeStep& step, QString* error)
 {
     for (const SchemaAction& action : step.actions) {
-        if (!action.apply(session_, error))
+        // Another copy of the program may have made the same change a moment
+        // ago: a second try sees it done and goes on.
+        if (!action.apply(session_, error) && !action.apply(session_, error))
             return false;
     }
     if (step.recordsVersion && !SettingsRows(session_).ZapiszWersjeBazy(step.version)) {

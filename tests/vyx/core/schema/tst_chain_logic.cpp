@@ -108,7 +108,7 @@ private slots:
         ChainResult first = UpgradeChain(session, notices, steps).run();
         QCOMPARE(first.storedVersion, 300);
         QCOMPARE(first.failedStep, 303);
-        QCOMPARE(ran, (QList<int>{302, 303}));
+        QCOMPARE(ran, (QList<int>{302, 303, 303}));  // a failed change is tried once more
         QCOMPARE(session.rows.value("DB_VERSION"), QStringLiteral("302"));
         QCOMPARE(warnings, QStringList{QStringLiteral("Предупреждение|Error while updating database (303)! blocked")});
 
@@ -138,7 +138,7 @@ private slots:
         QList<UpgradeStep> steps{routineStep(302, &ran, &failing), routineStep(303, &ran, &failing)};
         ChainResult result = UpgradeChain(session, SchemaNotices{}, steps).run(300, 999);
         QCOMPARE(result.failedStep, 302);
-        QCOMPARE(ran, QList<int>{302});
+        QCOMPARE(ran, QList<int>{302});  // the step's own change succeeded
     }
 
     void stepTable()

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <thread>
+
 #include "SchemaListing.h"
 #include "SchemaTestDatabase.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
@@ -470,6 +472,31 @@ private slots:
                              &rows, nullptr));
         QVERIFY(rows.isEmpty());
         module.DataModuleDestroy();
+    }
+
+    void twoCopiesAtOnce()
+    {
+        const QString path = copyOf(populated_, QStringLiteral("two-copies"));
+        // Two copies of the program start on one database at the same moment.
+        // A copy that loses a race for a change tries it once more and finds it
+        // done; should it still stop, nothing is left broken and the next start
+        // finishes quietly.
+        StartOutcome first, second;
+        std::thread a([&] { first = startProgram(path); });
+        std::thread b([&] { second = startProgram(path); });
+        a.join();
+        b.join();
+        QVERIFY2(first.result.ok() || second.result.ok(),
+                 qPrintable(first.result.error + QLatin1Char('/') + second.result.error));
+
+        StartOutcome next = startProgram(path);
+        QVERIFY2(next.result.ok(), qPrintable(next.result.error));
+        QCOMPARE(next.warnings, QStringList());
+        compareWithFixture(path);
+        SchemaTestDatabase d(path);
+        QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 366);
+        QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
+        QCOMPARE(d.rows("select ID_OPERATOR from USER_VYX order by ID_OPERATOR"), (QList<QVariantList>{{1}, {2}, {3}}));
     }
 };
 
