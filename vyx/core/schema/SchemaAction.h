@@ -19,8 +19,8 @@ struct ColumnDef {
 
 // One change of the schema that looks at the system tables first and does only
 // what is missing, so running it again (after a failure half-way, or when
-// another copy of the program did it meanwhile) is harmless. Each statement it
-// runs is committed on its own.
+// another copy of the program did it meanwhile) is harmless. Each write it
+// makes is a transaction of its own, committed before the next one starts.
 class SchemaAction {
 public:
     using Routine = std::function<bool(SchemaSession& session, QString* error)>;
