@@ -25,6 +25,11 @@ struct SchemaNotices {
     }
 };
 
+// The notices of the running program: warnings through the given box (the
+// program body passes its warning box, ui::PokazOstrzezenie), run-log lines
+// appended to "raport_vyx.txt" with the time prefix (none in archive mode).
+SchemaNotices programNotices(std::function<void(const QString& caption, const QString& text)> warningBox);
+
 // Caption of every warning box of the upgrade chain and the generator check.
 inline QString warningCaption()
 {
