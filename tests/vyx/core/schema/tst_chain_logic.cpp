@@ -1,0 +1,170 @@
+#include <QtTest>
+
+#include "vyx/core/schema/SettingsRows.h"
+#include "vyx/core/schema/UpgradeChain.h"
+#include "vyx/core/schema/UpgradeSteps.h"
+
+using namespace schema;
+
+namespace {
+
+// Keeps MY_STRINGS in memory; every other statement is refused.
+class SettingsOnlySession : public SchemaSession {
+public:
+    QMap<QString, QString> rows;
+    bool tablePresent = true;
+
+    bool write(const QList<SqlStatement>& statements, QString* error) override
+    {
+        for (const SqlStatement& s : statements) {
+            if (!tablePresent || !s.sql.startsWith(QLatin1String("update or insert into MY_STRINGS"))) {
+                if (error)
+                    *error = QStringLiteral("refused");
+                return false;
+            }
+            if (s.params.value(1).toString().size() > 100) {
+                if (error)
+                    *error = QStringLiteral("string right truncation");
+                return false;
+            }
+            rows[s.params.value(0).toString()] = s.params.value(1).toString();
+        }
+        return true;
+    }
+    bool read(const SqlStatement& statement, SqlRows* result, QString* error) override
+    {
+        if (!tablePresent || !statement.sql.startsWith(QLatin1String("select VALUE_STR from MY_STRINGS"))) {
+            if (error)
+                *error = QStringLiteral("refused");
+            return false;
+        }
+        result->clear();
+        const QString name = statement.params.value(0).toString();
+        if (rows.contains(name))
+            result->append(QVariantList{rows.value(name)});
+        return true;
+    }
+};
+
+UpgradeStep routineStep(int version, QList<int>* ran, const QSet<int>* failing)
+{
+    UpgradeStep step;
+    step.version = version;
+    step.warning = QStringLiteral("Error while updating database (%1)! ").arg(version);
+    step.warningWithMessage = true;
+    step.actions << SchemaAction::routine(QStringLiteral("step"), [=](SchemaSession&, QString* error) {
+        ran->append(version);
+        if (failing->contains(version)) {
+            *error = QStringLiteral("blocked");
+            return false;
+        }
+        return true;
+    });
+    return step;
+}
+
+}  // namespace
+
+class TestChainLogic : public QObject {
+    Q_OBJECT
+private slots:
+    void versionText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("version");
+        QTest::newRow("empty") << QString() << 300;
+        QTest::newRow("number") << QStringLiteral("345") << 345;
+        QTest::newRow("not a number") << QStringLiteral("abc") << 300;
+        QTest::newRow("number and text") << QStringLiteral("34x") << 300;
+    }
+    void versionText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, version);
+        QCOMPARE(parseSchemaVersion(text), version);
+    }
+
+    void settingsWithoutTableReadEmpty()
+    {
+        SettingsOnlySession session;
+        session.tablePresent = false;
+        SettingsRows settings(session);
+        QCOMPARE(settings.CzytajUstawienie(QStringLiteral("DB_VERSION")), QString());
+        QCOMPARE(settings.CzytajWersjeBazy(), 300);
+        QVERIFY(!settings.ZapiszWersjeBazy(320));
+    }
+
+    void stopsAtFirstFailureAndRetries()
+    {
+        SettingsOnlySession session;
+        QList<int> ran;
+        QSet<int> failing{303};
+        QList<UpgradeStep> steps{routineStep(302, &ran, &failing), routineStep(303, &ran, &failing),
+                                 routineStep(304, &ran, &failing)};
+        QStringList warnings;
+        SchemaNotices notices;
+        notices.warning = [&](const QString& caption, const QString& text) { warnings << caption + '|' + text; };
+
+        ChainResult first = UpgradeChain(session, notices, steps).run();
+        QCOMPARE(first.storedVersion, 300);
+        QCOMPARE(first.failedStep, 303);
+        QCOMPARE(ran, (QList<int>{302, 303, 303}));  // a failed change is tried once more
+        QCOMPARE(session.rows.value("DB_VERSION"), QStringLiteral("302"));
+        QCOMPARE(warnings, QStringList{QStringLiteral("Предупреждение|Error while updating database (303)! blocked")});
+
+        failing.clear();
+        ran.clear();
+        warnings.clear();
+        ChainResult second = UpgradeChain(session, notices, steps).run();
+        QVERIFY(second.ok());
+        QCOMPARE(ran, (QList<int>{303, 304}));
+        QCOMPARE(session.rows.value("DB_VERSION"), QStringLiteral("304"));
+        QVERIFY(warnings.isEmpty());
+
+        ran.clear();
+        ChainResult third = UpgradeChain(session, notices, steps).run();
+        QVERIFY(third.ok());
+        QVERIFY(third.stepsRun.isEmpty());
+        QVERIFY(ran.isEmpty());
+        QVERIFY(warnings.isEmpty());
+    }
+
+    void unrecordableVersionFailsTheStep()
+    {
+        SettingsOnlySession session;
+        session.tablePresent = false;  // the first step would have made it
+        QList<int> ran;
+        QSet<int> failing;
+        QList<UpgradeStep> steps{routineStep(302, &ran, &failing), routineStep(303, &ran, &failing)};
+        ChainResult result = UpgradeChain(session, SchemaNotices{}, steps).run(300, 999);
+        QCOMPARE(result.failedStep, 302);
+        QCOMPARE(ran, QList<int>{302});  // the step's own change succeeded
+    }
+
+    void stepTable()
+    {
+        const QList<UpgradeStep>& steps = upgradeSteps();
+        QCOMPARE(steps.first().version, 302);
+        QCOMPARE(lastSchemaVersion(), 366);
+        QList<int> versions;
+        for (const UpgradeStep& step : steps)
+            versions << step.version;
+        QVERIFY(std::is_sorted(versions.begin(), versions.end()));
+        QVERIFY(!versions.contains(331));
+        QCOMPARE(versions.size(), 366 - 302 + 1 - 1);
+        auto find = [&](int v) {
+            return *std::find_if(steps.begin(), steps.end(), [v](const UpgradeStep& s) { return s.version == v; });
+        };
+        QVERIFY(!find(304).recordsVersion);
+        QCOMPARE(find(302).warningText("x"), QStringLiteral("Error while updating database !"));
+        QCOMPARE(find(306).warningText("x"), QStringLiteral("Error while updating database (3.06)!"));
+        QCOMPARE(find(321).warningText("x"), QStringLiteral("Error while updating database !"));
+        QCOMPARE(find(322).warningText("x"), QStringLiteral("Error while updating database ! x"));
+        QCOMPARE(find(358).warningText("x"), QStringLiteral("Error while updating database (3.58)! x"));
+        QCOMPARE(find(360).warningText("x"), QStringLiteral("Error while updating database (3.60)! x"));
+        QCOMPARE(find(364).warningText("x"), QStringLiteral("Error while updating database (364)! x"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChainLogic)
+#include "tst_chain_logic.moc"

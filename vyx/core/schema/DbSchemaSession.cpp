@@ -1,0 +1,73 @@
+#include "vyx/core/schema/DbSchemaSession.h"
+
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Statement.h"
+#include "vyx/core/db/Transaction.h"
+
+namespace schema {
+
+namespace {
+
+void bindAll(db::Statement& statement, const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        statement.setValue(i, params.at(i));
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+}  // namespace
+
+bool DbSchemaSession::write(const QList<SqlStatement>& statements, QString* error)
+{
+    write_.rollbackQuietly();
+    try {
+        write_.start();
+        for (const SqlStatement& s : statements) {
+            db::Statement statement(write_, s.sql);
+            bindAll(statement, s.params);
+            statement.execute();
+        }
+        write_.commit();
+        return true;
+    } catch (const db::Error& e) {
+        write_.rollbackQuietly();
+        setError(error, e.message());
+    } catch (const std::exception& e) {
+        write_.rollbackQuietly();
+        setError(error, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+bool DbSchemaSession::read(const SqlStatement& s, SqlRows* rows, QString* error)
+{
+    try {
+        if (!read_.isActive())
+            read_.start();
+        db::Statement statement(read_, s.sql);
+        bindAll(statement, s.params);
+        statement.execute();
+        SqlRows result;
+        while (statement.next()) {
+            QVariantList row;
+            for (int c = 0; c < statement.columnCount(); ++c)
+                row << statement.value(c);
+            result << row;
+        }
+        if (rows)
+            *rows = result;
+        return true;
+    } catch (const db::Error& e) {
+        setError(error, e.message());
+    } catch (const std::exception& e) {
+        setError(error, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+}  // namespace schema

@@ -1,0 +1,85 @@
+#include "vyx/core/schema/GeneratorCheck.h"
+
+#include <QRegularExpression>
+
+namespace schema {
+
+namespace {
+
+struct GeneratorOfKey {
+    const char* generator;
+    const char* table;
+    const char* column;
+};
+
+// The base generators and the keys they fill, in the order they are checked.
+constexpr GeneratorOfKey kBaseGenerators[] = {
+    {"GEN_ID_DATA", "PROCES_DATA_026", "ID_data"},
+    {"GEN_ID_DATA_INFO", "PROCES_DATA_INFO", "ID_DATA"},
+    {"GEN_ID_PROCES", "PROCES_MAIN", "ID_PROCES"},
+    {"GEN_LOGGERS", "LOGGERS", "ID_LOGGER"},
+    {"GEN_MYEVENTS", "MYEVENTS", "ID_EV"},
+};
+
+}  // namespace
+
+bool isPlainIdentifier(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
+    return plain.match(name).hasMatch();
+}
+
+qint64 GeneratorCheck::readNumber(const QString& sql)
+{
+    SqlRows rows;
+    if (!session_.read(SqlStatement{sql, {}}, &rows, nullptr) || rows.isEmpty() || rows.first().isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 value = rows.first().first().toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+qint64 GeneratorCheck::WartoscGeneratora(const QString& generator)
+{
+    if (!isPlainIdentifier(generator))
+        return 0;
+    return readNumber(QStringLiteral("select GEN_ID(%1, 0) as ILE from RDB$DATABASE").arg(generator));
+}
+
+qint64 GeneratorCheck::MaksimumKolumny(const QString& table, const QString& column)
+{
+    if (!isPlainIdentifier(table) || !isPlainIdentifier(column))
+        return 0;
+    return readNumber(QStringLiteral("select MAX(%1) as ILE from %2").arg(column, table));
+}
+
+bool GeneratorCheck::UstawGenerator(const QString& generator, qint64 value)
+{
+    QString error;
+    bool ok = false;
+    if (!isPlainIdentifier(generator))
+        error = QStringLiteral("not a generator name");
+    else
+        ok = session_.write(QStringLiteral("set generator %1 to %2").arg(generator).arg(value), &error);
+    if (ok) {
+        notices_.log(QStringLiteral("generator update: ") + generator + QLatin1Char('\t') + QString::number(value));
+        return true;
+    }
+    const QString text = QStringLiteral("Error while updating generator  (") + generator + QStringLiteral(")! ") + error;
+    notices_.warn(warningCaption(), text);
+    notices_.log(text);
+    return false;
+}
+
+void GeneratorCheck::SynchronizujGeneratory()
+{
+    for (const GeneratorOfKey& entry : kBaseGenerators) {
+        const QString generator = QString::fromLatin1(entry.generator);
+        const qint64 current = WartoscGeneratora(generator);
+        const qint64 largest = MaksimumKolumny(QString::fromLatin1(entry.table), QString::fromLatin1(entry.column));
+        if (current < largest)
+            UstawGenerator(generator, largest);
+    }
+}
+
+}  // namespace schema

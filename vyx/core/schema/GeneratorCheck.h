@@ -1,0 +1,45 @@
+#pragma once
+
+#include <utility>
+
+#include <QString>
+
+#include "vyx/core/schema/SchemaNotices.h"
+#include "vyx/core/schema/SchemaSession.h"
+
+namespace schema {
+
+// Keeps generators at or above the largest key of their table. Generator,
+// table and column names go into the statement text, so only plain
+// identifiers (letters, digits, '_', '$') are accepted; anything else counts
+// as an error.
+class GeneratorCheck {
+public:
+    GeneratorCheck(SchemaSession& session, SchemaNotices notices) : session_(session), notices_(std::move(notices)) {}
+
+    // Raises each of GEN_ID_DATA, GEN_ID_DATA_INFO, GEN_ID_PROCES, GEN_LOGGERS
+    // and GEN_MYEVENTS that is below the largest key of its table; never
+    // lowers one. Each raise is logged, each failure warned and logged, and
+    // the check goes on with the next generator.
+    void SynchronizujGeneratory();
+
+    // GEN_ID(name, 0); 0 on any error.
+    qint64 WartoscGeneratora(const QString& generator);
+    // MAX(column) of the table; 0 for an empty table or on any error.
+    qint64 MaksimumKolumny(const QString& table, const QString& column);
+    // Sets the generator in its own write transaction and logs
+    // "generator update: <name>\t<value>"; on an error warns, logs and
+    // returns false.
+    bool UstawGenerator(const QString& generator, qint64 value);
+
+private:
+    qint64 readNumber(const QString& sql);
+
+    SchemaSession& session_;
+    SchemaNotices notices_;
+};
+
+// True for a plain SQL identifier that may be put into a statement's text.
+bool isPlainIdentifier(const QString& name);
+
+}  // namespace schema

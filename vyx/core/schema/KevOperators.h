@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include "vyx/core/schema/SchemaSession.h"
+
+namespace schema {
+
+// The KEV-120 operator dictionary (KEV120_OPERATORS) as far as the schema
+// needs it: adding one operator and the 100 default operators.
+class KevOperators {
+public:
+    explicit KevOperators(SchemaSession& session) : session_(session) {}
+
+    // Inserts one operator in its own write transaction; false (rolled back,
+    // not reported) on any error, for example a number already present.
+    bool DodajOperatoraKEV(int idOperator, const QString& name, const QString& code, const QString& pin, bool active);
+
+    // Inserts operators 0 to 99, "Оператор n", code "5918274630591827",
+    // PIN "7351", active, all in one write transaction: either all of them
+    // are stored or none.
+    bool UtworzOperatorowKEV(QString* error = nullptr);
+
+    static SqlStatement insertStatement(int idOperator, const QString& name, const QString& code, const QString& pin,
+                                        bool active);
+
+private:
+    SchemaSession& session_;
+};
+
+}  // namespace schema

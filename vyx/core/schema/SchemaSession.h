@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace schema {
+
+// One SQL statement with its bound parameters (QString, integers, bool, or a
+// null QVariant for NULL). Values are never pasted into the text.
+struct SqlStatement {
+    QString sql;
+    QVariantList params;
+};
+
+using SqlRows = QList<QVariantList>;
+
+// What the schema code needs of a database connection. The database layer
+// provides the implementation; tests may provide their own.
+class SchemaSession {
+public:
+    virtual ~SchemaSession() = default;
+
+    // Runs the statements in order in one short write transaction and commits
+    // it. On an error the transaction is rolled back, *error (when given) gets
+    // the database's message and the result is false.
+    virtual bool write(const QList<SqlStatement>& statements, QString* error) = 0;
+
+    // Runs one reading statement in the shared read-committed read transaction
+    // and returns all its rows. Integers come back as integer variants, texts
+    // as QString, NULL as a null variant.
+    virtual bool read(const SqlStatement& statement, SqlRows* rows, QString* error) = 0;
+
+    // Convenience forms.
+    bool write(const SqlStatement& statement, QString* error) { return write(QList<SqlStatement>{statement}, error); }
+    bool write(const QString& sql, QString* error) { return write(SqlStatement{sql, {}}, error); }
+};
+
+}  // namespace schema
