@@ -555,6 +555,126 @@ private slots:
                  QStringLiteral("Wedzenie"));
     }
 
+    void qvex700Writer()
+    {
+        const int id = header(m_nextLogger++, at(0));
+        ProcessStore st = threadStore();
+        TwartZadaneHls r;
+        r.idProcesu = id;
+        r.cykl = 1;
+        r.minutaCyklu = 5;
+        bool correction = false;
+        TPomiarHls s;
+        s.flagi = 0x04;
+
+        // An event row: no alarm and no cycle minute until the reader sets its alarm.
+        s.czas = at(0, 0, 1);
+        s.kodAlarmu = 9;
+        st.DodajProbkeQvex700(true, r, correction, s);
+        QVariantMap row = lastRow(id);
+        QVERIFY(row.value("ALARM").isNull());
+        QVERIFY(row.value("CYCL_MIN").isNull());
+        QCOMPARE(row.value("ALARM_HLS").toInt(), 0);
+        st.ZmienAlarmProbki(r, 0x0200'0005u, true, false, 9, at(0, 0, 1, 30));
+        row = lastRow(id);
+        QCOMPARE(row.value("ALARM").toInt(), 9);
+        QCOMPARE(row.value("ALARM_HLS").toInt(), 5 + 2 * 256);
+        QVERIFY(st.JestProbkaOAlarmie(id, 9, at(0, 0, 1)));
+
+        // An ordinary sample, stored once.
+        s.kodAlarmu = 0;
+        s.czas = at(0, 0, 2);
+        st.DodajProbkeQvex700(false, r, correction, s);
+        st.DodajProbkeQvex700(false, r, correction, s);
+        QCOMPARE(count("ID_PROCES = ? and SAMPLE_DT = ?", {id, text::fromDelphiDate(s.czas)}), 1);
+        QCOMPARE(lastRow(id).value("CYCL_MIN").toInt(), 5);
+
+        // A row waiting for its values is filled by the next sample instead of a new row.
+        PlainSample pending;
+        pending.idProces = id;
+        pending.time = at(0, 0, 3);
+        pending.cycleMinute = -1;
+        pending.alarm = 1;
+        QVERIFY(st.DodajProbke(pending));
+        const int before = count("ID_PROCES = ?", {id});
+        s.czas = at(0, 0, 4);
+        s.tempKomory = 655;
+        r.minutaCyklu = 7;
+        st.DodajProbkeQvex700(false, r, correction, s);
+        QVERIFY(correction);
+        QCOMPARE(count("ID_PROCES = ?", {id}), before);
+        row = lastRow(id);
+        QCOMPARE(row.value("CYCL_MIN").toInt(), 7);
+        QCOMPARE(row.value("TEMPERATURE").toInt(), 655);
+        QCOMPARE(row.value("ALARM").toInt(), 1);
+
+        // The next insert after a correction: code 2 becomes 0, the device minute fills 0.
+        r.flagi = 0x02;
+        r.minutaCyklu = 0;
+        s.czas = at(0, 0, 5);
+        s.minutaUrzadzenia = 0x8000 | 12;
+        st.DodajProbkeQvex700(false, r, correction, s);
+        QVERIFY(!correction);
+        row = lastRow(id);
+        QCOMPARE(row.value("ALARM").toInt(), 0);
+        QCOMPARE(row.value("CYCL_MIN").toInt(), 12);
+
+        // The end of the process closes it on its last sample.
+        r.flagi = 0x20;
+        s.czas = at(0, 0, 6);
+        st.DodajProbkeQvex700(false, r, correction, s);
+        QCOMPARE(lastRow(id).value("ALARM").toInt(), 3);
+        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(), text::fromDelphiDate(s.czas));
+    }
+
+    void hlsCloseMarksTheLastSample()
+    {
+        const int id = header(m_nextLogger++, at(0));
+        sampleAt(id, at(0, 0, 1), 1, 1);
+        sampleAt(id, at(0, 0, 2), 1, 2);
+        TwartZadaneHls r;
+        r.idProcesu = id;
+        r.czasBiezacy = at(0, 0, 3);
+        threadStore().ZamknijProcesHLS(r);
+        QCOMPARE(lastRow(id).value("ALARM").toInt(), 7);
+        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(), text::fromDelphiDate(r.czasBiezacy));
+    }
+
+    void hlsContinuationTakesTheLastSample()
+    {
+        const int logger = m_nextLogger++;
+        const int id = header(logger, at(0), 3, 4);
+        PlainSample s;
+        s.idProces = id;
+        s.time = at(0, 0, 10);
+        s.cycleMinute = 10;
+        s.cycle = 2;
+        s.phase = 5;
+        s.setCycleMinutes = 125;
+        s.setTemperature = 80;
+        s.setHumidity = 45;
+        s.fifth = 70;  // set core temperature
+        QVERIFY(mainStore().DodajProbke(s));
+        TwartZadaneHls r;
+        r.idSterownika = logger;
+        r.nrProgramu = 3;
+        r.nrProcesuSterownika = 4;
+        r.czasStartu = at(1);
+        r.interwal = 2;
+        QVERIFY(threadStore().ZnajdzLubDodajNaglowekHLS(r));
+        QCOMPARE(r.idProcesu, id);
+        QCOMPARE(r.kontynuacja, quint8(1));
+        QCOMPARE(text::fromDelphiDate(r.czasStartu), text::fromDelphiDate(at(0)));
+        QCOMPARE(r.minutaCyklu, 12);
+        QCOMPARE(r.cykl, 2);
+        QCOMPARE(r.faza, 5);
+        QCOMPARE(r.zadaneGodziny, 2);
+        QCOMPARE(r.zadaneMinuty, 5);
+        QCOMPARE(int(r.zadanaTemp), 80);
+        QCOMPARE(int(r.zadanaTempBar), 70);
+        QCOMPARE(r.zadanaWilgotnosc, 45);
+    }
+
     // Two connections inserting headers at the same moment each get the key of their own row.
     void concurrentHeaderKeys()
     {
