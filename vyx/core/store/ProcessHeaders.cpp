@@ -17,21 +17,26 @@ const QString kNewestByProgram = QStringLiteral(
     "select first 1 ID_PROCES, START_DT, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
     "where ID_LOGGER = ? and PROGRAM_NR = ? and CONTROLLER_PROC_NR = ? order by START_DT desc");
 
+// The header of a process start decoded into an event record.
+QVariantMap headerColumns(const TwartZadaneHls& r)
+{
+    QVariantMap c;
+    c[QStringLiteral("ID_LOGGER")] = r.idSterownika;
+    c[QStringLiteral("START_DT")] = timestampValue(r.czasStartu);
+    c[QStringLiteral("PROGRAM_NR")] = r.nrProgramu;
+    c[QStringLiteral("OPERATOR")] = r.nrOperatora;
+    c[QStringLiteral("CONTROLLER_PROC_NR")] = r.nrProcesuSterownika;
+    return c;
+}
+
 }  // namespace
 
 int ProcessStore::insertHeader(const QVariantMap& columns)
 {
     // The key comes back from the insert itself: a generator read after the insert could
     // give the key of another connection's row.
-    QStringList names, marks;
     QVariantList values;
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        names << it.key();
-        marks << QStringLiteral("?");
-        values << it.value();
-    }
-    const QString sql = QStringLiteral("insert into PROCES_MAIN (%1) values (%2) returning ID_PROCES")
-                            .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    const QString sql = insertText(QStringLiteral("PROCES_MAIN"), columns, values) + QStringLiteral(" returning ID_PROCES");
     QVariantMap row;
     if (!change(sql, values, &row) || row.value(QStringLiteral("ID_PROCES")).isNull())
         return -1;
@@ -79,45 +84,46 @@ double ProcessStore::CzasOstatniejProbki(int idProces)
     }
 }
 
+namespace {
+
+const QString kNewestByNumber = QStringLiteral(
+    "select first 1 ID_PROCES, START_DT, END_DT from PROCES_MAIN "
+    "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? order by ID_PROCES desc");
+
+}  // namespace
+
+std::optional<StoredProcess> ProcessStore::newestByNumber(int idLogger, int controllerProcNr, bool withLastSample)
+{
+    const auto row = selectFirst(kNewestByNumber, {idLogger, controllerProcNr});
+    if (!row)
+        return std::nullopt;
+    StoredProcess p;
+    p.idProces = row->value(QStringLiteral("ID_PROCES")).toInt();
+    p.startDt = serialOf(row->value(QStringLiteral("START_DT")));
+    p.endSet = !row->value(QStringLiteral("END_DT")).isNull();
+    if (p.idProces != 0 && withLastSample)
+        p.lastSample = CzasOstatniejProbki(p.idProces);
+    return p;
+}
+
 int ProcessStore::ZnajdzOtwartyProces(int idLogger, int controllerProcNr, const QString& deviceType, double time)
 {
-    const QString sql = QStringLiteral(
-        "select first 1 ID_PROCES, START_DT, END_DT from PROCES_MAIN "
-        "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? order by ID_PROCES desc");
     try {
-        const auto row = selectFirst(sql, {idLogger, controllerProcNr});
-        if (!row)
-            return -1;
-        StoredProcess p;
-        p.idProces = row->value(QStringLiteral("ID_PROCES")).toInt();
-        p.startDt = serialOf(row->value(QStringLiteral("START_DT")));
-        p.endSet = !row->value(QStringLiteral("END_DT")).isNull();
-        if (p.idProces != 0 && !isTerminalType(deviceType))
-            p.lastSample = CzasOstatniejProbki(p.idProces);
-        return chooseOpenProcess(deviceType, p, time, m_side);
+        const auto p = newestByNumber(idLogger, controllerProcNr, !isTerminalType(deviceType));
+        return p ? chooseOpenProcess(deviceType, *p, time, m_side) : -1;
     } catch (const db::Error& e) {
-        readFailed(sql, e.message());
+        readFailed(kNewestByNumber, e.message());
         return -1;
     }
 }
 
 int ProcessStore::ZnajdzProcesPoNumerze(int idLogger, int controllerProcNr, double time)
 {
-    const QString sql = QStringLiteral(
-        "select first 1 ID_PROCES, START_DT from PROCES_MAIN "
-        "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? order by ID_PROCES desc");
     try {
-        const auto row = selectFirst(sql, {idLogger, controllerProcNr});
-        if (!row)
-            return -1;
-        StoredProcess p;
-        p.idProces = row->value(QStringLiteral("ID_PROCES")).toInt();
-        p.startDt = serialOf(row->value(QStringLiteral("START_DT")));
-        if (p.idProces != 0)
-            p.lastSample = CzasOstatniejProbki(p.idProces);
-        return chooseProcessByNumber(p, time);
+        const auto p = newestByNumber(idLogger, controllerProcNr, true);
+        return p ? chooseProcessByNumber(*p, time) : -1;
     } catch (const db::Error& e) {
-        readFailed(sql, e.message());
+        readFailed(kNewestByNumber, e.message());
         return -1;
     }
 }
@@ -133,14 +139,21 @@ void ProcessStore::ZnajdzProcesPoStarcie(int idLogger, double start, int& idProc
     }
 }
 
+std::optional<QVariantMap> ProcessStore::continueStoredStart(TwartZadaneHls& r, bool (*continues)(double, double))
+{
+    const auto row = selectFirst(kNewestByProgram, {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika});
+    if (!row || !continues(r.czasStartu, serialOf(row->value(QStringLiteral("START_DT")))))
+        return std::nullopt;
+    r.kontynuacja = 1;
+    r.czasStartu = serialOf(row->value(QStringLiteral("START_DT")));
+    r.idProcesu = row->value(QStringLiteral("ID_PROCES")).toInt();
+    return row;
+}
+
 bool ProcessStore::ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& r)
 {
     try {
-        const auto row = selectFirst(kNewestByProgram, {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika});
-        if (row && hlsStartContinues(r.czasStartu, serialOf(row->value(QStringLiteral("START_DT"))))) {
-            r.kontynuacja = 1;
-            r.czasStartu = serialOf(row->value(QStringLiteral("START_DT")));
-            r.idProcesu = row->value(QStringLiteral("ID_PROCES")).toInt();
+        if (continueStoredStart(r, hlsStartContinues)) {
             if (const auto s = lastSample(r.idProcesu)) {
                 const int setCycle = s->value(QStringLiteral("SET_CYCL_MIN")).toInt();
                 r.cykl = s->value(QStringLiteral("CYCLE")).toInt();
@@ -159,12 +172,7 @@ bool ProcessStore::ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& r)
         r.idProcesu = -1;
         return false;
     }
-    QVariantMap c;
-    c[QStringLiteral("ID_LOGGER")] = r.idSterownika;
-    c[QStringLiteral("START_DT")] = timestampValue(r.czasStartu);
-    c[QStringLiteral("PROGRAM_NR")] = r.nrProgramu;
-    c[QStringLiteral("OPERATOR")] = r.nrOperatora;
-    c[QStringLiteral("CONTROLLER_PROC_NR")] = r.nrProcesuSterownika;
+    QVariantMap c = headerColumns(r);
     r.idProcesu = insertHeader(c);
     return r.idProcesu != -1;
 }
@@ -172,11 +180,7 @@ bool ProcessStore::ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& r)
 bool ProcessStore::ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& r)
 {
     try {
-        const auto row = selectFirst(kNewestByProgram, {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika});
-        if (row && qvex700StartContinues(r.czasStartu, serialOf(row->value(QStringLiteral("START_DT"))))) {
-            r.kontynuacja = 1;
-            r.czasStartu = serialOf(row->value(QStringLiteral("START_DT")));
-            r.idProcesu = row->value(QStringLiteral("ID_PROCES")).toInt();
+        if (const auto row = continueStoredStart(r, qvex700StartContinues)) {
             r.k2k5BezZamiany = row->value(QStringLiteral("QVEX700_K2K5_NOTSWAP")).toInt();
             return true;
         }
@@ -185,12 +189,7 @@ bool ProcessStore::ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& r)
         r.idProcesu = -1;
         return false;
     }
-    QVariantMap c;
-    c[QStringLiteral("ID_LOGGER")] = r.idSterownika;
-    c[QStringLiteral("START_DT")] = timestampValue(r.czasStartu);
-    c[QStringLiteral("PROGRAM_NR")] = r.nrProgramu;
-    c[QStringLiteral("OPERATOR")] = r.nrOperatora;
-    c[QStringLiteral("CONTROLLER_PROC_NR")] = r.nrProcesuSterownika;
+    QVariantMap c = headerColumns(r);
     c[QStringLiteral("QVEX700_K2K5_NOTSWAP")] = 1;
     r.k2k5BezZamiany = 1;
     r.idProcesu = insertHeader(c);

@@ -28,16 +28,9 @@ const QStringList kQvexCorrected{
 
 bool ProcessStore::insertSample(const QVariantMap& columns)
 {
-    QStringList names, marks;
     QVariantList values;
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        names << it.key();
-        marks << QStringLiteral("?");
-        values << it.value();
-    }
-    return change(QStringLiteral("insert into PROCES_DATA_026 (%1) values (%2)")
-                      .arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                  values);
+    const QString sql = insertText(QStringLiteral("PROCES_DATA_026"), columns, values);
+    return change(sql, values);
 }
 
 bool ProcessStore::addPlain(PlainLayout layout, const PlainSample& sample)

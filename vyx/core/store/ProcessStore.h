@@ -142,6 +142,12 @@ private:
     void closeByEvent(const TwartZadaneHls& record, const TPomiarHls& sample);
     std::optional<QVariantMap> selectFirst(const QString& sql, const QVariantList& params = {});
     std::optional<QVariantMap> lastSample(int idProces);
+    // The newest stored start of the record's controller, program and process number when
+    // the rule lets the record continue it (kontynuacja, czasStartu and idProcesu are then
+    // set); throws db::Error.
+    std::optional<QVariantMap> continueStoredStart(TwartZadaneHls& record, bool (*continues)(double, double));
+    // The controller's newest row with the process number; throws db::Error.
+    std::optional<store::StoredProcess> newestByNumber(int idLogger, int controllerProcNr, bool withLastSample);
     int insertHeader(const QVariantMap& columns);
     bool insertSample(const QVariantMap& columns);
     // Runs one change; *returning gets the RETURNING row. error gets a copy of the failure.

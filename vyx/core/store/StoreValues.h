@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QStringList>
+#include <QVariantMap>
 #include <QVariant>
 
 #include "common/text/DelphiTime.h"
@@ -19,5 +21,19 @@ inline double serialOf(const QVariant& value)
 
 // A whole number, NULL when negative.
 inline QVariant nullWhenNegative(int value) { return value < 0 ? QVariant() : QVariant(value); }
+
+// "insert into TABLE (columns) values (?, ...)" for the named columns (names fixed by the
+// store, never from outside); their values are appended to values in the same order.
+inline QString insertText(const QString& table, const QVariantMap& columns, QVariantList& values)
+{
+    QStringList names, marks;
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        names << it.key();
+        marks << QStringLiteral("?");
+        values << it.value();
+    }
+    return QStringLiteral("insert into %1 (%2) values (%3)")
+        .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
 
 }  // namespace store

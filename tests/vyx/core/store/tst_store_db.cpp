@@ -92,6 +92,33 @@ class TestStoreDb : public QObject {
         QVERIFY(mainStore().DodajProbke(s));
     }
 
+    // Runs the work on two threads at once (0 and 1), each through its own process store
+    // with its own connection; false when a store could not connect.
+    bool runTwoWriters(const std::function<void(ProcessStore&, int)>& work)
+    {
+        const db::ConnectionParams params = m_dm->parametryMagazynu();
+        std::atomic<int> ready{0};
+        std::atomic<bool> ok{true};
+        const auto worker = [&](int which) {
+            try {
+                TDataModule1 module(params);
+                module.Polacz();
+                ProcessStore st(module);
+                ++ready;
+                while (ready.load() < 2) {
+                }
+                work(st, which);
+            } catch (...) {
+                ok = false;
+                ++ready;
+            }
+        };
+        std::thread a(worker, 0), b(worker, 1);
+        a.join();
+        b.join();
+        return ok;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -679,21 +706,12 @@ private slots:
     void concurrentHeaderKeys()
     {
         constexpr int kIterations = 200;
-        const db::ConnectionParams params = m_dm->parametryMagazynu();
-        std::atomic<int> ready{0};
         std::atomic<int> mismatches{0};
         std::atomic<int> failures{0};
-        const auto worker = [&](int which) {
-            try {
-                TDataModule1 module(params);
-                module.Polacz();
-                ProcessStore st(module);
-                ++ready;
-                while (ready.load() < 2) {
-                }
+        const bool ran = runTwoWriters([&](ProcessStore& st, int which) {
                 for (int i = 0; i < kIterations; ++i) {
-                    const int marker = which * 100000 + i;
-                    const int id = st.DodajNaglowekProcesu(5000 + which, at(0), 1, marker, 0, 0, {});
+                    const int marker = (which + 1) * 100000 + i;
+                    const int id = st.DodajNaglowekProcesu(5001 + which, at(0), 1, marker, 0, 0, {});
                     if (id <= 0) {
                         ++failures;
                         continue;
@@ -702,13 +720,8 @@ private slots:
                     if (rows.size() != 1 || rows.first().value(QStringLiteral("CONTROLLER_PROC_NR")).toInt() != marker)
                         ++mismatches;
                 }
-            } catch (...) {
-                ++failures;
-            }
-        };
-        std::thread a(worker, 1), b(worker, 2);
-        a.join();
-        b.join();
+        });
+        QVERIFY(ran);
         QCOMPARE(failures.load(), 0);
         QCOMPARE(mismatches.load(), 0);
         QCOMPARE(scalar("select count(*) from PROCES_MAIN where ID_LOGGER in (5001, 5002)").toInt(), 2 * kIterations);
@@ -719,25 +732,15 @@ private slots:
     {
         constexpr int kActions = 40;
         const int logger = m_nextLogger++;
-        const db::ConnectionParams params = m_dm->parametryMagazynu();
-        std::atomic<int> ready{0};
         QList<int> numbers[2];
         QList<int> steps[2];
-        const auto worker = [&](int which) {
-            TDataModule1 module(params);
-            module.Polacz();
-            ProcessStore st(module);
-            ++ready;
-            while (ready.load() < 2) {
-            }
+        const bool ran = runTwoWriters([&](ProcessStore& st, int which) {
             for (int i = 0; i < kActions; ++i) {
                 numbers[which] << st.DodajDzialanieOperatora(logger, i, at(0), which);
                 steps[which] << st.NumerKrokuPoNazwie(QStringLiteral("krok %1").arg(i % 20), logger);
             }
-        };
-        std::thread a(worker, 0), b(worker, 1);
-        a.join();
-        b.join();
+        });
+        QVERIFY(ran);
         QSet<int> all;
         for (const QList<int>& list : numbers)
             for (int n : list) {
