@@ -56,10 +56,21 @@ int ProcessStore::NumerKrokuPoNazwie(const QString& name, int idLogger)
         return found;
     // Another writer may add the same name meanwhile: after a conflict the name is looked
     // up again before the next number is tried.
-    return insertNextNumber(
+    const int number = insertNextNumber(
         QStringLiteral("select max(NR_PROGRAMU) as MAKS from NAZWY_KROKOW where ID_LOGGER = ? "
                        "and (ID_PROCES = 0 or ID_PROCES is null)"),
         {idLogger},
         QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (?, ?, ?, 0)"),
         [&](int nr) { return QVariantList{idLogger, nr, trimmed}; }, find);
+    if (number <= 0)
+        return number;
+    // The other writer may have stored the name between our look-up and our insert, under a
+    // smaller number (it committed first). The smaller number stays; ours goes again.
+    const int first = find();
+    if (first > 0 && first < number) {
+        change(QStringLiteral("delete from NAZWY_KROKOW where ID_LOGGER = ? and NR_PROGRAMU = ? and ID_PROCES = 0"),
+               {idLogger, number});
+        return first;
+    }
+    return number;
 }
