@@ -3,6 +3,7 @@
 #include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/DbSchemaSession.h"
 #include "vyx/core/schema/SchemaStartup.h"
@@ -114,6 +115,19 @@ private slots:
         Tdm1Config config;
         config.databaseName = m_dir.filePath(QStringLiteral("vyx3.gdb"));
         config.login.user = QStringLiteral("SYSDBA");
+        {
+            // A test database needs no flush per commit: the upgrade chain then takes a
+            // fraction of the time.
+            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
+            c.createDatabase();
+            db::createBaseSchema(c);
+            c.detach();
+            QProcess gfix;
+            gfix.start(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                                                QStringLiteral("SYSDBA"), config.databaseName});
+            QVERIFY(gfix.waitForFinished(30000));
+            QCOMPARE(gfix.exitCode(), 0);
+        }
         Tdm1Services services;
         services.pokazKomunikat = [this](const QString& t) { m_shown << t; };
         Tdm1StartSteps steps;
