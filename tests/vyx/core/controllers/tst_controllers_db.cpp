@@ -1,12 +1,13 @@
 #include <QtTest>
 
+#include "tests/vyx/core/db/DbTestSupport.h"
+
 #include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/DbSchemaSession.h"
-#include "vyx/core/schema/SchemaStartup.h"
+#include "vyx/core/schema/Tdm1Schema.h"
 
 using namespace vyx;
 
@@ -122,22 +123,21 @@ private slots:
             c.createDatabase();
             db::createBaseSchema(c);
             c.detach();
-            QProcess gfix;
-            gfix.start(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
-                                                QStringLiteral("SYSDBA"), config.databaseName});
-            QVERIFY(gfix.waitForFinished(30000));
-            QCOMPARE(gfix.exitCode(), 0);
+            QCOMPARE(dbtest::runTool(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
+                                                              QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                                              config.databaseName})
+                         .exitCode,
+                     0);
         }
         Tdm1Services services;
         services.pokazKomunikat = [this](const QString& t) { m_shown << t; };
         Tdm1StartSteps steps;
-        steps.aktualizujSchemat = [](Tdm1& dm, int) {
-            schema::DbSchemaSession session(dm.IBTransactionGet, dm.IBTransactionSet);
-            const schema::ChainResult result = schema::runSchemaStartup(session, {}, false);
-            QVERIFY2(result.ok(), qPrintable(result.error));
-        };
+        schema::SchemaNotices notices;
+        notices.warning = [this](const QString& caption, const QString& text) { m_shown << caption + '|' + text; };
+        schema::installSchemaStartSteps(steps, notices);
         m_dm = std::make_unique<Tdm1>(config, services, steps);
         QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
         m_st = std::make_unique<Tdm1Sterowniki>(*m_dm);
     }
 
