@@ -109,6 +109,21 @@ class TestControllersDb : public QObject {
         return r;
     }
 
+    // A new controller edited to filledRecord(), with its SETUP values and read pointer
+    // stored, as the controller list does it; ID_LOGGER 0 when a step failed.
+    TSterownikUstawienia storeFilledController(qint32 readPointer)
+    {
+        TSterownikUstawienia r = NowySterownik();
+        TSterownikUstawienia edited = filledRecord();
+        if (!m_st->DodajSterownik(r))
+            return {};
+        edited.ID_LOGGER = r.ID_LOGGER;
+        if (!m_st->ZmienSterownik(edited) || !m_st->ZapiszSetup(edited.ID_LOGGER, edited.SETUP)
+            || m_st->UstawPoziomRejestracji(edited.ID_LOGGER, readPointer) != 0)
+            return {};
+        return edited;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -202,13 +217,8 @@ private slots:
 
     void insertUpdateFullReadReturnsEveryField()
     {
-        TSterownikUstawienia r = NowySterownik();
-        QVERIFY(m_st->DodajSterownik(r));
-        TSterownikUstawienia edited = filledRecord();
-        edited.ID_LOGGER = r.ID_LOGGER;
-        QVERIFY(m_st->ZmienSterownik(edited));
-        QVERIFY(m_st->ZapiszSetup(edited.ID_LOGGER, edited.SETUP));
-        QCOMPARE(m_st->UstawPoziomRejestracji(edited.ID_LOGGER, 777), 0);
+        const TSterownikUstawienia edited = storeFilledController(777);
+        QVERIFY(edited.ID_LOGGER > 0);
         TDaneBiezace d;
         d.IdLoggera = edited.ID_LOGGER;
         d.AdresPoprzedniejStrony = 777;
@@ -241,13 +251,8 @@ private slots:
 
     void shortAndThreadReadersTakeTheirColumns()
     {
-        TSterownikUstawienia r = NowySterownik();
-        QVERIFY(m_st->DodajSterownik(r));
-        TSterownikUstawienia edited = filledRecord();
-        edited.ID_LOGGER = r.ID_LOGGER;
-        QVERIFY(m_st->ZmienSterownik(edited));
-        QVERIFY(m_st->ZapiszSetup(edited.ID_LOGGER, edited.SETUP));
-        QCOMPARE(m_st->UstawPoziomRejestracji(edited.ID_LOGGER, 55), 0);
+        const TSterownikUstawienia edited = storeFilledController(55);
+        QVERIFY(edited.ID_LOGGER > 0);
 
         TSterownikUstawienia k;
         m_st->CzytajSterownikKrotko(edited.ID_LOGGER, k);
