@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -20,10 +21,10 @@
 namespace vyx {
 
 namespace {
-QToolButton* przycisk(QWidget* rodzic, const QString& tekst, const QString& podpowiedz)
+QToolButton* przycisk(QWidget* rodzic, QStyle::StandardPixmap obraz, const QString& podpowiedz)
 {
     auto* b = new QToolButton(rodzic);
-    b->setText(tekst);
+    b->setIcon(rodzic->style()->standardIcon(obraz));
     b->setToolTip(podpowiedz);
     b->setAutoRaise(true);
     return b;
@@ -44,13 +45,13 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     setWindowTitle(QStringLiteral("Установка пульта"));
     auto* l = new QVBoxLayout(this);
     auto* pasek = new QHBoxLayout;
-    m_nowy = przycisk(this, QStringLiteral("+"), QStringLiteral("Добавить"));
+    m_nowy = przycisk(this, QStyle::SP_FileIcon, QStringLiteral("Добавить"));
     m_nowy->setObjectName(QStringLiteral("sb_nowy"));
-    auto* edycja = przycisk(this, QStringLiteral("✎"), QStringLiteral("Издание"));
-    auto* drukuj = przycisk(this, QStringLiteral("⎙"), QStringLiteral("Распечатка"));
+    auto* edycja = przycisk(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("Издание"));
+    auto* drukuj = przycisk(this, QStyle::SP_DialogSaveButton, QStringLiteral("Распечатка"));
     drukuj->setEnabled(false);  // the printout comes with the printouts
-    auto* odswiez = przycisk(this, QStringLiteral("⟳"), QString());
-    auto* czysc = przycisk(this, QStringLiteral("⌫"), QStringLiteral("Очистить"));
+    auto* odswiez = przycisk(this, QStyle::SP_BrowserReload, QString());
+    auto* czysc = przycisk(this, QStyle::SP_DialogResetButton, QStringLiteral("Очистить"));
     for (QToolButton* b : {m_nowy, edycja, drukuj, odswiez, czysc})
         pasek->addWidget(b);
     pasek->addStretch();

@@ -469,6 +469,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.grab().save(QStringLiteral("/tmp/ctrl-list.png")));
 
+        {
+            TSterownikUstawienia q = NowySterownik();
+            q.CAPTION_LOGGER = QStringLiteral("Qvex 700 komora 2");
+            q.DEVICETYPE = QStringLiteral("qvex700");
+            q.COM = 3;
+            q.BAUDRATE = 19200;
+            q.ADDRESS485 = 12;
+            q.ACTIVE_STATUS = 1;
+            OknoUstawienSterownika rs(q, {});
+            rs.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&rs));
+            QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-rs485.png")));
+            rs.strony()->setCurrentIndex(2);
+            QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-qvex700-channels.png")));
+        }
         TSterownikUstawienia r;
         m_st->CzytajSterownik(okno.biezacyKlucz(), r, true);
         r.LAN_ACTIVE = 1;
