@@ -30,7 +30,11 @@ void UstawZapytanieListy(db::Query& q, const QStringList& filtry, const QString&
         if (tekst.isEmpty() || kolumny[i].wyliczona)
             continue;
         const QString nazwa = QStringLiteral("FILTR_%1").arg(i);
-        warunki << QStringLiteral("upper(cast(%1 as varchar(100))) like :%2").arg(kolumny[i].pole, nazwa);
+        // The serial number is a number: compared as its text.
+        const QString wyrazenie = kolumny[i].pole == QLatin1String("NUMER_SERYJNY")
+                                      ? QStringLiteral("cast(%1 as varchar(20))").arg(kolumny[i].pole)
+                                      : kolumny[i].pole;
+        warunki << QStringLiteral("upper(%1) like :%2").arg(wyrazenie, nazwa);
         parametry.append({nazwa, QLatin1Char('%') + tekst.toUpper() + QLatin1Char('%')});
     }
     // The order field comes from the fixed column list only.

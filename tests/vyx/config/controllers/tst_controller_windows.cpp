@@ -246,6 +246,18 @@ private slots:
         QCOMPARE(okno.model()->rowCount(), 1);
         okno.filtr(0)->setText(QStringLiteral("'"));
         QCOMPARE(okno.model()->rowCount(), 2);
+        addController(QStringLiteral("Камера копчения"), QStringLiteral("hls-500"));
+        okno.filtr(0)->setText(QStringLiteral("камера"));
+        QCOMPARE(okno.model()->rowCount(), 1);
+        okno.filtr(0)->setText(QStringLiteral("wędz"));
+        QCOMPARE(okno.model()->rowCount(), 0);
+        okno.WyczyscFiltr();
+        QCOMPARE(okno.model()->rowCount(), 4);
+        okno.filtr(4)->setText(QStringLiteral("612"));
+        QCOMPARE(okno.model()->rowCount(), 1);
+        okno.filtr(4)->clear();
+        okno.filtr(1)->setText(QStringLiteral("qvex"));
+        QCOMPARE(okno.model()->rowCount(), 1);
         okno.WyczyscFiltr();
         okno.filtr(5)->setText(QStringLiteral("168.1"));
         QCOMPARE(okno.model()->rowCount(), 1);
