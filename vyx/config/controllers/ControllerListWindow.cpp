@@ -15,6 +15,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "vyx/config/controllers/BusPause.h"
 #include "vyx/config/controllers/ControllerListModel.h"
+#include "vyx/config/controllers/FtpConnections.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -167,7 +168,17 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
 {
     if (m_kontekst.edytor)
         return m_kontekst.edytor(nowy, r);
-    return EdytujUstawieniaSterownika(nowy, r, m_kontekst.oknoSterownika, this);
+    KontekstOknaSterownika k = m_kontekst.oknoSterownika;
+    if (k.idFtp.size() <= 1) {
+        // Without the FTP connections a stored FTP_ID could not be kept.
+        try {
+            ListaFtp(m_dm, k.nazwyFtp, k.idFtp);
+        } catch (const std::exception& e) {
+            ui::PokazOstrzezenie(QStringLiteral("Предупреждение"), QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+    return EdytujUstawieniaSterownika(nowy, r, k, this);
 }
 
 void OknoListySterownikow::NowySterownik()

@@ -231,6 +231,31 @@ private slots:
                  QStringLiteral("4242"));
     }
 
+    void editKeepsAKnownFtpConnection()
+    {
+        exec(QStringLiteral("delete from FTP"));
+        exec(QStringLiteral("insert into FTP (FTP_ID, FTP_SESSION_NAME) values (7, 'serwer')"));
+        const qint32 known = addController(QStringLiteral("ftp 7"), QStringLiteral("hls-500"));
+        const qint32 unknown = addController(QStringLiteral("ftp 8"), QStringLiteral("hls-500"));
+        exec(QStringLiteral("update LOGGERS set FTP_ID = 7, FTP_DIR = 'in' where ID_LOGGER = :ID"), {known});
+        exec(QStringLiteral("update LOGGERS set FTP_ID = 8 where ID_LOGGER = :ID"), {unknown});
+        KontekstListySterownikow k = context(100);
+        k.oknoSterownika.pokaz = [](OknoUstawienSterownika& w) {
+            w.accept();
+            return w.result();
+        };
+        OknoListySterownikow okno(*m_dm, *m_st, k);
+        okno.show();
+        okno.przejdzDo(known);
+        okno.EdytujBiezacy();
+        okno.przejdzDo(unknown);
+        okno.EdytujBiezacy();
+        QCOMPARE(isqlRow(QStringLiteral("select FTP_ID, FTP_DIR from LOGGERS where ID_LOGGER = %1").arg(known)),
+                 (QMap<QString, QString>{{"FTP_ID", "7"}, {"FTP_DIR", "in"}}));
+        QCOMPARE(isqlRow(QStringLiteral("select FTP_ID from LOGGERS where ID_LOGGER = %1").arg(unknown)).value("FTP_ID"),
+                 QStringLiteral("0"));
+    }
+
     void filterWithApostropheListsMatchingRows()
     {
         addController(QStringLiteral("Smokehouse O'Brien"), QStringLiteral("hls-500"));
