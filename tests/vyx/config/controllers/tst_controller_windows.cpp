@@ -22,8 +22,7 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/DbSchemaSession.h"
-#include "vyx/core/schema/SchemaStartup.h"
+#include "vyx/core/schema/Tdm1Schema.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 
 using namespace vyx;
@@ -114,13 +113,13 @@ private slots:
                         .exitCode == 0);
         }
         Tdm1StartSteps steps;
-        steps.aktualizujSchemat = [](Tdm1& dm, int) {
-            schema::DbSchemaSession session(dm.IBTransactionGet, dm.IBTransactionSet);
-            const schema::ChainResult result = schema::runSchemaStartup(session, {}, false);
-            QVERIFY2(result.ok(), qPrintable(result.error));
-        };
+        QStringList notes;
+        schema::SchemaNotices notices;
+        notices.warning = [&notes](const QString& caption, const QString& text) { notes << caption + '|' + text; };
+        schema::installSchemaStartSteps(steps, notices);
         m_dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
         QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join('\n')));
         m_st = std::make_unique<Tdm1Sterowniki>(*m_dm);
         m_scoped = std::make_unique<ui::ScopedPrompt>(m_prompt);
     }
