@@ -154,6 +154,18 @@ void OknoListySterownikow::showEvent(QShowEvent* e)
     ulozPolaFiltra();
 }
 
+void OknoListySterownikow::done(int result)
+{
+    db::Query& q = m_dm.IBQuerySterownikiAll;
+    try {
+        UstawZapytanieListy(q, {}, m_sort.pole(), m_sort.rosnaco());
+        q.open();
+    } catch (const std::exception&) {
+        q.close();
+    }
+    QDialog::done(result);
+}
+
 void OknoListySterownikow::ulozPolaFiltra()
 {
     const QHeaderView* h = m_siatka->horizontalHeader();

@@ -58,6 +58,10 @@ public:
     QToolButton* przyciskNowy() const { return m_nowy; }
     const SortowanieListy& sortowanie() const { return m_sort; }
 
+    // Closing leaves the shared list query unfiltered (other windows pick controllers
+    // from it); the sort order stays, and the filter texts apply again at the next showing.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;

@@ -287,6 +287,12 @@ private slots:
         QCOMPARE(okno.model()->rowCount(), 1);
         QCOMPARE(okno.model()->wiersz(0).wartosci[0], QStringLiteral("Plain oven"));
         QVERIFY(m_prompt.calls().isEmpty());
+
+        // Closed, the shared query lists every controller again; shown, the filter holds.
+        okno.reject();
+        QCOMPARE(m_dm->IBQuerySterownikiAll.recordCount(), 4);
+        okno.show();
+        QCOMPARE(okno.model()->rowCount(), 1);
     }
 
     void sortingByTitles()
