@@ -441,6 +441,30 @@ private slots:
         QCOMPARE(m_prompt.calls()[0].text, QStringLiteral("Поля не могут быть пустыми "));
     }
 
+    void typePagesSlotIn()
+    {
+        TSterownikUstawienia r = NowySterownik();
+        r.DEVICETYPE = QStringLiteral("hls-500");
+        KontekstOknaSterownika k;
+        QWidget* page = nullptr;
+        k.ustawStronyTypu = [&](OknoUstawienSterownika& w, const QString& typ) {
+            page = new QWidget;
+            w.dodajStrone(page, QStringLiteral("Setup"));
+            return typ == QLatin1String("hls-500") ? 5 : 13;
+        };
+        OknoUstawienSterownika w(r, k);
+        QCOMPARE(w.kanaly()->rowCount(), 5);
+        QCOMPARE(w.strony()->tabText(w.strony()->indexOf(page)), QStringLiteral("Setup"));
+        w.ustawWidocznoscStrony(page, false);
+        QVERIFY(!w.strony()->isTabVisible(w.strony()->indexOf(page)));
+
+        // The identifier number is editable only while products are named by identifier.
+        QVERIFY(!w.numerProduktu()->isEnabled());
+        w.identyfikacjaProduktu()->setCurrentIndex(1);
+        QVERIFY(w.numerProduktu()->isEnabled());
+        QCOMPARE(w.numerProduktu()->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
     void cancelLeavesTheRecordAndTypelessControllerStaysInactive()
     {
         TSterownikUstawienia r = NowySterownik();
