@@ -1,5 +1,7 @@
 #include "vyx/ui/tiles/TileRefresh.h"
 
+#include <cmath>
+
 #include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/ui/tiles/TileFormat.h"
@@ -56,7 +58,8 @@ bool KrokAlarmuProcesu(double& poczatek, double biezaca, double zadana, int stan
         poczatek = teraz;
     if (poczatek != 0 && (stan < 9 || !(nadmiar > tolerancja)))
         poczatek = 0;
-    return aktywny && poczatek != 0 && teraz - poczatek > czasTrwania;
+    // Compared in whole milliseconds: day serials near 46,000 carry rounding noise.
+    return aktywny && poczatek != 0 && std::llround((teraz - poczatek) * 86400000.0) > std::llround(czasTrwania * 86400000.0);
 }
 
 void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const UstawieniaAlarmuProcesu& alarmProcesu,
