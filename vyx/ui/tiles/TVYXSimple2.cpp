@@ -24,11 +24,18 @@ double sekundy(double serial)
     return (serial - 25569.0) * 86400.0;
 }
 
+// Arial of the given point size as the form lays it out at 96 dpi, in pixels so that the
+// labels keep their room on any screen; a condensed face where Arial itself is missing
+// (its common replacements are wider).
 QFont czcionka(int rozmiar, bool pogrubiona)
 {
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(rozmiar);
+    f.setPixelSize((rozmiar * 96 + 36) / 72);
     f.setBold(pogrubiona);
+    if (!QFontInfo(f).family().contains(QLatin1String("Arial"), Qt::CaseInsensitive)) {
+        f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+        f.setStretch(QFont::SemiCondensed);
+    }
     return f;
 }
 
@@ -127,7 +134,7 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), 
     WykresTrendu->setGeometry(0, 0, 235, 113);
     WykresTrendu->setBackground(QColor(242, 242, 242));
     WykresTrendu->axisRect()->setAutoMargins(QCP::msNone);
-    WykresTrendu->axisRect()->setMargins(QMargins(22, 3, 22, 14));
+    WykresTrendu->axisRect()->setMargins(QMargins(22, 4, 26, 14));
     QSharedPointer<QCPAxisTickerDateTime> czas(new QCPAxisTickerDateTime);
     czas->setDateTimeFormat(QStringLiteral("hh:mm"));
     czas->setTickCount(3);
@@ -195,6 +202,12 @@ void TVYXSimple2::pokaz()
     ustaw(m_etykietaProdukt, m.EtykietaProdukt);
     ustaw(m_wartoscProgram, m.WartoscProgram);
     ustaw(m_wartoscProdukt, m.WartoscProdukt);
+    // The values follow their captions, which size themselves to their text.
+    m_etykietaProgram->adjustSize();
+    m_etykietaProdukt->adjustSize();
+    const int x = qMax(70, qMax(m_etykietaProgram->geometry().right(), m_etykietaProdukt->geometry().right()) + 5);
+    m_wartoscProgram->setGeometry(x, 23, kSzerokosc - 4 - x, 13);
+    m_wartoscProdukt->setGeometry(x, 36, kSzerokosc - 4 - x, 13);
     ustaw(EtykietaStanu, m.EtykietaStanu);
     ustaw(m_naglowekZadane, m.NaglowekZadane);
     ustaw(m_naglowekBiezace, m.NaglowekBiezace);
@@ -202,6 +215,10 @@ void TVYXSimple2::pokaz()
         ustaw(m_wiersze[i], m.EtykietaWiersza[i]);
     for (int i = 0; i < 4; ++i) {
         ustaw(m_zadane[i], m.Zadana[i]);
+        // A set value longer than its column (the phase line of the TKS 026) takes room
+        // from the row caption instead of being cut.
+        const int potrzeba = m_zadane[i]->fontMetrics().horizontalAdvance(m.Zadana[i].tekst) + 2;
+        m_zadane[i]->setGeometry(potrzeba > 49 ? 2 : 5, 21 + i * 19, qMax(49, potrzeba), 15);
         ustaw(m_biezace[i], m.Biezaca[i]);
     }
     ustaw(m_numerKroku, m.NumerKrokuEtykieta);
