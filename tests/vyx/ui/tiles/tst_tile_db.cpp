@@ -1,14 +1,13 @@
 #include <QtTest>
 
+#include "tests/vyx/core/events/TestDatabase.h"
+
 #include "TileFixtures.h"
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
-#include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
-#include "vyx/core/schema/DbSchemaSession.h"
-#include "vyx/core/schema/SchemaStartup.h"
 #include "vyx/ui/tiles/DbTileServices.h"
 #include "vyx/ui/tiles/TileModel.h"
 #include "vyx/ui/tiles/TileRefresh.h"
@@ -59,27 +58,8 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         QVERIFY(m_dir.isValid());
-        Tdm1Config config;
-        config.databaseName = m_dir.filePath(QStringLiteral("vyx3.gdb"));
-        config.login.user = QStringLiteral("SYSDBA");
-        {
-            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
-            c.createDatabase();
-            db::createBaseSchema(c);
-            c.detach();
-            QProcess gfix;
-            gfix.start(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
-                                                QStringLiteral("SYSDBA"), config.databaseName});
-            QVERIFY(gfix.waitForFinished(30000));
-        }
-        Tdm1StartSteps steps;
-        steps.aktualizujSchemat = [](Tdm1& dm, int) {
-            schema::DbSchemaSession session(dm.IBTransactionGet, dm.IBTransactionSet);
-            const schema::ChainResult result = schema::runSchemaStartup(session, {}, false);
-            QVERIFY2(result.ok(), qPrintable(result.error));
-        };
-        m_dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        m_dm = nowaBazaTestowa(m_dir.path());
+        QVERIFY(m_dm);
         m_st = std::make_unique<Tdm1Sterowniki>(*m_dm);
         m_ev = std::make_unique<Tdm1Zdarzenia>(*m_dm);
         m_nazwy = std::make_unique<Tdm1Nazwy>(*m_dm);
