@@ -3,7 +3,10 @@
 #include "tests/vyx/core/events/TestDatabase.h"
 
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
+#include "vyx/core/schema/SettingsRows.h"
+#include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 
 using namespace vyx;
@@ -126,6 +129,25 @@ private slots:
         exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES, ID_DATA) values (4, 2, ' Wędzenie ', 0, 0)");
         QCOMPARE(m_nazwy->NazwaKroku(4, 2, "hls2000", 0, false, 0), QStringLiteral("Wędzenie"));
         QCOMPARE(m_nazwy->NazwaKroku(4, 2, "tks2100", 0, false, 0), QStringLiteral("Wędzenie"));
+    }
+
+    void processAlarmSettingsRows()
+    {
+        QVERIFY(!CzytajAlarmProcesu(*m_dm).aktywny);  // no rows: off
+        schema::Tdm1SchemaSession session(*m_dm);
+        schema::SettingsRows wiersze(session);
+        QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_ACTIVE", "TRUE"));
+        QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_TIME", "00:15:00"));
+        QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_TEMP_DIFF", "4"));
+        QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_TIME_HUM", "00:30:00"));
+        QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_HUM_DIFF", "8"));
+        const UstawieniaAlarmuProcesu u = CzytajAlarmProcesu(*m_dm);
+        QVERIFY(u.aktywny);
+        QCOMPARE(u.czasTemp, 15.0 / 1440.0);
+        QCOMPARE(u.roznicaTemp, 4);
+        QCOMPARE(u.roznicaWilg, 8);
+        QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_TIME", ""));
+        QVERIFY(!CzytajAlarmProcesu(*m_dm).aktywny);
     }
 
     void identifierAndOperatorNames()
