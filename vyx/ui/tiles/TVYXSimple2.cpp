@@ -154,9 +154,15 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), 
 
     // Buttons and icons.
     PrzyciskWykres = przycisk(this, 5, 165, 35, 33);
-    PrzyciskWykres->setIcon(ObrazPrzyciskuWykresu(false));
+    // The hover pictures are the icons' active mode, which an auto-raise button shows
+    // under the mouse.
+    QIcon wykres(ObrazPrzyciskuWykresu(false));
+    wykres.addPixmap(ObrazPrzyciskuWykresu(true), QIcon::Active);
+    PrzyciskWykres->setIcon(wykres);
     PrzyciskSzczegoly = przycisk(this, 105, 165, 32, 31);
-    PrzyciskSzczegoly->setIcon(ObrazPrzyciskuSzczegolow(false));
+    QIcon szczegoly(ObrazPrzyciskuSzczegolow(false));
+    szczegoly.addPixmap(ObrazPrzyciskuSzczegolow(true), QIcon::Active);
+    PrzyciskSzczegoly->setIcon(szczegoly);
     IkonaWartosci = przycisk(this, 168, 168, 24, 24);
     IkonaWykresu = przycisk(this, 200, 168, 24, 24);
     connect(PrzyciskWykres, &QToolButton::clicked, this, [this] { emit pokazWykres(m_model.Tag); });
