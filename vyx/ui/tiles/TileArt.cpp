@@ -19,15 +19,28 @@ QPixmap ObrazTlaKafelka(int w, int h)
     return p;
 }
 
-QPixmap ObrazPrzyciskuWykresu(bool podswietlony)
+namespace {
+
+// A transparent picture with a button's rounded frame, lighter when highlighted.
+QPixmap ramkaPrzycisku(int w, int h, bool podswietlony)
 {
-    QPixmap p(35, 33);
+    QPixmap p(w, h);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     g.setBrush(podswietlony ? QColor(255, 255, 255) : QColor(235, 242, 248));
     g.setPen(QColor(1, 89, 118));
-    g.drawRoundedRect(1, 1, 33, 31, 4, 4);
+    g.drawRoundedRect(1, 1, w - 2, h - 2, 4, 4);
+    return p;
+}
+
+}  // namespace
+
+QPixmap ObrazPrzyciskuWykresu(bool podswietlony)
+{
+    QPixmap p = ramkaPrzycisku(35, 33, podswietlony);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(QColor(220, 40, 40), 2));
     g.drawPolyline(QPolygon({QPoint(6, 24), QPoint(13, 14), QPoint(20, 19), QPoint(29, 7)}));
     g.setPen(QPen(QColor(40, 80, 200), 2));
@@ -37,13 +50,9 @@ QPixmap ObrazPrzyciskuWykresu(bool podswietlony)
 
 QPixmap ObrazPrzyciskuSzczegolow(bool podswietlony)
 {
-    QPixmap p(32, 31);
-    p.fill(Qt::transparent);
+    QPixmap p = ramkaPrzycisku(32, 31, podswietlony);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(podswietlony ? QColor(255, 255, 255) : QColor(235, 242, 248));
-    g.setPen(QColor(1, 89, 118));
-    g.drawRoundedRect(1, 1, 30, 29, 4, 4);
     g.setPen(QPen(QColor(1, 89, 118), 2));
     g.setBrush(Qt::NoBrush);
     g.drawEllipse(QPoint(14, 13), 7, 7);
