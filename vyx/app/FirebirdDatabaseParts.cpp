@@ -41,10 +41,8 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
     services.zapiszRaportSystem = [](const QString& text) { vyx::ZapiszRaportSystem(text); };
 
     Tdm1StartSteps steps;
-    schema::SchemaNotices notices;
-    notices.warning = [](const QString& caption, const QString& text) { ui::PokazOstrzezenie(caption, text); };
-    notices.runLog = [](const QString& line) { vyx::DopiszDoLogu(QLatin1String(vyx::kRunLogFile), line); };
-    schema::installSchemaStartSteps(steps, notices);
+    schema::installSchemaStartSteps(
+        steps, schema::programNotices([](const QString& caption, const QString& text) { ui::PokazOstrzezenie(caption, text); }));
 
     dm1_ = std::make_unique<Tdm1>(config, services, steps);
     dm1 = dm1_.get();
