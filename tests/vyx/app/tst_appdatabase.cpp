@@ -22,6 +22,14 @@ class AppDatabaseTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir lockFolder_;
+    QTemporaryDir made_;  // a program folder whose databases the first run made
+
+    // A program folder with copies of the databases the first run made.
+    void copyMadeDatabases(const QTemporaryDir& dir)
+    {
+        for (const QString& name : {QStringLiteral("vyx3.gdb"), datalogFileName()})
+            QVERIFY(QFile::copy(made_.filePath(name), dir.filePath(name)));
+    }
 
     static QString datalogPath(const QTemporaryDir& dir) { return dir.filePath(datalogFileName()); }
 
@@ -87,7 +95,7 @@ class AppDatabaseTest : public QObject {
 private slots:
     void runCreatesTheDatabaseAndLeavesNoProcessRow()
     {
-        QTemporaryDir dir;
+        const QTemporaryDir& dir = made_;
         createDatalogDatabase(datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         FirebirdDatabaseParts database;
         ProgramBody body(options(dir), database);
@@ -111,8 +119,13 @@ private slots:
         QCOMPARE(runLogTexts(dir).first(), QStringLiteral("START Vyx System 3.66"));
         QCOMPARE(runLogTexts(dir).mid(runLogTexts(dir).size() - 2), (QStringList{"ENDING...", "ENDING"}));
 
-        // Archive mode on the same database: no run-log lines, no attachment to DATALOG.gdb.
-        const QStringList before = runLogTexts(dir);
+    }
+
+    void archiveModeLeavesDatalogAlone()
+    {
+        QTemporaryDir dir;
+        copyMadeDatabases(dir);
+        // Archive mode: no run-log lines, no attachment to DATALOG.gdb.
         writeFile(dir, QStringLiteral("archivstatus.ini"), "[Opcje]\r\nIsArchive=1\r\n");
         FirebirdDatabaseParts archiveDatabase;
         ProgramBody archive(options(dir), archiveDatabase);
@@ -124,7 +137,7 @@ private slots:
         };
         QCOMPARE(archive.run(), 0);
         QCOMPARE(archiveAttachments, 0);
-        QCOMPARE(runLogTexts(dir), before);
+        QVERIFY(!QFile::exists(dir.filePath(QLatin1String(vyx::kRunLogFile))));
     }
 
     void unreachableDatabase()
@@ -151,7 +164,7 @@ private slots:
         QVERIFY(QFileInfo(executable).isExecutable());
         QTemporaryDir dir;
         QTemporaryDir runtime;
-        createDatalogDatabase(datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        copyMadeDatabases(dir);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
