@@ -51,14 +51,13 @@ class AppDatabaseTest : public QObject {
         f.write(content);
     }
 
-    // Attachments to DATALOG.gdb other than the one that asks.
-    static int otherDatalogAttachments(const QTemporaryDir& dir)
+    // The number a counting query gives on DATALOG.gdb.
+    static int countInDatalog(const QTemporaryDir& dir, const QStringList& sql)
     {
         db::Connection c({datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")});
         c.attach();
         db::Transaction t(c, db::TransactionKind::ReadCommittedRead);
-        db::Query q(t, {QStringLiteral("select count(*) as n from mon$attachments"),
-                        QStringLiteral("where mon$attachment_id <> current_connection and mon$system_flag = 0")});
+        db::Query q(t, sql);
         q.open();
         const int n = q.field(QStringLiteral("N")).toInt();
         q.close();
@@ -67,18 +66,16 @@ class AppDatabaseTest : public QObject {
         return n;
     }
 
+    // Attachments to DATALOG.gdb other than the one that asks.
+    static int otherDatalogAttachments(const QTemporaryDir& dir)
+    {
+        return countInDatalog(dir, {QStringLiteral("select count(*) as n from mon$attachments"),
+                                    QStringLiteral("where mon$attachment_id <> current_connection and mon$system_flag = 0")});
+    }
+
     static int procesyRows(const QTemporaryDir& dir)
     {
-        db::Connection c({datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")});
-        c.attach();
-        db::Transaction t(c, db::TransactionKind::ReadCommittedRead);
-        db::Query q(t, {QStringLiteral("select count(*) as n from PROCESY")});
-        q.open();
-        const int n = q.field(QStringLiteral("N")).toInt();
-        q.close();
-        t.rollbackQuietly();
-        c.detach();
-        return n;
+        return countInDatalog(dir, {QStringLiteral("select count(*) as n from PROCESY")});
     }
 
     ProgramOptions options(const QTemporaryDir& dir)

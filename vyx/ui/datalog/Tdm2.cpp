@@ -62,18 +62,7 @@ bool Tdm2::Rozlacz()
 
 bool Tdm2::Wykonaj(db::Query& query)
 {
-    db::Transaction& t = query.transaction();
-    try {
-        if (!t.isActive())
-            t.start();
-        query.execSql();
-        if (t.isActive())
-            t.commit();
-        return true;
-    } catch (const std::exception&) {
-        t.rollbackQuietly();
-        return false;
-    }
+    return db::runWrite(query);
 }
 
 bool Tdm2::SprawdzZamykanie(int& postep)
