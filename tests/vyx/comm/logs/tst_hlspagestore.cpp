@@ -1,65 +1,23 @@
 #include <QtTest>
 
 #include "FakeHlsStore.h"
-#include "sim/HlsPageBuilder.h"
+#include "HlsTestPages.h"
 #include "vyx/comm/logs/HlsPageInterpreter.h"
 #include "vyx/comm/logs/HlsPageRead.h"
 
 using namespace vyx::hlslog;
 using sim::HlsPageBuilder;
+using namespace hlstest;
 
 namespace {
 
 constexpr int kController = 7;
-const QDateTime kT0(QDate(2026, 3, 14), QTime(8, 30, 0));
 
 HlsParseOptions options(const QString& type = QStringLiteral("hls2000"))
 {
     HlsParseOptions o;
     o.deviceType = type;
     return o;
-}
-
-HlsPageBuilder::Start start(const QDateTime& t, int process = 12, int storedProgram = 2, int m = 9)
-{
-    HlsPageBuilder::Start s;
-    s.time = t;
-    s.interval = 1;
-    s.storedProgram = storedProgram;
-    s.processNumber = process;
-    s.measurementLength = m;
-    s.operatorNumber = 1;
-    return s;
-}
-
-HlsPageBuilder::Sample sample(int chamber, bool first = false)
-{
-    HlsPageBuilder::Sample s;
-    s.chamber = chamber;
-    s.core = chamber / 2;
-    s.humidity = 50;
-    s.flags = first ? 0x84 : 0x04;
-    return s;
-}
-
-HlsPageBuilder::Status endStatus(const QDateTime& t)
-{
-    HlsPageBuilder::Status st;
-    st.time = t;
-    st.flags = 0x20;
-    st.operatorNumber = 1;
-    return st;
-}
-
-// Start, five measurements a minute apart (the first opens the process), end.
-QByteArray fullProcessPage(const QDateTime& t, int process = 12)
-{
-    HlsPageBuilder b;
-    b.start(start(t, process));
-    for (int i = 0; i < 5; ++i)
-        b.measurement(sample(1500 + 10 * i, i == 0), 9);
-    b.status(endStatus(t.addSecs(5 * 60)));
-    return b.page();
 }
 
 // The pages of a simulated ring and the pointer the controller keeps.

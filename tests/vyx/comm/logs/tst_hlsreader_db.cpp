@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "common/text/TextUtils.h"
-#include "sim/HlsPageBuilder.h"
+#include "HlsTestPages.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
@@ -23,52 +23,11 @@
 
 using namespace vyx::hlslog;
 using sim::HlsPageBuilder;
+using namespace hlstest;
 
 namespace {
 
 constexpr std::uint8_t kAddress = 5;
-const QDateTime kT0(QDate(2026, 3, 14), QTime(8, 30, 0));
-
-HlsPageBuilder::Start start(const QDateTime& t, int process = 12, int storedProgram = 2)
-{
-    HlsPageBuilder::Start s;
-    s.time = t;
-    s.interval = 1;
-    s.storedProgram = storedProgram;
-    s.processNumber = process;
-    s.measurementLength = 9;
-    s.operatorNumber = 1;
-    return s;
-}
-
-HlsPageBuilder::Sample sample(int chamber, bool first = false)
-{
-    HlsPageBuilder::Sample s;
-    s.chamber = chamber;
-    s.core = chamber / 2;
-    s.humidity = 50;
-    s.flags = first ? 0x84 : 0x04;
-    return s;
-}
-
-HlsPageBuilder::Status endStatus(const QDateTime& t)
-{
-    HlsPageBuilder::Status st;
-    st.time = t;
-    st.flags = 0x20;
-    st.operatorNumber = 1;
-    return st;
-}
-
-QByteArray fullProcessPage(const QDateTime& t, int process = 12)
-{
-    HlsPageBuilder b;
-    b.start(start(t, process));
-    for (int i = 0; i < 5; ++i)
-        b.measurement(sample(1500 + 10 * i, i == 0), 9);
-    b.status(endStatus(t.addSecs(5 * 60)));
-    return b.page();
-}
 
 // Stops the page's connection before the n-th store call: the database goes away
 // in the middle of a page.
