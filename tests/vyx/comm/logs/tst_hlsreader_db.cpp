@@ -324,6 +324,52 @@ private slots:
         QCOMPARE(sampleCount(), 3);
     }
 
+    // Step names, operator actions, identifiers and the sample moved by a cycle change,
+    // on two "belora" pages.
+    void recordKindsReachTheDatabase()
+    {
+        std::array<QByteArray, 12> ids;
+        ids[0] = "LOT 77";
+        ids[2] = "KIELBASA";
+        HlsPageBuilder p1;
+        p1.operatorAction(kT0.addSecs(-30), 6, 3);
+        p1.start(start(kT0)).identifiers(ids).measurement(sample(1000, true), 9);
+        HlsPageBuilder p2;
+        p2.start(start(kT0.addSecs(60))).measurement(sample(1010), 9).measurement(sample(1020), 9);
+        HlsPageBuilder::Status st;  // new cycle 90 s before the next measurement (kT0 + 3 min)
+        st.time = kT0.addSecs(90);
+        st.storedCycle = 1;
+        st.length = 40;
+        st.tail = "2 WEDZENIE";
+        st.operatorNumber = 1;
+        p2.status(st);
+        device().state().pages[1] = p1.page();
+        device().state().pages[2] = p2.page();
+        QCOMPARE(read(QStringLiteral("belora")).result, 0);
+        QCOMPARE(read(QStringLiteral("belora")).result, 0);
+
+        const auto h = headers();
+        QCOMPARE(h.size(), 1);
+        QCOMPARE(h[0].value("ID1").toString(), QStringLiteral("LOT 77"));
+        QCOMPARE(h[0].value("ID3").toString(), QStringLiteral("KIELBASA"));
+        const auto s = samples(h[0].value("ID_PROCES").toInt());
+        QCOMPARE(s.size(), 4);  // three and the last one repeated after the status change
+        QCOMPARE(s[1].value("SAMPLE_DT").toDateTime(), kT0.addSecs(60));
+        QCOMPARE(s[2].value("SAMPLE_DT").toDateTime(), kT0.addSecs(89));  // moved before the change
+        QCOMPARE(s[3].value("SAMPLE_DT").toDateTime(), kT0.addSecs(121));
+        QCOMPARE(s[3].value("TEMPERATURE").toInt(), 1020);
+        const auto names = rows("select * from NAZWY_KROKOW where ID_LOGGER = ?", {controller_});
+        QCOMPARE(names.size(), 1);
+        QCOMPARE(names[0].value("NAZWA_PROG").toString(), QStringLiteral("WEDZENIE"));
+        QCOMPARE(s[3].value("PHASE").toInt(), names[0].value("NR_PROGRAMU").toInt());
+        QCOMPARE(s[3].value("CYCLE").toInt(), 2);
+        const auto actions = rows("select * from DZIALANIA_OPER where ID_LOGGER = ?", {controller_});
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions[0].value("NR_MENU").toInt(), 6);
+        QCOMPARE(actions[0].value("OPERATOR").toInt(), 3);
+        QCOMPARE(actions[0].value("DATA").toDateTime(), kT0.addSecs(-30));
+    }
+
     void erasedPageStoresNothingAndIsAcknowledged()
     {
         device().state().readPage = 20;
