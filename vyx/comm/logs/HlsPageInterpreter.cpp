@@ -139,7 +139,9 @@ private:
         if (m.firstSample()) {
             e_.minutaCyklu = 0;
             if (e_.kontynuacja) {
-                if (recordStart_ == e_.czasStartu) {
+                // Read before: the stored twin, or an older process of these numbers,
+                // started at the record's start.
+                if (recordStart_ == e_.czasStartu || store_.procesPoStarcie(e_.idSterownika, recordStart_) > 0) {
                     summary.readBefore = true;
                     return false;
                 }

@@ -24,9 +24,9 @@ struct HlsPageSummary {
 // A start record opens its process afresh: `kontynuacja` is cleared before the
 // look-up, so a page holding the end of one process and the start of the next
 // stores both. When a start record meets a stored process and its first sample
-// follows, the page was read before only if the record's start equals the
-// stored start; another start is a new process of the same numbers and gets a
-// header of its own.
+// follows, the page was read before when the record's start equals the stored
+// start or the start of another process of the controller; any other start is a
+// new process of the same numbers and gets a header of its own.
 HlsPageSummary PrzetworzStroneHLS(const QByteArray& page, HlsPageStore& store, int idSterownika,
                                   const HlsParseOptions& options);
 

@@ -55,6 +55,8 @@ public:
     // last sample. Otherwise inserts a header and sets idProcesu. False when nothing
     // was found and the insert gave no key.
     virtual bool znajdzLubDodajNaglowek(HlsEventState& e) = 0;
+    // The key of the controller's process that started exactly at `start`; 0 when none.
+    virtual int procesPoStarcie(int idSterownika, const QDateTime& start) = 0;
     // Inserts a header for the state (controller, czasStartu, program, controller
     // process number, operator) and sets idProcesu; false without a key.
     virtual bool dodajNaglowek(HlsEventState& e) = 0;

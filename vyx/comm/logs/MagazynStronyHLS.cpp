@@ -146,6 +146,14 @@ bool MagazynStronyHLS::znajdzLubDodajNaglowek(HlsEventState& e)
     return ok;
 }
 
+int MagazynStronyHLS::procesPoStarcie(int idSterownika, const QDateTime& start)
+{
+    int id = 0;
+    store_.ZnajdzProcesPoStarcie(idSterownika, serial(start), id);
+    sprawdz("process look-up by start");
+    return id;
+}
+
 bool MagazynStronyHLS::dodajNaglowek(HlsEventState& e)
 {
     e.idProcesu = store_.DodajNaglowekProcesu(e.idSterownika, serial(e.czasStartu), e.nrProgramu,

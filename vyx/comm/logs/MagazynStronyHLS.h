@@ -31,6 +31,7 @@ public:
     void wycofajStrone() noexcept override;
 
     bool znajdzLubDodajNaglowek(vyx::hlslog::HlsEventState& e) override;
+    int procesPoStarcie(int idSterownika, const QDateTime& start) override;
     bool dodajNaglowek(vyx::hlslog::HlsEventState& e) override;
     void dodajProbke(const vyx::hlslog::HlsEventState& e, const QDateTime& czas,
                      const vyx::hlslog::HlsMeasurement& m) override;

@@ -93,6 +93,13 @@ public:
         }
         return dodajNaglowek(e);
     }
+    int procesPoStarcie(int idSterownika, const QDateTime& start) override
+    {
+        for (const Header& h : data.headers)
+            if (h.controller == idSterownika && h.start == start)
+                return h.id;
+        return 0;
+    }
     bool dodajNaglowek(vyx::hlslog::HlsEventState& e) override
     {
         write();

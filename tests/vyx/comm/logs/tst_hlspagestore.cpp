@@ -60,6 +60,7 @@ private slots:
     void thirtyDayRule_data();
     void thirtyDayRule();
     void sameNumbersStartedAgainIsNewProcess();
+    void olderPageReadAgainAfterNewerTwin();
     void cycleChangeMovesPreviousSample_data();
     void cycleChangeMovesPreviousSample();
     void beloraStepNameAndRepeatedSample();
@@ -175,6 +176,19 @@ void HlsPageStoreTest::sameNumbersStartedAgainIsNewProcess()
     QCOMPARE(store.samplesOf(2).size(), size_t(5));
     QCOMPARE(store.samplesOf(2)[0].cycleMinute, 0);
     QCOMPARE(store.samplesOf(1).size(), size_t(5));
+}
+
+void HlsPageStoreTest::olderPageReadAgainAfterNewerTwin()
+{
+    FakeHlsStore store;
+    const QByteArray older = fullProcessPage(kT0);
+    PrzetworzStroneHLS(older, store, kController, options());
+    PrzetworzStroneHLS(fullProcessPage(kT0.addDays(2)), store, kController, options());
+    // The first page comes again (the controller's pointer went back): nothing new.
+    const HlsPageSummary again = PrzetworzStroneHLS(older, store, kController, options());
+    QVERIFY(again.readBefore);
+    QCOMPARE(store.data.headers.size(), size_t(2));
+    QCOMPARE(store.data.samples.size(), size_t(10));
 }
 
 void HlsPageStoreTest::cycleChangeMovesPreviousSample_data()

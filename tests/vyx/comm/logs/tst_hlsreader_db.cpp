@@ -42,6 +42,7 @@ public:
     void wycofajStrone() noexcept override { inner_.wycofajStrone(); }
     bool znajdzLubDodajNaglowek(HlsEventState& e) override { return call(), inner_.znajdzLubDodajNaglowek(e); }
     bool dodajNaglowek(HlsEventState& e) override { return call(), inner_.dodajNaglowek(e); }
+    int procesPoStarcie(int id, const QDateTime& t) override { return call(), inner_.procesPoStarcie(id, t); }
     void dodajProbke(const HlsEventState& e, const QDateTime& t, const HlsMeasurement& m) override
     {
         call();
@@ -273,6 +274,26 @@ private slots:
         QCOMPARE(headers().size(), 1);
         QCOMPARE(sampleCount(), before);
         QCOMPARE(device().state().readPage, 1);
+    }
+
+    // The controller runs the same program as the same process number again two days
+    // later: a header of its own; reading the first page again then adds nothing.
+    void sameNumbersStartedAgainGetOwnHeader()
+    {
+        device().state().pages[1] = fullProcessPage(kT0);
+        device().state().pages[2] = fullProcessPage(kT0.addDays(2));
+        QCOMPARE(read().result, 0);
+        QCOMPARE(read().result, 0);
+        auto h = headers();
+        QCOMPARE(h.size(), 2);
+        QCOMPARE(h[1].value("START_DT").toDateTime(), kT0.addDays(2));
+        QCOMPARE(h[1].value("END_DT").toDateTime(), kT0.addDays(2).addSecs(300));
+        QCOMPARE(samples(h[1].value("ID_PROCES").toInt()).size(), 5);
+        device().state().readPage = 0;
+        const Run again = read();
+        QVERIFY(again.outcome.podsumowanie.readBefore);
+        QCOMPARE(headers().size(), 2);
+        QCOMPARE(sampleCount(), 10);
     }
 
     void endOfOneAndStartOfNextStoresBoth()
