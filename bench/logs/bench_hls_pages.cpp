@@ -1,0 +1,180 @@
+// HLS-family log pages parsed and stored in an embedded database, one transaction per
+// page, without the bus: time per page and rows per second, against the wire time of
+// one page read at 115,200 baud (request and 274-byte reply, 10 bits a byte).
+//
+//   . scripts/firebird-env; build/bench/logs/bench_hls_pages [pages [folder [async]]]
+//
+// With "async" the database file is switched to writes without a flush per commit
+// (gfix -write async) before the run, to tell the engine's disk flushes from the rest.
+//
+// The pages are those of a controller logging every minute with M = 9: each page holds
+// a start record and 27 measurements; a process runs for 20 pages, its first page opens
+// it with a first sample, its last page ends it with a status change.
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "sim/HlsPageBuilder.h"
+#include "vyx/comm/logs/HlsPageParser.h"
+#include "vyx/comm/logs/HlsPageRead.h"
+#include "vyx/comm/logs/MagazynStronyHLS.h"
+#include "vyx/core/db/TDataModule1.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+
+using namespace vyx::hlslog;
+
+namespace {
+
+constexpr int kSamplesPerPage = 27;
+constexpr int kPagesPerProcess = 20;
+constexpr double kBaud = 115200.0;
+constexpr int kRequestBytes = 10;
+constexpr int kReplyBytes = 274;
+
+std::vector<QByteArray> buildPages(int count)
+{
+    const QDateTime t0(QDate(2026, 1, 5), QTime(6, 0, 0));
+    std::vector<QByteArray> pages;
+    for (int p = 0; p < count; ++p) {
+        const int process = p / kPagesPerProcess;
+        const int inProcess = p % kPagesPerProcess;
+        const QDateTime pageStart = t0.addSecs(qint64(p) * kSamplesPerPage * 60 + qint64(process) * 3600);
+        sim::HlsPageBuilder b;
+        sim::HlsPageBuilder::Start s;
+        s.time = pageStart;
+        s.interval = 1;
+        s.storedProgram = 4;
+        s.processNumber = 100 + process;
+        s.measurementLength = 9;
+        b.start(s);
+        const int samples = inProcess == kPagesPerProcess - 1 ? kSamplesPerPage - 3 : kSamplesPerPage;
+        for (int i = 0; i < samples; ++i) {
+            sim::HlsPageBuilder::Sample m;
+            m.chamber = 200 + (p * 7 + i * 13) % 900;
+            m.core = 150 + (p * 3 + i * 5) % 700;
+            m.humidity = 40 + i % 50;
+            m.plate = 300;
+            m.flags = (inProcess == 0 && i == 0) ? 0x84 : 0x04;
+            b.measurement(m, 9);
+        }
+        if (inProcess == kPagesPerProcess - 1) {
+            sim::HlsPageBuilder::Status st;
+            st.time = pageStart.addSecs(qint64(samples) * 60);
+            st.flags = 0x20;
+            b.status(st);
+        }
+        pages.push_back(b.page());
+    }
+    return pages;
+}
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
+    QTemporaryDir tmp;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path();
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(QStringLiteral("bench_hls_pages.gdb"));
+    QFile::remove(file);
+
+    Tdm1Config config;
+    config.databaseName = file;
+    Tdm1Services services;
+    services.pokazKomunikat = [](const QString& t) { fprintf(stderr, "%s\n", qPrintable(t)); };
+    services.zapiszErrorLog = [](const QString&) {};
+    services.zapiszRaportSystem = [](const QString& t) { fprintf(stderr, "%s\n", qPrintable(t)); };
+    Tdm1StartSteps steps;
+    schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
+    Tdm1 dm(config, services, steps);
+    if (dm.DataModuleCreate() != Tdm1::StartStatus::Connected) {
+        fprintf(stderr, "no database at %s\n", qPrintable(file));
+        return 1;
+    }
+    const bool async = argc > 3 && QByteArray(argv[3]) == "async";
+    if (async) {
+        dm.DataModuleDestroy();
+        QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
+                                                   QStringLiteral("-user"), QStringLiteral("SYSDBA"), file});
+        if (dm.DataModuleCreate() != Tdm1::StartStatus::Connected)
+            return 1;
+    }
+    auto module = dm.UtworzMagazyn();
+    module->Polacz();
+
+    const std::vector<QByteArray> pages = buildPages(count);
+    HlsParseOptions options;
+
+    // Parsing alone.
+    QElapsedTimer parseTimer;
+    parseTimer.start();
+    int decoded = 0;
+    for (const QByteArray& p : pages)
+        decoded += int(parseHlsPage(p, options).records.size());
+    const double parseMs = double(parseTimer.nsecsElapsed()) / 1e6;
+
+    // Parse and store, one transaction per page.
+    MagazynStronyHLS store(*module);
+    HlsReadIo io;
+    size_t next = 0;
+    io.czytajStrone = [&](int, QByteArray& b) {
+        b = pages[next++];
+        return 0;
+    };
+    io.potwierdzStrone = [](int) { return 0; };
+    int progress = 0;
+    int rows = 0;
+    int failed = 0;
+    std::vector<double> perPage;
+    perPage.reserve(pages.size());
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer total;
+    total.start();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        QElapsedTimer one;
+        one.start();
+        const HlsReadOutcome out = czytajNastepnaStroneHLS(int(i), store, 9, options, io, progress);
+        perPage.push_back(double(one.nsecsElapsed()) / 1e6);
+        if (!out.potwierdzona)
+            ++failed;
+        rows += out.podsumowanie.samples + out.podsumowanie.headersInserted;
+    }
+    const double totalMs = double(total.nsecsElapsed()) / 1e6;
+    const double cpuMs = (cpuSeconds() - cpu0) * 1000.0;
+    std::sort(perPage.begin(), perPage.end());
+
+    const double wireMs = (kRequestBytes + kReplyBytes) * 10.0 / kBaud * 1000.0;
+    const double msPerPage = totalMs / double(pages.size());
+    printf("pages                 %d (%d records decoded, %d not stored)%s\n", count, decoded, failed,
+           async ? ", writes without flush" : "");
+    printf("rows stored           %d\n", rows);
+    printf("parse only            %.4f ms per page\n", parseMs / count);
+    printf("parse + store         %.3f ms per page (median %.3f, 95th %.3f, max %.3f)\n", msPerPage,
+           perPage[perPage.size() / 2], perPage[perPage.size() * 95 / 100], perPage.back());
+    printf("process CPU           %.3f ms per page\n", cpuMs / count);
+    printf("rows per second       %.0f\n", rows / (totalMs / 1000.0));
+    printf("wire time of a page   %.2f ms at 115200 baud\n", wireMs);
+    printf("share of wire time    %.1f %% (target below 5 %%, i.e. %.2f ms)\n", 100.0 * msPerPage / wireMs,
+           wireMs * 0.05);
+    module.reset();
+    dm.DataModuleDestroy();
+    QFile::remove(file);
+    return failed == 0 ? 0 : 1;
+}

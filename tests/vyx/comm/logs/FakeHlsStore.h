@@ -1,0 +1,217 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "vyx/comm/logs/HlsPageStore.h"
+
+// An in-memory process store for the page logic: headers and samples in two
+// lists, the 30-day rule of the HLS family, a duplicate test on process and
+// time, a page transaction that can be rolled back, and a write that fails on
+// request (the database going away in the middle of a page).
+class FakeHlsStore : public vyx::hlslog::HlsPageStore {
+public:
+    struct Header {
+        int id = 0;
+        int controller = 0;
+        int program = 0;
+        int processNumber = 0;
+        QDateTime start;
+        QDateTime end;
+        int operatorNumber = 0;
+        std::array<QString, 12> ids;
+    };
+    struct Sample {
+        qint64 id = 0;
+        int process = 0;
+        QDateTime time;
+        vyx::hlslog::HlsMeasurement values;
+        int cycleMinute = 0;
+        int cycle = 0;
+        int phase = 0;
+        int setTemperature = 0;
+        int alarm = 0;
+    };
+    struct Action {
+        int controller, menu, operatorNumber;
+        QDateTime time;
+    };
+    struct Data {
+        std::vector<Header> headers;
+        std::vector<Sample> samples;
+        std::vector<Action> actions;
+        std::vector<QString> stepNames;
+        int nextHeader = 1;
+        qint64 nextSample = 1;
+    };
+
+    Data data;
+    int failAtWrite = 0;  // > 0: that write (counted from the page start) throws
+    int commits = 0;
+    int rollbacks = 0;
+
+    void zacznijStrone() override
+    {
+        if (open_)
+            throw std::logic_error("page transaction already open");
+        saved_ = data;
+        open_ = true;
+        writes_ = 0;
+    }
+    void zatwierdzStrone() override
+    {
+        open_ = false;
+        ++commits;
+    }
+    void wycofajStrone() noexcept override
+    {
+        if (open_)
+            data = *saved_;
+        open_ = false;
+        ++rollbacks;
+    }
+
+    bool znajdzLubDodajNaglowek(vyx::hlslog::HlsEventState& e) override
+    {
+        const Header* newest = nullptr;
+        for (const Header& h : data.headers)
+            if (h.controller == e.idSterownika && h.program == e.nrProgramu && h.processNumber == e.nrProcesuSterownika &&
+                (!newest || h.start > newest->start))
+                newest = &h;
+        if (newest && newest->start.secsTo(e.czasStartu) < 30 * 86400) {
+            e.kontynuacja = 1;
+            e.czasStartu = newest->start;
+            e.idProcesu = newest->id;
+            if (const Sample* last = lastSample(newest->id)) {
+                e.cykl = last->cycle;
+                e.minutaCyklu = last->cycleMinute + e.interwal;
+                e.faza = last->phase;
+                e.zadanaTemp = qint16(last->setTemperature);
+            }
+            return true;
+        }
+        return dodajNaglowek(e);
+    }
+    int procesPoStarcie(int idSterownika, const QDateTime& start) override
+    {
+        for (const Header& h : data.headers)
+            if (h.controller == idSterownika && h.start == start)
+                return h.id;
+        return 0;
+    }
+    bool dodajNaglowek(vyx::hlslog::HlsEventState& e) override
+    {
+        write();
+        Header h;
+        h.id = data.nextHeader++;
+        h.controller = e.idSterownika;
+        h.program = e.nrProgramu;
+        h.processNumber = e.nrProcesuSterownika;
+        h.start = e.czasStartu;
+        h.operatorNumber = e.nrOperatora;
+        data.headers.push_back(h);
+        e.idProcesu = h.id;
+        return true;
+    }
+    void dodajProbke(const vyx::hlslog::HlsEventState& e, const QDateTime& czas,
+                     const vyx::hlslog::HlsMeasurement& m) override
+    {
+        for (const Sample& s : data.samples)
+            if (s.process == e.idProcesu && s.time == czas)
+                return;
+        write();
+        Sample s;
+        s.id = data.nextSample++;
+        s.process = e.idProcesu;
+        s.time = czas;
+        s.values = m;
+        s.cycleMinute = e.minutaCyklu;
+        s.cycle = e.cykl;
+        s.phase = e.faza;
+        s.setTemperature = e.zadanaTemp;
+        data.samples.push_back(s);
+    }
+    qint64 ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas) override
+    {
+        const Sample* best = nullptr;
+        for (const Sample& s : data.samples)
+            if (s.process == idProcesu && s.time < czas && (!best || s.time > best->time))
+                best = &s;
+        return best ? best->id : 0;
+    }
+    void ustawCzasProbki(qint64 idData, const QDateTime& czas) override
+    {
+        write();
+        for (Sample& s : data.samples)
+            if (s.id == idData)
+                s.time = czas;
+    }
+    void zamknijProces(const vyx::hlslog::HlsEventState& e) override
+    {
+        write();
+        if (Header* h = header(e.idProcesu))
+            h->end = e.czasBiezacy;
+        for (auto it = data.samples.rbegin(); it != data.samples.rend(); ++it)
+            if (it->process == e.idProcesu) {
+                it->alarm = 7;
+                break;
+            }
+    }
+    void zapiszIdentyfikatory(const vyx::hlslog::HlsEventState& e) override
+    {
+        write();
+        if (Header* h = header(e.idProcesu))
+            h->ids = e.identyfikatory;
+    }
+    int numerKrokuPoNazwie(const QString& nazwa, int) override
+    {
+        for (size_t i = 0; i < data.stepNames.size(); ++i)
+            if (data.stepNames[i].compare(nazwa, Qt::CaseInsensitive) == 0)
+                return int(i) + 1;
+        write();
+        data.stepNames.push_back(nazwa);
+        return int(data.stepNames.size());
+    }
+    void dodajDzialanieOperatora(int idSterownika, int nrMenu, const QDateTime& czas, int nrOperatora) override
+    {
+        write();
+        data.actions.push_back({idSterownika, nrMenu, nrOperatora, czas});
+    }
+
+    Header* header(int id)
+    {
+        for (Header& h : data.headers)
+            if (h.id == id)
+                return &h;
+        return nullptr;
+    }
+    std::vector<Sample> samplesOf(int process) const
+    {
+        std::vector<Sample> out;
+        for (const Sample& s : data.samples)
+            if (s.process == process)
+                out.push_back(s);
+        return out;
+    }
+
+private:
+    const Sample* lastSample(int process) const
+    {
+        const Sample* last = nullptr;
+        for (const Sample& s : data.samples)
+            if (s.process == process && (!last || s.time >= last->time))
+                last = &s;
+        return last;
+    }
+    void write()
+    {
+        ++writes_;
+        if (failAtWrite > 0 && writes_ == failAtWrite)
+            throw std::runtime_error("connection lost");
+    }
+
+    bool open_ = false;
+    int writes_ = 0;
+    std::optional<Data> saved_;
+};

@@ -1,0 +1,527 @@
+// The HLS-family log reader end to end: a simulated controller holding log pages,
+// the bus master over an in-memory port, and a database with the program's full
+// schema on the embedded engine.
+#include <QtTest>
+
+#include "common/text/TextUtils.h"
+#include "HlsTestPages.h"
+#include "sim/HlsPersonality.h"
+#include "sim/MemoryPort.h"
+#include "sim/PersonalityFactory.h"
+#include "sim/SimBus.h"
+#include "vyx/comm/CzytnikRejestracji.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/TThreadVYXReadlogHLS2000.h"
+#include "vyx/comm/logs/MagazynStronyHLS.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/db/Statement.h"
+#include "vyx/core/db/TDataModule1.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/db/Transaction.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/store/ProcessStore.h"
+
+using namespace vyx::hlslog;
+using sim::HlsPageBuilder;
+using namespace hlstest;
+
+namespace {
+
+constexpr std::uint8_t kAddress = 5;
+
+// Stops the page's connection before the n-th store call: the database goes away
+// in the middle of a page.
+class LosingConnection final : public HlsPageStore {
+public:
+    LosingConnection(MagazynStronyHLS& inner, db::Connection& connection, int lostAtCall)
+        : inner_(inner), connection_(connection), lostAt_(lostAtCall)
+    {
+    }
+    void zacznijStrone() override { inner_.zacznijStrone(); }
+    void zatwierdzStrone() override { inner_.zatwierdzStrone(); }
+    void wycofajStrone() noexcept override { inner_.wycofajStrone(); }
+    bool znajdzLubDodajNaglowek(HlsEventState& e) override { return call(), inner_.znajdzLubDodajNaglowek(e); }
+    bool dodajNaglowek(HlsEventState& e) override { return call(), inner_.dodajNaglowek(e); }
+    int procesPoStarcie(int id, const QDateTime& t) override { return call(), inner_.procesPoStarcie(id, t); }
+    void dodajProbke(const HlsEventState& e, const QDateTime& t, const HlsMeasurement& m) override
+    {
+        call();
+        inner_.dodajProbke(e, t, m);
+    }
+    qint64 ostatniaProbkaPrzed(int id, const QDateTime& t) override { return call(), inner_.ostatniaProbkaPrzed(id, t); }
+    void ustawCzasProbki(qint64 id, const QDateTime& t) override
+    {
+        call();
+        inner_.ustawCzasProbki(id, t);
+    }
+    void zamknijProces(const HlsEventState& e) override
+    {
+        call();
+        inner_.zamknijProces(e);
+    }
+    void zapiszIdentyfikatory(const HlsEventState& e) override
+    {
+        call();
+        inner_.zapiszIdentyfikatory(e);
+    }
+    int numerKrokuPoNazwie(const QString& n, int id) override { return call(), inner_.numerKrokuPoNazwie(n, id); }
+    void dodajDzialanieOperatora(int id, int menu, const QDateTime& t, int op) override
+    {
+        call();
+        inner_.dodajDzialanieOperatora(id, menu, t, op);
+    }
+
+private:
+    void call()
+    {
+        if (++calls_ == lostAt_)
+            connection_.detach();
+    }
+    MagazynStronyHLS& inner_;
+    db::Connection& connection_;
+    int lostAt_;
+    int calls_ = 0;
+};
+
+}  // namespace
+
+class HlsReaderDbTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    std::unique_ptr<TDataModule1> module_;
+    sim::SimBus bus_;
+    std::unique_ptr<TFkomunikacja> kom_;
+    int controller_ = 40;
+
+    sim::HlsPersonality& device()
+    {
+        sim::HlsPersonality* p = nullptr;
+        bus_.withDevice<sim::HlsPersonality>(kAddress, [&](sim::HlsPersonality& d) { p = &d; });
+        return *p;
+    }
+
+    QList<QVariantMap> rows(const QString& sql, const QVariantList& params = {})
+    {
+        return ProcessStore(*module_).select(sql, params);
+    }
+    QList<QVariantMap> headers() { return rows("select * from PROCES_MAIN where ID_LOGGER = ? order by ID_PROCES", {controller_}); }
+    QList<QVariantMap> samples(int idProces)
+    {
+        return rows("select * from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT, ID_DATA", {idProces});
+    }
+    int sampleCount()
+    {
+        return rows("select count(*) as N from PROCES_DATA_026 d join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES "
+                    "where m.ID_LOGGER = ?",
+                    {controller_})
+            .value(0)
+            .value("N")
+            .toInt();
+    }
+    void exec(const QString& sql)
+    {
+        db::Transaction t(module_->IBDatabaseVyx);
+        t.start();
+        db::Statement s(t, sql);
+        s.execute();
+        t.commit();
+    }
+
+    struct Run {
+        int result = -1;
+        TRekordOdczytu record;
+        HlsReadOutcome outcome;
+        QList<QPair<int, int>> progress;
+        bool onMainThread = false;
+    };
+
+    // One reader run with the controller's read page as the last measurement reported it.
+    Run read(const QString& type = QStringLiteral("hls2000"))
+    {
+        TRekordOdczytu rec;
+        rec.IdSterownika = controller_;
+        rec.WskaznikOdczytu = device().state().readPage;
+        rec.WskaznikZapisu = device().state().writePage;
+        auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, type}, *kom_, rec, dm_->parametryMagazynu());
+        auto* hls = qobject_cast<TThreadVYXReadlogHLS2000*>(reader.get());
+        Run run;
+        if (!hls)
+            return run;
+        hls->setSamoUsuwanie(false);
+        hls->setPauzaPostepu(0);
+        bool done = false;
+        QObject receiver;
+        connect(hls, &TThreadVYXReadlog::postepOdczytu, &receiver,
+                [&](int count, int phase) { run.progress << qMakePair(count, phase); });
+        connect(hls, &TThreadVYXReadlog::odczytZakonczony, &receiver, [&](const TRekordOdczytu& r, int w) {
+            run.record = r;
+            run.result = w;
+            run.onMainThread = QThread::currentThread() == qApp->thread();
+            done = true;
+        });
+        hls->uruchom();
+        QElapsedTimer timer;
+        timer.start();
+        while (!done && timer.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        hls->wait();
+        run.outcome = hls->przebieg();
+        return run;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        vyx::processSettings().setProgramFolder(dir_.path());
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("data")));
+        Tdm1Config config;
+        config.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
+        Tdm1Services services;
+        services.pokazKomunikat = [](const QString& text) { qWarning() << text; };
+        services.zapiszErrorLog = [](const QString&) {};
+        services.zapiszRaportSystem = [](const QString&) {};
+        Tdm1StartSteps steps;
+        schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
+        dm_ = std::make_unique<Tdm1>(config, services, steps);
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        module_ = dm_->UtworzMagazyn();
+    }
+
+    void cleanupTestCase()
+    {
+        module_.reset();
+        if (dm_)
+            dm_->DataModuleDestroy();
+    }
+
+    void init()
+    {
+        ++controller_;  // every test has a controller of its own
+        bus_.removeDevice(kAddress);
+        bus_.addDevice(kAddress, sim::createPersonality("hls2000"));
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_));
+        kom_->setPauzaPrzedTransakcja(0);
+        kom_->setPauzaPonowienia([](int) {});
+    }
+
+    void readerChoiceByType_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("kind");
+        for (const char* t : {"vrl-500", "ziz-500", "hls-500", "qvx1000", "hls2000", "hlsmas", "belora", "kon-vq", "vq-026"})
+            QTest::newRow(t) << t << int(RodzajCzytnika::HLS2000);
+        QTest::newRow("qvex700") << "qvex700" << int(RodzajCzytnika::QVEX700);
+        QTest::newRow("tkr023") << "tkr023" << int(RodzajCzytnika::TKR023);
+        QTest::newRow("prek-50") << "prek-50" << int(RodzajCzytnika::PREK50);
+        QTest::newRow("kev120") << "kev120" << int(RodzajCzytnika::Kev120);
+        for (const char* t : {"tks150", "tks2100", "kon-vq-q500", "TYP: tk700sab"})
+            QTest::newRow(t) << t << int(RodzajCzytnika::Ogolny);
+    }
+    void readerChoiceByType()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, kind);
+        QCOMPARE(int(rodzajCzytnika(type)), kind);
+    }
+
+    void onePageStartFiveSamplesEnd()
+    {
+        const QByteArray page = fullProcessPage(kT0);
+        device().state().readPage = 0;
+        device().state().writePage = 1;
+        device().state().pages[1] = page;
+        const Run run = read();
+        QCOMPARE(run.result, 0);
+        QVERIFY(run.onMainThread);
+        QCOMPARE(run.record.IdSterownika, controller_);
+        QCOMPARE(run.record.WskaznikOdczytu, 0);  // handed back unchanged
+        QCOMPARE(run.progress, (QList<QPair<int, int>>{{500, 0}, {1000, 1}}));
+
+        const auto h = headers();
+        QCOMPARE(h.size(), 1);
+        QCOMPARE(h[0].value("PROGRAM_NR").toInt(), 3);
+        QCOMPARE(h[0].value("CONTROLLER_PROC_NR").toInt(), 12);
+        QCOMPARE(h[0].value("START_DT").toDateTime(), kT0);
+        QCOMPARE(h[0].value("END_DT").toDateTime(), kT0.addSecs(300));
+        const auto s = samples(h[0].value("ID_PROCES").toInt());
+        QCOMPARE(s.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(s[i].value("TEMPERATURE").toInt(), 1500 + 10 * i);
+            QCOMPARE(s[i].value("SAMPLE_DT").toDateTime(), kT0.addSecs(60 * i));
+        }
+        QCOMPARE(s[4].value("ALARM").toInt(), 7);
+
+        QCOMPARE(device().state().readPage, 1);
+        QCOMPARE(device().pagesAcknowledged(), 1);
+        QFile dump(dir_.filePath(QStringLiteral("data/%1.txt").arg(controller_)));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = dump.readAll().split('\n');
+        QCOMPARE(lines.size(), 2);  // one line and the empty rest after its line end
+        QCOMPARE(QString::fromLatin1(lines[0].trimmed()), text::TekstHex(page).trimmed());
+    }
+
+    void samePageTwiceAddsNoRows()
+    {
+        device().state().pages[1] = fullProcessPage(kT0);
+        QCOMPARE(read().result, 0);
+        const int before = sampleCount();
+        device().state().readPage = 0;  // the same page once more
+        const Run again = read();
+        QCOMPARE(again.result, 0);
+        QVERIFY(again.outcome.podsumowanie.readBefore);
+        QCOMPARE(headers().size(), 1);
+        QCOMPARE(sampleCount(), before);
+        QCOMPARE(device().state().readPage, 1);
+    }
+
+    // The controller runs the same program as the same process number again two days
+    // later: a header of its own; reading the first page again then adds nothing.
+    void sameNumbersStartedAgainGetOwnHeader()
+    {
+        device().state().pages[1] = fullProcessPage(kT0);
+        device().state().pages[2] = fullProcessPage(kT0.addDays(2));
+        QCOMPARE(read().result, 0);
+        QCOMPARE(read().result, 0);
+        auto h = headers();
+        QCOMPARE(h.size(), 2);
+        QCOMPARE(h[1].value("START_DT").toDateTime(), kT0.addDays(2));
+        QCOMPARE(h[1].value("END_DT").toDateTime(), kT0.addDays(2).addSecs(300));
+        QCOMPARE(samples(h[1].value("ID_PROCES").toInt()).size(), 5);
+        device().state().readPage = 0;
+        const Run again = read();
+        QVERIFY(again.outcome.podsumowanie.readBefore);
+        QCOMPARE(headers().size(), 2);
+        QCOMPARE(sampleCount(), 10);
+    }
+
+    void endOfOneAndStartOfNextStoresBoth()
+    {
+        HlsPageBuilder p1;
+        p1.start(start(kT0, 11)).measurement(sample(1000, true), 9).measurement(sample(1010), 9);
+        const QDateTime t2 = kT0.addSecs(120);
+        const QDateTime t3 = kT0.addSecs(600);
+        HlsPageBuilder p2;
+        p2.start(start(t2, 11)).measurement(sample(1020), 9).measurement(sample(1030), 9).status(endStatus(t2.addSecs(120)));
+        p2.start(start(t3, 12)).measurement(sample(2000, true), 9).measurement(sample(2010), 9).measurement(sample(2020), 9);
+        device().state().pages[1] = p1.page();
+        device().state().pages[2] = p2.page();
+        QCOMPARE(read().result, 0);
+        QCOMPARE(read().result, 0);
+        QCOMPARE(device().state().readPage, 2);
+        const auto h = headers();
+        QCOMPARE(h.size(), 2);
+        QCOMPARE(samples(h[0].value("ID_PROCES").toInt()).size(), 4);
+        QCOMPARE(h[0].value("END_DT").toDateTime(), t2.addSecs(120));
+        const auto second = samples(h[1].value("ID_PROCES").toInt());
+        QCOMPARE(second.size(), 3);
+        QCOMPARE(second[0].value("SAMPLE_DT").toDateTime(), t3);
+        QCOMPARE(second[2].value("TEMPERATURE").toInt(), 2020);
+    }
+
+    void twinStartedDaysBefore_data()
+    {
+        QTest::addColumn<int>("daysBefore");
+        QTest::addColumn<int>("headerCount");
+        QTest::newRow("29 days continues") << 29 << 1;
+        QTest::newRow("30 days opens a new header") << 30 << 2;
+    }
+    void twinStartedDaysBefore()
+    {
+        QFETCH(int, daysBefore);
+        QFETCH(int, headerCount);
+        HlsPageBuilder p1;
+        p1.start(start(kT0.addDays(-daysBefore))).measurement(sample(900, true), 9);
+        HlsPageBuilder p2;
+        p2.start(start(kT0)).measurement(sample(950), 9).measurement(sample(960), 9);
+        device().state().pages[1] = p1.page();
+        device().state().pages[2] = p2.page();
+        QCOMPARE(read().result, 0);
+        QCOMPARE(read().result, 0);
+        const auto h = headers();
+        QCOMPARE(h.size(), headerCount);
+        QCOMPARE(samples(h.last().value("ID_PROCES").toInt()).last().value("TEMPERATURE").toInt(), 960);
+        QCOMPARE(sampleCount(), 3);
+    }
+
+    // Step names, operator actions, identifiers and the sample moved by a cycle change,
+    // on two "belora" pages.
+    void recordKindsReachTheDatabase()
+    {
+        std::array<QByteArray, 12> ids;
+        ids[0] = "LOT 77";
+        ids[2] = "KIELBASA";
+        HlsPageBuilder p1;
+        p1.operatorAction(kT0.addSecs(-30), 6, 3);
+        p1.start(start(kT0)).identifiers(ids).measurement(sample(1000, true), 9);
+        HlsPageBuilder p2;
+        p2.start(start(kT0.addSecs(60))).measurement(sample(1010), 9).measurement(sample(1020), 9);
+        HlsPageBuilder::Status st;  // new cycle 90 s before the next measurement (kT0 + 3 min)
+        st.time = kT0.addSecs(90);
+        st.storedCycle = 1;
+        st.length = 40;
+        st.tail = "2 WEDZENIE";
+        st.operatorNumber = 1;
+        p2.status(st);
+        device().state().pages[1] = p1.page();
+        device().state().pages[2] = p2.page();
+        QCOMPARE(read(QStringLiteral("belora")).result, 0);
+        QCOMPARE(read(QStringLiteral("belora")).result, 0);
+
+        const auto h = headers();
+        QCOMPARE(h.size(), 1);
+        QCOMPARE(h[0].value("ID1").toString(), QStringLiteral("LOT 77"));
+        QCOMPARE(h[0].value("ID3").toString(), QStringLiteral("KIELBASA"));
+        const auto s = samples(h[0].value("ID_PROCES").toInt());
+        QCOMPARE(s.size(), 4);  // three and the last one repeated after the status change
+        QCOMPARE(s[1].value("SAMPLE_DT").toDateTime(), kT0.addSecs(60));
+        QCOMPARE(s[2].value("SAMPLE_DT").toDateTime(), kT0.addSecs(89));  // moved before the change
+        QCOMPARE(s[3].value("SAMPLE_DT").toDateTime(), kT0.addSecs(121));
+        QCOMPARE(s[3].value("TEMPERATURE").toInt(), 1020);
+        const auto names = rows("select * from NAZWY_KROKOW where ID_LOGGER = ?", {controller_});
+        QCOMPARE(names.size(), 1);
+        QCOMPARE(names[0].value("NAZWA_PROG").toString(), QStringLiteral("WEDZENIE"));
+        QCOMPARE(s[3].value("PHASE").toInt(), names[0].value("NR_PROGRAMU").toInt());
+        QCOMPARE(s[3].value("CYCLE").toInt(), 2);
+        const auto actions = rows("select * from DZIALANIA_OPER where ID_LOGGER = ?", {controller_});
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions[0].value("NR_MENU").toInt(), 6);
+        QCOMPARE(actions[0].value("OPERATOR").toInt(), 3);
+        QCOMPARE(actions[0].value("DATA").toDateTime(), kT0.addSecs(-30));
+    }
+
+    void erasedPageStoresNothingAndIsAcknowledged()
+    {
+        device().state().readPage = 20;
+        const Run run = read();
+        QCOMPARE(run.result, 0);
+        QVERIFY(run.outcome.potwierdzona);
+        QCOMPARE(device().state().readPage, 21);
+        QCOMPARE(headers().size(), 0);
+    }
+
+    void lastPageOfRingWrapsToZero()
+    {
+        device().state().readPage = 4095;
+        device().state().pages[0] = fullProcessPage(kT0);
+        QCOMPARE(read().result, 0);
+        QCOMPARE(device().state().readPage, 0);
+        QCOMPARE(sampleCount(), 5);
+    }
+
+    void failedWriteLeavesPageUnread()
+    {
+        device().state().pages[1] = fullProcessPage(kT0);
+        // The fourth sample's insert fails inside the database.
+        exec(QStringLiteral("create exception E_TEST_LOST 'lost'"));
+        exec(QStringLiteral("create trigger T_TEST_LOST for PROCES_DATA_026 before insert as begin "
+                            "if (new.TEMPERATURE = 1530) then exception E_TEST_LOST; end"));
+        const Run failed = read();
+        exec(QStringLiteral("drop trigger T_TEST_LOST"));
+        exec(QStringLiteral("drop exception E_TEST_LOST"));
+        QCOMPARE(failed.result, TThreadVYXReadlog::kWynikBrakBazy);
+        QVERIFY(!failed.outcome.zapisana);
+        QCOMPARE(headers().size(), 0);
+        QCOMPARE(sampleCount(), 0);
+        QCOMPARE(device().state().readPage, 0);
+        QCOMPARE(device().pagesAcknowledged(), 0);
+
+        const Run next = read();
+        QCOMPARE(next.result, 0);
+        QCOMPARE(headers().size(), 1);
+        QCOMPARE(sampleCount(), 5);
+        QVERIFY(!headers()[0].value("END_DT").isNull());
+        QCOMPARE(device().state().readPage, 1);
+    }
+
+    void connectionLostMidPage_data()
+    {
+        QTest::addColumn<int>("lostAtCall");
+        QTest::newRow("at the header") << 1;
+        QTest::newRow("at the third sample") << 4;
+        QTest::newRow("at the end") << 7;
+    }
+    void connectionLostMidPage()
+    {
+        QFETCH(int, lostAtCall);
+        const QByteArray page = fullProcessPage(kT0);
+        int acknowledged = -1;
+        HlsReadIo io;
+        io.czytajStrone = [&](int, QByteArray& b) {
+            b = page;
+            return 0;
+        };
+        io.potwierdzStrone = [&](int p) {
+            acknowledged = p;
+            return 0;
+        };
+        HlsParseOptions opt;
+        int count = 0;
+        {
+            auto own = dm_->UtworzMagazyn();
+            own->Polacz();
+            MagazynStronyHLS store(*own);
+            LosingConnection losing(store, own->IBDatabaseVyx, lostAtCall);
+            const HlsReadOutcome out = czytajNastepnaStroneHLS(3, losing, controller_, opt, io, count);
+            QVERIFY(!out.zapisana);
+            QVERIFY(!out.blad.isEmpty());
+        }
+        QCOMPARE(acknowledged, -1);
+        QCOMPARE(headers().size(), 0);
+        QCOMPARE(sampleCount(), 0);
+
+        auto again = dm_->UtworzMagazyn();
+        again->Polacz();
+        MagazynStronyHLS store(*again);
+        const HlsReadOutcome out = czytajNastepnaStroneHLS(3, store, controller_, opt, io, count);
+        QVERIFY(out.potwierdzona);
+        QCOMPARE(acknowledged, 4);
+        QCOMPARE(headers().size(), 1);
+        QCOMPARE(sampleCount(), 5);
+    }
+
+    void noDatabaseReadsNothing()
+    {
+        device().state().pages[1] = fullProcessPage(kT0);
+        TRekordOdczytu rec;
+        rec.IdSterownika = controller_;
+        db::ConnectionParams bad = dm_->parametryMagazynu();
+        bad.databaseName = dir_.filePath(QStringLiteral("missing/none.gdb"));
+        TThreadVYXReadlogHLS2000 t({1, kAddress, 9600, 1, QStringLiteral("hls2000")}, *kom_, rec, bad);
+        t.setSamoUsuwanie(false);
+        t.uruchom();
+        QVERIFY(t.wait(20000));
+        QCOMPARE(t.Wynik(), TThreadVYXReadlog::kWynikBrakBazy);
+        QCOMPARE(device().state().readPage, 0);
+        QCOMPARE(t.Dane().IdSterownika, controller_);
+    }
+
+    void genericReaderWithoutImport()
+    {
+        TRekordOdczytu rec;
+        rec.IdSterownika = controller_;
+        auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 0, QStringLiteral("tks150")}, *kom_, rec,
+                                               dm_->parametryMagazynu());
+        QVERIFY(reader);
+        QVERIFY(!qobject_cast<TThreadVYXReadlogHLS2000*>(reader.get()));
+        reader->setSamoUsuwanie(false);
+        reader->uruchom();
+        QVERIFY(reader->wait(20000));
+        QCOMPARE(reader->Dane().WynikOdczytu, TThreadVYXReadlog::kWynikBrakObrazu);
+        QCOMPARE(reader->Dane().IdSterownika, controller_);
+
+        auto throwing = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("tks150")}, *kom_, rec,
+                                                 dm_->parametryMagazynu(),
+                                                 [](TThreadVYXReadlog::KontekstImportu&) -> int { throw std::runtime_error("x"); });
+        throwing->setSamoUsuwanie(false);
+        throwing->uruchom();
+        QVERIFY(throwing->wait(20000));
+        QCOMPARE(throwing->Dane().WynikOdczytu, TThreadVYXReadlog::kWynikBrakBazy);
+        QVERIFY(!UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("qvex700")}, *kom_, rec,
+                                          dm_->parametryMagazynu()));
+    }
+};
+
+QTEST_GUILESS_MAIN(HlsReaderDbTest)
+#include "tst_hlsreader_db.moc"

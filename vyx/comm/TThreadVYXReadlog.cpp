@@ -1,0 +1,66 @@
+#include "vyx/comm/TThreadVYXReadlog.h"
+
+#include "vyx/core/TextLogs.h"
+#include "vyx/core/db/TDataModule1.h"
+
+TThreadVYXReadlog::TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,
+                                     db::ConnectionParams parametryBazy, QObject* parent)
+    : TThreadVYX(polaczenie, port, parent), rekord_(dane), parametryBazy_(std::move(parametryBazy))
+{
+    qRegisterMetaType<TRekordOdczytu>();
+}
+
+std::unique_ptr<TDataModule1> TThreadVYXReadlog::otworzBaze() const
+{
+    auto baza = std::make_unique<TDataModule1>(parametryBazy_, [](const QString& t) { vyx::ZapiszRaportSystem(t); });
+    baza->Polacz();
+    return baza;
+}
+
+void TThreadVYXReadlog::zglosPostep(int& licznik, int krok, int faza)
+{
+    licznik += krok;
+    zglosPostepBezPrzyrostu(licznik, faza);
+}
+
+void TThreadVYXReadlog::zglosPostepBezPrzyrostu(int licznik, int faza)
+{
+    emit postepOdczytu(licznik, faza);
+    if (pauzaPostepuMs_ > 0)
+        QThread::msleep(static_cast<unsigned long>(pauzaPostepuMs_));
+}
+
+void TThreadVYXReadlog::RunDevice(int& Wynik)
+{
+    const qint32 id = rekord_.IdSterownika;
+    zapiszDebug(QStringLiteral(" : Rejestracje "));
+    std::unique_ptr<TDataModule1> baza;
+    try {
+        baza = otworzBaze();
+    } catch (...) {
+        rekord_.WynikOdczytu = kWynikBrakBazy;
+        Wynik = kWynikBrakBazy;
+        return;
+    }
+    int wynik = kWynikBrakObrazu;
+    try {
+        if (importTKS_) {
+            KontekstImportu k{port_, polaczenie(), *baza, rekord_,
+                              [this](int licznik, int faza) { zglosPostepBezPrzyrostu(licznik, faza); }};
+            wynik = importTKS_(k);
+        }
+    } catch (...) {
+        wynik = kWynikBrakBazy;
+    }
+    rekord_.WynikOdczytu = wynik;
+    Wynik = wynik;
+    zapiszDebug(QStringLiteral(" : Po Rejestracje "));
+    rekord_.IdSterownika = id;
+    baza.reset();
+    zapiszDebug(QStringLiteral(" : Po Rejestracje move"));
+}
+
+void TThreadVYXReadlog::oddajWynik(int wynik)
+{
+    emit odczytZakonczony(rekord_, wynik);
+}

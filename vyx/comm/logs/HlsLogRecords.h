@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <QDateTime>
+#include <QString>
+
+// The records of one process-log page of the HLS-family controllers, decoded
+// from the page's bytes alone (no database, no process context). The page
+// interpreter (HlsPageInterpreter.h) turns them into headers and samples.
+namespace vyx::hlslog {
+
+constexpr int kPageSize = 264;        // bytes of one log page
+constexpr int kPageCount = 4096;      // pages 0..4095 of the controller's ring
+constexpr int kLastRecordByte = 263;  // a record fits when its offset plus its length is at most this
+
+// Record type bytes.
+constexpr quint8 kTypeIdentifiers = 0x0B;
+constexpr quint8 kTypeStart = 0x0F;
+constexpr quint8 kTypeStatus = 0x11;
+constexpr quint8 kTypeOperatorAction = 0x14;
+
+// Values that mean "absent" in a decoded measurement.
+constexpr int kNoTemperature = -1000;
+constexpr int kNoCounter = -100;
+constexpr int kNoPhaseTime = -300;
+constexpr int kNoHumidity = 102;  // 102 and above are not stored
+
+// How the controller's settings change the decoding.
+struct HlsParseOptions {
+    QString deviceType = QStringLiteral("hls2000");  // LOGGERS.DEVICETYPE as stored (lower case)
+    int eraseBuffer = 0;                             // ERASEBUFFER
+    bool splitIdentifier = false;                    // PODZIEL_ID_WYROBU
+    std::array<int, 8> splitLengths{};               // DLUGOSC_PODZIAL_1..8
+};
+
+// 0x0F: a process start.
+struct HlsStart {
+    QDateTime time;  // invalid when the six bytes are no valid date and time
+    int interval = 0;
+    bool inSeconds = false;
+    int program = 0;            // program number (device number + 1, kon-vq/vq-026 as stored)
+    int controllerProcess = 0;  // the controller's own process number
+    int measurementLength = 0;  // M: bytes of every measurement record that follows
+    int operatorNumber = 0;
+};
+
+// 0x11: a change of cycle, step or set values.
+struct HlsStatus {
+    QDateTime time;  // invalid when the six bytes are no valid date and time
+    int cycle = 0;
+    int step = 0;  // step number (the record holds the number minus 1)
+    int setHours = 0;
+    int setMinutes = 0;
+    int setTemperature = 0;      // whole degrees
+    int setCoreTemperature = 0;  // whole degrees ("vrl-500": the logged value)
+    int setHumidity = 0;
+    quint8 flags = 0;             // bit 5: the process ends
+    std::optional<int> operatorNumber;  // only in records of 20 bytes or more
+    // "belora", records of 40 bytes or more: the step name to look up (the text
+    // after the first blank when the text before it is a number).
+    std::optional<QString> stepName;
+    // "vrl-500": the two values of bytes 20 and 21, as identifiers 1 and 2.
+    std::optional<std::array<QString, 2>> vrlIdentifiers;
+    // "belora", "kon-vq", "vq-026": no measurement can follow this record on
+    // the page, so the last measurement is repeated one second later.
+    bool repeatLastSample = false;
+    bool endsProcess() const { return flags & 0x20; }
+};
+
+// 0x14: an operator's action on the controller's menu.
+struct HlsOperatorAction {
+    QDateTime time;  // invalid when the six bytes are no valid date and time
+    int menuEntry = 0;
+    int operatorNumber = 0;
+};
+
+// 0x0B: the process identifiers 1..12, as they are to be stored.
+struct HlsIdentifiers {
+    std::array<QString, 12> ids;
+};
+
+// 0x80..0xBF: one measurement of M bytes. Temperatures in tenths of a degree.
+struct HlsMeasurement {
+    quint8 alarmCode = 0;    // bits 0-6 of the first byte
+    quint8 sampleFlags = 0;  // bit 7 first sample of the process, bit 2 see `stop`
+    int chamber = kNoTemperature;
+    int core = kNoTemperature;
+    int plate = kNoTemperature;
+    int wetBulb = kNoTemperature;
+    int smoke = kNoTemperature;
+    int sixth = kNoTemperature;
+    std::array<int, 6> k7to12{kNoTemperature, kNoTemperature, kNoTemperature,
+                              kNoTemperature, kNoTemperature, kNoTemperature};
+    int counter1 = kNoCounter;
+    int counter2 = kNoCounter;
+    int humidity = kNoHumidity;
+    bool extended = false;  // "vq-026": the four values below are valid
+    int phase = 0;
+    int phaseTime1 = kNoPhaseTime;
+    int phaseTime2 = kNoPhaseTime;
+    int setHumidity = 0;
+    // The page ends after this measurement.
+    bool stop = false;
+    bool firstSample() const { return sampleFlags & 0x80; }
+};
+
+// A record that was skipped: an unknown type, or a known one that does not fit the page.
+struct HlsSkipped {
+    quint8 type = 0;
+    int length = 0;
+};
+
+struct HlsRecord {
+    int offset = 0;  // position of the type byte in the page
+    std::variant<HlsStart, HlsStatus, HlsOperatorAction, HlsIdentifiers, HlsMeasurement, HlsSkipped> data;
+};
+
+// Why the records of a page end.
+enum class HlsPageEnd {
+    EndOfPage,          // the position left the page
+    EndMark,            // a byte with bits 7 and 6 set
+    NoMeasurementLength,  // a measurement before any start record gave its length
+    MeasurementStop,    // a measurement whose flags end the page
+    ZeroLength,         // a record of length 0
+    RecordDoesNotFit,   // an unknown record whose length byte or body lies outside the page
+};
+
+struct HlsPage {
+    std::vector<HlsRecord> records;
+    HlsPageEnd end = HlsPageEnd::EndOfPage;
+    int endOffset = 0;  // position where decoding stopped
+};
+
+}  // namespace vyx::hlslog

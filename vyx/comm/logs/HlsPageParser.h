@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+
+#include "vyx/comm/logs/HlsLogRecords.h"
+
+namespace vyx::hlslog {
+
+// Decodes the records of one log page (264 bytes; a shorter array reads as if
+// padded with 0xFF). Walks the page from byte 0 as the controller packed it:
+// identifiers, start, status and operator records carry their length in their
+// second byte and are skipped when they do not fit the page; measurements take
+// the length given by the last start record; a byte with bits 7 and 6 set ends
+// the page. Never fails: bad bytes end or skip as described in HlsPageEnd.
+HlsPage parseHlsPage(const QByteArray& page, const HlsParseOptions& options);
+
+// The controller types whose records differ.
+bool isKonVq(const QString& deviceType);     // "kon-vq"
+bool isVq026(const QString& deviceType);     // "vq-026"
+bool isBelora(const QString& deviceType);    // "belora"
+bool isVrl500(const QString& deviceType);    // "vrl-500"
+bool isHls500(const QString& deviceType);    // "hls-500"
+// "belora", "kon-vq", "vq-026": the converters that repeat the last sample after a status record.
+bool repeatsLastSample(const QString& deviceType);
+
+// The next page of the ring after the given read page (4095 and above give 0).
+int nextHlsPage(int readPage);
+
+}  // namespace vyx::hlslog
