@@ -5,7 +5,10 @@
 
 #include "common/ui/Prompt.h"
 #include "vyx/core/users/EventLog.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
+#include "vyx/ui/WorkerWait.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
@@ -73,6 +76,22 @@ void MainMenuCommands::Procesy1Click()
         return;
     OknoModalne wzor(sterowanie_, WzorOkna::D);
     procesy_->Pokaz();
+}
+
+MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
+{
+    MenuInstalacja m;
+    m.procesy = std::make_unique<ProcesyLista>(dm);
+    m.procesy->pokazBlad = [](const QString& tekst) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), tekst);
+    };
+    m.oknoProcesow = std::make_unique<TFormProcesyLista>(*m.procesy);
+    SterowanieTransmisja s = form.sterowanieTransmisja();
+    s.czekajNaWatki = [] { CzekajNaWatki(true); };
+    if (bus)
+        s.zamknijPort = [bus] { bus->ZamknijPort(); };
+    m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get());
+    return m;
 }
 
 }  // namespace vyx

@@ -5,12 +5,16 @@
 #include "vyx/core/users/UserLogin.h"
 #include "vyx/ui/ModalPattern.h"
 
+#include <memory>
+
+class TFkomunikacja;
 class TMainForm;
 class Tdm1;
 
 namespace vyx {
 
 class TFormProcesyLista;
+class ProcesyLista;
 
 // The login prompts of the running program: the login dialog and the warning box
 // "Введен неправильный пароль" (caption "Warning") through the program's prompt.
@@ -42,5 +46,15 @@ private:
     SterowanieTransmisja sterowanie_;
     TFormProcesyLista* procesy_;
 };
+
+// What the program body installs once the main database is up: the resident process list
+// and its window, and the menu commands, with the traffic control of the main window
+// completed by the wait for the workers and the closing of the bus port.
+struct MenuInstalacja {
+    std::unique_ptr<ProcesyLista> procesy;
+    std::unique_ptr<TFormProcesyLista> oknoProcesow;
+    MainMenuCommands* polecenia = nullptr;  // owned by the main window
+};
+MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus);
 
 }  // namespace vyx
