@@ -10,7 +10,7 @@ namespace bus {
 bool traceSwitchGiven(const QStringList& arguments)
 {
     for (const QString& a : arguments)
-        if (a.compare(QLatin1String("/D"), Qt::CaseInsensitive) == 0)
+        if (a.trimmed().compare(QLatin1String("/D"), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

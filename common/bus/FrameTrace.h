@@ -9,8 +9,8 @@
 
 namespace bus {
 
-// True when the command line holds the switch "/D" (any case), which turns the
-// frame trace on.
+// True when the command line holds the switch "/D" (any case, blanks around it
+// allowed, as an argument of its own), which turns the frame trace on.
 bool traceSwitchGiven(const QStringList& arguments);
 
 // The frame trace "trans.txt": when enabled, every completed transaction is

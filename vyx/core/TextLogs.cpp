@@ -12,6 +12,7 @@
 #include "common/bus/ProgramFolder.h"
 #include "common/text/DelphiTime.h"
 #include "common/text/TextUtils.h"
+#include "vyx/core/FileUtilities.h"
 #include "vyx/core/ProcessSettings.h"
 
 namespace vyx {
@@ -120,16 +121,9 @@ void DopiszHexDoPodkatalogu(const QByteArray& bytes, const QString& fileName, co
 void rotateOversizedLogs(const QDateTime& startTime)
 {
     const QString stamp = startTime.toString(QStringLiteral("yyyyMMddHHmmss"));
-    for (const char* name : {kDebugLogFile, kStartLogFile, kSystemLogFile}) {
-        const QString path = inProgramFolder(QLatin1String(name));
-        const QFileInfo info(path);
-        if (!info.exists() || info.size() <= kLogRotationLimit)
-            continue;
-        const QString moved = info.path() + QLatin1Char('/') + info.completeBaseName() + stamp + QLatin1Char('.')
-            + info.suffix();
-        QMutexLocker lock(&logMutex());
-        QFile::rename(path, moved);
-    }
+    QMutexLocker lock(&logMutex());
+    for (const char* name : {kDebugLogFile, kStartLogFile, kSystemLogFile})
+        ObrocLog(inProgramFolder(QLatin1String(name)), stamp, kLogRotationLimit);
 }
 
 }  // namespace vyx

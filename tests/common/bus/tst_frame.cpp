@@ -46,7 +46,10 @@ private slots:
     {
         QVERIFY(bus::traceSwitchGiven({"vyx", "/d"}));
         QVERIFY(bus::traceSwitchGiven({"vyx", "/D"}));
+        QVERIFY(bus::traceSwitchGiven({"vyx", " /D "}));
         QVERIFY(!bus::traceSwitchGiven({"vyx", "-D", "/DD"}));
+        QVERIFY(!bus::traceSwitchGiven({"vyx", "/DX"}));
+        QVERIFY(!bus::traceSwitchGiven({"vyx", "/ D"}));
     }
 
     void comNames()

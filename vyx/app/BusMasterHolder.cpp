@@ -1,0 +1,32 @@
+#include "vyx/app/BusMasterHolder.h"
+
+#include "vyx/comm/TFkomunikacja.h"
+
+namespace vyxapp {
+
+BusMasterHolder::~BusMasterHolder()
+{
+    if (leftToWorker_)
+        (void)master_.release();
+}
+
+void BusMasterHolder::reset(std::unique_ptr<TFkomunikacja> master)
+{
+    master_ = std::move(master);
+    leftToWorker_ = false;
+}
+
+bool BusMasterHolder::shutDown(int runningWorkers)
+{
+    if (!master_)
+        return true;
+    if (runningWorkers > 0) {
+        leftToWorker_ = true;
+        return false;
+    }
+    master_->ZamknijPort();
+    master_.reset();
+    return true;
+}
+
+}  // namespace vyxapp

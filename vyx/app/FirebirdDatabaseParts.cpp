@@ -1,0 +1,81 @@
+#include "vyx/app/FirebirdDatabaseParts.h"
+
+#include "common/ui/MessageBoxes.h"
+#include "vyx/core/DatabaseName.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/ui/datalog/Tdm2.h"
+
+namespace vyxapp {
+
+namespace {
+
+QString databaseName(const vyx::ProcessSettings& process, const QString& file)
+{
+    QString folder = process.databaseFolder;
+    return vyx::SciezkaBazy(folder, process.programFolder(), file);
+}
+
+}  // namespace
+
+FirebirdDatabaseParts::FirebirdDatabaseParts() = default;
+
+FirebirdDatabaseParts::~FirebirdDatabaseParts()
+{
+    closeDatalog();
+    closeMainDatabase();
+}
+
+bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings)
+{
+    Q_UNUSED(settings);
+    Tdm1Config config;
+    config.databaseName = databaseName(process, Tdm1::nazwaPlikuBazy());
+    config.tylkoPodglad = process.TylkoPodglad;
+
+    Tdm1Services services;
+    services.pokazKomunikat = [](const QString& text) { ui::PokazKomunikat(text); };
+    services.zapiszErrorLog = [](const QString& text) { vyx::ZapiszErrorLog(text); };
+    services.zapiszRaportSystem = [](const QString& text) { vyx::ZapiszRaportSystem(text); };
+
+    Tdm1StartSteps steps;
+    schema::SchemaNotices notices;
+    notices.warning = [](const QString& caption, const QString& text) { ui::PokazOstrzezenie(caption, text); };
+    notices.runLog = [](const QString& line) { vyx::DopiszDoLogu(QLatin1String(vyx::kRunLogFile), line); };
+    schema::installSchemaStartSteps(steps, notices);
+
+    dm1_ = std::make_unique<Tdm1>(config, services, steps);
+    dm1 = dm1_.get();
+    if (dm1_->DataModuleCreate() != Tdm1::StartStatus::Connected) {
+        closeMainDatabase();
+        return false;
+    }
+    return true;
+}
+
+bool FirebirdDatabaseParts::connectDatalog(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings)
+{
+    Tdm2Config config;
+    config.databaseName = databaseName(process, datalogFileName());
+    config.user = settings.main.LogDataBaseUser;
+    config.password = settings.main.LogDataBasePassword;
+    config.localIp = process.localIp;
+    dm2_ = std::make_unique<Tdm2>(config);
+    return dm2_->Polacz();
+}
+
+void FirebirdDatabaseParts::closeDatalog()
+{
+    dm2_.reset();  // deletes this computer's PROCESY row and disconnects
+}
+
+void FirebirdDatabaseParts::closeMainDatabase()
+{
+    if (dm1 == dm1_.get())
+        dm1 = nullptr;
+    dm1_.reset();
+}
+
+}  // namespace vyxapp

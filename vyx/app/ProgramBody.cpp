@@ -1,0 +1,141 @@
+#include "vyx/app/ProgramBody.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "common/bus/ProgramFolder.h"
+#include "common/ui/MessageBoxes.h"
+#include "vyx/app/CommandLine.h"
+#include "vyx/app/InstanceGuard.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/TransmitState.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
+#include "vyx/ui/TMainForm.h"
+#include "vyx/ui/WorkerWait.h"
+
+namespace vyxapp {
+
+namespace {
+const QString kTraceFile = QStringLiteral("trans.txt");
+}
+
+ProgramBody::ProgramBody(ProgramOptions options, DatabaseParts& database)
+    : options_(std::move(options))
+    , database_(database)
+{
+    if (options_.programFolder.isEmpty())
+        options_.programFolder = paths::programFolder();
+}
+
+ProgramBody::~ProgramBody() = default;
+
+int ProgramBody::run()
+{
+    // 1. The command line.
+    frameTrace_ = frameTraceRequested(options_.arguments);
+
+    // 2. One copy per user session; a second one ends without a trace.
+    InstanceGuard guard(options_.lockFolder);
+    if (!guard.acquire()) {
+        outcome_ = Outcome::SecondInstance;
+        return 0;
+    }
+
+    // 3. Oversized diagnostic logs are moved aside.
+    vyx::processSettings().resetToDefaults();
+    vyx::processSettings().setProgramFolder(options_.programFolder);
+    vyx::BreakTransmit.store(false);
+    vyx::rotateOversizedLogs(QDateTime::currentDateTime());
+
+    // 4., 5. The main window, its polling timer held off.
+    state_.formCreate(options_.programFolder, QDateTime::currentDateTime());
+    form_ = std::make_unique<TMainForm>(state_);
+    form_->TimerMain.stop();
+    form_->onFirstShow = [this] {
+        state_.formShow(bus_.get());
+        form_->TimerAlarmSend1.start();
+    };
+    form_->onCloseQuery = [this] { closeQuery(); };
+    form_->onClose = [this] { state_.formClose(); };
+
+    // 6., 7. The main database module; without it the program ends here.
+    if (!database_.openMainDatabase(vyx::processSettings(), state_.settings)) {
+        form_.reset();
+        outcome_ = Outcome::NoDatabase;
+        return 1;
+    }
+
+    // 8. What needs the database, then the message loop.
+    startDatabaseDependents();
+
+    QEventLoop loop;
+    QObject::connect(form_.get(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    form_->setAttribute(Qt::WA_QuitOnClose, false);
+    QTimer watch;  // the loop ends once the window is closed
+    QObject::connect(&watch, &QTimer::timeout, &loop, [this, &loop] {
+        if (form_ && !form_->isVisible())
+            loop.quit();
+    });
+    watch.start(50);
+    form_->show();
+    if (onRunning)
+        QTimer::singleShot(0, form_.get(), [this] { onRunning(*this); });
+    loop.exec();
+
+    // 10. After the message loop.
+    vyx::DopiszDoLogu(QLatin1String(vyx::kRunLogFile), QStringLiteral("ENDING"));
+    shutDown();
+    outcome_ = Outcome::Ended;
+    return 0;
+}
+
+void ProgramBody::startDatabaseDependents()
+{
+    auto master = std::make_unique<TFkomunikacja>(state_.portOptions);
+    master->ustawSlad(frameTrace_, vyx::processSettings().programFolder() + kTraceFile);
+    bus_.reset(std::move(master));
+
+    // The user stored in the ini file is logged in without a dialog.
+    const vyx::MainSectionSettings& main = state_.settings.main;
+    state_.rightsLevel = 0;
+    if (!main.Login.isEmpty() && options_.login)
+        state_.rightsLevel = options_.login(main.Login, main.Password, state_.operatorId, state_.userName);
+    form_->UstawUprawnienia();
+
+    // The polling timer stays off until the polling cycle is in place.
+
+    if (!vyx::processSettings().TylkoPodglad) {
+        if (!database_.connectDatalog(vyx::processSettings(), state_.settings))
+            ui::PokazKomunikat(QStringLiteral("Ошибка \"LOG\""));
+    }
+}
+
+void ProgramBody::requestClose()
+{
+    if (form_)
+        form_->close();
+}
+
+void ProgramBody::closeQuery()
+{
+    vyx::BreakTransmit.store(true);
+    form_->TimerMain.stop();
+    QCoreApplication::processEvents();
+    vyx::CzekajNaWatki(true, options_.waitTries, options_.waitIntervalMs);
+}
+
+void ProgramBody::shutDown()
+{
+    form_->TimerMain.stop();
+    form_->TimerLog.stop();
+    form_->TimerAlarmSend1.stop();
+    form_->TimerDeadlock.stop();
+    workersStillRunning_ = !bus_.shutDown(vyx::TX_ThreadsRunning.load());
+    database_.closeDatalog();
+    database_.closeMainDatabase();
+    form_.reset();
+}
+
+}  // namespace vyxapp

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include "vyx/app/BusMasterHolder.h"
+#include "vyx/ui/MainWindowState.h"
+
+class TFkomunikacja;
+class TMainForm;
+
+namespace vyx {
+class ProcessSettings;
+}
+
+namespace vyxapp {
+
+// The database side of the program as the body uses it: the main database module
+// and the module of "DATALOG.gdb". The program uses the Firebird one; tests may
+// give their own.
+class DatabaseParts {
+public:
+    virtual ~DatabaseParts() = default;
+    // Creates the main database module: opens (or creates) "vyx3.gdb" and runs the
+    // upgrade chain. False without a connection; the module has shown its message.
+    virtual bool openMainDatabase(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings) = 0;
+    // Connects "DATALOG.gdb"; false when it cannot be opened.
+    virtual bool connectDatalog(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings) = 0;
+    // At the end: deletes this computer's row of PROCESY and disconnects "DATALOG.gdb".
+    virtual void closeDatalog() = 0;
+    // At the end: closes the main database module.
+    virtual void closeMainDatabase() = 0;
+};
+
+// Logs the user stored in "vyx3.ini" in without a dialog. Returns the rights
+// level (0: nobody logged in) and fills the operator id and user name.
+using LoginRoutine = std::function<int(const QString& login, const QString& password, int& operatorId, QString& userName)>;
+
+struct ProgramOptions {
+    QStringList arguments;   // with the program name first
+    QString programFolder;   // empty: the common rule (paths::programFolder())
+    QString lockFolder;      // empty: InstanceGuard::defaultFolder()
+    LoginRoutine login;      // none: nobody is logged in
+    // The wait for the workers at closing: tries x interval.
+    int waitTries = 20;
+    int waitIntervalMs = 200;
+};
+
+// The program's life cycle: the instance guard, log rotation, the main window,
+// the database, the bus master, the message loop and the ordered shut-down.
+class ProgramBody {
+public:
+    enum class Outcome { NotRun, SecondInstance, NoDatabase, Ended };
+
+    ProgramBody(ProgramOptions options, DatabaseParts& database);
+    ~ProgramBody();
+    ProgramBody(const ProgramBody&) = delete;
+    ProgramBody& operator=(const ProgramBody&) = delete;
+
+    // Runs everything up to the end of the message loop and the shut-down.
+    // Returns the exit status: 0 after a normal end and for a second copy,
+    // 1 when the main database cannot be opened.
+    int run();
+
+    Outcome outcome() const { return outcome_; }
+    bool frameTrace() const { return frameTrace_; }
+    // True when a worker still ran at the end: the caller ends the process
+    // without running the static destructors under that worker.
+    bool workersStillRunning() const { return workersStillRunning_; }
+
+    // Runs once when the message loop has shown the main window.
+    std::function<void(ProgramBody&)> onRunning;
+    // Closes the main window as the user does (also from a stop signal).
+    void requestClose();
+
+    TMainForm* mainForm() const { return form_.get(); }
+    TFkomunikacja* busMaster() const { return bus_.get(); }
+    vyx::MainWindowState& state() { return state_; }
+
+private:
+    void startDatabaseDependents();
+    void closeQuery();
+    void shutDown();
+
+    ProgramOptions options_;
+    DatabaseParts& database_;
+    vyx::MainWindowState state_;
+    std::unique_ptr<TMainForm> form_;
+    BusMasterHolder bus_;
+    Outcome outcome_ = Outcome::NotRun;
+    bool frameTrace_ = false;
+    bool workersStillRunning_ = false;
+};
+
+}  // namespace vyxapp

@@ -1,0 +1,85 @@
+#include "vyx/app/ProgramFolderSetup.h"
+
+#include <QJsonArray>
+
+#include "common/bus/PortMap.h"
+#include "common/ini/IniFile.h"
+#include "common/text/TextUtils.h"
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/ui/MainWindowSettings.h"
+
+namespace vyxapp {
+
+QList<SimulatedController> simulatedControllers(const QJsonObject& scenario)
+{
+    QList<SimulatedController> result;
+    for (const QJsonValue& lineValue : scenario.value(QStringLiteral("lines")).toArray()) {
+        const QJsonObject line = lineValue.toObject();
+        const int com = bus::comPortNumber(line.value(QStringLiteral("name")).toString());
+        if (com <= 0)
+            continue;
+        for (const QJsonValue& deviceValue : line.value(QStringLiteral("devices")).toArray()) {
+            const QJsonObject device = deviceValue.toObject();
+            SimulatedController c;
+            c.com = com;
+            c.address = device.value(QStringLiteral("address")).toInt();
+            c.deviceType = device.value(QStringLiteral("family")).toString();
+            c.caption = device.value(QStringLiteral("caption"))
+                            .toString(QStringLiteral("%1 #%2").arg(c.deviceType.toUpper()).arg(c.address));
+            c.deviceTypeInt = device.value(QStringLiteral("deviceTypeInt")).toInt(-1);
+            c.baudRate = device.value(QStringLiteral("baudRate")).toInt(19200);
+            result << c;
+        }
+    }
+    return result;
+}
+
+int registerControllers(Tdm1& module, const QList<SimulatedController>& controllers)
+{
+    int added = 0;
+    for (const SimulatedController& c : controllers) {
+        db::Query exists(module.IBTransactionGet, {QStringLiteral("select count(*) as ile from LOGGERS"),
+                                                   QStringLiteral("where COM = :COM and ADDRESS485 = :ADDRESS485")});
+        exists.setParam(QStringLiteral("COM"), c.com);
+        exists.setParam(QStringLiteral("ADDRESS485"), c.address);
+        exists.open();
+        const bool known = exists.field(QStringLiteral("ILE")).toInt() > 0;
+        exists.close();
+        if (known)
+            continue;
+        db::Query insert(module.IBTransactionSet,
+                         {QStringLiteral("insert into LOGGERS (CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, DEVICETYPE,"),
+                          QStringLiteral("  DEVICETYPEINT, PROTOCOL, ACTIVE_STATUS)"),
+                          QStringLiteral("values (:CAPTION_LOGGER, :COM, :ADDRESS485, :BAUDRATE, :DEVICETYPE,"),
+                          QStringLiteral("  :DEVICETYPEINT, 0, 1)")});
+        insert.setParam(QStringLiteral("CAPTION_LOGGER"), c.caption);
+        insert.setParam(QStringLiteral("COM"), c.com);
+        insert.setParam(QStringLiteral("ADDRESS485"), c.address);
+        insert.setParam(QStringLiteral("BAUDRATE"), c.baudRate);
+        insert.setParam(QStringLiteral("DEVICETYPE"), c.deviceType);
+        insert.setParam(QStringLiteral("DEVICETYPEINT"), c.deviceTypeInt >= 0 ? QVariant(c.deviceTypeInt) : QVariant());
+        QString error;
+        if (!db::runWrite(insert, &error))
+            throw db::Error(error);
+        ++added;
+    }
+    return added;
+}
+
+bool writePortMap(const QString& programFolder, const QJsonObject& scenario)
+{
+    ini::IniFile ini(text::AddSlash(programFolder) + QLatin1String(vyx::kPortSettingsIniFile));
+    for (const QJsonValue& lineValue : scenario.value(QStringLiteral("lines")).toArray()) {
+        const QJsonObject line = lineValue.toObject();
+        const QString name = line.value(QStringLiteral("name")).toString();
+        const QString link = line.value(QStringLiteral("link")).toString();
+        if (bus::comPortNumber(name) <= 0 || link.isEmpty())
+            continue;
+        if (!ini.WriteString(QStringLiteral("Porty"), name.toUpper(), link))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace vyxapp

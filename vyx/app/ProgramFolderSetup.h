@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+class Tdm1;
+
+// Preparing a program folder for a run with simulated controllers (the
+// README's run command): what an installation and its controller list set up.
+namespace vyxapp {
+
+// One controller of a device-simulator scenario (sim/Scenario.h), with the
+// registration fields the scenario may add to a device: "caption",
+// "deviceTypeInt", "baudRate".
+struct SimulatedController {
+    int com = 0;         // from the line's name "COMn"
+    int address = 0;
+    QString deviceType;  // the device's "family"
+    QString caption;
+    int deviceTypeInt = -1;
+    int baudRate = 19200;
+};
+
+// The controllers of a scenario whose line is named "COMn"; the others are skipped.
+QList<SimulatedController> simulatedControllers(const QJsonObject& scenario);
+
+// Adds an active LOGGERS row for each controller not yet registered on its
+// port and address. Returns the count added; throws db::Error.
+int registerControllers(Tdm1& module, const QList<SimulatedController>& controllers);
+
+// Maps each "COMn" line of the scenario with a "link" to that link in
+// section [Porty] of "ustawienia.ini". False when the file cannot be written.
+bool writePortMap(const QString& programFolder, const QJsonObject& scenario);
+
+}  // namespace vyxapp

@@ -1,0 +1,81 @@
+#include "vyx/ui/MainWindowState.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "common/text/TextUtils.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/ProcessSettingsFiles.h"
+#include "vyx/core/TextLogs.h"
+#include "vyx/core/VersionText.h"
+
+namespace vyx {
+
+QString baseWindowTitle()
+{
+    return QStringLiteral("Vyx System ") + TekstWersji();
+}
+
+void MainWindowState::formCreate(const QString& folder, const QDateTime& now)
+{
+    ProcessSettings& process = processSettings();
+    loadProcessSettings(process, folder);
+    programFolder = process.programFolder();
+    portOptions = loadPortOptions(programFolder + QLatin1String(kPortSettingsIniFile));
+    settings = loadMainWindowSettings(programFolder);
+
+    hourlyReference = now.addSecs(-15 * 60);
+    minuteReference = now;
+
+    menuContext.archiveMode = process.TylkoPodglad;
+    menuContext.networkMode = process.TrybSieciowy;
+    menuContext.errorAlarmsVisible = settings.main.BledyProgram_Visible;
+    if (!process.TylkoPodglad) {
+        menuContext.autoArchiveToolPresent = QFileInfo::exists(programFolder + QLatin1String(kAutoArchiveProgram));
+        QDir().mkpath(programFolder + QLatin1String(kDataFolder));
+    }
+
+    title = baseWindowTitle();
+    DopiszDoLogu(QLatin1String(kRunLogFile), QStringLiteral("START ") + title);
+
+    readLogSkipCounter = 1;
+    readLogGateStart = now;
+    readLogGateDelaySeconds = 15;
+    alarmBeepCount = 0;
+
+    timerDeadlockMs = settings.main.TimerDeadlock * 60000;
+    if (process.TrybSieciowy) {
+        title += QStringLiteral("   ") + QStringLiteral("Сетевой режим");
+    } else {
+        const QString sender = programFolder + QLatin1String(kMailSenderProgram);
+        if (QFileInfo(sender).isExecutable())
+            mailSenderStarted = QProcess::startDetached(sender, {}, QFileInfo(sender).absolutePath());
+    }
+    timerLogEnabled = process.TrybSieciowy;
+
+    rightsLevel = 0;
+    debugLabelVisible = process.debugMode();
+    if (debugLabelVisible)
+        title += QStringLiteral("  ") + QStringLiteral("Debug Mode !!!");
+}
+
+void MainWindowState::formShow(TFkomunikacja* busMaster)
+{
+    if (busMaster)
+        busMaster->UstawParametry();
+    moznaZamknacBaze = true;
+}
+
+void MainWindowState::formClose()
+{
+    const ProcessSettings& process = processSettings();
+    if (process.TylkoPodglad)
+        return;
+    writeLastPing(programFolder, process.lastPing);
+    writeSoundAlarmMark(programFolder, settings.main.AlarmDzwiek);
+    DopiszDoLogu(QLatin1String(kRunLogFile), QStringLiteral("ENDING..."));
+}
+
+}  // namespace vyx

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "vyx/comm/PortOptions.h"
+#include "vyx/ui/MainMenuTable.h"
+#include "vyx/ui/MainWindowSettings.h"
+
+class TFkomunikacja;
+
+// What the main window decides and remembers apart from its widgets: the
+// non-window steps of its creation, first showing and closing. A test drives it
+// without a window.
+namespace vyx {
+
+inline constexpr char kMailSenderProgram[] = "EMAIL_SENDER/ms.exe";
+inline constexpr char kAutoArchiveProgram[] = "Zalmoro.exe";
+
+class MainWindowState {
+public:
+    // The creation steps that need no window, in the window's order: reads the
+    // process-wide settings (vyx/core loadProcessSettings), the port options
+    // and the keys of MainWindowSettings; sets the reference times; creates the
+    // "data" folder unless in archive mode; makes the title and writes
+    // "START " + title to the run log (nothing in archive mode); starts the mail
+    // sender when not in network mode (when present; errors ignored).
+    void formCreate(const QString& programFolder, const QDateTime& now);
+
+    // First showing: applies the port options' read time-outs to the bus master
+    // (none before the database is up) and allows the database release.
+    void formShow(TFkomunikacja* busMaster);
+
+    // Closing, after the wait for the workers: in archive mode nothing; otherwise
+    // writes LastPing and the sound-alarm mark to "vyx3.ini" and "ENDING..." to
+    // the run log.
+    void formClose();
+
+    QString programFolder;
+    MainWindowSettings settings;
+    PortOptions portOptions;
+    MenuContext menuContext;
+
+    QString title;                 // the window title
+    bool debugLabelVisible = false;
+    bool timerLogEnabled = false;  // the network copy's watch runs
+    bool moznaZamknacBaze = false; // the polling timer may close and reopen the database
+    int timerDeadlockMs = 60 * 60000;
+
+    // Logged-in user (0 = nobody).
+    int rightsLevel = 0;
+    int operatorId = 0;
+    QString userName;
+
+    // Reference times of the periodic chores and the read-log gate.
+    QDateTime hourlyReference;
+    QDateTime minuteReference;
+    QDateTime readLogGateStart;
+    int readLogGateDelaySeconds = 15;
+    int readLogSkipCounter = 1;
+    int alarmBeepCount = 0;
+    bool mailSenderStarted = false;
+};
+
+// "Vyx System " + the version text.
+QString baseWindowTitle();
+
+}  // namespace vyx

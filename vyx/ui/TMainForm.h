@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include <QHash>
+#include <QMainWindow>
+#include <QTimer>
+
+#include "vyx/ui/MainWindowState.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+class QWidget;
+
+// The main window of the supervision program: menu, top panel, side pane, tile
+// board and status bar, and the timers of the polling cycle. It holds widgets
+// and wiring only; what it decides lives in MainWindowState and the program body.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(vyx::MainWindowState& state, QWidget* parent = nullptr);
+
+    vyx::MainWindowState& state() { return state_; }
+
+    // UstawUprawnienia: the user in the status bar, menu items by their tags,
+    // the login item's caption.
+    void UstawUprawnienia();
+
+    // Called once when the window is first shown (FormShow).
+    std::function<void()> onFirstShow;
+    // Called when the window is asked to close, before it closes (FormCloseQuery):
+    // the window always closes afterwards.
+    std::function<void()> onCloseQuery;
+    // Called as the window closes (FormClose).
+    std::function<void()> onClose;
+
+    QTimer TimerMain;        // polling timer (held off until the polling is built)
+    QTimer TimerLog;         // the network copy's watch of DATALOG.gdb
+    QTimer TimerAlarmSend1;  // alarm mail and beeper
+    QTimer TimerDeadlock;    // watchdog
+
+    QAction* menuAction(const QString& name) const { return actions_.value(name); }
+    QLabel* debugLabel() const { return debugLabel_; }
+    QLabel* userPanel() const { return userPanel_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildTopPanel();
+    void buildSidePane();
+    void buildBoard();
+
+    vyx::MainWindowState& state_;
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QLabel* debugLabel_ = nullptr;
+    QLabel* clockLabel_ = nullptr;
+    QLabel* userPanel_ = nullptr;
+    QToolButton* readOutButton_ = nullptr;
+    QWidget* sidePane_ = nullptr;
+    bool shown_ = false;
+    bool closing_ = false;
+};
