@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before any thread starts: the stop signals are taken by one thread of ours.
+    vyxapp::StopSignals::blockStopSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vyx"));
 

@@ -131,7 +131,7 @@ void TMainForm::buildSidePane()
     arrow->setObjectName(QStringLiteral("Image2"));
     arrow->setArrowType(Qt::RightArrow);
     arrow->setAutoRaise(true);
-    layout->addWidget(arrow);
+    layout->addWidget(arrow, 0, Qt::AlignTop | Qt::AlignHCenter);
 
     auto* pane = new QToolBox(strip);
     pane->setObjectName(QStringLiteral("JvNavigationPane1"));
@@ -163,6 +163,7 @@ void TMainForm::buildSidePane()
     addPage(QStringLiteral("Опции"), {QStringLiteral("Установка распечатки")}, true);
     pane->setVisible(false);
     layout->addWidget(pane, 1);
+    layout->addStretch(0);
     strip->setFixedWidth(20);
     sidePane_ = pane;
 
