@@ -7,6 +7,7 @@
 #include "common/bus/ProgramFolder.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/app/CommandLine.h"
+#include "common/bus/Port.h"
 #include "vyx/app/InstanceGuard.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TransmitState.h"
@@ -80,9 +81,15 @@ int ProgramBody::run()
     });
     watch.start(50);
     form_->show();
-    if (onRunning)
-        QTimer::singleShot(0, form_.get(), [this] { onRunning(*this); });
+    QTimer::singleShot(0, form_.get(), [this] {
+        running_ = true;
+        if (closeRequested_)
+            form_->close();
+        else if (onRunning)
+            onRunning(*this);
+    });
     loop.exec();
+    running_ = false;
 
     // 10. After the message loop.
     vyx::DopiszDoLogu(QLatin1String(vyx::kRunLogFile), QStringLiteral("ENDING"));
@@ -93,7 +100,8 @@ int ProgramBody::run()
 
 void ProgramBody::startDatabaseDependents()
 {
-    auto master = std::make_unique<TFkomunikacja>(state_.portOptions);
+    auto master = std::make_unique<TFkomunikacja>(state_.portOptions,
+                                                  options_.busPort ? options_.busPort() : nullptr);
     master->ustawSlad(frameTrace_, vyx::processSettings().programFolder() + kTraceFile);
     bus_.reset(std::move(master));
 
@@ -114,7 +122,9 @@ void ProgramBody::startDatabaseDependents()
 
 void ProgramBody::requestClose()
 {
-    if (form_)
+    // Before the message loop runs the request waits for it.
+    closeRequested_ = true;
+    if (form_ && running_)
         form_->close();
 }
 

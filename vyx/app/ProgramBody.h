@@ -13,6 +13,10 @@
 class TFkomunikacja;
 class TMainForm;
 
+namespace bus {
+class Port;
+}
+
 namespace vyx {
 class ProcessSettings;
 }
@@ -45,6 +49,8 @@ struct ProgramOptions {
     QString programFolder;   // empty: the common rule (paths::programFolder())
     QString lockFolder;      // empty: InstanceGuard::defaultFolder()
     LoginRoutine login;      // none: nobody is logged in
+    // The bus master's port; none: the serial line of the COMn map.
+    std::function<std::unique_ptr<bus::Port>()> busPort;
     // The wait for the workers at closing: tries x interval.
     int waitTries = 20;
     int waitIntervalMs = 200;
@@ -94,6 +100,8 @@ private:
     Outcome outcome_ = Outcome::NotRun;
     bool frameTrace_ = false;
     bool workersStillRunning_ = false;
+    bool running_ = false;         // the message loop runs
+    bool closeRequested_ = false;  // a close asked for before it ran
 };
 
 }  // namespace vyxapp

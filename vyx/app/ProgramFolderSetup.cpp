@@ -24,7 +24,8 @@ QList<SimulatedController> simulatedControllers(const QJsonObject& scenario)
             SimulatedController c;
             c.com = com;
             c.address = device.value(QStringLiteral("address")).toInt();
-            c.deviceType = device.value(QStringLiteral("family")).toString();
+            c.deviceType = device.value(QStringLiteral("deviceType"))
+                               .toString(device.value(QStringLiteral("family")).toString());
             c.caption = device.value(QStringLiteral("caption"))
                             .toString(QStringLiteral("%1 #%2").arg(c.deviceType.toUpper()).arg(c.address));
             c.deviceTypeInt = device.value(QStringLiteral("deviceTypeInt")).toInt(-1);
@@ -59,9 +60,7 @@ int registerControllers(Tdm1& module, const QList<SimulatedController>& controll
         insert.setParam(QStringLiteral("BAUDRATE"), c.baudRate);
         insert.setParam(QStringLiteral("DEVICETYPE"), c.deviceType);
         insert.setParam(QStringLiteral("DEVICETYPEINT"), c.deviceTypeInt >= 0 ? QVariant(c.deviceTypeInt) : QVariant());
-        QString error;
-        if (!db::runWrite(insert, &error))
-            throw db::Error(error);
+        db::inTransaction(module.IBTransactionSet, [&insert] { insert.execSql(); });
         ++added;
     }
     return added;

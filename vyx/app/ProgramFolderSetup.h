@@ -10,12 +10,13 @@ class Tdm1;
 namespace vyxapp {
 
 // One controller of a device-simulator scenario (sim/Scenario.h), with the
-// registration fields the scenario may add to a device: "caption",
+// registration fields the scenario may add to a device: "deviceType" (the
+// LOGGERS device-type code; the simulator's "family" when missing), "caption",
 // "deviceTypeInt", "baudRate".
 struct SimulatedController {
     int com = 0;         // from the line's name "COMn"
     int address = 0;
-    QString deviceType;  // the device's "family"
+    QString deviceType;  // LOGGERS.DEVICETYPE
     QString caption;
     int deviceTypeInt = -1;
     int baudRate = 19200;

@@ -1,48 +1,63 @@
 #include "vyx/app/StopSignals.h"
 
+#include <atomic>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <pthread.h>
 
-#include <QSocketNotifier>
+#include <QMetaObject>
 
 namespace vyxapp {
 
 namespace {
-int g_pipe[2] = {-1, -1};
 
-void onSignal(int)
+std::atomic<bool> g_ending{false};
+
+sigset_t stopSet()
 {
-    const char c = 1;
-    [[maybe_unused]] const ssize_t n = ::write(g_pipe[1], &c, 1);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGHUP);
+    return set;
 }
+
 }  // namespace
+
+void StopSignals::blockStopSignals()
+{
+    const sigset_t set = stopSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void StopSignals::unblockAllSignals()
+{
+    sigset_t none;
+    sigemptyset(&none);
+    pthread_sigmask(SIG_SETMASK, &none, nullptr);
+}
 
 StopSignals::StopSignals(std::function<void()> onStop, QObject* parent)
     : QObject(parent)
     , onStop_(std::move(onStop))
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0)
-        return;
-    notifier_ = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] {
-        char c = 0;
-        [[maybe_unused]] const ssize_t n = ::read(g_pipe[0], &c, 1);
-        if (onStop_)
-            onStop_();
+    blockStopSignals();
+    waiter_ = std::thread([this] {
+        const sigset_t set = stopSet();
+        for (;;) {
+            int signal = 0;
+            if (sigwait(&set, &signal) != 0 || g_ending.load())
+                return;
+            QMetaObject::invokeMethod(this, [this] { if (onStop_) onStop_(); }, Qt::QueuedConnection);
+        }
     });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int s : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(s, &action, nullptr);
 }
 
 StopSignals::~StopSignals()
 {
-    for (int s : {SIGTERM, SIGINT, SIGHUP})
-        ::signal(s, SIG_DFL);
+    g_ending.store(true);
+    pthread_kill(waiter_.native_handle(), SIGTERM);
+    waiter_.join();
 }
 
 }  // namespace vyxapp

@@ -1,24 +1,30 @@
 #pragma once
 
 #include <functional>
+#include <thread>
 
 #include <QObject>
-
-class QSocketNotifier;
 
 namespace vyxapp {
 
 // Turns SIGTERM, SIGINT and SIGHUP into a call on the main thread, so a stopped
 // program closes its main window as the user does (with its run-log lines).
+// blockStopSignals() must run first in main(), before any thread starts: every
+// thread then inherits the blocked signals, so no system call of the database
+// engine or the bus is interrupted; one thread of this class waits for them.
 class StopSignals : public QObject {
     Q_OBJECT
 public:
     explicit StopSignals(std::function<void()> onStop, QObject* parent = nullptr);
     ~StopSignals() override;
 
+    static void blockStopSignals();
+    // For a child process (QProcess::setChildProcessModifier): nothing blocked.
+    static void unblockAllSignals();
+
 private:
     std::function<void()> onStop_;
-    QSocketNotifier* notifier_ = nullptr;
+    std::thread waiter_;
 };
 
 }  // namespace vyxapp

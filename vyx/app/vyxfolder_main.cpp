@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,8 +37,8 @@ int fail(const QString& text)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3)
         return fail(QStringLiteral("usage: vyxfolder <program folder> <scenario.json>"));
     const QString folder = QDir(args.at(1)).absolutePath();

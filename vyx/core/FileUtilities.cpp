@@ -1,5 +1,8 @@
 #include "vyx/core/FileUtilities.h"
 
+#include <csignal>
+#include <pthread.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +39,12 @@ int UruchomICzekaj(const QString& commandLine, int showWindow)
     if (parts.isEmpty())
         return -1;
     QProcess process;
+    // The program may block signals for its own threads; the child starts with none blocked.
+    process.setChildProcessModifier([] {
+        sigset_t none;
+        sigemptyset(&none);
+        pthread_sigmask(SIG_SETMASK, &none, nullptr);
+    });
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
     const QString program = parts.takeFirst();

@@ -62,7 +62,18 @@ bool Tdm2::Rozlacz()
 
 bool Tdm2::Wykonaj(db::Query& query)
 {
-    return db::runWrite(query);
+    db::Transaction& t = query.transaction();
+    try {
+        if (!t.isActive())
+            t.start();
+        query.execSql();
+        if (t.isActive())
+            t.commit();
+        return true;
+    } catch (const std::exception&) {
+        t.rollbackQuietly();
+        return false;
+    }
 }
 
 bool Tdm2::SprawdzZamykanie(int& postep)

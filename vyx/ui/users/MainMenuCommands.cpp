@@ -78,6 +78,30 @@ void MainMenuCommands::Procesy1Click()
     procesy_->Pokaz();
 }
 
+MenuInstalacja::MenuInstalacja() = default;
+MenuInstalacja::MenuInstalacja(MenuInstalacja&&) noexcept = default;
+
+MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
+{
+    if (this != &other) {
+        delete polecenia.data();
+        oknoProcesow.reset();
+        procesy.reset();
+        procesy = std::move(other.procesy);
+        oknoProcesow = std::move(other.oknoProcesow);
+        polecenia = other.polecenia;
+        other.polecenia.clear();
+    }
+    return *this;
+}
+
+MenuInstalacja::~MenuInstalacja()
+{
+    delete polecenia.data();
+    oknoProcesow.reset();
+    procesy.reset();
+}
+
 MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
 {
     MenuInstalacja m;

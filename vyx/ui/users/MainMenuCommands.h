@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include "vyx/core/users/UserLogin.h"
 #include "vyx/ui/ModalPattern.h"
@@ -50,10 +51,17 @@ private:
 // What the program body installs once the main database is up: the resident process list
 // and its window, and the menu commands, with the traffic control of the main window
 // completed by the wait for the workers and the closing of the bus port.
+// Release it before the main database module goes (the list's query lives on its
+// connection): the commands, the list window and the list, in that order.
 struct MenuInstalacja {
+    MenuInstalacja();
+    MenuInstalacja(MenuInstalacja&&) noexcept;
+    MenuInstalacja& operator=(MenuInstalacja&& other) noexcept;
+    ~MenuInstalacja();
+
     std::unique_ptr<ProcesyLista> procesy;
     std::unique_ptr<TFormProcesyLista> oknoProcesow;
-    MainMenuCommands* polecenia = nullptr;  // owned by the main window
+    QPointer<MainMenuCommands> polecenia;  // a child of the main window
 };
 MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus);
 

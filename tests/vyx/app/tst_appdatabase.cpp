@@ -1,0 +1,185 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/ui/ScriptedPrompt.h"
+#include "vyx/app/FirebirdDatabaseParts.h"
+#include "vyx/app/ProgramBody.h"
+#include "vyx/app/ProgramFolderSetup.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/ui/TMainForm.h"
+#include "vyx/ui/datalog/Tdm2.h"
+
+using namespace vyxapp;
+
+// The program with the embedded Firebird engine: "vyx3.gdb" created and upgraded,
+// "DATALOG.gdb" attached and its PROCESY row removed at the end, archive mode,
+// an unreachable database, and the executable started twice.
+class AppDatabaseTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir lockFolder_;
+
+    static QString datalogPath(const QTemporaryDir& dir) { return dir.filePath(datalogFileName()); }
+
+    static QStringList runLogTexts(const QTemporaryDir& dir)
+    {
+        QFile f(dir.filePath(QLatin1String(vyx::kRunLogFile)));
+        QStringList texts;
+        if (!f.open(QIODevice::ReadOnly))
+            return texts;
+        for (const QString& line : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            texts << line.section(QStringLiteral(" -  "), 1);
+        return texts;
+    }
+
+    static void writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
+    {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    // Attachments to DATALOG.gdb other than the one that asks.
+    static int otherDatalogAttachments(const QTemporaryDir& dir)
+    {
+        db::Connection c({datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")});
+        c.attach();
+        db::Transaction t(c, db::TransactionKind::ReadCommittedRead);
+        db::Query q(t, {QStringLiteral("select count(*) as n from mon$attachments"),
+                        QStringLiteral("where mon$attachment_id <> current_connection and mon$system_flag = 0")});
+        q.open();
+        const int n = q.field(QStringLiteral("N")).toInt();
+        q.close();
+        t.rollbackQuietly();
+        c.detach();
+        return n;
+    }
+
+    static int procesyRows(const QTemporaryDir& dir)
+    {
+        db::Connection c({datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")});
+        c.attach();
+        db::Transaction t(c, db::TransactionKind::ReadCommittedRead);
+        db::Query q(t, {QStringLiteral("select count(*) as n from PROCESY")});
+        q.open();
+        const int n = q.field(QStringLiteral("N")).toInt();
+        q.close();
+        t.rollbackQuietly();
+        c.detach();
+        return n;
+    }
+
+    ProgramOptions options(const QTemporaryDir& dir)
+    {
+        ProgramOptions o;
+        o.arguments = {QStringLiteral("vyx")};
+        o.programFolder = dir.path();
+        o.lockFolder = lockFolder_.path();
+        o.waitTries = 2;
+        o.waitIntervalMs = 10;
+        return o;
+    }
+
+private slots:
+    void runCreatesTheDatabaseAndLeavesNoProcessRow()
+    {
+        QTemporaryDir dir;
+        createDatalogDatabase(datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        FirebirdDatabaseParts database;
+        ProgramBody body(options(dir), database);
+        int attachments = -1;
+        bool checkSaidYes = true;
+        int rowsWhileRunning = -1;
+        body.onRunning = [&](ProgramBody& b) {
+            QVERIFY(database.mainModule() && database.mainModule()->isConnected());
+            attachments = otherDatalogAttachments(dir);
+            int postep = -1;
+            checkSaidYes = database.datalogModule()->SprawdzZamykanie(postep);  // makes this copy's row
+            rowsWhileRunning = procesyRows(dir);
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("vyx3.gdb"))));
+        QVERIFY(attachments >= 1);
+        QVERIFY(!checkSaidYes);
+        QCOMPARE(rowsWhileRunning, 1);
+        QCOMPARE(procesyRows(dir), 0);  // removed at the end
+        QCOMPARE(runLogTexts(dir).first(), QStringLiteral("START Vyx System 3.66"));
+        QCOMPARE(runLogTexts(dir).mid(runLogTexts(dir).size() - 2), (QStringList{"ENDING...", "ENDING"}));
+
+        // Archive mode on the same database: no run-log lines, no attachment to DATALOG.gdb.
+        const QStringList before = runLogTexts(dir);
+        writeFile(dir, QStringLiteral("archivstatus.ini"), "[Opcje]\r\nIsArchive=1\r\n");
+        FirebirdDatabaseParts archiveDatabase;
+        ProgramBody archive(options(dir), archiveDatabase);
+        int archiveAttachments = -1;
+        archive.onRunning = [&](ProgramBody& b) {
+            QVERIFY(archiveDatabase.mainModule()->isConnected());
+            archiveAttachments = otherDatalogAttachments(dir);
+            b.requestClose();
+        };
+        QCOMPARE(archive.run(), 0);
+        QCOMPARE(archiveAttachments, 0);
+        QCOMPARE(runLogTexts(dir), before);
+    }
+
+    void unreachableDatabase()
+    {
+        QTemporaryDir dir;
+        writeFile(dir, QStringLiteral("vyx3.ini"), "[main]\r\nDataBasePath=127.0.0.1/1:/nowhere/\r\n");
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt scoped(prompt);
+        FirebirdDatabaseParts database;
+        ProgramBody body(options(dir), database);
+        bool ran = false;
+        body.onRunning = [&](ProgramBody&) { ran = true; };
+        QVERIFY(body.run() != 0);
+        QVERIFY(!ran);
+        QVERIFY(!body.mainForm());
+        QCOMPARE(body.outcome(), ProgramBody::Outcome::NoDatabase);
+        QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66"}));
+        QCOMPARE(prompt.calls().size(), 1);  // the module's own message with the server hint
+    }
+
+    void executableStartedTwice()
+    {
+        const QString executable = qEnvironmentVariable("VYX_EXECUTABLE");
+        QVERIFY(QFileInfo(executable).isExecutable());
+        QTemporaryDir dir;
+        QTemporaryDir runtime;
+        createDatalogDatabase(datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        first.start(executable, {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath(QStringLiteral("VyxMutexQJ.lock"))), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, 30000);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(executable, {QStringLiteral("/D")});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(runLogTexts(dir).size(), 1);  // nothing from the second copy
+        QVERIFY(first.state() == QProcess::Running);
+
+        first.terminate();  // closes the main window as the user does
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66", "ENDING...", "ENDING"}));
+    }
+};
+
+QTEST_MAIN(AppDatabaseTest)
+#include "tst_appdatabase.moc"

@@ -1,0 +1,163 @@
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/ini/IniFile.h"
+#include "vyx/comm/PortOptions.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/ProcessSettingsFiles.h"
+#include "vyx/ui/MainWindowSettings.h"
+
+using namespace vyx;
+
+class MainWindowSettingsTest : public QObject {
+    Q_OBJECT
+
+    static void writeFile(const QString& path, const QByteArray& content)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+private slots:
+    void noIniFilesGiveTheDefaults()
+    {
+        QTemporaryDir dir;
+        const MainWindowSettings s = loadMainWindowSettings(dir.path());
+        QCOMPARE(s.main.Login, QString());
+        QCOMPARE(s.main.Password, QString());
+        QCOMPARE(s.main.TimerDeadlock, 60);
+        QCOMPARE(s.main.TimerAlarmSend_Enabled, false);
+        QCOMPARE(s.main.PominAutomatyczneOpty, 0);
+        QCOMPARE(s.main.AutSendCurrent, 0);
+        QCOMPARE(s.main.AutSendPort, 1);
+        QCOMPARE(s.main.AutSendAddr, 250);
+        QCOMPARE(s.main.AutSendBaud, 9600);
+        QCOMPARE(s.main.autSendBaudCode(), 6);
+        QCOMPARE(s.main.BledyProgram_Visible, false);
+        QCOMPARE(s.main.ReadLogLevel, 200);
+        QCOMPARE(s.main.ReadLogPageLevel, 1);
+        QCOMPARE(s.main.LogDataBaseUser, QStringLiteral("SYSDBA"));
+        QCOMPARE(s.main.LogDataBasePassword, QStringLiteral("pondicrew"));
+        QCOMPARE(s.parametry.CoIleWymusOdczytRej, 300);
+        QCOMPARE(s.parametry.PrintMode, 0);
+        QCOMPARE(s.parametry.PrintFrequency, 30);
+        QCOMPARE(s.naprawa.LastZip, 0);
+        QCOMPARE(s.naprawa.lastOptyVYX3, 0);
+        QCOMPARE(s.naprawa.LastRestore, 0);
+        QCOMPARE(s.naprawa.BackupNAme, QString());
+        QCOMPARE(s.zalmoro.AutomaticArchiveActive, 0);
+        QCOMPARE(s.zalmoro.LastArchive, 0);
+        QCOMPARE(s.zalmoro.monthArchive, 1);
+        QCOMPARE(s.zalmoro.ArchiveDay, 15);
+
+        // The keys the process-wide settings and the port options hold.
+        ProcessSettings process;
+        loadProcessSettings(process, dir.path());
+        QCOMPARE(process.TrybSieciowy, false);
+        QCOMPARE(process.debugMode(), false);
+        QCOMPARE(process.TylkoPodglad, false);
+        QCOMPARE(process.databaseFolder, process.programFolder());  // embedded in the program folder
+        QCOMPARE(process.lastPing, 0.0);
+        QCOMPARE(process.pasteurisation.PASTER_MIN_TEMP, 52);
+        const PortOptions port = loadPortOptions(dir.filePath(QStringLiteral("ustawienia.ini")));
+        QCOMPARE(port.IleSleep, 5);
+        QCOMPARE(port.timeoutStand, 1000);
+        QCOMPARE(port.ReadInterval, -1);
+        QCOMPARE(port.TotalMultipler, 2);
+    }
+
+    void readLogLevel_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("pageLevel");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("default") << "200" << "1" << 200;
+        QTest::newRow("zero gives 1") << "0" << "1" << 1;
+        QTest::newRow("negative gives 1") << "-5" << "1" << 1;
+        QTest::newRow("above 4000") << "5000" << "1" << 4000;
+        QTest::newRow("4000 stays") << "4000" << "1" << 4000;
+        QTest::newRow("not a number") << "abc" << "1" << 300;
+        QTest::newRow("page level not a number") << "100" << "x" << 300;
+        QTest::newRow("fraction") << "12.5" << "1" << 300;
+    }
+
+    void readLogLevel()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, pageLevel);
+        QFETCH(int, expected);
+        QCOMPARE(readLogLevelFromTexts(level, pageLevel), expected);
+
+        QTemporaryDir dir;
+        ini::IniFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+        ini.WriteString(QStringLiteral("main"), QStringLiteral("ReadLogLevel"), level);
+        ini.WriteString(QStringLiteral("main"), QStringLiteral("ReadLogPageLevel"), pageLevel);
+        QCOMPARE(loadMainSectionSettings(dir.path()).ReadLogLevel, expected);
+    }
+
+    void storedValues()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("vyx3.ini")),
+                  "[MAIN]\r\nLogin=adam\r\nPassword=x;y\r\nTimerDeadlock=5\r\nTimerAlarmSend_Enabled=True\r\n"
+                  "AutSendBaud=19200\r\nBledyProgram_Visible=tRuE\r\nNetwork= true \r\n");
+        writeFile(dir.filePath(QStringLiteral("naprawa.ini")), "[opcje]\r\nLastZip=46000\r\nBackupNAme=b.fbk\r\n");
+        writeFile(dir.filePath(QStringLiteral("archivstatus.ini")), "[opcje]\r\nIsArchive=1\r\n");
+        writeFile(dir.filePath(QStringLiteral("zalmoro.ini")), "[OPCJE]\r\nArchiveDay=3\r\n");
+        writeFile(dir.filePath(QStringLiteral("ustawienia.ini")), "[parametry]\r\nIleSleep=10\r\nCoIleWymusOdczytRej=0\r\n");
+
+        const MainWindowSettings s = loadMainWindowSettings(dir.path());
+        QCOMPARE(s.main.Login, QStringLiteral("adam"));
+        QCOMPARE(s.main.Password, QStringLiteral("x;y"));
+        QCOMPARE(s.main.TimerDeadlock, 5);
+        QCOMPARE(s.main.TimerAlarmSend_Enabled, true);
+        QCOMPARE(s.main.autSendBaudCode(), 8);
+        QCOMPARE(s.main.BledyProgram_Visible, true);
+        QCOMPARE(s.naprawa.LastZip, 46000);  // "[opcje]" is found as "Opcje"
+        QCOMPARE(s.naprawa.BackupNAme, QStringLiteral("b.fbk"));
+        QCOMPARE(s.zalmoro.ArchiveDay, 3);
+        QCOMPARE(s.parametry.CoIleWymusOdczytRej, 0);
+
+        ProcessSettings process;
+        loadProcessSettings(process, dir.path());
+        QCOMPARE(process.TrybSieciowy, true);   // " true " after trimming
+        QCOMPARE(process.TylkoPodglad, true);   // "[opcje]" is "[Opcje]"
+        QCOMPARE(loadPortOptions(dir.filePath(QStringLiteral("ustawienia.ini"))).IleSleep, 5);  // 10 is taken as 5
+    }
+
+    void writtenFilesReadWithConfigParser()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("vyx3.ini")), "[main]\r\nDebugMode=0\r\n");
+        QVERIFY(writeLastPing(dir.path(), 46001.25));
+        QVERIFY(writeEraseBuffer(dir.path(), true));
+        QVERIFY(writeSoundAlarmMark(dir.path(), true));
+        QVERIFY(writeLastPing(dir.path(), 46002.5));  // rewritten, not added
+
+        ProcessSettings process;
+        loadProcessSettings(process, dir.path());
+        QCOMPARE(process.lastPing, 46002.5);
+        QCOMPARE(process.EraseBuffer, true);
+        QCOMPARE(loadMainSectionSettings(dir.path()).AlarmDzwiek, true);
+
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import configparser,sys\n"
+                                     "c=configparser.ConfigParser(interpolation=None)\n"
+                                     "c.optionxform=str\n"
+                                     "c.read(sys.argv[1])\n"
+                                     "m=c['main']\n"
+                                     "print(m['LastPing'], m['EraseBuffer'], m['AlarmDzwiek.Checked'], m['DebugMode'])"),
+                      dir.filePath(QStringLiteral("vyx3.ini"))});
+        QVERIFY(python.waitForFinished(20000));
+        QCOMPARE(python.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("46002.5 1 1 0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(MainWindowSettingsTest)
+#include "tst_mainwindowsettings.moc"
