@@ -9,7 +9,7 @@
 
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
 
@@ -48,13 +48,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        Tdm1Config config;
-        config.databaseName = dbPath();
-        Tdm1StartSteps steps;
-        schema::SchemaNotices notices;
-        notices.warning = [](const QString& c, const QString& t) { qWarning() << c << t; };
-        schema::installSchemaStartSteps(steps, notices);
-        m_dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+        m_dm = currentSchemaModule(dbPath());
         QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
 
         // Two controllers and a terminal.

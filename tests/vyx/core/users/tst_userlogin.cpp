@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/core/users/PasswordHash.h"
 #include "vyx/core/users/UserLogin.h"
@@ -77,13 +77,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        Tdm1Config config;
-        config.databaseName = m_dir.filePath(QStringLiteral("vyx3.gdb"));
-        Tdm1StartSteps steps;
-        schema::SchemaNotices notices;
-        notices.warning = [](const QString& c, const QString& t) { qWarning() << c << t; };
-        schema::installSchemaStartSteps(steps, notices);
-        m_dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+        m_dm = currentSchemaModule(m_dir.filePath(QStringLiteral("vyx3.gdb")));
         QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
 
         TUzytkownikUstawienia admin;

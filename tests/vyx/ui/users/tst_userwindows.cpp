@@ -12,7 +12,7 @@
 
 #include "common/ui/ScriptedPrompt.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/users/PasswordHash.h"
 #include "vyx/core/users/UserRights.h"
 #include "vyx/core/users/UserStore.h"
@@ -57,11 +57,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_scoped = std::make_unique<ui::ScopedPrompt>(m_prompt);
-        Tdm1Config config;
-        config.databaseName = m_dir.filePath(QStringLiteral("vyx3.gdb"));
-        Tdm1StartSteps steps;
-        schema::installSchemaStartSteps(steps, {});
-        m_dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+        m_dm = currentSchemaModule(m_dir.filePath(QStringLiteral("vyx3.gdb")));
         QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
         addUser("zosia", "Zofia", 1, "z");
         addUser("adam", "Adam", 3, "a");
