@@ -11,7 +11,9 @@ if(FIREBIRD_INCLUDE_DIR AND FIREBIRD_LIBRARY AND NOT TARGET Firebird::fbclient)
 endif()
 
 find_package(QuaZip-Qt6 QUIET)
-find_package(QCustomPlot QUIET)
+# The Qt 6 build of QCustomPlot (the package "QCustomPlot" is the Qt 5 build): target
+# QCustomPlotQt6::QCustomPlotQt6.
+find_package(QCustomPlotQt6 QUIET)
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
   pkg_check_modules(MODBUS QUIET IMPORTED_TARGET libmodbus)

@@ -1,6 +1,7 @@
 #include "vyx/core/users/EventLog.h"
 
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/Tdm1Zdarzenia.h"
 
 namespace vyx {
 
@@ -25,14 +26,12 @@ void ZapiszZdarzenie(Tdm1& dm, int kod, int idOperatora, int status, const QDate
         installed()(kod, idOperatora, status, czas);
         return;
     }
-    db::Query q(dm.IBTransactionSet,
-                {QStringLiteral("insert into MYEVENTS (DT, EVENT1, ID_OPERATOR, ID_STATUS)"),
-                 QStringLiteral("values (:DT, :EVENT1, :ID_OPERATOR, :ID_STATUS)")});
-    q.setParam(QStringLiteral("DT"), czas);
-    q.setParam(QStringLiteral("EVENT1"), kod);
-    q.setParam(QStringLiteral("ID_OPERATOR"), idOperatora);
-    q.setParam(QStringLiteral("ID_STATUS"), status);
-    db::runWrite(q);
+    // The main module's event routine: the one the program body set, or one on `dm`.
+    if (dmZdarzenia) {
+        dmZdarzenia->DodajZdarzenie(kod, idOperatora, status, czas);
+        return;
+    }
+    Tdm1Zdarzenia(dm).DodajZdarzenie(kod, idOperatora, status, czas);
 }
 
 }  // namespace vyx

@@ -7,9 +7,8 @@
 class Tdm1;
 
 // The events the users' part of the program records (MYEVENTS rows: time, event code,
-// operator, status). They go through one writer that the program body can replace with the
-// main module's event routine; by default a row is inserted with bound parameters in the
-// module's write transaction (failures rolled back and not reported).
+// operator, status). They go through the main module's event routine (DodajZdarzenie:
+// failures rolled back and not reported), or through a writer a test installs.
 namespace vyx {
 
 inline constexpr int kZdarzenieLogowanie = 1;

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "vyx/core/catalog/ControllerColumns.h"
 #include "vyx/core/catalog/ControllerListColumns.h"
+#include "vyx/core/catalog/ControllerRecordIo.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/LiveValues.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
@@ -59,6 +61,13 @@ private slots:
     // Controller list columns
     void listColumns_data();
     void listColumns();
+
+    // Settings record and its LOGGERS columns
+    void columnRanges();
+    void recordColumnsRoundTrip();
+    void recordColumnConversions();
+    void unknownColumnsRefused_data();
+    void unknownColumnsRefused();
 };
 
 // ---------------------------------------------------------------- catalogue
@@ -536,6 +545,113 @@ void TestCatalog::listColumns()
     QFETCH(QStringList, columns);
     const KolumnyWyliczoneSterownika k = KolumnyWyliczone(type, code, baud, com, address, lan);
     QCOMPARE((QStringList{k.DEVICETYPE_STR, k.baudRateStr, k.comStr, k.ADDRESS485str}), columns);
+}
+
+// ---------------------------------------------------------------- settings record columns
+
+void TestCatalog::columnRanges()
+{
+    const QStringList full = KolumnySterownika(ZakresKolumn::Pelny);
+    const QStringList shortRead = KolumnySterownika(ZakresKolumn::Krotki);
+    const QStringList thread = KolumnySterownika(ZakresKolumn::Watek);
+    const QStringList insert = KolumnySterownika(ZakresKolumn::Wstawienie);
+    const QStringList update = KolumnySterownika(ZakresKolumn::Zmiana);
+    // 1 key + 24 common + 3 + 18 identifier + 9 thresholds + 26 channels + 32 icons + 3 + 3 LAN
+    QCOMPARE(full.size(), 119);
+    QCOMPARE(QSet<QString>(full.begin(), full.end()).size(), full.size());
+    for (const QStringList* part : {&shortRead, &thread, &insert, &update}) {
+        for (const QString& c : *part)
+            QVERIFY2(full.contains(c), qPrintable(c));
+    }
+    QVERIFY(shortRead.contains("DLUGOSC_PODZIAL_8") && shortRead.contains("ID_NAGLOWEK12"));
+    QVERIFY(!shortRead.contains("AUTO_SYNCHR_TIME") && !shortRead.contains("READ_ADDRESSPREVREG"));
+    QVERIFY(!shortRead.contains("MAXK1") && !shortRead.contains("LAN_IP") && !shortRead.contains("KANAL1_NAZWA"));
+    QVERIFY(thread.contains("READ_ADDRESSPREVREG") && !thread.contains("READ_ADDRESSLASTREG"));
+    QVERIFY(thread.contains("LAN_IP") && thread.contains("TYP_WARTOSCI3") && !thread.contains("IKONAP1"));
+    QVERIFY(!thread.contains("KANAL1_NAZWA") && !thread.contains("FTP_ID"));
+    QVERIFY(insert.contains("KANAL13_JEDN") && insert.contains("AUTO_SYNCHR_TIME"));
+    for (const char* c : {"ID_LOGGER", "NUMER_SERYJNY", "LAN_ACTIVE", "LAN_IP", "ID_NAGLOWEK1", "LD_CONTROL", "MAXK1",
+                          "IKONAP1", "FTP_DIR", "READ_ADDRESSPREVREG"})
+        QVERIFY2(!insert.contains(c), c);
+    for (const char* c : {"ID_LOGGER", "READ_ADDRESSPREVREG", "READ_ADDRESSLASTREG"})
+        QVERIFY2(!update.contains(c), c);
+    QCOMPARE(update.size(), full.size() - 3);
+    QCOMPARE(KolumnySetup().size(), 100);
+    QCOMPARE(KolumnySetup().first(), QStringLiteral("F00"));
+    QCOMPARE(KolumnySetup().at(7), QStringLiteral("F07"));
+    QCOMPARE(KolumnySetup().last(), QStringLiteral("F99"));
+}
+
+void TestCatalog::recordColumnsRoundTrip()
+{
+    TSterownikUstawienia r;
+    int n = 1;
+    // Every column gets a value of its own through the reader's path.
+    for (const QString& c : KolumnySterownika(ZakresKolumn::Pelny)) {
+        if (c == "FORMAT_TEMPERATURE" || c.endsWith("_NAZWA") || c.endsWith("_JEDN") || c == "CAPTION_LOGGER"
+            || (c.startsWith("DEVICE") && c != "DEVICETYPEINT") || c == "FTP_DIR" || c == "LAN_IP")
+            UstawZKolumny(r, c, QStringLiteral("t%1").arg(n));
+        else if (c == "PODZIEL_ID_WYROBU" || (c.startsWith("HLS_IDENT_PREFIX") && c != "HLS_IDENT_PREFIX_DL")
+                 || c == "HLS_IDENT_STARY" || c == "AUTO_SYNCHR_TIME" || c == "LD_CONTROL" || c == "TKS026")
+            UstawZKolumny(r, c, 1);
+        else
+            UstawZKolumny(r, c, n);
+        ++n;
+    }
+    for (const QString& c : KolumnySterownika(ZakresKolumn::Pelny)) {
+        TSterownikUstawienia copy;
+        UstawZKolumny(copy, c, WartoscDoKolumny(r, c));
+        QCOMPARE(WartoscDoKolumny(copy, c), WartoscDoKolumny(r, c));
+    }
+    QVERIFY(r.TKS026 && r.HLS_IDENT_PREFIX && r.LD_CONTROL);
+    QCOMPARE(WartoscDoKolumny(r, "TKS026"), QVariant(1));
+    QCOMPARE(r.KANAL_JEDN[12], WartoscDoKolumny(r, "KANAL13_JEDN").toString());
+    QCOMPARE(r.ID_NAGLOWEK[11], WartoscDoKolumny(r, "ID_NAGLOWEK12").toInt());
+    QCOMPARE(r.IKONAP[31], WartoscDoKolumny(r, "IKONAP32").toInt());
+    QCOMPARE(r.DLUGOSC_PODZIAL[0], WartoscDoKolumny(r, "DLUGOSC_PODZIAL_1").toInt());
+}
+
+void TestCatalog::recordColumnConversions()
+{
+    TSterownikUstawienia r;
+    UstawZKolumny(r, "LD_CONTROL", 2);
+    QVERIFY(!r.LD_CONTROL);
+    UstawZKolumny(r, "LD_CONTROL", 1);
+    QVERIFY(r.LD_CONTROL);
+    UstawZKolumny(r, "LD_CONTROL", QVariant());
+    QVERIFY(!r.LD_CONTROL);
+    UstawZKolumny(r, "MAXK1", 124);
+    QCOMPARE(r.MAXK[0], 12.4);
+    r.MAXK[1] = 12.25;
+    QCOMPARE(WartoscDoKolumny(r, "MAXK2"), QVariant(122));
+    UstawZKolumny(r, "FTP_DIR", QString(60, QLatin1Char('d')));
+    QCOMPARE(r.FTP_DIR.size(), 50);
+    UstawZKolumny(r, "LAN_IP", QStringLiteral("192.168.100.2001"));
+    QCOMPARE(r.LAN_IP, QStringLiteral("192.168.100.200"));
+    UstawZKolumny(r, "COM", 257);
+    QCOMPARE(r.COM, quint8(1));
+    UstawZKolumny(r, "READ_MAX_PAGE_NUM_KEV120", 3920);
+    QCOMPARE(r.READ_MAX_PAGE_NUM_KEV120, qint16(3920));
+    UstawZKolumny(r, "BAUDRATE", QVariant());
+    QCOMPARE(r.BAUDRATE, 0);
+    UstawZKolumny(r, "CAPTION_LOGGER", QVariant());
+    QVERIFY(r.CAPTION_LOGGER.isEmpty());
+}
+
+void TestCatalog::unknownColumnsRefused_data()
+{
+    QTest::addColumn<QString>("column");
+    for (const char* c : {"KANAL0_NAZWA", "KANAL14_JEDN", "IKONAP33", "ID_NAGLOWEK01", "MAXK4", "SETUP", "id_logger",
+                          "LiczbaProb", "DLUGOSC_PODZIAL_9", ""})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void TestCatalog::unknownColumnsRefused()
+{
+    QFETCH(QString, column);
+    TSterownikUstawienia r;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, WartoscDoKolumny(r, column));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, UstawZKolumny(r, column, 1));
 }
 
 QTEST_GUILESS_MAIN(TestCatalog)

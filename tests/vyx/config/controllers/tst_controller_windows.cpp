@@ -1,0 +1,570 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "common/ui/ScriptedPrompt.h"
+#include "vyx/config/controllers/BusPause.h"
+#include "vyx/config/controllers/ControllerListModel.h"
+#include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/config/controllers/Pickers.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/BaseSchema.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+#include "tests/vyx/core/db/DbTestSupport.h"
+
+using namespace vyx;
+
+// The controller list and the controller settings window on an embedded database: what
+// they store, the filter, delete, rights, and offscreen pictures of both windows.
+class TestControllerWindows : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Tdm1> m_dm;
+    std::unique_ptr<Tdm1Sterowniki> m_st;
+    ui::ScriptedPrompt m_prompt;
+    std::unique_ptr<ui::ScopedPrompt> m_scoped;
+
+    QString dbPath() const { return m_dir.filePath(QStringLiteral("vyx3.gdb")); }
+
+    void exec(const QString& sql, const QVariantList& values = {})
+    {
+        db::Query q(m_dm->IBTransactionSet, QStringList{sql});
+        const QStringList names = q.paramNames();
+        for (int i = 0; i < names.size(); ++i)
+            q.setParam(names[i], values.value(i));
+        QVERIFY2(m_dm->WykonajZapis(q), qPrintable(sql));
+    }
+    int count(const QString& where, const QVariantList& values = {})
+    {
+        db::Query q(m_dm->IBTransactionGet, QStringList{QStringLiteral("select count(*) from LOGGERS ") + where});
+        const QStringList names = q.paramNames();
+        for (int i = 0; i < names.size(); ++i)
+            q.setParam(names[i], values.value(i));
+        q.open();
+        const int n = q.field(0).toInt();
+        q.close();
+        return n;
+    }
+    qint32 addController(const QString& caption, const QString& type, int active = 1, int lan = 0)
+    {
+        TSterownikUstawienia r = NowySterownik();
+        r.CAPTION_LOGGER = caption;
+        if (!m_st->DodajSterownik(r))
+            return 0;
+        r.DEVICETYPE = type;
+        r.ACTIVE_STATUS = active;
+        r.COM = 2;
+        r.ADDRESS485 = 7;
+        r.BAUDRATE = 19200;
+        r.LAN_ACTIVE = lan;
+        r.LAN_IP = lan ? QStringLiteral("192.168.1.40") : QString();
+        r.NUMER_SERYJNY = lan ? 61234 : 0;
+        m_st->ZmienSterownik(r);
+        return r.ID_LOGGER;
+    }
+    // isql-fb's "set list on" output of one row: column -> text.
+    QMap<QString, QString> isqlRow(const QString& select)
+    {
+        const dbtest::ToolResult res = dbtest::isql(dbPath(), QStringLiteral("set list on;\n") + select + ";\n");
+        QMap<QString, QString> row;
+        for (const QString& line : res.output.split(QLatin1Char('\n'))) {
+            const qsizetype sp = line.indexOf(QLatin1Char(' '));
+            if (sp > 0)
+                row[line.left(sp)] = line.mid(sp).trimmed();
+        }
+        return row;
+    }
+    KontekstListySterownikow context(int level)
+    {
+        KontekstListySterownikow k;
+        k.poziomUprawnien = [level] { return level; };
+        return k;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        Tdm1Config config;
+        config.databaseName = dbPath();
+        config.login.user = QStringLiteral("SYSDBA");
+        {
+            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
+            c.createDatabase();
+            db::createBaseSchema(c);
+            c.detach();
+            QVERIFY(dbtest::runTool(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
+                                                             QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                                             config.databaseName})
+                        .exitCode == 0);
+        }
+        Tdm1StartSteps steps;
+        QStringList notes;
+        schema::SchemaNotices notices;
+        notices.warning = [&notes](const QString& caption, const QString& text) { notes << caption + '|' + text; };
+        schema::installSchemaStartSteps(steps, notices);
+        m_dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join('\n')));
+        m_st = std::make_unique<Tdm1Sterowniki>(*m_dm);
+        m_scoped = std::make_unique<ui::ScopedPrompt>(m_prompt);
+    }
+    void cleanupTestCase()
+    {
+        m_scoped.reset();
+        m_st.reset();
+        m_dm.reset();
+    }
+    void init()
+    {
+        m_prompt.clear();
+        exec(QStringLiteral("delete from PROCES_MAIN"));
+        exec(QStringLiteral("delete from LOGGERS"));
+    }
+
+    void newControllerStoresExactlyTheEnteredFields()
+    {
+        KontekstListySterownikow k = context(100);
+        k.oknoSterownika.wybierzIkone = [](QWidget*) { return 17; };
+        k.oknoSterownika.pokaz = [this](OknoUstawienSterownika& w) {
+            w.nazwa()->setText(QStringLiteral("Wędzarnia O'Neill"));
+            w.port()->setCurrentIndex(4);
+            w.adres()->setValue(33);
+            w.predkosc()->setCurrentIndex(1);
+            w.formatTemperatury()->setCurrentIndex(2);
+            w.identyfikacjaProduktu()->setCurrentIndex(1);
+            w.numerProduktu()->setValue(5);
+            w.kanaly()->item(0, 1)->setText(QStringLiteral("Kanał A"));
+            w.typWartosci(0)->setCurrentIndex(1);
+            w.maks(0)->setValue(85.5);
+            w.min(0)->setValue(-2.5);
+            w.przekaznik(3)->click();
+            m_prompt.answerQuestion(true);
+            w.przyciskLan()->click();
+            w.lanIp()->setText(QStringLiteral("10.1.2.3"));
+            w.numerSeryjny()->setValue(123456);
+            w.przyciskOk()->click();
+            return w.result();
+        };
+        OknoListySterownikow okno(*m_dm, *m_st, k);
+        okno.NowySterownik();
+        QCOMPARE(count(QString()), 1);
+        const qint32 id = okno.biezacyKlucz();
+        QVERIFY(id > 0);
+
+        const auto row = isqlRow(QStringLiteral(
+            "select CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, FORMAT_TEMPERATURE, TYP_PRODUKTU, NUMER_PRODUKTU, "
+            "KANAL1_NAZWA, KANAL2_NAZWA, TYP_WARTOSCI1, MAXK1, MINK1, IKONAP3, IKONAP4, LAN_ACTIVE, LAN_IP, "
+            "NUMER_SERYJNY, PROTOCOL, ACTIVE_STATUS, AUTO_SYNCHR_TIME from LOGGERS where ID_LOGGER = %1")
+                                    .arg(id));
+        QCOMPARE(row.value("CAPTION_LOGGER"), QStringLiteral("Wędzarnia O'Neill"));
+        QCOMPARE(row.value("COM"), QStringLiteral("5"));
+        QCOMPARE(row.value("ADDRESS485"), QStringLiteral("33"));
+        QCOMPARE(row.value("BAUDRATE"), QStringLiteral("19200"));
+        QCOMPARE(row.value("FORMAT_TEMPERATURE"), QStringLiteral("%3.0f F"));
+        QCOMPARE(row.value("TYP_PRODUKTU"), QStringLiteral("1"));
+        QCOMPARE(row.value("NUMER_PRODUKTU"), QStringLiteral("5"));
+        QCOMPARE(row.value("KANAL1_NAZWA"), QStringLiteral("Kanał A"));
+        QCOMPARE(row.value("KANAL2_NAZWA"), QStringLiteral("Температура батона"));
+        QCOMPARE(row.value("TYP_WARTOSCI1"), QStringLiteral("1"));
+        QCOMPARE(row.value("MAXK1"), QStringLiteral("855"));
+        QCOMPARE(row.value("MINK1"), QStringLiteral("-25"));
+        QCOMPARE(row.value("IKONAP3"), QStringLiteral("17"));
+        QCOMPARE(row.value("IKONAP4"), QStringLiteral("4"));
+        QCOMPARE(row.value("LAN_ACTIVE"), QStringLiteral("1"));
+        QCOMPARE(row.value("LAN_IP"), QStringLiteral("10.1.2.3"));
+        QCOMPARE(row.value("NUMER_SERYJNY"), QStringLiteral("123456"));
+        QCOMPARE(row.value("PROTOCOL"), QStringLiteral("1"));
+        QCOMPARE(row.value("ACTIVE_STATUS"), QStringLiteral("0"));
+        QCOMPARE(row.value("AUTO_SYNCHR_TIME"), QStringLiteral("1"));
+    }
+
+    void cancelledNewControllerRemovesOnlyItsOwnRow()
+    {
+        KontekstListySterownikow k = context(100);
+        qint32 other = 0;
+        k.edytor = [&](bool nowy, TSterownikUstawienia&) {
+            [&] { QVERIFY(nowy); }();
+            // Another copy of the program adds a controller meanwhile.
+            other = addController(QStringLiteral("other copy"), QStringLiteral("hls-500"));
+            return false;
+        };
+        OknoListySterownikow okno(*m_dm, *m_st, k);
+        okno.NowySterownik();
+        QVERIFY(other > 0);
+        QCOMPARE(count(QString()), 1);
+        QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {other}), 1);
+    }
+
+    void confirmedEditStoresProtocolOne()
+    {
+        const qint32 id = addController(QStringLiteral("edit me"), QStringLiteral("hls-500"));
+        exec(QStringLiteral("update LOGGERS set PROTOCOL = 7 where ID_LOGGER = :ID"), {id});
+        KontekstListySterownikow k = context(100);
+        k.edytor = [](bool nowy, TSterownikUstawienia& r) {
+            r.CAPTION_LOGGER = nowy ? QStringLiteral("wrong") : QStringLiteral("edited");
+            r.SETUP[99] = 4242;
+            return true;
+        };
+        OknoListySterownikow okno(*m_dm, *m_st, k);
+        okno.show();
+        okno.EdytujBiezacy();
+        const auto row = isqlRow(QStringLiteral("select CAPTION_LOGGER, PROTOCOL from LOGGERS where ID_LOGGER = %1").arg(id));
+        QCOMPARE(row.value("CAPTION_LOGGER"), QStringLiteral("edited"));
+        QCOMPARE(row.value("PROTOCOL"), QStringLiteral("1"));
+        QCOMPARE(isqlRow(QStringLiteral("select F99 from SETUP where ID_LOGGER = %1").arg(id)).value("F99"),
+                 QStringLiteral("4242"));
+    }
+
+    void editKeepsAKnownFtpConnection()
+    {
+        exec(QStringLiteral("delete from FTP"));
+        exec(QStringLiteral("insert into FTP (FTP_ID, FTP_SESSION_NAME) values (7, 'serwer')"));
+        const qint32 known = addController(QStringLiteral("ftp 7"), QStringLiteral("hls-500"));
+        const qint32 unknown = addController(QStringLiteral("ftp 8"), QStringLiteral("hls-500"));
+        exec(QStringLiteral("update LOGGERS set FTP_ID = 7, FTP_DIR = 'in' where ID_LOGGER = :ID"), {known});
+        exec(QStringLiteral("update LOGGERS set FTP_ID = 8 where ID_LOGGER = :ID"), {unknown});
+        KontekstListySterownikow k = context(100);
+        k.oknoSterownika.pokaz = [](OknoUstawienSterownika& w) {
+            w.accept();
+            return w.result();
+        };
+        OknoListySterownikow okno(*m_dm, *m_st, k);
+        okno.show();
+        okno.przejdzDo(known);
+        okno.EdytujBiezacy();
+        okno.przejdzDo(unknown);
+        okno.EdytujBiezacy();
+        QCOMPARE(isqlRow(QStringLiteral("select FTP_ID, FTP_DIR from LOGGERS where ID_LOGGER = %1").arg(known)),
+                 (QMap<QString, QString>{{"FTP_ID", "7"}, {"FTP_DIR", "in"}}));
+        QCOMPARE(isqlRow(QStringLiteral("select FTP_ID from LOGGERS where ID_LOGGER = %1").arg(unknown)).value("FTP_ID"),
+                 QStringLiteral("0"));
+    }
+
+    void filterWithApostropheListsMatchingRows()
+    {
+        addController(QStringLiteral("Smokehouse O'Brien"), QStringLiteral("hls-500"));
+        addController(QStringLiteral("Plain oven"), QStringLiteral("qvex700"), 1, 1);
+        addController(QStringLiteral("x' or '1'='1"), QStringLiteral("hls-500"));
+        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        okno.show();
+        QCOMPARE(okno.model()->rowCount(), 3);
+        okno.filtr(0)->setText(QStringLiteral("o'b"));
+        QCOMPARE(okno.model()->rowCount(), 1);
+        QCOMPARE(okno.model()->wiersz(0).wartosci[0], QStringLiteral("Smokehouse O'Brien"));
+        okno.filtr(0)->setText(QStringLiteral("' or '1'='1"));
+        QCOMPARE(okno.model()->rowCount(), 1);
+        okno.filtr(0)->setText(QStringLiteral("'"));
+        QCOMPARE(okno.model()->rowCount(), 2);
+        addController(QStringLiteral("Камера копчения"), QStringLiteral("hls-500"));
+        okno.filtr(0)->setText(QStringLiteral("камера"));
+        QCOMPARE(okno.model()->rowCount(), 1);
+        okno.filtr(0)->setText(QStringLiteral("wędz"));
+        QCOMPARE(okno.model()->rowCount(), 0);
+        okno.WyczyscFiltr();
+        QCOMPARE(okno.model()->rowCount(), 4);
+        okno.filtr(4)->setText(QStringLiteral("612"));
+        QCOMPARE(okno.model()->rowCount(), 1);
+        okno.filtr(4)->clear();
+        okno.filtr(1)->setText(QStringLiteral("qvex"));
+        QCOMPARE(okno.model()->rowCount(), 1);
+        okno.WyczyscFiltr();
+        okno.filtr(5)->setText(QStringLiteral("168.1"));
+        QCOMPARE(okno.model()->rowCount(), 1);
+        QCOMPARE(okno.model()->wiersz(0).wartosci[0], QStringLiteral("Plain oven"));
+        QVERIFY(m_prompt.calls().isEmpty());
+
+        // Closed, the shared query lists every controller again; shown, the filter holds.
+        okno.reject();
+        QCOMPARE(m_dm->IBQuerySterownikiAll.recordCount(), 4);
+        okno.show();
+        QCOMPARE(okno.model()->rowCount(), 1);
+    }
+
+    void sortingByTitles()
+    {
+        addController(QStringLiteral("B"), QStringLiteral("hls-500"));
+        addController(QStringLiteral("A"), QStringLiteral("qvex700"));
+        addController(QStringLiteral("C"), QStringLiteral("hls-500"));
+        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        okno.show();
+        QCOMPARE(okno.model()->wiersz(0).wartosci[0], QStringLiteral("A"));
+        okno.KliknietoTytul(0);
+        okno.KliknietoTytul(0);
+        QCOMPARE(okno.model()->wiersz(0).wartosci[0], QStringLiteral("C"));
+        okno.KliknietoTytul(1);  // type: no sort, order unchanged
+        QVERIFY(!okno.siatka()->horizontalHeader()->isSortIndicatorShown());
+        QCOMPARE(okno.model()->wiersz(0).wartosci[0], QStringLiteral("C"));
+    }
+
+    void deleteRefusedWithProcessesAllowedWithout()
+    {
+        const qint32 busy = addController(QStringLiteral("busy"), QStringLiteral("hls-500"));
+        exec(QStringLiteral("insert into PROCES_MAIN (ID_PROCES, ID_LOGGER) values (1, :ID)"), {busy});
+        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        okno.show();
+        okno.przejdzDo(busy);
+        QTest::keyClick(okno.siatka(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {busy}), 1);
+        QCOMPARE(m_prompt.calls().size(), 1);
+        QCOMPARE(m_prompt.calls()[0].caption, QStringLiteral("Предупреждение"));
+        QCOMPARE(m_prompt.calls()[0].text, QStringLiteral("Пульт управления не может быть удален\rУ выбранного пульта "
+                                                          "управления зарегистрированы процессы"));
+
+        const qint32 idle = addController(QStringLiteral("idle"), QStringLiteral("hls-500"));
+        okno.Odswiez();
+        okno.przejdzDo(idle);
+        m_prompt.clear();
+        m_prompt.answerQuestion(false);
+        okno.UsunBiezacy();
+        QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {idle}), 1);
+        QCOMPARE(m_prompt.calls()[0].text, QStringLiteral("Удалить ли выбранный контроллер: idle"));
+        m_prompt.answerQuestion(true);
+        okno.UsunBiezacy();
+        QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {idle}), 0);
+        QCOMPARE(okno.model()->rowCount(), 1);
+    }
+
+    void emptyListCommandsDoNothing()
+    {
+        int opened = 0;
+        KontekstListySterownikow k = context(100);
+        k.edytor = [&](bool, TSterownikUstawienia&) { return ++opened, false; };
+        OknoListySterownikow okno(*m_dm, *m_st, k);
+        okno.show();
+        okno.EdytujBiezacy();
+        QTest::keyClick(okno.siatka(), Qt::Key_Return);
+        QTest::keyClick(okno.siatka(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(opened, 0);
+        QVERIFY(m_prompt.calls().isEmpty());
+    }
+
+    void technologistCannotAddByButtonOrInsertKey_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("99") << 99 << false;
+        QTest::newRow("100") << 100 << true;
+    }
+    void technologistCannotAddByButtonOrInsertKey()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, allowed);
+        int opened = 0;
+        KontekstListySterownikow k = context(level);
+        k.edytor = [&](bool, TSterownikUstawienia&) { return ++opened, false; };
+        OknoListySterownikow okno(*m_dm, *m_st, k);
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        QCOMPARE(okno.przyciskNowy()->isVisible(), allowed);
+        okno.filtr(0)->setFocus();
+        QTest::keyClick(okno.filtr(0), Qt::Key_Insert);
+        okno.siatka()->setFocus();
+        QTest::keyClick(okno.siatka(), Qt::Key_Insert);
+        okno.NowySterownik();
+        QCOMPARE(opened, allowed ? 3 : 0);
+        QCOMPARE(count(QString()), 0);
+    }
+
+    void listTakesTheBusWhileShown()
+    {
+        struct Bus : SterowanieTransmisja {
+            QList<bool> calls;
+            void ZatrzymajTransmisje(bool stop) override { calls << stop; }
+        } bus;
+        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        QTimer::singleShot(0, &okno, [&] {
+            QCOMPARE(bus.calls, QList<bool>{true});
+            okno.reject();
+        });
+        PokazListeSterownikow(okno, bus);
+        QCOMPARE(bus.calls, (QList<bool>{true, false}));
+    }
+
+    void settingsWindowBehaviour()
+    {
+        TSterownikUstawienia r = NowySterownik();
+        r.DEVICETYPE = QStringLiteral("qvex700");
+        r.ID_LOGGER = 41;
+        r.CAPTION_LOGGER = QStringLiteral("Q7");
+        for (int i = 0; i < 13; ++i)
+            r.KANAL_NAZWA[i] = QStringLiteral("ch%1").arg(i + 1);
+        OknoUstawienSterownika w(r, {});
+        QCOMPARE(w.kanaly()->rowCount(), 7);
+        QCOMPARE(w.kanaly()->item(0, 0)->text(), QStringLiteral("  AI1.1"));
+        QCOMPARE(w.kanaly()->item(6, 0)->text(), QStringLiteral("Влажность"));
+        w.kanaly()->item(1, 1)->setText(QStringLiteral("row two"));
+        w.strony()->setCurrentIndex(3);
+        QCOMPARE(w.typWartosci(0)->parentWidget()->property("title").toString(), QStringLiteral(" ch1 "));
+        TSterownikUstawienia out = r;
+        w.UstawieniaZFormularza(out);
+        QCOMPARE(out.KANAL_NAZWA[3], QStringLiteral("row two"));
+        QCOMPARE(out.KANAL_NAZWA[2], QStringLiteral("ch3"));
+
+        // F10 shows the key.
+        QVERIFY(!w.etykietaId()->isVisibleTo(&w));
+        QTest::keyClick(&w, Qt::Key_F10);
+        QVERIFY(w.etykietaId()->isVisibleTo(&w));
+        QCOMPARE(w.etykietaId()->text(), QStringLiteral("ID: 41"));
+
+        // Switching the connection page asks; No keeps it.
+        QVERIFY(!w.stronaLanAktywna());
+        m_prompt.answerQuestion(false);
+        w.przyciskLan()->click();
+        QVERIFY(!w.stronaLanAktywna());
+        QCOMPARE(m_prompt.calls().last().text, QStringLiteral("Изменить тип подключения"));
+        m_prompt.answerQuestion(true);
+        w.przyciskLan()->click();
+        QVERIFY(w.stronaLanAktywna());
+
+        // A blank name keeps the window open.
+        m_prompt.clear();
+        w.nazwa()->setText(QStringLiteral("   "));
+        w.przyciskOk()->click();
+        QCOMPARE(w.result(), int(QDialog::Rejected));
+        QCOMPARE(m_prompt.calls().size(), 1);
+        QCOMPARE(m_prompt.calls()[0].text, QStringLiteral("Поля не могут быть пустыми "));
+    }
+
+    void typePagesSlotIn()
+    {
+        TSterownikUstawienia r = NowySterownik();
+        r.DEVICETYPE = QStringLiteral("hls-500");
+        KontekstOknaSterownika k;
+        QWidget* page = nullptr;
+        k.ustawStronyTypu = [&](OknoUstawienSterownika& w, const QString& typ) {
+            page = new QWidget;
+            w.dodajStrone(page, QStringLiteral("Setup"));
+            return typ == QLatin1String("hls-500") ? 5 : 13;
+        };
+        OknoUstawienSterownika w(r, k);
+        QCOMPARE(w.kanaly()->rowCount(), 5);
+        QCOMPARE(w.strony()->tabText(w.strony()->indexOf(page)), QStringLiteral("Setup"));
+        w.ustawWidocznoscStrony(page, false);
+        QVERIFY(!w.strony()->isTabVisible(w.strony()->indexOf(page)));
+
+        // The identifier number is editable only while products are named by identifier.
+        QVERIFY(!w.numerProduktu()->isEnabled());
+        w.identyfikacjaProduktu()->setCurrentIndex(1);
+        QVERIFY(w.numerProduktu()->isEnabled());
+        QCOMPARE(w.numerProduktu()->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    void cancelLeavesTheRecordAndTypelessControllerStaysInactive()
+    {
+        TSterownikUstawienia r = NowySterownik();
+        r.CAPTION_LOGGER = QStringLiteral("keep");
+        const TSterownikUstawienia before = r;
+        KontekstOknaSterownika k;
+        bool lanShown = false;
+        k.pokaz = [&](OknoUstawienSterownika& w) {
+            w.aktywny()->click();
+            [&] { QVERIFY(!w.aktywny()->isChecked()); }();
+            lanShown = !w.przyciskLan()->isHidden();
+            w.nazwa()->setText(QStringLiteral("changed"));
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(!EdytujUstawieniaSterownika(false, r, k));
+        QVERIFY(r == before);
+        QVERIFY(lanShown);
+        r.DEVICETYPE = QStringLiteral("hls-500");
+        k.pokaz = [&](OknoUstawienSterownika& w) {
+            lanShown = !w.przyciskLan()->isHidden();
+            w.aktywny()->click();
+            [&] { QVERIFY(w.aktywny()->isChecked()); }();
+            w.accept();
+            return w.result();
+        };
+        QVERIFY(EdytujUstawieniaSterownika(true, r, k));
+        QVERIFY(!lanShown);
+        QCOMPARE(r.ACTIVE_STATUS, 1);
+    }
+
+    void pickers()
+    {
+        exec(QStringLiteral("delete from ALARM_LEVELS"));
+        {
+            OknoWyboruPoziomu w(LiniePoziomow(*m_dm));
+            QCOMPARE(w.lista()->count(), 0);
+            QVERIFY(!w.przyciskOk()->isEnabled());
+            w.reject();
+            QCOMPARE(w.wynik(), -1);
+        }
+        exec(QStringLiteral("insert into ALARM_LEVELS (LEVEL_NUMBER, LEVEL_NAME, LEVEL_TIME) values (12, '7, x', 0)"));
+        exec(QStringLiteral("insert into ALARM_LEVELS (LEVEL_NUMBER, LEVEL_NAME, LEVEL_TIME) values (2, 'b', 0)"));
+        OknoWyboruPoziomu w(LiniePoziomow(*m_dm));
+        QCOMPARE(w.lista()->count(), 2);
+        QCOMPARE(w.lista()->item(1)->text(), QStringLiteral("12, 7, x"));
+        w.lista()->setCurrentRow(1);
+        QVERIFY(w.przyciskOk()->isEnabled());
+        w.przyciskOk()->click();
+        QCOMPARE(w.wynik(), 12);
+
+        OknoWyboruIkony ikony;
+        ikony.przycisk(9)->click();
+        QCOMPARE(ikony.wynik(), 9);
+        OknoWyboruIkony zamkniete;
+        zamkniete.show();
+        zamkniete.close();
+        QCOMPARE(zamkniete.wynik(), 0);
+        ikony.grab().save(QStringLiteral("/tmp/ctrl-icons.png"));
+    }
+
+    void screenshots()
+    {
+        addController(QStringLiteral("Komora wędzarnicza 1"), QStringLiteral("hls-500"));
+        addController(QStringLiteral("Qvex przez LAN"), QStringLiteral("qvex700"), 1, 1);
+        addController(QStringLiteral("Nieaktywny piec"), QStringLiteral("tks2100"), 0);
+        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QVERIFY(okno.grab().save(QStringLiteral("/tmp/ctrl-list.png")));
+
+        {
+            TSterownikUstawienia q = NowySterownik();
+            q.CAPTION_LOGGER = QStringLiteral("Qvex 700 komora 2");
+            q.DEVICETYPE = QStringLiteral("qvex700");
+            q.COM = 3;
+            q.BAUDRATE = 19200;
+            q.ADDRESS485 = 12;
+            q.ACTIVE_STATUS = 1;
+            OknoUstawienSterownika rs(q, {});
+            rs.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&rs));
+            QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-rs485.png")));
+            rs.strony()->setCurrentIndex(2);
+            QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-qvex700-channels.png")));
+        }
+        TSterownikUstawienia r;
+        m_st->CzytajSterownik(okno.biezacyKlucz(), r, true);
+        r.LAN_ACTIVE = 1;
+        r.LAN_IP = QStringLiteral("192.168.1.40");
+        r.NUMER_SERYJNY = 61234;
+        OknoUstawienSterownika w(r, {});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.grab().save(QStringLiteral("/tmp/ctrl-settings-connection.png")));
+        for (int i = 1; i < w.strony()->count(); ++i) {
+            w.strony()->setCurrentIndex(i);
+            QVERIFY(w.grab().save(QStringLiteral("/tmp/ctrl-settings-page%1.png").arg(i)));
+        }
+    }
+};
+
+QTEST_MAIN(TestControllerWindows)
+#include "tst_controller_windows.moc"

@@ -1,0 +1,41 @@
+#include "TestDatabase.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include "vyx/core/db/BaseSchema.h"
+#include "vyx/core/schema/DbSchemaSession.h"
+#include "vyx/core/schema/SchemaStartup.h"
+
+std::unique_ptr<Tdm1> nowaBazaTestowa(const QString& folder)
+{
+    Tdm1Config config;
+    config.databaseName = folder + QStringLiteral("/vyx3.gdb");
+    config.login.user = QStringLiteral("SYSDBA");
+    {
+        db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
+        c.createDatabase();
+        db::createBaseSchema(c);
+        c.detach();
+        QProcess gfix;
+        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                                            QStringLiteral("SYSDBA"), config.databaseName});
+        gfix.waitForFinished(30000);
+    }
+    bool ok = true;
+    Tdm1StartSteps steps;
+    steps.aktualizujSchemat = [&ok](Tdm1& dm, int) {
+        schema::DbSchemaSession session(dm.IBTransactionGet, dm.IBTransactionSet);
+        const schema::ChainResult result = schema::runSchemaStartup(session, {}, false);
+        if (!result.ok()) {
+            ok = false;
+            QTest::qFail(qPrintable(result.error), __FILE__, __LINE__);
+        }
+    };
+    auto dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+    if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected || !ok) {
+        QTest::qFail("the test database could not be made", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return dm;
+}

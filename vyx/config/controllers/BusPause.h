@@ -1,0 +1,27 @@
+#pragma once
+
+namespace vyx {
+
+// What the main window offers the windows that use the bus themselves: stopping its
+// traffic (polling stopped, the shared port closed) and resuming it.
+class SterowanieTransmisja {
+public:
+    virtual ~SterowanieTransmisja() = default;
+    // true: stop the traffic and close the port; false: reopen the active-controller list
+    // and resume.
+    virtual void ZatrzymajTransmisje(bool stop) = 0;
+};
+
+// Holds the traffic stopped for its lifetime.
+class WstrzymanieTransmisji {
+public:
+    explicit WstrzymanieTransmisji(SterowanieTransmisja& s) : m_s(s) { m_s.ZatrzymajTransmisje(true); }
+    ~WstrzymanieTransmisji() { m_s.ZatrzymajTransmisje(false); }
+    WstrzymanieTransmisji(const WstrzymanieTransmisji&) = delete;
+    WstrzymanieTransmisji& operator=(const WstrzymanieTransmisji&) = delete;
+
+private:
+    SterowanieTransmisja& m_s;
+};
+
+}  // namespace vyx

@@ -1,0 +1,95 @@
+#include "vyx/config/controllers/ControllerListModel.h"
+
+#include <QColor>
+#include <QFont>
+
+#include "vyx/config/controllers/ControllerListOperations.h"
+#include "vyx/core/controllers/ControllerLists.h"
+#include "vyx/core/db/Query.h"
+
+namespace vyx {
+
+ModelListySterownikow::ModelListySterownikow(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void ModelListySterownikow::wczytaj(const db::Query& q, const QStringList& filtry)
+{
+    beginResetModel();
+    m_wiersze.clear();
+    const auto& kolumny = KolumnyListySterownikow();
+    const db::ResultTableModel& m = q.model();
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const KolumnyWyliczoneSterownika w = IBQuerySterownikiAllCalcFields(q, r);
+        if (!WierszPasujeDoFiltra(w, filtry))
+            continue;
+        Wiersz wiersz;
+        wiersz.id = m.value(r, QStringLiteral("ID_LOGGER")).toInt();
+        wiersz.aktywny = m.value(r, QStringLiteral("ACTIVE_STATUS")).toInt() > 0;
+        wiersz.lan = m.value(r, QStringLiteral("LAN_ACTIVE")).toInt() >= 1;
+        for (const auto& k : kolumny) {
+            if (k.pole == QLatin1String("DEVICETYPE_STR"))
+                wiersz.wartosci << w.DEVICETYPE_STR;
+            else if (k.pole == QLatin1String("comStr"))
+                wiersz.wartosci << w.comStr;
+            else if (k.pole == QLatin1String("ADDRESS485str"))
+                wiersz.wartosci << w.ADDRESS485str;
+            else
+                wiersz.wartosci << m.value(r, k.pole).toString();
+        }
+        m_wiersze << wiersz;
+    }
+    endResetModel();
+}
+
+int ModelListySterownikow::wierszKlucza(qint32 id) const
+{
+    for (int r = 0; r < m_wiersze.size(); ++r) {
+        if (m_wiersze[r].id == id)
+            return r;
+    }
+    return -1;
+}
+
+int ModelListySterownikow::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_wiersze.size());
+}
+
+int ModelListySterownikow::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(KolumnyListySterownikow().size());
+}
+
+QVariant ModelListySterownikow::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_wiersze.size())
+        return {};
+    const Wiersz& w = m_wiersze[index.row()];
+    const QString& pole = KolumnyListySterownikow().at(index.column()).pole;
+    const bool kolumnaLan = pole == QLatin1String("LAN_IP") || pole == QLatin1String("NUMER_SERYJNY");
+    const bool wyrozniony = w.aktywny && !(kolumnaLan && !w.lan);
+    switch (role) {
+    case Qt::DisplayRole:
+        return w.wartosci.value(index.column());
+    case Qt::FontRole: {
+        QFont f;
+        f.setBold(wyrozniony);
+        return f;
+    }
+    case Qt::ForegroundRole:
+        return wyrozniony ? QColor(Qt::black) : QColor(0xc0, 0xc0, 0xc0);
+    default:
+        return {};
+    }
+}
+
+QVariant ModelListySterownikow::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return KolumnyListySterownikow().value(section).tytul;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+}  // namespace vyx

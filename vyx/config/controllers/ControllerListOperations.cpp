@@ -1,0 +1,142 @@
+#include "vyx/config/controllers/ControllerListOperations.h"
+
+#include "common/ui/MessageBoxes.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Query.h"
+
+namespace vyx {
+
+const QVector<KolumnaListySterownikow>& KolumnyListySterownikow()
+{
+    // "Tип" begins with the Latin letter T.
+    static const QVector<KolumnaListySterownikow> kolumny{
+        {QStringLiteral("CAPTION_LOGGER"), QStringLiteral("Наименование"), false},
+        {QStringLiteral("DEVICETYPE_STR"), QStringLiteral("Tип"), true},
+        {QStringLiteral("comStr"), QStringLiteral("Порт COM"), true},
+        {QStringLiteral("ADDRESS485str"), QStringLiteral("Нр RS-485"), true},
+        {QStringLiteral("NUMER_SERYJNY"), QStringLiteral("LAN S/N"), false},
+        {QStringLiteral("LAN_IP"), QStringLiteral("LAN IP"), false},
+    };
+    return kolumny;
+}
+
+void UstawZapytanieListy(db::Query& q, const QStringList& filtry, const QString& sortowanie, bool rosnaco)
+{
+    const auto& kolumny = KolumnyListySterownikow();
+    QStringList warunki;
+    QVector<QPair<QString, QString>> parametry;
+    for (int i = 0; i < kolumny.size(); ++i) {
+        const QString tekst = filtry.value(i).trimmed();
+        if (tekst.isEmpty() || kolumny[i].wyliczona)
+            continue;
+        const QString nazwa = QStringLiteral("FILTR_%1").arg(i);
+        // The serial number is a number: compared as its text.
+        const QString wyrazenie = kolumny[i].pole == QLatin1String("NUMER_SERYJNY")
+                                      ? QStringLiteral("cast(%1 as varchar(20))").arg(kolumny[i].pole)
+                                      : kolumny[i].pole;
+        warunki << QStringLiteral("upper(%1) like :%2").arg(wyrazenie, nazwa);
+        parametry.append({nazwa, QLatin1Char('%') + tekst.toUpper() + QLatin1Char('%')});
+    }
+    // The order field comes from the fixed column list only.
+    QString pole = QStringLiteral("CAPTION_LOGGER");
+    for (const auto& k : kolumny) {
+        if (!k.wyliczona && k.pole == sortowanie)
+            pole = k.pole;
+    }
+    QStringList linie{QStringLiteral("Select *"), QStringLiteral("From LOGGERS")};
+    if (!warunki.isEmpty())
+        linie << QStringLiteral("where ") + warunki.join(QStringLiteral(" and "));
+    linie << QStringLiteral("order by %1%2").arg(pole, rosnaco ? QString() : QStringLiteral(" DESC"));
+    q.close();
+    q.clearParams();
+    q.setSql(linie);
+    for (const auto& p : parametry)
+        q.setParam(p.first, p.second);
+}
+
+bool WierszPasujeDoFiltra(const KolumnyWyliczoneSterownika& w, const QStringList& filtry)
+{
+    const auto& kolumny = KolumnyListySterownikow();
+    for (int i = 0; i < kolumny.size(); ++i) {
+        const QString tekst = filtry.value(i).trimmed();
+        if (tekst.isEmpty() || !kolumny[i].wyliczona)
+            continue;
+        QString wartosc;
+        if (kolumny[i].pole == QLatin1String("DEVICETYPE_STR"))
+            wartosc = w.DEVICETYPE_STR;
+        else if (kolumny[i].pole == QLatin1String("comStr"))
+            wartosc = w.comStr;
+        else
+            wartosc = w.ADDRESS485str;
+        if (!wartosc.contains(tekst, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+bool SortowanieListy::klik(const QString& pole)
+{
+    bool sortowalna = false;
+    for (const auto& k : KolumnyListySterownikow())
+        sortowalna = sortowalna || (k.pole == pole && !k.wyliczona);
+    if (!sortowalna)
+        return false;
+    m_rosnaco = pole == m_pole ? !m_rosnaco : true;
+    m_pole = pole;
+    return true;
+}
+
+qint32 OperacjeListySterownikow::Nowy(const EdytorSterownika& edytor)
+{
+    TSterownikUstawienia r = NowySterownik();
+    if (!m_st.DodajSterownik(r))
+        return 0;
+    const qint32 id = r.ID_LOGGER;
+    if (edytor(true, r)) {
+        r.ID_LOGGER = id;
+        r.PROTOCOL = 1;
+        m_st.ZmienSterownik(r);
+        return id;
+    }
+    m_st.UsunSterownik(id);
+    return 0;
+}
+
+bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
+{
+    TSterownikUstawienia r;
+    try {
+        m_st.CzytajSterownik(id, r, true);
+    } catch (const std::exception& e) {
+        ui::PokazOstrzezenie(QStringLiteral("Предупреждение"), QString::fromUtf8(e.what()));
+        return false;
+    }
+    if (!edytor(false, r))
+        return false;
+    r.ID_LOGGER = id;
+    r.PROTOCOL = 1;
+    const bool zmieniony = m_st.ZmienSterownik(r);
+    const bool setup = m_st.ZapiszSetup(id, r.SETUP);
+    return zmieniony && setup;
+}
+
+bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
+{
+    if (m_st.LiczbaProcesowSterownika(id) >= 1) {
+        ui::PokazOstrzezenie(QStringLiteral("Предупреждение"),
+                             QStringLiteral("Пульт управления не может быть удален") + QChar(13) +
+                                 QStringLiteral("У выбранного пульта управления зарегистрированы процессы"));
+        return false;
+    }
+    if (!ui::PytanieTakNie(QStringLiteral("Подтверждение"),
+                           QStringLiteral("Удалить ли выбранный контроллер: %1").arg(nazwa)))
+        return false;
+    return m_st.UsunSterownik(id);
+}
+
+bool MozeDodacSterownik(int poziomUprawnien)
+{
+    return poziomUprawnien != kPoziomTechnologa;
+}
+
+}  // namespace vyx

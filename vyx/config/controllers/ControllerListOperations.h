@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "vyx/core/catalog/ControllerListColumns.h"
+#include "vyx/core/catalog/TSterownikUstawienia.h"
+
+namespace db {
+class Query;
+}
+
+namespace vyx {
+
+class Tdm1Sterowniki;
+
+// The columns of the controller list, in grid order: their fields and titles.
+struct KolumnaListySterownikow {
+    QString pole;
+    QString tytul;
+    bool wyliczona;  // calculated: neither sorted nor filtered in SQL
+};
+const QVector<KolumnaListySterownikow>& KolumnyListySterownikow();
+
+// The list query's text: every LOGGERS row, filtered by the non-empty texts (one per
+// column of KolumnyListySterownikow(), missing ones empty) on the stored columns, ordered
+// by `sortowanie` (a stored column) ascending or descending. The typed texts become the
+// bound parameters FILTR_0.. (upper(column) like '%TEXT%'); nothing typed reaches the
+// text. Sets the text and the parameters of `q`; the query is left closed.
+void UstawZapytanieListy(db::Query& q, const QStringList& filtry, const QString& sortowanie, bool rosnaco);
+
+// The filter of the calculated columns, applied to the fetched rows: true when every
+// non-empty text of a calculated column occurs (case-insensitively) in its value.
+bool WierszPasujeDoFiltra(const KolumnyWyliczoneSterownika& kolumny, const QStringList& filtry);
+
+// The sort state of the list: a click on a title of a stored column sorts by it,
+// ascending, or inverts the direction when it is the column last clicked; a calculated
+// column does not sort (false).
+class SortowanieListy {
+public:
+    bool klik(const QString& pole);
+    void pokazanie() { m_rosnaco = true; }  // each showing starts ascending
+    const QString& pole() const { return m_pole; }
+    bool rosnaco() const { return m_rosnaco; }
+
+private:
+    QString m_pole;
+    bool m_rosnaco = true;
+};
+
+// Edits one controller's settings; true when confirmed (the record then holds them).
+using EdytorSterownika = std::function<bool(bool nowy, TSterownikUstawienia& r)>;
+
+// The list's commands on the database. The caller reopens the list afterwards.
+class OperacjeListySterownikow {
+public:
+    explicit OperacjeListySterownikow(Tdm1Sterowniki& sterowniki) : m_st(sterowniki) {}
+
+    // New: inserts a row from a new record (default channel names, clock sync on) taking
+    // the key the insert returned, opens the editor; on OK stores the row with PROTOCOL 1,
+    // on Cancel deletes that row (by its own key only). The new key, or 0 when the insert
+    // failed or the controller was not kept.
+    qint32 Nowy(const EdytorSterownika& edytor);
+    // Edit: reads the row with its SETUP values, opens the editor; on OK stores the row
+    // with PROTOCOL 1 and the 100 SETUP values. True when stored.
+    bool Edytuj(qint32 id, const EdytorSterownika& edytor);
+    // Delete: refused with a warning while the controller has processes; otherwise asks
+    // and deletes on Yes. True when deleted.
+    bool Usun(qint32 id, const QString& nazwa);
+
+private:
+    Tdm1Sterowniki& m_st;
+};
+
+// Rights: the New command (button and Insert key) is not offered to a technologist.
+constexpr int kPoziomTechnologa = 99;
+bool MozeDodacSterownik(int poziomUprawnien);
+
+}  // namespace vyx

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+#include <QList>
+
+#include "vyx/config/controllers/ControllerListOperations.h"
+#include "vyx/config/controllers/ControllerSettingsWindow.h"
+
+class QLineEdit;
+class QTableView;
+class QToolButton;
+class Tdm1;
+
+namespace vyx {
+
+class ModelListySterownikow;
+class SterowanieTransmisja;
+class Tdm1Sterowniki;
+
+// What the controller list takes from the rest of the program.
+struct KontekstListySterownikow {
+    // The logged-in user's rights level (0 nobody, 99 technologist, 100 and above
+    // administrator), asked at each showing and each command.
+    std::function<int()> poziomUprawnien = [] { return 0; };
+    // The settings window (EdytujUstawieniaSterownika unless set).
+    EdytorSterownika edytor;
+    // Passed to the settings window when `edytor` is not set.
+    KontekstOknaSterownika oknoSterownika;
+};
+
+// The controller list ("Установка пульта"): every LOGGERS row with its connection, type
+// and activity; New, Edit, Delete, filter and sort. Works on the module's shared list
+// query IBQuerySterownikiAll.
+class OknoListySterownikow : public QDialog {
+    Q_OBJECT
+public:
+    OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki, KontekstListySterownikow kontekst,
+                         QWidget* parent = nullptr);
+    ~OknoListySterownikow() override;
+
+    // The commands of the buttons and keys.
+    void NowySterownik();
+    void EdytujBiezacy();
+    void UsunBiezacy();
+    void Odswiez();
+    void WyczyscFiltr();
+    void KliknietoTytul(int kolumna);
+
+    // The key of the current row, 0 when the list is empty.
+    qint32 biezacyKlucz() const;
+    void przejdzDo(qint32 id);
+
+    QTableView* siatka() const { return m_siatka; }
+    ModelListySterownikow* model() const { return m_model; }
+    QLineEdit* filtr(int kolumna) const { return m_filtry.value(kolumna); }
+    QToolButton* przyciskNowy() const { return m_nowy; }
+    const SortowanieListy& sortowanie() const { return m_sort; }
+
+    // Closing leaves the shared list query unfiltered (other windows pick controllers
+    // from it); the sort order stays, and the filter texts apply again at the next showing.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void otworz(qint32 zachowaj);
+    void ulozPolaFiltra();
+    QStringList tekstyFiltra() const;
+    bool edytuj(bool nowy, TSterownikUstawienia& r);
+
+    Tdm1& m_dm;
+    Tdm1Sterowniki& m_st;
+    KontekstListySterownikow m_kontekst;
+    SortowanieListy m_sort;
+    ModelListySterownikow* m_model;
+    QTableView* m_siatka;
+    QWidget* m_pasekFiltra;
+    QList<QLineEdit*> m_filtry;
+    QToolButton* m_nowy;
+};
+
+// Shows the list modally with the main window's traffic stopped meanwhile.
+void PokazListeSterownikow(OknoListySterownikow& okno, SterowanieTransmisja& transmisja);
+
+}  // namespace vyx

@@ -1,0 +1,50 @@
+#include "vyx/core/controllers/ControllerLists.h"
+
+#include "vyx/core/db/Query.h"
+
+namespace vyx {
+
+namespace {
+
+template <typename Fn>
+void przejdz(db::Query& zapytanie, const QString& filtrTypu, Fn&& dodaj)
+{
+    zapytanie.close();
+    zapytanie.open();
+    for (zapytanie.first(); !zapytanie.eof(); zapytanie.next()) {
+        if (!filtrTypu.isEmpty() && zapytanie.field(QStringLiteral("DEVICETYPE")).toString() != filtrTypu)
+            continue;
+        dodaj();
+    }
+}
+
+}  // namespace
+
+void ListaNazwSterownikow(QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu)
+{
+    przejdz(zapytanie, filtrTypu,
+            [&] { nazwy << zapytanie.field(QStringLiteral("CAPTION_LOGGER")).toString(); });
+}
+
+void ListaSterownikow(QStringList& klucze, QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu)
+{
+    przejdz(zapytanie, filtrTypu, [&] {
+        klucze << QString::number(zapytanie.field(QStringLiteral("ID_LOGGER")).toInt());
+        nazwy << zapytanie.field(QStringLiteral("CAPTION_LOGGER")).toString();
+    });
+}
+
+KolumnyWyliczoneSterownika IBQuerySterownikiAllCalcFields(const db::Query& zapytanie)
+{
+    return IBQuerySterownikiAllCalcFields(zapytanie, zapytanie.recNo());
+}
+
+KolumnyWyliczoneSterownika IBQuerySterownikiAllCalcFields(const db::Query& zapytanie, int wiersz)
+{
+    const db::ResultTableModel& m = zapytanie.model();
+    const auto v = [&](const char* kolumna) { return m.value(wiersz, QString::fromLatin1(kolumna)); };
+    return KolumnyWyliczone(v("DEVICETYPE").toString(), v("DEVICECODE").toString(), v("BAUDRATE").toLongLong(),
+                            v("COM").toLongLong(), v("ADDRESS485").toLongLong(), v("LAN_ACTIVE").toLongLong());
+}
+
+}  // namespace vyx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+#include "vyx/core/catalog/ControllerListColumns.h"
+
+namespace db {
+class Query;
+}
+
+namespace vyx {
+
+// The controller pick-lists of the windows. Each reopens the given LOGGERS query (for
+// example the module's IBQuerySterownikiAll, ordered by CAPTION_LOGGER) and walks it from
+// its first row: a row whose DEVICETYPE differs from a non-empty filter (exact,
+// case-sensitive) is skipped. The lists are appended to, not cleared; the order is the
+// query's; the query is left open. Database errors reach the caller.
+void ListaNazwSterownikow(QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu);
+void ListaSterownikow(QStringList& klucze, QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu);
+
+// The calculated columns of the current row of a LOGGERS query (DEVICETYPE, DEVICECODE,
+// BAUDRATE, COM, ADDRESS485, LAN_ACTIVE); of row `wiersz` with the second form.
+KolumnyWyliczoneSterownika IBQuerySterownikiAllCalcFields(const db::Query& zapytanie);
+KolumnyWyliczoneSterownika IBQuerySterownikiAllCalcFields(const db::Query& zapytanie, int wiersz);
+
+}  // namespace vyx

@@ -1,0 +1,29 @@
+#include "vyx/core/events/ControllerStatusText.h"
+
+#include <QStringList>
+
+namespace vyx {
+
+QString OpisStatusuSterownika(int kod, const QString& typSterownika, const QString& tekst)
+{
+    if (kod == 200)
+        return QStringLiteral("Нет связи");
+    static const QStringList nazywajace{QStringLiteral("vrl-500"), QStringLiteral("belora"),  QStringLiteral("ziz-500"),
+                                        QStringLiteral("hls-500"), QStringLiteral("qvx1000"), QStringLiteral("hls2000"),
+                                        QStringLiteral("hlsmas")};
+    if (!nazywajace.contains(typSterownika))
+        return QStringLiteral("ERROR-%1").arg(kod);
+    if (kod > 4000)
+        kod -= 4001;
+    if (kod == 118 || kod == 198)
+        return QStringLiteral("допустимое отклонение Влажн. от заданной:");
+    if (kod == 119 || kod == 199)
+        return QStringLiteral("допустимое отклонение темп. от заданной:");
+    if (kod >= 89)
+        return tekst;
+    if (typSterownika == QLatin1String("hls-500"))
+        return QStringLiteral("ERROR-") + tekst;
+    return QStringLiteral("ERROR-%1 %2").arg(kod + 1).arg(tekst);
+}
+
+}  // namespace vyx

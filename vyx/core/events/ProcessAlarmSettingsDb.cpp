@@ -1,0 +1,15 @@
+#include "vyx/core/events/ProcessAlarmSettingsDb.h"
+
+#include "vyx/core/schema/SettingsRows.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+
+namespace vyx {
+
+UstawieniaAlarmuProcesu CzytajAlarmProcesu(Tdm1& dm)
+{
+    schema::Tdm1SchemaSession session(dm);
+    const schema::SettingsRows wiersze(session);
+    return CzytajAlarmProcesu([&](const QString& nazwa) { return wiersze.CzytajUstawienie(nazwa); });
+}
+
+}  // namespace vyx

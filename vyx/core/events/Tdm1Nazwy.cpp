@@ -1,0 +1,163 @@
+#include "vyx/core/events/Tdm1Nazwy.h"
+
+#include <QStringList>
+
+#include "vyx/core/db/Tdm1.h"
+
+namespace vyx {
+
+namespace {
+
+const QString kMycie = QStringLiteral("МОЙКА");
+
+// Opens a reader on the module's read transaction with the values bound in the order of
+// the parameters.
+void otworz(db::Query& q, const QVariantList& wartosci)
+{
+    const QStringList nazwy = q.paramNames();
+    for (int i = 0; i < nazwy.size(); ++i)
+        q.setParam(nazwy[i], wartosci.value(i));
+    q.open();
+}
+
+}  // namespace
+
+QString DomyslnaNazwaKroku(int krok, const QString& typSterownika)
+{
+    if (typSterownika != QLatin1String("tks2100") && typSterownika != QLatin1String("kon-vq"))
+        return {};
+    static const QStringList nazwy{QStringLiteral("ОСАДКА"),     QStringLiteral("СУШКА 1"),     QStringLiteral("СУШКА 2"),
+                                   QStringLiteral("КОПЧЕНИЕ 1"), QStringLiteral("КОПЧЕНИЕ 2"),  QStringLiteral("КОПЧЕНИЕ 3"),
+                                   QStringLiteral("ПРОВЕТРИВАНИЕ"), QStringLiteral("ВАРКА 1"), QStringLiteral("ВАРКА 2"),
+                                   QStringLiteral("ОБЖАРКА"),    QStringLiteral("ОХЛАЖДЕНИЕ"), kMycie};
+    return krok >= 1 && krok <= 12 ? nazwy[krok - 1] : QString();
+}
+
+void Tdm1Nazwy::NazwaProgramu(double& czasSzacowany, double& odchylka, bool& zProcesu, int idLogger, int program,
+                              int idProces, int trybProduktu, int numerIdentyfikatora, int rodzajIdentyfikatora,
+                              QString& nazwa)
+{
+    if (program == 101) {
+        nazwa = kMycie;
+        return;
+    }
+    db::Query globalna(m_dm.IBTransactionGet,
+                       {QStringLiteral("select * from NAZWY_PROGRAMOW where ID_LOGGER = :ID and NR_PROGRAMU = :NR")});
+    otworz(globalna, {idLogger, program});
+    QString nazwaGlobalna;
+    czasSzacowany = 0;
+    odchylka = 0;
+    if (!globalna.isEmpty()) {
+        nazwaGlobalna = globalna.field(QStringLiteral("NAZWA_PROG")).toString();
+        czasSzacowany = globalna.field(QStringLiteral("SZAC_CZAS")).toDouble();
+        odchylka = globalna.field(QStringLiteral("ODCHYLKA")).toDouble();
+    }
+    if (trybProduktu <= 0) {
+        db::Query q(m_dm.IBTransactionGet);
+        if (idProces != 0) {
+            q.setSql(QStringLiteral("select FIRST 1 * from NAZWY_PROGRAMOW where (ID_LOGGER = :ID and ID_PROCES = :P) "
+                                    "order by NR_PROGRAMU"));
+            otworz(q, {idLogger, idProces});
+        } else {
+            q.setSql(QStringLiteral("select FIRST 1 * from NAZWY_PROGRAMOW where (ID_LOGGER = :ID and NR_PROGRAMU = :NR) "
+                                    "order by NR_PROGRAMU"));
+            otworz(q, {idLogger, program});
+        }
+        zProcesu = false;
+        if (q.isEmpty()) {
+            nazwa = nazwaGlobalna;
+        } else {
+            nazwa = q.field(QStringLiteral("NAZWA_PROG")).toString();
+            zProcesu = q.field(QStringLiteral("ID_PROCES")).toInt() > 0;
+        }
+        return;
+    }
+    nazwa.clear();
+    if (numerIdentyfikatora < 1 || numerIdentyfikatora > 12)
+        return;
+    // The column name comes from the number 1..12, never from outside text.
+    db::Query id(m_dm.IBTransactionGet, {QStringLiteral("select ID%1 as WYN from PROCES_MAIN where ID_PROCES = :P")
+                                              .arg(numerIdentyfikatora)});
+    otworz(id, {idProces});
+    if (!id.isEmpty())
+        nazwa = id.field(0).toString();
+    db::Query slownik(m_dm.IBTransactionGet,
+                      {QStringLiteral("select i.NAZWA from IDENTYFIKATORY2 i where i.ID_LOGGER = :ID "
+                                      "and i.IDENTYFIKATOR = :IDENT and i.ID_RODZAJ = :RODZAJ")});
+    otworz(slownik, {idLogger, nazwa, rodzajIdentyfikatora});
+    if (!slownik.isEmpty())
+        nazwa = slownik.field(0).toString();
+}
+
+QString Tdm1Nazwy::NazwaProgramuKrotko(int idLogger, int program, int idProces)
+{
+    double czas = 0, odchylka = 0;
+    bool zProcesu = false;
+    QString nazwa;
+    NazwaProgramu(czas, odchylka, zProcesu, idLogger, program, idProces, 0, 0, 0, nazwa);
+    return nazwa;
+}
+
+QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int idProces, bool mycie, int idData)
+{
+    if (mycie && typ != QLatin1String("qvex700"))
+        return kMycie;
+    static const QStringList zeSlownikiem{QStringLiteral("qvex700"), QStringLiteral("vrl-500"), QStringLiteral("kon-vq"),
+                                          QStringLiteral("kon-vq-q500"), QStringLiteral("belora"), QStringLiteral("qvx1000"),
+                                          QStringLiteral("hls2000"), QStringLiteral("ziz-500"), QStringLiteral("hls-500"),
+                                          QStringLiteral("hlsmas"), QStringLiteral("tks2100")};
+    QString nazwa;
+    if (!zeSlownikiem.contains(typ)) {
+        nazwa = DomyslnaNazwaKroku(krok, typ).trimmed();
+    } else {
+        db::Query q(m_dm.IBTransactionGet);
+        if (typ == QLatin1String("qvex700")) {
+            q.setSql(QStringLiteral(
+                "select FIRST 1 NAZWA_PROG from NAZWY_KROKOW where (ID_LOGGER = :ID and ID_PROCES = :P and "
+                "NR_PROGRAMU = :NR and ID_DATA <= :D) or ((ID_PROCES = 0 or ID_PROCES is null) and ID_LOGGER = :ID2 "
+                "and NR_PROGRAMU = :NR2) order by ID_DATA desc"));
+            otworz(q, {idLogger, idProces, krok, idData, idLogger, krok});
+        } else {
+            q.setSql(QStringLiteral("select NAZWA_PROG from NAZWY_KROKOW where ID_LOGGER = :ID and NR_PROGRAMU = :NR"));
+            otworz(q, {idLogger, krok});
+        }
+        if (!q.isEmpty())
+            nazwa = q.field(0).toString().trimmed();
+        if (nazwa.isEmpty() && (typ == QLatin1String("tks2100") || typ == QLatin1String("kon-vq")))
+            nazwa = DomyslnaNazwaKroku(krok, typ).trimmed();
+    }
+    return nazwa.isEmpty() ? QStringLiteral(" ") : nazwa;
+}
+
+QString Tdm1Nazwy::NazwaIdentyfikatoraRodzaju(int idLogger, int n, const QString& identyfikator)
+{
+    if (n < 1 || n > 12)
+        return identyfikator;
+    db::Query rodzaj(m_dm.IBTransactionGet,
+                     {QStringLiteral("select ID_NAGLOWEK%1 as RODZAJ from LOGGERS where ID_LOGGER = :ID").arg(n)});
+    otworz(rodzaj, {idLogger});
+    const QVariant r = rodzaj.isEmpty() ? QVariant() : rodzaj.field(0);
+    db::Query slownik(m_dm.IBTransactionGet,
+                      {QStringLiteral("select i.NAZWA from IDENTYFIKATORY2 i where i.ID_LOGGER = :ID "
+                                      "and i.IDENTYFIKATOR = :IDENT and i.ID_RODZAJ = :RODZAJ")});
+    otworz(slownik, {idLogger, identyfikator, r.isNull() ? QVariant(0) : r});
+    return slownik.isEmpty() ? identyfikator : slownik.field(0).toString();
+}
+
+QString Tdm1Nazwy::NazwaOperatoraKEV(const QString& tekst)
+{
+    bool ok = false;
+    const int numer = tekst.left(2).toInt(&ok);
+    if (!ok)
+        return QStringLiteral("0");
+    try {
+        db::Query q(m_dm.IBTransactionGet,
+                    {QStringLiteral("select OPERATOR_NAME from KEV120_OPERATORS where ID_OPERATOR = :N")});
+        otworz(q, {numer});
+        return q.isEmpty() ? tekst : q.field(0).toString();
+    } catch (const std::exception&) {
+        return QStringLiteral("0");
+    }
+}
+
+}  // namespace vyx

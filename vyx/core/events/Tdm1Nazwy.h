@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class Tdm1;
+
+namespace vyx {
+
+// The built-in step names of "tks2100" and "kon-vq" (steps 1..12); empty otherwise.
+QString DomyslnaNazwaKroku(int krok, const QString& typSterownika);
+
+// The name dictionaries the live views and the process list look up: program, step,
+// identifier and KEV-120 operator names. Main thread only, reading in the module's shared
+// read transaction; every value is a bound parameter. Database errors reach the caller
+// except where a routine says otherwise.
+class Tdm1Nazwy {
+public:
+    explicit Tdm1Nazwy(Tdm1& dm) : m_dm(dm) {}
+
+    // The product name of a process or program with the program's estimated time and
+    // deviation. Program 101 is the washing program ("МОЙКА"). Mode 0 or less: the name of
+    // the program (the process's own when a process is given, else the global one); above
+    // 0: identifier n (1..12) of the process, named through the identifier dictionary of
+    // the given kind.
+    void NazwaProgramu(double& czasSzacowany, double& odchylka, bool& zProcesu, int idLogger, int program, int idProces,
+                       int trybProduktu, int numerIdentyfikatora, int rodzajIdentyfikatora, QString& nazwa);
+    // NazwaProgramu with mode, identifier number and kind 0.
+    QString NazwaProgramuKrotko(int idLogger, int program, int idProces = 0);
+
+    // The name of a step as of one sample: "МОЙКА" while washing (but on a Qvex 700); the
+    // stored name for the HLS types and tks2100 (Qvex 700: the one recorded in the process
+    // at or before the sample, else the global one); the built-in names for tks2100 and
+    // kon-vq; " " when nothing is found.
+    QString NazwaKroku(int idLogger, int krok, const QString& typSterownika, int idProces, bool mycie, int idData);
+
+    // The dictionary name of identifier n (1..12) of the controller's kind for that
+    // number; the identifier itself when the dictionary has none.
+    QString NazwaIdentyfikatoraRodzaju(int idLogger, int n, const QString& identyfikator);
+
+    // The name of the KEV-120 operator whose number is the first two characters of the
+    // text; the text itself without such an operator; "0" when the lookup fails.
+    QString NazwaOperatoraKEV(const QString& tekst);
+
+private:
+    Tdm1& m_dm;
+};
+
+}  // namespace vyx

@@ -1,0 +1,349 @@
+// Process headers: finding, inserting, matching and closing the rows of PROCES_MAIN.
+
+#include "vyx/core/store/ProcessStore.h"
+
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/store/StoreValues.h"
+
+using namespace store;
+
+namespace {
+
+const QString kLastSample = QStringLiteral(
+    "select first 1 * from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
+    "order by SAMPLE_DT desc, ID_DATA desc");
+
+const QString kNewestByProgram = QStringLiteral(
+    "select first 1 ID_PROCES, START_DT, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
+    "where ID_LOGGER = ? and PROGRAM_NR = ? and CONTROLLER_PROC_NR = ? order by START_DT desc");
+
+// The header of a process start decoded into an event record.
+QVariantMap headerColumns(const TwartZadaneHls& r)
+{
+    QVariantMap c;
+    c[QStringLiteral("ID_LOGGER")] = r.idSterownika;
+    c[QStringLiteral("START_DT")] = timestampValue(r.czasStartu);
+    c[QStringLiteral("PROGRAM_NR")] = r.nrProgramu;
+    c[QStringLiteral("OPERATOR")] = r.nrOperatora;
+    c[QStringLiteral("CONTROLLER_PROC_NR")] = r.nrProcesuSterownika;
+    return c;
+}
+
+}  // namespace
+
+int ProcessStore::insertHeader(const QVariantMap& columns)
+{
+    // The key comes back from the insert itself: a generator read after the insert could
+    // give the key of another connection's row.
+    QVariantList values;
+    const QString sql = insertText(QStringLiteral("PROCES_MAIN"), columns, values) + QStringLiteral(" returning ID_PROCES");
+    QVariantMap row;
+    if (!change(sql, values, &row) || row.value(QStringLiteral("ID_PROCES")).isNull())
+        return -1;
+    return row.value(QStringLiteral("ID_PROCES")).toInt();
+}
+
+std::optional<QVariantMap> ProcessStore::lastSample(int idProces)
+{
+    return selectFirst(kLastSample, {idProces});
+}
+
+int ProcessStore::DodajNaglowekProcesu(int idLogger, double start, int programNr, int controllerProcNr, int alarmStat,
+                                       int operatorNr, const QStringList& ids1to8)
+{
+    QVariantMap c;
+    c[QStringLiteral("ID_LOGGER")] = idLogger;
+    c[QStringLiteral("START_DT")] = timestampValue(start);
+    c[QStringLiteral("PROGRAM_NR")] = nullWhenNegative(programNr);
+    c[QStringLiteral("CONTROLLER_PROC_NR")] = controllerProcNr;
+    c[QStringLiteral("ALARM_STAT")] = alarmStat;
+    c[QStringLiteral("OPERATOR")] = nullWhenNegative(operatorNr);
+    for (int i = 0; i < 8; ++i)
+        c[QStringLiteral("ID%1").arg(i + 1)] = ids1to8.value(i);
+    return insertHeader(c);
+}
+
+void ProcessStore::ZamknijProces(int idProces, int alarmStat, double end)
+{
+    if (!closeTimeAccepted(end, now()))
+        return;
+    change(QStringLiteral("update PROCES_MAIN set END_DT = ?, ALARM_STAT = ? where ID_PROCES = ?"),
+           {timestampValue(end), alarmStat, idProces});
+}
+
+double ProcessStore::CzasOstatniejProbki(int idProces)
+{
+    const QString sql = QStringLiteral(
+        "select first 1 SAMPLE_DT from PROCES_DATA_026 where ID_PROCES = ? order by ID_DATA desc");
+    try {
+        const auto row = selectFirst(sql, {idProces});
+        return row ? serialOf(row->value(QStringLiteral("SAMPLE_DT"))) : 0.0;
+    } catch (const db::Error& e) {
+        readFailed(sql, e.message());
+        return 0.0;
+    }
+}
+
+namespace {
+
+const QString kNewestByNumber = QStringLiteral(
+    "select first 1 ID_PROCES, START_DT, END_DT from PROCES_MAIN "
+    "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? order by ID_PROCES desc");
+
+}  // namespace
+
+std::optional<StoredProcess> ProcessStore::newestByNumber(int idLogger, int controllerProcNr, bool withLastSample)
+{
+    const auto row = selectFirst(kNewestByNumber, {idLogger, controllerProcNr});
+    if (!row)
+        return std::nullopt;
+    StoredProcess p;
+    p.idProces = row->value(QStringLiteral("ID_PROCES")).toInt();
+    p.startDt = serialOf(row->value(QStringLiteral("START_DT")));
+    p.endSet = !row->value(QStringLiteral("END_DT")).isNull();
+    if (p.idProces != 0 && withLastSample)
+        p.lastSample = CzasOstatniejProbki(p.idProces);
+    return p;
+}
+
+int ProcessStore::ZnajdzOtwartyProces(int idLogger, int controllerProcNr, const QString& deviceType, double time)
+{
+    try {
+        const auto p = newestByNumber(idLogger, controllerProcNr, !isTerminalType(deviceType));
+        return p ? chooseOpenProcess(deviceType, *p, time, m_side) : -1;
+    } catch (const db::Error& e) {
+        readFailed(kNewestByNumber, e.message());
+        return -1;
+    }
+}
+
+int ProcessStore::ZnajdzProcesPoNumerze(int idLogger, int controllerProcNr, double time)
+{
+    try {
+        const auto p = newestByNumber(idLogger, controllerProcNr, true);
+        return p ? chooseProcessByNumber(*p, time) : -1;
+    } catch (const db::Error& e) {
+        readFailed(kNewestByNumber, e.message());
+        return -1;
+    }
+}
+
+void ProcessStore::ZnajdzProcesPoStarcie(int idLogger, double start, int& idProces)
+{
+    const QString sql = QStringLiteral("select first 1 ID_PROCES from PROCES_MAIN where ID_LOGGER = ? and START_DT = ?");
+    try {
+        if (const auto row = selectFirst(sql, {idLogger, timestampValue(start)}))
+            idProces = row->value(QStringLiteral("ID_PROCES")).toInt();
+    } catch (const db::Error& e) {
+        readFailed(sql, e.message());
+    }
+}
+
+std::optional<QVariantMap> ProcessStore::continueStoredStart(TwartZadaneHls& r, bool (*continues)(double, double))
+{
+    const auto row = selectFirst(kNewestByProgram, {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika});
+    if (!row || !continues(r.czasStartu, serialOf(row->value(QStringLiteral("START_DT")))))
+        return std::nullopt;
+    r.kontynuacja = 1;
+    r.czasStartu = serialOf(row->value(QStringLiteral("START_DT")));
+    r.idProcesu = row->value(QStringLiteral("ID_PROCES")).toInt();
+    return row;
+}
+
+bool ProcessStore::ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& r)
+{
+    try {
+        if (continueStoredStart(r, hlsStartContinues)) {
+            if (const auto s = lastSample(r.idProcesu)) {
+                const int setCycle = s->value(QStringLiteral("SET_CYCL_MIN")).toInt();
+                r.cykl = s->value(QStringLiteral("CYCLE")).toInt();
+                r.minutaCyklu = s->value(QStringLiteral("CYCL_MIN")).toInt() + r.interwal;
+                r.faza = s->value(QStringLiteral("PHASE")).toInt();
+                r.zadaneGodziny = setCycle / 60;
+                r.zadaneMinuty = setCycle % 60;
+                r.zadanaTemp = qint16(s->value(QStringLiteral("SET_TEMPERATURE")).toInt());
+                r.zadanaWilgotnosc = s->value(QStringLiteral("SET_HUMIDITY")).toInt();
+                r.zadanaTempBar = qint16(s->value(QStringLiteral("SET_TEMP_BAR")).toInt());
+            }
+            return true;
+        }
+    } catch (const db::Error& e) {
+        readFailed(kNewestByProgram, e.message());
+        r.idProcesu = -1;
+        return false;
+    }
+    QVariantMap c = headerColumns(r);
+    r.idProcesu = insertHeader(c);
+    return r.idProcesu != -1;
+}
+
+bool ProcessStore::ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& r)
+{
+    try {
+        if (const auto row = continueStoredStart(r, qvex700StartContinues)) {
+            r.k2k5BezZamiany = row->value(QStringLiteral("QVEX700_K2K5_NOTSWAP")).toInt();
+            return true;
+        }
+    } catch (const db::Error& e) {
+        readFailed(kNewestByProgram, e.message());
+        r.idProcesu = -1;
+        return false;
+    }
+    QVariantMap c = headerColumns(r);
+    c[QStringLiteral("QVEX700_K2K5_NOTSWAP")] = 1;
+    r.k2k5BezZamiany = 1;
+    r.idProcesu = insertHeader(c);
+    return r.idProcesu != -1;
+}
+
+namespace {
+
+const QString kQvexLookup = QStringLiteral(
+    "select first 1 ID_PROCES, START_DT, PROGRAM_NR, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
+    "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? and START_DT <= ? order by START_DT desc");
+
+}  // namespace
+
+bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
+{
+    TwartZadaneHls fresh;
+    fresh.idSterownika = r.idSterownika;
+    fresh.nrProcesuSterownika = r.nrProcesuSterownika;
+    fresh.czasStartu = r.czasStartu;
+    r = fresh;
+    const double recordTime = r.czasStartu;
+    m_qvexTimeBound = text::DodajSekundy(1, recordTime);
+    try {
+        const auto row = selectFirst(kQvexLookup, {r.idSterownika, r.nrProcesuSterownika, timestampValue(m_qvexTimeBound)});
+        if (!row || !qvex700RecordFound(recordTime, serialOf(row->value(QStringLiteral("START_DT")))))
+            return false;
+        r.kontynuacja = 1;
+        r.czasStartu = serialOf(row->value(QStringLiteral("START_DT")));
+        r.idProcesu = row->value(QStringLiteral("ID_PROCES")).toInt();
+        r.nrProgramu = row->value(QStringLiteral("PROGRAM_NR")).toInt();
+        r.k2k5BezZamiany = row->value(QStringLiteral("QVEX700_K2K5_NOTSWAP")).toInt();
+        if (const auto z = selectFirst(QStringLiteral("select * from AKTUALNE_ZADANE where ID_STER = ? and ID_PROC_STER = ?"),
+                                       {r.idSterownika, r.nrProcesuSterownika})) {
+            const int setCycle = z->value(QStringLiteral("SET_CYCL_MIN")).toInt();
+            r.cykl = z->value(QStringLiteral("CYCLE")).toInt();
+            r.faza = z->value(QStringLiteral("PHASE")).toInt();
+            r.zadaneGodziny = setCycle / 60;
+            r.zadaneMinuty = setCycle % 60;
+            r.zadanaTemp = qint16(z->value(QStringLiteral("SET_TEMPERATURE")).toInt() / 10);
+            r.zadanaWilgotnosc = z->value(QStringLiteral("SET_HUMIDITY")).toInt();
+            r.zadanaTempBar = qint16(z->value(QStringLiteral("SET_TEMP_BAR")).toInt() / 10);
+            r.czasZmianyZadanych = serialOf(z->value(QStringLiteral("CZAS_ZMIANY")));
+        }
+        r.flagi = 0;
+        r.minutaCyklu = 0;
+        r.interwal = 1;
+        if (const auto s = lastSample(r.idProcesu)) {
+            r.czasBiezacy = serialOf(s->value(QStringLiteral("SAMPLE_DT")));
+            if (s->value(QStringLiteral("CYCLE")).toInt() == r.cykl) {
+                r.minutaCyklu = s->value(QStringLiteral("CYCL_MIN")).toInt();
+            } else {
+                r.minutaCyklu = 0;
+                r.flagi = 2;
+            }
+        }
+        return true;
+    } catch (const db::Error& e) {
+        readFailed(kQvexLookup, e.message());
+        return false;
+    }
+}
+
+int ProcessStore::ZnajdzLubDodajProcesPrek(int idLogger, double time, int& minutes)
+{
+    minutes = 0;
+    const QString maxSql = QStringLiteral("select max(ID_PROCES) as MAKS from PROCES_MAIN where ID_LOGGER = ?");
+    try {
+        const auto row = selectFirst(maxSql, {idLogger});
+        const int newest = row ? row->value(QStringLiteral("MAKS")).toInt() : 0;
+        if (newest > 0) {
+            const auto last = lastSample(newest);
+            if (!last)
+                return newest;
+            if (prekContinues(time, serialOf(last->value(QStringLiteral("SAMPLE_DT"))))) {
+                const auto first = selectFirst(
+                    QStringLiteral("select first 1 SAMPLE_DT from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
+                                   "order by SAMPLE_DT, ID_DATA"),
+                    {newest});
+                minutes = prekMinutes(serialOf(first->value(QStringLiteral("SAMPLE_DT"))), time);
+                return newest;
+            }
+        }
+    } catch (const db::Error& e) {
+        readFailed(maxSql, e.message());
+        return -1;
+    }
+    QVariantMap c;
+    c[QStringLiteral("ID_LOGGER")] = idLogger;
+    c[QStringLiteral("START_DT")] = timestampValue(time);
+    c[QStringLiteral("PROGRAM_NR")] = 1;
+    c[QStringLiteral("OPERATOR")] = 0;
+    c[QStringLiteral("CONTROLLER_PROC_NR")] = 0;
+    minutes = 0;
+    return insertHeader(c);
+}
+
+void ProcessStore::ZamknijProcesHLS(const TwartZadaneHls& r)
+{
+    change(QStringLiteral("update PROCES_MAIN set END_DT = ? where ID_PROCES = ?"),
+           {timestampValue(r.czasBiezacy), r.idProcesu});
+    try {
+        if (const auto s = lastSample(r.idProcesu))
+            change(QStringLiteral("update PROCES_DATA_026 set ALARM = 7 where ID_DATA = ?"),
+                   {s->value(QStringLiteral("ID_DATA"))});
+    } catch (const db::Error& e) {
+        readFailed(kLastSample, e.message());
+    }
+}
+
+bool ProcessStore::ZapiszIdentyfikatoryHLS(const TwartZadaneHls& r)
+{
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < 12; ++i) {
+        sets << QStringLiteral("ID%1 = ?").arg(i + 1);
+        values << r.identyfikatory[size_t(i)];
+    }
+    values << r.idProcesu;
+    change(QStringLiteral("update PROCES_MAIN set %1 where ID_PROCES = ?").arg(sets.join(QStringLiteral(", "))), values);
+    return true;
+}
+
+bool ProcessStore::ZapiszIdentyfikatoryProcesu(int idProces, const TwartZadaneHls& r, int n)
+{
+    n = std::min(n, 12);
+    if (n <= 0)
+        return false;
+    QStringList sets;
+    QVariantList values;
+    for (int i = 1; i <= n; ++i) {
+        sets << QStringLiteral("ID%1 = ?").arg(i);
+        values << r.identyfikatory[size_t(i - 1)].left(128);
+    }
+    values << idProces;
+    return change(QStringLiteral("update PROCES_MAIN set %1 where ID_PROCES = ?").arg(sets.join(QStringLiteral(", "))),
+                  values);
+}
+
+void ProcessStore::ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr, int n, const QString& text,
+                                              const QByteArray& logRecord)
+{
+    if (n < 1 || n > 12)
+        return;
+    double bound = m_qvexTimeBound;
+    if (bound < 1)
+        bound = text::DodajSekundy(1, qvex700RecordTime(logRecord));
+    try {
+        const auto row = selectFirst(kQvexLookup, {idLogger, controllerProcNr, timestampValue(bound)});
+        if (!row)
+            return;
+        change(QStringLiteral("update PROCES_MAIN set ID%1 = ? where ID_PROCES = ?").arg(n),
+               {text, row->value(QStringLiteral("ID_PROCES"))});
+    } catch (const db::Error& e) {
+        readFailed(kQvexLookup, e.message());
+    }
+}

@@ -1,0 +1,218 @@
+// Process samples: the plain and event-record writers of PROCES_DATA_026, the duplicate
+// tests and the corrections.
+
+#include "vyx/core/store/ProcessStore.h"
+
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Query.h"
+#include "vyx/core/store/StoreValues.h"
+
+using namespace store;
+
+namespace {
+
+const QString kLastSampleAny = QStringLiteral(
+    "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? order by ID_DATA desc");
+
+// The columns a pending Qvex 700 row gets from the next sample.
+const QStringList kQvexCorrected{
+    QStringLiteral("LICZNIK1"), QStringLiteral("LICZNIK2"), QStringLiteral("HUMIDITY"), QStringLiteral("TEMPERATURE"),
+    QStringLiteral("TEMP_BAR"), QStringLiteral("CYCL_MIN"), QStringLiteral("SET_CYCL_MIN"),
+    QStringLiteral("SET_TEMPERATURE"), QStringLiteral("SET_HUMIDITY"), QStringLiteral("PHASETIME1"),
+    QStringLiteral("PHASETIME2"), QStringLiteral("CYCLE"), QStringLiteral("SET_TEMP_BAR"), QStringLiteral("TEMP_PLYTY"),
+    QStringLiteral("TEMP_DYMU"), QStringLiteral("TEMP_KOM_MOKRY"), QStringLiteral("TEMP_K6"), QStringLiteral("K7"),
+    QStringLiteral("K8"), QStringLiteral("K9"), QStringLiteral("K10"), QStringLiteral("K11"), QStringLiteral("K12"),
+    QStringLiteral("PHASE"), QStringLiteral("ALARM_HLS")};
+
+}  // namespace
+
+bool ProcessStore::insertSample(const QVariantMap& columns)
+{
+    QVariantList values;
+    const QString sql = insertText(QStringLiteral("PROCES_DATA_026"), columns, values);
+    return change(sql, values);
+}
+
+bool ProcessStore::addPlain(PlainLayout layout, const PlainSample& sample)
+{
+    if (!sampleTimeAccepted(sample.time, now()))
+        return false;
+    return insertSample(plainSampleColumns(layout, sample));
+}
+
+bool ProcessStore::PoprawOstatniaProbke(const PlainSample& s)
+{
+    if (!sampleTimeAccepted(s.time, now()))
+        return false;
+    try {
+        const auto row = selectFirst(kLastSampleAny, {s.idProces});
+        if (!row)
+            return false;
+        return change(QStringLiteral("update PROCES_DATA_026 set SAMPLE_DT = ?, HUMIDITY = ?, TEMP_BAR = ?, TEMPERATURE = ?, "
+                                     "PHASE = ?, CYCL_MIN = ?, SET_CYCL_MIN = ?, SET_TEMPERATURE = ?, SET_HUMIDITY = ?, "
+                                     "ALARM = ?, CYCLE = ?, PHASETIME1 = ?, PHASETIME2 = ? where ID_DATA = ?"),
+                      {timestampValue(s.time), s.humidity, temperature(s.coreTemperature), temperature(s.temperature),
+                       s.phase, s.cycleMinute, s.setCycleMinutes, s.setTemperature, s.setHumidity, s.alarm, s.cycle,
+                       s.phaseTime1, s.fifth, row->value(QStringLiteral("ID_DATA"))});
+    } catch (const db::Error& e) {
+        readFailed(kLastSampleAny, e.message());
+        return false;
+    }
+}
+
+void ProcessStore::closeByEvent(const TwartZadaneHls& r, const TPomiarHls& sample)
+{
+    // The process ends at this sample: its header gets the end time and its last sample the
+    // end mark; no row is inserted.
+    change(QStringLiteral("update PROCES_MAIN set END_DT = ? where ID_PROCES = ?"),
+           {timestampValue(sample.czas), r.idProcesu});
+    try {
+        if (const auto last = lastSample(r.idProcesu)) {
+            change(QStringLiteral("update PROCES_DATA_026 set ALARM = 3, ALARM_HLS = ? where ID_DATA = ?"),
+                   {closingAlarmHls(sample, last->value(QStringLiteral("ALARM_HLS"))),
+                    last->value(QStringLiteral("ID_DATA"))});
+        }
+    } catch (const db::Error& e) {
+        readFailed(QStringLiteral("last sample"), e.message());
+    }
+}
+
+void ProcessStore::addEvent(EventFamily family, TwartZadaneHls& r, const TPomiarHls& sample)
+{
+    if (!sampleTimeAccepted(sample.czas, now()))
+        return;
+    int sampleAlarm = 0;
+    const int alarm = eventAlarmCode(family, r, sample, &sampleAlarm);
+    if (alarm == 3) {
+        closeByEvent(r, sample);
+        return;
+    }
+    const QString sameSql = QStringLiteral(
+        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? and ALARM = ?");
+    try {
+        // A page read again stores nothing new: the same time and alarm are already there.
+        const auto same = selectFirst(sameSql, {r.idProcesu, timestampValue(sample.czas), alarm});
+        if (same && same->value(QStringLiteral("I")).toInt() > 0)
+            return;
+    } catch (const db::Error& e) {
+        readFailed(sameSql, e.message());
+        return;
+    }
+    insertSample(eventSampleColumns(family, r, sample, alarm, sampleAlarm, QVariant()));
+}
+
+void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& correction, const TPomiarHls& sample)
+{
+    if (!sampleTimeAccepted(sample.czas, now()))
+        return;
+    int sampleAlarm = 0;
+    int alarm = eventAlarmCode(EventFamily::Qvex700, r, sample, &sampleAlarm);
+    if (alarm == 3) {
+        closeByEvent(r, sample);
+        return;
+    }
+    if (eventMode) {
+        // The reader sets the alarm of an event row afterwards (ZmienAlarmProbki).
+        QVariantMap c = eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, QVariant());
+        c[QStringLiteral("ALARM")] = QVariant();
+        insertSample(c);
+        return;
+    }
+    const QString pendingSql = QStringLiteral(
+        "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN < 0 order by ID_DATA");
+    const QString sameTimeSql = QStringLiteral(
+        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? "
+        "and (ALARM is null or ALARM not in (9, 73)) and (CYCLE = ? or ALARM = 1)");
+    try {
+        if (const auto pending = selectFirst(pendingSql, {r.idProcesu})) {
+            const QVariantMap c = eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, r.minutaCyklu);
+            QStringList sets;
+            QVariantList values;
+            for (const QString& name : kQvexCorrected) {
+                sets << name + QStringLiteral(" = ?");
+                values << c.value(name);
+            }
+            values << pending->value(QStringLiteral("ID_DATA"));
+            if (change(QStringLiteral("update PROCES_DATA_026 set %1 where ID_DATA = ?").arg(sets.join(QStringLiteral(", "))),
+                       values))
+                correction = true;
+            return;
+        }
+        const auto same = selectFirst(sameTimeSql, {r.idProcesu, timestampValue(sample.czas), r.cykl});
+        if (same && same->value(QStringLiteral("I")).toInt() > 0)
+            return;
+    } catch (const db::Error& e) {
+        readFailed(sameTimeSql, e.message());
+        return;
+    }
+    int cycleMinute = r.minutaCyklu;
+    if (correction) {
+        if (alarm == 2)
+            alarm = 0;
+        if (cycleMinute == 0 && (sample.minutaUrzadzenia & 0x8000))
+            cycleMinute = sample.minutaUrzadzenia & 0x7FFF;
+    }
+    if (insertSample(eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, cycleMinute)))
+        correction = false;
+}
+
+int ProcessStore::OstatniaProbkaPrzed(int idProces, bool includeEmpty, double time)
+{
+    const QString sql = QStringLiteral("select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT < ? %1"
+                                       "order by SAMPLE_DT desc, ID_DATA")
+                            .arg(includeEmpty ? QString() : QStringLiteral("and CYCL_MIN is not null "));
+    try {
+        const auto row = selectFirst(sql, {idProces, timestampValue(time)});
+        return row ? row->value(QStringLiteral("ID_DATA")).toInt() : 0;
+    } catch (const db::Error& e) {
+        readFailed(sql, e.message());
+        return 0;
+    }
+}
+
+void ProcessStore::ZmienAlarmProbki(const TwartZadaneHls& r, quint32 eventCode, bool includeEmpty, bool end, int alarm,
+                                    double time)
+{
+    const int idData = OstatniaProbkaPrzed(r.idProcesu, includeEmpty, time);
+    if (idData == 0)
+        return;
+    change(QStringLiteral("update PROCES_DATA_026 set ALARM = ?, ALARM_HLS = ? where ID_DATA = ?"),
+           {alarm, qvex700EventAlarmHls(eventCode, end, alarm), idData});
+}
+
+bool ProcessStore::JestProbkaOAlarmie(int idProces, int alarm, double time)
+{
+    const QString sql = QStringLiteral(
+        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? and ALARM = ?");
+    try {
+        const auto row = selectFirst(sql, {idProces, timestampValue(time), alarm});
+        return row && row->value(QStringLiteral("I")).toInt() > 0;
+    } catch (const db::Error& e) {
+        readFailed(sql, e.message());
+        return false;
+    }
+}
+
+bool ProcessStore::JestProbkaSterownika(int alarm, int idLogger, double time, int alarmNumber)
+{
+    const QString sql = QStringLiteral(
+        "select first 1 p.ID_DATA from PROCES_DATA_026 p, PROCES_MAIN n where n.ID_PROCES = p.ID_PROCES "
+        "and n.ID_LOGGER = ? and p.SAMPLE_DT = ? and p.ALARM = ?");
+    try {
+        return selectFirst(sql, {idLogger, timestampValue(time), plainAlarmCode(alarm, alarmNumber)}).has_value();
+    } catch (const db::Error& e) {
+        readFailed(sql, e.message());
+        return false;
+    }
+}
+
+void OtworzProbkiProcesu(db::Query& query, int idProces, const std::function<void()>& odswiezWykres)
+{
+    query.close();
+    query.setSql(QStringList{QStringLiteral("Select *"), QStringLiteral("From PROCES_DATA_026"),
+                             QStringLiteral("where ID_PROCES= :ID_PROCES"), QStringLiteral("order by  SAMPLE_DT,ID_DATA")});
+    query.setParam(QStringLiteral("ID_PROCES"), idProces);
+    query.open();
+    if (odswiezWykres)
+        odswiezWykres();
+}

@@ -1,0 +1,229 @@
+#include "vyx/core/store/ProcessStore.h"
+
+#include <ibase.h>
+
+#include <QDateTime>
+
+#include "common/text/DelphiTime.h"
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Statement.h"
+#include "vyx/core/db/TDataModule1.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/db/Transaction.h"
+
+using store::StoreSide;
+
+namespace {
+
+void bindAll(db::Statement& st, const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        st.setValue(i, params.at(i));
+}
+
+QVariantMap currentRow(const db::Statement& st)
+{
+    QVariantMap row;
+    for (int c = 0; c < st.columnCount(); ++c)
+        row.insert(st.columnName(c).toUpper(), st.value(c));
+    return row;
+}
+
+// A key or lock conflict with another writer: worth another try with a new number.
+bool isConflict(const db::Error& e)
+{
+    return e.contains(isc_unique_key_violation) || e.contains(isc_no_dup) || e.contains(isc_lock_conflict)
+           || e.contains(isc_deadlock) || e.contains(isc_update_conflict);
+}
+
+}  // namespace
+
+ProcessStore::ProcessStore(db::Transaction& read, db::Transaction& write, StoreSide side, ReportWriter report)
+    : m_read(read), m_write(write), m_side(side), m_report(std::move(report))
+{
+}
+
+ProcessStore::ProcessStore(TDataModule1& module)
+    : ProcessStore(module.IBTransactionGet, module.IBTransactionSet, StoreSide::Thread,
+                   [&module](const QString& line) { module.ZapiszRaportSystem(line); })
+{
+}
+
+ProcessStore::ProcessStore(Tdm1& module)
+    : ProcessStore(module.IBTransactionGet, module.IBTransactionSet, StoreSide::MainThread)
+{
+}
+
+void ProcessStore::setTransaction(db::Transaction* transaction)
+{
+    m_page = transaction;
+    m_failed = false;
+}
+
+double ProcessStore::now() const
+{
+    return m_now ? m_now() : text::toDelphiDate(QDateTime::currentDateTime());
+}
+
+db::Transaction& ProcessStore::readTransaction()
+{
+    if (m_page)
+        return *m_page;
+    if (!m_read.isActive())
+        m_read.start();
+    return m_read;
+}
+
+QList<QVariantMap> ProcessStore::select(const QString& sql, const QVariantList& params)
+{
+    db::Statement st(readTransaction(), sql);
+    bindAll(st, params);
+    st.execute();
+    QList<QVariantMap> rows;
+    while (st.next())
+        rows << currentRow(st);
+    return rows;
+}
+
+std::optional<QVariantMap> ProcessStore::selectFirst(const QString& sql, const QVariantList& params)
+{
+    const QList<QVariantMap> rows = select(sql, params);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+void ProcessStore::report(const QString& sql, const QString& message)
+{
+    // The entry of a failed statement: "Error: ", its lines each ended by CR LF, a blank and
+    // the server's message. The main-thread twins log nothing.
+    if (!m_report)
+        return;
+    QString entry = QStringLiteral("Error: ");
+    for (const QString& line : sql.split(QLatin1Char('\n')))
+        entry += line + QStringLiteral("\r\n");
+    m_report(entry + QLatin1Char(' ') + message);
+}
+
+void ProcessStore::readFailed(const QString& sql, const QString& message)
+{
+    // A look-up that fails inside a page leaves the page undecided: it must not be kept.
+    if (m_page)
+        m_failed = true;
+    report(sql, message);
+}
+
+bool ProcessStore::change(const QString& sql, const QVariantList& params, QVariantMap* returning, bool* retryable,
+                          bool logFailure)
+{
+    if (retryable)
+        *retryable = false;
+    db::Transaction& t = m_page ? *m_page : m_write;
+    try {
+        if (!m_page && !t.isActive())
+            t.start();
+        db::Statement st(t, sql);
+        bindAll(st, params);
+        st.execute();
+        if (returning)
+            *returning = st.hasRow() ? currentRow(st) : QVariantMap();
+        st.close();
+        if (!m_page && t.isActive())
+            t.commit();
+        return true;
+    } catch (const db::Error& e) {
+        if (!m_page)
+            t.rollbackQuietly();
+        const bool conflict = isConflict(e);
+        if (retryable)
+            *retryable = conflict;
+        if (logFailure || !conflict) {
+            report(sql, e.message());
+            if (m_page)
+                m_failed = true;
+        }
+        return false;
+    } catch (const std::exception& e) {
+        if (!m_page)
+            t.rollbackQuietly();
+        report(sql, QString::fromLocal8Bit(e.what()));
+        if (m_page)
+            m_failed = true;
+        return false;
+    }
+}
+
+int ProcessStore::insertNextNumber(const QString& maxSql, const QVariantList& maxParams, const QString& insertSql,
+                                   const std::function<QVariantList(int)>& insertParams,
+                                   const std::function<int()>& existing)
+{
+    // The next number is the largest stored one + 1. Another writer may take the same
+    // number between the read and the insert: the key then refuses one of the two inserts,
+    // and the refused writer reads again and takes the next free number. A number is
+    // reported only once its row is stored.
+    constexpr int kTries = 50;
+    int tried = 0;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        int number = 0;
+        try {
+            const auto row = selectFirst(maxSql, maxParams);
+            number = row ? row->value(QStringLiteral("MAKS")).toInt() : 0;
+        } catch (const db::Error& e) {
+            readFailed(maxSql, e.message());
+            return -1;
+        }
+        number = std::max(number, tried) + 1;
+        bool retryable = false;
+        if (change(insertSql, insertParams(number), nullptr, &retryable, false))
+            return number;
+        if (!retryable)
+            return -1;
+        tried = number;
+        if (existing) {
+            const int found = existing();
+            if (found > 0)
+                return found;
+        }
+    }
+    report(insertSql, QStringLiteral("no free number after %1 tries").arg(kTries));
+    if (m_page)
+        m_failed = true;
+    return -1;
+}
+
+// --- Main-thread twins ---------------------------------------------------------------
+
+int DodajNaglowekProcesuDm(Tdm1& dm, int idLogger, double start, int programNr, int controllerProcNr, int alarmStat,
+                           int operatorNr, const QStringList& ids1to8)
+{
+    return ProcessStore(dm).DodajNaglowekProcesu(idLogger, start, programNr, controllerProcNr, alarmStat, operatorNr,
+                                                 ids1to8);
+}
+
+void ZamknijProcesDm(Tdm1& dm, int idProces, int alarmStat, double end)
+{
+    ProcessStore(dm).ZamknijProces(idProces, alarmStat, end);
+}
+
+int ZnajdzOtwartyProcesDm(Tdm1& dm, int idLogger, int controllerProcNr, const QString& deviceType, double time)
+{
+    return ProcessStore(dm).ZnajdzOtwartyProces(idLogger, controllerProcNr, deviceType, time);
+}
+
+int ZnajdzProcesPoNumerzeDm(Tdm1& dm, int idLogger, int controllerProcNr, double time)
+{
+    return ProcessStore(dm).ZnajdzProcesPoNumerze(idLogger, controllerProcNr, time);
+}
+
+double CzasOstatniejProbkiDm(Tdm1& dm, int idProces) { return ProcessStore(dm).CzasOstatniejProbki(idProces); }
+bool DodajProbkeDm(Tdm1& dm, const store::PlainSample& sample) { return ProcessStore(dm).DodajProbke(sample); }
+bool DodajProbkeRavDm(Tdm1& dm, const store::PlainSample& sample) { return ProcessStore(dm).DodajProbkeRav(sample); }
+bool DodajProbkeFynDm(Tdm1& dm, const store::PlainSample& sample) { return ProcessStore(dm).DodajProbkeFyn(sample); }
+bool PoprawOstatniaProbkeDm(Tdm1& dm, const store::PlainSample& sample)
+{
+    return ProcessStore(dm).PoprawOstatniaProbke(sample);
+}
+bool ZapiszIdentyfikatoryProcesu(Tdm1& dm, int idProces, const TwartZadaneHls& record, int n)
+{
+    return ProcessStore(dm).ZapiszIdentyfikatoryProcesu(idProces, record, n);
+}

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include "vyx/core/store/ProcessRecords.h"
+#include "vyx/core/store/ProcessRules.h"
+
+namespace db {
+class Query;
+class Transaction;
+class Error;
+}  // namespace db
+class TDataModule1;
+class Tdm1;
+
+// The process store: process headers (PROCES_MAIN), their samples (PROCES_DATA_026), the
+// current set values (AKTUALNE_ZADANE), operator actions (DZIALANIA_OPER) and step names
+// (NAZWY_KROKOW), written for the log readers.
+//
+// A store works on a connection's read and write transactions: a worker thread's process
+// store (TDataModule1, thread rules, failed statements reported to "RaportSystem.txt") or
+// the main database module (Tdm1, the main-thread twins: same routines, the open-process
+// window of 5 days instead of 15, nothing logged). Create one ProcessStore per job and keep
+// it for the job: ZapiszIdentyfikatorQvex700 uses the time bound left by the last
+// ZnajdzProcesQvex700 of the same store.
+//
+// Transactions. By default each change runs in a short transaction of its own on the write
+// transaction (started, executed, committed; rolled back on an error) and reads run on the
+// shared read-committed read transaction. A caller that must store a whole log page
+// atomically hands its own active transaction to setTransaction(): from then on every read
+// and every change of the store runs in that transaction and nothing is committed or
+// rolled back by the store, so the page's own rows are visible to the duplicate tests and a
+// page written twice stores each sample once. A statement that fails there is undone alone
+// (the rest of the transaction stays) and failed() turns true: the caller then rolls the
+// whole page back and does not acknowledge it. For example
+//     ProcessStore store(module);
+//     db::Transaction page(module.IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+//     page.start();
+//     store.setTransaction(&page);
+//     ... ZnajdzLubDodajNaglowekHLS / DodajProbkeHLS for every record of the page ...
+//     if (store.failed()) page.rollback(); else { page.commit(); acknowledge the page; }
+//     store.setTransaction(nullptr);
+//
+// The writers never throw: a failed change is reported as the routine's result (-1, false)
+// or, where the routine has none, only through failed() and the log.
+class ProcessStore {
+public:
+    using ReportWriter = std::function<void(const QString&)>;
+
+    ProcessStore(db::Transaction& read, db::Transaction& write, store::StoreSide side, ReportWriter report = {});
+    // A worker thread's process store: thread rules, failures logged to "RaportSystem.txt".
+    explicit ProcessStore(TDataModule1& module);
+    // The main database module: the main-thread twins.
+    explicit ProcessStore(Tdm1& module);
+
+    store::StoreSide side() const { return m_side; }
+
+    // Runs every read and change in the caller's active transaction (nullptr: back to the
+    // store's own short transactions). Clears failed().
+    void setTransaction(db::Transaction* transaction);
+    db::Transaction* transaction() const { return m_page; }
+    // True when a statement failed since the last setTransaction() or clearFailed().
+    bool failed() const { return m_failed; }
+    void clearFailed() { m_failed = false; }
+
+    // The clock the 7-day limits are measured against (day serial); tests move it.
+    void setClock(std::function<double()> now) { m_now = std::move(now); }
+    double now() const;
+
+    // --- Headers -----------------------------------------------------------------------
+    // New header; its key (taken from the insert itself) or -1 when the insert failed.
+    // A negative program number or operator stores NULL.
+    int DodajNaglowekProcesu(int idLogger, double start, int programNr, int controllerProcNr, int alarmStat,
+                             int operatorNr, const QStringList& ids1to8);
+    // END_DT and ALARM_STAT, only for an end time above 100 and not after now + 7 days.
+    void ZamknijProces(int idProces, int alarmStat, double end);
+    int ZnajdzOtwartyProces(int idLogger, int controllerProcNr, const QString& deviceType, double time);
+    int ZnajdzProcesPoNumerze(int idLogger, int controllerProcNr, double time);
+    // SAMPLE_DT of the process's sample with the greatest ID_DATA; 0 without samples.
+    double CzasOstatniejProbki(int idProces);
+    // The key of the controller's process that started exactly at the time; idProces is left
+    // unchanged when there is none.
+    void ZnajdzProcesPoStarcie(int idLogger, double start, int& idProces);
+    bool ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& record);
+    bool ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& record);
+    bool ZnajdzProcesQvex700(TwartZadaneHls& record);
+    int ZnajdzLubDodajProcesPrek(int idLogger, double time, int& minutes);
+    void ZamknijProcesHLS(const TwartZadaneHls& record);
+    bool ZapiszIdentyfikatoryHLS(const TwartZadaneHls& record);
+    void ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr, int n, const QString& text,
+                                    const QByteArray& logRecord);
+    // Identifiers 1..n (n at most 12) of a process, each cut to 128 characters; false when
+    // nothing was stored.
+    bool ZapiszIdentyfikatoryProcesu(int idProces, const TwartZadaneHls& record, int n);
+
+    // --- Samples -----------------------------------------------------------------------
+    // The plain writers; false when nothing was stored (future time or failure).
+    bool DodajProbke(const store::PlainSample& sample) { return addPlain(store::PlainLayout::Standard, sample); }
+    bool DodajProbkeRav(const store::PlainSample& sample) { return addPlain(store::PlainLayout::Rav, sample); }
+    bool DodajProbkeFyn(const store::PlainSample& sample) { return addPlain(store::PlainLayout::Fyn, sample); }
+    bool DodajProbkePrek(const store::PlainSample& sample) { return addPlain(store::PlainLayout::Prek, sample); }
+    // Overwrites the process's sample with the greatest ID_DATA (alarm number unused).
+    bool PoprawOstatniaProbke(const store::PlainSample& sample);
+    // The event-record writers; they work on copies of the records.
+    void DodajProbkeHLS(TwartZadaneHls record, const TPomiarHls& sample) { addEvent(store::EventFamily::Hls, record, sample); }
+    void DodajProbkeTKR(TwartZadaneHls record, const TPomiarHls& sample) { addEvent(store::EventFamily::Tkr, record, sample); }
+    void DodajProbkeQvex700(bool eventMode, TwartZadaneHls record, bool& correction, const TPomiarHls& sample);
+    // ID_DATA of the latest sample strictly before the time (samples without a cycle minute
+    // only when includeEmpty); 0 when none.
+    int OstatniaProbkaPrzed(int idProces, bool includeEmpty, double time);
+    void ZmienAlarmProbki(const TwartZadaneHls& record, quint32 eventCode, bool includeEmpty, bool end, int alarm,
+                          double time);
+    bool JestProbkaOAlarmie(int idProces, int alarm, double time);
+    // A sample of the controller at the time with the alarm as the plain writers store it
+    // (code 13 with its alarm number: 13 x 256 + number).
+    bool JestProbkaSterownika(int alarm, int idLogger, double time, int alarmNumber = 0);
+
+    // --- Set values, operator actions, step names --------------------------------------
+    void ZapiszZadaneAktualne(int idLogger, int controllerProcNr, const QByteArray& logRecord);
+    // kind 1 set cycle time, 2 set temperature, 3 set humidity, 4 set core temperature.
+    void ZmienZadaneAktualne(int idLogger, int controllerProcNr, int kind, const QByteArray& logRecord);
+    // The NR of the new row, -1 when it could not be stored.
+    int DodajDzialanieOperatora(int idLogger, int menuEntry, double time, int operatorNr);
+    // The step number of the name in the controller's global list, a new number for a new
+    // name; -1 when a new name could not be stored.
+    int NumerKrokuPoNazwie(const QString& name, int idLogger);
+
+    // Rows of a select in the store's read transaction (columns by upper-case name); throws
+    // db::Error.
+    QList<QVariantMap> select(const QString& sql, const QVariantList& params = {});
+
+private:
+    bool addPlain(store::PlainLayout layout, const store::PlainSample& sample);
+    void addEvent(store::EventFamily family, TwartZadaneHls& record, const TPomiarHls& sample);
+    void closeByEvent(const TwartZadaneHls& record, const TPomiarHls& sample);
+    std::optional<QVariantMap> selectFirst(const QString& sql, const QVariantList& params = {});
+    std::optional<QVariantMap> lastSample(int idProces);
+    // The newest stored start of the record's controller, program and process number when
+    // the rule lets the record continue it (kontynuacja, czasStartu and idProcesu are then
+    // set); throws db::Error.
+    std::optional<QVariantMap> continueStoredStart(TwartZadaneHls& record, bool (*continues)(double, double));
+    // The controller's newest row with the process number; throws db::Error.
+    std::optional<store::StoredProcess> newestByNumber(int idLogger, int controllerProcNr, bool withLastSample);
+    int insertHeader(const QVariantMap& columns);
+    bool insertSample(const QVariantMap& columns);
+    // Runs one change; *returning gets the RETURNING row. error gets a copy of the failure.
+    bool change(const QString& sql, const QVariantList& params, QVariantMap* returning = nullptr,
+                bool* retryable = nullptr, bool logFailure = true);
+    int insertNextNumber(const QString& maxSql, const QVariantList& maxParams, const QString& insertSql,
+                         const std::function<QVariantList(int)>& insertParams,
+                         const std::function<int()>& existing = {});
+    void readFailed(const QString& sql, const QString& message);
+    void report(const QString& sql, const QString& message);
+    db::Transaction& readTransaction();
+
+    db::Transaction& m_read;
+    db::Transaction& m_write;
+    db::Transaction* m_page = nullptr;
+    store::StoreSide m_side;
+    ReportWriter m_report;
+    std::function<double()> m_now;
+    bool m_failed = false;
+    double m_qvexTimeBound = 0;
+};
+
+// Main-thread twins on the main database module, as the windows call them.
+int DodajNaglowekProcesuDm(Tdm1& dm, int idLogger, double start, int programNr, int controllerProcNr, int alarmStat,
+                           int operatorNr, const QStringList& ids1to8);
+void ZamknijProcesDm(Tdm1& dm, int idProces, int alarmStat, double end);
+int ZnajdzOtwartyProcesDm(Tdm1& dm, int idLogger, int controllerProcNr, const QString& deviceType, double time);
+int ZnajdzProcesPoNumerzeDm(Tdm1& dm, int idLogger, int controllerProcNr, double time);
+double CzasOstatniejProbkiDm(Tdm1& dm, int idProces);
+bool DodajProbkeDm(Tdm1& dm, const store::PlainSample& sample);
+bool DodajProbkeRavDm(Tdm1& dm, const store::PlainSample& sample);
+bool DodajProbkeFynDm(Tdm1& dm, const store::PlainSample& sample);
+bool PoprawOstatniaProbkeDm(Tdm1& dm, const store::PlainSample& sample);
+bool ZapiszIdentyfikatoryProcesu(Tdm1& dm, int idProces, const TwartZadaneHls& record, int n);
+
+// Opens a sample query for one process ("Select * From PROCES_DATA_026 where ID_PROCES=
+// :ID_PROCES order by SAMPLE_DT,ID_DATA") and then calls the chart refresh when given.
+void OtworzProbkiProcesu(db::Query& query, int idProces, const std::function<void()>& odswiezWykres = {});

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringList>
+#include <QVariantMap>
+#include <QVariant>
+
+#include "common/text/DelphiTime.h"
+
+// Conversions between the store's day serials and the values bound to or read from the
+// database.
+namespace store {
+
+inline QVariant timestampValue(double serial) { return text::fromDelphiDate(serial); }
+
+// A timestamp column as a day serial; 0 for NULL.
+inline double serialOf(const QVariant& value)
+{
+    return value.isNull() ? 0.0 : text::toDelphiDate(value.toDateTime());
+}
+
+// A whole number, NULL when negative.
+inline QVariant nullWhenNegative(int value) { return value < 0 ? QVariant() : QVariant(value); }
+
+// "insert into TABLE (columns) values (?, ...)" for the named columns (names fixed by the
+// store, never from outside); their values are appended to values in the same order.
+inline QString insertText(const QString& table, const QVariantMap& columns, QVariantList& values)
+{
+    QStringList names, marks;
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        names << it.key();
+        marks << QStringLiteral("?");
+        values << it.value();
+    }
+    return QStringLiteral("insert into %1 (%2) values (%3)")
+        .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+}  // namespace store

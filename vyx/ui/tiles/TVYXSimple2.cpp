@@ -1,0 +1,284 @@
+#include "vyx/ui/tiles/TVYXSimple2.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+
+#include <qcustomplot.h>
+
+#include "vyx/ui/tiles/TileArt.h"
+
+namespace vyx {
+
+namespace {
+
+constexpr int kSzerokosc = 248;
+constexpr int kWysokosc = 207;
+const QColor kKolorZadanej(46, 202, 254);
+const QColor kKolorBiezacej(255, 204, 0);
+const QColor kKolorPaska(1, 89, 118);
+
+// Seconds since the epoch of a day serial (the chart's date-time axis).
+double sekundy(double serial)
+{
+    return (serial - 25569.0) * 86400.0;
+}
+
+// Arial of the given point size as the form lays it out at 96 dpi, in pixels so that the
+// labels keep their room on any screen; a condensed face where Arial itself is missing
+// (its common replacements are wider).
+QFont czcionka(int rozmiar, bool pogrubiona)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize((rozmiar * 96 + 36) / 72);
+    f.setBold(pogrubiona);
+    if (!QFontInfo(f).family().contains(QLatin1String("Arial"), Qt::CaseInsensitive)) {
+        f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+        f.setStretch(QFont::SemiCondensed);
+    }
+    return f;
+}
+
+QToolButton* przycisk(QWidget* rodzic, int x, int y, int w, int h)
+{
+    auto* b = new QToolButton(rodzic);
+    b->setGeometry(x, y, w, h);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(w, h));
+    b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    return b;
+}
+
+}  // namespace
+
+QLabel* TVYXSimple2::etykieta(QWidget* rodzic, int x, int y, int w, int h, int rozmiar, bool pogrubiona,
+                              const QColor& kolor, Qt::Alignment wyrownanie)
+{
+    auto* l = new QLabel(rodzic);
+    l->setGeometry(x, y, w, h);
+    l->setFont(czcionka(rozmiar, pogrubiona));
+    l->setAlignment(wyrownanie | Qt::AlignVCenter);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, kolor);
+    l->setPalette(p);
+    return l;
+}
+
+TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), m_model(std::move(uslugi))
+{
+    setFixedSize(kSzerokosc, kWysokosc);
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(true);
+    QPalette tlo = palette();
+    tlo.setColor(QPalette::Window, QColor(178, 214, 238));
+    setPalette(tlo);
+
+    auto* obrazTla = new QLabel(this);
+    obrazTla->setGeometry(0, 0, kSzerokosc, kWysokosc);
+    obrazTla->setPixmap(ObrazTlaKafelka(kSzerokosc, kWysokosc));
+
+    // Value table.
+    PanelWartosci = new QWidget(this);
+    PanelWartosci->setGeometry(4, 54, 235, 113);
+    PanelWartosci->setAutoFillBackground(true);
+    QPalette bialy = PanelWartosci->palette();
+    bialy.setColor(QPalette::Window, Qt::white);
+    PanelWartosci->setPalette(bialy);
+    for (int i = 0; i < 6; ++i) {
+        auto* pasek = new QLabel(PanelWartosci);
+        pasek->setGeometry(1, i * 19, 233, 18);
+        pasek->setAutoFillBackground(true);
+        QPalette pp = pasek->palette();
+        pp.setColor(QPalette::Window, i == 0 ? Qt::white : kKolorPaska);
+        pasek->setPalette(pp);
+    }
+    m_naglowekZadane = etykieta(PanelWartosci, 2, 2, 95, 15, 8, true, kKolorPaska, Qt::AlignHCenter);
+    m_naglowekBiezace = etykieta(PanelWartosci, 137, 2, 95, 15, 8, true, kKolorPaska, Qt::AlignHCenter);
+    for (int i = 0; i < 4; ++i) {
+        const int top = 21 + i * 19;
+        m_wiersze[i] = etykieta(PanelWartosci, 56, top, 121, 15, 8, false, Qt::white, Qt::AlignHCenter);
+        m_zadane[i] = etykieta(PanelWartosci, 5, top, 49, 15, 8, false, kKolorZadanej, Qt::AlignHCenter);
+        m_biezace[i] = etykieta(PanelWartosci, 177, top, 54, 15, 8, false, kKolorBiezacej, Qt::AlignHCenter);
+    }
+    m_wiersze[4] = etykieta(PanelWartosci, 4, 97, 38, 15, 8, false, Qt::white, Qt::AlignHCenter);
+    m_wiersze[5] = etykieta(PanelWartosci, 75, 97, 38, 15, 8, false, Qt::white, Qt::AlignHCenter);
+    m_numerKroku = etykieta(PanelWartosci, 44, 97, 28, 15, 8, false, kKolorZadanej, Qt::AlignHCenter);
+    m_nazwaKroku = etykieta(PanelWartosci, 115, 97, 117, 15, 8, false, kKolorBiezacej, Qt::AlignHCenter);
+
+    // Alarm panel.
+    PanelAlarmu = new QWidget(this);
+    PanelAlarmu->setGeometry(4, 54, 235, 113);
+    PanelAlarmu->setAutoFillBackground(true);
+    PanelAlarmu->setPalette(bialy);
+    PanelAlarmu->hide();
+    ObrazekBledu = new QLabel(PanelAlarmu);
+    ObrazekBledu->setGeometry(90, 30, 54, 50);
+    ObrazekBledu->setPixmap(KlatkaBledu(0));
+    ObrazekBledu->hide();
+    EtykietaAlarmu = etykieta(PanelAlarmu, 6, 78, 223, 50, 10, true, Qt::red, Qt::AlignHCenter);
+    EtykietaAlarmu->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    EtykietaAlarmu->setWordWrap(true);
+    // The glyph sits higher than the form's 30 so that two lines of text fit in the panel.
+    ObrazekBledu->move(90, 4);
+    EtykietaAlarmu->setGeometry(6, 56, 223, 56);
+    m_animacja = new QTimer(this);
+    m_animacja->setInterval(500);
+    connect(m_animacja, &QTimer::timeout, this, [this] { ObrazekBledu->setPixmap(KlatkaBledu(++m_klatka)); });
+
+    // Trend chart.
+    PanelWykresu = new QWidget(this);
+    PanelWykresu->setGeometry(4, 54, 235, 113);
+    PanelWykresu->hide();
+    WykresTrendu = new QCustomPlot(PanelWykresu);
+    WykresTrendu->setGeometry(0, 0, 235, 113);
+    WykresTrendu->setBackground(QColor(242, 242, 242));
+    WykresTrendu->axisRect()->setAutoMargins(QCP::msNone);
+    WykresTrendu->axisRect()->setMargins(QMargins(22, 4, 26, 14));
+    QSharedPointer<QCPAxisTickerDateTime> czas(new QCPAxisTickerDateTime);
+    czas->setDateTimeFormat(QStringLiteral("hh:mm"));
+    czas->setTickCount(3);
+    WykresTrendu->xAxis->setTicker(czas);
+    WykresTrendu->xAxis2->setVisible(false);
+    WykresTrendu->yAxis2->setVisible(true);
+    for (QCPAxis* os : {WykresTrendu->xAxis, WykresTrendu->yAxis, WykresTrendu->yAxis2}) {
+        os->setTickLabelFont(czcionka(6, false));
+        os->setTickLabelPadding(1);
+    }
+    const std::array<QColor, 3> kolory{QColor(Qt::blue), QColor(Qt::red), QColor(0, 160, 0)};
+    for (int i = 0; i < 3; ++i) {
+        QCPGraph* g = WykresTrendu->addGraph(WykresTrendu->xAxis, WykresTrendu->yAxis);
+        g->setPen(QPen(kolory[i], 2));
+        g->setLineStyle(QCPGraph::lsLine);
+    }
+
+    // Buttons and icons.
+    PrzyciskWykres = przycisk(this, 5, 165, 35, 33);
+    // The hover pictures are the icons' active mode, which an auto-raise button shows
+    // under the mouse.
+    QIcon wykres(ObrazPrzyciskuWykresu(false));
+    wykres.addPixmap(ObrazPrzyciskuWykresu(true), QIcon::Active);
+    PrzyciskWykres->setIcon(wykres);
+    PrzyciskSzczegoly = przycisk(this, 105, 165, 32, 31);
+    QIcon szczegoly(ObrazPrzyciskuSzczegolow(false));
+    szczegoly.addPixmap(ObrazPrzyciskuSzczegolow(true), QIcon::Active);
+    PrzyciskSzczegoly->setIcon(szczegoly);
+    IkonaWartosci = przycisk(this, 168, 168, 24, 24);
+    IkonaWykresu = przycisk(this, 200, 168, 24, 24);
+    connect(PrzyciskWykres, &QToolButton::clicked, this, [this] { emit pokazWykres(m_model.Tag); });
+    connect(PrzyciskSzczegoly, &QToolButton::clicked, this, [this] { emit pokazSzczegoly(m_model.Tag); });
+    connect(IkonaWartosci, &QToolButton::clicked, this, [this] { m_model.IkonaClick(KafelekModel::Ikona::Wartosci); });
+    connect(IkonaWykresu, &QToolButton::clicked, this, [this] { m_model.IkonaClick(KafelekModel::Ikona::Wykresu); });
+
+    // Name, program and product, state.
+    EtykietaNazwa = etykieta(this, 30, 3, 214, 18, 10, true, Qt::white, Qt::AlignLeft);
+    m_etykietaProgram = etykieta(this, 6, 23, 64, 13, 8, true, Qt::black, Qt::AlignLeft);
+    m_etykietaProdukt = etykieta(this, 6, 36, 64, 13, 8, true, Qt::black, Qt::AlignLeft);
+    m_wartoscProgram = etykieta(this, 70, 23, 172, 13, 8, true, Qt::black, Qt::AlignLeft);
+    m_wartoscProdukt = etykieta(this, 70, 36, 172, 13, 8, true, Qt::black, Qt::AlignLeft);
+    EtykietaStanu = etykieta(this, 6, 27, 233, 20, 12, true, Qt::black, Qt::AlignHCenter);
+
+    m_model.poZmianie = [this] { pokaz(); };
+    pokaz();
+}
+
+void TVYXSimple2::ustaw(QLabel* l, const EtykietaKafelka& e)
+{
+    if (l->text() != e.tekst)
+        l->setText(e.tekst);
+    l->setVisible(e.widoczna);
+}
+
+void TVYXSimple2::pokaz()
+{
+    const KafelekModel& m = m_model;
+    ustaw(EtykietaNazwa, m.EtykietaNazwa);
+    QColor kolor = Qt::white;
+    switch (m.kolorNazwy) {
+    case KolorNazwy::Bialy: kolor = Qt::white; break;
+    case KolorNazwy::Limonkowy: kolor = QColor(0, 255, 0); break;
+    case KolorNazwy::Zolty: kolor = Qt::yellow; break;
+    case KolorNazwy::Czerwony: kolor = Qt::red; break;
+    }
+    QPalette p = EtykietaNazwa->palette();
+    p.setColor(QPalette::WindowText, kolor);
+    EtykietaNazwa->setPalette(p);
+
+    ustaw(m_etykietaProgram, m.EtykietaProgram);
+    ustaw(m_etykietaProdukt, m.EtykietaProdukt);
+    ustaw(m_wartoscProgram, m.WartoscProgram);
+    ustaw(m_wartoscProdukt, m.WartoscProdukt);
+    // The values follow their captions, which size themselves to their text.
+    m_etykietaProgram->adjustSize();
+    m_etykietaProdukt->adjustSize();
+    const int x = qMax(70, qMax(m_etykietaProgram->geometry().right(), m_etykietaProdukt->geometry().right()) + 5);
+    m_wartoscProgram->setGeometry(x, 23, kSzerokosc - 4 - x, 13);
+    m_wartoscProdukt->setGeometry(x, 36, kSzerokosc - 4 - x, 13);
+    ustaw(EtykietaStanu, m.EtykietaStanu);
+    ustaw(m_naglowekZadane, m.NaglowekZadane);
+    ustaw(m_naglowekBiezace, m.NaglowekBiezace);
+    for (int i = 0; i < 6; ++i)
+        ustaw(m_wiersze[i], m.EtykietaWiersza[i]);
+    for (int i = 0; i < 4; ++i) {
+        ustaw(m_zadane[i], m.Zadana[i]);
+        // A set value longer than its column (the phase line of the TKS 026) takes room
+        // from the row caption instead of being cut.
+        const int potrzeba = m_zadane[i]->fontMetrics().horizontalAdvance(m.Zadana[i].tekst) + 2;
+        m_zadane[i]->setGeometry(potrzeba > 49 ? 2 : 5, 21 + i * 19, qMax(49, potrzeba), 15);
+        ustaw(m_biezace[i], m.Biezaca[i]);
+    }
+    ustaw(m_numerKroku, m.NumerKrokuEtykieta);
+    ustaw(m_nazwaKroku, m.NazwaKrokuEtykieta);
+    if (m.wierszeDoLewej != m_wierszeDoLewej) {
+        m_wierszeDoLewej = m.wierszeDoLewej;
+        for (int i = 0; i < 4; ++i) {
+            m_wiersze[i]->setGeometry(10, 21 + i * 19, 165, 15);
+            m_wiersze[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    EtykietaAlarmu->setText(m.EtykietaAlarmu.tekst);
+
+    PanelWartosci->setVisible(m.Widok == 1);
+    PanelAlarmu->setVisible(m.Widok == 3);
+    PanelWykresu->setVisible(m.Widok == 4);
+    ObrazekBledu->setVisible(m.bladAnimowany);
+    if (m.bladAnimowany && !m_animacja->isActive())
+        m_animacja->start();
+    else if (!m.bladAnimowany)
+        m_animacja->stop();
+
+    IkonaWartosci->setIcon(ObrazIkony(m.obrazIkonyWartosci));
+    IkonaWykresu->setIcon(ObrazIkony(m.obrazIkonyWykresu));
+    pokazWykresTrendu();
+}
+
+void TVYXSimple2::pokazWykresTrendu()
+{
+    const KafelekModel& m = m_model;
+    double xMin = 0, xMax = 0;
+    bool sa = false;
+    for (int i = 0; i < 3; ++i) {
+        QCPGraph* g = WykresTrendu->graph(i);
+        g->setValueAxis(m.serie[i].os == OsWykresu::Lewa ? WykresTrendu->yAxis : WykresTrendu->yAxis2);
+        QVector<double> x, y;
+        x.reserve(int(m.serie[i].punkty.size()));
+        y.reserve(int(m.serie[i].punkty.size()));
+        for (const QPointF& pt : m.serie[i].punkty) {
+            const double s = sekundy(pt.x());
+            x << s;
+            y << pt.y();
+            xMin = sa ? qMin(xMin, s) : s;
+            xMax = sa ? qMax(xMax, s) : s;
+            sa = true;
+        }
+        g->setData(x, y, true);
+    }
+    WykresTrendu->yAxis->setRange(m.osLewa.min, m.osLewa.max);
+    WykresTrendu->yAxis2->setRange(m.osPrawa.min, m.osPrawa.max);
+    if (sa)
+        WykresTrendu->xAxis->setRange(xMin, qMax(xMax, xMin + 60));
+    if (PanelWykresu->isVisible())
+        WykresTrendu->replot(QCustomPlot::rpQueuedReplot);
+}
+
+}  // namespace vyx

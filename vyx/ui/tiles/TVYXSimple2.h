@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+
+#include <QFrame>
+
+#include "vyx/ui/tiles/TileModel.h"
+
+class QCustomPlot;
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace vyx {
+
+// The controller tile of the main window (248 x 207): name, state or program and product,
+// value table, alarm panel with the animated error glyph, trend chart, and the chart,
+// details and view buttons. Everything it shows comes from its model; the main window
+// sets the properties on the model (or through the forwarding setters here) and calls
+// OdswiezKafelek with it after each measurement.
+class TVYXSimple2 : public QFrame {
+    Q_OBJECT
+public:
+    explicit TVYXSimple2(KafelekUslugi uslugi = {}, QWidget* owner = nullptr);
+
+    KafelekModel& model() { return m_model; }
+    const KafelekModel& model() const { return m_model; }
+    int tag() const { return m_model.Tag; }
+    void setTag(int idLogger) { m_model.Tag = idLogger; }
+
+    // Shows the model's current state in the widgets.
+    void pokaz();
+
+    // The children, for the main window and the tests.
+    QWidget* PanelWartosci = nullptr;
+    QWidget* PanelAlarmu = nullptr;
+    QWidget* PanelWykresu = nullptr;
+    QCustomPlot* WykresTrendu = nullptr;
+    QLabel* EtykietaNazwa = nullptr;
+    QLabel* EtykietaStanu = nullptr;
+    QLabel* EtykietaAlarmu = nullptr;
+    QLabel* ObrazekBledu = nullptr;
+    QToolButton* PrzyciskWykres = nullptr;
+    QToolButton* PrzyciskSzczegoly = nullptr;
+    QToolButton* IkonaWartosci = nullptr;
+    QToolButton* IkonaWykresu = nullptr;
+
+signals:
+    // The chart of the controller's newest process / its detail view were asked for.
+    void pokazWykres(int idLogger);
+    void pokazSzczegoly(int idLogger);
+
+private:
+    QLabel* etykieta(QWidget* rodzic, int x, int y, int w, int h, int rozmiar, bool pogrubiona, const QColor& kolor,
+                     Qt::Alignment wyrownanie);
+    static void ustaw(QLabel* l, const EtykietaKafelka& e);
+    void pokazWykresTrendu();
+
+    KafelekModel m_model;
+    QLabel *m_etykietaProgram = nullptr, *m_etykietaProdukt = nullptr, *m_wartoscProgram = nullptr,
+           *m_wartoscProdukt = nullptr, *m_naglowekZadane = nullptr, *m_naglowekBiezace = nullptr,
+           *m_numerKroku = nullptr, *m_nazwaKroku = nullptr;
+    std::array<QLabel*, 6> m_wiersze{};
+    std::array<QLabel*, 4> m_zadane{}, m_biezace{};
+    QTimer* m_animacja = nullptr;
+    int m_klatka = 0;
+    bool m_wierszeDoLewej = false;
+};
+
+}  // namespace vyx
