@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "vyx/ui/MainMenuTable.h"
+#include "vyx/ui/SidePane.h"
 
 using vyx::MenuItemDef;
 
@@ -88,7 +89,7 @@ void TMainForm::buildTopPanel()
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(4, 2, 4, 2);
 
-    auto* processes = new QToolButton(panel);
+    auto* processes = processesButton_ = new QToolButton(panel);
     processes->setObjectName(QStringLiteral("sb_procesy"));
     processes->setText(QStringLiteral("Процесы"));
     layout->addWidget(processes);
@@ -121,65 +122,25 @@ void TMainForm::buildTopPanel()
 
 void TMainForm::buildSidePane()
 {
-    // The side pane starts collapsed: a narrow strip with the arrow that opens it.
-    auto* strip = new QFrame(this);
-    strip->setObjectName(QStringLiteral("Panel3"));
-    strip->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QVBoxLayout(strip);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* arrow = new QToolButton(strip);
-    arrow->setObjectName(QStringLiteral("Image2"));
-    arrow->setArrowType(Qt::RightArrow);
-    arrow->setAutoRaise(true);
-    layout->addWidget(arrow, 0, Qt::AlignTop | Qt::AlignHCenter);
-
-    auto* pane = new QToolBox(strip);
-    pane->setObjectName(QStringLiteral("JvNavigationPane1"));
-    const auto addPage = [pane](const QString& page, const QStringList& buttons, bool visible) {
-        auto* w = new QWidget(pane);
-        auto* l = new QVBoxLayout(w);
-        for (const QString& b : buttons) {
-            auto* button = new QToolButton(w);
-            button->setText(b);
-            button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-            l->addWidget(button);
-        }
-        l->addStretch(1);
-        const int index = pane->addItem(w, page);
-        pane->setItemEnabled(index, visible);
-    };
-    const vyx::MenuContext& c = state_.menuContext;
-    addPage(QStringLiteral("Установка устройст управления"), {QStringLiteral("Установка пульта")}, !c.archiveMode);
-    addPage(QStringLiteral("KEV 120"), {QStringLiteral("Конфигурация KEV")}, true);
-    addPage(QStringLiteral("Сервис"),
-            {QStringLiteral("Перечень потребители"), QStringLiteral("Рапорт случаи"),
-             QStringLiteral("Установка копии безопасности"), QStringLiteral("Oптимизация базы данных"),
-             QStringLiteral("Kонфигурация программы")},
-            true);
-    addPage(QStringLiteral("Словари"),
-            {QStringLiteral("Виды идентификаторов"), QStringLiteral("Группы идентификаторов"),
-             QStringLiteral("Группы программ"), QStringLiteral("Группы операторов")},
-            true);
-    addPage(QStringLiteral("Опции"), {QStringLiteral("Установка распечатки")}, true);
-    pane->setVisible(false);
-    layout->addWidget(pane, 1);
-    layout->addStretch(0);
-    strip->setFixedWidth(20);
-    sidePane_ = pane;
-
-    connect(arrow, &QToolButton::clicked, this, [this, strip, arrow] {
-        const bool expand = !sidePane_->isVisible();
-        sidePane_->setVisible(expand);
-        strip->setFixedWidth(expand ? 220 : 20);
-        arrow->setArrowType(expand ? Qt::LeftArrow : Qt::RightArrow);
-    });
-
+    sidePane_ = new vyx::SidePane(state_.menuContext, [this](const QString& name) { return actions_.value(name); },
+                                  this);
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(strip);
+    row->addWidget(sidePane_);
     setCentralWidget(central);
+}
+
+vyx::SterowanieTransmisja TMainForm::sterowanieTransmisja()
+{
+    vyx::SterowanieTransmisja s;
+    s.timerMain = &TimerMain;
+    s.timerAlarm = &TimerAlarmSend1;
+    s.timerDeadlock = &TimerDeadlock;
+    s.ustawOdczytDostepny = [this](bool on) { readOutButton_->setEnabled(on); };
+    s.moznaZamknacBaze = &state_.moznaZamknacBaze;
+    return s;
 }
 
 void TMainForm::buildBoard()
@@ -203,6 +164,7 @@ void TMainForm::UstawUprawnienia()
     }
     if (QAction* login = actions_.value(QStringLiteral("Logowanie1")))
         login->setText(vyx::loginItemCaption(state_.rightsLevel));
+    sidePane_->update();
 }
 
 void TMainForm::showEvent(QShowEvent* event)

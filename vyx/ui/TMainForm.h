@@ -7,6 +7,11 @@
 #include <QTimer>
 
 #include "vyx/ui/MainWindowState.h"
+#include "vyx/ui/ModalPattern.h"
+
+namespace vyx {
+class SidePane;
+}
 
 class QAction;
 class QLabel;
@@ -44,6 +49,13 @@ public:
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
     QLabel* debugLabel() const { return debugLabel_; }
     QLabel* userPanel() const { return userPanel_; }
+    vyx::SidePane* sidePane() const { return sidePane_; }
+    QToolButton* readOutButton() const { return readOutButton_; }
+    QToolButton* processesButton() const { return processesButton_; }
+
+    // The window's part of stopping the traffic (timers, read-out button, database release
+    // flag); the program body adds the workers, the bus port, the active list and the tiles.
+    vyx::SterowanieTransmisja sterowanieTransmisja();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -62,7 +74,8 @@ private:
     QLabel* clockLabel_ = nullptr;
     QLabel* userPanel_ = nullptr;
     QToolButton* readOutButton_ = nullptr;
-    QWidget* sidePane_ = nullptr;
+    vyx::SidePane* sidePane_ = nullptr;
+    QToolButton* processesButton_ = nullptr;
     bool shown_ = false;
     bool closing_ = false;
 };

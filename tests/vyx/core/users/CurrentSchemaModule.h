@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include <QDebug>
+
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+
+// The main database module on a new database file brought to the current schema by the
+// upgrade chain; the chain's warnings go to the test output. Check DataModuleCreate().
+inline std::unique_ptr<Tdm1> currentSchemaModule(const QString& path)
+{
+    Tdm1Config config;
+    config.databaseName = path;
+    Tdm1StartSteps steps;
+    schema::SchemaNotices notices;
+    notices.warning = [](const QString& caption, const QString& text) { qWarning() << caption << text; };
+    schema::installSchemaStartSteps(steps, notices);
+    return std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+}

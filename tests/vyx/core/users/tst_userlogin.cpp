@@ -1,0 +1,295 @@
+#include <memory>
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "vyx/core/db/Tdm1.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "vyx/core/users/EventLog.h"
+#include "vyx/core/users/PasswordHash.h"
+#include "vyx/core/users/UserLogin.h"
+#include "vyx/core/users/UserStore.h"
+
+using namespace vyx;
+
+// Users, login and login events on a database brought to the current schema.
+class TestUserLogin : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Tdm1> m_dm;
+    int m_warnings = 0;
+    QStringList m_dialogs;  // logins and passwords the scripted dialog answers, "login|password" or "cancel"
+    int m_dialogShown = 0;
+
+    LoginPrompts prompts()
+    {
+        LoginPrompts p;
+        p.zleHaslo = [this] { ++m_warnings; };
+        p.pytaj = [this](QString& login, QString& haslo) {
+            ++m_dialogShown;
+            if (m_dialogs.isEmpty())
+                return false;
+            const QString a = m_dialogs.takeFirst();
+            if (a == QLatin1String("cancel"))
+                return false;
+            login = a.section(QLatin1Char('|'), 0, 0);
+            haslo = a.section(QLatin1Char('|'), 1);
+            return true;
+        };
+        return p;
+    }
+
+    QVariant scalar(const QString& sql, const QVariant& param = {})
+    {
+        db::Query q(m_dm->IBTransactionGet, QStringList{sql});
+        if (param.isValid())
+            q.setParam(QStringLiteral("P"), param);
+        q.open();
+        return q.isEmpty() ? QVariant() : q.field(0);
+    }
+
+    bool exec(const QString& sql, const QVariantMap& params = {})
+    {
+        db::Query q(m_dm->IBTransactionSet, QStringList{sql});
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.setParam(it.key(), it.value());
+        QString error;
+        const bool ok = db::runWrite(q, &error);
+        if (!ok)
+            qWarning() << error;
+        return ok;
+    }
+
+    int login(const QString& l, const QString& h, QString* name = nullptr, int* id = nullptr)
+    {
+        QString n;
+        int op = id ? *id : 0;
+        const int r = ZalogujUzytkownika(*m_dm, n, op, l, h, prompts());
+        if (name)
+            *name = n;
+        if (id)
+            *id = op;
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_dm = currentSchemaModule(m_dir.filePath(QStringLiteral("vyx3.gdb")));
+        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+
+        TUzytkownikUstawienia admin;
+        admin.login = "admin";
+        admin.nazwa = "Kowalski";
+        admin.uprawnienia = 3;
+        admin.haslo = "Sekret1";
+        QVERIFY(DodajUzytkownika(*m_dm, admin, 4));
+    }
+
+    void init()
+    {
+        m_warnings = 0;
+        m_dialogShown = 0;
+        m_dialogs.clear();
+    }
+
+    void storedAsSaltedHash()
+    {
+        const QString stored = scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "admin").toString();
+        QVERIFY(isPasswordHash(stored));
+        QVERIFY(!stored.contains("Sekret1"));
+        QCOMPARE(scalar("select USER_RIGHTS from USER_VYX where LOGIN_VYX = :P", "admin").toInt(), 100);
+        QVERIFY(scalar("select ID_OPERATOR from USER_VYX where LOGIN_VYX = :P", "admin").toInt() > 0);
+    }
+
+    void readNeverGivesThePassword()
+    {
+        TUzytkownikUstawienia u;
+        CzytajUzytkownika(*m_dm, "admin", u);
+        QCOMPARE(u.login, QString("admin"));
+        QCOMPARE(u.nazwa, QString("Kowalski"));
+        QCOMPARE(u.uprawnienia, 3);
+        QVERIFY(u.haslo.isEmpty());
+        CzytajUzytkownika(*m_dm, "nobody", u);
+        QVERIFY(u.login.isEmpty());
+        QCOMPARE(u.uprawnienia, 0);
+    }
+
+    void editKeepsPasswordWhenLeftEmpty()
+    {
+        const QString before = scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "admin").toString();
+        TUzytkownikUstawienia u;
+        CzytajUzytkownika(*m_dm, "admin", u);
+        u.nazwa = "Kowalski Jan";
+        QVERIFY(ZmienUzytkownika(*m_dm, u, 4));
+        QCOMPARE(scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "admin").toString(), before);
+        QCOMPARE(scalar("select USER_NAME from USER_VYX where LOGIN_VYX = :P", "admin").toString(),
+                 QString("Kowalski Jan"));
+        QCOMPARE(login("admin", "Sekret1"), 100);
+    }
+
+    void editWithNewPassword()
+    {
+        QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('ewa', 'Ewa', 1, 'x')"));
+        TUzytkownikUstawienia u;
+        CzytajUzytkownika(*m_dm, "ewa", u);
+        u.haslo = "nowe";
+        u.uprawnienia = 2;
+        QVERIFY(ZmienUzytkownika(*m_dm, u, 4));
+        QCOMPARE(scalar("select USER_RIGHTS from USER_VYX where LOGIN_VYX = :P", "ewa").toInt(), 50);
+        QCOMPARE(login("ewa", "x"), 0);
+        QCOMPARE(login("ewa", "nowe"), 50);
+    }
+
+    void levelOutsideTheListIsKept()
+    {
+        QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('op75', 'Op', 75, 'p')"));
+        TUzytkownikUstawienia u;
+        CzytajUzytkownika(*m_dm, "op75", u);
+        QCOMPARE(u.uprawnienia, kUprawnieniaBezZmian);
+        QCOMPARE(u.poziomZapisany, 75);
+        u.nazwa = "Operator 75";
+        QVERIFY(ZmienUzytkownika(*m_dm, u, 4));
+        QCOMPARE(scalar("select USER_RIGHTS from USER_VYX where LOGIN_VYX = :P", "op75").toInt(), 75);
+        // Choosing a level from the list still changes it.
+        u.uprawnienia = 4;
+        QVERIFY(ZmienUzytkownika(*m_dm, u, 4));
+        QCOMPARE(scalar("select USER_RIGHTS from USER_VYX where LOGIN_VYX = :P", "op75").toInt(), 99);
+    }
+
+    void existingLoginIsRefused()
+    {
+        TUzytkownikUstawienia u;
+        u.login = "admin";
+        u.nazwa = "Intruz";
+        u.uprawnienia = 3;
+        QVERIFY(!DodajUzytkownika(*m_dm, u, 4));
+        QCOMPARE(scalar("select USER_NAME from USER_VYX where LOGIN_VYX = :P", "admin").toString(),
+                 QString("Kowalski Jan"));
+        QVERIFY(!m_dm->IBTransactionSet.isActive());
+    }
+
+    void loginChecks_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("right") << "admin" << "Sekret1" << 100 << 0;
+        QTest::newRow("trailing blanks") << "admin" << "Sekret1  " << 100 << 0;
+        QTest::newRow("wrong case") << "admin" << "sekret1" << 0 << 1;
+        QTest::newRow("wrong") << "admin" << "x" << 0 << 1;
+        QTest::newRow("unknown") << "kto" << "Sekret1" << 0 << 1;
+        QTest::newRow("injection in login") << "x' OR '1'='1" << "x' OR '1'='1" << 0 << 1;
+        QTest::newRow("injection with known password") << "admin' --" << "Sekret1" << 0 << 1;
+        QTest::newRow("injection in password") << "admin" << "' OR '1'='1" << 0 << 1;
+    }
+    void loginChecks()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(int, level);
+        QFETCH(int, warnings);
+        QString name;
+        int id = -5;
+        QCOMPARE(this->login(login, password, &name, &id), level);
+        QCOMPARE(m_warnings, warnings);
+        QCOMPARE(m_dialogShown, 0);  // a given login never shows the dialog
+        if (level > 0) {
+            QCOMPARE(name, QString("Kowalski Jan"));
+            QVERIFY(id > 0);
+        } else {
+            QCOMPARE(id, -5);  // the operator id is written only on success
+            QVERIFY(name.isEmpty());
+        }
+    }
+
+    void clearPasswordConvertedAtFirstLogin()
+    {
+        QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('stary', 'Stary', 99, 'haslo ')"));
+        QCOMPARE(login("stary", "zle"), 0);
+        QCOMPARE(scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "stary").toString(), QString("haslo "));
+        QCOMPARE(login("stary", "haslo"), 99);
+        const QString stored = scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "stary").toString();
+        QVERIFY(isPasswordHash(stored));
+        QCOMPARE(login("stary", "haslo"), 99);
+        QCOMPARE(login("stary", stored), 0);  // the hash itself is no password
+    }
+
+    void interactiveLogin()
+    {
+        // OK with an empty login: warning, the dialog again; then a right login.
+        m_dialogs << "|" << "admin|Sekret1";
+        QString name;
+        int id = 0;
+        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), 100);
+        QCOMPARE(m_dialogShown, 2);
+        QCOMPARE(m_warnings, 1);
+        // A wrong password ends after one check.
+        init();
+        m_dialogs << "admin|zle" << "admin|Sekret1";
+        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), 0);
+        QCOMPARE(m_dialogShown, 1);
+        // Cancel.
+        init();
+        m_dialogs << "cancel";
+        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), 0);
+        QCOMPARE(m_warnings, 0);
+    }
+
+    void loginEventsWithTheOperator()
+    {
+        const int before = scalar("select count(*) from MYEVENTS").toInt();
+        const int adminId = scalar("select ID_OPERATOR from USER_VYX where LOGIN_VYX = :P", "admin").toInt();
+        int level = 0, op = 0;
+        QString name;
+        m_dialogs << "admin|Sekret1";
+        PrzelaczLogowanie(*m_dm, level, op, name, prompts());
+        QCOMPARE(level, 100);
+        QCOMPARE(op, adminId);
+        PrzelaczLogowanie(*m_dm, level, op, name, prompts());  // logout: no event
+        QCOMPARE(level, 0);
+        m_dialogs << "x' OR '1'='1|x' OR '1'='1";
+        PrzelaczLogowanie(*m_dm, level, op, name, prompts());
+        QCOMPARE(level, 0);
+        QCOMPARE(scalar("select count(*) from MYEVENTS").toInt(), before + 2);
+        db::Query q(m_dm->IBTransactionGet, QStringList{"select EVENT1, ID_OPERATOR, ID_STATUS, DT from MYEVENTS order by ID_EV"});
+        q.open();
+        q.setRecNo(q.recordCount() - 2);
+        QCOMPARE(q.field(0).toInt(), kZdarzenieLogowanie);
+        QCOMPARE(q.field(1).toInt(), adminId);
+        QCOMPARE(q.field(2).toInt(), 0);
+        QVERIFY(q.field(3).toDateTime().secsTo(QDateTime::currentDateTime()) < 60);
+        q.next();
+        QCOMPARE(q.field(0).toInt(), kZdarzenieBledneLogowanie);
+    }
+
+    void replacedEventWriter()
+    {
+        QList<int> codes;
+        setEventWriter([&](int kod, int, int, const QDateTime&) { codes << kod; });
+        int level = 0, op = 0;
+        QString name;
+        m_dialogs << "cancel";
+        PrzelaczLogowanie(*m_dm, level, op, name, prompts());
+        setEventWriter({});
+        QCOMPARE(codes, QList<int>{kZdarzenieBledneLogowanie});
+    }
+
+    void databaseFailureGivesMinusOne()
+    {
+        m_dm->RozlaczBaze();
+        QCOMPARE(login("admin", "Sekret1"), -1);
+        QCOMPARE(m_warnings, 0);
+        m_dialogs << "admin|Sekret1" << "admin|Sekret1";
+        QString name;
+        int id = 0;
+        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), -1);
+        QCOMPARE(m_dialogShown, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUserLogin)
+#include "tst_userlogin.moc"

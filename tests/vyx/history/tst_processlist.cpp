@@ -1,0 +1,240 @@
+#include <memory>
+
+#include <QHeaderView>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/vyx/core/db/DbTestSupport.h"
+#include "vyx/core/db/Tdm1.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "vyx/history/ProcessList.h"
+#include "vyx/history/TFormProcesyLista.h"
+
+using namespace vyx;
+
+// The process list on a seeded database: its rows against isql-fb, the title sort, the
+// identifier panel and the open-one-process sequence.
+class TestProcessList : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Tdm1> m_dm;
+
+    QString dbPath() const { return m_dir.filePath(QStringLiteral("vyx3.gdb")); }
+
+    void exec(const QString& sql, const QVariantList& values = {})
+    {
+        db::Query q(m_dm->IBTransactionSet, QStringList{sql});
+        const QStringList names = q.paramNames();
+        for (int i = 0; i < names.size(); ++i)
+            q.setParam(names[i], values.value(i));
+        QString error;
+        if (!db::runWrite(q, &error))
+            QFAIL(qPrintable(error));
+    }
+
+    QList<int> ids(ProcesyLista& l)
+    {
+        QList<int> r;
+        for (int row = 0; row < l.IBQueryMain.recordCount(); ++row)
+            r << l.IBQueryMain.model().value(row, 0).toInt();
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_dm = currentSchemaModule(dbPath());
+        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+
+        // Two controllers and a terminal.
+        const QString logger = "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, DEVICETYPE, ID_NAGLOWEK1, ID_NAGLOWEK2,"
+                               " ID_NAGLOWEK5) values (:ID, :CAPTION, :TYPE, 1, 2, 5)";
+        exec(logger, {1, "Komora 1", "hls-500"});
+        exec(logger, {2, "Komora 2", "tks026"});
+        exec(logger, {3, "Terminal", "kev120"});
+        exec("insert into IDENT_NAGLOWKI (ID_NAGLOWEK, NAZWA) values (:A, :B)", {1, "Partia"});
+        exec("insert into IDENT_NAGLOWKI (ID_NAGLOWEK, NAZWA) values (:A, :B)", {2, "Produkt"});
+        exec("insert into IDENT_NAGLOWKI (ID_NAGLOWEK, NAZWA) values (:A, :B)", {5, "Wozek"});
+        exec("insert into IDENTYFIKATORY2 (ID_LOGGER, IDENTYFIKATOR, ID_RODZAJ, NAZWA) values (:A, :B, :C, :D)",
+             {1, "P7", 2, "Szynka gotowana"});
+        // Processes: start times out of key order; one of a controller that is gone.
+        const QString proces = "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, END_DT, PROGRAM_NR, ID1, ID2,"
+                               " ID5) values (:ID, :LOGGER, :START, :KONIEC, :PROGRAM, :ID1, :ID2, :ID5)";
+        const QDateTime t0(QDate(2026, 3, 1), QTime(8, 0));
+        exec(proces, {10, 1, t0.addSecs(3600), t0.addSecs(7200), 4, "A-1", "P7", "0"});
+        exec(proces, {11, 2, t0, t0.addSecs(1800), 2, "B-2", "", "0"});
+        exec(proces, {12, 1, t0.addDays(1), QVariant(), 4, "", "", ""});
+        exec(proces, {13, 99, t0.addDays(2), QVariant(), 1, "", "", ""});
+        exec(proces, {14, 3, t0.addSecs(60), t0.addSecs(600), 1, "00000000000000010000000000000022", "", ""});
+    }
+
+    void rowCountMatchesIsql()
+    {
+        ProcesyLista lista(*m_dm);
+        QVERIFY(lista.otworz());
+        const auto r = dbtest::isql(dbPath(), "select 'COUNT=' || count(*) from PROCES_MAIN C , LOGGERS D where"
+                                              " C.ID_LOGGER = D.ID_LOGGER;\n");
+        QCOMPARE(r.exitCode, 0);
+        QRegularExpressionMatch m = QRegularExpression("COUNT=(\\d+)").match(r.output);
+        QVERIFY2(m.hasMatch(), qPrintable(r.output));
+        QCOMPARE(lista.IBQueryMain.recordCount(), m.captured(1).toInt());
+        QCOMPARE(lista.IBQueryMain.recordCount(), 4);  // the process of the missing controller is not listed
+        QCOMPARE(ids(lista), (QList<int>{11, 14, 10, 12}));  // by start time
+    }
+
+    void titleSortTwiceIsDescending()
+    {
+        ProcesyLista lista(*m_dm);
+        TFormProcesyLista okno(lista);
+        QVERIFY(lista.otworz());
+        lista.IBQueryMain.setRecNo(2);  // process 10
+        okno.kliknijTytul("START_DT");
+        QCOMPARE(lista.KlauzulaSortowania, QString("ORDER by C.START_DT"));
+        QCOMPARE(ids(lista), (QList<int>{11, 14, 10, 12}));
+        okno.kliknijTytul("START_DT");
+        QCOMPARE(lista.KlauzulaSortowania, QString("ORDER by C.START_DT desc"));
+        QCOMPARE(ids(lista), (QList<int>{12, 10, 14, 11}));
+        QCOMPARE(lista.IBQueryMain.field(0).toInt(), 10);  // still the same process
+        QHeaderView* h = okno.grid()->horizontalHeader();
+        QCOMPARE(h->sortIndicatorSection(), okno.kolumna("START_DT"));
+        QCOMPARE(h->sortIndicatorOrder(), Qt::DescendingOrder);
+        // Another title starts ascending.
+        okno.kliknijTytul("CAPTION_LOGGER");
+        QVERIFY(lista.SortRosnaco);
+        QCOMPARE(lista.IBQueryMain.model().value(0, "CAPTION_LOGGER").toString(), QString("Komora 1"));
+        // A calculated field does nothing.
+        QVERIFY(!lista.sortujPoTytule("PRODUKT_NAME"));
+        QCOMPARE(lista.PoleSortowania, QString("CAPTION_LOGGER"));
+        // Clicking the header of the grid sorts too.
+        emit h->sectionClicked(okno.kolumna("ID_PROCES"));
+        QCOMPARE(lista.KlauzulaSortowania, QString("ORDER by C.ID_PROCES"));
+        QCOMPARE(ids(lista), (QList<int>{10, 11, 12, 14}));
+    }
+
+    void controllerIdentifiers()
+    {
+        ProcesyLista lista(*m_dm);
+        QVERIFY(lista.otworz());
+        lista.IBQueryMain.setRecNo(2);  // process 10 on the hls-500
+        QCOMPARE(lista.IBQueryMain.field(0).toInt(), 10);
+        lista.DataSource1DataChange(false);
+        QVERIFY(lista.RxMemoryData1().isEmpty());  // hidden window: no fill
+        lista.DataSource1DataChange(true);
+        QVERIFY(!lista.terminal());
+        const auto& rows = lista.RxMemoryData1();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].rodzaj, QString("Partia"));
+        QCOMPARE(rows[0].nazwa, QString("A-1"));  // not in the dictionary: the value
+        QCOMPARE(rows[1].rodzaj, QString("Produkt"));
+        QCOMPARE(rows[1].nazwa, QString("Szynka gotowana"));
+        QCOMPARE(rows[2].rodzaj, QString("Wozek"));
+        QCOMPARE(rows[2].nazwa, QString());  // "0" on a hls-500
+        QCOMPARE(rows[0].idProces, 10);
+        QVERIFY(!lista.WTrakcieOdswiezania);
+
+        lista.IBQueryMain.setRecNo(0);  // process 11 on the tks026: "0" stays
+        lista.DataSource1DataChange(true);
+        QCOMPARE(lista.RxMemoryData1().size(), 2);
+        QCOMPARE(lista.RxMemoryData1()[1].nazwa, QString("0"));
+    }
+
+    void terminalParts()
+    {
+        ProcesyLista lista(*m_dm);
+        lista.nazwaIdKev = [](int list, const QString& code) {
+            return list == 1 && code == QLatin1String("0000000000000022") ? QStringLiteral("Kiełbasa") : code;
+        };
+        QVERIFY(lista.otworz());
+        lista.IBQueryMain.setRecNo(1);  // process 14 on the terminal
+        lista.DataSource1DataChange(true);
+        QVERIFY(lista.terminal());
+        QCOMPARE(lista.czesc(1, 1), QString("0000000000000001"));
+        QCOMPARE(lista.czesc(1, 2), QString("Kiełbasa"));
+        QCOMPARE(lista.czesc(1, 3), QString());
+        QCOMPARE(lista.czesc(2, 1), QString());  // ID2 empty
+    }
+
+    void windowShowsTheRightTab()
+    {
+        ProcesyLista lista(*m_dm);
+        TFormProcesyLista okno(lista);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QCOMPARE(okno.grid()->model()->rowCount(), 4);
+        okno.grid()->selectRow(2);  // process 10
+        QCOMPARE(lista.IBQueryMain.field(0).toInt(), 10);
+        QVERIFY(okno.zakladki()->isTabVisible(1));
+        QVERIFY(!okno.zakladki()->isTabVisible(0));
+        QCOMPARE(okno.identyfikatory()->rowCount(), 3);
+        QCOMPARE(okno.identyfikatory()->item(1, 1)->text(), QString("Szynka gotowana"));
+        okno.grid()->selectRow(1);  // the terminal
+        QVERIFY(okno.zakladki()->isTabVisible(0));
+        QVERIFY(!okno.zakladki()->isTabVisible(1));
+        okno.grid()->grab().save("/tmp/process-list.png");
+        okno.close();
+        QVERIFY(!lista.IBQueryMain.isOpen());
+    }
+
+    void staleListRunsTheFilterFirst()
+    {
+        ProcesyLista lista(*m_dm);
+        TFormProcesyLista okno(lista);
+        int filters = 0;
+        okno.filtr = [&] {
+            ++filters;
+            return -1;  // cancelled
+        };
+        QVERIFY(lista.ListaNieaktualna);
+        okno.Pokaz();
+        QCOMPARE(filters, 1);
+        QVERIFY(lista.ListaNieaktualna);
+        QVERIFY(!okno.isVisible());
+    }
+
+    void openOneProcess()
+    {
+        ProcesyLista lista(*m_dm);
+        QVERIFY(lista.otworz());
+        lista.ListaNieaktualna = false;
+        const QStringList kept = lista.IBQueryMain.sqlLines();
+        int charts = 0;
+        int recalculated = 0;
+        lista.jestPaster = true;
+        lista.przeliczF0 = [&](int id) { recalculated = id; };
+        lista.OtworzProces(10, [&] {
+            ++charts;
+            QCOMPARE(lista.IBQueryMain.recordCount(), 1);
+            QCOMPARE(lista.IBQueryMain.field(0).toInt(), 10);
+            QCOMPARE(lista.RxMemoryData1().size(), 3);  // filled although the list is hidden
+        });
+        QCOMPARE(charts, 1);
+        QCOMPARE(recalculated, 10);
+        QVERIFY(!lista.OtwartyZZewnatrz);
+        QVERIFY(!lista.IBQueryMain.isOpen());
+        QCOMPARE(lista.IBQueryMain.sqlLines(), kept);
+        QVERIFY(lista.ListaNieaktualna);
+        // Nothing to chart: a process that is not there, or no id.
+        lista.OtworzProces(999, [&] { ++charts; });
+        lista.OtworzProces(0, [&] { ++charts; });
+        QCOMPARE(charts, 1);
+    }
+
+    void badSqlIsReportedAndLeftClosed()
+    {
+        ProcesyLista lista(*m_dm);
+        QString shown;
+        lista.pokazBlad = [&](const QString& t) { shown = t; };
+        lista.IBQueryMain.setSql(QStringList{"select * from NO_SUCH_TABLE", " ORDER BY 1"});
+        QVERIFY(!lista.otworz());
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(!lista.IBQueryMain.isOpen());
+    }
+};
+
+QTEST_MAIN(TestProcessList)
+#include "tst_processlist.moc"

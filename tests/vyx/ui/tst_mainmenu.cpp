@@ -1,0 +1,309 @@
+#include <stdexcept>
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "sim/MemoryPort.h"
+#include "sim/SimBus.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/TransmitState.h"
+#include "vyx/ui/ModalPattern.h"
+#include "vyx/ui/SidePane.h"
+#include "vyx/ui/TMainForm.h"
+
+using namespace vyx;
+
+// The main window's menu and side pane by rights level, the side pane's arrow, and the
+// modal-window patterns around windows that return or throw.
+class TestMainMenu : public QObject {
+    Q_OBJECT
+
+    bool enabled(TMainForm& f, const char* name)
+    {
+        QAction* a = f.menuAction(QString::fromLatin1(name));
+        if (!a)
+            qFatal("no menu item %s", name);
+        return a->isEnabled();
+    }
+
+private slots:
+    void rightsMatrix_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("on");
+        const struct {
+            const char* item;
+            int tag;
+        } items[] = {{"Logowanie1", 0},           {"Procesy1", 0},
+                     {"Serwis1", 100},            {"Wystawdanediagnostyczne1", 0},
+                     {"Zamknijprogram1", 0},      {"Listasterownikw1", 99},
+                     {"ListaoperatorwKEV1201", 100}, {"AlarmDzwiek", 0},
+                     {"Nagwek1", 1},              {"Ustawieniapocztyelektronicznej1", 100},
+                     {"Alarmowanie1", 100},       {"Oprogramie1", 0}};
+        for (int level : {0, 99, 100})
+            for (const auto& i : items)
+                QTest::addRow("%d %s", level, i.item) << level << QString::fromLatin1(i.item) << (level >= i.tag);
+    }
+    void rightsMatrix()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, item);
+        QFETCH(bool, on);
+        MainWindowState state;
+        TMainForm form(state);
+        state.rightsLevel = level;
+        state.userName = QStringLiteral("Kowalski");
+        form.UstawUprawnienia();
+        QCOMPARE(form.menuAction(item)->isEnabled(), on);
+    }
+
+    void deeperItemsFollowTheirParent()
+    {
+        MainWindowState state;
+        TMainForm form(state);
+        form.UstawUprawnienia();
+        // Tagged 100 but below Serwis1: the item itself stays enabled, its menu is not.
+        QVERIFY(enabled(form, "Listauytkownikw1"));
+        QVERIFY(!enabled(form, "Serwis1"));
+        QVERIFY(!enabled(form, "ftpLista1"));  // never enabled
+        state.rightsLevel = 100;
+        form.UstawUprawnienia();
+        QVERIFY(!enabled(form, "ftpLista1"));
+    }
+
+    void sidePaneFollowsTheMenu_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("enabledButtons");
+        QTest::newRow("nobody") << 0 << QStringList{};
+        QTest::newRow("minimum") << 1 << QStringList{"AOLButton13"};
+        QTest::newRow("technologist") << 99 << QStringList{"AOLButton1", "AOLButton13"};
+        QTest::newRow("administrator") << 100
+                                       << QStringList{"AOLButton1",  "AOLButton2",  "AOLButton3",  "AOLButton4",
+                                                      "AOLButton5",  "AOLButton6",  "AOLButton7",  "AOLButton8",
+                                                      "AOLButton9",  "AOLButton10", "AOLButton11", "AOLButton12",
+                                                      "AOLButton13"};
+    }
+    void sidePaneFollowsTheMenu()
+    {
+        QFETCH(int, level);
+        QFETCH(QStringList, enabledButtons);
+        MainWindowState state;
+        TMainForm form(state);
+        state.rightsLevel = level;
+        form.UstawUprawnienia();
+        for (const SidePaneButtonDef& d : sidePaneButtons()) {
+            QToolButton* b = form.sidePane()->button(d.name);
+            QVERIFY2(b, qPrintable(d.name));
+            QCOMPARE(b->isEnabled(), enabledButtons.contains(d.name));
+        }
+    }
+
+    void loggingOutDisablesAtOnce()
+    {
+        MainWindowState state;
+        TMainForm form(state);
+        state.rightsLevel = 100;
+        state.userName = QStringLiteral("Kowalski");
+        form.UstawUprawnienia();
+        QVERIFY(enabled(form, "Serwis1"));
+        QCOMPARE(form.userPanel()->text(), QStringLiteral("Kowalski"));
+        QCOMPARE(form.menuAction("Logowanie1")->text(), QStringLiteral("Выход из системы"));
+        state.rightsLevel = 0;
+        form.UstawUprawnienia();
+        QVERIFY(!enabled(form, "Serwis1"));
+        QVERIFY(!form.sidePane()->button("AOLButton3")->isEnabled());
+        QVERIFY(form.userPanel()->text().isEmpty());
+        QCOMPARE(form.menuAction("Logowanie1")->text(), QStringLiteral("Вход в систему"));
+    }
+
+    void sideButtonRunsItsCommand()
+    {
+        MainWindowState state;
+        TMainForm form(state);
+        state.rightsLevel = 100;
+        form.UstawUprawnienia();
+        int runs = 0;
+        connect(form.menuAction("Listauytkownikw1"), &QAction::triggered, this, [&] { ++runs; });
+        form.sidePane()->button("AOLButton3")->click();
+        QCOMPARE(runs, 1);
+    }
+
+    void hiddenButtonsByMode()
+    {
+        MainWindowState state;
+        state.menuContext.networkMode = true;
+        state.menuContext.archiveMode = true;
+        TMainForm form(state);
+        QVERIFY(!form.sidePane()->button("AOLButton1"));  // the controller page is gone in archive mode
+        for (const char* name : {"AOLButton5", "AOLButton6", "AOLButton7"})
+            QVERIFY(form.sidePane()->button(name)->isHidden());
+        QVERIFY(!form.sidePane()->button("AOLButton8")->isHidden());
+    }
+
+    void arrowCollapsesAndExpands()
+    {
+        MainWindowState state;
+        state.rightsLevel = 100;
+        state.userName = QStringLiteral("Администратор");
+        TMainForm form(state);
+        form.UstawUprawnienia();
+        form.resize(1024, 600);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        SidePane* pane = form.sidePane();
+        QVERIFY(!pane->isExpanded());
+        QCOMPARE(pane->width(), SidePane::kCollapsedWidth);
+        QVERIFY(form.grab().save(QStringLiteral("/tmp/main-pane-collapsed.png")));
+        pane->arrow()->click();
+        QCoreApplication::processEvents();
+        QVERIFY(pane->isExpanded());
+        QCOMPARE(pane->width(), SidePane::kExpandedWidth);
+        QVERIFY(form.grab().save(QStringLiteral("/tmp/main-pane-expanded.png")));
+        pane->arrow()->click();
+        QVERIFY(!pane->isExpanded());
+        QCOMPARE(pane->width(), SidePane::kCollapsedWidth);
+    }
+
+    // The modal patterns around a window, with a bus master on the simulator's port.
+    void modalPattern_data()
+    {
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<bool>("throws");
+        for (int p = 0; p < 4; ++p)
+            for (bool t : {false, true})
+                QTest::addRow("%c%s", "ABCD"[p], t ? " throws" : "") << p << t;
+    }
+    void modalPattern()
+    {
+        QFETCH(int, pattern);
+        QFETCH(bool, throws);
+        const auto wzor = static_cast<WzorOkna>(pattern);
+        const bool stops = wzor != WzorOkna::D;
+
+        sim::SimBus simBus;
+        auto port = std::make_unique<sim::MemoryPort>(simBus);
+        sim::MemoryPort* simPort = port.get();
+        TFkomunikacja bus(PortOptions{}, std::move(port));
+        {
+            auto lock = bus.zablokujPort();
+            QVERIFY(bus.ComPort1().open());
+        }
+
+        QTimer timerMain, timerAlarm, timerDeadlock;
+        timerMain.setInterval(1000);
+        timerAlarm.setInterval(2500);
+        timerDeadlock.setInterval(60000);
+        timerMain.start();
+        timerAlarm.start();
+        bool moznaZamknacBaze = true;
+        bool readOut = true;
+        QStringList steps;
+        int waits = 0;
+        SterowanieTransmisja s;
+        s.timerMain = &timerMain;
+        s.timerAlarm = &timerAlarm;
+        s.timerDeadlock = &timerDeadlock;
+        s.listaAktywnychPusta = [] { return false; };
+        s.ustawOdczytDostepny = [&](bool on) { readOut = on; };
+        s.czekajNaWatki = [&] { ++waits; };
+        s.zamknijPort = [&] { bus.ZamknijPort(); };
+        s.odswiezListeAktywnych = [&] { steps << "refresh"; };
+        s.usunKafelki = [&] { steps << "remove"; };
+        s.zbudujKafelki = [&] { steps << "build"; };
+        s.moznaZamknacBaze = &moznaZamknacBaze;
+        BreakTransmit = false;
+
+        bool seenInside = false;
+        const auto window = [&] {
+            seenInside = true;
+            QCOMPARE(moznaZamknacBaze, false);
+            QCOMPARE(simPort->isOpen(), !stops);
+            QCOMPARE(BreakTransmit.load(), stops);
+            QCOMPARE(timerMain.isActive(), !stops);
+            QCOMPARE(timerAlarm.isActive(), !stops);
+            QCOMPARE(timerDeadlock.isActive(), stops);
+            QCOMPARE(readOut, !stops);
+            if (throws)
+                throw std::runtime_error("window failed");
+        };
+        bool caught = false;
+        try {
+            wOknieModalnym(s, wzor, window);
+        } catch (const std::runtime_error&) {
+            caught = true;
+        }
+        QVERIFY(seenInside);
+        QCOMPARE(caught, throws);
+        QCOMPARE(moznaZamknacBaze, true);
+        QCOMPARE(BreakTransmit.load(), false);
+        QVERIFY(timerMain.isActive());
+        QVERIFY(timerAlarm.isActive());
+        QVERIFY(!timerDeadlock.isActive());
+        QVERIFY(readOut);
+        QCOMPARE(waits, stops ? 1 : 0);
+        const QStringList expected[] = {{"refresh", "remove", "build"}, {}, {"remove", "build"}, {}};
+        QCOMPARE(steps, expected[pattern]);
+    }
+
+    void resumingWithoutActiveControllersKeepsTimersOff()
+    {
+        QTimer timerMain, timerAlarm;
+        timerMain.setInterval(1000);
+        timerAlarm.setInterval(1000);
+        SterowanieTransmisja s;
+        s.timerMain = &timerMain;
+        s.timerAlarm = &timerAlarm;
+        s.listaAktywnychPusta = [] { return true; };
+        ZatrzymajTransmisje(s, true);
+        ZatrzymajTransmisje(s, false);
+        QVERIFY(!timerMain.isActive());
+        QVERIFY(!timerAlarm.isActive());
+        QCOMPARE(BreakTransmit.load(), false);
+    }
+
+    void failingTileRebuildStillResumes()
+    {
+        QTimer timerMain;
+        timerMain.setInterval(1000);
+        bool moznaZamknacBaze = true;
+        SterowanieTransmisja s;
+        s.timerMain = &timerMain;
+        s.moznaZamknacBaze = &moznaZamknacBaze;
+        s.zbudujKafelki = [] { throw std::runtime_error("tiles"); };
+        bool caught = false;
+        try {
+            wOknieModalnym(s, WzorOkna::C, [] {});
+        } catch (const std::runtime_error& e) {
+            caught = QByteArray(e.what()) == "tiles";
+        }
+        QVERIFY(caught);
+        QVERIFY(timerMain.isActive());
+        QCOMPARE(BreakTransmit.load(), false);
+        QVERIFY(moznaZamknacBaze);
+    }
+
+    void windowStateHelper()
+    {
+        MainWindowState state;
+        state.moznaZamknacBaze = true;
+        TMainForm form(state);
+        SterowanieTransmisja s = form.sterowanieTransmisja();
+        wOknieModalnym(s, WzorOkna::B, [&] {
+            QVERIFY(!form.readOutButton()->isEnabled());
+            QVERIFY(!state.moznaZamknacBaze);
+            QVERIFY(form.TimerDeadlock.isActive());
+        });
+        QVERIFY(form.readOutButton()->isEnabled());
+        QVERIFY(state.moznaZamknacBaze);
+        QVERIFY(!form.TimerDeadlock.isActive());
+    }
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"

@@ -1,0 +1,228 @@
+#include <memory>
+
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "common/ui/ScriptedPrompt.h"
+#include "vyx/core/db/Tdm1.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "vyx/core/users/PasswordHash.h"
+#include "vyx/core/users/UserRights.h"
+#include "vyx/core/users/UserStore.h"
+#include "vyx/history/ProcessList.h"
+#include "vyx/history/TFormProcesyLista.h"
+#include "vyx/ui/TMainForm.h"
+#include "vyx/ui/users/MainMenuCommands.h"
+#include "vyx/ui/users/TFormUser.h"
+#include "vyx/ui/users/TFormUserList.h"
+
+using namespace vyx;
+
+// The user editor and list windows, and the menu's login, user list and process list
+// commands on a real database.
+class TestUserWindows : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Tdm1> m_dm;
+    ui::ScriptedPrompt m_prompt;
+    std::unique_ptr<ui::ScopedPrompt> m_scoped;
+
+    QVariant scalar(const QString& sql)
+    {
+        db::Query q(m_dm->IBTransactionGet, QStringList{sql});
+        q.open();
+        return q.isEmpty() ? QVariant() : q.field(0);
+    }
+
+    void addUser(const QString& login, const QString& name, int index, const QString& password)
+    {
+        TUzytkownikUstawienia u;
+        u.login = login;
+        u.nazwa = name;
+        u.uprawnienia = index;
+        u.haslo = password;
+        QVERIFY(DodajUzytkownika(*m_dm, u, 4));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_scoped = std::make_unique<ui::ScopedPrompt>(m_prompt);
+        m_dm = currentSchemaModule(m_dir.filePath(QStringLiteral("vyx3.gdb")));
+        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        addUser("zosia", "Zofia", 1, "z");
+        addUser("adam", "Adam", 3, "a");
+        addUser("bolek", "Bolesław", 2, "b");
+    }
+
+    void init() { m_prompt.clear(); }
+
+    void editorStartsWithEmptyPasswords()
+    {
+        TUzytkownikUstawienia u;
+        CzytajUzytkownika(*m_dm, "adam", u);
+        TFormUser okno(ListaUprawnien(), u);
+        QVERIFY(okno.ed_haslo->text().isEmpty());
+        QVERIFY(okno.ed_haslo2->text().isEmpty());
+        QVERIFY(!okno.ed_login->isEnabled());
+        QCOMPARE(okno.cb_prawa->currentText(), QString("Администратор"));
+        QCOMPARE(okno.cb_prawa->count(), 5);
+        const TUzytkownikUstawienia w = okno.wynik();
+        QCOMPARE(w.uprawnienia, 3);
+        QVERIFY(w.haslo.isEmpty());  // kept by the store
+        TUzytkownikUstawienia nowy;
+        TFormUser pusty(ListaUprawnien(), nowy);
+        QVERIFY(pusty.ed_login->isEnabled());
+    }
+
+    void editorKeepsALevelOutsideTheList()
+    {
+        TUzytkownikUstawienia u;
+        u.login = "x";
+        u.uprawnienia = kUprawnieniaBezZmian;
+        u.poziomZapisany = 75;
+        TFormUser okno(ListaUprawnien(), u);
+        QCOMPARE(okno.cb_prawa->count(), 6);
+        QCOMPARE(okno.cb_prawa->currentText(), QString("Оператор (75)"));
+        QCOMPARE(okno.wynik().uprawnienia, kUprawnieniaBezZmian);
+        okno.cb_prawa->setCurrentIndex(4);
+        QCOMPARE(okno.wynik().uprawnienia, 4);
+    }
+
+    void differentPasswordsRefuseClosing()
+    {
+        TUzytkownikUstawienia u;
+        TFormUser okno(ListaUprawnien(), u);
+        okno.show();
+        okno.ed_haslo->setText("abc");
+        okno.ed_haslo2->setText("abd");
+        okno.reject();  // cancel is refused too
+        QVERIFY(okno.isVisible());
+        okno.accept();
+        QVERIFY(okno.isVisible());
+        QCOMPARE(m_prompt.calls().size(), 2);
+        QCOMPARE(m_prompt.calls()[0].caption, QString("Заметка"));
+        QCOMPARE(m_prompt.calls()[0].text, QString("Введенные пароли не совпадают. Еще раз введите пароли"));
+        okno.ed_haslo2->setText("abc");
+        okno.accept();
+        QVERIFY(!okno.isVisible());
+        QCOMPARE(okno.wynik().haslo, QString("abc"));
+    }
+
+    void listSortsByTitle()
+    {
+        TFormUserList okno(*m_dm);
+        okno.zaladuj();
+        QCOMPARE(okno.model()->rowCount(), 3);
+        okno.kliknijTytul(0);
+        QCOMPARE(okno.model()->item(0, 0)->text(), QString("adam"));
+        QCOMPARE(okno.model()->item(0, 2)->text(), QString("Администратор"));
+        okno.kliknijTytul(0);
+        QCOMPARE(okno.model()->item(0, 0)->text(), QString("zosia"));
+        QCOMPARE(okno.grid()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        const QString before = okno.klauzulaSortowania();
+        okno.kliknijTytul(2);  // the rights text does not sort
+        QCOMPARE(okno.klauzulaSortowania(), before);
+        okno.kliknijTytul(1);
+        QCOMPARE(okno.model()->item(0, 1)->text(), QString("Adam"));
+    }
+
+    void menuLoginAndLogout()
+    {
+        MainWindowState state;
+        TMainForm form(state);
+        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        QStringList answers{"x' OR '1'='1|x' OR '1'='1", "adam|a"};
+        menu.polecenia->prompts.pytaj = [&](QString& l, QString& h) {
+            const QString a = answers.takeFirst();
+            l = a.section('|', 0, 0);
+            h = a.section('|', 1);
+            return true;
+        };
+        const int events = scalar("select count(*) from MYEVENTS").toInt();
+        state.moznaZamknacBaze = true;
+        QAction* login = form.menuAction("Logowanie1");
+        login->trigger();  // the injection text
+        QCOMPARE(state.rightsLevel, 0);
+        QCOMPARE(m_prompt.calls().size(), 1);
+        QCOMPARE(m_prompt.calls()[0].text, QString("Введен неправильный пароль"));
+        QCOMPARE(m_prompt.calls()[0].caption, QString("Warning"));
+        QVERIFY(!form.menuAction("Serwis1")->isEnabled());
+        login->trigger();
+        QCOMPARE(state.rightsLevel, 100);
+        QCOMPARE(state.userName, QString("Adam"));
+        QVERIFY(form.menuAction("Serwis1")->isEnabled());
+        QCOMPARE(login->text(), QString("Выход из системы"));
+        QVERIFY(state.moznaZamknacBaze);
+        const int adamId = scalar("select ID_OPERATOR from USER_VYX where LOGIN_VYX = 'adam'").toInt();
+        QCOMPARE(scalar("select count(*) from MYEVENTS").toInt(), events + 2);
+        QCOMPARE(scalar("select first 1 EVENT1 from MYEVENTS order by ID_EV desc").toInt(), 1);
+        QCOMPARE(scalar("select first 1 ID_OPERATOR from MYEVENTS order by ID_EV desc").toInt(), adamId);
+        login->trigger();  // logout
+        QCOMPARE(state.rightsLevel, 0);
+        QVERIFY(!form.menuAction("Serwis1")->isEnabled());
+        QCOMPARE(scalar("select count(*) from MYEVENTS").toInt(), events + 2);
+    }
+
+    void silentLoginFromTheIni()
+    {
+        int id = 0;
+        QString name;
+        QCOMPARE(zalogujPrzyStarcie(*m_dm, "bolek", "b", id, name), 50);
+        QCOMPARE(name, QString("Bolesław"));
+        QCOMPARE(zalogujPrzyStarcie(*m_dm, "bolek", "zle", id, name), 0);
+        QCOMPARE(m_prompt.calls().size(), 1);  // the warning once
+        QCOMPARE(zalogujPrzyStarcie(*m_dm, "", "", id, name), 0);
+        QCOMPARE(m_prompt.calls().size(), 1);
+    }
+
+    void userListCommandLogsEvent30()
+    {
+        MainWindowState state;
+        state.operatorId = 7;
+        TMainForm form(state);
+        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* list = qobject_cast<TFormUserList*>(w); list && list->isVisible()) {
+                    seen = list->model()->rowCount() == 3 && !state.moznaZamknacBaze;
+                    list->accept();
+                }
+        });
+        state.moznaZamknacBaze = true;
+        form.menuAction("Listauytkownikw1")->trigger();
+        QVERIFY(seen);
+        QVERIFY(state.moznaZamknacBaze);
+        QCOMPARE(scalar("select first 1 EVENT1 from MYEVENTS order by ID_EV desc").toInt(), 30);
+        QCOMPARE(scalar("select first 1 ID_OPERATOR from MYEVENTS order by ID_EV desc").toInt(), 7);
+    }
+
+    void processItemOpensTheList()
+    {
+        MainWindowState state;
+        TMainForm form(state);
+        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            seen = menu.oknoProcesow->isVisible() && menu.procesy->IBQueryMain.isOpen();
+            menu.oknoProcesow->accept();
+        });
+        form.menuAction("Procesy1")->trigger();
+        QVERIFY(seen);
+        QVERIFY(!menu.procesy->ListaNieaktualna);
+        QVERIFY(!menu.procesy->IBQueryMain.isOpen());
+    }
+};
+
+QTEST_MAIN(TestUserWindows)
+#include "tst_userwindows.moc"

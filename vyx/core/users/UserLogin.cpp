@@ -1,0 +1,85 @@
+#include "vyx/core/users/UserLogin.h"
+
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/users/EventLog.h"
+#include "vyx/core/users/PasswordHash.h"
+
+namespace vyx {
+
+namespace {
+
+void zapiszSkrot(Tdm1& dm, const QString& login, const QString& haslo)
+{
+    db::Query q(dm.IBTransactionSet, {QStringLiteral("update USER_VYX set USER_PASSWD = :USER_PASSWD"),
+                                      QStringLiteral("where LOGIN_VYX = :LOGIN_VYX")});
+    q.setParam(QStringLiteral("USER_PASSWD"), hashPassword(haslo));
+    q.setParam(QStringLiteral("LOGIN_VYX"), login);
+    db::runWrite(q);
+}
+
+// SprawdzHaslo: one check; `wynik` keeps its value unless the check settles it.
+void sprawdzHaslo(Tdm1& dm, const QString& login, const QString& haslo, int& wynik, QString& nazwa,
+                  int& idOperatora, const LoginPrompts& prompts)
+{
+    nazwa.clear();
+    bool poprawne = false;
+    try {
+        db::Query q(dm.IBTransactionGet, {QStringLiteral("SELECT c.* FROM USER_VYX C"),
+                                          QStringLiteral("WHERE C.LOGIN_VYX = :LOGIN_VYX")});
+        q.setParam(QStringLiteral("LOGIN_VYX"), login);
+        q.open();
+        if (!q.isEmpty()) {
+            const PasswordCheck check = checkPassword(q.field(QStringLiteral("USER_PASSWD")).toString(), haslo);
+            if (check != PasswordCheck::Wrong) {
+                poprawne = true;
+                wynik = q.field(QStringLiteral("USER_RIGHTS")).toInt();
+                nazwa = q.field(QStringLiteral("USER_NAME")).toString();
+                idOperatora = q.field(QStringLiteral("ID_OPERATOR")).toInt();
+                const QString zapisanyLogin = q.field(QStringLiteral("LOGIN_VYX")).toString();
+                q.close();
+                if (check == PasswordCheck::MatchesClearText)
+                    zapiszSkrot(dm, zapisanyLogin, haslo);
+            }
+        }
+    } catch (const std::exception&) {
+        wynik = -1;
+        return;
+    }
+    if (!poprawne && prompts.zleHaslo)
+        prompts.zleHaslo();
+}
+
+}  // namespace
+
+int ZalogujUzytkownika(Tdm1& dm, QString& nazwa, int& idOperatora, const QString& login, const QString& haslo,
+                       const LoginPrompts& prompts)
+{
+    int wynik = 0;
+    QString edLogin = login;
+    QString edHaslo = haslo;
+    if (!edLogin.isEmpty()) {
+        sprawdzHaslo(dm, edLogin, edHaslo, wynik, nazwa, idOperatora, prompts);
+        return wynik;
+    }
+    while (edLogin.isEmpty()) {
+        if (!prompts.pytaj || !prompts.pytaj(edLogin, edHaslo))
+            break;
+        if (wynik == -1)
+            break;
+        sprawdzHaslo(dm, edLogin, edHaslo, wynik, nazwa, idOperatora, prompts);
+    }
+    return wynik;
+}
+
+void PrzelaczLogowanie(Tdm1& dm, int& poziom, int& idOperatora, QString& nazwa, const LoginPrompts& prompts)
+{
+    if (poziom > 0) {
+        poziom = 0;
+        return;
+    }
+    poziom = ZalogujUzytkownika(dm, nazwa, idOperatora, {}, {}, prompts);
+    ZapiszZdarzenie(dm, poziom > 0 ? kZdarzenieLogowanie : kZdarzenieBledneLogowanie, idOperatora);
+}
+
+}  // namespace vyx

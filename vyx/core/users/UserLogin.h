@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class Tdm1;
+
+// The login check of the program's users against USER_VYX.
+namespace vyx {
+
+// What the login asks of the windows.
+struct LoginPrompts {
+    // The login dialog: shows the login and password fields (filled with the given texts)
+    // modally; true when closed with OK, the fields' texts given back.
+    std::function<bool(QString& login, QString& haslo)> pytaj;
+    // The box "Введен неправильный пароль" (caption "Warning", exclamation icon).
+    std::function<void()> zleHaslo;
+};
+
+// ZalogujUzytkownika: checks a login and password and returns the user's rights level.
+// A non-empty `login` is checked once without the dialog (the silent login of the start,
+// with the login and password of the main settings file); an empty one shows the dialog
+// until OK is pressed with a login typed, or the dialog is cancelled.
+// The login is looked up with a bound parameter; the password is checked against the
+// stored salted hash, or against a clear password of an older database, which is replaced
+// by its hash at once.
+// Result: the level on success (then `nazwa` and `idOperatora` are set), 0 for an unknown
+// login, a wrong password or a cancelled dialog (the warning box is shown for the first
+// two), -1 when the database failed (nothing shown).
+int ZalogujUzytkownika(Tdm1& dm, QString& nazwa, int& idOperatora, const QString& login, const QString& haslo,
+                       const LoginPrompts& prompts);
+
+// The login item of the main menu (Logowanie1Click without the window): when nobody is
+// logged in (level 0 or less), runs the interactive login and writes event 1 (level above
+// 0) or 2 with the current operator id; otherwise logs out (level 0, no event).
+void PrzelaczLogowanie(Tdm1& dm, int& poziom, int& idOperatora, QString& nazwa, const LoginPrompts& prompts);
+
+}  // namespace vyx

@@ -1,0 +1,259 @@
+#include "vyx/history/ProcessList.h"
+
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Tdm1.h"
+
+namespace vyx {
+
+namespace {
+
+const QString kWybor = QStringLiteral(
+    " Select c.*,d.devicetype ,d.caption_logger,d.format_temperature, d.TYP_PRODUKTU, d.NUMER_PRODUKTU,"
+    " d.PODZIEL_ID_WYROBU ,d.ID_NAGLOWEK1, d.ID_NAGLOWEK2, d.ID_NAGLOWEK3, d.ID_NAGLOWEK4, d.ID_NAGLOWEK5,"
+    " d.ID_NAGLOWEK6,  d.ID_NAGLOWEK7, d.ID_NAGLOWEK8, d.ID_NAGLOWEK9, d.ID_NAGLOWEK10, d.ID_NAGLOWEK11,"
+    " d.ID_NAGLOWEK12  from PROCES_MAIN C , LOGGERS D where  C.ID_LOGGER = D.ID_LOGGER ");
+
+const QStringList& polaProcesu()
+{
+    static const QStringList pola = [] {
+        QStringList p{"ID_PROCES", "ID_LOGGER",  "START_DT", "END_DT", "PROGRAM_NR", "CONTROLLER_PROC_NR",
+                      "ALARM_STAT", "REMARKS", "OPERATOR", "ZATWIERDZONY", "QVEX700_K2K5_NOTSWAP"};
+        for (int i = 1; i <= 12; ++i)
+            p << QStringLiteral("ID%1").arg(i);
+        return p;
+    }();
+    return pola;
+}
+
+const QStringList& polaSterownika()
+{
+    static const QStringList pola = [] {
+        QStringList p{"CAPTION_LOGGER", "DEVICETYPE", "FORMAT_TEMPERATURE", "TYP_PRODUKTU", "NUMER_PRODUKTU",
+                      "PODZIEL_ID_WYROBU"};
+        for (int i = 1; i <= 12; ++i)
+            p << QStringLiteral("ID_NAGLOWEK%1").arg(i);
+        return p;
+    }();
+    return pola;
+}
+
+// IDENTYFIKATORY2.IDENTYFIKATOR holds at most this many characters: a longer value cannot
+// be in the dictionary.
+constexpr int kDlugoscIdentyfikatora = 30;
+
+}  // namespace
+
+QStringList domyslneZapytanieProcesow()
+{
+    return {kWybor, QStringLiteral(" ORDER BY C.START_DT ")};
+}
+
+QStringList zapytanieJednegoProcesu(int idProces)
+{
+    return {kWybor + QStringLiteral("and c.ID_PROCES= %1").arg(idProces), QStringLiteral(" ORDER BY C.START_DT ")};
+}
+
+QString pochodzeniePola(const QString& fieldName)
+{
+    const QString f = fieldName.toUpper();
+    if (polaProcesu().contains(f))
+        return QStringLiteral("C.") + f;
+    if (polaSterownika().contains(f))
+        return QStringLiteral("D.") + f;
+    return {};
+}
+
+ProcesyLista::ProcesyLista(Tdm1& dm)
+    : IBTransactionMain(dm.IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
+    , IBQueryMain(IBTransactionMain, domyslneZapytanieProcesow())
+    , m_dm(dm)
+{
+}
+
+bool ProcesyLista::otworz()
+{
+    if (IBQueryMain.isOpen())
+        return true;
+    try {
+        IBQueryMain.open();
+    } catch (const std::exception& e) {
+        IBQueryMain.close();
+        if (pokazBlad)
+            pokazBlad(QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+void ProcesyLista::otworzZachowajPozycje(const QVariant& id)
+{
+    if (!otworz())
+        return;
+    if (!id.isValid())
+        return;
+    const QString tekst = id.toString();
+    for (int row = 0; row < IBQueryMain.recordCount(); ++row) {
+        if (IBQueryMain.model().value(row, 0).toString() == tekst) {
+            IBQueryMain.setRecNo(row);
+            return;
+        }
+    }
+    IBQueryMain.last();
+}
+
+bool ProcesyLista::sortujPoTytule(const QString& fieldName)
+{
+    const QString pochodzenie = pochodzeniePola(fieldName);
+    if (pochodzenie.isEmpty())
+        return false;
+    SortRosnaco = fieldName.compare(PoleSortowania, Qt::CaseInsensitive) == 0 ? !SortRosnaco : true;
+    PoleSortowania = fieldName;
+    KlauzulaSortowania = QStringLiteral("ORDER by ") + pochodzenie + (SortRosnaco ? QString() : QStringLiteral(" desc"));
+    // SortujListe: the last line of every list SQL is its ORDER BY line.
+    const QVariant id = IBQueryMain.isOpen() && !IBQueryMain.eof() ? IBQueryMain.field(0) : QVariant();
+    QStringList lines = IBQueryMain.sqlLines();
+    if (lines.isEmpty())
+        lines = domyslneZapytanieProcesow();
+    lines.last() = KlauzulaSortowania;
+    IBQueryMain.setSql(lines);
+    otworzZachowajPozycje(id);
+    return true;
+}
+
+void ProcesyLista::odswiez()
+{
+    const QVariant id = IBQueryMain.isOpen() && !IBQueryMain.eof() ? IBQueryMain.field(0) : QVariant();
+    IBQueryMain.close();
+    otworzZachowajPozycje(id);
+}
+
+QString ProcesyLista::czesc(int i, int j) const
+{
+    if (i < 1 || i > 8 || j < 1 || j > 8)
+        return {};
+    return m_czesci[i - 1][j - 1];
+}
+
+void ProcesyLista::DataSource1DataChange(bool widoczne)
+{
+    const bool wiersz = IBQueryMain.isOpen() && !IBQueryMain.eof();
+    m_terminal = wiersz && jestTypemTerminala(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
+    if (WTrakcieOdswiezania)
+        return;
+    WTrakcieOdswiezania = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{WTrakcieOdswiezania};
+    if (!wiersz || !(widoczne || OtwartyZZewnatrz))
+        return;
+    if (m_terminal)
+        wypelnijCzesci();
+    else
+        WypelnijIdentyfikatory();
+}
+
+void ProcesyLista::wypelnijCzesci()
+{
+    for (auto& wiersz : m_czesci)
+        for (QString& c : wiersz)
+            c.clear();
+    for (int i = 1; i <= 8; ++i) {
+        const QString id = IBQueryMain.field(QStringLiteral("ID%1").arg(i)).toString();
+        if (id.isEmpty())
+            continue;
+        for (int j = 1; j <= 8; ++j)
+            m_czesci[i - 1][j - 1] = NazwaIdentyfikatora(id, ilosciZnakowId[i - 1], i, j, nazwaIdKev);
+    }
+}
+
+void ProcesyLista::WypelnijIdentyfikatory()
+{
+    m_identyfikatory.clear();
+    const int idProces = IBQueryMain.field(QStringLiteral("ID_PROCES")).toInt();
+    const int idLogger = IBQueryMain.field(QStringLiteral("ID_LOGGER")).toInt();
+    const QString typ = IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString();
+    db::Query rodzajQ(m_dm.IBTransactionGet);
+    db::Query slownik(m_dm.IBTransactionGet,
+                      {QStringLiteral("select i.*,n.nazwa as rodzaj from   IDENTYFIKATORY2 i, IDENT_NAGLOWKI n"),
+                       QStringLiteral("where i.ID_LOGGER = :ID_STEROWNIKA"), QStringLiteral("and"),
+                       QStringLiteral("i.IDENTYFIKATOR = :IDENTYFIKATOR"), QStringLiteral("and"),
+                       QStringLiteral("i.ID_RODZAJ=:ID_NAGLOWEK"), QStringLiteral("and"),
+                       QStringLiteral("n.id_naglowek= i.ID_RODZAJ")});
+    db::Query nazwaRodzaju(m_dm.IBTransactionGet,
+                           {QStringLiteral("select nazwa as rodzaj from IDENT_NAGLOWKI where id_naglowek = :ID")});
+    for (int n = 1; n <= 12; ++n) {
+        const QString v = IBQueryMain.field(QStringLiteral("ID%1").arg(n)).toString();
+        if (v.trimmed().isEmpty())
+            continue;
+        // n is this loop's own number; the controller goes in as a parameter.
+        rodzajQ.setSql(QStringLiteral("select ID_NAGLOWEK%1 as rodzaj from loggers where id_logger = :ID").arg(n));
+        rodzajQ.setParam(QStringLiteral("ID"), idLogger);
+        rodzajQ.open();
+        const int rodzaj = rodzajQ.isEmpty() ? 0 : rodzajQ.field(0).toInt();
+        rodzajQ.close();
+
+        const QString klucz = v.left(90);
+        bool znaleziony = false;
+        if (klucz.size() <= kDlugoscIdentyfikatora) {
+            slownik.setParam(QStringLiteral("ID_STEROWNIKA"), idLogger);
+            slownik.setParam(QStringLiteral("IDENTYFIKATOR"), klucz);
+            slownik.setParam(QStringLiteral("ID_NAGLOWEK"), rodzaj);
+            slownik.open();
+            if (!slownik.isEmpty()) {
+                znaleziony = true;
+                m_identyfikatory << WierszIdentyfikatora{idProces, slownik.field(QStringLiteral("RODZAJ")).toString(),
+                                                         slownik.field(QStringLiteral("NAZWA")).toString()};
+            }
+            slownik.close();
+        }
+        if (!znaleziony) {
+            nazwaRodzaju.setParam(QStringLiteral("ID"), rodzaj);
+            nazwaRodzaju.open();
+            const QString nazwa = nazwaRodzaju.isEmpty() ? QString() : nazwaRodzaju.field(0).toString();
+            nazwaRodzaju.close();
+            const bool pusta = typ == QLatin1String("hls-500") && v == QLatin1String("0");
+            m_identyfikatory << WierszIdentyfikatora{idProces, nazwa, pusta ? QString() : v};
+        }
+    }
+}
+
+void ProcesyLista::OtworzProces(int idProces, const std::function<void()>& pokazWykres)
+{
+    if (idProces <= 0)
+        return;
+    if (jestPaster && przeliczF0)
+        przeliczF0(idProces);
+    const QStringList zachowany = IBQueryMain.sqlLines();
+    IBQueryMain.close();
+    IBQueryMain.setSql(zapytanieJednegoProcesu(idProces));
+    struct Przywroc {
+        ProcesyLista& l;
+        const QStringList& sql;
+        ~Przywroc()
+        {
+            l.IBQueryMain.close();
+            l.IBQueryMain.setSql(sql);
+            l.ListaNieaktualna = true;
+        }
+    } przywroc{*this, zachowany};
+    if (!otworz())
+        return;
+    OtwartyZZewnatrz = true;
+    try {
+        DataSource1DataChange(false);
+    } catch (...) {
+        OtwartyZZewnatrz = false;
+        throw;
+    }
+    OtwartyZZewnatrz = false;
+    if (pokazWykres && moznaPokazacWykres())
+        pokazWykres();
+}
+
+bool ProcesyLista::moznaPokazacWykres() const
+{
+    return IBQueryMain.isOpen() && !IBQueryMain.isEmpty() && !WTrakcieOdswiezania;
+}
+
+}  // namespace vyx

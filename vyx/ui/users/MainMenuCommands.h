@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "vyx/core/users/UserLogin.h"
+#include "vyx/ui/ModalPattern.h"
+
+#include <memory>
+
+class TFkomunikacja;
+class TMainForm;
+class Tdm1;
+
+namespace vyx {
+
+class TFormProcesyLista;
+class ProcesyLista;
+
+// The login prompts of the running program: the login dialog and the warning box
+// "Введен неправильный пароль" (caption "Warning") through the program's prompt.
+LoginPrompts programLoginPrompts(QWidget* parent = nullptr);
+
+// The silent login of the start with the login and password of "vyx3.ini" (the
+// program body's login routine): the same check as a typed login.
+int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int& idOperatora, QString& nazwa);
+
+// The main menu's commands of users, login and the process list, wired to the main
+// window's actions: Logowanie1 (log in or out, pattern D), Listauytkownikw1 (event 30, the
+// user list, pattern D), Procesy1 and the top panel's process button (the process list,
+// pattern D; traffic goes on).
+class MainMenuCommands : public QObject {
+    Q_OBJECT
+public:
+    MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie, TFormProcesyLista* procesy);
+
+    LoginPrompts prompts;
+    SterowanieTransmisja& sterowanie() { return sterowanie_; }
+
+    void Logowanie1Click();
+    void Listauytkownikw1Click();
+    void Procesy1Click();
+
+private:
+    TMainForm& form_;
+    Tdm1& dm_;
+    SterowanieTransmisja sterowanie_;
+    TFormProcesyLista* procesy_;
+};
+
+// What the program body installs once the main database is up: the resident process list
+// and its window, and the menu commands, with the traffic control of the main window
+// completed by the wait for the workers and the closing of the bus port.
+// Release it before the main database module goes (the list's query lives on its
+// connection): the commands, the list window and the list, in that order.
+struct MenuInstalacja {
+    MenuInstalacja();
+    MenuInstalacja(MenuInstalacja&&) noexcept;
+    MenuInstalacja& operator=(MenuInstalacja&& other) noexcept;
+    ~MenuInstalacja();
+
+    std::unique_ptr<ProcesyLista> procesy;
+    std::unique_ptr<TFormProcesyLista> oknoProcesow;
+    QPointer<MainMenuCommands> polecenia;  // a child of the main window
+};
+MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus);
+
+}  // namespace vyx

@@ -1,0 +1,146 @@
+#include "vyx/ui/users/TFormUserList.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/users/UserRights.h"
+#include "vyx/core/users/UserStore.h"
+#include "vyx/ui/users/TFormUser.h"
+
+namespace vyx {
+
+namespace {
+
+// The sortable grid columns and their table columns (a fixed list).
+const char* const kKolumnySortowania[] = {"USER_VYX.LOGIN_VYX", "USER_VYX.USER_NAME"};
+
+}  // namespace
+
+TFormUserList::TFormUserList(Tdm1& dm, QWidget* parent)
+    : QDialog(parent)
+    , dm_(dm)
+{
+    setObjectName(QStringLiteral("FormUserList"));
+    setWindowTitle(QStringLiteral("Перечень потребители"));
+    resize(560, 360);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto* nowyB = new QToolButton(this);
+    nowyB->setObjectName(QStringLiteral("sb_nowy"));
+    nowyB->setText(QStringLiteral("+"));
+    nowyB->setToolTip(QStringLiteral("Добавить"));
+    auto* edytujB = new QToolButton(this);
+    edytujB->setObjectName(QStringLiteral("sb_edytuj"));
+    edytujB->setText(QStringLiteral("✎"));
+    edytujB->setToolTip(QStringLiteral("Издание"));
+    auto* odswiezB = new QToolButton(this);
+    odswiezB->setObjectName(QStringLiteral("sb_odswiez"));
+    odswiezB->setText(QStringLiteral("⟳"));
+    bar->addWidget(nowyB);
+    bar->addWidget(edytujB);
+    bar->addWidget(odswiezB);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
+    model_ = new QStandardItemModel(0, 3, this);
+    model_->setHorizontalHeaderLabels(
+        {QStringLiteral("Потребитель"), QStringLiteral("Фамилия"), QStringLiteral("Степень доступа")});
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("DBGrid"));
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->horizontalHeader()->setSectionsClickable(true);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(grid_, 1);
+
+    auto* zamknij = new QPushButton(QStringLiteral("Закройте"), this);
+    zamknij->setObjectName(QStringLiteral("BitBtn1"));
+    auto* dol = new QHBoxLayout;
+    dol->addStretch(1);
+    dol->addWidget(zamknij);
+    layout->addLayout(dol);
+
+    connect(nowyB, &QToolButton::clicked, this, &TFormUserList::nowy);
+    connect(edytujB, &QToolButton::clicked, this, &TFormUserList::edytuj);
+    connect(odswiezB, &QToolButton::clicked, this, &TFormUserList::zaladuj);
+    connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
+    connect(grid_, &QTableView::doubleClicked, this, &TFormUserList::edytuj);
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormUserList::kliknijTytul);
+}
+
+void TFormUserList::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    zaladuj();
+}
+
+void TFormUserList::zaladuj()
+{
+    db::Query& q = dm_.IBQueryUserAll;
+    q.close();
+    q.setSql(QStringLiteral("Select * From USER_VYX %1").arg(orderBy_));
+    q.open();
+    model_->removeRows(0, model_->rowCount());
+    for (int r = 0; r < q.recordCount(); ++r) {
+        const int poziom = q.model().value(r, QStringLiteral("USER_RIGHTS")).toInt();
+        model_->appendRow({new QStandardItem(q.model().value(r, QStringLiteral("LOGIN_VYX")).toString()),
+                           new QStandardItem(q.model().value(r, QStringLiteral("USER_NAME")).toString()),
+                           new QStandardItem(TekstUprawnien(poziom))});
+    }
+    if (model_->rowCount() > 0)
+        grid_->selectRow(0);
+    QHeaderView* h = grid_->horizontalHeader();
+    h->setSortIndicatorShown(sortColumn_ >= 0);
+    if (sortColumn_ >= 0)
+        h->setSortIndicator(sortColumn_, ascending_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TFormUserList::kliknijTytul(int column)
+{
+    if (column < 0 || column >= int(std::size(kKolumnySortowania)))
+        return;  // the calculated rights text does not sort
+    ascending_ = column == sortColumn_ ? !ascending_ : true;
+    sortColumn_ = column;
+    orderBy_ = QStringLiteral(" order by ") + QLatin1String(kKolumnySortowania[column])
+             + (ascending_ ? QString() : QStringLiteral(" desc"));
+    zaladuj();
+}
+
+void TFormUserList::edytuj()
+{
+    const QModelIndex current = grid_->currentIndex();
+    if (model_->rowCount() == 0 || !current.isValid())
+        return;
+    TUzytkownikUstawienia u;
+    CzytajUzytkownika(dm_, model_->item(current.row(), 0)->text(), u);
+    if (u.login.isEmpty())
+        return;
+    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this))
+        ZmienUzytkownika(dm_, u);
+    zaladuj();
+}
+
+void TFormUserList::nowy()
+{
+    TUzytkownikUstawienia u;
+    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this) && !u.login.trimmed().isEmpty())
+        DodajUzytkownika(dm_, u);
+    zaladuj();
+}
+
+void TFormUserList::PokazListeUzytkownikow(Tdm1& dm, QWidget* parent)
+{
+    TFormUserList okno(dm, parent);
+    okno.exec();
+}
+
+}  // namespace vyx
