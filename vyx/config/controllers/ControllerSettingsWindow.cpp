@@ -37,7 +37,9 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     , m_kopia(r)
     , m_typ(r.DEVICETYPE)
 {
-    setWindowTitle(QStringLiteral("Установка устройства управления"));
+    // The texts are the Polish sources; the program shows the Russian ones of
+    // translations/vyx_config_ru.ts (config::loadTranslations).
+    setWindowTitle(tr("Ustawienia sterownika"));
     if (!m_kontekst.ikonaPrzekaznika)
         m_kontekst.ikonaPrzekaznika = RysowanaIkonaPrzekaznika;
     if (m_kontekst.idFtp.isEmpty()) {
@@ -49,15 +51,15 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     auto* naglowek = new QGridLayout;
     m_nazwa = new QLineEdit(this);
     m_nazwa->setMaxLength(100);
-    m_etykietaNumeru = new QLabel(QStringLiteral("№"), this);
+    m_etykietaNumeru = new QLabel(tr("Nr urządz."), this);
     m_numer = new QSpinBox(this);
     m_numer->setRange(0, 999);
     m_numer->setReadOnly(true);
     m_numer->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_aktywny = new QCheckBox(QStringLiteral("Активные"), this);
+    m_aktywny = new QCheckBox(tr("Urządzenie aktywne"), this);
     m_etykietaId = new QLabel(this);
     m_etykietaId->setVisible(false);
-    naglowek->addWidget(new QLabel(QStringLiteral("Наименование"), this), 0, 0);
+    naglowek->addWidget(new QLabel(tr("Nazwa urządzenia"), this), 0, 0);
     naglowek->addWidget(m_nazwa, 0, 1);
     naglowek->addWidget(m_etykietaNumeru, 0, 2);
     naglowek->addWidget(m_numer, 0, 3);
@@ -67,18 +69,18 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     glowny->addLayout(naglowek);
 
     m_strony = new QTabWidget(this);
-    m_strony->addTab(zbudujStronePolaczenia(), QStringLiteral("Передача"));
-    m_strony->addTab(zbudujStronyInne(), QStringLiteral("Другие"));
-    m_strony->addTab(zbudujStroneKanalow(), QStringLiteral("КАНАЛЫ - Наименование"));
-    m_strony->addTab(zbudujStroneKolumn(), QStringLiteral("Колонки в списке процессов"));
-    m_strony->addTab(zbudujStronePrzekaznikow(), QStringLiteral("РЕЛЕ"));
+    m_strony->addTab(zbudujStronePolaczenia(), tr("Transmisja"));
+    m_strony->addTab(zbudujStronyInne(), tr("Inne"));
+    m_strony->addTab(zbudujStroneKanalow(), tr("Nazwy kanałów"));
+    m_strony->addTab(zbudujStroneKolumn(), tr("Kolumny na liście procesów"));
+    m_strony->addTab(zbudujStronePrzekaznikow(), tr("Przekaźniki"));
     glowny->addWidget(m_strony, 1);
 
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setDefault(true);
-    auto* anuluj = new QPushButton(QStringLiteral("аннулируй"), this);
+    auto* anuluj = new QPushButton(tr("Anuluj"), this);
     przyciski->addWidget(m_ok);
     przyciski->addWidget(anuluj);
     glowny->addLayout(przyciski);
@@ -131,7 +133,7 @@ QWidget* OknoUstawienSterownika::zbudujStronePolaczenia()
     m_predkosc = new QComboBox(rs);
     m_predkosc->addItems(PredkosciSterownika());
     m_kasujBufor = new QCheckBox(QStringLiteral("Tks100 Tks050"), rs);
-    m_testRs = new QPushButton(QStringLiteral("Тест"), rs);
+    m_testRs = new QPushButton(tr("Testuj", "RS-485"), rs);
     // "Aдрес" begins with the Latin letter A.
     frs->addRow(QStringLiteral("Порт COM"), m_port);
     frs->addRow(QStringLiteral("Aдрес RS-485"), m_adres);
@@ -152,7 +154,7 @@ QWidget* OknoUstawienSterownika::zbudujStronePolaczenia()
     ip->addWidget(wyczysc);
     m_numerSeryjny = new QSpinBox(lan);
     m_numerSeryjny->setRange(0, 99999999);
-    m_testLan = new QPushButton(QStringLiteral("Тестируй"), lan);
+    m_testLan = new QPushButton(tr("Testuj", "LAN"), lan);
     flan->addRow(QStringLiteral("IP адрес"), ip);
     flan->addRow(QStringLiteral("S/N"), m_numerSeryjny);
     flan->addRow(QString(), m_testLan);

@@ -13,9 +13,11 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 #include "common/ui/ScriptedPrompt.h"
 #include "vyx/config/controllers/BusPause.h"
+#include "vyx/config/controllers/ConfigTranslations.h"
 #include "vyx/config/controllers/ControllerListModel.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/config/controllers/Pickers.h"
@@ -122,6 +124,8 @@ private slots:
         QVERIFY2(notes.isEmpty(), qPrintable(notes.join('\n')));
         m_st = std::make_unique<Tdm1Sterowniki>(*m_dm);
         m_scoped = std::make_unique<ui::ScopedPrompt>(m_prompt);
+        // The windows show their Russian texts, as in the program.
+        QVERIFY(config::loadTranslations(*QCoreApplication::instance()));
     }
     void cleanupTestCase()
     {
@@ -439,6 +443,60 @@ private slots:
         QCOMPARE(w.result(), int(QDialog::Rejected));
         QCOMPARE(m_prompt.calls().size(), 1);
         QCOMPARE(m_prompt.calls()[0].text, QStringLiteral("Поля не могут быть пустыми "));
+    }
+
+    // The Polish sources of the settings window and their Russian replacements; the
+    // Polish row runs with the translation taken out.
+    void settingsWindowTexts_data()
+    {
+        QTest::addColumn<bool>("translated");
+        QTest::addColumn<QStringList>("titles");  // window, activity box, the five common pages
+        QTest::addColumn<QStringList>("labels");  // name and device number captions
+        QTest::addColumn<QStringList>("buttons"); // RS-485 test, LAN test, cancel
+        QTest::newRow("Russian") << true
+                                 << QStringList{"Установка устройства управления", "Активные", "Передача", "Другие",
+                                                "КАНАЛЫ - Наименование", "Колонки в списке процессов", "РЕЛЕ"}
+                                 << QStringList{"Наименование", "№"} << QStringList{"Тест", "Тестируй", "аннулируй"};
+        QTest::newRow("Polish source")
+            << false
+            << QStringList{"Ustawienia sterownika", "Urządzenie aktywne", "Transmisja", "Inne", "Nazwy kanałów",
+                           "Kolumny na liście procesów", "Przekaźniki"}
+            << QStringList{"Nazwa urządzenia", "Nr urządz."} << QStringList{"Testuj", "Testuj", "Anuluj"};
+    }
+    void settingsWindowTexts()
+    {
+        QFETCH(bool, translated);
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, buttons);
+        QList<QTranslator*> removed;
+        if (!translated) {
+            for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+                QVERIFY(QCoreApplication::removeTranslator(t));
+                removed << t;
+            }
+            QVERIFY(!removed.isEmpty());
+        }
+        const auto restore = qScopeGuard([&removed] {
+            for (QTranslator* t : removed)
+                QCoreApplication::installTranslator(t);
+        });
+
+        OknoUstawienSterownika w(NowySterownik(), {});
+        QStringList shown{w.windowTitle(), w.aktywny()->text()};
+        for (int i = 0; i < 5; ++i)
+            shown << w.strony()->tabText(i);
+        QCOMPARE(shown, titles);
+        QStringList labelTexts;
+        for (const QLabel* l : w.findChildren<QLabel*>())
+            labelTexts << l->text();
+        for (const QString& text : labels)
+            QVERIFY2(labelTexts.contains(text), qPrintable(text));
+        QStringList buttonTexts;
+        for (const QPushButton* b : w.findChildren<QPushButton*>())
+            buttonTexts << b->text();
+        for (const QString& text : buttons)
+            QVERIFY2(buttonTexts.count(text) == buttons.count(text), qPrintable(text));
     }
 
     void typePagesSlotIn()
