@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "vyx/core/catalog/TDaneBiezace.h"
+
+namespace vyx {
+
+// The main window's read record handed to a log reader: the controller key, one
+// field not used here, the controller's last log address and the PC's previous
+// read address.
+struct TRekordOdczytu {
+    qint32 IdLoggera = 0;
+    qint32 Nieuzywane = 0;
+    qint32 AdresOstatni = 0;     // READ_ADDRESSLASTREG
+    qint32 AdresPoprzedni = 0;   // READ_ADDRESSPREVREG
+};
+
+// Starts the worker threads of the polling cycle. Each start returns at once; the
+// completion arrives later on the main thread (queued), exactly once per start,
+// whatever the outcome.
+class FabrykaWatkowCyklu {
+public:
+    virtual ~FabrykaWatkowCyklu() = default;
+
+    using KoniecPomiaru = std::function<void(const TDaneBiezace& wynik, int status)>;
+    using KoniecOdczytu = std::function<void()>;
+    // Read progress: percent, and > 0 while the reader writes to the database.
+    using PostepOdczytu = std::function<void(int procent, int zapis)>;
+
+    // One measurement (TThreadVYXMeasure) of the controller whose connection data
+    // `dane` holds.
+    virtual void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) = 0;
+    // One log read by the reader class of the device type `dane.TypUrzadzenia`.
+    virtual void uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
+                               KoniecOdczytu koniec) = 0;
+};
+
+}  // namespace vyx

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "vyx/core/catalog/TDaneBiezace.h"
+
+namespace vyx {
+
+class ListaSterownikowAktywnych;
+
+// What the polling cycle sets on one controller tile.
+class KafelekCyklu {
+public:
+    virtual ~KafelekCyklu() = default;
+    virtual int tag() const = 0;                      // ID_LOGGER
+    virtual QString typSterownika() const = 0;
+    virtual void setOnline(bool v) = 0;               // being measured
+    virtual void setOnline2(bool v) = 0;              // its log is being read
+    virtual void setReadlogProcent(int v) = 0;        // read gauge; -1 hides it
+    virtual void setZapis(bool v) = 0;                // the reader writes to the database
+    virtual void setLiniaCzasu(const QString& v) = 0;
+    virtual void setZapelnienieBufora(int v) = 0;
+    virtual void setPolozenie(int left, int top) = 0;
+    // OdswiezKafelek: the tile takes the live state of one measurement.
+    virtual void odswiez(const TDaneBiezace& dane) = 0;
+    // OstatniOdczyt: READ_LASTREADED of the last refresh.
+    virtual double ostatniOdczyt() const = 0;
+};
+
+// Data of a tile as the list row gives it when the board is built.
+struct OpisKafelka {
+    int idLoggera = 0;
+    QString nazwaSterownika;    // CAPTION_LOGGER
+    QString typSterownika;      // DEVICETYPE
+    QString formatTemperatury;  // FORMAT_TEMPERATURE
+    bool konwerter026 = false;  // column TKS026 = 1
+};
+
+// Makes the tile of one controller (the widget, or a plain record in tests).
+class FabrykaKafelkow {
+public:
+    virtual ~FabrykaKafelkow() = default;
+    virtual std::unique_ptr<KafelekCyklu> utworz(const OpisKafelka& opis) = 0;
+};
+
+// The tile slots of the main window: 1 to 50, at most 49 filled in list order.
+class TablicaKafelkow {
+public:
+    static constexpr int kLiczbaGniazd = 50;
+    static constexpr int kNajwiecejKafelkow = 49;
+
+    explicit TablicaKafelkow(FabrykaKafelkow& fabryka);
+
+    // ZbudujKafelki: when the list is open, reopens it and fills slots 1..49 from
+    // its rows, then reopens it again (back at the first row) and lays them out.
+    void ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerokoscPanelu, int szerokoscKafelka,
+                       int wysokoscKafelka);
+    // UsunKafelki: frees the tiles and clears the slots.
+    void UsunKafelki();
+    // UlozKafelki: from left 5, top 4, left to right, wrapping when the panel is too
+    // narrow for one more tile.
+    void UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka);
+    // ZnajdzKafelek: slot 1..50 of the tile with that id, 0 when none.
+    int ZnajdzKafelek(int idLoggera) const;
+    KafelekCyklu* kafelek(int gniazdo) const;          // slot 1..50; null when empty
+    KafelekCyklu* kafelekSterownika(int idLoggera) const;
+    int liczbaKafelkow() const;
+
+private:
+    FabrykaKafelkow& m_fabryka;
+    std::vector<std::unique_ptr<KafelekCyklu>> m_gniazda;  // index 0 = slot 1
+};
+
+// A tile without widgets: keeps what the cycle sets (the board until the tile
+// widgets take over, and the tests).
+class KafelekZastepczy final : public KafelekCyklu {
+public:
+    explicit KafelekZastepczy(const OpisKafelka& opis) : opis(opis) {}
+    int tag() const override { return opis.idLoggera; }
+    QString typSterownika() const override { return opis.typSterownika; }
+    void setOnline(bool v) override { online = v; }
+    void setOnline2(bool v) override { online2 = v; }
+    void setReadlogProcent(int v) override;
+    void setZapis(bool v) override { zapis = v; }
+    void setLiniaCzasu(const QString& v) override { liniaCzasu = v; }
+    void setZapelnienieBufora(int v) override { zapelnienieBufora = v; }
+    void setPolozenie(int l, int t) override { left = l; top = t; }
+    void odswiez(const TDaneBiezace& d) override;
+    double ostatniOdczyt() const override { return dane.OstatniOdczyt; }
+
+    OpisKafelka opis;
+    bool online = false;
+    bool online2 = false;
+    int readlogProcent = 0;
+    std::vector<int> historiaProcentow;  // every gauge value set, in order
+    bool zapis = false;
+    QString liniaCzasu;
+    int zapelnienieBufora = 0;
+    int left = 0, top = 0;
+    TDaneBiezace dane;
+    int odswiezenia = 0;
+};
+
+class FabrykaKafelkowZastepczych final : public FabrykaKafelkow {
+public:
+    std::unique_ptr<KafelekCyklu> utworz(const OpisKafelka& opis) override
+    {
+        return std::make_unique<KafelekZastepczy>(opis);
+    }
+};
+
+}  // namespace vyx
