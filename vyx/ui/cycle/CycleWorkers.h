@@ -2,19 +2,10 @@
 
 #include <functional>
 
+#include "vyx/comm/TRekordOdczytu.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
 namespace vyx {
-
-// The main window's read record handed to a log reader: the controller key, one
-// field not used here, the controller's last log address and the PC's previous
-// read address.
-struct TRekordOdczytu {
-    qint32 IdLoggera = 0;
-    qint32 Nieuzywane = 0;
-    qint32 AdresOstatni = 0;     // READ_ADDRESSLASTREG
-    qint32 AdresPoprzedni = 0;   // READ_ADDRESSPREVREG
-};
 
 // Starts the worker threads of the polling cycle. Each start returns at once; the
 // completion arrives later on the main thread (queued), exactly once per start,

@@ -328,10 +328,10 @@ void PollingCycle::InitReadLog()
         return;
     debug(QStringLiteral(" : init read log "));
     m_rekord = TRekordOdczytu{};
-    m_rekord.IdLoggera = m_dane.IdLoggera;
-    m_rekord.AdresOstatni = m_dane.AdresOstatniejStrony;
-    m_rekord.AdresPoprzedni = m_dane.AdresPoprzedniejStrony;
-    KafelekCyklu* kafelek = m_kafelki.kafelekSterownika(m_rekord.IdLoggera);
+    m_rekord.IdSterownika = m_dane.IdLoggera;
+    m_rekord.WskaznikZapisu = m_dane.AdresOstatniejStrony;
+    m_rekord.WskaznikOdczytu = m_dane.AdresPoprzedniejStrony;
+    KafelekCyklu* kafelek = m_kafelki.kafelekSterownika(m_rekord.IdSterownika);
     if (kafelek) {
         kafelek->setZapis(false);
         kafelek->setReadlogProcent(0);
@@ -339,7 +339,7 @@ void PollingCycle::InitReadLog()
     }
     // A failed stamp is rolled back by its writer; the read starts all the same.
     if (m_baza.zapiszCzasOdczytu)
-        m_baza.zapiszCzasOdczytu(m_rekord.IdLoggera, teraz());
+        m_baza.zapiszCzasOdczytu(m_rekord.IdSterownika, teraz());
 
     m_watkiDzialajace.fetch_add(1);
     if (kafelek)
@@ -357,21 +357,21 @@ void PollingCycle::LogsDone()
 {
     ZmniejszLicznik koniec(m_watkiDzialajace);
     m_decyzja.licznikPominiec = 1;
-    debug(QStringLiteral(" : pocztatek logs done ") + QString::number(m_rekord.IdLoggera));
+    debug(QStringLiteral(" : pocztatek logs done ") + QString::number(m_rekord.IdSterownika));
     try {
-        if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_rekord.IdLoggera)) {
+        if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_rekord.IdSterownika)) {
             k->setZapelnienieBufora(0);
             k->setReadlogProcent(-1);
             k->setOnline2(false);
         }
     } catch (...) {
     }
-    debug(QStringLiteral(" : koniec logs done ") + QString::number(m_rekord.IdLoggera));
+    debug(QStringLiteral(" : koniec logs done ") + QString::number(m_rekord.IdSterownika));
 }
 
 void PollingCycle::PostepOdczytu(int procent, int zapis)
 {
-    if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_rekord.IdLoggera))
+    if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_rekord.IdSterownika))
         k->setReadlogProcent(procent);
     if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_dane.IdLoggera))
         k->setZapis(zapis > 0);

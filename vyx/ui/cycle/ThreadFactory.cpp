@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "vyx/comm/CzytnikRejestracji.h"
+
 namespace vyx {
 
 TThreadVYX::Polaczenie PolaczenieZDanych(const TDaneBiezace& dane)
@@ -19,9 +21,13 @@ TThreadVYX::Polaczenie PolaczenieZDanych(const TDaneBiezace& dane)
     return p;
 }
 
-FabrykaWatkowVyx::FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn, OpcjePomiaru opcje,
-                                   QObject* parent)
-    : QObject(parent), m_port(port), m_magazyn(std::move(magazyn)), m_opcje(std::move(opcje))
+FabrykaWatkowVyx::FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn,
+                                   db::ConnectionParams parametryBazy, OpcjePomiaru opcje, QObject* parent)
+    : QObject(parent),
+      m_port(port),
+      m_magazyn(std::move(magazyn)),
+      m_parametryBazy(std::move(parametryBazy)),
+      m_opcje(std::move(opcje))
 {
 }
 
@@ -52,19 +58,18 @@ void FabrykaWatkowVyx::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru kon
 void FabrykaWatkowVyx::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
                                      KoniecOdczytu koniec)
 {
-    // Progress reaches the cycle on this object's thread, as the window message did.
-    QPointer<FabrykaWatkowVyx> ja(this);
-    PostepOdczytu postepWKolejce = [ja, postep = std::move(postep)](int procent, int zapis) {
-        if (!ja)
-            return;
-        QMetaObject::invokeMethod(
-            ja, [postep, procent, zapis] { postep(procent, zapis); }, Qt::QueuedConnection);
-    };
-    TThreadVYX* watek = m_tworzCzytnik ? m_tworzCzytnik(rekord, dane, postepWKolejce) : nullptr;
-    if (!watek) {
+    std::unique_ptr<TThreadVYXReadlog> czytnik =
+        m_tworzCzytnik ? m_tworzCzytnik(rekord, dane)
+                       : UtworzCzytnikRejestracji(PolaczenieZDanych(dane), m_port, rekord, m_parametryBazy);
+    if (!czytnik) {
+        // No reader for this family yet: the read ends at once.
         QTimer::singleShot(0, this, [koniec = std::move(koniec)] { koniec(); });
         return;
     }
+    TThreadVYXReadlog* watek = czytnik.release();
+    connect(
+        watek, &TThreadVYXReadlog::postepOdczytu, this,
+        [postep = std::move(postep)](int licznik, int faza) { postep(licznik, faza); }, Qt::QueuedConnection);
     connect(
         watek, &TThreadVYX::koniecWatku, this, [koniec = std::move(koniec)](int) { koniec(); }, Qt::QueuedConnection);
     watek->uruchom();

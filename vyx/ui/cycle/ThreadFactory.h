@@ -5,6 +5,8 @@
 #include <QObject>
 
 #include "vyx/comm/TThreadVYXMeasure.h"
+#include "vyx/comm/TThreadVYXReadlog.h"
+#include "vyx/core/db/Connection.h"
 #include "vyx/ui/cycle/CycleWorkers.h"
 
 class TFkomunikacja;
@@ -12,19 +14,24 @@ class TFkomunikacja;
 namespace vyx {
 
 // The cycle's workers as real threads: measurements by TThreadVYXMeasure on the bus
-// master's port, log reads by the reader a creator function makes for the device
-// type. Completions come back queued to the thread this object lives in.
+// master's port, log reads by the reader of the device type (UtworzCzytnikRejestracji,
+// on a process store with the main database's parameters) or by the one a creator
+// function makes. Completions and progress come back queued to the thread this
+// object lives in.
 class FabrykaWatkowVyx final : public QObject, public FabrykaWatkowCyklu {
     Q_OBJECT
 public:
-    // Makes the (not yet started) reader of the device type of `dane`; it reports
-    // progress through `postep` from its own thread. Null when the type has none.
-    using TworzCzytnik =
-        std::function<TThreadVYX*(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep)>;
+    // Makes the (not yet started) reader for the read record and the working record;
+    // null when the device type has none.
+    using TworzCzytnik = std::function<std::unique_ptr<TThreadVYXReadlog>(const TRekordOdczytu& rekord,
+                                                                          const TDaneBiezace& dane)>;
 
-    FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn, OpcjePomiaru opcje = {},
-                     QObject* parent = nullptr);
+    // `parametryBazy`: the main database's (Tdm1::parametryMagazynu()), for the readers'
+    // process stores.
+    FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn, db::ConnectionParams parametryBazy,
+                     OpcjePomiaru opcje = {}, QObject* parent = nullptr);
 
+    // In place of the family's reader (tests, or the TKS register-image import).
     void setTworzCzytnik(TworzCzytnik tworz) { m_tworzCzytnik = std::move(tworz); }
 
     void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override;
@@ -34,6 +41,7 @@ public:
 private:
     TFkomunikacja& m_port;
     FabrykaMagazynuPomiaru m_magazyn;
+    db::ConnectionParams m_parametryBazy;
     OpcjePomiaru m_opcje;
     TworzCzytnik m_tworzCzytnik;
 };

@@ -3,8 +3,7 @@
 #include <atomic>
 
 #include "CycleFakes.h"
-#include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "CycleDatabase.h"
 #include "vyx/ui/cycle/ActiveControllerList.h"
 #include "vyx/ui/cycle/PollingCycle.h"
 #include "vyx/ui/cycle/Tdm1CycleDatabase.h"
@@ -49,12 +48,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        Tdm1Config config;
-        config.databaseName = m_dir.filePath(Tdm1::nazwaPlikuBazy());
-        Tdm1StartSteps steps;
-        schema::installSchemaStartSteps(steps, {});
-        m_dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        m_dm = otworzModulTestowy(m_dir.path());
+        QVERIFY(m_dm);
         QVERIFY(wstaw(1, "Wędzarnia B", 1));
         QVERIFY(wstaw(2, "Parzelnik A", 1));
         QVERIFY(wstaw(3, "Nieczynny", 0));

@@ -2,14 +2,16 @@
 
 #include <atomic>
 
+#include "sim/HlsPageBuilder.h"
+#include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
 #include "vyx/comm/PortOptions.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
-#include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "CycleDatabase.h"
 #include "vyx/ui/cycle/ActiveControllerList.h"
 #include "vyx/ui/cycle/PollingCycle.h"
 #include "vyx/ui/cycle/Tdm1CycleDatabase.h"
@@ -36,6 +38,7 @@ public:
     LicznikWatkow(FabrykaWatkowCyklu& wlasciwa, std::atomic<int>& txThreads) : m_w(wlasciwa), m_tx(txThreads) {}
     void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override
     {
+        rodzaje.push_back("pomiar");
         zacznij();
         m_w.uruchomPomiar(dane, [this, koniec](const TDaneBiezace& d, int s) {
             --dzialajace;
@@ -44,12 +47,14 @@ public:
     }
     void uruchomOdczyt(const TRekordOdczytu& r, const TDaneBiezace& d, PostepOdczytu p, KoniecOdczytu k) override
     {
+        rodzaje.push_back("odczyt");
         zacznij();
         m_w.uruchomOdczyt(r, d, p, [this, k] {
             --dzialajace;
             k();
         });
     }
+    std::vector<QString> rodzaje;  // "pomiar" or "odczyt", in start order
     int dzialajace = 0;
     int najwiecej = 0;
     int najwiecejTx = 0;
@@ -66,6 +71,45 @@ private:
     std::atomic<int>& m_tx;
 };
 
+
+// The cycle as the program puts it together: the bus master over the simulated line,
+// real threads (counted), the active-controller list of the module, placeholder tiles
+// and the live write of the controller routines.
+struct Stanowisko {
+    TFkomunikacja kom;
+    FabrykaWatkowVyx watki;
+    std::atomic<bool> breakTransmit{false};
+    std::atomic<int> tx{0};
+    LicznikWatkow licznik{watki, tx};
+    ListaSterownikowZapytanie lista;
+    FabrykaKafelkowZastepczych fk;
+    TablicaKafelkow kafelki{fk};
+    Tdm1Sterowniki sterowniki;
+    PollingCycle cykl{lista, kafelki, licznik, breakTransmit, tx};
+
+    static OpcjePomiaru bezPauz()
+    {
+        OpcjePomiaru o;
+        o.czekaj = [](int) {};
+        return o;
+    }
+
+    Stanowisko(sim::SimBus& bus, Tdm1& dm)
+        : kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus)),
+          watki(kom, [] { return std::make_unique<MagazynDomyslny>(); }, dm.parametryMagazynu(), bezPauz()),
+          lista(dm.IBQuerySterownikiMonitor),
+          sterowniki(dm)
+    {
+        lista.otworz();
+        kafelki.ZbudujKafelki(lista, 1000, 200, 150);
+        BazaCyklu baza = BazaCykluTdm1(dm);
+        baza.zapiszStanBiezacy = [this](const TDaneBiezace& d) { sterowniki.ZapiszStanBiezacy(d); };
+        cykl.setBaza(baza);
+    }
+
+    KafelekZastepczy* kafelek(int id) { return static_cast<KafelekZastepczy*>(kafelki.kafelekSterownika(id)); }
+};
+
 }  // namespace
 
 // The cycle with real measurement threads against three simulated HLS controllers and
@@ -75,6 +119,21 @@ class TestCycleSim : public QObject {
 
     QTemporaryDir m_dir;
     std::unique_ptr<Tdm1> m_dm;
+
+    QList<QVariantMap> wiersze(const QString& sql, int id)
+    {
+        db::Query q(m_dm->IBTransactionGet, {sql});
+        q.setParam("ID", id);
+        q.open();
+        QList<QVariantMap> w;
+        for (; !q.eof(); q.next()) {
+            QVariantMap m;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                m[q.fieldName(i)] = q.field(i);
+            w << m;
+        }
+        return w;
+    }
 
     QMap<int, QDateTime> czasyOdczytu()
     {
@@ -90,12 +149,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        Tdm1Config config;
-        config.databaseName = m_dir.filePath(Tdm1::nazwaPlikuBazy());
-        Tdm1StartSteps steps;
-        schema::installSchemaStartSteps(steps, {});
-        m_dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        processSettings().setProgramFolder(m_dir.path());
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("data")));
+        m_dm = otworzModulTestowy(m_dir.path());
+        QVERIFY(m_dm);
         for (int id = 1; id <= 3; ++id) {
             db::Query q(m_dm->IBTransactionSet,
                         {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
@@ -113,28 +170,10 @@ private slots:
         sim::SimBus bus;
         for (std::uint8_t a = 1; a <= 3; ++a)
             bus.addDevice(a, sim::createPersonality("hls2000"));
-        TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
-        OpcjePomiaru opcje;
-        opcje.czekaj = [](int) {};
-        FabrykaWatkowVyx watki(kom, [] { return std::make_unique<MagazynDomyslny>(); }, opcje);
-
-        std::atomic<bool> breakTransmit{false};
-        std::atomic<int> tx{0};
-        LicznikWatkow licznik(watki, tx);
-        ListaSterownikowZapytanie lista(m_dm->IBQuerySterownikiMonitor);
-        lista.otworz();
-        FabrykaKafelkowZastepczych fk;
-        TablicaKafelkow kafelki(fk);
-        kafelki.ZbudujKafelki(lista, 1000, 200, 150);
-        QCOMPARE(kafelki.liczbaKafelkow(), 3);
-
-        PollingCycle cykl(lista, kafelki, licznik, breakTransmit, tx);
-        Tdm1Sterowniki sterowniki(*m_dm);
-        BazaCyklu baza = BazaCykluTdm1(*m_dm);
-        baza.zapiszStanBiezacy = [&](const TDaneBiezace& d) { sterowniki.ZapiszStanBiezacy(d); };
-        cykl.setBaza(baza);
+        Stanowisko s(bus, *m_dm);
+        QCOMPARE(s.kafelki.liczbaKafelkow(), 3);
         QTimer timer;
-        cykl.przylaczTimer(timer);
+        s.cykl.przylaczTimer(timer);
         QCOMPARE(timer.interval(), 1200);
 
         const QMap<int, QDateTime> przed = czasyOdczytu();
@@ -151,18 +190,101 @@ private slots:
         }
         timer.stop();
         QVERIFY2(wszystkie, "every controller's live state stored within 10 s");
-        QCOMPARE(licznik.najwiecej, 1);
-        QCOMPARE(licznik.najwiecejTx, 1);
-        QVERIFY(licznik.starty >= 3);
+        QCOMPARE(s.licznik.najwiecej, 1);
+        QCOMPARE(s.licznik.najwiecejTx, 1);
+        QVERIFY(s.licznik.starty >= 3);
         for (int id = 1; id <= 3; ++id) {
-            auto* k = static_cast<KafelekZastepczy*>(kafelki.kafelekSterownika(id));
+            auto* k = s.kafelek(id);
             QVERIFY(k->odswiezenia >= 1);
             QCOMPARE(k->dane.StatusTransmisji, 0);
             QCOMPARE(k->dane.TypUrzadzenia, QString("hls2000"));
         }
         // Closing: traffic stops, the running measurement ends and nothing starts.
-        breakTransmit = true;
-        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 5000);
+        s.breakTransmit = true;
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 5000);
+    }
+
+    // An HLS controller with an unread page: the measurement sees it, the reader stores
+    // it, the tile shows the read and the next pass measures first.
+    void odczytStronyHls()
+    {
+        {
+            db::Query q(m_dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(m_dm->WykonajZapis(q));
+            db::Query w(m_dm->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (10, 'Komora HLS', 1, 5, 9600, 1, 'hls2000', 1)"});
+            QVERIFY(m_dm->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        bus.addDevice(5, sim::createPersonality("hls2000"));
+        sim::HlsPersonality* hls = nullptr;
+        bus.withDevice<sim::HlsPersonality>(5, [&](sim::HlsPersonality& d) { hls = &d; });
+        QVERIFY(hls);
+        const QDateTime t0(QDate(2026, 3, 14), QTime(8, 30, 0));
+        sim::HlsPageBuilder strona;
+        sim::HlsPageBuilder::Start st;
+        st.time = t0;
+        st.interval = 1;
+        st.storedProgram = 2;
+        st.processNumber = 12;
+        st.measurementLength = 9;
+        st.operatorNumber = 1;
+        strona.start(st);
+        for (int i = 0; i < 5; ++i) {
+            sim::HlsPageBuilder::Sample p;
+            p.chamber = 1500 + 10 * i;
+            p.core = p.chamber / 2;
+            p.humidity = 50;
+            p.flags = i == 0 ? 0x84 : 0x04;
+            strona.measurement(p, 9);
+        }
+        hls->state().pages[1] = strona.page();
+        hls->state().readPage = 0;
+        hls->state().writePage = 1;
+
+        Stanowisko s(bus, *m_dm);
+        QCOMPARE(s.kafelki.liczbaKafelkow(), 1);
+        KafelekZastepczy* kafelek = s.kafelek(10);
+        PollingCycle& cykl = s.cykl;
+        std::atomic<int>& tx = s.tx;
+        LicznikWatkow& licznik = s.licznik;
+        QDateTime zegar = QDateTime::currentDateTime().addSecs(-3600);
+        zegar.setTime(QTime(zegar.time().hour(), zegar.time().minute(), zegar.time().second()));
+        cykl.setZegar([&] { return zegar; });
+        zegar = zegar.addSecs(20);  // past the first 15 seconds
+
+        const auto przebieg = [&] {
+            cykl.TimerMainTimer();
+            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 10000);
+        };
+        przebieg();
+        QCOMPARE(licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt"}));
+        QCOMPARE(kafelek->historiaProcentow.front(), 0);
+        QCOMPARE(kafelek->historiaProcentow.back(), -1);
+        QVERIFY(std::find(kafelek->historiaProcentow.begin(), kafelek->historiaProcentow.end(), 1000)
+                != kafelek->historiaProcentow.end());
+        QVERIFY(!kafelek->online2);
+        QCOMPARE(kafelek->liniaCzasu, QString("Считывание "));
+        QCOMPARE(wiersze("select OSTATNI_ODCZYT_REJ from LOGGERS where ID_LOGGER = :ID", 10)
+                     .value(0)
+                     .value("OSTATNI_ODCZYT_REJ")
+                     .toDateTime(),
+                 zegar);
+        const auto naglowki = wiersze("select ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID", 10);
+        QCOMPARE(naglowki.size(), 1);
+        QCOMPARE(wiersze("select ID_DATA from PROCES_DATA_026 where ID_PROCES = :ID",
+                         naglowki[0].value("ID_PROCES").toInt())
+                     .size(),
+                 5);
+        QCOMPARE(hls->state().readPage, 1);
+
+        // Next pass: a measurement, and no read with nothing left to read.
+        zegar = zegar.addSecs(2);
+        przebieg();
+        QCOMPARE(licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt", "pomiar"}));
+        QCOMPARE(licznik.najwiecej, 1);
+        QCOMPARE(wiersze("select ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID", 10).size(), 1);
     }
 };
 

@@ -243,9 +243,9 @@ void TestPollingCycle::odczytRejestracji()
     QCOMPARE(s.watki.odczyty.size(), size_t(1));
     QCOMPARE(s.threads.load(), 1);
     const auto& o = s.watki.odczyty.front();
-    QCOMPARE(o.rekord.IdLoggera, 1);
-    QCOMPARE(o.rekord.AdresPoprzedni, 3);
-    QCOMPARE(o.rekord.AdresOstatni, 5);
+    QCOMPARE(o.rekord.IdSterownika, 1);
+    QCOMPARE(o.rekord.WskaznikOdczytu, 3);
+    QCOMPARE(o.rekord.WskaznikZapisu, 5);
     QCOMPARE(o.dane.TypUrzadzenia, QString("hls2000"));
     QCOMPARE(s.stemple.size(), size_t(1));
     QCOMPARE(s.stemple.front().second, s.zegar);
