@@ -85,10 +85,12 @@ void PollingCycle::debug(const QString& tekst) const
         m_okno.zapiszLogStart(text::DataCzasTekst(teraz()) + QStringLiteral(": ") + tekst);
 }
 
-void PollingCycle::debugWizyty(const QString& tekst) const
+void PollingCycle::debugWizyty(const QString& tekst) const { debugOdczytu(tekst + m_dane.TypUrzadzenia); }
+
+void PollingCycle::debugOdczytu(const QString& tekst) const
 {
     if (m_opcje.trybDebug && m_okno.zapiszLogStart)
-        m_okno.zapiszLogStart(text::DataCzasTekst(teraz()) + tekst + m_dane.TypUrzadzenia);
+        m_okno.zapiszLogStart(text::DataCzasTekst(teraz()) + tekst);
 }
 
 void PollingCycle::wlaczTimer(bool on) const { wywolaj(m_okno.wlaczTimer, on); }
@@ -326,7 +328,7 @@ void PollingCycle::InitReadLog()
 {
     if (m_break.load())
         return;
-    debug(QStringLiteral(" : init read log "));
+    debugOdczytu(QStringLiteral(" : init read log "));
     m_rekord = TRekordOdczytu{};
     m_rekord.IdSterownika = m_dane.IdLoggera;
     m_rekord.WskaznikZapisu = m_dane.AdresOstatniejStrony;
@@ -357,7 +359,7 @@ void PollingCycle::LogsDone()
 {
     ZmniejszLicznik koniec(m_watkiDzialajace);
     m_decyzja.licznikPominiec = 1;
-    debug(QStringLiteral(" : pocztatek logs done ") + QString::number(m_rekord.IdSterownika));
+    debugOdczytu(QStringLiteral(" : pocztatek logs done ") + QString::number(m_rekord.IdSterownika));
     try {
         if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_rekord.IdSterownika)) {
             k->setZapelnienieBufora(0);
@@ -366,7 +368,7 @@ void PollingCycle::LogsDone()
         }
     } catch (...) {
     }
-    debug(QStringLiteral(" : koniec logs done ") + QString::number(m_rekord.IdSterownika));
+    debugOdczytu(QStringLiteral(" : koniec logs done ") + QString::number(m_rekord.IdSterownika));
 }
 
 void PollingCycle::PostepOdczytu(int procent, int zapis)

@@ -138,6 +138,7 @@ public:
 private:
     void debug(const QString& tekst) const;
     void debugWizyty(const QString& tekst) const;
+    void debugOdczytu(const QString& tekst) const;
     void wlaczTimer(bool on) const;
     void przesun();
     void przekazBiezace();

@@ -107,6 +107,7 @@ private slots:
     void trybSieciowy();
     void przekazywanieBiezacych();
     void ukladKafelkow();
+    void linieDebugowania();
 };
 
 void TestPollingCycle::jedenWatekNaraz()
@@ -421,6 +422,31 @@ void TestPollingCycle::ukladKafelkow()
     s.kafelki.UsunKafelki();
     QCOMPARE(s.kafelki.liczbaKafelkow(), 0);
     QCOMPARE(s.kafelki.ZnajdzKafelek(1), 0);
+}
+
+void TestPollingCycle::linieDebugowania()
+{
+    QLocale::setDefault(QLocale::c());
+    for (bool debug : {false, true}) {
+        OpcjeCyklu o;
+        o.trybDebug = debug;
+        Stanowisko s(1, "hls2000", o);
+        QStringList linie;
+        OknoCyklu w;
+        w.zapiszLogStart = [&](const QString& l) { linie << l; };
+        s.cykl->setOkno(w);
+        s.cykl->TimerMainTimer();
+        s.cykl->TimerMainTimer();  // the worker still runs
+        if (!debug) {
+            QVERIFY(linie.isEmpty());
+            continue;
+        }
+        const QString czas = text::DataCzasTekst(kStart);
+        QCOMPARE(linie.first(), czas + ": TimerMain wchodze 0");
+        QVERIFY(linie.contains(czas + " : przed nowym watkiem hls2000"));
+        QVERIFY(linie.contains(czas + ": TimerMain wychodze"));
+        QCOMPARE(linie.last(), czas + ": if (TX_ThreadsRunning>0) then\tCount = 1");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPollingCycle)
