@@ -13,6 +13,7 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "CycleDatabase.h"
 #include "vyx/ui/cycle/ActiveControllerList.h"
+#include "vyx/ui/cycle/MeasurementStore.h"
 #include "vyx/ui/cycle/PollingCycle.h"
 #include "vyx/ui/cycle/Tdm1CycleDatabase.h"
 #include "vyx/ui/cycle/ThreadFactory.h"
@@ -21,16 +22,6 @@
 using namespace vyx;
 
 namespace {
-
-// Settings of every simulated controller: the defaults.
-struct MagazynDomyslny final : MagazynPomiaru {
-    bool CzytajUstawienia(int, TSterownikUstawienia& u) override
-    {
-        u = TSterownikUstawienia{};
-        return true;
-    }
-    int NumerKrokuPoNazwie(int, const QString&) override { return 1; }
-};
 
 // Counts the workers that run at once, from their start to their completion.
 class LicznikWatkow final : public FabrykaWatkowCyklu {
@@ -96,7 +87,7 @@ struct Stanowisko {
 
     Stanowisko(sim::SimBus& bus, Tdm1& dm)
         : kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus)),
-          watki(kom, [] { return std::make_unique<MagazynDomyslny>(); }, dm.parametryMagazynu(), bezPauz()),
+          watki(kom, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu(), bezPauz()),
           lista(dm.IBQuerySterownikiMonitor),
           sterowniki(dm)
     {
