@@ -70,13 +70,13 @@ void PollingCycle::przylaczTimer(QTimer& timer)
     timer.setInterval(m_opcje.interwalMs);
     QObject::connect(&timer, &QTimer::timeout, &timer, [this] { TimerMainTimer(); });
     QTimer* t = &timer;
-    m_okno.wlaczTimer = [t](bool on) {
+    m_timerWlacz = [t](bool on) {
         if (on)
             t->start();
         else
             t->stop();
     };
-    m_okno.ustawInterwal = [t](int ms) { t->setInterval(ms); };
+    m_timerInterwal = [t](int ms) { t->setInterval(ms); };
 }
 
 void PollingCycle::debug(const QString& tekst) const
@@ -93,7 +93,17 @@ void PollingCycle::debugOdczytu(const QString& tekst) const
         m_okno.zapiszLogStart(text::DataCzasTekst(teraz()) + tekst);
 }
 
-void PollingCycle::wlaczTimer(bool on) const { wywolaj(m_okno.wlaczTimer, on); }
+void PollingCycle::wlaczTimer(bool on) const
+{
+    wywolaj(m_timerWlacz, on);
+    wywolaj(m_okno.wlaczTimer, on);
+}
+
+void PollingCycle::ustawInterwal(int ms) const
+{
+    wywolaj(m_timerInterwal, ms);
+    wywolaj(m_okno.ustawInterwal, ms);
+}
 
 void PollingCycle::TimerMainTimer()
 {
@@ -195,7 +205,7 @@ void PollingCycle::InitMeasure()
     if (m_opcje.trybSieciowy) {
         m_watkiDzialajace.fetch_add(1);
         wczytajWartosciSieciowe();
-        wywolaj(m_okno.ustawInterwal, m_opcje.interwalSieciowyMs);
+        ustawInterwal(m_opcje.interwalSieciowyMs);
         wywolaj(m_okno.przerwaSieciowa, 200);
         MeasureDone(m_dane);
         return;

@@ -101,7 +101,8 @@ public:
     void zacznijBramke();
 
     // Drives the given timer: its timeout runs a pass; the cycle switches it on and
-    // off and sets its interval (1200 ms, 2000 ms in network mode).
+    // off and sets its interval (1200 ms, 2000 ms in network mode). The window
+    // functions of setOkno are called as well.
     void przylaczTimer(QTimer& timer);
 
     // TimerMainTimer: one pass.
@@ -140,6 +141,7 @@ private:
     void debugWizyty(const QString& tekst) const;
     void debugOdczytu(const QString& tekst) const;
     void wlaczTimer(bool on) const;
+    void ustawInterwal(int ms) const;
     void przesun();
     void przekazBiezace();
     void wczytajWartosciSieciowe();
@@ -155,6 +157,8 @@ private:
     ObowiazkiCyklu m_obowiazki;
     OknoCyklu m_okno;
     std::function<QDateTime()> m_zegar;
+    std::function<void(bool)> m_timerWlacz;   // the attached timer
+    std::function<void(int)> m_timerInterwal;
 
     TDaneBiezace m_dane;          // the working live-state record
     TRekordOdczytu m_rekord;      // the read record

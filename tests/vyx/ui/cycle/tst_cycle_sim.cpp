@@ -13,6 +13,7 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "CycleDatabase.h"
 #include "vyx/ui/cycle/ActiveControllerList.h"
+#include "vyx/ui/cycle/CycleAssembly.h"
 #include "vyx/ui/cycle/MeasurementStore.h"
 #include "vyx/ui/cycle/PollingCycle.h"
 #include "vyx/ui/cycle/Tdm1CycleDatabase.h"
@@ -276,6 +277,31 @@ private slots:
         QCOMPARE(licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt", "pomiar"}));
         QCOMPARE(licznik.najwiecej, 1);
         QCOMPARE(wiersze("select ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID", 10).size(), 1);
+    }
+
+    // The cycle as the program body makes it, on the main window's timer.
+    void zestawProgramu()
+    {
+        {
+            db::Query q(m_dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = iif(ID_LOGGER = 2, 1, 0)"});
+            QVERIFY(m_dm->WykonajZapis(q));
+        }
+        sim::SimBus bus;
+        bus.addDevice(2, sim::createPersonality("hls2000"));
+        TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
+        std::atomic<bool> breakTransmit{false};
+        std::atomic<int> tx{0};
+        ZestawCyklu zestaw(*m_dm, kom, breakTransmit, tx);
+        QTimer timerMain;
+        const QDateTime przed = czasyOdczytu().value(2);
+        zestaw.uruchom(timerMain);
+        QVERIFY(timerMain.isActive());
+        QCOMPARE(timerMain.interval(), 1200);
+        QCOMPARE(zestaw.kafelki().liczbaKafelkow(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(czasyOdczytu().value(2) != przed && tx.load() == 0, 5000);
+        breakTransmit = true;
+        timerMain.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 5000);
     }
 };
 
