@@ -11,6 +11,7 @@
 #include "vyx/ui/cycle/Tdm1CycleDatabase.h"
 #include "vyx/ui/cycle/ThreadFactory.h"
 #include "vyx/ui/cycle/TileBoard.h"
+#include "vyx/ui/cycle/TileModelAdapter.h"
 
 namespace vyx {
 
@@ -18,7 +19,7 @@ ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& break
                          std::atomic<int>& threadsRunning, OpcjeCyklu opcje, FabrykaKafelkow* kafelki)
 {
     if (!kafelki) {
-        m_wlasneKafelki = std::make_unique<FabrykaKafelkowZastepczych>();
+        m_wlasneKafelki = std::make_unique<FabrykaKafelkowModelu>();
         kafelki = m_wlasneKafelki.get();
     }
     m_lista = std::make_unique<ListaSterownikowZapytanie>(dm.IBQuerySterownikiMonitor);

@@ -28,7 +28,8 @@ class Tdm1Sterowniki;
 //   cykl.uruchom(form.TimerMain);
 class ZestawCyklu {
 public:
-    // `kafelki`: the tile maker (the tile widgets); none: placeholder tiles.
+    // `kafelki`: the tile maker (FabrykaKafelkowWidzetow on the tile scroll box);
+    // none: tiles without widgets (FabrykaKafelkowModelu).
     ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning,
                 OpcjeCyklu opcje = {}, FabrykaKafelkow* kafelki = nullptr);
     ~ZestawCyklu();

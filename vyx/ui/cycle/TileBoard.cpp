@@ -85,7 +85,7 @@ void KafelekZastepczy::setReadlogProcent(int v)
     historiaProcentow.push_back(v);
 }
 
-void KafelekZastepczy::odswiez(const TDaneBiezace& d)
+void KafelekZastepczy::odswiez(TDaneBiezace& d)
 {
     dane = d;
     ++odswiezenia;

@@ -24,8 +24,9 @@ public:
     virtual void setLiniaCzasu(const QString& v) = 0;
     virtual void setZapelnienieBufora(int v) = 0;
     virtual void setPolozenie(int left, int top) = 0;
-    // OdswiezKafelek: the tile takes the live state of one measurement.
-    virtual void odswiez(const TDaneBiezace& dane) = 0;
+    // OdswiezKafelek: the tile takes the live state of one measurement (and may
+    // complete the record, which is stored after it).
+    virtual void odswiez(TDaneBiezace& dane) = 0;
     // OstatniOdczyt: READ_LASTREADED of the last refresh.
     virtual double ostatniOdczyt() const = 0;
 };
@@ -88,7 +89,7 @@ public:
     void setLiniaCzasu(const QString& v) override { liniaCzasu = v; }
     void setZapelnienieBufora(int v) override { zapelnienieBufora = v; }
     void setPolozenie(int l, int t) override { left = l; top = t; }
-    void odswiez(const TDaneBiezace& d) override;
+    void odswiez(TDaneBiezace& d) override;
     double ostatniOdczyt() const override { return dane.OstatniOdczyt; }
 
     OpisKafelka opis;

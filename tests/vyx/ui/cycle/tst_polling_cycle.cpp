@@ -8,6 +8,7 @@
 #include "vyx/ui/cycle/CurrentValueForwarding.h"
 #include "vyx/ui/cycle/PollingCycle.h"
 #include "vyx/ui/cycle/TileBoard.h"
+#include "vyx/ui/cycle/TileModelAdapter.h"
 
 using namespace vyx;
 
@@ -108,6 +109,7 @@ private slots:
     void przekazywanieBiezacych();
     void ukladKafelkow();
     void linieDebugowania();
+    void kafelekNaModelu();
 };
 
 void TestPollingCycle::jedenWatekNaraz()
@@ -447,6 +449,41 @@ void TestPollingCycle::linieDebugowania()
         QVERIFY(linie.contains(czas + ": TimerMain wychodze"));
         QCOMPARE(linie.last(), czas + ": if (TX_ThreadsRunning>0) then\tCount = 1");
     }
+}
+
+void TestPollingCycle::kafelekNaModelu()
+{
+    ListaWPamieci lista;
+    lista.wiersze = {ListaWPamieci::wiersz(7, "hls2000", "Komora 7")};
+    lista.wiersze[0]["FORMAT_TEMPERATURE"] = "%3.0f";
+    lista.otworz();
+    FabrykaKafelkowModelu fabryka;
+    TablicaKafelkow kafelki(fabryka);
+    kafelki.ZbudujKafelki(lista, 1000, 248, 207);
+    auto* k = dynamic_cast<KafelekModelu*>(kafelki.kafelekSterownika(7));
+    QVERIFY(k);
+    QCOMPARE(k->model().Tag, 7);
+    QCOMPARE(k->model().nazwaSterownika(), QString("Komora 7"));
+    QCOMPARE(k->model().typSterownika(), QString("hls2000"));
+    QCOMPARE(k->model().FormatTemperatury, QString("%3.0f"));
+
+    FabrykaReczna watki;
+    std::atomic<bool> br{false};
+    std::atomic<int> th{0};
+    PollingCycle cykl(lista, kafelki, watki, br, th);
+    cykl.setZegar([] { return kStart; });
+    BazaCyklu b;
+    b.polaczona = [] { return true; };
+    cykl.setBaza(b);
+    cykl.TimerMainTimer();
+    QVERIFY(k->model().online());
+    watki.zakonczPomiar(0, [](TDaneBiezace& d) { d.Kanaly[0] = 81.5f; });
+    QCOMPARE(k->model().DaneBiezace.IdLoggera, 7);
+    QCOMPARE(k->model().DaneBiezace.Kanaly[0], 81.5f);
+    k->setReadlogProcent(40);
+    QCOMPARE(k->model().ReadlogProcent, 40);
+    k->setOnline2(true);
+    QVERIFY(k->model().online2());
 }
 
 QTEST_GUILESS_MAIN(TestPollingCycle)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "vyx/core/events/ProcessAlarmSettings.h"
+#include "vyx/ui/cycle/TileBoard.h"
+#include "vyx/ui/tiles/TileModel.h"
+
+namespace vyx {
+
+// How the tiles refresh: the process-deviation alarm settings and the network mode.
+struct UstawieniaKafelkow {
+    UstawieniaAlarmuProcesu alarmProcesu;
+    bool trybSieciowy = false;
+    KafelekUslugi uslugi;
+};
+
+// The cycle's tile over the controller tile's model: the cycle's settings go to the
+// model's properties and the refresh is OdswiezKafelek. `pokaz` runs after each
+// change (the widget shows its model); `przesun` places the widget.
+class KafelekNaModelu : public KafelekCyklu {
+public:
+    int tag() const override { return model().Tag; }
+    QString typSterownika() const override { return model().typSterownika(); }
+    void setOnline(bool v) override;
+    void setOnline2(bool v) override;
+    void setReadlogProcent(int v) override;
+    void setZapis(bool v) override;
+    void setLiniaCzasu(const QString& v) override;
+    void setZapelnienieBufora(int v) override;
+    void setPolozenie(int left, int top) override;
+    void odswiez(TDaneBiezace& dane) override;
+    double ostatniOdczyt() const override { return model().OstatniOdczyt; }
+
+    virtual KafelekModel& model() = 0;
+    virtual const KafelekModel& model() const = 0;
+
+protected:
+    explicit KafelekNaModelu(const UstawieniaKafelkow& ustawienia) : m_ustawienia(ustawienia) {}
+    // Fills the model from the list row's data.
+    void przygotuj(const OpisKafelka& opis);
+    virtual void pokaz() {}
+    virtual void przesun(int, int) {}
+
+private:
+    const UstawieniaKafelkow& m_ustawienia;
+};
+
+// A tile that is a model only (no widget).
+class KafelekModelu final : public KafelekNaModelu {
+public:
+    KafelekModelu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia);
+    KafelekModel& model() override { return m_model; }
+    const KafelekModel& model() const override { return m_model; }
+
+private:
+    KafelekModel m_model;
+};
+
+class FabrykaKafelkowModelu final : public FabrykaKafelkow {
+public:
+    explicit FabrykaKafelkowModelu(UstawieniaKafelkow ustawienia = {}) : ustawienia(std::move(ustawienia)) {}
+    std::unique_ptr<KafelekCyklu> utworz(const OpisKafelka& opis) override
+    {
+        return std::make_unique<KafelekModelu>(opis, ustawienia);
+    }
+    UstawieniaKafelkow ustawienia;
+};
+
+}  // namespace vyx
