@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "CycleFakes.h"
-#include "CycleDatabase.h"
+#include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/ui/cycle/ActiveControllerList.h"
 #include "vyx/ui/cycle/PollingCycle.h"
 #include "vyx/ui/cycle/Tdm1CycleDatabase.h"
@@ -48,7 +48,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_dm = otworzModulTestowy(m_dir.path());
+        m_dm = nowaBazaTestowa(m_dir.path());
         QVERIFY(m_dm);
         QVERIFY(wstaw(1, "Wędzarnia B", 1));
         QVERIFY(wstaw(2, "Parzelnik A", 1));

@@ -11,7 +11,7 @@
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
-#include "CycleDatabase.h"
+#include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/ui/cycle/ActiveControllerList.h"
 #include "vyx/ui/cycle/CycleAssembly.h"
 #include "vyx/ui/cycle/MeasurementStore.h"
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         processSettings().setProgramFolder(m_dir.path());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("data")));
-        m_dm = otworzModulTestowy(m_dir.path());
+        m_dm = nowaBazaTestowa(m_dir.path());
         QVERIFY(m_dm);
         for (int id = 1; id <= 3; ++id) {
             db::Query q(m_dm->IBTransactionSet,
