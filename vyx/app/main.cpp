@@ -2,14 +2,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <QApplication>
+#include <QWidget>
 
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/StopSignals.h"
+#include "vyx/comm/TransmitState.h"
+#include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/cycle/CycleAssembly.h"
+#include "vyx/ui/cycle/TileWidgetFactory.h"
 #include "vyx/ui/users/MainMenuCommands.h"
 
 int main(int argc, char** argv)
@@ -30,14 +36,42 @@ int main(int argc, char** argv)
     // The menu's user, login and process list commands; released as the window closes,
     // before the database goes.
     vyx::MenuInstalacja menu;
-    body.onRunning = [&menu](vyxapp::ProgramBody& b) {
+    // The polling cycle on the main window's timer and tile board; released with the
+    // menu, after the wait for the workers.
+    std::unique_ptr<vyx::FabrykaKafelkowWidzetow> tiles;
+    std::unique_ptr<vyx::ZestawCyklu> polling;
+    body.onRunning = [&menu, &tiles, &polling](vyxapp::ProgramBody& b) {
         TMainForm* form = b.mainForm();
         if (!dm1 || !form)
             return;
         menu = vyx::zainstalujMenu(*form, *dm1, b.busMaster());
-        form->onClose = [previous = form->onClose, &menu] {
+        if (b.busMaster()) {
+            const vyx::MainWindowSettings& s = form->state().settings;
+            const vyx::ProcessSettings& p = vyx::processSettings();
+            vyx::OpcjeCyklu o;
+            o.trybSieciowy = p.TrybSieciowy;
+            o.tylkoPodglad = p.TylkoPodglad;
+            o.trybDebug = p.debugMode();
+            o.odczyt.coIleWymusOdczytRej = s.parametry.CoIleWymusOdczytRej;
+            o.odczyt.readLogLevel = s.main.ReadLogLevel;
+            o.przekazywanie.wlaczone = s.main.AutSendCurrent == 1;
+            o.przekazywanie.adres = s.main.AutSendAddr;
+            o.przekazywanie.port = s.main.AutSendPort;
+            o.przekazywanie.baud = s.main.AutSendBaud;
+            QWidget* board = form->findChild<QWidget*>(QStringLiteral("Tiles"));
+            tiles = std::make_unique<vyx::FabrykaKafelkowWidzetow>(board);
+            polling = std::make_unique<vyx::ZestawCyklu>(*dm1, *b.busMaster(), vyx::BreakTransmit,
+                                                         vyx::TX_ThreadsRunning, o, tiles.get());
+            vyx::OknoCyklu w;
+            w.moznaZamknacBaze = [form] { return form->state().moznaZamknacBaze; };
+            polling->cykl().setOkno(w);
+            polling->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
+        }
+        form->onClose = [previous = form->onClose, &menu, &tiles, &polling] {
             if (previous)
                 previous();
+            polling.reset();
+            tiles.reset();
             menu = vyx::MenuInstalacja();
         };
     };

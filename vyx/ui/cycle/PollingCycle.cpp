@@ -53,6 +53,8 @@ PollingCycle::PollingCycle(ListaSterownikowAktywnych& lista, TablicaKafelkow& ka
     zacznijBramke();
 }
 
+PollingCycle::~PollingCycle() { QObject::disconnect(m_polaczenieTimera); }
+
 void PollingCycle::setZegar(std::function<QDateTime()> zegar)
 {
     m_zegar = std::move(zegar);
@@ -68,7 +70,8 @@ void PollingCycle::zacznijBramke()
 void PollingCycle::przylaczTimer(QTimer& timer)
 {
     timer.setInterval(m_opcje.interwalMs);
-    QObject::connect(&timer, &QTimer::timeout, &timer, [this] { TimerMainTimer(); });
+    QObject::disconnect(m_polaczenieTimera);
+    m_polaczenieTimera = QObject::connect(&timer, &QTimer::timeout, &timer, [this] { TimerMainTimer(); });
     QTimer* t = &timer;
     m_timerWlacz = [t](bool on) {
         if (on)

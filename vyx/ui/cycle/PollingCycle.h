@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QMetaObject>
 #include <QString>
 
 #include "vyx/core/catalog/TDaneBiezace.h"
@@ -92,6 +93,10 @@ class PollingCycle {
 public:
     PollingCycle(ListaSterownikowAktywnych& lista, TablicaKafelkow& kafelki, FabrykaWatkowCyklu& watki,
                  std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning, OpcjeCyklu opcje = {});
+    // Lets go of the attached timer (it no longer runs passes).
+    ~PollingCycle();
+    PollingCycle(const PollingCycle&) = delete;
+    PollingCycle& operator=(const PollingCycle&) = delete;
 
     void setBaza(BazaCyklu b) { m_baza = std::move(b); }
     void setObowiazki(ObowiazkiCyklu o) { m_obowiazki = std::move(o); }
@@ -159,6 +164,7 @@ private:
     std::function<QDateTime()> m_zegar;
     std::function<void(bool)> m_timerWlacz;   // the attached timer
     std::function<void(int)> m_timerInterwal;
+    QMetaObject::Connection m_polaczenieTimera;
 
     TDaneBiezace m_dane;          // the working live-state record
     TRekordOdczytu m_rekord;      // the read record

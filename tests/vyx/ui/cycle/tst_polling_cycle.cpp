@@ -110,6 +110,7 @@ private slots:
     void ukladKafelkow();
     void linieDebugowania();
     void kafelekNaModelu();
+    void timerPoCyklu();
 };
 
 void TestPollingCycle::jedenWatekNaraz()
@@ -484,6 +485,23 @@ void TestPollingCycle::kafelekNaModelu()
     QCOMPARE(k->model().ReadlogProcent, 40);
     k->setOnline2(true);
     QVERIFY(k->model().online2());
+}
+
+void TestPollingCycle::timerPoCyklu()
+{
+    QTimer timer;
+    {
+        Stanowisko s(2);
+        s.cykl->przylaczTimer(timer);
+        QCOMPARE(timer.interval(), 1200);
+        timer.setInterval(1);
+        timer.start();
+        QTRY_VERIFY(!s.watki.wizyty.empty());  // the timer runs passes
+        timer.stop();
+    }
+    // The cycle is gone: the timer's ticks reach nothing.
+    timer.start();
+    QTest::qWait(20);
 }
 
 QTEST_GUILESS_MAIN(TestPollingCycle)
