@@ -310,9 +310,13 @@ private slots:
         addFault(sim::FaultKind::Silent, -1, 2);
         int code = -1;
         int tries = 0;
+        QList<qint64> took;
         while (tries < 3 && code != 0) {
             ++tries;
+            QElapsedTimer t;
+            t.start();
             code = run(32);
+            took.append(t.elapsed());
         }
         QCOMPARE(code, 0);
         QCOMPARE(tries, 3);
@@ -320,9 +324,9 @@ private slots:
         QCOMPARE(int(entries.size()), 3);
         QVERIFY(entries[0].reply.isEmpty() && entries[1].reply.isEmpty());
         QCOMPARE(entries[2].reply.size(), 32);
-        // The second try follows a 164 ms time-out; the simulator's own receive time of the
-        // first request may lag under load, so the bound leaves room for that.
-        QVERIFY(entries[1].elapsedMs - entries[0].elapsedMs >= 120);
+        // Each failed try waits out the whole 164 ms time-out, measured here on the sending
+        // side (the simulator's own receive times may lag on a loaded machine).
+        QVERIFY2(took[0] >= 160 && took[1] >= 160, qPrintable(QString("%1 %2").arg(took[0]).arg(took[1])));
     }
 
     void byteModeOnAPseudoTerminal()
