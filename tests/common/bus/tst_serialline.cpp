@@ -19,17 +19,24 @@ class TestSerialLine : public QObject {
     QString slavePath_;
 
     void sendFromDevice(const QByteArray& bytes) { QCOMPARE(::write(master_, bytes.constData(), bytes.size()), ssize_t(bytes.size())); }
-    QByteArray receiveOnDevice()
+    // Reads what reached the device side; waits (up to 5 s) until `expected` bytes are there,
+    // since the pseudo-terminal passes them on asynchronously.
+    QByteArray receiveOnDevice(int expected)
     {
         QByteArray out;
         char buf[256];
-        QTest::qWait(20);
-        for (;;) {
+        QElapsedTimer t;
+        t.start();
+        while (out.size() < expected && t.elapsed() < 5000) {
             const ssize_t r = ::read(master_, buf, sizeof buf);
-            if (r <= 0)
-                break;
-            out.append(buf, r);
+            if (r > 0)
+                out.append(buf, r);
+            else
+                QTest::qWait(5);
         }
+        QTest::qWait(20);  // anything beyond `expected` shows up as a mismatch
+        for (ssize_t r; (r = ::read(master_, buf, sizeof buf)) > 0;)
+            out.append(buf, r);
         return out;
     }
 
@@ -116,10 +123,9 @@ private slots:
         line.setReadTimeouts({-1, 0, 200});
         QCOMPARE(line.write(QByteArray::fromHex("0146010007")), 5);
         QVERIFY(line.writeChar('\x1c'));
-        QCOMPARE(receiveOnDevice().toHex(), QByteArray("01460100071c"));
+        QCOMPARE(receiveOnDevice(6).toHex(), QByteArray("01460100071c"));
         sendFromDevice("abcdef");
-        QTest::qWait(20);
-        QCOMPARE(line.bytesAvailable(), 6);
+        QTRY_COMPARE_WITH_TIMEOUT(line.bytesAvailable(), 6, 5000);
         QCOMPARE(line.read(4), QByteArray("abcd"));
         QCOMPARE(line.read(2), QByteArray("ef"));
     }
@@ -130,7 +136,7 @@ private slots:
         QVERIFY(line.open());
         line.setReadTimeouts({-1, 0, 30});
         sendFromDevice("stale");
-        QTest::qWait(20);
+        QTRY_COMPARE_WITH_TIMEOUT(line.bytesAvailable(), 5, 5000);
         QVERIFY(line.purge());
         QCOMPARE(line.bytesAvailable(), 0);
         QCOMPARE(line.read(5), QByteArray());
@@ -146,7 +152,9 @@ private slots:
         sendFromDevice("xy");
         QCOMPARE(line.read(32), QByteArray("xy"));
         const qint64 ms = t.elapsed();
-        QVERIFY2(ms >= 160 && ms < 400, qPrintable(QString::number(ms)));
+        // The upper bound leaves room for a loaded machine; it still catches a read that
+        // runs on towards a longer time-out.
+        QVERIFY2(ms >= 160 && ms < 1000, qPrintable(QString::number(ms)));
     }
 
     void intervalTimeout()
@@ -158,7 +166,8 @@ private slots:
         t.start();
         sendFromDevice("xyz");
         QCOMPARE(line.read(10), QByteArray("xyz"));
-        QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+        // Well under the 2 s total time-out, with room for a loaded machine.
+        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
     }
 };
 

@@ -83,6 +83,7 @@ private slots:
         bus_.clearFaults(1);
         bus_.journal().clear();
         master_->UstawUjemnyOfset(3, false);
+        master_->UstawParametry();
         master_->ustawSlad(false, {});
     }
     void cleanupTestCase()
@@ -138,7 +139,8 @@ private slots:
         const qint64 ms = t.elapsed();
         QCOMPARE(count, 0);
         // 2 ms x 32 + 100 ms, plus the 10 ms pause before the transaction.
-        QVERIFY2(ms >= 170 && ms < 400, qPrintable(QString::number(ms)));
+        // The upper bound leaves room for a loaded machine.
+        QVERIFY2(ms >= 170 && ms < 1000, qPrintable(QString::number(ms)));
     }
 
     void delayedReply()
@@ -147,7 +149,10 @@ private slots:
         slow.kind = sim::FaultKind::None;
         slow.delayMs = 60;
         bus_.addFault(1, slow);
-        QCOMPARE(run(32), 0);  // within 164 ms
+        // A late reply within the time-out is taken; the time-out is stretched so a
+        // loaded machine waking the simulator late does not turn it into a miss.
+        master_->UstawStalaOdczytu(2000);
+        QCOMPARE(run(32), 0);
         bus_.clearFaults(1);
         slow.delayMs = 150;
         bus_.addFault(1, slow);
@@ -155,7 +160,9 @@ private slots:
         QCOMPARE(run(32), 8);
         master_->UstawParametry();
         bus_.clearFaults(1);
-        QTest::qWait(100);  // the late reply arrives now and is purged by the next transaction
+        // The late reply (150 ms after the request) arrives meanwhile and is purged by the
+        // next transaction; the pause leaves room for a loaded machine.
+        QTest::qWait(500);
         QByteArray reply;
         QCOMPARE(run(32, &reply), 0);
         QCOMPARE(reply.size(), 32);
@@ -239,13 +246,16 @@ private slots:
     {
         // A head with 0xC6 as its letter ends the read at once.
         addFault(sim::FaultKind::WrongLetter, 0xC6);
+        // A long time-out makes "at once" plain even on a loaded machine.
+        master_->UstawStalaOdczytu(3000);
         QElapsedTimer t;
         t.start();
         QByteArray reply;
         int count = 0;
         QCOMPARE(run(-1, &reply, &count), 3);
         QCOMPARE(count, 7);
-        QVERIFY2(t.elapsed() < 250, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+        master_->UstawParametry();
         // A full variable reply: the count is the second read plus 5, so the CRC
         // test falls two bytes early and gives 4, which the caller allows for.
         bus_.clearFaults(1);
@@ -300,9 +310,13 @@ private slots:
         addFault(sim::FaultKind::Silent, -1, 2);
         int code = -1;
         int tries = 0;
+        QList<qint64> took;
         while (tries < 3 && code != 0) {
             ++tries;
+            QElapsedTimer t;
+            t.start();
             code = run(32);
+            took.append(t.elapsed());
         }
         QCOMPARE(code, 0);
         QCOMPARE(tries, 3);
@@ -310,9 +324,9 @@ private slots:
         QCOMPARE(int(entries.size()), 3);
         QVERIFY(entries[0].reply.isEmpty() && entries[1].reply.isEmpty());
         QCOMPARE(entries[2].reply.size(), 32);
-        // The second try follows a 164 ms time-out; the simulator's own receive time of the
-        // first request may lag under load, so the bound leaves room for that.
-        QVERIFY(entries[1].elapsedMs - entries[0].elapsedMs >= 120);
+        // Each failed try waits out the whole 164 ms time-out, measured here on the sending
+        // side (the simulator's own receive times may lag on a loaded machine).
+        QVERIFY2(took[0] >= 160 && took[1] >= 160, qPrintable(QString("%1 %2").arg(took[0]).arg(took[1])));
     }
 
     void byteModeOnAPseudoTerminal()

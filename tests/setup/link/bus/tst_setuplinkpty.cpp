@@ -12,6 +12,61 @@
 
 using namespace setuplink;
 
+namespace {
+
+// A serial line that notes when each request starts going out (the first write after
+// a read), so gaps between tries are measured where they are made, not where a
+// busy simulator thread happens to notice them.
+class StampedLine : public bus::Port {
+public:
+    StampedLine() { clock_.start(); }
+    std::vector<qint64> requestTimes;
+
+    QString name() const override { return line_.name(); }
+    void setName(const QString& name) override { line_.setName(name); }
+    bus::LineSettings settings() const override { return line_.settings(); }
+    bool setSettings(const bus::LineSettings& s) override { return line_.setSettings(s); }
+    bus::ReadTimeouts readTimeouts() const override { return line_.readTimeouts(); }
+    void setReadTimeouts(const bus::ReadTimeouts& t) override { line_.setReadTimeouts(t); }
+    bool open() override { return line_.open(); }
+    void close() override { line_.close(); }
+    bool isOpen() const override { return line_.isOpen(); }
+    bus::OpenFailure openFailure() const override { return line_.openFailure(); }
+    QString errorString() const override { return line_.errorString(); }
+    bool purge() override { return line_.purge(); }
+    int bytesAvailable() override { return line_.bytesAvailable(); }
+    int write(const QByteArray& bytes) override
+    {
+        stamp();
+        return line_.write(bytes);
+    }
+    bool writeChar(char c) override
+    {
+        stamp();
+        return line_.writeChar(c);
+    }
+    int read(char* buffer, int n) override
+    {
+        writing_ = false;
+        return line_.read(buffer, n);
+    }
+    bool setRts(bool on) override { return line_.setRts(on); }
+    bool setRtsControl(bus::RtsControl mode) override { return line_.setRtsControl(mode); }
+
+private:
+    void stamp()
+    {
+        if (!writing_)
+            requestTimes.push_back(clock_.elapsed());
+        writing_ = true;
+    }
+    bus::SerialLine line_;
+    QElapsedTimer clock_;
+    bool writing_ = false;
+};
+
+}  // namespace
+
 // The setup tool's link on a real serial line: a pseudo-terminal mapped to
 // COM1 in the program folder's "ustawienia.ini", the simulated controller with
 // its module on the other end.
@@ -86,7 +141,7 @@ void TestSetupLinkPty::moduleClockAndDirectRestart()
 
 void TestSetupLinkPty::silentDeviceTriedThreeTimes()
 {
-    bus::SerialLine line;
+    StampedLine line;
     SetupLinkSettings settings;
     settings.timeoutStand = 60;
     SetupBusMaster master(line);
@@ -98,8 +153,12 @@ void TestSetupLinkPty::silentDeviceTriedThreeTimes()
     QCOMPARE(cmds.CzytajBiezace(readings, 2, TParamTrans{}), 8);
     const auto journal = bus_->journal().entries();
     QCOMPARE(journal.size(), std::size_t(3));
-    for (std::size_t i = 1; i < journal.size(); ++i)
-        QVERIFY(journal[i].elapsedMs - journal[i - 1].elapsedMs >= 100 + 60);
+    // Each try waits out its time-out and then the 100 ms pause before the next one.
+    QCOMPARE(line.requestTimes.size(), std::size_t(3));
+    for (std::size_t i = 1; i < line.requestTimes.size(); ++i) {
+        const qint64 gap = line.requestTimes[i] - line.requestTimes[i - 1];
+        QVERIFY2(gap >= 100 + 60, qPrintable(QString::number(gap)));
+    }
 }
 
 int runSetupLinkPtyTests(int argc, char** argv)
