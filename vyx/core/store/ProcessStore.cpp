@@ -54,8 +54,12 @@ ProcessStore::ProcessStore(Tdm1& module)
 {
 }
 
+ProcessStore::~ProcessStore() = default;
+ProcessStore::ProcessStore(ProcessStore&&) noexcept = default;
+
 void ProcessStore::setTransaction(db::Transaction* transaction)
 {
+    m_pageStatements.clear();
     m_page = transaction;
     m_failed = false;
 }
@@ -74,9 +78,23 @@ db::Transaction& ProcessStore::readTransaction()
     return m_read;
 }
 
+db::Statement& ProcessStore::pageStatement(const QString& sql)
+{
+    auto it = m_pageStatements.find(sql);
+    if (it == m_pageStatements.end()) {
+        auto st = std::make_unique<db::Statement>(*m_page);
+        st->prepare(sql);  // a text that does not prepare is not kept
+        it = m_pageStatements.emplace(sql, std::move(st)).first;
+    } else if (!it->second->isPrepared()) {
+        it->second->prepare(sql);  // the connection was attached again
+    }
+    return *it->second;
+}
+
 QList<QVariantMap> ProcessStore::select(const QString& sql, const QVariantList& params)
 {
-    db::Statement st(readTransaction(), sql);
+    std::optional<db::Statement> own;
+    db::Statement& st = m_page ? pageStatement(sql) : own.emplace(readTransaction(), sql);
     bindAll(st, params);
     st.execute();
     QList<QVariantMap> rows;
@@ -122,7 +140,8 @@ bool ProcessStore::change(const QString& sql, const QVariantList& params, QVaria
     try {
         if (!m_page && !t.isActive())
             t.start();
-        db::Statement st(t, sql);
+        std::optional<db::Statement> own;
+        db::Statement& st = m_page ? pageStatement(sql) : own.emplace(t, sql);
         bindAll(st, params);
         st.execute();
         if (returning)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include <QByteArray>
@@ -14,6 +16,7 @@
 
 namespace db {
 class Query;
+class Statement;
 class Transaction;
 class Error;
 }  // namespace db
@@ -39,7 +42,9 @@ class Tdm1;
 // rolled back by the store, so the page's own rows are visible to the duplicate tests and a
 // page written twice stores each sample once. A statement that fails there is undone alone
 // (the rest of the transaction stays) and failed() turns true: the caller then rolls the
-// whole page back and does not acknowledge it. For example
+// whole page back and does not acknowledge it. While a caller's transaction is set, the
+// store keeps each statement it prepared there (one per statement text) and runs it again
+// with new values instead of preparing it anew; setTransaction() drops them. For example
 //     ProcessStore store(module);
 //     db::Transaction page(module.IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
 //     page.start();
@@ -59,6 +64,8 @@ public:
     explicit ProcessStore(TDataModule1& module);
     // The main database module: the main-thread twins.
     explicit ProcessStore(Tdm1& module);
+    ~ProcessStore();
+    ProcessStore(ProcessStore&&) noexcept;
 
     store::StoreSide side() const { return m_side; }
 
@@ -159,10 +166,15 @@ private:
     void readFailed(const QString& sql, const QString& message);
     void report(const QString& sql, const QString& message);
     db::Transaction& readTransaction();
+    // The prepared statement for the text in the caller's transaction, prepared on first use
+    // (m_page must be set); throws db::Error.
+    db::Statement& pageStatement(const QString& sql);
+
 
     db::Transaction& m_read;
     db::Transaction& m_write;
     db::Transaction* m_page = nullptr;
+    std::map<QString, std::unique_ptr<db::Statement>> m_pageStatements;
     store::StoreSide m_side;
     ReportWriter m_report;
     std::function<double()> m_now;
