@@ -6,10 +6,13 @@
 //
 // With "async" the database file is switched to writes without a flush per commit
 // (gfix -write async) before the run, to tell the engine's disk flushes from the rest.
+// The commit of each page (with forced writes, the flush to disk) is timed on its own and
+// also reported subtracted from the page time: the parse and store work alone.
 //
 // The pages are those of a controller logging every minute with M = 9: each page holds
 // a start record and 27 measurements; a process runs for 20 pages, its first page opens
 // it with a first sample, its last page ends it with a status change.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -76,6 +79,55 @@ std::vector<QByteArray> buildPages(int count)
     return pages;
 }
 
+// The page store with each page's commit timed.
+class TimedCommitStore final : public HlsPageStore {
+public:
+    explicit TimedCommitStore(HlsPageStore& inner) : inner_(inner) {}
+    double lastCommitMs = 0;
+
+    void zacznijStrone() override
+    {
+        lastCommitMs = 0;
+        inner_.zacznijStrone();
+    }
+    void zatwierdzStrone() override
+    {
+        QElapsedTimer t;
+        t.start();
+        inner_.zatwierdzStrone();
+        lastCommitMs = double(t.nsecsElapsed()) / 1e6;
+    }
+    void wycofajStrone() noexcept override { inner_.wycofajStrone(); }
+    bool znajdzLubDodajNaglowek(HlsEventState& e) override { return inner_.znajdzLubDodajNaglowek(e); }
+    int procesPoStarcie(int id, const QDateTime& start) override { return inner_.procesPoStarcie(id, start); }
+    bool dodajNaglowek(HlsEventState& e) override { return inner_.dodajNaglowek(e); }
+    void dodajProbke(const HlsEventState& e, const QDateTime& czas, const HlsMeasurement& m) override
+    {
+        inner_.dodajProbke(e, czas, m);
+    }
+    qint64 ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas) override
+    {
+        return inner_.ostatniaProbkaPrzed(idProcesu, czas);
+    }
+    void ustawCzasProbki(qint64 idData, const QDateTime& czas) override { inner_.ustawCzasProbki(idData, czas); }
+    void zamknijProces(const HlsEventState& e) override { inner_.zamknijProces(e); }
+    void zapiszIdentyfikatory(const HlsEventState& e) override { inner_.zapiszIdentyfikatory(e); }
+    int numerKrokuPoNazwie(const QString& nazwa, int id) override { return inner_.numerKrokuPoNazwie(nazwa, id); }
+    void dodajDzialanieOperatora(int id, int nrMenu, const QDateTime& czas, int nrOperatora) override
+    {
+        inner_.dodajDzialanieOperatora(id, nrMenu, czas, nrOperatora);
+    }
+
+private:
+    HlsPageStore& inner_;
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 double cpuSeconds()
 {
     timespec t{};
@@ -131,7 +183,8 @@ int main(int argc, char** argv)
     const double parseMs = double(parseTimer.nsecsElapsed()) / 1e6;
 
     // Parse and store, one transaction per page.
-    MagazynStronyHLS store(*module);
+    MagazynStronyHLS magazyn(*module);
+    TimedCommitStore store(magazyn);
     HlsReadIo io;
     size_t next = 0;
     io.czytajStrone = [&](int, QByteArray& b) {
@@ -143,6 +196,8 @@ int main(int argc, char** argv)
     int rows = 0;
     int failed = 0;
     std::vector<double> perPage;
+    std::vector<double> commits;
+    std::vector<double> withoutCommit;
     perPage.reserve(pages.size());
     const double cpu0 = cpuSeconds();
     QElapsedTimer total;
@@ -152,12 +207,17 @@ int main(int argc, char** argv)
         one.start();
         const HlsReadOutcome out = czytajNastepnaStroneHLS(int(i), store, 9, options, io, progress);
         perPage.push_back(double(one.nsecsElapsed()) / 1e6);
+        commits.push_back(store.lastCommitMs);
+        withoutCommit.push_back(perPage.back() - store.lastCommitMs);
         if (!out.potwierdzona)
             ++failed;
         rows += out.podsumowanie.samples + out.podsumowanie.headersInserted;
     }
     const double totalMs = double(total.nsecsElapsed()) / 1e6;
     const double cpuMs = (cpuSeconds() - cpu0) * 1000.0;
+    double commitMs = 0;
+    for (double c : commits)
+        commitMs += c;
     std::sort(perPage.begin(), perPage.end());
 
     const double wireMs = (kRequestBytes + kReplyBytes) * 10.0 / kBaud * 1000.0;
@@ -168,11 +228,15 @@ int main(int argc, char** argv)
     printf("parse only            %.4f ms per page\n", parseMs / count);
     printf("parse + store         %.3f ms per page (median %.3f, 95th %.3f, max %.3f)\n", msPerPage,
            perPage[perPage.size() / 2], perPage[perPage.size() * 95 / 100], perPage.back());
+    printf("  of which commit     %.3f ms per page (median %.3f)\n", commitMs / count, median(commits));
+    printf("  without the commit  %.3f ms per page (median %.3f)\n", (totalMs - commitMs) / count,
+           median(withoutCommit));
     printf("process CPU           %.3f ms per page\n", cpuMs / count);
     printf("rows per second       %.0f\n", rows / (totalMs / 1000.0));
     printf("wire time of a page   %.2f ms at 115200 baud\n", wireMs);
     printf("share of wire time    %.1f %% (target below 5 %%, i.e. %.2f ms)\n", 100.0 * msPerPage / wireMs,
            wireMs * 0.05);
+    printf("  without the commit  %.1f %%\n", 100.0 * (totalMs - commitMs) / count / wireMs);
     module.reset();
     dm.DataModuleDestroy();
     QFile::remove(file);
