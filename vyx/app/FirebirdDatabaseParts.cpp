@@ -30,8 +30,9 @@ FirebirdDatabaseParts::~FirebirdDatabaseParts()
 
 bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings)
 {
-    Q_UNUSED(settings);
     Tdm1Config config;
+    config.login.user = settings.main.DataBaseUser;
+    config.login.password = settings.main.DataBasePassword;
     config.databaseName = databaseName(process, Tdm1::nazwaPlikuBazy());
     config.tylkoPodglad = process.TylkoPodglad;
 

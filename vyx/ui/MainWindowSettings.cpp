@@ -63,6 +63,8 @@ MainSectionSettings loadMainSectionSettings(const QString& programFolder)
     if (!wholeNumber(pageLevelText, s.ReadLogPageLevel))
         s.ReadLogPageLevel = 1;
     s.AlarmDzwiek = ini.ReadInteger(kMain, kSoundAlarmKey, 0) == 1;
+    s.DataBaseUser = ini.ReadString(kMain, QStringLiteral("DataBaseUser"), s.DataBaseUser);
+    s.DataBasePassword = ini.ReadString(kMain, QStringLiteral("DataBasePassword"), s.DataBasePassword);
     s.LogDataBaseUser = ini.ReadString(kMain, QStringLiteral("LogDataBaseUser"), s.LogDataBaseUser);
     s.LogDataBasePassword = ini.ReadString(kMain, QStringLiteral("LogDataBasePassword"), s.LogDataBasePassword);
     return s;

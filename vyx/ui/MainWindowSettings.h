@@ -28,6 +28,9 @@ struct MainSectionSettings {
     int ReadLogLevel = 200;              // unread log addresses that make a running TKS controller due
     int ReadLogPageLevel = 1;
     bool AlarmDzwiek = false;            // check mark of the sound-alarm menu item
+    // Login of "vyx3.gdb" (the defaults are the ones the program always used).
+    QString DataBaseUser = QStringLiteral("XVFLFQ");
+    QString DataBasePassword = QStringLiteral("pondicrew");
     // Login of "DATALOG.gdb" (the defaults are the ones the program always used).
     QString LogDataBaseUser = QStringLiteral("SYSDBA");
     QString LogDataBasePassword = QStringLiteral("pondicrew");

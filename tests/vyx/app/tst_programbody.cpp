@@ -157,7 +157,7 @@ private slots:
 
     void normalRunStartsAndEndsInOrder()
     {
-        writeFile(QStringLiteral("vyx3.ini"), "[main]\r\nLogin=adam\r\nPassword=s3cr3t-pw\r\nLogDataBasePassword=log-s3cr3t\r\n");
+        writeFile(QStringLiteral("vyx3.ini"), "[main]\r\nLogin=adam\r\nPassword=s3cr3t-pw\r\nLogDataBasePassword=log-s3cr3t\r\nDataBasePassword=db-s3cr3t\r\n");
         FakeDatabase db;
         ProgramOptions o = options({QStringLiteral("vyx"), QStringLiteral(" /d ")});
         QStringList loginSeen;

@@ -39,6 +39,8 @@ private slots:
         QCOMPARE(s.main.BledyProgram_Visible, false);
         QCOMPARE(s.main.ReadLogLevel, 200);
         QCOMPARE(s.main.ReadLogPageLevel, 1);
+        QCOMPARE(s.main.DataBaseUser, QStringLiteral("XVFLFQ"));
+        QCOMPARE(s.main.DataBasePassword, QStringLiteral("pondicrew"));
         QCOMPARE(s.main.LogDataBaseUser, QStringLiteral("SYSDBA"));
         QCOMPARE(s.main.LogDataBasePassword, QStringLiteral("pondicrew"));
         QCOMPARE(s.parametry.CoIleWymusOdczytRej, 300);
