@@ -1,5 +1,7 @@
 #include "vyx/app/ProgramBody.h"
 
+#include "vyx/ui/Tfsplashscreen.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -61,15 +63,20 @@ int ProgramBody::run()
     form_->onCloseQuery = [this] { closeQuery(); };
     form_->onClose = [this] { state_.formClose(); };
 
-    // 6., 7. The main database module; without it the program ends here.
+    // 6., 7. The splash, then the main database module; without it the program ends here.
+    Tfsplashscreen splash;
+    if (options_.showSplash)
+        splash.pokaz();
     if (!database_.openMainDatabase(vyx::processSettings(), state_.settings)) {
+        splash.ukryj();
         form_.reset();
         outcome_ = Outcome::NoDatabase;
         return 1;
     }
 
-    // 8. What needs the database, then the message loop.
+    // 8. What needs the database, the splash closed, then the message loop.
     startDatabaseDependents();
+    splash.ukryj();
 
     QEventLoop loop;
     QObject::connect(form_.get(), &QObject::destroyed, &loop, &QEventLoop::quit);

@@ -54,6 +54,8 @@ struct ProgramOptions {
     // The wait for the workers at closing: tries x interval.
     int waitTries = 20;
     int waitIntervalMs = 200;
+    // The splash window while the database opens.
+    bool showSplash = true;
 };
 
 // The program's life cycle: the instance guard, log rotation, the main window,

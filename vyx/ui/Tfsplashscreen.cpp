@@ -1,0 +1,68 @@
+#include "vyx/ui/Tfsplashscreen.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+
+Tfsplashscreen::Tfsplashscreen(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setFixedSize(480, 280);
+    timer_.setInterval(80);
+    connect(&timer_, &QTimer::timeout, this, &Tfsplashscreen::tick);
+}
+
+void Tfsplashscreen::pokaz()
+{
+    alpha_ = 120;
+    setWindowOpacity(alpha_ / 255.0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    timer_.start();
+    show();
+    QCoreApplication::processEvents();
+    QThread::msleep(100);
+}
+
+void Tfsplashscreen::ukryj()
+{
+    timer_.stop();
+    close();
+}
+
+void Tfsplashscreen::tick()
+{
+    alpha_ = std::min(255, alpha_ + 5);
+    setWindowOpacity(alpha_ / 255.0);
+    if (alpha_ >= 255)
+        timer_.stop();
+}
+
+void Tfsplashscreen::paintEvent(QPaintEvent*)
+{
+    // The picture: the program's name on the tile colours.
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(0x1F, 0x5F, 0x8B));
+    g.setColorAt(1, QColor(0xA8, 0xCF, 0xEA));
+    p.fillRect(rect(), g);
+    p.setPen(Qt::white);
+    QFont f = font();
+    f.setPixelSize(42);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(rect().adjusted(0, 0, 0, -40), Qt::AlignCenter, QStringLiteral("Vyx System"));
+    f.setPixelSize(16);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(rect().adjusted(0, 80, 0, 0), Qt::AlignCenter, QStringLiteral("3"));
+}
+
+void Tfsplashscreen::mousePressEvent(QMouseEvent*)
+{
+    ukryj();
+}

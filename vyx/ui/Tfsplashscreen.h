@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// The splash window shown while the program starts: borderless, centred, always on
+// top, one picture filling it; it fades in (opacity 120/255, then +5 every 80 ms up
+// to 255). A click on the picture closes it.
+class Tfsplashscreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tfsplashscreen(QWidget* parent = nullptr);
+
+    // Timer on, show, let the window paint, 100 ms pause.
+    void pokaz();
+    // Timer off, close.
+    void ukryj();
+
+    // Current blend value, 0..255 (tests).
+    int AlphaBlendValue() const { return alpha_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void tick();
+
+    QTimer timer_;
+    int alpha_ = 120;
+};
