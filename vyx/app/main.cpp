@@ -9,6 +9,7 @@
 
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
+#include "vyx/app/ProgramTranslations.h"
 #include "vyx/app/StopSignals.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     vyxapp::StopSignals::blockStopSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vyx"));
+    if (!vyxapp::loadProgramTranslations(app))
+        std::fputs("vyx: the Russian texts could not be loaded\n", stderr);
 
     vyxapp::FirebirdDatabaseParts database;
     vyxapp::ProgramOptions options;

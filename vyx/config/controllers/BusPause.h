@@ -4,9 +4,9 @@ namespace vyx {
 
 // What the main window offers the windows that use the bus themselves: stopping its
 // traffic (polling stopped, the shared port closed) and resuming it.
-class SterowanieTransmisja {
+class PrzerwaTransmisji {
 public:
-    virtual ~SterowanieTransmisja() = default;
+    virtual ~PrzerwaTransmisji() = default;
     // true: stop the traffic and close the port; false: reopen the active-controller list
     // and resume.
     virtual void ZatrzymajTransmisje(bool stop) = 0;
@@ -15,13 +15,13 @@ public:
 // Holds the traffic stopped for its lifetime.
 class WstrzymanieTransmisji {
 public:
-    explicit WstrzymanieTransmisji(SterowanieTransmisja& s) : m_s(s) { m_s.ZatrzymajTransmisje(true); }
+    explicit WstrzymanieTransmisji(PrzerwaTransmisji& s) : m_s(s) { m_s.ZatrzymajTransmisje(true); }
     ~WstrzymanieTransmisji() { m_s.ZatrzymajTransmisje(false); }
     WstrzymanieTransmisji(const WstrzymanieTransmisji&) = delete;
     WstrzymanieTransmisji& operator=(const WstrzymanieTransmisji&) = delete;
 
 private:
-    SterowanieTransmisja& m_s;
+    PrzerwaTransmisji& m_s;
 };
 
 }  // namespace vyx

@@ -271,7 +271,7 @@ bool OknoListySterownikow::eventFilter(QObject* obj, QEvent* e)
     return QDialog::eventFilter(obj, e);
 }
 
-void PokazListeSterownikow(OknoListySterownikow& okno, SterowanieTransmisja& transmisja)
+void PokazListeSterownikow(OknoListySterownikow& okno, PrzerwaTransmisji& transmisja)
 {
     WstrzymanieTransmisji wstrzymanie(transmisja);
     okno.exec();

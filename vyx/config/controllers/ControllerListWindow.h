@@ -16,7 +16,7 @@ class Tdm1;
 namespace vyx {
 
 class ModelListySterownikow;
-class SterowanieTransmisja;
+class PrzerwaTransmisji;
 class Tdm1Sterowniki;
 
 // What the controller list takes from the rest of the program.
@@ -84,6 +84,6 @@ private:
 };
 
 // Shows the list modally with the main window's traffic stopped meanwhile.
-void PokazListeSterownikow(OknoListySterownikow& okno, SterowanieTransmisja& transmisja);
+void PokazListeSterownikow(OknoListySterownikow& okno, PrzerwaTransmisji& transmisja);
 
 }  // namespace vyx

@@ -4,11 +4,14 @@
 #include <QToolButton>
 
 #include "common/ui/Prompt.h"
+#include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/WorkerWait.h"
+#include "vyx/ui/users/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
@@ -34,13 +37,14 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 }
 
 MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie,
-                                   TFormProcesyLista* procesy)
+                                   TFormProcesyLista* procesy, Tdm1Sterowniki* sterowniki)
     : QObject(&form)
     , prompts(programLoginPrompts(&form))
     , form_(form)
     , dm_(dm)
     , sterowanie_(std::move(sterowanie))
     , procesy_(procesy)
+    , sterowniki_(sterowniki)
 {
     const auto wire = [this](const char* name, void (MainMenuCommands::*handler)()) {
         if (QAction* a = form_.menuAction(QString::fromLatin1(name)))
@@ -49,6 +53,7 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Logowanie1", &MainMenuCommands::Logowanie1Click);
     wire("Listauytkownikw1", &MainMenuCommands::Listauytkownikw1Click);
     wire("Procesy1", &MainMenuCommands::Procesy1Click);
+    wire("Listasterownikw1", &MainMenuCommands::Listasterownikw1Click);
     if (QToolButton* b = form_.processesButton())
         connect(b, &QToolButton::clicked, this, &MainMenuCommands::Procesy1Click);
 }
@@ -78,6 +83,19 @@ void MainMenuCommands::Procesy1Click()
     procesy_->Pokaz();
 }
 
+void MainMenuCommands::Listasterownikw1Click()
+{
+    if (!sterowniki_)
+        return;
+    KontekstListySterownikow kontekst;
+    kontekst.poziomUprawnien = [this] { return form_.state().rightsLevel; };
+    OknoListySterownikow okno(dm_, *sterowniki_, std::move(kontekst), &form_);
+    WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A, [this] {
+        ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId);
+    });
+    PokazListeSterownikow(okno, wzor);
+}
+
 MenuInstalacja::MenuInstalacja() = default;
 MenuInstalacja::MenuInstalacja(MenuInstalacja&&) noexcept = default;
 
@@ -87,6 +105,8 @@ MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
         delete polecenia.data();
         oknoProcesow.reset();
         procesy.reset();
+        sterowniki.reset();
+        sterowniki = std::move(other.sterowniki);
         procesy = std::move(other.procesy);
         oknoProcesow = std::move(other.oknoProcesow);
         polecenia = other.polecenia;
@@ -100,6 +120,7 @@ MenuInstalacja::~MenuInstalacja()
     delete polecenia.data();
     oknoProcesow.reset();
     procesy.reset();
+    sterowniki.reset();
 }
 
 MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
@@ -114,7 +135,12 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     s.czekajNaWatki = [] { CzekajNaWatki(true); };
     if (bus)
         s.zamknijPort = [bus] { bus->ZamknijPort(); };
-    m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get());
+    Tdm1Sterowniki* sterowniki = dmSterowniki;
+    if (!sterowniki) {
+        m.sterowniki = std::make_unique<Tdm1Sterowniki>(dm);
+        sterowniki = m.sterowniki.get();
+    }
+    m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get(), sterowniki);
     return m;
 }
 

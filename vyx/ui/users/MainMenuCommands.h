@@ -16,6 +16,7 @@ namespace vyx {
 
 class TFormProcesyLista;
 class ProcesyLista;
+class Tdm1Sterowniki;
 
 // The login prompts of the running program: the login dialog and the warning box
 // "Введен неправильный пароль" (caption "Warning") through the program's prompt.
@@ -28,11 +29,13 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // The main menu's commands of users, login and the process list, wired to the main
 // window's actions: Logowanie1 (log in or out, pattern D), Listauytkownikw1 (event 30, the
 // user list, pattern D), Procesy1 and the top panel's process button (the process list,
-// pattern D; traffic goes on).
+// pattern D; traffic goes on), Listasterownikw1 and the side pane's button of it (the
+// controller list with the logged-in user's rights, pattern A, event 33 once stopped).
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
-    MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie, TFormProcesyLista* procesy);
+    MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie, TFormProcesyLista* procesy,
+                     Tdm1Sterowniki* sterowniki = nullptr);
 
     LoginPrompts prompts;
     SterowanieTransmisja& sterowanie() { return sterowanie_; }
@@ -40,25 +43,29 @@ public:
     void Logowanie1Click();
     void Listauytkownikw1Click();
     void Procesy1Click();
+    void Listasterownikw1Click();
 
 private:
     TMainForm& form_;
     Tdm1& dm_;
     SterowanieTransmisja sterowanie_;
     TFormProcesyLista* procesy_;
+    Tdm1Sterowniki* sterowniki_;
 };
 
 // What the program body installs once the main database is up: the resident process list
 // and its window, and the menu commands, with the traffic control of the main window
 // completed by the wait for the workers and the closing of the bus port.
-// Release it before the main database module goes (the list's query lives on its
-// connection): the commands, the list window and the list, in that order.
+// Release it before the main database module goes (the lists' queries live on its
+// connection): the commands, the list window, the list and the controller routines, in
+// that order.
 struct MenuInstalacja {
     MenuInstalacja();
     MenuInstalacja(MenuInstalacja&&) noexcept;
     MenuInstalacja& operator=(MenuInstalacja&& other) noexcept;
     ~MenuInstalacja();
 
+    std::unique_ptr<Tdm1Sterowniki> sterowniki;  // when the program body set none
     std::unique_ptr<ProcesyLista> procesy;
     std::unique_ptr<TFormProcesyLista> oknoProcesow;
     QPointer<MainMenuCommands> polecenia;  // a child of the main window

@@ -387,7 +387,7 @@ private slots:
 
     void listTakesTheBusWhileShown()
     {
-        struct Bus : SterowanieTransmisja {
+        struct Bus : PrzerwaTransmisji {
             QList<bool> calls;
             void ZatrzymajTransmisje(bool stop) override { calls << stop; }
         } bus;

@@ -8,9 +8,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "common/ui/ScriptedPrompt.h"
+#include "vyx/comm/TransmitState.h"
+#include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/db/Tdm1.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/users/PasswordHash.h"
@@ -221,6 +224,69 @@ private slots:
         QVERIFY(seen);
         QVERIFY(!menu.procesy->ListaNieaktualna);
         QVERIFY(!menu.procesy->IBQueryMain.isOpen());
+    }
+
+    void controllerListItemFollowsTheRights_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("nobody") << 0 << false;
+        QTest::newRow("operator") << 50 << false;
+        QTest::newRow("technologist") << 99 << true;
+        QTest::newRow("administrator") << 100 << true;
+    }
+    void controllerListItemFollowsTheRights()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, on);
+        MainWindowState state;
+        TMainForm form(state);
+        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        state.rightsLevel = level;
+        form.UstawUprawnienia();
+        QCOMPARE(form.menuAction("Listasterownikw1")->isEnabled(), on);
+    }
+
+    void controllerListItemStopsTheTrafficMeanwhile()
+    {
+        MainWindowState state;
+        state.operatorId = 9;
+        state.rightsLevel = 100;
+        state.moznaZamknacBaze = true;
+        TMainForm form(state);
+        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        form.UstawUprawnienia();
+        const int events = scalar("select count(*) from MYEVENTS").toInt();
+        bool seen = false, stopped = false, logged = false, adminButtons = false;
+        // Stopping waits for the workers with the events running: look until the list shows.
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* list = qobject_cast<OknoListySterownikow*>(w); list && list->isVisible()) {
+                    look.stop();
+                    seen = true;
+                    stopped = BreakTransmit.load() && form.TimerDeadlock.isActive() &&
+                              !form.readOutButton()->isEnabled() && !state.moznaZamknacBaze;
+                    logged = scalar("select count(*) from MYEVENTS").toInt() == events + 1;
+                    adminButtons = list->przyciskNowy()->isVisible();
+                    list->reject();
+                }
+        });
+        look.start();
+        QVERIFY(form.menuAction("Listasterownikw1")->isEnabled());
+        form.menuAction("Listasterownikw1")->trigger();
+        QVERIFY(seen);
+        QVERIFY(stopped);
+        QVERIFY(logged);
+        QVERIFY(adminButtons);
+        // Resumed after it.
+        QVERIFY(!BreakTransmit.load());
+        QVERIFY(!form.TimerDeadlock.isActive());
+        QVERIFY(form.readOutButton()->isEnabled());
+        QVERIFY(state.moznaZamknacBaze);
+        QCOMPARE(scalar("select first 1 EVENT1 from MYEVENTS order by ID_EV desc").toInt(), 33);
+        QCOMPARE(scalar("select first 1 ID_OPERATOR from MYEVENTS order by ID_EV desc").toInt(), 9);
     }
 };
 
