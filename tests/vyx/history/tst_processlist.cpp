@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "tests/vyx/core/db/DbTestSupport.h"
+#include "tests/vyx/core/db/QueryBinding.h"
 #include "vyx/core/db/Tdm1.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/history/ProcessList.h"
@@ -28,9 +29,7 @@ class TestProcessList : public QObject {
     void exec(const QString& sql, const QVariantList& values = {})
     {
         db::Query q(m_dm->IBTransactionSet, QStringList{sql});
-        const QStringList names = q.paramNames();
-        for (int i = 0; i < names.size(); ++i)
-            q.setParam(names[i], values.value(i));
+        dbtest::bindInOrder(q, values);
         QString error;
         if (!db::runWrite(q, &error))
             QFAIL(qPrintable(error));

@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include "common/ui/ScriptedPrompt.h"
+#include "tests/vyx/core/db/QueryBinding.h"
 #include "vyx/config/controllers/BusPause.h"
 #include "vyx/config/controllers/ConfigTranslations.h"
 #include "vyx/config/controllers/ControllerListModel.h"
@@ -45,17 +46,13 @@ class TestControllerWindows : public QObject {
     void exec(const QString& sql, const QVariantList& values = {})
     {
         db::Query q(m_dm->IBTransactionSet, QStringList{sql});
-        const QStringList names = q.paramNames();
-        for (int i = 0; i < names.size(); ++i)
-            q.setParam(names[i], values.value(i));
+        dbtest::bindInOrder(q, values);
         QVERIFY2(m_dm->WykonajZapis(q), qPrintable(sql));
     }
     int count(const QString& where, const QVariantList& values = {})
     {
         db::Query q(m_dm->IBTransactionGet, QStringList{QStringLiteral("select count(*) from LOGGERS ") + where});
-        const QStringList names = q.paramNames();
-        for (int i = 0; i < names.size(); ++i)
-            q.setParam(names[i], values.value(i));
+        dbtest::bindInOrder(q, values);
         q.open();
         const int n = q.field(0).toInt();
         q.close();

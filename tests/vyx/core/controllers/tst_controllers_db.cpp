@@ -2,6 +2,7 @@
 
 #include "tests/vyx/core/db/DbTestSupport.h"
 
+#include "tests/vyx/core/db/QueryBinding.h"
 #include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -26,17 +27,13 @@ class TestControllersDb : public QObject {
     void exec(const QString& sql, const QVariantList& values = {})
     {
         db::Query q(m_dm->IBTransactionSet, QStringList{sql});
-        const QStringList names = q.paramNames();
-        for (int i = 0; i < names.size(); ++i)
-            q.setParam(names[i], values.value(i));
+        dbtest::bindInOrder(q, values);
         QVERIFY2(m_dm->WykonajZapis(q), qPrintable(sql));
     }
     QVariantList row(const QString& sql, const QVariantList& values = {})
     {
         db::Query q(m_dm->IBTransactionGet, QStringList{sql});
-        const QStringList names = q.paramNames();
-        for (int i = 0; i < names.size(); ++i)
-            q.setParam(names[i], values.value(i));
+        dbtest::bindInOrder(q, values);
         q.open();
         QVariantList r;
         if (!q.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "tests/vyx/core/events/TestDatabase.h"
 
+#include "tests/vyx/core/db/QueryBinding.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
@@ -24,17 +25,13 @@ class TestEventsDb : public QObject {
     void exec(const QString& sql, const QVariantList& values = {})
     {
         db::Query q(m_dm->IBTransactionSet, QStringList{sql});
-        const QStringList names = q.paramNames();
-        for (int i = 0; i < names.size(); ++i)
-            q.setParam(names[i], values.value(i));
+        dbtest::bindInOrder(q, values);
         QVERIFY2(m_dm->WykonajZapis(q), qPrintable(sql));
     }
     QVariantList rows(const QString& sql, const QVariantList& values = {})
     {
         db::Query q(m_dm->IBTransactionGet, QStringList{sql});
-        const QStringList names = q.paramNames();
-        for (int i = 0; i < names.size(); ++i)
-            q.setParam(names[i], values.value(i));
+        dbtest::bindInOrder(q, values);
         q.open();
         QVariantList r;
         for (q.first(); !q.eof(); q.next())
