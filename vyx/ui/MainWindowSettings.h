@@ -35,8 +35,6 @@ struct MainSectionSettings {
     QString LogDataBaseUser = QStringLiteral("SYSDBA");
     QString LogDataBasePassword = QStringLiteral("pondicrew");
 
-    // Baud code of the forwarding: 6 for 9600 bit/s, 8 otherwise.
-    int autSendBaudCode() const { return AutSendBaud == 9600 ? 6 : 8; }
 };
 
 // "ustawienia.ini" [Parametry], besides the port options.

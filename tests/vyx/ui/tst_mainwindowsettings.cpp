@@ -35,7 +35,6 @@ private slots:
         QCOMPARE(s.main.AutSendPort, 1);
         QCOMPARE(s.main.AutSendAddr, 250);
         QCOMPARE(s.main.AutSendBaud, 9600);
-        QCOMPARE(s.main.autSendBaudCode(), 6);
         QCOMPARE(s.main.BledyProgram_Visible, false);
         QCOMPARE(s.main.ReadLogLevel, 200);
         QCOMPARE(s.main.ReadLogPageLevel, 1);
@@ -116,7 +115,6 @@ private slots:
         QCOMPARE(s.main.Password, QStringLiteral("x;y"));
         QCOMPARE(s.main.TimerDeadlock, 5);
         QCOMPARE(s.main.TimerAlarmSend_Enabled, true);
-        QCOMPARE(s.main.autSendBaudCode(), 8);
         QCOMPARE(s.main.BledyProgram_Visible, true);
         QCOMPARE(s.naprawa.LastZip, 46000);  // "[opcje]" is found as "Opcje"
         QCOMPARE(s.naprawa.BackupNAme, QStringLiteral("b.fbk"));
