@@ -1,7 +1,6 @@
 #include "vyx/comm/logs/MagazynStronyHLS.h"
 
 #include "common/text/DelphiTime.h"
-#include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Transaction.h"
 
@@ -177,10 +176,8 @@ qint64 MagazynStronyHLS::ostatniaProbkaPrzed(int idProcesu, const QDateTime& cza
 
 void MagazynStronyHLS::ustawCzasProbki(qint64 idData, const QDateTime& czas)
 {
-    db::Statement s(*strona_, QStringLiteral("update PROCES_DATA_026 set SAMPLE_DT = ? where ID_DATA = ?"));
-    s.setTimestamp(0, czas);
-    s.setInt64(1, idData);
-    s.execute();
+    store_.UstawCzasProbki(idData, serial(czas));
+    sprawdz("sample time");
 }
 
 void MagazynStronyHLS::zamknijProces(const HlsEventState& e)

@@ -39,6 +39,7 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     Transaction& transaction() { return *m_transaction; }
+    Connection& connection() const { return m_connection; }
     void setTransaction(Transaction& transaction);
 
     void prepare(const QString& sql);

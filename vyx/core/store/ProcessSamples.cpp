@@ -5,6 +5,7 @@
 
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Query.h"
+#include "vyx/core/db/Statement.h"
 #include "vyx/core/store/StoreValues.h"
 
 using namespace store;
@@ -26,11 +27,60 @@ const QStringList kQvexCorrected{
 
 }  // namespace
 
+namespace {
+
+// A wall-clock time to the millisecond as the key of the duplicate test (a day of the
+// calendar and the milliseconds into it, never shifted by a change of the clock).
+qint64 sampleKeyTime(const QDateTime& t)
+{
+    return t.date().toJulianDay() * 86'400'000LL + t.time().msecsSinceStartOfDay();
+}
+
+}  // namespace
+
 bool ProcessStore::insertSample(const QVariantMap& columns)
 {
     QVariantList values;
     const QString sql = insertText(QStringLiteral("PROCES_DATA_026"), columns, values);
-    return change(sql, values);
+    if (!change(sql, values))
+        return false;
+    if (m_page) {
+        const auto it = m_pageSamples.find(columns.value(QStringLiteral("ID_PROCES")).toInt());
+        const QVariant alarm = columns.value(QStringLiteral("ALARM"));
+        const QVariant time = columns.value(QStringLiteral("SAMPLE_DT"));
+        if (it != m_pageSamples.end() && !alarm.isNull() && !time.isNull())
+            it->second.keys.emplace(sampleKeyTime(time.toDateTime()), alarm.toInt());
+    }
+    return true;
+}
+
+bool ProcessStore::sampleStored(int idProces, const QVariant& time, int alarm)
+{
+    const QString countSql = QStringLiteral(
+        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? and ALARM = ?");
+    const qint64 key = sampleKeyTime(time.toDateTime());
+    auto it = m_pageSamples.find(idProces);
+    if (m_page && it == m_pageSamples.end()) {
+        // One read of the process's samples from this time on serves the tests of the
+        // page that follow. A stored time finer than a millisecond never equals a time
+        // the store binds, so it is left out.
+        db::Statement& st = pageStatement(QStringLiteral(
+            "select SAMPLE_DT, ALARM from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT >= ? "
+            "and ALARM is not null "
+            "and extract(millisecond from SAMPLE_DT) = trunc(extract(millisecond from SAMPLE_DT))"));
+        st.setInt(0, idProces);
+        st.setValue(1, time);
+        st.execute();
+        PageSamples read;
+        read.from = key;
+        while (st.next())
+            read.keys.emplace(sampleKeyTime(st.asDateTime(0)), st.asInt(1));
+        it = m_pageSamples.emplace(idProces, std::move(read)).first;
+    }
+    if (m_page && key >= it->second.from)
+        return it->second.keys.count({key, alarm}) > 0;
+    const auto row = selectFirst(countSql, {idProces, time, alarm});
+    return row && row->value(QStringLiteral("I")).toInt() > 0;
 }
 
 bool ProcessStore::addPlain(PlainLayout layout, const PlainSample& sample)
@@ -87,15 +137,12 @@ void ProcessStore::addEvent(EventFamily family, TwartZadaneHls& r, const TPomiar
         closeByEvent(r, sample);
         return;
     }
-    const QString sameSql = QStringLiteral(
-        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? and ALARM = ?");
     try {
         // A page read again stores nothing new: the same time and alarm are already there.
-        const auto same = selectFirst(sameSql, {r.idProcesu, timestampValue(sample.czas), alarm});
-        if (same && same->value(QStringLiteral("I")).toInt() > 0)
+        if (sampleStored(r.idProcesu, timestampValue(sample.czas), alarm))
             return;
     } catch (const db::Error& e) {
-        readFailed(sameSql, e.message());
+        readFailed(QStringLiteral("sample duplicate test"), e.message());
         return;
     }
     insertSample(eventSampleColumns(family, r, sample, alarm, sampleAlarm, QVariant()));
@@ -182,15 +229,18 @@ void ProcessStore::ZmienAlarmProbki(const TwartZadaneHls& r, quint32 eventCode, 
 
 bool ProcessStore::JestProbkaOAlarmie(int idProces, int alarm, double time)
 {
-    const QString sql = QStringLiteral(
-        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? and ALARM = ?");
     try {
-        const auto row = selectFirst(sql, {idProces, timestampValue(time), alarm});
-        return row && row->value(QStringLiteral("I")).toInt() > 0;
+        return sampleStored(idProces, timestampValue(time), alarm);
     } catch (const db::Error& e) {
-        readFailed(sql, e.message());
+        readFailed(QStringLiteral("sample duplicate test"), e.message());
         return false;
     }
+}
+
+bool ProcessStore::UstawCzasProbki(qint64 idData, double time)
+{
+    return change(QStringLiteral("update PROCES_DATA_026 set SAMPLE_DT = ? where ID_DATA = ?"),
+                  {timestampValue(time), idData});
 }
 
 bool ProcessStore::JestProbkaSterownika(int alarm, int idLogger, double time, int alarmNumber)

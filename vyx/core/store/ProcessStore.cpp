@@ -59,7 +59,19 @@ ProcessStore::ProcessStore(ProcessStore&&) noexcept = default;
 
 void ProcessStore::setTransaction(db::Transaction* transaction)
 {
-    m_pageStatements.clear();
+    m_pageSamples.clear();
+    if (transaction) {
+        // Statements prepared in an earlier transaction of the same connection run in this
+        // one; those of another connection are dropped.
+        for (auto it = m_pageStatements.begin(); it != m_pageStatements.end();) {
+            if (&it->second->connection() == &transaction->connection()) {
+                it->second->setTransaction(*transaction);
+                ++it;
+            } else {
+                it = m_pageStatements.erase(it);
+            }
+        }
+    }
     m_page = transaction;
     m_failed = false;
 }
@@ -142,6 +154,11 @@ bool ProcessStore::change(const QString& sql, const QVariantList& params, QVaria
             t.start();
         std::optional<db::Statement> own;
         db::Statement& st = m_page ? pageStatement(sql) : own.emplace(t, sql);
+        // Any change of the samples but an insert leaves the keys read for the duplicate
+        // test behind: they are read again.
+        if (m_page && !m_pageSamples.empty() && !sql.startsWith(QLatin1String("insert"))
+            && sql.contains(QLatin1String("PROCES_DATA_026")))
+            m_pageSamples.clear();
         bindAll(st, params);
         st.execute();
         if (returning)

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include <QByteArray>
 #include <QList>
@@ -42,9 +44,13 @@ class Tdm1;
 // rolled back by the store, so the page's own rows are visible to the duplicate tests and a
 // page written twice stores each sample once. A statement that fails there is undone alone
 // (the rest of the transaction stays) and failed() turns true: the caller then rolls the
-// whole page back and does not acknowledge it. While a caller's transaction is set, the
-// store keeps each statement it prepared there (one per statement text) and runs it again
-// with new values instead of preparing it anew; setTransaction() drops them. For example
+// whole page back and does not acknowledge it. The store keeps each statement it prepared
+// in a caller's transaction (one per statement text) and runs it again with new values in
+// that transaction and in the next ones given on the same connection, instead of preparing
+// it anew. Inside a caller's transaction the duplicate test of the event-record writers
+// reads the times and alarms of a process once (from the first time tested on) and then
+// answers from them and from the rows the store inserted since; any other change of the
+// samples in that transaction makes it read them again. For example
 //     ProcessStore store(module);
 //     db::Transaction page(module.IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
 //     page.start();
@@ -125,6 +131,8 @@ public:
     void ZmienAlarmProbki(const TwartZadaneHls& record, quint32 eventCode, bool includeEmpty, bool end, int alarm,
                           double time);
     bool JestProbkaOAlarmie(int idProces, int alarm, double time);
+    // SAMPLE_DT of one sample; false when it could not be stored.
+    bool UstawCzasProbki(qint64 idData, double time);
     // A sample of the controller at the time with the alarm as the plain writers store it
     // (code 13 with its alarm number: 13 x 256 + number).
     bool JestProbkaSterownika(int alarm, int idLogger, double time, int alarmNumber = 0);
@@ -157,6 +165,8 @@ private:
     std::optional<store::StoredProcess> newestByNumber(int idLogger, int controllerProcNr, bool withLastSample);
     int insertHeader(const QVariantMap& columns);
     bool insertSample(const QVariantMap& columns);
+    // Whether the process has a sample at the time with the alarm; throws db::Error.
+    bool sampleStored(int idProces, const QVariant& time, int alarm);
     // Runs one change; *returning gets the RETURNING row. error gets a copy of the failure.
     bool change(const QString& sql, const QVariantList& params, QVariantMap* returning = nullptr,
                 bool* retryable = nullptr, bool logFailure = true);
@@ -175,6 +185,13 @@ private:
     db::Transaction& m_write;
     db::Transaction* m_page = nullptr;
     std::map<QString, std::unique_ptr<db::Statement>> m_pageStatements;
+    // Sample keys (wall-clock milliseconds, alarm) per process, read in the caller's
+    // transaction from `from` on.
+    struct PageSamples {
+        qint64 from = 0;
+        std::set<std::pair<qint64, int>> keys;
+    };
+    std::map<int, PageSamples> m_pageSamples;
     store::StoreSide m_side;
     ReportWriter m_report;
     std::function<double()> m_now;

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
@@ -491,6 +492,77 @@ private slots:
         page.rollback();
         st.setTransaction(nullptr);
         QCOMPARE(scalar("select count(*) from PROCES_MAIN where ID_LOGGER = ?", {logger}).toInt(), 0);
+    }
+
+    // Inside page transactions the duplicate test answers from the samples it read once;
+    // what changes them there (a moved time, an earlier time, a time stored by another
+    // program to a fraction of a millisecond, a rolled-back page) must still count.
+    void pageDuplicateTestFollowsTheSamples()
+    {
+        const int logger = m_nextLogger++;
+        const int id = header(logger, at(0));
+        {
+            // Stored by another program at 10:02:00.0005.
+            db::Transaction t(m_dm->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+            t.start();
+            db::Statement s(t, QStringLiteral("insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, ALARM) "
+                                              "values (?, cast('2026-03-01 10:02:00.0005' as timestamp), 0)"));
+            s.setInt(0, id);
+            s.execute();
+            t.commit();
+        }
+        ProcessStore st = threadStore();
+        TwartZadaneHls r;
+        r.idSterownika = logger;
+        r.idProcesu = id;
+        const auto offer = [&](double time) {
+            TPomiarHls s;
+            s.czas = time;
+            s.flagi = 0x04;
+            st.DodajProbkeHLS(r, s);
+        };
+        const auto at10 = [&](int minute) {
+            return count(QStringLiteral("ID_PROCES = ? and SAMPLE_DT = ?"), {id, text::fromDelphiDate(at(0, 0, minute))});
+        };
+        const auto page = [&](const std::function<void()>& work, bool keep) {
+            db::Transaction t(m_module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+            t.start();
+            st.setTransaction(&t);
+            work();
+            QVERIFY(!st.failed());
+            if (keep)
+                t.commit();
+            else
+                t.rollback();
+            st.setTransaction(nullptr);
+        };
+        page(
+            [&] {
+                offer(at(0, 0, 2));  // 10:02:00.0005 is another time
+                offer(at(0, 0, 2));  // the page's own row
+                offer(at(0, 0, 5));
+                offer(at(0, 0, 5));
+                offer(at(0, 0, 1));  // before the first time tested
+                offer(at(0, 0, 1));
+                const auto rows = st.select(
+                    QStringLiteral("select ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ?"),
+                    {id, text::fromDelphiDate(at(0, 0, 5))});
+                QCOMPARE(rows.size(), 1);
+                QVERIFY(st.UstawCzasProbki(rows.first().value(QStringLiteral("ID_DATA")).toLongLong(), at(0, 0, 7)));
+                offer(at(0, 0, 7));  // now there
+                offer(at(0, 0, 5));  // no longer there
+            },
+            true);
+        QCOMPARE(at10(1), 1);
+        QCOMPARE(at10(2), 1);
+        QCOMPARE(at10(5), 1);
+        QCOMPARE(at10(7), 1);
+        QCOMPARE(count(QStringLiteral("ID_PROCES = ?"), {id}), 5);
+        // A page rolled back leaves nothing the next page would take as stored.
+        page([&] { offer(at(0, 0, 9)); }, false);
+        page([&] { offer(at(0, 0, 9)); }, true);
+        QCOMPARE(at10(9), 1);
+        QCOMPARE(count(QStringLiteral("ID_PROCES = ?"), {id}), 6);
     }
 
     void lastSampleAndCorrection()
