@@ -47,6 +47,17 @@ double toDelphiDate(const QDateTime& dateTime)
 
 QDateTime fromDelphiDate(double serial)
 {
+    const QDateTime t = wallClockFromDelphiDate(serial);
+    return t.isValid() ? QDateTime(t.date(), t.time()) : QDateTime();
+}
+
+QDateTime wallClock(const QDate& date, const QTime& time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QDateTime wallClockFromDelphiDate(double serial)
+{
     if (!std::isfinite(serial) || std::fabs(serial) > 3.0e6)
         return {};
     double days = std::trunc(serial);
@@ -58,7 +69,7 @@ QDateTime fromDelphiDate(double serial)
     const QDate date = epoch().addDays(static_cast<qint64>(days));
     if (!date.isValid() || date.year() < 1 || date.year() > 9999)
         return {};
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    return wallClock(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
 QString DataCzasTekst(const QDateTime& dateTime)

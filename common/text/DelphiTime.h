@@ -21,6 +21,13 @@ double toDelphiDate(const QDate& date, const QTime& time = QTime(0, 0));
 // Date and time of a day serial, rounded to the millisecond, as local time.
 // An invalid QDateTime for a value outside the years 1..9999 or not finite.
 QDateTime fromDelphiDate(double serial);
+// A wall-clock date and time without a zone, as controllers log them and TIMESTAMP
+// columns hold them: the fields held in UTC, so that adding seconds is plain arithmetic
+// on the fields (like the day serials) and nothing converts through the local zone.
+// Compare such values only with values made the same way.
+QDateTime wallClock(const QDate& date, const QTime& time);
+// fromDelphiDate as a wall-clock value.
+QDateTime wallClockFromDelphiDate(double serial);
 
 // The date and time in the locale's short date and long time formats (QLocale(),
 // which follows the system unless the program sets a default), without a time

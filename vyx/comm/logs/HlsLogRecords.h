@@ -39,7 +39,7 @@ struct HlsParseOptions {
 
 // 0x0F: a process start.
 struct HlsStart {
-    QDateTime time;  // invalid when the six bytes are no valid date and time
+    QDateTime time;  // wall clock (text::wallClock); invalid when the six bytes are no valid date and time
     int interval = 0;
     bool inSeconds = false;
     int program = 0;            // program number (device number + 1, kon-vq/vq-026 as stored)
@@ -50,7 +50,7 @@ struct HlsStart {
 
 // 0x11: a change of cycle, step or set values.
 struct HlsStatus {
-    QDateTime time;  // invalid when the six bytes are no valid date and time
+    QDateTime time;  // wall clock (text::wallClock); invalid when the six bytes are no valid date and time
     int cycle = 0;
     int step = 0;  // step number (the record holds the number minus 1)
     int setHours = 0;
@@ -73,7 +73,7 @@ struct HlsStatus {
 
 // 0x14: an operator's action on the controller's menu.
 struct HlsOperatorAction {
-    QDateTime time;  // invalid when the six bytes are no valid date and time
+    QDateTime time;  // wall clock (text::wallClock); invalid when the six bytes are no valid date and time
     int menuEntry = 0;
     int operatorNumber = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/text/DelphiTime.h"
+
 namespace vyx::hlslog {
 
 bool isKonVq(const QString& t) { return t == QLatin1String("kon-vq"); }
@@ -36,7 +38,7 @@ public:
         const QTime clock(u8(pos + 3), u8(pos + 4), u8(pos + 5));
         if (!date.isValid() || !clock.isValid())
             return {};
-        return QDateTime(date, clock);
+        return text::wallClock(date, clock);
     }
 
     // Bytes first..first+count-1 as text, without 0x00, 0xFF and the given extra byte.

@@ -11,7 +11,9 @@ namespace vyx::hlslog {
 
 // The state of the process being decoded while one page is parsed: the fields
 // of the readers' event record that the HLS-family page uses. A page starts
-// from a cleared state.
+// from a cleared state. Times are wall-clock values (text::wallClock), as the
+// controller logs them: the next sample is the last one plus the interval on the
+// clock's fields, also where the local zone changes to or from summer time.
 struct HlsEventState {
     quint8 flagi = 0;        // flags of the last status change; bit 7 operator changed
     quint8 kontynuacja = 0;  // 1: the process of the last start record was already stored

@@ -16,7 +16,7 @@ double serial(const QDateTime& t)
 
 QDateTime time(double serial)
 {
-    return serial > 0 ? text::fromDelphiDate(serial) : QDateTime();
+    return serial > 0 ? text::wallClockFromDelphiDate(serial) : QDateTime();
 }
 
 }  // namespace

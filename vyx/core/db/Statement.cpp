@@ -332,7 +332,9 @@ void Statement::setBytes(int index, const QByteArray& value)
 
 void Statement::setTimestamp(int index, const QDateTime& value)
 {
-    if (!value.isValid()) {
+    // The column holds the wall-clock fields. A local time the zone skips (the hour summer
+    // time starts) is no valid QDateTime but keeps its fields: those are stored.
+    if (!value.date().isValid() || !value.time().isValid()) {
         setNull(index);
         return;
     }

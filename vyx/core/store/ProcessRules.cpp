@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/core/store/StoreValues.h"
 
 namespace store {
 
@@ -130,7 +131,7 @@ QVariantMap plainSampleColumns(PlainLayout layout, const PlainSample& s)
 {
     QVariantMap c;
     c[QStringLiteral("ID_PROCES")] = s.idProces;
-    c[QStringLiteral("SAMPLE_DT")] = text::fromDelphiDate(s.time);
+    c[QStringLiteral("SAMPLE_DT")] = timestampValue(s.time);
     c[QStringLiteral("TEMPERATURE")] = temperature(s.temperature);
     c[QStringLiteral("CYCL_MIN")] = s.cycleMinute;
     c[QStringLiteral("ALARM")] = plainAlarmCode(s.alarm, s.alarmNumber);
@@ -217,7 +218,7 @@ QVariantMap eventSampleColumns(EventFamily family, const TwartZadaneHls& r, cons
 {
     QVariantMap c;
     c[QStringLiteral("ID_PROCES")] = r.idProcesu;
-    c[QStringLiteral("SAMPLE_DT")] = text::fromDelphiDate(s.czas);
+    c[QStringLiteral("SAMPLE_DT")] = timestampValue(s.czas);
     c[QStringLiteral("ALARM_HLS")] = sampleAlarm;
     c[QStringLiteral("HUMIDITY")] = whenBelow(s.wilgotnosc, 102);
     c[QStringLiteral("TEMPERATURE")] = temperature(s.tempKomory);

@@ -11,7 +11,9 @@
 // database.
 namespace store {
 
-inline QVariant timestampValue(double serial) { return text::fromDelphiDate(serial); }
+// A day serial as bound to a TIMESTAMP column: its wall-clock fields (no conversion
+// through the local zone).
+inline QVariant timestampValue(double serial) { return text::wallClockFromDelphiDate(serial); }
 
 // A timestamp column as a day serial; 0 for NULL.
 inline double serialOf(const QVariant& value)

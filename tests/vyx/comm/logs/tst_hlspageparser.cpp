@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/text/DelphiTime.h"
 #include "sim/HlsPageBuilder.h"
 #include "vyx/comm/logs/HlsPageParser.h"
 
@@ -10,7 +11,7 @@ Q_DECLARE_METATYPE(QByteArray)
 
 namespace {
 
-const QDateTime kT0(QDate(2026, 3, 14), QTime(8, 30, 0));
+const QDateTime kT0 = text::wallClock(QDate(2026, 3, 14), QTime(8, 30, 0));
 
 HlsParseOptions options(const QString& type)
 {

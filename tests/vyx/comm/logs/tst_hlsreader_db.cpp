@@ -3,6 +3,7 @@
 // schema on the embedded engine.
 #include <QtTest>
 
+#include "common/text/DelphiTime.h"
 #include "common/text/TextUtils.h"
 #include "HlsTestPages.h"
 #include "sim/HlsPersonality.h"
@@ -274,6 +275,26 @@ private slots:
         QCOMPARE(headers().size(), 1);
         QCOMPARE(sampleCount(), before);
         QCOMPARE(device().state().readPage, 1);
+    }
+
+    // Samples a minute apart across the change to summer time (these tests run in a zone
+    // that moves 02:00 to 03:00 that night) keep the controller's wall clock.
+    void samplesKeepTheWallClockAcrossSummerTime()
+    {
+        device().state().pages[1] = fullProcessPage(text::wallClock(QDate(2026, 3, 29), QTime(1, 58)));
+        QCOMPARE(read().result, 0);
+        const auto h = headers();
+        QCOMPARE(h.size(), 1);
+        QStringList times;
+        for (const QVariantMap& r : rows("select cast(SAMPLE_DT as varchar(24)) as T from PROCES_DATA_026 "
+                                         "where ID_PROCES = ? order by ID_DATA",
+                                         {h[0].value("ID_PROCES")}))
+            times << r.value("T").toString();
+        QCOMPARE(times, (QStringList{"2026-03-29 01:58:00.0000", "2026-03-29 01:59:00.0000", "2026-03-29 02:00:00.0000",
+                                     "2026-03-29 02:01:00.0000", "2026-03-29 02:02:00.0000"}));
+        device().state().readPage = 0;
+        QVERIFY(read().outcome.podsumowanie.readBefore);
+        QCOMPARE(sampleCount(), 5);
     }
 
     // The controller runs the same program as the same process number again two days

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <ctime>
+
+#include "common/text/DelphiTime.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Query.h"
@@ -151,6 +154,37 @@ private slots:
         }
         QCOMPARE(sel.value("N").toDouble(), 7.0);
         w.rollback();
+    }
+
+    // A wall-clock time that the local zone skips (02:30 on the night summer time starts)
+    // is still stored as those fields, also when given as local time.
+    void timestampInTheSummerTimeGap()
+    {
+        const QByteArray oldTz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Warsaw");
+        tzset();
+        const QDateTime local(QDate(2026, 3, 29), QTime(2, 30));
+        db::Transaction w(*m_db);
+        w.start();
+        db::Statement ins(w, "INSERT INTO T (ID, TS) VALUES (?, ?)");
+        ins.setInt(0, 2000);
+        ins.setTimestamp(1, local);
+        ins.execute();
+        ins.setInt(0, 2001);
+        ins.setValue(1, text::wallClock(local.date(), local.time()));
+        ins.execute();
+        db::Statement sel(w, "SELECT CAST(TS AS VARCHAR(24)) FROM T WHERE ID IN (2000, 2001) ORDER BY ID");
+        sel.execute();
+        QStringList got;
+        while (sel.next())
+            got << sel.asString(0);
+        w.rollback();
+        if (oldTz.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", oldTz);
+        tzset();
+        QCOMPARE(got, (QStringList{"2026-03-29 02:30:00.0000", "2026-03-29 02:30:00.0000"}));
     }
 
     void returningAndGenerators()
