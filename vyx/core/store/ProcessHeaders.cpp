@@ -9,9 +9,12 @@ using namespace store;
 
 namespace {
 
-const QString kLastSample = QStringLiteral(
-    "select first 1 * from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
+// The latest sample with a cycle minute: its key first (a sort of the process's keys
+// only), then its row.
+const QString kLastSampleKey = QStringLiteral(
+    "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
     "order by SAMPLE_DT desc, ID_DATA desc");
+const QString kSampleByKey = QStringLiteral("select * from PROCES_DATA_026 where ID_DATA = ?");
 
 const QString kNewestByProgram = QStringLiteral(
     "select first 1 ID_PROCES, START_DT, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
@@ -45,7 +48,10 @@ int ProcessStore::insertHeader(const QVariantMap& columns)
 
 std::optional<QVariantMap> ProcessStore::lastSample(int idProces)
 {
-    return selectFirst(kLastSample, {idProces});
+    const auto key = selectFirst(kLastSampleKey, {idProces});
+    if (!key)
+        return std::nullopt;
+    return selectFirst(kSampleByKey, {key->value(QStringLiteral("ID_DATA"))});
 }
 
 int ProcessStore::DodajNaglowekProcesu(int idLogger, double start, int programNr, int controllerProcNr, int alarmStat,
@@ -296,7 +302,7 @@ void ProcessStore::ZamknijProcesHLS(const TwartZadaneHls& r)
             change(QStringLiteral("update PROCES_DATA_026 set ALARM = 7 where ID_DATA = ?"),
                    {s->value(QStringLiteral("ID_DATA"))});
     } catch (const db::Error& e) {
-        readFailed(kLastSample, e.message());
+        readFailed(kLastSampleKey, e.message());
     }
 }
 

@@ -73,12 +73,15 @@ void ProcessStore::setTransaction(db::Transaction* transaction)
         }
     }
     m_page = transaction;
+    m_pageNow = transaction ? text::toDelphiDate(QDateTime::currentDateTime()) : 0;
     m_failed = false;
 }
 
 double ProcessStore::now() const
 {
-    return m_now ? m_now() : text::toDelphiDate(QDateTime::currentDateTime());
+    if (m_now)
+        return m_now();
+    return m_page ? m_pageNow : text::toDelphiDate(QDateTime::currentDateTime());
 }
 
 db::Transaction& ProcessStore::readTransaction()

@@ -83,7 +83,8 @@ public:
     bool failed() const { return m_failed; }
     void clearFailed() { m_failed = false; }
 
-    // The clock the 7-day limits are measured against (day serial); tests move it.
+    // The clock the 7-day limits are measured against (day serial); tests move it. Inside a
+    // caller's transaction the time it was set is used.
     void setClock(std::function<double()> now) { m_now = std::move(now); }
     double now() const;
 
@@ -195,6 +196,7 @@ private:
     store::StoreSide m_side;
     ReportWriter m_report;
     std::function<double()> m_now;
+    double m_pageNow = 0;
     bool m_failed = false;
     double m_qvexTimeBound = 0;
 };
