@@ -48,10 +48,17 @@ int ProcessStore::insertHeader(const QVariantMap& columns)
 
 std::optional<QVariantMap> ProcessStore::lastSample(int idProces)
 {
-    const auto key = selectFirst(kLastSampleKey, {idProces});
-    if (!key)
+    QVariant key;
+    if (m_page && m_pageSamples.find(idProces) == m_pageSamples.end()) {
+        key = lastSampleKeyKeepingKeys(idProces);
+    } else {
+        const auto row = selectFirst(kLastSampleKey, {idProces});
+        if (row)
+            key = row->value(QStringLiteral("ID_DATA"));
+    }
+    if (key.isNull())
         return std::nullopt;
-    return selectFirst(kSampleByKey, {key->value(QStringLiteral("ID_DATA"))});
+    return selectFirst(kSampleByKey, {key});
 }
 
 int ProcessStore::DodajNaglowekProcesu(int idLogger, double start, int programNr, int controllerProcNr, int alarmStat,

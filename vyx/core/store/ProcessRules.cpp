@@ -227,8 +227,10 @@ QVariantMap eventSampleColumns(EventFamily family, const TwartZadaneHls& r, cons
     c[QStringLiteral("TEMP_DYMU")] = temperature(s.tempDymu);
     c[QStringLiteral("TEMP_KOM_MOKRY")] = temperature(s.tempMokra);
     c[QStringLiteral("TEMP_K6")] = temperature(s.tempK6);
+    static const QString kK7toK12[6] = {QStringLiteral("K7"),  QStringLiteral("K8"),  QStringLiteral("K9"),
+                                        QStringLiteral("K10"), QStringLiteral("K11"), QStringLiteral("K12")};
     for (int i = 0; i < 6; ++i)
-        c[QStringLiteral("K%1").arg(7 + i)] = temperature(s.k7k12[size_t(i)]);
+        c[kK7toK12[i]] = temperature(s.k7k12[size_t(i)]);
     c[QStringLiteral("LICZNIK1")] = whenAtLeast(s.licznik1, 0);
     c[QStringLiteral("LICZNIK2")] = whenAtLeast(s.licznik2, 0);
     c[QStringLiteral("CYCL_MIN")] = family == EventFamily::Qvex700 ? cycleMinute : QVariant(r.minutaCyklu);

@@ -3,6 +3,9 @@
 
 #include "vyx/core/store/ProcessStore.h"
 
+#include <cmath>
+#include <limits>
+
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Statement.h"
@@ -40,9 +43,15 @@ qint64 sampleKeyTime(const QDateTime& t)
 
 bool ProcessStore::insertSample(const QVariantMap& columns)
 {
-    QVariantList values;
-    const QString sql = insertText(QStringLiteral("PROCES_DATA_026"), columns, values);
-    if (!change(sql, values))
+    // The writers give the same columns sample after sample: the statement text is made
+    // once for each set of names.
+    const QStringList names = columns.keys();
+    if (names != m_sampleInsertColumns) {
+        QVariantList unused;
+        m_sampleInsertSql = insertText(QStringLiteral("PROCES_DATA_026"), columns, unused);
+        m_sampleInsertColumns = names;
+    }
+    if (!change(m_sampleInsertSql, columns.values()))
         return false;
     if (m_page) {
         const auto it = m_pageSamples.find(columns.value(QStringLiteral("ID_PROCES")).toInt());
@@ -52,6 +61,48 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
             it->second.keys.emplace(sampleKeyTime(time.toDateTime()), alarm.toInt());
     }
     return true;
+}
+
+QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces)
+{
+    // Newest first; NULL times come last. The sample found and every sample at exactly its
+    // time (to the tenth of a millisecond the column holds) or later are read: from the
+    // first whole millisecond not before that time the keys are complete.
+    db::Statement& st = pageStatement(QStringLiteral(
+        "select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS "
+        "from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT desc, ID_DATA desc"));
+    st.setInt(0, idProces);
+    st.execute();
+    PageSamples read;
+    read.from = std::numeric_limits<qint64>::min();
+    QVariant found;
+    qint64 foundTenths = 0;
+    while (st.next()) {
+        if (st.isNull(1)) {
+            if (found.isNull() && !st.isNull(3))
+                found = st.asInt64(0);
+            if (!found.isNull())
+                break;  // only NULL times follow, and they match no time
+            continue;
+        }
+        const qint64 key = sampleKeyTime(st.asDateTime(1));
+        const double ms = st.asDouble(4);
+        const qint64 tenths = key * 10 + std::llround((ms - std::floor(ms)) * 10);
+        if (!found.isNull() && tenths != foundTenths) {
+            read.from = foundTenths / 10 + (foundTenths % 10 != 0 ? 1 : 0);
+            break;
+        }
+        if (!st.isNull(2) && tenths % 10 == 0)
+            read.keys.emplace(key, st.asInt(2));
+        if (found.isNull() && !st.isNull(3)) {
+            found = st.asInt64(0);
+            foundTenths = tenths;
+            read.from = foundTenths / 10 + (foundTenths % 10 != 0 ? 1 : 0);
+        }
+    }
+    st.close();
+    m_pageSamples.emplace(idProces, std::move(read));
+    return found;
 }
 
 bool ProcessStore::sampleStored(int idProces, const QVariant& time, int alarm)

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -168,6 +169,10 @@ private:
     bool insertSample(const QVariantMap& columns);
     // Whether the process has a sample at the time with the alarm; throws db::Error.
     bool sampleStored(int idProces, const QVariant& time, int alarm);
+    // Inside a caller's transaction: ID_DATA of the process's latest sample with a cycle
+    // minute (null when none), read from the newest sample back, so that the keys of the
+    // samples read on the way serve the duplicate test; throws db::Error.
+    QVariant lastSampleKeyKeepingKeys(int idProces);
     // Runs one change; *returning gets the RETURNING row. error gets a copy of the failure.
     bool change(const QString& sql, const QVariantList& params, QVariantMap* returning = nullptr,
                 bool* retryable = nullptr, bool logFailure = true);
@@ -193,6 +198,8 @@ private:
         std::set<std::pair<qint64, int>> keys;
     };
     std::map<int, PageSamples> m_pageSamples;
+    QStringList m_sampleInsertColumns;
+    QString m_sampleInsertSql;
     store::StoreSide m_side;
     ReportWriter m_report;
     std::function<double()> m_now;

@@ -786,6 +786,68 @@ private slots:
         QCOMPARE(r.zadanaWilgotnosc, 45);
     }
 
+    // A page continuing a stored process takes the latest sample with a cycle minute, and
+    // the samples read on the way to it (later ones without a cycle minute, one at the
+    // same time, one a fraction of a millisecond after a whole minute) count as stored.
+    void continuationInAPageKnowsTheStoredSamples()
+    {
+        const int logger = m_nextLogger++;
+        const int id = header(logger, at(0), 3, 4);
+        {
+            db::Transaction t(m_dm->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+            t.start();
+            db::Statement s(t, QStringLiteral("insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, CYCL_MIN, CYCLE, ALARM) "
+                                              "values (?, cast(? as timestamp), ?, ?, ?)"));
+            const auto row = [&](const char* time, const QVariant& cycleMinute, int cycle, int alarm) {
+                s.setInt(0, id);
+                s.setValue(1, time ? QVariant(QString::fromLatin1(time)) : QVariant());
+                s.setValue(2, cycleMinute);
+                s.setInt(3, cycle);
+                s.setInt(4, alarm);
+                s.execute();
+            };
+            row("2026-03-01 10:00:00", 0, 1, 0);
+            row("2026-03-01 10:05:00", QVariant(), 1, 4);  // same time as the next, older key
+            row("2026-03-01 10:05:00", 5, 2, 0);           // the latest with a cycle minute
+            row("2026-03-01 10:07:00.0005", QVariant(), 2, 0);
+            row("2026-03-01 10:08:00", QVariant(), 2, 4);
+            row(nullptr, 99, 7, 0);                        // no time: never the latest
+            t.commit();
+        }
+        ProcessStore st = threadStore();
+        db::Transaction page(m_module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+        page.start();
+        st.setTransaction(&page);
+        TwartZadaneHls r;
+        r.idSterownika = logger;
+        r.nrProgramu = 3;
+        r.nrProcesuSterownika = 4;
+        r.czasStartu = at(0, 0, 30);
+        r.interwal = 1;
+        QVERIFY(st.ZnajdzLubDodajNaglowekHLS(r));
+        QCOMPARE(r.idProcesu, id);
+        QCOMPARE(r.cykl, 2);
+        QCOMPARE(r.minutaCyklu, 6);
+        const auto offer = [&](int minute, quint8 flags) {
+            TPomiarHls s;
+            s.czas = at(0, 0, minute);
+            s.flagi = flags;
+            st.DodajProbkeHLS(r, s);
+        };
+        offer(8, 0x06);  // alarm 4: stored
+        offer(5, 0x06);  // stored
+        offer(5, 0x04);  // alarm 0: stored
+        offer(7, 0x04);  // 10:07:00.0005 is another time: new
+        offer(0, 0x04);  // before the samples read: looked up, stored
+        offer(9, 0x04);  // new
+        QVERIFY(!st.failed());
+        page.commit();
+        st.setTransaction(nullptr);
+        QCOMPARE(count(QStringLiteral("ID_PROCES = ?"), {id}), 8);
+        QCOMPARE(count(QStringLiteral("ID_PROCES = ? and SAMPLE_DT = ?"), {id, text::fromDelphiDate(at(0, 0, 7))}), 1);
+        QCOMPARE(count(QStringLiteral("ID_PROCES = ? and SAMPLE_DT = ?"), {id, text::fromDelphiDate(at(0, 0, 9))}), 1);
+    }
+
     // Two connections inserting headers at the same moment each get the key of their own row.
     void concurrentHeaderKeys()
     {
