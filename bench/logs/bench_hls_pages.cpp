@@ -6,8 +6,9 @@
 //
 // With "async" the database file is switched to writes without a flush per commit
 // (gfix -write async) before the run, to tell the engine's disk flushes from the rest.
-// The commit of each page (with forced writes, the flush to disk) is timed on its own and
-// also reported subtracted from the page time: the parse and store work alone.
+// The start and commit of each page's transaction (with forced writes, the waits for the
+// disk) are timed on their own and also reported subtracted from the page time; the
+// process's CPU time per page is the parse and store work without any wait for the disk.
 //
 // The pages are those of a controller logging every minute with M = 9: each page holds
 // a start record and 27 measurements; a process runs for 20 pages, its first page opens
@@ -79,7 +80,9 @@ std::vector<QByteArray> buildPages(int count)
     return pages;
 }
 
-// The page store with each page's commit timed.
+// The page store with each page's transaction start and commit timed: with forced writes
+// the engine writes its header page when a transaction starts and the page's changed
+// database pages when it commits, each write waiting for the disk.
 class TimedCommitStore final : public HlsPageStore {
 public:
     explicit TimedCommitStore(HlsPageStore& inner) : inner_(inner) {}
@@ -87,15 +90,17 @@ public:
 
     void zacznijStrone() override
     {
-        lastCommitMs = 0;
+        QElapsedTimer t;
+        t.start();
         inner_.zacznijStrone();
+        lastCommitMs = double(t.nsecsElapsed()) / 1e6;
     }
     void zatwierdzStrone() override
     {
         QElapsedTimer t;
         t.start();
         inner_.zatwierdzStrone();
-        lastCommitMs = double(t.nsecsElapsed()) / 1e6;
+        lastCommitMs += double(t.nsecsElapsed()) / 1e6;
     }
     void wycofajStrone() noexcept override { inner_.wycofajStrone(); }
     bool znajdzLubDodajNaglowek(HlsEventState& e) override { return inner_.znajdzLubDodajNaglowek(e); }
@@ -228,15 +233,16 @@ int main(int argc, char** argv)
     printf("parse only            %.4f ms per page\n", parseMs / count);
     printf("parse + store         %.3f ms per page (median %.3f, 95th %.3f, max %.3f)\n", msPerPage,
            perPage[perPage.size() / 2], perPage[perPage.size() * 95 / 100], perPage.back());
-    printf("  of which commit     %.3f ms per page (median %.3f)\n", commitMs / count, median(commits));
-    printf("  without the commit  %.3f ms per page (median %.3f)\n", (totalMs - commitMs) / count,
+    printf("  of which start+commit %.3f ms per page (median %.3f)\n", commitMs / count, median(commits));
+    printf("  without them        %.3f ms per page (median %.3f)\n", (totalMs - commitMs) / count,
            median(withoutCommit));
-    printf("process CPU           %.3f ms per page\n", cpuMs / count);
+    printf("process CPU           %.3f ms per page (%.1f %% of the wire time)\n", cpuMs / count,
+           100.0 * cpuMs / count / ((kRequestBytes + kReplyBytes) * 10.0 / kBaud * 1000.0));
     printf("rows per second       %.0f\n", rows / (totalMs / 1000.0));
     printf("wire time of a page   %.2f ms at 115200 baud\n", wireMs);
     printf("share of wire time    %.1f %% (target below 5 %%, i.e. %.2f ms)\n", 100.0 * msPerPage / wireMs,
            wireMs * 0.05);
-    printf("  without the commit  %.1f %%\n", 100.0 * (totalMs - commitMs) / count / wireMs);
+    printf("  without start+commit %.1f %%\n", 100.0 * (totalMs - commitMs) / count / wireMs);
     module.reset();
     dm.DataModuleDestroy();
     QFile::remove(file);

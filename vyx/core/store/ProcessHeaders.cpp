@@ -14,7 +14,9 @@ namespace {
 const QString kLastSampleKey = QStringLiteral(
     "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
     "order by SAMPLE_DT desc, ID_DATA desc");
-const QString kSampleByKey = QStringLiteral("select * from PROCES_DATA_026 where ID_DATA = ?");
+const QString kSampleByKey = QStringLiteral(
+    "select ID_DATA, SAMPLE_DT, ALARM_HLS, CYCL_MIN, CYCLE, PHASE, SET_CYCL_MIN, SET_TEMPERATURE, SET_HUMIDITY, "
+    "SET_TEMP_BAR from PROCES_DATA_026 where ID_DATA = ?");
 
 const QString kNewestByProgram = QStringLiteral(
     "select first 1 ID_PROCES, START_DT, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "

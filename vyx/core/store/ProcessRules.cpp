@@ -216,42 +216,50 @@ int eventAlarmCode(EventFamily family, const TwartZadaneHls& record, const TPomi
 QVariantMap eventSampleColumns(EventFamily family, const TwartZadaneHls& r, const TPomiarHls& s, int alarm,
                                int sampleAlarm, const QVariant& cycleMinute)
 {
-    QVariantMap c;
-    c[QStringLiteral("ID_PROCES")] = r.idProcesu;
-    c[QStringLiteral("SAMPLE_DT")] = timestampValue(s.czas);
-    c[QStringLiteral("ALARM_HLS")] = sampleAlarm;
-    c[QStringLiteral("HUMIDITY")] = whenBelow(s.wilgotnosc, 102);
-    c[QStringLiteral("TEMPERATURE")] = temperature(s.tempKomory);
-    c[QStringLiteral("TEMP_BAR")] = temperature(s.tempBatonu);
-    c[QStringLiteral("TEMP_PLYTY")] = temperature(s.tempPlyty);
-    c[QStringLiteral("TEMP_DYMU")] = temperature(s.tempDymu);
-    c[QStringLiteral("TEMP_KOM_MOKRY")] = temperature(s.tempMokra);
-    c[QStringLiteral("TEMP_K6")] = temperature(s.tempK6);
-    static const QString kK7toK12[6] = {QStringLiteral("K7"),  QStringLiteral("K8"),  QStringLiteral("K9"),
-                                        QStringLiteral("K10"), QStringLiteral("K11"), QStringLiteral("K12")};
-    for (int i = 0; i < 6; ++i)
-        c[kK7toK12[i]] = temperature(s.k7k12[size_t(i)]);
-    c[QStringLiteral("LICZNIK1")] = whenAtLeast(s.licznik1, 0);
-    c[QStringLiteral("LICZNIK2")] = whenAtLeast(s.licznik2, 0);
-    c[QStringLiteral("CYCL_MIN")] = family == EventFamily::Qvex700 ? cycleMinute : QVariant(r.minutaCyklu);
-    c[QStringLiteral("SET_CYCL_MIN")] = r.zadaneGodziny * 60 + r.zadaneMinuty;
-    c[QStringLiteral("SET_TEMPERATURE")] = int(r.zadanaTemp);
-    c[QStringLiteral("SET_TEMP_BAR")] = int(r.zadanaTempBar);
-    c[QStringLiteral("SET_HUMIDITY")] = r.zadanaWilgotnosc;
-    c[QStringLiteral("ALARM")] = alarm;
-    c[QStringLiteral("CYCLE")] = r.cykl;
-    c[QStringLiteral("PHASE")] = r.faza;
-    c[QStringLiteral("PHASETIME1")] = QVariant();
-    c[QStringLiteral("PHASETIME2")] = QVariant();
+    QVariant setHumidity = r.zadanaWilgotnosc;
+    QVariant phase = r.faza;
+    QVariant phaseTime1, phaseTime2;
     if (family == EventFamily::Tkr) {
-        c[QStringLiteral("PHASETIME1")] = r.czasFazy1;
-        c[QStringLiteral("PHASETIME2")] = r.czasFazy2;
+        phaseTime1 = r.czasFazy1;
+        phaseTime2 = r.czasFazy2;
     } else if (family == EventFamily::Hls && s.rozszerzony) {
-        c[QStringLiteral("SET_HUMIDITY")] = s.zadanaWilgotnosc;
-        c[QStringLiteral("PHASE")] = s.faza;
-        c[QStringLiteral("PHASETIME1")] = whenAbove(s.czasFazy1, 0);
-        c[QStringLiteral("PHASETIME2")] = whenAbove(s.czasFazy2, 0);
+        setHumidity = s.zadanaWilgotnosc;
+        phase = s.faza;
+        phaseTime1 = whenAbove(s.czasFazy1, 0);
+        phaseTime2 = whenAbove(s.czasFazy2, 0);
     }
+    // In the map's own (name) order, each added at the end: a sample is stored many times a
+    // page.
+    QVariantMap c;
+    const auto add = [&c](const QString& name, const QVariant& value) { c.insert(c.cend(), name, value); };
+    add(QStringLiteral("ALARM"), alarm);
+    add(QStringLiteral("ALARM_HLS"), sampleAlarm);
+    add(QStringLiteral("CYCLE"), r.cykl);
+    add(QStringLiteral("CYCL_MIN"), family == EventFamily::Qvex700 ? cycleMinute : QVariant(r.minutaCyklu));
+    add(QStringLiteral("HUMIDITY"), whenBelow(s.wilgotnosc, 102));
+    add(QStringLiteral("ID_PROCES"), r.idProcesu);
+    add(QStringLiteral("K10"), temperature(s.k7k12[3]));
+    add(QStringLiteral("K11"), temperature(s.k7k12[4]));
+    add(QStringLiteral("K12"), temperature(s.k7k12[5]));
+    add(QStringLiteral("K7"), temperature(s.k7k12[0]));
+    add(QStringLiteral("K8"), temperature(s.k7k12[1]));
+    add(QStringLiteral("K9"), temperature(s.k7k12[2]));
+    add(QStringLiteral("LICZNIK1"), whenAtLeast(s.licznik1, 0));
+    add(QStringLiteral("LICZNIK2"), whenAtLeast(s.licznik2, 0));
+    add(QStringLiteral("PHASE"), phase);
+    add(QStringLiteral("PHASETIME1"), phaseTime1);
+    add(QStringLiteral("PHASETIME2"), phaseTime2);
+    add(QStringLiteral("SAMPLE_DT"), timestampValue(s.czas));
+    add(QStringLiteral("SET_CYCL_MIN"), r.zadaneGodziny * 60 + r.zadaneMinuty);
+    add(QStringLiteral("SET_HUMIDITY"), setHumidity);
+    add(QStringLiteral("SET_TEMPERATURE"), int(r.zadanaTemp));
+    add(QStringLiteral("SET_TEMP_BAR"), int(r.zadanaTempBar));
+    add(QStringLiteral("TEMPERATURE"), temperature(s.tempKomory));
+    add(QStringLiteral("TEMP_BAR"), temperature(s.tempBatonu));
+    add(QStringLiteral("TEMP_DYMU"), temperature(s.tempDymu));
+    add(QStringLiteral("TEMP_K6"), temperature(s.tempK6));
+    add(QStringLiteral("TEMP_KOM_MOKRY"), temperature(s.tempMokra));
+    add(QStringLiteral("TEMP_PLYTY"), temperature(s.tempPlyty));
     return c;
 }
 

@@ -158,6 +158,8 @@ private:
     void addEvent(store::EventFamily family, TwartZadaneHls& record, const TPomiarHls& sample);
     void closeByEvent(const TwartZadaneHls& record, const TPomiarHls& sample);
     std::optional<QVariantMap> selectFirst(const QString& sql, const QVariantList& params = {});
+    // The process's latest sample with a cycle minute (by time, then key): ID_DATA,
+    // SAMPLE_DT, ALARM_HLS, CYCL_MIN, CYCLE, PHASE and the set values; throws db::Error.
     std::optional<QVariantMap> lastSample(int idProces);
     // The newest stored start of the record's controller, program and process number when
     // the rule lets the record continue it (kontynuacja, czasStartu and idProcesu are then
