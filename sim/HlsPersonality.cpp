@@ -1,10 +1,14 @@
 #include "sim/HlsPersonality.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include "common/bus/Frame.h"
+#include "common/text/DelphiTime.h"
 #include "sim/FrameBytes.h"
+#include "sim/HlsProcessPages.h"
 
 namespace sim {
 namespace {
@@ -12,6 +16,7 @@ namespace {
 using namespace frame_bytes;
 
 constexpr int kPageSize = 264;
+constexpr int kLogPages = 4096;  // the ring of log pages
 
 QByteArray innerHead(char letter, int id, int dataSize)
 {
@@ -205,6 +210,28 @@ void HlsPersonality::configure(const QJsonObject& j)
     const QJsonArray ids = j.value("identifiers").toArray();
     for (int i = 0; i < ids.size() && i < 12; ++i)
         s.identifiers[static_cast<size_t>(i)] = ids[i].toString().toLatin1();
+    // Logged processes not yet read, written after the write page (minutesAgo counts back
+    // from the computer's clock):
+    // "log": [{"minutesAgo": 300, "pages": 8, "program": 3, "process": 12, "interval": 1, "ends": true}]
+    // (program as the panel shows it, from 1; interval in minutes; "start": an ISO date and
+    // time instead of minutesAgo).
+    for (const QJsonValue& v : j.value("log").toArray()) {
+        const QJsonObject o = v.toObject();
+        HlsProcess p;
+        const QDateTime start = o.contains("start")
+                                    ? QDateTime::fromString(o.value("start").toString(), Qt::ISODate)
+                                    : QDateTime::currentDateTime().addSecs(-60 * o.value("minutesAgo").toInt(60));
+        p.firstSample = text::wallClock(start.date(), QTime(start.time().hour(), start.time().minute()));
+        p.pages = std::clamp(o.value("pages").toInt(1), 1, 4000);
+        p.intervalMinutes = std::max(1, o.value("interval").toInt(1));
+        p.storedProgram = std::max(0, o.value("program").toInt(1) - 1);  // given as shown, from 1
+        p.processNumber = o.value("process").toInt(1);
+        p.ends = o.value("ends").toBool(true);
+        for (const QByteArray& page : hlsProcessPages(p)) {
+            s.writePage = (s.writePage + 1) % kLogPages;
+            s.pages[s.writePage] = page;
+        }
+    }
 }
 
 }  // namespace sim

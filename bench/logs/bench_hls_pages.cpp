@@ -25,7 +25,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "sim/HlsPageBuilder.h"
+#include "common/text/DelphiTime.h"
+#include "sim/HlsProcessPages.h"
 #include "vyx/comm/logs/HlsPageParser.h"
 #include "vyx/comm/logs/HlsPageRead.h"
 #include "vyx/comm/logs/MagazynStronyHLS.h"
@@ -45,37 +46,19 @@ constexpr int kReplyBytes = 274;
 
 std::vector<QByteArray> buildPages(int count)
 {
-    const QDateTime t0(QDate(2026, 1, 5), QTime(6, 0, 0));
     std::vector<QByteArray> pages;
-    for (int p = 0; p < count; ++p) {
-        const int process = p / kPagesPerProcess;
-        const int inProcess = p % kPagesPerProcess;
-        const QDateTime pageStart = t0.addSecs(qint64(p) * kSamplesPerPage * 60 + qint64(process) * 3600);
-        sim::HlsPageBuilder b;
-        sim::HlsPageBuilder::Start s;
-        s.time = pageStart;
-        s.interval = 1;
-        s.storedProgram = 4;
-        s.processNumber = 100 + process;
-        s.measurementLength = 9;
-        b.start(s);
-        const int samples = inProcess == kPagesPerProcess - 1 ? kSamplesPerPage - 3 : kSamplesPerPage;
-        for (int i = 0; i < samples; ++i) {
-            sim::HlsPageBuilder::Sample m;
-            m.chamber = 200 + (p * 7 + i * 13) % 900;
-            m.core = 150 + (p * 3 + i * 5) % 700;
-            m.humidity = 40 + i % 50;
-            m.plate = 300;
-            m.flags = (inProcess == 0 && i == 0) ? 0x84 : 0x04;
-            b.measurement(m, 9);
-        }
-        if (inProcess == kPagesPerProcess - 1) {
-            sim::HlsPageBuilder::Status st;
-            st.time = pageStart.addSecs(qint64(samples) * 60);
-            st.flags = 0x20;
-            b.status(st);
-        }
-        pages.push_back(b.page());
+    QDateTime firstSample = text::wallClock(QDate(2026, 1, 5), QTime(6, 0));
+    for (int process = 0; int(pages.size()) < count; ++process) {
+        sim::HlsProcess p;
+        p.firstSample = firstSample;
+        p.pages = kPagesPerProcess;
+        p.samplesPerPage = kSamplesPerPage;
+        p.storedProgram = 4;
+        p.processNumber = 100 + process;
+        for (const QByteArray& page : sim::hlsProcessPages(p))
+            if (int(pages.size()) < count)
+                pages.push_back(page);
+        firstSample = firstSample.addSecs(qint64(kPagesPerProcess) * kSamplesPerPage * 60 + 3600);
     }
     return pages;
 }

@@ -1,7 +1,10 @@
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include "common/text/DelphiTime.h"
 #include "sim/HlsPageBuilder.h"
+#include "sim/HlsPersonality.h"
 #include "vyx/comm/logs/HlsPageParser.h"
 
 using namespace vyx::hlslog;
@@ -79,6 +82,7 @@ private slots:
     void repeatAfterStatus();
     void recordsThatDoNotFit();
     void nextPageWraps();
+    void simulatedProcessLog();
 };
 
 void HlsPageParserTest::startMeasurementsAndEnd()
@@ -454,6 +458,38 @@ void HlsPageParserTest::nextPageWraps()
     QCOMPARE(nextHlsPage(4094), 4095);
     QCOMPARE(nextHlsPage(4095), 0);
     QCOMPARE(nextHlsPage(0xFFFF), 0);
+}
+
+// The simulated controllers' logged processes (what the run command shows) decode as one
+// process: the first sample opens it, times run on across pages, the last page ends it.
+void HlsPageParserTest::simulatedProcessLog()
+{
+    sim::HlsPersonality device("hls2000");
+    device.configure(QJsonDocument::fromJson(R"({"writePage": 4094, "log": [
+        {"start": "2026-03-14T08:30:00", "pages": 3, "program": 2, "process": 12, "interval": 2}]})")
+                         .object());
+    QCOMPARE(device.state().writePage, 1);  // 4095, 0, 1
+    QDateTime next = kT0;
+    int samples = 0;
+    for (int page : {4095, 0, 1}) {
+        const HlsPage p = parseHlsPage(device.state().pages.at(page), options("hls2000"));
+        const auto starts = recordsOf<HlsStart>(p);
+        QCOMPARE(starts.size(), size_t(1));
+        QCOMPARE(starts[0].time, next);
+        QCOMPARE(starts[0].program, 2);
+        QCOMPARE(starts[0].controllerProcess, 12);
+        const auto ms = recordsOf<HlsMeasurement>(p);
+        QCOMPARE(ms.size(), size_t(page == 1 ? 24 : 27));
+        QCOMPARE(ms.front().firstSample(), page == 4095);
+        samples += int(ms.size());
+        next = kT0.addSecs(qint64(samples) * 120);
+        const auto statuses = recordsOf<HlsStatus>(p);
+        QCOMPARE(statuses.size(), size_t(page == 1 ? 1 : 0));
+        if (page == 1) {
+            QVERIFY(statuses[0].endsProcess());
+            QCOMPARE(statuses[0].time, next);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(HlsPageParserTest)
