@@ -28,15 +28,17 @@ const QStringList kQvexCorrected{
     QStringLiteral("K8"), QStringLiteral("K9"), QStringLiteral("K10"), QStringLiteral("K11"), QStringLiteral("K12"),
     QStringLiteral("PHASE"), QStringLiteral("ALARM_HLS")};
 
-}  // namespace
-
-namespace {
-
 // A wall-clock time to the millisecond as the key of the duplicate test (a day of the
-// calendar and the milliseconds into it, never shifted by a change of the clock).
+// calendar and the milliseconds into it, never shifted by a change of the clock). The
+// date must be valid.
 qint64 sampleKeyTime(const QDateTime& t)
 {
     return t.date().toJulianDay() * 86'400'000LL + t.time().msecsSinceStartOfDay();
+}
+
+bool hasDate(const QVariant& time)
+{
+    return !time.isNull() && time.toDateTime().date().isValid();
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
         const auto it = m_pageSamples.find(columns.value(QStringLiteral("ID_PROCES")).toInt());
         const QVariant alarm = columns.value(QStringLiteral("ALARM"));
         const QVariant time = columns.value(QStringLiteral("SAMPLE_DT"));
-        if (it != m_pageSamples.end() && !alarm.isNull() && !time.isNull())
+        if (it != m_pageSamples.end() && !alarm.isNull() && hasDate(time))
             it->second.keys.emplace(sampleKeyTime(time.toDateTime()), alarm.toInt());
     }
     return true;
@@ -109,6 +111,8 @@ bool ProcessStore::sampleStored(int idProces, const QVariant& time, int alarm)
 {
     const QString countSql = QStringLiteral(
         "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? and ALARM = ?");
+    if (!hasDate(time))
+        return false;  // no time equals NULL
     const qint64 key = sampleKeyTime(time.toDateTime());
     auto it = m_pageSamples.find(idProces);
     if (m_page && it == m_pageSamples.end()) {
