@@ -89,11 +89,28 @@ QByteArray HlsPersonality::currentValues(std::uint8_t address)
     for (int i = 0; i < 5; ++i)
         put16(d, 49 + 2 * i, s.extra[static_cast<size_t>(i)]);
     put8(d, 60, s.operatorNumber);
-    if (!pending_.isEmpty())
-        ++pollsSincePost_;
-    const bool answered = !pending_.isEmpty() && !s.panelSilent && pollsSincePost_ >= s.panelDelayPolls;
-    put8(d, 61, answered ? 1 : 0);
+    if (queued_)
+        ++pollsSinceHandOver_;
+    put8(d, 61, answerReady() ? 1 : 0);
     return bus::buildFrame(address, 'F', 0x00, d);
+}
+
+bool HlsPersonality::answerReady() const
+{
+    return queued_ && !state_.panelSilent && pollsSinceHandOver_ >= state_.panelDelayPolls;
+}
+
+void HlsPersonality::setReadyAfterPolls(int k)
+{
+    state_.panelSilent = k < 0;
+    if (k >= 0)
+        state_.panelDelayPolls = k + 1;
+}
+
+QByteArray HlsPersonality::block(std::uint8_t id) const
+{
+    const auto it = blocks_.find(id);
+    return it == blocks_.end() ? QByteArray() : it->second;
 }
 
 void HlsPersonality::setClockFromFields(int year, int month, int day, int hour, int minute, int second)
@@ -105,30 +122,67 @@ void HlsPersonality::setClockFromFields(int year, int month, int day, int hour, 
     ++clockWrites_;
 }
 
+QByteArray HlsPersonality::identifierData() const
+{
+    QByteArray data;
+    for (const QByteArray& text : state_.identifiers) {
+        QByteArray field = text.left(16);
+        field.append(16 - field.size(), '\0');
+        data.append(field);
+    }
+    return data;
+}
+
+QByteArray HlsPersonality::runInner(const QByteArray& inner)
+{
+    const char letter = inner.at(0);
+    const auto id = static_cast<std::uint8_t>(inner.at(1));
+    const QByteArray data = inner.mid(4);
+    QByteArray answer;
+    if (letter == 'G' && id == 0xE6) {
+        ++restarts_;
+        state_.state1 = 0;
+        handedOver_.clear();
+        collected_ = true;
+        queued_ = false;
+    } else if (letter == 'G' && id == 0x06) {
+        if (data.size() >= 6)
+            setClockFromFields(byteAt(data, 0), byteAt(data, 1), byteAt(data, 2), byteAt(data, 3), byteAt(data, 4),
+                               byteAt(data, 5));
+    } else if (letter == 'F' && id == 0x1D) {
+        answer = identifierData();
+    } else if (letter == 'D' && id == 0x20) {
+        answer = menuInfo_;
+    } else if (letter == 'D' && id == 0x25 && data.size() >= 4) {
+        const qint64 address = static_cast<qint64>(byteAt(data, 0)) << 24 | byteAt(data, 1) << 16
+                               | byteAt(data, 2) << 8 | byteAt(data, 3);
+        answer = QByteArray(kPageSize, '\xFF');
+        const QByteArray stored = flash_.mid(address, kPageSize);
+        answer.replace(0, stored.size(), stored);
+        ++flashReads_;
+    } else if (letter == 'F') {
+        answer = block(id);
+    } else {
+        blocks_[id] = data;
+    }
+    return innerHead(letter, id, static_cast<int>(answer.size())) + answer;
+}
+
 QByteArray HlsPersonality::collect(std::uint8_t address)
 {
-    const QByteArray block = pending_;
-    pending_.clear();
-    pollsSincePost_ = 0;
-    const char letter = block.isEmpty() ? 'F' : block[0];
-    const int id = block.isEmpty() ? 0x1D : byteAt(block, 1);
-    QByteArray data;
-    if (letter == 'F' && id == 0x1D) {
-        for (const QByteArray& text : state_.identifiers) {
-            QByteArray field = text.left(16);
-            field.append(16 - field.size(), '\0');
-            data.append(field);
-        }
-    } else if (letter == 'G' && id == 0x06) {
-        setClockFromFields(byteAt(block, 4), byteAt(block, 5), byteAt(block, 6), byteAt(block, 7), byteAt(block, 8),
-                           byteAt(block, 9));
-    }
-    return bus::buildFrame(address, 'F', 0x09, innerHead(letter, id, static_cast<int>(data.size())) + data);
+    if (handedOver_.isEmpty())
+        return bus::buildFrame(address, 'F', 0x09, innerHead('F', 0x1D, 12 * 16) + identifierData());
+    if (!answerReady())
+        return {};
+    collected_ = true;
+    return bus::buildFrame(address, 'F', 0x09, answer_);
 }
 
 QByteArray HlsPersonality::reply(const Request& r)
 {
     const QByteArray& in = r.data;
+    // An inner block whose own length matches what came.
+    const bool innerOk = in.size() >= 4 && (byteAt(in, 2) << 8 | byteAt(in, 3)) == in.size();
     if (r.letter == 'F') {
         switch (r.subCommand) {
         case 0x00:
@@ -150,8 +204,10 @@ QByteArray HlsPersonality::reply(const Request& r)
                 d.append(static_cast<char>(v));
             return bus::buildFrame(r.address, 'F', 0x0C, d);
         }
+        case 0x08:
+            return !moduleMode_ && innerOk ? bus::buildFrame(r.address, 'F', 0x08, runInner(in)) : QByteArray();
         case 0x09:
-            return collect(r.address);
+            return moduleMode_ && in.isEmpty() ? collect(r.address) : QByteArray();
         default:
             return {};
         }
@@ -160,9 +216,15 @@ QByteArray HlsPersonality::reply(const Request& r)
         setClockFromFields(byteAt(in, 5), byteAt(in, 4), byteAt(in, 3), byteAt(in, 0), byteAt(in, 1), byteAt(in, 2));
         return bus::buildFrame(r.address, 'G', 0x01, in.left(6));
     }
-    if (r.letter == 'G' && r.subCommand == 0x09) {
-        pending_ = in;
-        pollsSincePost_ = 0;
+    if (r.letter == 'G' && r.subCommand == 0x09 && moduleMode_ && innerOk) {
+        answer_ = runInner(in);
+        const bool restart = in.at(0) == 'G' && byteAt(in, 1) == 0xE6;
+        if (!restart) {
+            handedOver_ = in;
+            collected_ = false;
+            queued_ = true;
+        }
+        pollsSinceHandOver_ = 0;
         return bus::buildFrame(r.address, 'G', 0x09);
     }
     if (r.letter == 'D' && (r.subCommand == 0x01 || r.subCommand == 0x02) && in.size() >= 3) {
@@ -191,6 +253,7 @@ void HlsPersonality::configure(const QJsonObject& j)
     num("plate", s.plate);
     num("smoke", s.smoke);
     num("humidity", s.humidity);
+    num("state", s.state1);
     num("state1", s.state1);
     num("state2", s.state2);
     num("alarm", s.alarm);
@@ -204,6 +267,9 @@ void HlsPersonality::configure(const QJsonObject& j)
     num("readPage", s.readPage);
     num("operator", s.operatorNumber);
     num("panelDelayPolls", s.panelDelayPolls);
+    if (j.contains("readyAfterPolls"))
+        setReadyAfterPolls(j.value("readyAfterPolls").toInt());
+    moduleMode_ = j.value("moduleMode").toBool(moduleMode_);
     s.relays = static_cast<std::uint32_t>(j.value("relays").toDouble(s.relays));
     if (j.contains("stepText"))
         s.stepText = j.value("stepText").toString().toLatin1();

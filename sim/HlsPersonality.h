@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QStringList>
 
 #include "sim/DeviceClock.h"
@@ -15,24 +16,39 @@ namespace sim {
 
 // A chamber controller of the HLS family and its relatives, by model:
 // "hls2000", "hls-500", "ziz-500", "qvx1000", "hlsmas", "belora", "kon-vq",
-// "kon-vq-q500" share one current-values layout; "vrl-500" has its own.
+// "kon-vq-q500" share one current-values layout; "vrl-500" has its own. The same
+// device serves the supervision program and the setup tool.
 //
 // Answers:
-//   'F' 0x00  current values, 64 bytes (layout per model, see reply())
+//   'F' 0x00  current values, 64 bytes (layout per model, see currentValues());
+//             byte 22 the state, byte 61 = 1 while the module holds a ready answer
 //   'F' 0x01  page pointers, 32 bytes (write page at bytes 10-11, read page at 12-13)
 //   'F' 0x0B  the current step text, 28 bytes (21 text bytes)
 //   'F' 0x0C  the digital product identifier, 15 bytes (8 digit values)
 //   'G' 0x01  clock write (hour, minute, second, day, month, year), echoed in 13 bytes
 //   'D' 0x01  log page: 274 bytes, the page (264 bytes) from byte 8; unknown pages are 0xFF
 //   'D' 0x02  page-read acknowledgement: the read page becomes the page, 10 bytes
-//   'G' 0x09  module post of an inner block: acknowledged with 7 bytes; the panel
-//             answers after `panelDelayPolls` current-values reads (byte 61 = 1)
-//   'F' 0x09  module collect: the answer to the posted block (identifiers: 203 bytes;
-//             clock write: 11 bytes, the clock is set); with nothing posted, the
-//             identifiers (as the panels without module link give them)
+//   'F' 0x08  direct command: an inner block, answered at once (not in module mode)
+//   'G' 0x09  hand-over of an inner block to the module (module mode): acknowledged
+//             with 7 bytes; the answer is ready after `panelDelayPolls` current-values
+//             reads, never while `panelSilent`
+//   'F' 0x09  collect (module mode): the module's ready answer, kept until the next
+//             hand-over so a spoilt collect can be repeated; nothing while the answer
+//             is not ready; with nothing handed over since power-up or a restart, the
+//             identifiers (as the panels read without a hand-over give them)
+// Inner block: letter, id, 16-bit length (header included), data. Its answer is the
+// inner header with the answer data:
+//   'F' 0x1D  the 12 identifiers, 16 bytes each
+//   'G' 0x06  clock write (year, month, day, hour, minute, second)
+//   'G' 0xE6  restart (the state returns to 0; a hand-over of it is not collected)
+//   'D' 0x20  the menu descriptor; 'D' 0x25 a data-flash page (264 bytes at a 32-bit
+//             byte address; unwritten bytes read 0xFF)
+//   any other 'F' id reads the block stored under id, 'G'/'D' id stores it.
 // Values are held as the device holds them: temperatures in tenths (the "vrl-500"
 // keeps its core and set core in whole degrees and its plate, wet-bulb and smoke as
 // single bytes).
+// Scenario state: the State fields by name ("state" for state1), "clock" with
+// "clockRuns", "identifiers", "log" (see configure()), "moduleMode", "readyAfterPolls".
 class HlsPersonality final : public Personality {
 public:
     explicit HlsPersonality(const QString& model = QStringLiteral("hls2000"));
@@ -77,27 +93,65 @@ public:
         std::array<int, 8> digitalId{};
         std::array<QByteArray, 12> identifiers;  // up to 16 bytes each
         std::map<int, QByteArray> pages;         // page -> 264 bytes
-        int panelDelayPolls = 1;  // current-values reads until the panel answers a post
+        int panelDelayPolls = 1;  // current-values reads until a handed-over block is answered
         bool panelSilent = false; // the panel never answers
     };
     State& state() { return state_; }
     const State& state() const { return state_; }
 
-    // The inner block of the last module post not yet collected (empty when none).
-    QByteArray pendingBlock() const { return pending_; }
+    // The inner block of the last hand-over not yet collected (empty when none).
+    QByteArray pendingBlock() const { return collected_ ? QByteArray() : handedOver_; }
     int pagesAcknowledged() const { return acknowledged_; }
     int clockWrites() const { return clockWrites_; }
+
+    // Module mode: hand-over and collect are answered, direct commands are not.
+    void setModuleMode(bool on) { moduleMode_ = on; }
+    bool moduleMode() const { return moduleMode_; }
+    // The module's answer becomes ready after k current-values polls (the first k
+    // polls after a hand-over show it not ready); negative: never ready.
+    void setReadyAfterPolls(int k);
+
+    // The state byte (0 stop, 1 stopped after a process, 2.. running).
+    void setState(std::uint8_t state1) { state_.state1 = state1; }
+    void setClock(const QDateTime& when) { state_.clock.set(when, state_.clock.running()); }
+    QDateTime clock() const { return state_.clock.now(); }
+
+    // Inner data blocks the controller answers reads with / received by writes.
+    void setBlock(std::uint8_t id, const QByteArray& data) { blocks_[id] = data; }
+    QByteArray block(std::uint8_t id) const;
+
+    // Data flash ('D' 0x25) and the menu descriptor ('D' 0x20: 16-bit value, d0..d3).
+    void setFlash(const QByteArray& bytes) { flash_ = bytes; }
+    void setMenuInfo(const QByteArray& sixBytes) { menuInfo_ = sixBytes; }
+    int flashReads() const { return flashReads_; }
+
+    int restartCount() const { return restarts_; }
+    bool answerQueued() const { return queued_; }
+    int pollsSinceHandOver() const { return pollsSinceHandOver_; }
 
 private:
     QByteArray currentValues(std::uint8_t address);
     QByteArray collect(std::uint8_t address);
+    bool answerReady() const;
+    // The controller's answer to an inner block: the inner header and the answer data.
+    QByteArray runInner(const QByteArray& inner);
+    QByteArray identifierData() const;
     void setClockFromFields(int year, int month, int day, int hour, int minute, int second);
 
     QString model_;
     bool vrl_ = false;
     State state_;
-    QByteArray pending_;
-    int pollsSincePost_ = 0;
+    bool moduleMode_ = true;
+    QByteArray handedOver_;  // the inner block of the last hand-over; empty since power-up or a restart
+    bool collected_ = true;
+    bool queued_ = false;    // an answer to collect is held
+    QByteArray answer_;      // inner header and answer data
+    int pollsSinceHandOver_ = 0;
+    std::map<std::uint8_t, QByteArray> blocks_;
+    QByteArray flash_;
+    QByteArray menuInfo_ = QByteArray(6, '\0');
+    int flashReads_ = 0;
+    int restarts_ = 0;
     int acknowledged_ = 0;
     int clockWrites_ = 0;
 };

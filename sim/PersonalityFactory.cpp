@@ -1,7 +1,6 @@
 #include "sim/PersonalityFactory.h"
 
 #include "sim/ControllerPersonality.h"
-#include "sim/HlsModulePersonality.h"
 #include "sim/Vq02ConverterPersonality.h"
 #include "sim/HlsPersonality.h"
 #include "sim/Prek50Personality.h"
@@ -41,7 +40,6 @@ constexpr char kVrl500[] = "vrl-500";
 const Entry kFamilies[] = {
     {"controller", &make<ControllerPersonality>},
     {"vq02", &make<Vq02ConverterPersonality>},
-    {"hls-module", &make<HlsModulePersonality>},
     {kHls2000, &makeHls<kHls2000>},
     {kHls500, &makeHls<kHls500>},
     {kZiz500, &makeHls<kZiz500>},

@@ -3,6 +3,7 @@
 #include "common/bus/Frame.h"
 #include "common/bus/SerialLine.h"
 #include "sim/ControllerPersonality.h"
+#include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
 #include "common/bus/Crc16.h"
@@ -143,6 +144,53 @@ private slots:
         QVERIFY(bus.withDevice<sim::ControllerPersonality>(4, [](auto& c) { c.setPages(300, 299); }));
         QVERIFY(!bus.withDevice<sim::ControllerPersonality>(5, [](auto&) {}));
         QCOMPARE(bus.handle(bus::buildFrame(4, 'F', 1)).bytes.mid(10, 4).toHex(), QByteArray("012c012b"));
+    }
+
+    // One HLS controller as both programs meet it: the supervision program's
+    // current values and identifier collect without a hand-over, the setup tool's
+    // hand-over, poll and collect, a restart, and the direct link.
+    void hlsServesBothPrograms()
+    {
+        sim::SimBus bus;
+        auto device = std::make_unique<sim::HlsPersonality>("hls2000");
+        device->state().identifiers[0] = "PARTIA-3";
+        device->setState(4);
+        device->setBlock(0x0A, QByteArray::fromHex("0102030405"));
+        bus.addDevice(2, std::move(device));
+        const auto ask = [&](char letter, int sub, const QByteArray& data = {}) {
+            return bus.handle(bus::buildFrame(2, letter, static_cast<std::uint8_t>(sub), data)).bytes;
+        };
+        const QByteArray setupRead = QByteArray::fromHex("460A0004");
+
+        QByteArray r = ask('F', 0x09);  // nothing handed over: the identifiers
+        QCOMPARE(r.size(), 203);
+        QCOMPARE(r.mid(5, 4), QByteArray::fromHex("461D00C4"));
+        QCOMPARE(r.mid(9, 8), QByteArray("PARTIA-3"));
+        r = ask('F', 0x00);
+        QCOMPARE(r.size(), 64);
+        QCOMPARE(int(r[22]), 4);
+        QCOMPARE(int(r[61]), 0);
+
+        QCOMPARE(ask('G', 0x09, setupRead).size(), 7);
+        QVERIFY(ask('F', 0x09).isEmpty());  // not ready before a poll
+        QCOMPARE(int(ask('F', 0x00)[61]), 1);
+        const QByteArray answer = bus::buildFrame(2, 'F', 0x09, QByteArray::fromHex("460A0009" "0102030405"));
+        QCOMPARE(ask('F', 0x09), answer);
+        QCOMPARE(ask('F', 0x09), answer);  // kept for a repeated collect
+        QCOMPARE(ask('F', 0x08, setupRead), QByteArray());  // module mode: no direct link
+
+        QCOMPARE(ask('G', 0x09, QByteArray::fromHex("47E600060000")).size(), 7);
+        QCOMPARE(int(ask('F', 0x00)[61]), 0);
+        QCOMPARE(ask('F', 0x09).mid(5, 4), QByteArray::fromHex("461D00C4"));  // after a restart: the identifiers
+
+        QVERIFY(bus.withDevice<sim::HlsPersonality>(2, [](sim::HlsPersonality& d) {
+            QCOMPARE(d.restartCount(), 1);
+            QCOMPARE(d.state().state1, 0);
+            d.setModuleMode(false);
+        }));
+        QCOMPARE(ask('F', 0x08, setupRead), bus::buildFrame(2, 'F', 0x08, QByteArray::fromHex("460A0009" "0102030405")));
+        QVERIFY(ask('F', 0x09).isEmpty());
+        QVERIFY(ask('G', 0x09, setupRead).isEmpty());
     }
 
     void memoryPort()

@@ -12,7 +12,7 @@
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/link/bus/DataFlashCommands.h"
-#include "sim/HlsModulePersonality.h"
+#include "sim/HlsPersonality.h"
 #include "common/bus/SerialLine.h"
 #include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
@@ -29,7 +29,7 @@ namespace {
 struct Bench {
     Bench(const BuildProfile& build, bool moduleMode, const QByteArray& settings = {})
     {
-        auto personality = std::make_unique<sim::HlsModulePersonality>();
+        auto personality = std::make_unique<sim::HlsPersonality>();
         device = personality.get();
         device->setModuleMode(moduleMode);
         bus.addDevice(1, std::move(personality));
@@ -59,7 +59,7 @@ struct Bench {
     QTemporaryDir dir;
     sim::SimBus bus;
     sim::MemoryPort port{bus};
-    sim::HlsModulePersonality* device = nullptr;
+    sim::HlsPersonality* device = nullptr;
     VirtualTiming timing;
     ui::ScriptedPrompt prompt;
     StartupOptions options;
@@ -173,7 +173,7 @@ void TestSetupControllerLink::frameTraceWritesTransactions()
 {
     QTemporaryDir dir;
     sim::SimBus bus;
-    bus.addDevice(1, std::make_unique<sim::HlsModulePersonality>());
+    bus.addDevice(1, std::make_unique<sim::HlsPersonality>());
     sim::MemoryPort port{bus};
     VirtualTiming timing;
     ui::ScriptedPrompt prompt;
@@ -192,7 +192,7 @@ void TestSetupControllerLink::connectionTestOnSerialLine()
     // folder, the simulated controller at address 1 on the other end.
     QTemporaryDir dir;
     sim::SimBus bus;
-    auto personality = std::make_unique<sim::HlsModulePersonality>();
+    auto personality = std::make_unique<sim::HlsPersonality>();
     personality->setModuleMode(false);
     bus.addDevice(1, std::move(personality));
     sim::PtyEndpoint endpoint(bus);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "setup/link/bus/SetupCommands.h"
-#include "sim/HlsModulePersonality.h"
+#include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
 
@@ -26,7 +26,7 @@ struct SimBench {
     explicit SimBench(std::uint8_t address = 1, bool realTime = false)
         : address(address), timing(realTime ? setuplink::LinkTiming::real() : virtualTiming)
     {
-        auto personality = std::make_unique<sim::HlsModulePersonality>();
+        auto personality = std::make_unique<sim::HlsPersonality>();
         device = personality.get();  // owned by the bus; the memory port runs on this thread
         bus.addDevice(address, std::move(personality));
         settings.timeoutStand = 50;
@@ -57,7 +57,7 @@ struct SimBench {
     std::uint8_t address;
     sim::SimBus bus;
     sim::MemoryPort port{bus};
-    sim::HlsModulePersonality* device = nullptr;
+    sim::HlsPersonality* device = nullptr;
     VirtualTiming virtualTiming;
     setuplink::LinkTiming& timing;
     setuplink::SetupLinkSettings settings;

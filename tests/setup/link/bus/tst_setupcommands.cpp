@@ -341,13 +341,13 @@ void TestSetupCommands::cancelStopsTheWait()
 
 void TestSetupCommands::personalityFromScenario()
 {
-    auto p = sim::createPersonality("hls-module");
+    auto p = sim::createPersonality("hls2000");
     QVERIFY(p);
-    auto* hls = dynamic_cast<sim::HlsModulePersonality*>(p.get());
+    auto* hls = dynamic_cast<sim::HlsPersonality*>(p.get());
     QVERIFY(hls);
     hls->configure(QJsonObject{{"moduleMode", false}, {"readyAfterPolls", 3}, {"state", 2}});
     QVERIFY(!hls->moduleMode());
-    QCOMPARE(int(hls->state()), 2);
+    QCOMPARE(hls->state().state1, 2);
 }
 
 int runSetupCommandsTests(int argc, char** argv)

@@ -6,7 +6,7 @@
 #include "common/bus/SerialLine.h"
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupFrames.h"
-#include "sim/HlsModulePersonality.h"
+#include "sim/HlsPersonality.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 
@@ -83,7 +83,7 @@ private:
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<sim::SimBus> bus_;
     std::unique_ptr<sim::PtyEndpoint> endpoint_;
-    sim::HlsModulePersonality* device_ = nullptr;
+    sim::HlsPersonality* device_ = nullptr;
     QByteArray oldFolder_;
 };
 
@@ -91,7 +91,7 @@ void TestSetupLinkPty::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
     bus_ = std::make_unique<sim::SimBus>();
-    auto personality = std::make_unique<sim::HlsModulePersonality>();
+    auto personality = std::make_unique<sim::HlsPersonality>();
     device_ = personality.get();
     bus_->addDevice(2, std::move(personality));
     endpoint_ = std::make_unique<sim::PtyEndpoint>(*bus_);
@@ -120,11 +120,11 @@ void TestSetupLinkPty::moduleClockAndDirectRestart()
     SetupCommands cmds(master, settings);
     const TParamTrans com1;  // index 0, 9600
 
-    bus_->withDevice<sim::HlsModulePersonality>(2, [](sim::HlsModulePersonality& d) { d.setReadyAfterPolls(1); });
+    bus_->withDevice<sim::HlsPersonality>(2, [](sim::HlsPersonality& d) { d.setReadyAfterPolls(1); });
     const QDateTime when(QDate(2028, 2, 29), QTime(23, 59, 1));
     QCOMPARE(cmds.moduleSetClock(when, 2, com1), 0);
     QDateTime clock;
-    bus_->withDevice<sim::HlsModulePersonality>(2, [&](sim::HlsModulePersonality& d) {
+    bus_->withDevice<sim::HlsPersonality>(2, [&](sim::HlsPersonality& d) {
         clock = d.clock();
         d.setModuleMode(false);
     });
@@ -134,7 +134,7 @@ void TestSetupLinkPty::moduleClockAndDirectRestart()
 
     QCOMPARE(cmds.ResetujSterownik(2, com1), 0);
     int restarts = 0;
-    bus_->withDevice<sim::HlsModulePersonality>(2, [&](sim::HlsModulePersonality& d) { restarts = d.restartCount(); });
+    bus_->withDevice<sim::HlsPersonality>(2, [&](sim::HlsPersonality& d) { restarts = d.restartCount(); });
     QCOMPARE(restarts, 1);
     QCOMPARE(bus_->journal().entries().back().request, restartFrame(2));
 }
