@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/bus/ParamTrans.h"
 #include "common/bus/Port.h"
-#include "configurators/ParamTrans.h"
 #include "configurators/VqRecords.h"
 
 namespace vq02 {
@@ -18,6 +18,9 @@ class Vq02Prompts;
 // The port runs at 8 data bits, no parity, two stop bits; reads wait 1 ms per byte
 // plus the read time-out constant (99 ms until a procedure sets it); RTS is driven by
 // the driver while sending where the device allows it.
+// In a descriptor `port` is the COM number itself (3 for COM3) and `predkosc` a port
+// baud code (PortBaudCodes.h); the tries and the read time-out are used by the
+// retrying procedures (Vq02Procedures.h), not by the transaction.
 class TFkomunikacja {
 public:
     TFkomunikacja(bus::Port& port, Vq02Prompts& prompts);

@@ -5,9 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include "common/bus/ParamTrans.h"
 #include "configurators/BaudRateList.h"
 #include "configurators/ComPortList.h"
-#include "configurators/ParamTrans.h"
 #include "configurators/ReadingsRows.h"
 #include "configurators/VqRecords.h"
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "configurators/ParamTrans.h"
+#include "common/bus/ParamTrans.h"
 #include "configurators/VqRecords.h"
 
 namespace vq02 {

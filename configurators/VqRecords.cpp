@@ -1,5 +1,7 @@
 #include "configurators/VqRecords.h"
 
+#include "common/bus/Frame.h"
+
 namespace vq02 {
 namespace {
 
@@ -110,7 +112,7 @@ VyxTestDecoding unpackVyxTest(const QByteArray& data, TVQ_vyxTest& record)
 {
     VyxTestDecoding outcome;
     if (data.size() != TVQ_vyxTest::kWireSize) {
-        outcome.result = 3;
+        outcome.result = bus::ResultWrongLength;
         return outcome;
     }
     const std::uint8_t dataTest = record.DataTest;
@@ -157,7 +159,7 @@ VyxTestDecoding unpackVyxTest(const QByteArray& data, TVQ_vyxTest& record)
     if (date.isValid() && time.isValid()) {
         record.DateTime = QDateTime(date, time);
     } else {
-        outcome.result = 400;
+        outcome.result = ResultInvalidClock;
         outcome.invalidClockText = QString::asprintf("%d-%d-%d  %d:%d:%d ", 2000 + record.y, record.m, record.d,
                                                      record.h, record.mi, record.se);
     }

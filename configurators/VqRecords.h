@@ -100,8 +100,12 @@ struct TVQ_vyxTest {
     QString przekaznikiStr;       // 32 characters, bit 31 first
 };
 
+// Result of a current-values read whose clock is not a valid date and time; the
+// transaction's own codes are those of common/bus/Frame.h.
+constexpr int ResultInvalidClock = 400;
+
 struct VyxTestDecoding {
-    int result = 0;           // 0, 400 (invalid clock) or 3 (wrong size)
+    int result = 0;           // 0, ResultInvalidClock or 3 (wrong size)
     QString invalidClockText; // the raw date and time when the clock is invalid
 };
 // Decodes the 57 data bytes into the record (DataTest is left as it was).
