@@ -23,6 +23,16 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
 QString number(int value) { return QString::asprintf("%d ", value); }
+
+TParamTrans paramTrans(int port, int baudCode, int timeoutMs, int tries)
+{
+    TParamTrans trans;
+    trans.port = port;
+    trans.predkosc = baudCode;
+    trans.IlePowtorzen = tries;
+    trans.ReadTotalTimeoutConstant = timeoutMs;
+    return trans;
+}
 }  // namespace
 
 Vq02MainModel::Vq02MainModel(Services services, ComPortEnumerator portNames, QObject* parent)
@@ -45,23 +55,14 @@ int Vq02MainModel::fnDajAdres485() const
 
 TParamTrans Vq02MainModel::ustawParamTrans(int timeoutMs, int tries) const
 {
-    TParamTrans trans;
-    trans.port = ports.value();
-    trans.predkosc = connectionBaud.valueOld();
-    trans.IlePowtorzen = tries;
-    trans.ReadTotalTimeoutConstant = timeoutMs;
-    return trans;
+    return paramTrans(ports.value(), connectionBaud.valueOld(), timeoutMs, tries);
 }
 
 bool Vq02MainModel::connectedVq02(int port, int baudCode, bool silent, int timeoutMs, int tries, int* result)
 {
-    TParamTrans trans;
-    trans.port = port;
-    trans.predkosc = baudCode;
-    trans.IlePowtorzen = tries;
-    trans.ReadTotalTimeoutConstant = timeoutMs;
     QString type;
-    const int code = s_.procedures.CzytajTypSterownika(type, fnDajAdres485(), trans);
+    const int code =
+        s_.procedures.CzytajTypSterownika(type, fnDajAdres485(), paramTrans(port, baudCode, timeoutMs, tries));
     if (result)
         *result = code;
     const bool isConverter = code == bus::ResultOk && type.toUpper() == QLatin1String("KON-VQ-");
