@@ -421,11 +421,9 @@ int Vq02MainModel::readVyx()
 
 void Vq02MainModel::fillMemData(const TVQ_vyxTest& record)
 {
-    const int row = readingsRow;
     const QStringList values = readingValues(record);
     for (int i = 0; i < readings.size() && i < values.size(); ++i)
         readings[i].value = values.at(i);
-    readingsRow = row;
     notify();
 }
 
