@@ -41,19 +41,6 @@ std::uint8_t converterBaudCode(int baudRate)
     }
 }
 
-int converterBaudRate(std::uint8_t code)
-{
-    switch (code) {
-    case 1: return 19200;
-    case 2: return 38400;
-    case 3: return 57600;
-    case 4: return 115200;
-    case 5: return 4800;
-    case 6: return 14400;
-    default: return 9600;
-    }
-}
-
 QStringList characterFormatTexts()
 {
     return {QStringLiteral("8 / 1 / N "), QStringLiteral("8 / 2 / N "), QStringLiteral("8 / 1 / E "),

@@ -13,8 +13,6 @@ namespace vq02 {
 // Converter baud code (values of `baudPC` and `BaudCaontroller`):
 // 0 9600 (and any rate not listed), 1 19200, 2 38400, 3 57600, 4 115200, 5 4800, 6 14400.
 std::uint8_t converterBaudCode(int baudRate);
-// The rate of a converter baud code; 9600 for an unknown code.
-int converterBaudRate(std::uint8_t code);
 
 // Character format codes of the controller line (`bityDanych`), with the shown texts.
 QStringList characterFormatTexts();
