@@ -381,7 +381,7 @@ void Vq02MainModel::timerTick()
         readVyx();
         blokuj(false);
     }
-    if (page == Page::Vq02 && subPage == SubPage::ControllerReadings && readingsPage == ReadingsPage::Info)
+    if (readingsShown && readingsPage == ReadingsPage::Info)
         controllerInit();
 }
 
