@@ -328,6 +328,25 @@ private slots:
         QVERIFY(model->actionsEnabled);
     }
 
+    void timerProbesTheControllerOnlyOnTheReadingsTab()
+    {
+        start({"/COM:3", "/BAUD:19200"});
+        model->connectConverter();
+        converter.silent = true;
+        model->showSubPage(Vq02MainModel::SubPage::ControllerReadings);
+        QCOMPARE(model->readingsPage, Vq02MainModel::ReadingsPage::Info);
+        QCOMPARE(model->controllerInfo, QStringLiteral("unknown"));
+        converter.silent = false;
+        model->showSubPage(Vq02MainModel::SubPage::Logging);
+        link.written.clear();
+        model->timerTick();
+        QVERIFY(link.written.isEmpty());
+        model->subPage = Vq02MainModel::SubPage::ControllerReadings;
+        model->timerTick();
+        QCOMPARE(countLetter(link.written, 'F', 0), 1);
+        QCOMPARE(model->readingsPage, Vq02MainModel::ReadingsPage::Values);
+    }
+
     void invalidClockPausesReadings()
     {
         start({"/COM:3", "/BAUD:19200"});
