@@ -120,13 +120,10 @@ int TFkomunikacja::CzytajVQ_info(TVQ_info& info, int address, const TParamTrans&
     info = TVQ_info{};
     QByteArray reply;
     const int result = exchange(infoRequest(toAddress(address)), reply, kInfoReplyLength, trans);
-    if (result != bus::ResultOk)
-        return result;
-    const QByteArray tail = reply.mid(kReplyDataOffset);
-    if (tail.size() != TVQ_info::kWireSize + 2)
-        return bus::ResultWrongLength;
-    unpackInfo(tail.left(TVQ_info::kWireSize), info);
-    return bus::ResultOk;
+    // A checked reply holds exactly the head, the 17 data bytes and the CRC.
+    if (result == bus::ResultOk)
+        unpackInfo(reply.mid(kReplyDataOffset, TVQ_info::kWireSize), info);
+    return result;
 }
 
 int TFkomunikacja::ZapisVQ_settings(const TVQ_settings& settings, int address, const TParamTrans& trans)
