@@ -144,9 +144,7 @@ void SetupMainWindow::buildControls()
         washing->setObjectName(QStringLiteral("AOLButton12"));
         connect(washing, &QPushButton::clicked, this, [this] {
             // The washing program keeps its fixed number and name whatever a file held.
-            TProgramProj& program = m_document.projekt().washingProgram;
-            program.number = BuildProfile::WashingProgramNumber;
-            program.name = m_build.washingProgramName;
+            projectrules::imposeWashingProgramIdentity(m_document.projekt(), m_build);
             emit editorRequested(EditorKind::WashingProgram);
         });
     }
