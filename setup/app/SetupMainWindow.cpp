@@ -296,13 +296,8 @@ void SetupMainWindow::moduleBoxClicked()
 {
     m_settings.moduleBox = m_moduleBox->isChecked();
     m_settings.moduleLink = moduleLinkFor(m_build, m_settings.moduleBox);
-    if (m_build.kind == BuildKind::SetupQvex500) {
-        m_emulator->setVisible(false);
-        m_readouts->setVisible(true);
-    } else {
-        m_emulator->setVisible(m_build.kind == BuildKind::SetupHLS && !m_settings.moduleLink);
-        m_readouts->setVisible(m_settings.moduleLink);
-    }
+    m_emulator->setVisible(emulatorOffered(m_build, m_settings.moduleLink));
+    m_readouts->setVisible(readoutsButtonShown(m_build, m_settings.moduleLink));
     m_link.applySettings(m_settings);
 }
 
@@ -354,7 +349,7 @@ void SetupMainWindow::connectionTest()
 
 void SetupMainWindow::startEmulator()
 {
-    if (m_build.kind != BuildKind::SetupHLS || m_settings.moduleLink)
+    if (!emulatorOffered(m_build, m_settings.moduleLink))
         return;
     const int portIndex = m_port->currentIndex();
     m_link.closePort();
