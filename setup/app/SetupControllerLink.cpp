@@ -40,12 +40,9 @@ int SetupControllerLink::readFlashPage(std::uint32_t address, QByteArray& page, 
     const setuplink::SetupConnection c = connectionValues(connection);
     if (!moduleLink)
         return setuplink::CzytajStroneDF(m_commands, page, address, c.adres, c.param);
-    int result = setuplink::ModulCzytajStroneDF(m_commands, address, c.adres, c.param);
-    if (result == bus::ResultOk)
-        result = m_commands.waitForPanel(c.adres, c.param, cancelled);
-    if (result == bus::ResultOk)
-        result = setuplink::ModulOdbierzStroneDF(m_commands, page, c.adres, c.param);
-    return result;
+    return m_commands.moduleSequence(
+        [&] { return setuplink::ModulCzytajStroneDF(m_commands, address, c.adres, c.param); }, c.adres, c.param,
+        cancelled, [&] { return setuplink::ModulOdbierzStroneDF(m_commands, page, c.adres, c.param); });
 }
 
 void SetupControllerLink::closePort()

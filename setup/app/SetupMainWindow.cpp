@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,9 +143,7 @@ void SetupMainWindow::buildControls()
         washing->setObjectName(QStringLiteral("AOLButton12"));
         connect(washing, &QPushButton::clicked, this, [this] {
             // The washing program keeps its fixed number and name whatever a file held.
-            TProgramProj& program = m_document.projekt().washingProgram;
-            program.number = BuildProfile::WashingProgramNumber;
-            program.name = m_build.washingProgramName;
+            projectrules::imposeWashingProgramIdentity(m_document.projekt(), m_build);
             emit editorRequested(EditorKind::WashingProgram);
         });
     }
@@ -298,13 +295,8 @@ void SetupMainWindow::moduleBoxClicked()
 {
     m_settings.moduleBox = m_moduleBox->isChecked();
     m_settings.moduleLink = moduleLinkFor(m_build, m_settings.moduleBox);
-    if (m_build.kind == BuildKind::SetupQvex500) {
-        m_emulator->setVisible(false);
-        m_readouts->setVisible(true);
-    } else {
-        m_emulator->setVisible(m_build.kind == BuildKind::SetupHLS && !m_settings.moduleLink);
-        m_readouts->setVisible(m_settings.moduleLink);
-    }
+    m_emulator->setVisible(emulatorOffered(m_build, m_settings.moduleLink));
+    m_readouts->setVisible(readoutsButtonShown(m_build, m_settings.moduleLink));
     m_link.applySettings(m_settings);
 }
 
@@ -356,7 +348,7 @@ void SetupMainWindow::connectionTest()
 
 void SetupMainWindow::startEmulator()
 {
-    if (m_build.kind != BuildKind::SetupHLS || m_settings.moduleLink)
+    if (!emulatorOffered(m_build, m_settings.moduleLink))
         return;
     const int portIndex = m_port->currentIndex();
     m_link.closePort();

@@ -20,6 +20,16 @@ bool moduleLinkFor(const BuildProfile& build, bool moduleBox)
     return moduleBox;
 }
 
+bool readoutsButtonShown(const BuildProfile& build, bool moduleLink)
+{
+    return build.kind == BuildKind::SetupQvex500 || moduleLink;
+}
+
+bool emulatorOffered(const BuildProfile& build, bool moduleLink)
+{
+    return build.kind == BuildKind::SetupHLS && !moduleLink;
+}
+
 ToolSettings readToolSettings(const ini::IniFile& file, const BuildProfile& build, const QString& programFolder)
 {
     ToolSettings s;

@@ -50,6 +50,11 @@ ToolSettings readToolSettings(const ini::IniFile& file, const BuildProfile& buil
 // second, the box in the third.
 bool moduleLinkFor(const BuildProfile& build, bool moduleBox);
 
+// The readings button: always in the first build, elsewhere with the module link.
+bool readoutsButtonShown(const BuildProfile& build, bool moduleLink);
+// The emulator command: the third build on the direct link only.
+bool emulatorOffered(const BuildProfile& build, bool moduleLink);
+
 // What the window writes on close: "StronaKodowa", "Rosyjskie", "JestModul".
 // Stops at the first failed write; false then.
 bool writeToolSettingsOnClose(ini::IniFile& file, int codePageComboIndex, bool russianNames, bool moduleBox);

@@ -90,15 +90,20 @@ void numberInOrder(QVector<Record>& list, int count)
 }
 }  // namespace
 
+void imposeWashingProgramIdentity(TProjekt& p, const BuildProfile& build)
+{
+    p.washingProgram.number = BuildProfile::WashingProgramNumber;
+    p.washingProgram.name = build.washingProgramName;
+}
+
 void applyStartNumbers(TProjekt& p, const BuildProfile& build)
 {
-    p.washingProgram.name = build.washingProgramName;
+    imposeWashingProgramIdentity(p, build);
     numberInOrder(p.relays, ProjectLayout::RelayCount);
     numberInOrder(p.specialStates, build.specialStateCount);
     numberInOrder(p.alarms, ProjectLayout::AlarmCount);
     numberInOrder(p.processes, build.processCount);
     numberInOrder(p.washingProcesses, build.washingProcessCount);
-    p.washingProgram.number = BuildProfile::WashingProgramNumber;
     numberInOrder(p.programs, build.programsNumberedAtStart);
 }
 

@@ -44,6 +44,9 @@ namespace projectrules {
 // At start: member numbers, the washing program's number and name.
 void applyStartNumbers(TProjekt& p, const BuildProfile& build);
 
+// The washing program's fixed number 101 and the build's name for it.
+void imposeWashingProgramIdentity(TProjekt& p, const BuildProfile& build);
+
 // States 1..count get the build's names.
 void imposeSpecialStateNames(TProjekt& p, const BuildProfile& build, int count);
 

@@ -56,11 +56,10 @@ bool CzytajSetupSterownika(SetupCommands& cmds, ui::Prompt& prompt, const SetupC
     if (!cmds.settings().JestModul) {
         result = CzytajKomSetup(cmds, block, connection.adres, connection.param);
     } else {
-        result = ModulCzytajSetup(cmds, connection.adres, connection.param);
-        if (result == bus::ResultOk)
-            result = cmds.waitForPanel(connection.adres, connection.param, cancelled);
-        if (result == bus::ResultOk)
-            result = ModulOdbierzSetup(cmds, block, connection.adres, connection.param);
+        const std::uint8_t adres = connection.adres;
+        const TParamTrans& param = connection.param;
+        result = cmds.moduleSequence([&] { return ModulCzytajSetup(cmds, adres, param); }, adres, param, cancelled,
+                                     [&] { return ModulOdbierzSetup(cmds, block, adres, param); });
     }
     if (result != bus::ResultOk) {
         prompt.ownMessage(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)));

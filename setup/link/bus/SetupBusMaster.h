@@ -20,6 +20,11 @@ enum SetupResult : int {
     kWorkEnding = -200000, // the end-of-work flag is set
 };
 
+// Default settings of the port component: 9600 baud, 8 data bits, no
+// parity, two stop bits, read time-out 1 ms per byte + 2500 ms.
+constexpr int kReadMultiplierMs = 1;
+constexpr int kDefaultReadConstantMs = 2500;
+
 // The setup tool's bus master: owns the one serial line and performs one
 // request/response transaction per call (the tool's TFkomunikacja).
 class SetupBusMaster {
@@ -80,14 +85,8 @@ private:
     bool wholeFrame_ = true;
     int ileSleep_ = 5;
     bus::FrameTrace trace_;
-    int readConstantMs_ = 2500;
+    int readConstantMs_ = kDefaultReadConstantMs;
     int baudOrdinal_ = 7;
 };
-
-// Default settings of the port component: 9600 baud, 8 data bits, no
-// parity, two stop bits, read time-out 1 ms per byte + 2500 ms.
-constexpr int kStopBits = 2;
-constexpr int kReadMultiplierMs = 1;
-constexpr int kDefaultReadConstantMs = 2500;
 
 }  // namespace setuplink

@@ -193,41 +193,37 @@ int SetupCommands::waitForPanel(std::uint8_t adres, const TParamTrans& param, co
     }
 }
 
+int SetupCommands::moduleSequence(const std::function<int()>& handOver, std::uint8_t adres, const TParamTrans& param,
+                                  const std::function<bool()>& cancelled, const std::function<int()>& collect)
+{
+    int result = handOver();
+    if (result == bus::ResultOk)
+        result = waitForPanel(adres, param, cancelled);
+    if (result == bus::ResultOk)
+        result = collect();
+    return result;
+}
+
 int SetupCommands::moduleWrite(const QByteArray& inner, std::uint8_t adres, const TParamTrans& param,
                                int answerLength, const std::function<bool()>& cancelled)
 {
-    int result = moduleHandOverWrite(inner, adres, param);
-    if (result != bus::ResultOk)
-        return result;
-    result = waitForPanel(adres, param, cancelled);
-    if (result != bus::ResultOk)
-        return result;
-    return ModulOdbierzOdpowiedz(answerLength, adres, param);
+    return moduleSequence([&] { return moduleHandOverWrite(inner, adres, param); }, adres, param, cancelled,
+                          [&] { return ModulOdbierzOdpowiedz(answerLength, adres, param); });
 }
 
 int SetupCommands::moduleRead(const QByteArray& inner, int replyLength, QByteArray& reply, std::uint8_t adres,
                               const TParamTrans& param, const std::function<bool()>& cancelled)
 {
     reply.clear();
-    int result = moduleHandOverRead(inner, adres, param);
-    if (result != bus::ResultOk)
-        return result;
-    result = waitForPanel(adres, param, cancelled);
-    if (result != bus::ResultOk)
-        return result;
-    return moduleCollect(replyLength, reply, adres, param);
+    return moduleSequence([&] { return moduleHandOverRead(inner, adres, param); }, adres, param, cancelled,
+                          [&] { return moduleCollect(replyLength, reply, adres, param); });
 }
 
 int SetupCommands::moduleSetClock(const QDateTime& when, std::uint8_t adres, const TParamTrans& param,
                                   const std::function<bool()>& cancelled)
 {
-    int result = ModulZapiszCzas(when, adres, param);
-    if (result != bus::ResultOk)
-        return result;
-    result = waitForPanel(adres, param, cancelled);
-    if (result != bus::ResultOk)
-        return result;
-    return ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param);
+    return moduleSequence([&] { return ModulZapiszCzas(when, adres, param); }, adres, param, cancelled,
+                          [&] { return ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param); });
 }
 
 }  // namespace setuplink

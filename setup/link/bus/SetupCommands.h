@@ -78,6 +78,11 @@ public:
     // or `cancelled` says so (kCancelled).
     int waitForPanel(std::uint8_t adres, const TParamTrans& param, const std::function<bool()>& cancelled = {});
 
+    // The module link's three steps, stopping at the first failure: the
+    // hand-over, waitForPanel, then the collect.
+    int moduleSequence(const std::function<int()>& handOver, std::uint8_t adres, const TParamTrans& param,
+                       const std::function<bool()>& cancelled, const std::function<int()>& collect);
+
     // The whole module-link sequence of a write: hand-over, wait, collect the
     // answer of `answerLength` (4, or 6 after data-flash page writes).
     int moduleWrite(const QByteArray& inner, std::uint8_t adres, const TParamTrans& param, int answerLength = 4,

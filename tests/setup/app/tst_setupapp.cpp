@@ -16,10 +16,6 @@
 using namespace setup;
 using namespace setuptest;
 
-namespace {
-
-}  // namespace
-
 class TestSetupApp : public QObject {
     Q_OBJECT
 

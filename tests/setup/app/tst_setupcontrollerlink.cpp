@@ -1,9 +1,7 @@
 #include <QtTest>
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -33,10 +31,7 @@ struct Bench {
         device = personality.get();
         device->setModuleMode(moduleMode);
         bus.addDevice(1, std::move(personality));
-        QFile f(dir.filePath("ustawienia.ini"));
-        if (f.open(QIODevice::WriteOnly))
-            f.write("[Parametry]\r\ntimeoutStand=50\r\n" + settings);
-        f.close();
+        writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=50\r\n" + settings);
         link = std::make_unique<SetupControllerLink>(build, port, prompt, dir.path(), timing);
         window = std::make_unique<SetupMainWindow>(build, dir.path(), options, prompt, *link);
         window->show();
@@ -54,6 +49,17 @@ struct Bench {
     {
         window->findChild<QPushButton*>("AOLButton2")->click();
         return window->testResultLabel()->text();
+    }
+    // Fills the controller's data flash with random pages and dumps it
+    // through the window; true when the file holds exactly that flash.
+    bool dumpMatchesFlash(quint32 seed)
+    {
+        const QByteArray flash = randomBytes(4096 * 264, seed);
+        device->setFlash(flash);
+        const QString path = dir.filePath("df.bin");
+        prompt.answerPicker(path);
+        window->dumpDataFlash();
+        return readAll(path) == flash;
     }
 
     QTemporaryDir dir;
@@ -133,14 +139,7 @@ void TestSetupControllerLink::connectionTestWithoutPeer()
 void TestSetupControllerLink::dumpDirect()
 {
     Bench b(BuildProfile::setupQvex500(), false);
-    const QByteArray flash = setuptest::randomBytes(4096 * 264, 7);
-    b.device->setFlash(flash);
-    const QString path = b.dir.filePath("df.bin");
-    b.prompt.answerPicker(path);
-    b.window->dumpDataFlash();
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readAll() == flash);
+    QVERIFY(b.dumpMatchesFlash(7));
     QCOMPARE(b.device->flashReads(), 4096);
     QCOMPARE(b.requests().last().mid(5, 8), QByteArray::fromHex("44250008" "00107ef8"));
     QVERIFY(b.prompt.calls().size() == 1);  // the file dialog only
@@ -151,14 +150,7 @@ void TestSetupControllerLink::dumpThroughModule()
     Bench b(BuildProfile::setupHls(), true, "JestModul=1\r\n");
     QVERIFY(b.window->moduleLinkOn());
     b.device->setReadyAfterPolls(1);
-    const QByteArray flash = setuptest::randomBytes(4096 * 264, 11);
-    b.device->setFlash(flash);
-    const QString path = b.dir.filePath("df.bin");
-    b.prompt.answerPicker(path);
-    b.window->dumpDataFlash();
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readAll() == flash);
+    QVERIFY(b.dumpMatchesFlash(11));
     int handOvers = 0;
     int collects = 0;
     for (const QByteArray& r : b.requests()) {

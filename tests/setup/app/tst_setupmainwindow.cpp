@@ -54,9 +54,7 @@ class BuildTexts {
 public:
     explicit BuildTexts(const BuildProfile& build)
     {
-        const int before = countTranslators();
         QVERIFY(installSetupTranslations(*QCoreApplication::instance(), build));
-        Q_UNUSED(before);
     }
     ~BuildTexts()
     {
@@ -65,9 +63,6 @@ public:
             delete t;
         }
     }
-
-private:
-    static int countTranslators() { return int(QCoreApplication::instance()->findChildren<QTranslator*>().size()); }
 };
 
 // Notes whether the project was loaded when the window first became visible.
