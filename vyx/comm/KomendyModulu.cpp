@@ -51,12 +51,9 @@ int ModulCzytajIdentyfikatory(TFkomunikacja& kom, std::uint8_t adres, TParamTran
     return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, true, adres, param); });
 }
 
-int ModulZapiszCzas(TFkomunikacja& kom, const PolaCzasu& c, std::uint8_t adres, TParamTrans param)
+int ModulZapiszCzas(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, TParamTrans param)
 {
-    QByteArray dane;
-    for (int v : {c.rok, c.miesiac, c.dzien, c.godzina, c.minuta, c.sekunda})
-        dane.append(static_cast<char>(v & 0xFF));
-    const QByteArray blok = BlokWewnetrzny('G', 0x06, dane);
+    const QByteArray blok = BlokWewnetrzny('G', 0x06, ZegarNajpierwRok(czas));
     return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
 }
 
