@@ -22,9 +22,6 @@ class TFkomunikacja;
 
 // An inner block with its length field filled in.
 QByteArray BlokWewnetrzny(char litera, std::uint8_t identyfikator, const QByteArray& dane = {});
-// An outer frame carrying an inner block: address, letter, sub-command, total
-// length, the block, CRC.
-QByteArray RamkaZBlokiem(std::uint8_t adres, char litera, std::uint8_t podkomenda, const QByteArray& blok);
 
 constexpr int kDlugoscPotwierdzeniaModulu = 7;
 constexpr int kDlugoscIdentyfikatorowModulu = 203;
