@@ -25,9 +25,8 @@ QByteArray BlokWewnetrzny(char litera, std::uint8_t identyfikator, const QByteAr
 
 constexpr int kDlugoscPotwierdzeniaModulu = 7;
 constexpr int kDlugoscIdentyfikatorowModulu = 203;
-// Panel-answer waits in use (ms).
-constexpr int kCzekanieNaPanelIdentyfikatory = 6000;
-constexpr int kCzekanieNaPanelZegar = 6000;
+// The panel-answer wait in use (ms): identifiers and clock write.
+constexpr int kCzekanieNaPanelMs = 6000;
 
 namespace proba {
 // A module post: one try. A read post gives 7 unless the reply echoes 'G' 0x09;
