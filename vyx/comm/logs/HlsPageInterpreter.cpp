@@ -113,6 +113,9 @@ private:
         }
         if (s.stepName && !s.stepName->isEmpty())
             e_.faza = store_.numerKrokuPoNazwie(*s.stepName, e_.idSterownika);
+        // The page has set these values itself: a stored twin turned down at the first
+        // sample leaves nothing of its own in them to undo.
+        beforeLookup_ = carried();
         if (s.vrlIdentifiers) {
             e_.identyfikatory[0] = (*s.vrlIdentifiers)[0];
             e_.identyfikatory[1] = (*s.vrlIdentifiers)[1];
