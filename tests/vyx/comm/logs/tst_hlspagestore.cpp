@@ -61,6 +61,7 @@ private slots:
     void thirtyDayRule();
     void sameNumbersStartedAgainIsNewProcess();
     void sameNumbersStartedAgainKeepsStatusBeforeFirstSample();
+    void sameNumbersStartedAgainKeepsIdentifiersApart();
     void olderPageReadAgainAfterNewerTwin();
     void cycleChangeMovesPreviousSample_data();
     void cycleChangeMovesPreviousSample();
@@ -206,6 +207,31 @@ void HlsPageStoreTest::sameNumbersStartedAgainKeepsStatusBeforeFirstSample()
         QCOMPARE(s.setTemperature, 80);
     }
     QCOMPARE(store.samplesOf(1)[0].cycle, 5);
+}
+
+void HlsPageStoreTest::sameNumbersStartedAgainKeepsIdentifiersApart()
+{
+    // Start, the batch identifier, then the samples.
+    auto page = [](const QDateTime& t, const QByteArray& lot) {
+        std::array<QByteArray, 12> f;
+        f[0] = lot;
+        HlsPageBuilder b;
+        b.start(start(t)).identifiers(f);
+        for (int i = 0; i < 3; ++i)
+            b.measurement(sample(1500 + 10 * i, i == 0), 9);
+        return b.page();
+    };
+    FakeHlsStore store;
+    const QByteArray first = page(kT0, "LOT 1");
+    PrzetworzStroneHLS(first, store, kController, options());
+    PrzetworzStroneHLS(page(kT0.addDays(2), "LOT 2"), store, kController, options());
+    QCOMPARE(store.data.headers.size(), size_t(2));
+    QCOMPARE(store.data.headers[0].ids[0], QStringLiteral("LOT 1"));
+    QCOMPARE(store.data.headers[1].ids[0], QStringLiteral("LOT 2"));
+    // The older page read again belongs to neither twin's identifiers.
+    QVERIFY(PrzetworzStroneHLS(first, store, kController, options()).readBefore);
+    QCOMPARE(store.data.headers[0].ids[0], QStringLiteral("LOT 1"));
+    QCOMPARE(store.data.headers[1].ids[0], QStringLiteral("LOT 2"));
 }
 
 void HlsPageStoreTest::olderPageReadAgainAfterNewerTwin()
