@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 
-#include "common/bus/Frame.h"
 #include "common/text/Waits.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/ProceduraKomendy.h"
@@ -20,18 +19,13 @@ QByteArray BlokWewnetrzny(char litera, std::uint8_t identyfikator, const QByteAr
     return b;
 }
 
-QByteArray RamkaZBlokiem(std::uint8_t adres, char litera, std::uint8_t podkomenda, const QByteArray& blok)
-{
-    return bus::buildFrame(adres, static_cast<std::uint8_t>(litera), podkomenda, blok);
-}
-
 namespace proba {
 
 int ModulWyslijBlok(TFkomunikacja& kom, const QByteArray& blok, bool odczyt, std::uint8_t adres,
                     const TParamTrans& param)
 {
     QByteArray odp;
-    const int wynik = Wymiana(kom, RamkaZBlokiem(adres, 'G', 0x09, blok), odp, kDlugoscPotwierdzeniaModulu, param);
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'G', 0x09, blok), odp, kDlugoscPotwierdzeniaModulu, param);
     if (wynik != 0 || !odczyt)
         return wynik;
     return BajtOdpowiedzi(odp, 1) == 'G' && BajtOdpowiedzi(odp, 2) == 0x09 ? 0 : 7;
@@ -51,12 +45,9 @@ int ModulCzytajIdentyfikatory(TFkomunikacja& kom, std::uint8_t adres, TParamTran
     return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, true, adres, param); });
 }
 
-int ModulZapiszCzas(TFkomunikacja& kom, const PolaCzasu& c, std::uint8_t adres, TParamTrans param)
+int ModulZapiszCzas(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, TParamTrans param)
 {
-    QByteArray dane;
-    for (int v : {c.rok, c.miesiac, c.dzien, c.godzina, c.minuta, c.sekunda})
-        dane.append(static_cast<char>(v & 0xFF));
-    const QByteArray blok = BlokWewnetrzny('G', 0x06, dane);
+    const QByteArray blok = BlokWewnetrzny('G', 0x06, ZegarNajpierwRok(czas));
     return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
 }
 

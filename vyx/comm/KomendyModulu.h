@@ -22,15 +22,11 @@ class TFkomunikacja;
 
 // An inner block with its length field filled in.
 QByteArray BlokWewnetrzny(char litera, std::uint8_t identyfikator, const QByteArray& dane = {});
-// An outer frame carrying an inner block: address, letter, sub-command, total
-// length, the block, CRC.
-QByteArray RamkaZBlokiem(std::uint8_t adres, char litera, std::uint8_t podkomenda, const QByteArray& blok);
 
 constexpr int kDlugoscPotwierdzeniaModulu = 7;
 constexpr int kDlugoscIdentyfikatorowModulu = 203;
-// Panel-answer waits in use (ms).
-constexpr int kCzekanieNaPanelIdentyfikatory = 6000;
-constexpr int kCzekanieNaPanelZegar = 6000;
+// The panel-answer wait in use (ms): identifiers and clock write.
+constexpr int kCzekanieNaPanelMs = 6000;
 
 namespace proba {
 // A module post: one try. A read post gives 7 unless the reply echoes 'G' 0x09;

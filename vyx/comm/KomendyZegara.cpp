@@ -38,6 +38,11 @@ PolaCzasu PolaCzasuZ(const QDateTime& czas)
     return {d.year() % 100, d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
 
+QByteArray ZegarNajpierwRok(const PolaCzasu& c)
+{
+    return bajty({c.rok, c.miesiac, c.dzien, c.godzina, c.minuta, c.sekunda});
+}
+
 namespace proba {
 
 int ZapiszCzas(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, const TParamTrans& param)
@@ -65,7 +70,7 @@ int ZapiszCzasQvex700(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t ad
 
 int ZapiszCzasTKR023(TFkomunikacja& kom, const PolaCzasu& c, std::uint8_t adres, const TParamTrans& param)
 {
-    return zapisZegara(kom, adres, param, 0x06, bajty({c.rok, c.miesiac, c.dzien, c.godzina, c.minuta, c.sekunda}), 13);
+    return zapisZegara(kom, adres, param, 0x06, ZegarNajpierwRok(c), 13);
 }
 
 int CzytajWskaznikiStron(TFkomunikacja& kom, int& stronaZapisu, int& stronaOdczytu, std::uint8_t adres,

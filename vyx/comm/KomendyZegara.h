@@ -26,6 +26,9 @@ struct PolaCzasu {
 };
 // The fields of a date-time, milliseconds dropped, the year as its last two digits.
 PolaCzasu PolaCzasuZ(const QDateTime& czas);
+// The six clock bytes year first (year, month, day, hour, minute, second), as the
+// TKR 023 clock write and the communication module's clock block carry them.
+QByteArray ZegarNajpierwRok(const PolaCzasu& czas);
 
 namespace proba {
 int ZapiszCzas(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, const TParamTrans& param);

@@ -10,17 +10,10 @@
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/TypUrzadzenia.h"
 #include "vyx/comm/ZegarSterownika.h"
 
 namespace {
-
-bool jestZ(const QString& typ, std::initializer_list<const char*> lista)
-{
-    for (const char* t : lista)
-        if (typ == QLatin1String(t))
-            return true;
-    return false;
-}
 
 const std::initializer_list<const char*> kRodzinaHls = {"vrl-500", "kon-vq", "belora",      "qvx1000", "hls2000",
                                                          "ziz-500", "hls-500", "kon-vq-q500", "hlsmas"};
@@ -216,7 +209,7 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
         const QString& typ = d0.TypUrzadzenia;
         if (typ == QLatin1String("prek-50")) {
             Wynik = CzytajBiezacePrek(d, p);
-        } else if (jestZ(typ, kRodzinaHls)) {
+        } else if (TypJedenZ(typ, kRodzinaHls)) {
             zamknijPort(QStringLiteral("PO if L_ComPort.Connected then "));
             zapiszDebug(QStringLiteral(" L_Status:=CzytajBiezaceHls2000(L_Com, L_AdresRS, L_Vtrans,d); "));
             if (Wynik == 0)

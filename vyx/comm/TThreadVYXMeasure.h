@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/ParamTrans.h"
 #include "vyx/comm/TThreadVYX.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
@@ -32,7 +33,7 @@ struct OpcjePomiaru {
     // The 100 ms pause before the family read; tests shorten it.
     std::function<void(int)> czekaj;
     // The panel-answer wait of the module link (identifiers, clock write).
-    int limitPaneluMs = 6000;
+    int limitPaneluMs = kCzekanieNaPanelMs;
     // The VQ-02 converter probe for controllers behind one (DEVICECODE "VQ"):
     // 0 when a converter answered and identified itself, else its result code
     // (200 for a reply that is not a converter's). None set: not probed.

@@ -5,16 +5,9 @@
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/TypUrzadzenia.h"
 
 namespace {
-
-bool jestZ(const QString& typ, std::initializer_list<const char*> lista)
-{
-    for (const char* t : lista)
-        if (typ == QLatin1String(t))
-            return true;
-    return false;
-}
 
 QDateTime czasZOdczytow(const TOdczyty& o, const QDateTime& poprzedni)
 {
@@ -46,8 +39,8 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
     const TParamTrans p = UstawParametryTransmisji(numerCom, predkosc);
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
-        if (jestZ(typ, {"vq-026", "kon-vq", "kon-vq-q500", "vrl-500", "belora", "ziz-500", "hls-500", "qvx1000",
-                        "hls2000", "hlsmas"})) {
+        if (TypJedenZ(typ, {"vq-026", "kon-vq", "kon-vq-q500", "vrl-500", "belora", "ziz-500", "hls-500", "qvx1000",
+                            "hls2000", "hlsmas"})) {
             TOdczyty o;
             wynik = CzytajBiezaceHLS2000(kom, o, adres, p);
             if (wynik == 0) {
@@ -81,12 +74,12 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
     const TParamTrans p = UstawParametryTransmisji(numerCom, predkosc);
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
-        if (jestZ(typ, {"belora", "qvx1000", "hls2000", "hlsmas"})) {
+        if (TypJedenZ(typ, {"belora", "qvx1000", "hls2000", "hlsmas"})) {
             wynik = 200;
             if (ModulZapiszCzas(kom, pola, adres, p) == 0 && CzekajNaOdpowiedzPanela(kom, adres, p, limitPaneluMs)
                 && ModulOdbierzOdpowiedz(kom, 4, adres, p) == 0)
                 wynik = 0;
-        } else if (jestZ(typ, {"kon-vq", "kon-vq-q500", "vrl-500", "hls-500", "ziz-500", "vq-026"})) {
+        } else if (TypJedenZ(typ, {"kon-vq", "kon-vq-q500", "vrl-500", "hls-500", "ziz-500", "vq-026"})) {
             wynik = ZapiszCzas(kom, pola, adres, p) == 0 ? 0 : 200;
         } else if (typ == QLatin1String("qvex700")) {
             wynik = ZapiszCzasQvex700(kom, pola, adres, p) == 0 ? 0 : 200;

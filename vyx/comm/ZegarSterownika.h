@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/ParamTrans.h"
 
 class TFkomunikacja;
@@ -30,4 +31,5 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
 //   "qvex700": ZapiszCzasQvex700: 0, else 200.   "tkr023": ZapiszCzasTKR023: its result.
 //   Other types are not touched and `wynik` keeps the caller's value.
 void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const QDateTime& czas, const QString& typ,
-                          int protokol, int dodatkowyCzasMs, int predkosc, int& wynik, int limitPaneluMs = 6000);
+                          int protokol, int dodatkowyCzasMs, int predkosc, int& wynik,
+                          int limitPaneluMs = kCzekanieNaPanelMs);

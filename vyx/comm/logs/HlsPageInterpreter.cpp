@@ -31,6 +31,13 @@ public:
         return true;
     }
 
+    // The end of the page's records.
+    void finish()
+    {
+        if (!summary.readBefore)
+            writePendingIdentifiers();
+    }
+
     HlsPageSummary summary;
 
 private:
@@ -58,10 +65,24 @@ private:
 
     bool haveProcess() const { return e_.idProcesu > 0; }
 
+    // A stored process met by the last start record is not yet known to be this
+    // page's process: the first sample may still show the page read before, or a
+    // new process of the same numbers.
+    bool twinUndecided() const { return e_.kontynuacja && !sampleSinceStart_; }
+
+    void writePendingIdentifiers()
+    {
+        if (identifiersPending_ && haveProcess())
+            store_.zapiszIdentyfikatory(e_);
+        identifiersPending_ = false;
+    }
+
     void start(const HlsStart& s)
     {
         if (!s.time.isValid())
             return;
+        writePendingIdentifiers();
+        sampleSinceStart_ = false;
         e_.interwal = s.interval;
         e_.wSekundach = s.inSeconds ? 1 : 0;
         e_.czasBiezacy = s.time;
@@ -113,6 +134,9 @@ private:
         }
         if (s.stepName && !s.stepName->isEmpty())
             e_.faza = store_.numerKrokuPoNazwie(*s.stepName, e_.idSterownika);
+        // The page has set these values itself: a stored twin turned down at the first
+        // sample leaves nothing of its own in them to undo.
+        beforeLookup_ = carried();
         if (s.vrlIdentifiers) {
             e_.identyfikatory[0] = (*s.vrlIdentifiers)[0];
             e_.identyfikatory[1] = (*s.vrlIdentifiers)[1];
@@ -130,8 +154,10 @@ private:
     void identifiers(const HlsIdentifiers& ids)
     {
         e_.identyfikatory = ids.ids;
-        if (haveProcess())
-            store_.zapiszIdentyfikatory(e_);
+        // Behind an undecided twin they wait for the first sample to tell whose they are.
+        identifiersPending_ = true;
+        if (!twinUndecided())
+            writePendingIdentifiers();
     }
 
     bool measurement(const HlsMeasurement& m)
@@ -157,6 +183,8 @@ private:
             }
             e_.czasBiezacy = e_.czasStartu;
         }
+        writePendingIdentifiers();
+        sampleSinceStart_ = true;
         const QDateTime czas = e_.czasBiezacy;
         if (haveProcess()) {
             store_.dodajProbke(e_, czas, m);
@@ -178,6 +206,8 @@ private:
     HlsEventState e_;
     QDateTime recordStart_;
     CarriedValues beforeLookup_{};
+    bool sampleSinceStart_ = false;
+    bool identifiersPending_ = false;
     std::optional<HlsMeasurement> lastSample_;
     QDateTime lastSampleTime_;
 };
@@ -190,6 +220,7 @@ HlsPageSummary przetworzRekordyHLS(const HlsPage& page, HlsPageStore& store, int
     for (const HlsRecord& r : page.records)
         if (!run.apply(r))
             break;
+    run.finish();
     return run.summary;
 }
 

@@ -26,7 +26,9 @@ struct HlsPageSummary {
 // stores both. When a start record meets a stored process and its first sample
 // follows, the page was read before when the record's start equals the stored
 // start or the start of another process of the controller; any other start is a
-// new process of the same numbers and gets a header of its own.
+// new process of the same numbers and gets a header of its own. Identifiers logged
+// between such a start record and its first sample go to the process that sample
+// settles (none when the page was read before).
 HlsPageSummary PrzetworzStroneHLS(const QByteArray& page, HlsPageStore& store, int idSterownika,
                                   const HlsParseOptions& options);
 

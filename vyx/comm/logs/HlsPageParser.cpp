@@ -6,19 +6,21 @@
 
 namespace vyx::hlslog {
 
-bool isKonVq(const QString& t) { return t == QLatin1String("kon-vq"); }
-bool isVq026(const QString& t) { return t == QLatin1String("vq-026"); }
-bool isBelora(const QString& t) { return t == QLatin1String("belora"); }
-bool isVrl500(const QString& t) { return t == QLatin1String("vrl-500"); }
-bool isHls500(const QString& t) { return t == QLatin1String("hls-500"); }
-bool repeatsLastSample(const QString& t) { return isBelora(t) || isKonVq(t) || isVq026(t); }
-
 int nextHlsPage(int readPage)
 {
     return readPage < kPageCount - 1 && readPage >= 0 ? readPage + 1 : 0;
 }
 
 namespace {
+
+// The controller types whose records differ.
+bool isKonVq(const QString& t) { return t == QLatin1String("kon-vq"); }
+bool isVq026(const QString& t) { return t == QLatin1String("vq-026"); }
+bool isBelora(const QString& t) { return t == QLatin1String("belora"); }
+bool isVrl500(const QString& t) { return t == QLatin1String("vrl-500"); }
+bool isHls500(const QString& t) { return t == QLatin1String("hls-500"); }
+// The converters that repeat the last sample after a status record.
+bool repeatsLastSample(const QString& t) { return isBelora(t) || isKonVq(t) || isVq026(t); }
 
 // Field access by page offset; bytes beyond the page read as erased (0xFF).
 class PageBytes {

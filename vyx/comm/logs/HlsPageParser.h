@@ -14,15 +14,6 @@ namespace vyx::hlslog {
 // the page. Never fails: bad bytes end or skip as described in HlsPageEnd.
 HlsPage parseHlsPage(const QByteArray& page, const HlsParseOptions& options);
 
-// The controller types whose records differ.
-bool isKonVq(const QString& deviceType);     // "kon-vq"
-bool isVq026(const QString& deviceType);     // "vq-026"
-bool isBelora(const QString& deviceType);    // "belora"
-bool isVrl500(const QString& deviceType);    // "vrl-500"
-bool isHls500(const QString& deviceType);    // "hls-500"
-// "belora", "kon-vq", "vq-026": the converters that repeat the last sample after a status record.
-bool repeatsLastSample(const QString& deviceType);
-
 // The next page of the ring after the given read page (4095 and above give 0).
 int nextHlsPage(int readPage);
 

@@ -60,6 +60,8 @@ private slots:
     void thirtyDayRule_data();
     void thirtyDayRule();
     void sameNumbersStartedAgainIsNewProcess();
+    void sameNumbersStartedAgainKeepsStatusBeforeFirstSample();
+    void sameNumbersStartedAgainKeepsIdentifiersApart();
     void olderPageReadAgainAfterNewerTwin();
     void cycleChangeMovesPreviousSample_data();
     void cycleChangeMovesPreviousSample();
@@ -176,6 +178,60 @@ void HlsPageStoreTest::sameNumbersStartedAgainIsNewProcess()
     QCOMPARE(store.samplesOf(2).size(), size_t(5));
     QCOMPARE(store.samplesOf(2)[0].cycleMinute, 0);
     QCOMPARE(store.samplesOf(1).size(), size_t(5));
+}
+
+void HlsPageStoreTest::sameNumbersStartedAgainKeepsStatusBeforeFirstSample()
+{
+    // Start, a status record with the first cycle's set values, then the samples.
+    auto page = [](const QDateTime& t, int storedCycle, int setTemperature) {
+        HlsPageBuilder b;
+        b.start(start(t));
+        HlsPageBuilder::Status st;
+        st.time = t;
+        st.storedCycle = storedCycle;
+        st.setTemperature = setTemperature;
+        st.operatorNumber = 1;
+        b.status(st);
+        for (int i = 0; i < 3; ++i)
+            b.measurement(sample(1500 + 10 * i, i == 0), 9);
+        return b.page();
+    };
+    FakeHlsStore store;
+    PrzetworzStroneHLS(page(kT0, 4, 700), store, kController, options());
+    const HlsPageSummary sum = PrzetworzStroneHLS(page(kT0.addDays(2), 1, 800), store, kController, options());
+    QCOMPARE(sum.headersInserted, 1);
+    const auto samples = store.samplesOf(2);
+    QCOMPARE(samples.size(), size_t(3));
+    for (const auto& s : samples) {
+        QCOMPARE(s.cycle, 2);
+        QCOMPARE(s.setTemperature, 80);
+    }
+    QCOMPARE(store.samplesOf(1)[0].cycle, 5);
+}
+
+void HlsPageStoreTest::sameNumbersStartedAgainKeepsIdentifiersApart()
+{
+    // Start, the batch identifier, then the samples.
+    auto page = [](const QDateTime& t, const QByteArray& lot) {
+        std::array<QByteArray, 12> f;
+        f[0] = lot;
+        HlsPageBuilder b;
+        b.start(start(t)).identifiers(f);
+        for (int i = 0; i < 3; ++i)
+            b.measurement(sample(1500 + 10 * i, i == 0), 9);
+        return b.page();
+    };
+    FakeHlsStore store;
+    const QByteArray first = page(kT0, "LOT 1");
+    PrzetworzStroneHLS(first, store, kController, options());
+    PrzetworzStroneHLS(page(kT0.addDays(2), "LOT 2"), store, kController, options());
+    QCOMPARE(store.data.headers.size(), size_t(2));
+    QCOMPARE(store.data.headers[0].ids[0], QStringLiteral("LOT 1"));
+    QCOMPARE(store.data.headers[1].ids[0], QStringLiteral("LOT 2"));
+    // The older page read again belongs to neither twin's identifiers.
+    QVERIFY(PrzetworzStroneHLS(first, store, kController, options()).readBefore);
+    QCOMPARE(store.data.headers[0].ids[0], QStringLiteral("LOT 1"));
+    QCOMPARE(store.data.headers[1].ids[0], QStringLiteral("LOT 2"));
 }
 
 void HlsPageStoreTest::olderPageReadAgainAfterNewerTwin()
