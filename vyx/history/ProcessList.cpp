@@ -2,6 +2,7 @@
 
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/store/ProcessRules.h"
 
 namespace vyx {
 
@@ -137,7 +138,7 @@ QString ProcesyLista::czesc(int i, int j) const
 void ProcesyLista::DataSource1DataChange(bool widoczne)
 {
     const bool wiersz = IBQueryMain.isOpen() && !IBQueryMain.eof();
-    m_terminal = wiersz && jestTypemTerminala(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
+    m_terminal = wiersz && store::isTerminalType(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
     if (WTrakcieOdswiezania)
         return;
     WTrakcieOdswiezania = true;
