@@ -159,8 +159,7 @@ void PollingCycle::TimerMainTimer()
         } catch (...) {
         }
         if (bylaOtwarta && m_lista.otwarta())
-            while (!m_lista.koniec() && m_lista.idBiezacego() != zapamietany)
-                m_lista.nastepny();
+            m_lista.przejdzDo(zapamietany);
         debug(QStringLiteral(" END dm1.IBQuerySterownikiMonitor.Open;"));
 
         if (m_lista.otwarta() && !m_lista.pusta()) {
