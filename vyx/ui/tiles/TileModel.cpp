@@ -266,12 +266,9 @@ void KafelekModel::resetujWykres(bool wszystkieOsie)
         osPrawa = {20, 30};
 }
 
-void KafelekModel::RysujKafelek()
+void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
 {
     const bool pierwsze = PierwszeOdswiezenie;
-    TSterownikUstawienia ust;
-    if (pierwsze)
-        ust = m_uslugi.CzytajSterownik(Tag);
     if (pierwsze) {
         for (int i = 0; i < 3; ++i)
             EtykietaWiersza[i].tekst = ust.KANAL_NAZWA[i];

@@ -90,8 +90,10 @@ public:
     // A click on one of the two view icons.
     enum class Ikona { Wartosci, Wykresu };
     void IkonaClick(Ikona ikona);
-    // Redraws the values by the drawing rule of the device type.
-    void RysujKafelek();
+    // Redraws the values by the drawing rule of the device type. `ust`: the controller's
+    // settings as the refresh read them (the first drawing takes the channel names and
+    // the product options from them).
+    void RysujKafelek(const TSterownikUstawienia& ust);
 
     // ---- Fields. ----
     int Tag = 0;  // ID_LOGGER

@@ -170,7 +170,7 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
                         ? QStringLiteral("Программа %1 ").arg(rekord.NumerProgramu)
                         : QStringLiteral("Программа %1, Шаг %2").arg(rekord.NumerProgramu).arg(rekord.NumerCyklu));
     k.OstatniOdczyt = rekord.OstatniOdczyt;
-    k.RysujKafelek();
+    k.RysujKafelek(ust);
 }
 
 }  // namespace vyx
