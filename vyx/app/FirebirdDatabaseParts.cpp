@@ -10,15 +10,11 @@
 
 namespace vyxapp {
 
-namespace {
-
 QString databaseName(const vyx::ProcessSettings& process, const QString& file)
 {
     QString folder = process.databaseFolder;
     return vyx::SciezkaBazy(folder, process.programFolder(), file);
 }
-
-}  // namespace
 
 FirebirdDatabaseParts::FirebirdDatabaseParts() = default;
 

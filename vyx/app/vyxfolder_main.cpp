@@ -76,8 +76,7 @@ int main(int argc, char** argv)
         return fail(e.message());
     }
 
-    QString databaseFolder = process.databaseFolder;
-    const QString datalog = vyx::SciezkaBazy(databaseFolder, process.programFolder(), datalogFileName());
+    const QString datalog = vyxapp::databaseName(process, datalogFileName());
     if (!vyx::isServerDatabaseName(datalog) && !QFileInfo::exists(datalog)) {
         try {
             createDatalogDatabase(datalog, settings.main.LogDataBaseUser, settings.main.LogDataBasePassword);

@@ -2,11 +2,6 @@
 
 namespace vyx {
 
-bool jestTypemTerminala(const QString& typ)
-{
-    return typ == QLatin1String("kev120") || typ == QLatin1String("rav120") || typ == QLatin1String("fyn120");
-}
-
 QString WytnijCzescId(const QString& idText, int dlugosc, int nrCzesci)
 {
     if (idText.isEmpty() || dlugosc <= 0 || nrCzesci < 1)

@@ -8,9 +8,6 @@
 // Identifier texts of logged processes.
 namespace vyx {
 
-// "kev120", "rav120", "fyn120": identification terminals; every other type is a controller.
-bool jestTypemTerminala(const QString& typ);
-
 // The product name of a code in terminal list nrListy (1..8), or the code itself when the
 // list has no such code.
 using NazwaIdKevFn = std::function<QString(int nrListy, const QString& kod)>;

@@ -2,6 +2,7 @@
 
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/store/ProcessRules.h"
 
 namespace vyx {
 
@@ -101,6 +102,10 @@ void ProcesyLista::otworzZachowajPozycje(const QVariant& id)
     IBQueryMain.last();
 }
 
+bool ProcesyLista::naWierszu() const { return IBQueryMain.isOpen() && !IBQueryMain.eof(); }
+
+QVariant ProcesyLista::biezacyId() const { return naWierszu() ? IBQueryMain.field(0) : QVariant(); }
+
 bool ProcesyLista::sortujPoTytule(const QString& fieldName)
 {
     const QString pochodzenie = pochodzeniePola(fieldName);
@@ -110,7 +115,7 @@ bool ProcesyLista::sortujPoTytule(const QString& fieldName)
     PoleSortowania = fieldName;
     KlauzulaSortowania = QStringLiteral("ORDER by ") + pochodzenie + (SortRosnaco ? QString() : QStringLiteral(" desc"));
     // SortujListe: the last line of every list SQL is its ORDER BY line.
-    const QVariant id = IBQueryMain.isOpen() && !IBQueryMain.eof() ? IBQueryMain.field(0) : QVariant();
+    const QVariant id = biezacyId();
     QStringList lines = IBQueryMain.sqlLines();
     if (lines.isEmpty())
         lines = domyslneZapytanieProcesow();
@@ -122,7 +127,7 @@ bool ProcesyLista::sortujPoTytule(const QString& fieldName)
 
 void ProcesyLista::odswiez()
 {
-    const QVariant id = IBQueryMain.isOpen() && !IBQueryMain.eof() ? IBQueryMain.field(0) : QVariant();
+    const QVariant id = biezacyId();
     IBQueryMain.close();
     otworzZachowajPozycje(id);
 }
@@ -136,8 +141,8 @@ QString ProcesyLista::czesc(int i, int j) const
 
 void ProcesyLista::DataSource1DataChange(bool widoczne)
 {
-    const bool wiersz = IBQueryMain.isOpen() && !IBQueryMain.eof();
-    m_terminal = wiersz && jestTypemTerminala(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
+    const bool wiersz = naWierszu();
+    m_terminal = wiersz && store::isTerminalType(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
     if (WTrakcieOdswiezania)
         return;
     WTrakcieOdswiezania = true;

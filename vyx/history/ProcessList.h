@@ -85,6 +85,9 @@ public:
 
 private:
     void otworzZachowajPozycje(const QVariant& id);
+    // The list is open on a row; the ID_PROCES of that row (invalid when none).
+    bool naWierszu() const;
+    QVariant biezacyId() const;
     void WypelnijIdentyfikatory();
     void wypelnijCzesci();
 

@@ -40,10 +40,6 @@ void MainWindowState::formCreate(const QString& folder, const QDateTime& now)
     title = baseWindowTitle();
     DopiszDoLogu(QLatin1String(kRunLogFile), QStringLiteral("START ") + title);
 
-    readLogSkipCounter = 1;
-    readLogGateStart = now;
-    readLogGateDelaySeconds = 15;
-    alarmBeepCount = 0;
 
     timerDeadlockMs = settings.main.TimerDeadlock * 60000;
     if (process.TrybSieciowy) {

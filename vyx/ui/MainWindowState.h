@@ -52,13 +52,10 @@ public:
     int operatorId = 0;
     QString userName;
 
-    // Reference times of the periodic chores and the read-log gate.
+    // Reference times of the periodic chores (the read-log gate and skip counter are
+    // the polling cycle's own: PollingCycle::stanDecyzji()).
     QDateTime hourlyReference;
     QDateTime minuteReference;
-    QDateTime readLogGateStart;
-    int readLogGateDelaySeconds = 15;
-    int readLogSkipCounter = 1;
-    int alarmBeepCount = 0;
     bool mailSenderStarted = false;
 };
 

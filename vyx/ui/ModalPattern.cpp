@@ -79,9 +79,8 @@ OknoModalne::~OknoModalne() noexcept(false)
                 first = std::current_exception();
         }
     };
-    if (wzor_ == WzorOkna::A)
-        step([this] { wywolaj(s_.odswiezListeAktywnych); });
     if (wzor_ == WzorOkna::A) {
+        step([this] { wywolaj(s_.odswiezListeAktywnych); });
         step([this] { wywolaj(s_.usunKafelki); });
         step([this] { wywolaj(s_.zbudujKafelki); });
     }

@@ -28,16 +28,8 @@ void ModelListySterownikow::wczytaj(const db::Query& q, const QStringList& filtr
         wiersz.id = m.value(r, QStringLiteral("ID_LOGGER")).toInt();
         wiersz.aktywny = m.value(r, QStringLiteral("ACTIVE_STATUS")).toInt() > 0;
         wiersz.lan = m.value(r, QStringLiteral("LAN_ACTIVE")).toInt() >= 1;
-        for (const auto& k : kolumny) {
-            if (k.pole == QLatin1String("DEVICETYPE_STR"))
-                wiersz.wartosci << w.DEVICETYPE_STR;
-            else if (k.pole == QLatin1String("comStr"))
-                wiersz.wartosci << w.comStr;
-            else if (k.pole == QLatin1String("ADDRESS485str"))
-                wiersz.wartosci << w.ADDRESS485str;
-            else
-                wiersz.wartosci << m.value(r, k.pole).toString();
-        }
+        for (const auto& k : kolumny)
+            wiersz.wartosci << (k.wyliczona ? WartoscWyliczona(w, k.pole) : m.value(r, k.pole).toString());
         m_wiersze << wiersz;
     }
     endResetModel();

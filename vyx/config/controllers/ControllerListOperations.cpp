@@ -54,6 +54,17 @@ void UstawZapytanieListy(db::Query& q, const QStringList& filtry, const QString&
         q.setParam(p.first, p.second);
 }
 
+QString WartoscWyliczona(const KolumnyWyliczoneSterownika& w, const QString& pole)
+{
+    if (pole == QLatin1String("DEVICETYPE_STR"))
+        return w.DEVICETYPE_STR;
+    if (pole == QLatin1String("comStr"))
+        return w.comStr;
+    if (pole == QLatin1String("ADDRESS485str"))
+        return w.ADDRESS485str;
+    return {};
+}
+
 bool WierszPasujeDoFiltra(const KolumnyWyliczoneSterownika& w, const QStringList& filtry)
 {
     const auto& kolumny = KolumnyListySterownikow();
@@ -61,14 +72,7 @@ bool WierszPasujeDoFiltra(const KolumnyWyliczoneSterownika& w, const QStringList
         const QString tekst = filtry.value(i).trimmed();
         if (tekst.isEmpty() || !kolumny[i].wyliczona)
             continue;
-        QString wartosc;
-        if (kolumny[i].pole == QLatin1String("DEVICETYPE_STR"))
-            wartosc = w.DEVICETYPE_STR;
-        else if (kolumny[i].pole == QLatin1String("comStr"))
-            wartosc = w.comStr;
-        else
-            wartosc = w.ADDRESS485str;
-        if (!wartosc.contains(tekst, Qt::CaseInsensitive))
+        if (!WartoscWyliczona(w, kolumny[i].pole).contains(tekst, Qt::CaseInsensitive))
             return false;
     }
     return true;

@@ -32,6 +32,10 @@ const QVector<KolumnaListySterownikow>& KolumnyListySterownikow();
 // text. Sets the text and the parameters of `q`; the query is left closed.
 void UstawZapytanieListy(db::Query& q, const QStringList& filtry, const QString& sortowanie, bool rosnaco);
 
+// The value of a calculated column of KolumnyListySterownikow() in a row's calculated
+// fields; empty for a stored column.
+QString WartoscWyliczona(const KolumnyWyliczoneSterownika& kolumny, const QString& pole);
+
 // The filter of the calculated columns, applied to the fetched rows: true when every
 // non-empty text of a calculated column occurs (case-insensitively) in its value.
 bool WierszPasujeDoFiltra(const KolumnyWyliczoneSterownika& kolumny, const QStringList& filtry);

@@ -352,13 +352,8 @@ void OknoUstawienSterownika::zaladuj(const StanFormularzaSterownika& f)
         m_min[i]->setValue(f.min[i]);
     }
     odswiezTytulyKolumn();
-    for (int n = 1; n <= TSterownikUstawienia::kLiczbaIkon; ++n) {
-        m_ikony[n - 1] = f.ikony[n - 1];
-        const ObrazyIkony o = m_kontekst.ikonaPrzekaznika(f.ikony[n - 1]);
-        QIcon i(o.wylaczona);
-        i.addPixmap(o.wlaczona, QIcon::Normal, QIcon::On);
-        m_przekazniki[n - 1]->setIcon(i);
-    }
+    for (int n = 1; n <= TSterownikUstawienia::kLiczbaIkon; ++n)
+        ustawIkone(n, f.ikony[n - 1]);
     ustawStronePolaczenia(f.stronaLan, false);
     m_lanIp->setText(f.lanIp);
     m_numerSeryjny->setValue(f.numerSeryjny);

@@ -4,12 +4,17 @@
 
 namespace vyx {
 
+void ListaSterownikowAktywnych::przejdzDo(int idLoggera)
+{
+    while (!koniec() && idBiezacego() != idLoggera)
+        nastepny();
+}
+
 void ListaSterownikowAktywnych::otworzPonownieNa(int idLoggera)
 {
     zamknij();
     otworz();
-    while (!koniec() && idBiezacego() != idLoggera)
-        nastepny();
+    przejdzDo(idLoggera);
 }
 
 QString sqlListySterownikowAktywnych()

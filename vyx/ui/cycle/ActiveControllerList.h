@@ -28,7 +28,9 @@ public:
     virtual QVariant pole(const QString& nazwa) const = 0;
 
     int idBiezacego() const { return pole(QStringLiteral("ID_LOGGER")).toInt(); }
-    // Close, open and move forward until the row with the given ID_LOGGER or the end.
+    // Moves forward until the row with the given ID_LOGGER or the end.
+    void przejdzDo(int idLoggera);
+    // Close, open and przejdzDo.
     void otworzPonownieNa(int idLoggera);
 };
 

@@ -159,8 +159,7 @@ void PollingCycle::TimerMainTimer()
         } catch (...) {
         }
         if (bylaOtwarta && m_lista.otwarta())
-            while (!m_lista.koniec() && m_lista.idBiezacego() != zapamietany)
-                m_lista.nastepny();
+            m_lista.przejdzDo(zapamietany);
         debug(QStringLiteral(" END dm1.IBQuerySterownikiMonitor.Open;"));
 
         if (m_lista.otwarta() && !m_lista.pusta()) {
@@ -188,9 +187,16 @@ void PollingCycle::TimerMainTimer()
     }
 }
 
+QVariant PollingCycle::pole(const char* nazwa) const { return m_lista.pole(QString::fromLatin1(nazwa)); }
+
+double PollingCycle::poleDaty(const char* nazwa) const
+{
+    const QVariant v = pole(nazwa);
+    return v.isNull() ? 0.0 : text::toDelphiDate(v.toDateTime());
+}
+
 void PollingCycle::InitMeasure()
 {
-    const auto pole = [this](const char* n) { return m_lista.pole(QString::fromLatin1(n)); };
     m_dane.IdLoggera = pole("ID_LOGGER").toInt();
     m_dane.NumerCom = pole("COM").toInt();
     m_dane.AdresRS = pole("ADDRESS485").toInt();
@@ -199,8 +205,7 @@ void PollingCycle::InitMeasure()
     m_dane.NumerSeryjny = pole("NUMER_SERYJNY").toInt();
     m_dane.PrzezLan = pole("LAN_ACTIVE").toInt();
     m_dane.AdresLan = pole("LAN_IP").toString().left(TDaneBiezace::kDlugoscAdresuLan);
-    const QVariant odczyt = pole("OSTATNI_ODCZYT_REJ");
-    m_dane.OstatniOdczytRejestracji = odczyt.isNull() ? 0.0 : text::toDelphiDate(odczyt.toDateTime());
+    m_dane.OstatniOdczytRejestracji = poleDaty("OSTATNI_ODCZYT_REJ");
     if (auto* k = m_kafelki.kafelekSterownika(m_dane.IdLoggera))
         k->setOnline(true);
     ++m_wizyty;
@@ -231,15 +236,13 @@ void PollingCycle::InitMeasure()
 
 void PollingCycle::wczytajWartosciSieciowe()
 {
-    const auto pole = [this](const char* n) { return m_lista.pole(QString::fromLatin1(n)); };
-    const auto dziesiata = [&](const char* n) { return float(pole(n).toDouble() / 10.0); };
+    const auto dziesiata = [this](const char* n) { return float(pole(n).toDouble() / 10.0); };
     TDaneBiezace& d = m_dane;
     d.StatusTransmisji = pole("READ_STATUSTRANSMISJI").toInt();
     d.NumerProgramu = pole("READ_PROGRAMNUMER").toInt();
     d.NumerCyklu = pole("READ_CYKLNUMER").toInt();
     d.Stan = pole("READ_STAN_STEROWNIKA").toInt();
-    const QVariant czasSterownika = pole("READ_DEVICEDATETIME");
-    d.CzasSterownika = czasSterownika.isNull() ? 0.0 : text::toDelphiDate(czasSterownika.toDateTime());
+    d.CzasSterownika = poleDaty("READ_DEVICEDATETIME");
     d.Kanaly[0] = dziesiata("READ_TEMPCHAMBER");
     d.Kanaly[1] = dziesiata("READ_TEMPBAR");
     d.TempZadanaBatonu = dziesiata("READ_SETTEMPBAR");
@@ -257,8 +260,7 @@ void PollingCycle::wczytajWartosciSieciowe()
     d.AdresPoprzedniejStrony = pole("READ_ADDRESSPREVREG").toInt();
     d.NumerAlarmu = pole("READ_ALARM_NUMBER").toInt();
     d.Alarm = pole("READ_ALARM").toInt() != 0;
-    const QVariant ostatni = pole("READ_LASTREADED");
-    d.OstatniOdczyt = ostatni.isNull() ? 0.0 : text::toDelphiDate(ostatni.toDateTime());
+    d.OstatniOdczyt = poleDaty("READ_LASTREADED");
     d.Operator = pole("READ_OPERATOR_KEV").toString().left(TDaneBiezace::kDlugoscOperatora);
     d.WybraneId = quint8(pole("READ_ID_SELECTED").toInt());
     d.Id1 = quint16(pole("READ_ID1").toInt());

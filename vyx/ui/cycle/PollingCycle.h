@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMetaObject>
 #include <QString>
+#include <QVariant>
 
 #include "vyx/core/catalog/TDaneBiezace.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
@@ -150,6 +151,9 @@ private:
     void przesun();
     void przekazBiezace();
     void wczytajWartosciSieciowe();
+    // A column of the list's current row; a date column as a day serial (0 when null).
+    QVariant pole(const char* nazwa) const;
+    double poleDaty(const char* nazwa) const;
     QDateTime teraz() const { return m_zegar(); }
 
     ListaSterownikowAktywnych& m_lista;

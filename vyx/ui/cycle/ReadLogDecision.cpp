@@ -4,17 +4,13 @@
 
 #include <QStringList>
 
+#include "vyx/core/store/ProcessRules.h"
+
 namespace vyx {
 
 namespace {
 
 bool jedenZ(const QString& typ, const QStringList& typy) { return typy.contains(typ); }
-
-const QStringList& typyTerminali()
-{
-    static const QStringList t{QStringLiteral("kev120"), QStringLiteral("rav120"), QStringLiteral("fyn120")};
-    return t;
-}
 
 const QStringList& typyStronicowe()
 {
@@ -53,7 +49,7 @@ bool RegulaTypu(const WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, const
         }
         return false;
     }
-    if (jedenZ(typ, typyTerminali()) || jedenZ(typ, typyStronicowe()))
+    if (store::isTerminalType(typ) || jedenZ(typ, typyStronicowe()))
         return d > 0;
     if (typ == QLatin1String("prek-50"))
         return we.ostatni > 5 || (!we.aktywny && we.ostatni > 0);

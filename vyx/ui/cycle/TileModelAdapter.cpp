@@ -1,5 +1,7 @@
 #include "vyx/ui/cycle/TileModelAdapter.h"
 
+#include <utility>
+
 #include "vyx/ui/tiles/TileRefresh.h"
 
 namespace vyx {
@@ -15,48 +17,57 @@ void KafelekNaModelu::przygotuj(const OpisKafelka& opis)
     m.Konwerter026 = opis.konwerter026;
 }
 
+void KafelekNaModelu::zmien(const std::function<void(KafelekModel&)>& zmiana)
+{
+    // The model's own change notice (the widget showing it) is held off meanwhile: a
+    // refresh changes many properties, and the tile is shown once, at the end.
+    KafelekModel& m = model();
+    std::function<void()> poZmianie = std::exchange(m.poZmianie, {});
+    try {
+        zmiana(m);
+    } catch (...) {
+        m.poZmianie = std::move(poZmianie);
+        throw;
+    }
+    m.poZmianie = std::move(poZmianie);
+    pokaz();
+}
+
 void KafelekNaModelu::setOnline(bool v)
 {
-    model().setOnline(v);
-    pokaz();
+    zmien([v](KafelekModel& m) { m.setOnline(v); });
 }
 
 void KafelekNaModelu::setOnline2(bool v)
 {
-    model().setOnline2(v);
-    pokaz();
+    zmien([v](KafelekModel& m) { m.setOnline2(v); });
 }
 
 void KafelekNaModelu::setReadlogProcent(int v)
 {
-    model().setReadlogProcent(v);
-    pokaz();
+    zmien([v](KafelekModel& m) { m.setReadlogProcent(v); });
 }
 
 void KafelekNaModelu::setZapis(bool v)
 {
-    model().Zapis = v;
-    pokaz();
+    zmien([v](KafelekModel& m) { m.Zapis = v; });
 }
 
 void KafelekNaModelu::setLiniaCzasu(const QString& v)
 {
-    model().setLiniaCzasu(v);
-    pokaz();
+    zmien([&v](KafelekModel& m) { m.setLiniaCzasu(v); });
 }
 
 void KafelekNaModelu::setZapelnienieBufora(int v)
 {
-    model().ZapelnienieBufora = v;
-    pokaz();
+    zmien([v](KafelekModel& m) { m.ZapelnienieBufora = v; });
 }
 
 void KafelekNaModelu::setPolozenie(int left, int top) { przesun(left, top); }
 
 void KafelekNaModelu::odswiez(TDaneBiezace& dane)
 {
-    OdswiezKafelek(&model(), dane, m_ustawienia.alarmProcesu, m_ustawienia.trybSieciowy);
-    pokaz();
+    zmien([&](KafelekModel& m) { OdswiezKafelek(&m, dane, m_ustawienia.alarmProcesu, m_ustawienia.trybSieciowy); });
 }
 
 KafelekModelu::KafelekModelu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia)

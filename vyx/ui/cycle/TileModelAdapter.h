@@ -40,6 +40,8 @@ protected:
     explicit KafelekNaModelu(const UstawieniaKafelkow& ustawienia) : m_ustawienia(ustawienia) {}
     // Fills the model from the list row's data.
     void przygotuj(const OpisKafelka& opis);
+    // Makes a change to the model, then shows the tile once.
+    void zmien(const std::function<void(KafelekModel&)>& zmiana);
     virtual void pokaz() {}
     virtual void przesun(int, int) {}
 

@@ -124,12 +124,11 @@ void Tdm2::DataModuleDestroy()
 
 void createDatalogDatabase(const QString& databaseName, const QString& user, const QString& password)
 {
-    db::ConnectionParams p;
-    p.databaseName = databaseName;
-    p.user = user;
-    p.password = password;
-    p.charset = QStringLiteral("UNICODE_FSS");
-    db::Connection connection(p);
+    Tdm2Config config;
+    config.databaseName = databaseName;
+    config.user = user;
+    config.password = password;
+    db::Connection connection(params(config));
     connection.createDatabase(QStringLiteral("UNICODE_FSS"));
     db::Transaction t(connection, db::TransactionKind::Default);
     db::inTransaction(t, [&] {

@@ -6,6 +6,7 @@
 
 #include "common/text/DelphiTime.h"
 #include "vyx/core/events/ControllerStatusText.h"
+#include "vyx/core/store/ProcessRules.h"
 #include "vyx/ui/tiles/TileFormat.h"
 
 namespace vyx {
@@ -26,11 +27,6 @@ bool TypHls(const QString& typ)
 {
     return jedenZ(typ, {"qvex700", "vrl-500", "ziz-500", "hls-500", "kon-vq", "kon-vq-q500", "belora", "qvx1000",
                         "hls2000", "hlsmas"});
-}
-
-bool TypTerminala(const QString& typ)
-{
-    return jedenZ(typ, {"kev120", "rav120", "fyn120"});
 }
 
 QString TekstStanu(int stan, bool recznie)
@@ -154,7 +150,7 @@ void KafelekModel::setStanSterownika(int v)
     auto pokazEtykiety = [this](bool tak) {
         EtykietaProgram.widoczna = EtykietaProdukt.widoczna = WartoscProgram.widoczna = WartoscProdukt.widoczna = tak;
     };
-    const bool terminal = TypTerminala(m_typ);
+    const bool terminal = store::isTerminalType(m_typ);
     if (v <= 9 && !terminal) {
         pokazEtykiety(false);
         EtykietaStanu.tekst = TekstStanu(v, Recznie);
@@ -190,13 +186,13 @@ void KafelekModel::setLiniaStanu(const QString& v)
 {
     if (m_transmitStatus > 0 || m_alarmJest)
         m_liniaStanu.clear();
-    else if (m_stan > 9 && !TypTerminala(m_typ))
+    else if (m_stan > 9 && !store::isTerminalType(m_typ))
         m_liniaStanu = v;
 }
 
 void KafelekModel::setLiniaCzasu(const QString& v)
 {
-    if (m_transmitStatus > 0 || m_alarmJest || (m_stan <= 9 && ReadlogProcent < 0) || TypTerminala(m_typ))
+    if (m_transmitStatus > 0 || m_alarmJest || (m_stan <= 9 && ReadlogProcent < 0) || store::isTerminalType(m_typ))
         m_liniaCzasu.clear();
     else
         m_liniaCzasu = v;
@@ -270,18 +266,15 @@ void KafelekModel::resetujWykres(bool wszystkieOsie)
         osPrawa = {20, 30};
 }
 
-void KafelekModel::RysujKafelek()
+void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
 {
     const bool pierwsze = PierwszeOdswiezenie;
-    TSterownikUstawienia ust;
-    if (pierwsze)
-        ust = m_uslugi.CzytajSterownik(Tag);
     if (pierwsze) {
         for (int i = 0; i < 3; ++i)
             EtykietaWiersza[i].tekst = ust.KANAL_NAZWA[i];
     }
 
-    if (TypTerminala(m_typ)) {
+    if (store::isTerminalType(m_typ)) {
         if (pierwsze) {
             wierszeDoLewej = true;
             for (int i = 3; i < 6; ++i)
@@ -337,7 +330,7 @@ void KafelekModel::RysujKafelek()
         TypProduktu = ust.TYP_PRODUKTU;
         PierwszeOdswiezenie = false;
     }
-    if (!TypTerminala(m_typ)) {
+    if (!store::isTerminalType(m_typ)) {
         WartoscProgram.tekst = TypProduktu > 0 ? m_uslugi.NazwaProgramuKrotko(Tag, NumerProgramu)
                                                : QString::number(NumerProgramu);
         WartoscProdukt.tekst = m_liniaWyrobu;

@@ -37,9 +37,8 @@ struct ZakresOsi {
     bool operator==(const ZakresOsi&) const = default;
 };
 
-// Device-type sets of the tile.
-bool TypHls(const QString& typ);        // the HLS family of the live views
-bool TypTerminala(const QString& typ);  // "kev120", "rav120", "fyn120"
+// The HLS family of the live views (the terminals are store::isTerminalType).
+bool TypHls(const QString& typ);
 
 // The state text of a tile: 0 " С Т О П " (" В Р У Ч Н У Ю " in manual mode), 1
 // " А В Т О - С Т А Р Т ", 2 " П А У З А ", 10 " С Т А Р Т ", 11 " В Р У Ч Н У Ю ", any
@@ -91,8 +90,10 @@ public:
     // A click on one of the two view icons.
     enum class Ikona { Wartosci, Wykresu };
     void IkonaClick(Ikona ikona);
-    // Redraws the values by the drawing rule of the device type.
-    void RysujKafelek();
+    // Redraws the values by the drawing rule of the device type. `ust`: the controller's
+    // settings as the refresh read them (the first drawing takes the channel names and
+    // the product options from them).
+    void RysujKafelek(const TSterownikUstawienia& ust);
 
     // ---- Fields. ----
     int Tag = 0;  // ID_LOGGER

@@ -4,6 +4,7 @@
 
 #include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/core/events/EventTexts.h"
+#include "vyx/core/store/ProcessRules.h"
 #include "vyx/ui/tiles/TileFormat.h"
 #include "vyx/ui/tiles/TileModel.h"
 
@@ -109,7 +110,7 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
     QString wyrob;
     if (k.transmitStatus() != 0) {
         wyrob = u.OpisBleduTransmisji(k.transmitStatus(), typ);
-    } else if (!TypTerminala(typ)) {
+    } else if (!store::isTerminalType(typ)) {
         if (ust.TYP_PRODUKTU == 1) {
             const int n = ust.NUMER_PRODUKTU;
             const QString id = n >= 1 && n <= 8 ? rekord.Identyfikatory[n - 1] : QString();
@@ -169,7 +170,7 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
                         ? QStringLiteral("Программа %1 ").arg(rekord.NumerProgramu)
                         : QStringLiteral("Программа %1, Шаг %2").arg(rekord.NumerProgramu).arg(rekord.NumerCyklu));
     k.OstatniOdczyt = rekord.OstatniOdczyt;
-    k.RysujKafelek();
+    k.RysujKafelek(ust);
 }
 
 }  // namespace vyx

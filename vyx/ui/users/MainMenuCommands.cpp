@@ -102,10 +102,7 @@ MenuInstalacja::MenuInstalacja(MenuInstalacja&&) noexcept = default;
 MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
 {
     if (this != &other) {
-        delete polecenia.data();
-        oknoProcesow.reset();
-        procesy.reset();
-        sterowniki.reset();
+        zwolnij();
         sterowniki = std::move(other.sterowniki);
         procesy = std::move(other.procesy);
         oknoProcesow = std::move(other.oknoProcesow);
@@ -115,8 +112,11 @@ MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
     return *this;
 }
 
-MenuInstalacja::~MenuInstalacja()
+MenuInstalacja::~MenuInstalacja() { zwolnij(); }
+
+void MenuInstalacja::zwolnij()
 {
+    // The commands first: they use the windows and the list.
     delete polecenia.data();
     oknoProcesow.reset();
     procesy.reset();

@@ -69,6 +69,9 @@ struct MenuInstalacja {
     std::unique_ptr<ProcesyLista> procesy;
     std::unique_ptr<TFormProcesyLista> oknoProcesow;
     QPointer<MainMenuCommands> polecenia;  // a child of the main window
+
+private:
+    void zwolnij();
 };
 MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus);
 

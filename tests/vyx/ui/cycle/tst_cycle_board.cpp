@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QLabel>
 #include <QToolButton>
 #include <QWidget>
 
@@ -38,6 +39,39 @@ private slots:
         QCOMPARE(szczegoly, 2);
         kafelki.UsunKafelki();
         QVERIFY(scrollBox.findChildren<TVYXSimple2*>().isEmpty());
+    }
+
+    // What the cycle sets reaches the widget, and the widget's own clicks still show
+    // their change afterwards.
+    void widzetPokazujeZmianyCyklu()
+    {
+        QWidget scrollBox;
+        ListaWPamieci lista;
+        lista.wiersze.push_back(ListaWPamieci::wiersz(1, "hls2000"));
+        lista.otworz();
+        FabrykaKafelkowWidzetow fabryka(&scrollBox);
+        TablicaKafelkow kafelki(fabryka);
+        kafelki.ZbudujKafelki(lista, 1000, 248, 207);
+        auto* kafelek = dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(1));
+        QVERIFY(kafelek);
+        TVYXSimple2* w = kafelek->widzet();
+        const auto kolorNazwy = [w] { return w->EtykietaNazwa->palette().color(QPalette::WindowText); };
+
+        kafelek->setOnline(true);
+        QCOMPARE(kolorNazwy(), QColor(0, 255, 0));
+
+        TDaneBiezace dane;
+        dane.IdLoggera = 1;
+        dane.TypUrzadzenia = QStringLiteral("hls2000");
+        dane.StatusTransmisji = 200;
+        kafelek->odswiez(dane);
+        QCOMPARE(kolorNazwy(), QColor(Qt::white));
+        QVERIFY(!w->PanelAlarmu->isHidden());
+        QVERIFY(w->PanelWartosci->isHidden());
+
+        w->IkonaWykresu->click();
+        QVERIFY(!w->PanelWykresu->isHidden());
+        QVERIFY(w->PanelAlarmu->isHidden());
     }
 };
 
