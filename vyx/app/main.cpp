@@ -69,6 +69,24 @@ int main(int argc, char** argv)
             w.moznaZamknacBaze = [form] { return form->state().moznaZamknacBaze; };
             polling->cykl().setOkno(w);
             polling->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
+            // The menu's modal windows stop the traffic around them and then reopen the
+            // list and rebuild the tiles of this cycle.
+            if (menu.polecenia) {
+                vyx::SterowanieTransmisja& s = menu.polecenia->sterowanie();
+                s.listaAktywnychPusta = [&polling] { return !polling || polling->listaPusta(); };
+                s.odswiezListeAktywnych = [&polling] {
+                    if (polling)
+                        polling->odswiezListe();
+                };
+                s.usunKafelki = [&polling] {
+                    if (polling)
+                        polling->usunKafelki();
+                };
+                s.zbudujKafelki = [&polling] {
+                    if (polling)
+                        polling->zbudujKafelki();
+                };
+            }
         }
         form->onClose = [previous = form->onClose, &menu, &tiles, &polling] {
             if (previous)

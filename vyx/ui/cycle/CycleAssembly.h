@@ -11,11 +11,13 @@ class Tdm1;
 
 namespace vyx {
 
-class FabrykaKafelkow;
+class FabrykaKafelkowNaModelu;
 class FabrykaWatkowVyx;
 class ListaSterownikowZapytanie;
 class TablicaKafelkow;
+class Tdm1Nazwy;
 class Tdm1Sterowniki;
+class Tdm1Zdarzenia;
 
 // The polling cycle as the program puts it together on the main database module and
 // the bus master: the active-controller list on Tdm1.IBQuerySterownikiMonitor, the tile
@@ -29,9 +31,11 @@ class Tdm1Sterowniki;
 class ZestawCyklu {
 public:
     // `kafelki`: the tile maker (FabrykaKafelkowWidzetow on the tile scroll box);
-    // none: tiles without widgets (FabrykaKafelkowModelu).
+    // none: tiles without widgets (FabrykaKafelkowModelu). Either way the tiles refresh
+    // with the database's hooks (controller settings, alarm texts and open alarms, names),
+    // the process-deviation alarm settings read from the database and the network mode.
     ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning,
-                OpcjeCyklu opcje = {}, FabrykaKafelkow* kafelki = nullptr);
+                OpcjeCyklu opcje = {}, FabrykaKafelkowNaModelu* kafelki = nullptr);
     ~ZestawCyklu();
     ZestawCyklu(const ZestawCyklu&) = delete;
     ZestawCyklu& operator=(const ZestawCyklu&) = delete;
@@ -41,17 +45,31 @@ public:
     void uruchom(QTimer& timerMain, int szerokoscPanelu = 1000, int szerokoscKafelka = 200,
                  int wysokoscKafelka = 150);
 
+    // What stopping the traffic around a modal window needs of the cycle: whether the
+    // active-controller list is empty, the list reopened at its current row, the tiles
+    // removed and built again (for the panel and tile size given to uruchom).
+    bool listaPusta() const;
+    void odswiezListe();
+    void usunKafelki();
+    void zbudujKafelki();
+
     PollingCycle& cykl() { return *m_cykl; }
     TablicaKafelkow& kafelki() { return *m_kafelki; }
     ListaSterownikowZapytanie& lista() { return *m_lista; }
 
 private:
-    std::unique_ptr<FabrykaKafelkow> m_wlasneKafelki;
+    // The tiles' hooks come before the tiles: they go after them.
+    std::unique_ptr<FabrykaKafelkowNaModelu> m_wlasneKafelki;
+    std::unique_ptr<Tdm1Sterowniki> m_sterowniki;
+    std::unique_ptr<Tdm1Zdarzenia> m_zdarzenia;
+    std::unique_ptr<Tdm1Nazwy> m_nazwy;
     std::unique_ptr<ListaSterownikowZapytanie> m_lista;
     std::unique_ptr<TablicaKafelkow> m_kafelki;
     std::unique_ptr<FabrykaWatkowVyx> m_watki;
-    std::unique_ptr<Tdm1Sterowniki> m_sterowniki;
     std::unique_ptr<PollingCycle> m_cykl;
+    int m_szerokoscPanelu = 1000;
+    int m_szerokoscKafelka = 200;
+    int m_wysokoscKafelka = 150;
 };
 
 }  // namespace vyx

@@ -60,14 +60,21 @@ private:
     KafelekModel m_model;
 };
 
-class FabrykaKafelkowModelu final : public FabrykaKafelkow {
+// A maker of tiles over the controller tile's model; its tiles refresh with `ustawienia`
+// (kept by reference: the maker outlives its tiles).
+class FabrykaKafelkowNaModelu : public FabrykaKafelkow {
 public:
-    explicit FabrykaKafelkowModelu(UstawieniaKafelkow ustawienia = {}) : ustawienia(std::move(ustawienia)) {}
+    explicit FabrykaKafelkowNaModelu(UstawieniaKafelkow u = {}) : ustawienia(std::move(u)) {}
+    UstawieniaKafelkow ustawienia;
+};
+
+class FabrykaKafelkowModelu final : public FabrykaKafelkowNaModelu {
+public:
+    explicit FabrykaKafelkowModelu(UstawieniaKafelkow u = {}) : FabrykaKafelkowNaModelu(std::move(u)) {}
     std::unique_ptr<KafelekCyklu> utworz(const OpisKafelka& opis) override
     {
         return std::make_unique<KafelekModelu>(opis, ustawienia);
     }
-    UstawieniaKafelkow ustawienia;
 };
 
 }  // namespace vyx

@@ -27,7 +27,7 @@ void KafelekWidzetu::przesun(int left, int top)
 }
 
 FabrykaKafelkowWidzetow::FabrykaKafelkowWidzetow(QWidget* scrollBox, UstawieniaKafelkow u)
-    : ustawienia(std::move(u)), m_scrollBox(scrollBox)
+    : FabrykaKafelkowNaModelu(std::move(u)), m_scrollBox(scrollBox)
 {
 }
 

@@ -33,14 +33,13 @@ private:
 
 // Makes the tile widgets on the scroll box and wires their chart and detail buttons
 // (PokazWykresKafelka, PokazSzczegolyKafelka) with the controller's ID_LOGGER.
-class FabrykaKafelkowWidzetow final : public FabrykaKafelkow {
+class FabrykaKafelkowWidzetow final : public FabrykaKafelkowNaModelu {
 public:
     FabrykaKafelkowWidzetow(QWidget* scrollBox, UstawieniaKafelkow ustawienia = {});
     std::unique_ptr<KafelekCyklu> utworz(const OpisKafelka& opis) override;
 
     std::function<void(int idLoggera)> pokazWykresKafelka;
     std::function<void(int idLoggera)> pokazSzczegolyKafelka;
-    UstawieniaKafelkow ustawienia;
 
 private:
     QWidget* m_scrollBox;

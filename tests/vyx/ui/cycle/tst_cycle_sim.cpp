@@ -19,6 +19,7 @@
 #include "vyx/ui/cycle/Tdm1CycleDatabase.h"
 #include "vyx/ui/cycle/ThreadFactory.h"
 #include "vyx/ui/cycle/TileBoard.h"
+#include "vyx/ui/cycle/TileModelAdapter.h"
 
 using namespace vyx;
 
@@ -279,7 +280,8 @@ private slots:
         QCOMPARE(wiersze("select ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID", 10).size(), 1);
     }
 
-    // The cycle as the program body makes it, on the main window's timer.
+    // The cycle as the program body makes it, on the main window's timer: its tiles
+    // refresh with the database's hooks, so a controller's alarm is recorded.
     void zestawProgramu()
     {
         {
@@ -288,10 +290,17 @@ private slots:
         }
         sim::SimBus bus;
         bus.addDevice(2, sim::createPersonality("hls2000"));
+        bus.withDevice<sim::HlsPersonality>(2, [](sim::HlsPersonality& d) { d.state().alarm = 5; });
         TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
         std::atomic<bool> breakTransmit{false};
         std::atomic<int> tx{0};
-        ZestawCyklu zestaw(*m_dm, kom, breakTransmit, tx);
+        FabrykaKafelkowModelu fabryka;
+        ZestawCyklu zestaw(*m_dm, kom, breakTransmit, tx, {}, &fabryka);
+        const auto alarmy = [this] {
+            db::Query q(m_dm->IBTransactionGet, {"select count(*) from ALARM_EVENTS where ID_LOGGER = 2"});
+            q.open();
+            return q.field(0).toInt();
+        };
         QTimer timerMain;
         const QDateTime przed = czasyOdczytu().value(2);
         zestaw.uruchom(timerMain);
@@ -299,9 +308,26 @@ private slots:
         QCOMPARE(timerMain.interval(), 1200);
         QCOMPARE(zestaw.kafelki().liczbaKafelkow(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(czasyOdczytu().value(2) != przed && tx.load() == 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(alarmy() > 0, 5000);
         breakTransmit = true;
         timerMain.stop();
         QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 5000);
+
+        // A modal window changed the active controllers: the list and tiles follow.
+        const auto aktywne = [this](const char* warunek) {
+            db::Query q(m_dm->IBTransactionSet,
+                        {QStringLiteral("update LOGGERS set ACTIVE_STATUS = iif(%1, 1, 0)").arg(QLatin1String(warunek))});
+            QVERIFY(m_dm->WykonajZapis(q));
+        };
+        aktywne("ID_LOGGER in (2, 3)");
+        zestaw.odswiezListe();
+        zestaw.usunKafelki();
+        zestaw.zbudujKafelki();
+        QCOMPARE(zestaw.kafelki().liczbaKafelkow(), 2);
+        QVERIFY(!zestaw.listaPusta());
+        aktywne("1 = 0");
+        zestaw.odswiezListe();
+        QVERIFY(zestaw.listaPusta());
     }
 };
 
