@@ -115,10 +115,7 @@ QByteArray HlsPersonality::block(std::uint8_t id) const
 
 void HlsPersonality::setClockFromFields(int year, int month, int day, int hour, int minute, int second)
 {
-    const QDate date(2000 + year, month, day);
-    const QTime time(hour, minute, second);
-    if (date.isValid() && time.isValid())
-        state_.clock.set(QDateTime(date, time), state_.clock.running());
+    state_.clock.setFromFields(year, month, day, hour, minute, second);
     ++clockWrites_;
 }
 

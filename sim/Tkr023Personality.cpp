@@ -62,10 +62,8 @@ QByteArray Tkr023Personality::reply(const Request& r)
     }
     if (r.letter == 'G' && r.subCommand == 0x06 && r.data.size() >= 6) {
         const QByteArray& in = r.data;
-        const QDate date(2000 + byteAt(in, 0), byteAt(in, 1), byteAt(in, 2));
-        const QTime time(byteAt(in, 3), byteAt(in, 4), byteAt(in, 5));
-        if (date.isValid() && time.isValid())
-            state_.clock.set(QDateTime(date, time), state_.clock.running());
+        state_.clock.setFromFields(byteAt(in, 0), byteAt(in, 1), byteAt(in, 2), byteAt(in, 3), byteAt(in, 4),
+                                   byteAt(in, 5));
         ++clockWrites_;
         return bus::buildFrame(r.address, 'G', 0x06, in.left(6));
     }
