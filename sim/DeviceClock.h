@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <QDateTime>
+#include <QJsonObject>
 
 namespace sim {
 
@@ -29,6 +30,12 @@ public:
         const QTime time(hour, minute, second);
         if (date.isValid() && time.isValid())
             moveTo(QDateTime(date, time));
+    }
+    // A scenario's "clock" (ISO date and time) and "clockRuns"; nothing without "clock".
+    void configure(const QJsonObject& state)
+    {
+        if (state.contains("clock"))
+            set(QDateTime::fromString(state.value("clock").toString(), Qt::ISODate), state.value("clockRuns").toBool());
     }
     QDateTime now() const
     {

@@ -241,8 +241,7 @@ QByteArray HlsPersonality::reply(const Request& r)
 void HlsPersonality::configure(const QJsonObject& j)
 {
     State& s = state_;
-    if (j.contains("clock"))
-        s.clock.set(QDateTime::fromString(j.value("clock").toString(), Qt::ISODate), j.value("clockRuns").toBool());
+    s.clock.configure(j);
     const auto num = [&](const char* key, int& field) { field = j.value(QLatin1String(key)).toInt(field); };
     num("chamber", s.chamber);
     num("core", s.core);

@@ -80,8 +80,7 @@ QByteArray Prek50Personality::reply(const Request& r)
 void Prek50Personality::configure(const QJsonObject& j)
 {
     State& s = state_;
-    if (j.contains("clock"))
-        s.clock.set(QDateTime::fromString(j.value("clock").toString(), Qt::ISODate), j.value("clockRuns").toBool());
+    s.clock.configure(j);
     s.status = j.value("status").toInt(s.status);
     const QJsonArray values = j.value("values").toArray();
     for (int i = 0; i < values.size() && i < 3; ++i)

@@ -73,8 +73,7 @@ QByteArray Tkr023Personality::reply(const Request& r)
 void Tkr023Personality::configure(const QJsonObject& j)
 {
     State& s = state_;
-    if (j.contains("clock"))
-        s.clock.set(QDateTime::fromString(j.value("clock").toString(), Qt::ISODate), j.value("clockRuns").toBool());
+    s.clock.configure(j);
     s.chamber = j.value("chamber").toInt(s.chamber);
     s.core = j.value("core").toInt(s.core);
     s.running = j.value("running").toBool(s.running);
