@@ -44,13 +44,7 @@ QByteArray HlsPersonality::currentValues(std::uint8_t address)
 {
     const State& s = state_;
     QByteArray d(64 - bus::kFrameOverhead, '\0');
-    const QDateTime now = s.clock.now();
-    put8(d, 5, now.date().year() - 2000);
-    put8(d, 6, now.date().month());
-    put8(d, 7, now.date().day());
-    put8(d, 8, now.time().hour());
-    put8(d, 9, now.time().minute());
-    put8(d, 10, now.time().second());
+    putDateTime(d, 5, s.clock.now());
     put16(d, 11, s.chamber);
     put16(d, 13, s.core);
     put8(d, 15, s.humidity);

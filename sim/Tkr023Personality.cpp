@@ -17,15 +17,9 @@ QByteArray Tkr023Personality::reply(const Request& r)
     const State& s = state_;
     if (r.letter == 'F' && r.subCommand == 0x00) {
         QByteArray d(62 - bus::kFrameOverhead, '\0');
-        const QDateTime now = s.clock.now();
         put16(d, 5, s.chamber);
         put16(d, 7, s.core);
-        put8(d, 9, now.date().year() - 2000);
-        put8(d, 10, now.date().month());
-        put8(d, 11, now.date().day());
-        put8(d, 12, now.time().hour());
-        put8(d, 13, now.time().minute());
-        put8(d, 14, now.time().second());
+        putDateTime(d, 9, s.clock.now());
         put8(d, 15, s.program);
         put8(d, 16, s.cycle);
         put8(d, 17, s.step);
