@@ -116,11 +116,8 @@ void HlsPersonality::setClockFromFields(int year, int month, int day, int hour, 
 QByteArray HlsPersonality::identifierData() const
 {
     QByteArray data;
-    for (const QByteArray& text : state_.identifiers) {
-        QByteArray field = text.left(16);
-        field.append(16 - field.size(), '\0');
-        data.append(field);
-    }
+    for (const QByteArray& text : state_.identifiers)
+        data.append(text.leftJustified(16, '\0', true));
     return data;
 }
 
@@ -147,9 +144,7 @@ QByteArray HlsPersonality::runInner(const QByteArray& inner)
     } else if (letter == 'D' && id == 0x25 && data.size() >= 4) {
         const qint64 address = static_cast<qint64>(byteAt(data, 0)) << 24 | byteAt(data, 1) << 16
                                | byteAt(data, 2) << 8 | byteAt(data, 3);
-        answer = QByteArray(kPageSize, '\xFF');
-        const QByteArray stored = flash_.mid(address, kPageSize);
-        answer.replace(0, stored.size(), stored);
+        answer = flash_.mid(address, kPageSize).leftJustified(kPageSize, '\xFF');
         ++flashReads_;
     } else if (letter == 'F') {
         answer = block(id);
@@ -184,11 +179,8 @@ QByteArray HlsPersonality::reply(const Request& r)
             put16(d, 12, state_.readPage);
             return bus::buildFrame(r.address, 'F', 0x01, d);
         }
-        case 0x0B: {
-            QByteArray d = state_.stepText.left(21);
-            d.append(21 - d.size(), '\0');
-            return bus::buildFrame(r.address, 'F', 0x0B, d);
-        }
+        case 0x0B:
+            return bus::buildFrame(r.address, 'F', 0x0B, state_.stepText.leftJustified(21, '\0', true));
         case 0x0C: {
             QByteArray d;
             for (int v : state_.digitalId)
@@ -225,9 +217,8 @@ QByteArray HlsPersonality::reply(const Request& r)
             ++acknowledged_;
             return bus::buildFrame(r.address, 'D', 0x02, in.left(3));
         }
-        QByteArray content = state_.pages.count(page) ? state_.pages.at(page).left(kPageSize) : QByteArray();
-        content.append(kPageSize - content.size(), '\xFF');
-        return bus::buildFrame(r.address, 'D', 0x01, in.left(3) + content);
+        const QByteArray stored = state_.pages.count(page) ? state_.pages.at(page) : QByteArray();
+        return bus::buildFrame(r.address, 'D', 0x01, in.left(3) + stored.leftJustified(kPageSize, '\xFF', true));
     }
     return {};
 }

@@ -44,15 +44,13 @@ QByteArray Tkr023Personality::reply(const Request& r)
         return bus::buildFrame(r.address, 'F', 0x04, d);
     }
     if (r.letter == 'F' && r.subCommand == 0x0A) {
-        QByteArray d = s.description.left(42);
-        d.append(43 - d.size(), '\0');
-        return bus::buildFrame(r.address, 'F', 0x0A, d);
+        // Up to 42 bytes of text, always ending in a 0.
+        return bus::buildFrame(r.address, 'F', 0x0A, s.description.left(42).leftJustified(43, '\0'));
     }
     if (r.letter == 'F' && r.subCommand == 0x02 && r.data.size() >= 2) {
         const int page = byteAt(r.data, 0) << 8 | byteAt(r.data, 1);
-        QByteArray content = s.pages.count(page) ? s.pages.at(page).left(45) : QByteArray();
-        content.append(45 - content.size(), '\xFF');
-        return bus::buildFrame(r.address, 'F', 0x02, r.data.left(2) + content);
+        const QByteArray stored = s.pages.count(page) ? s.pages.at(page) : QByteArray();
+        return bus::buildFrame(r.address, 'F', 0x02, r.data.left(2) + stored.leftJustified(45, '\xFF', true));
     }
     if (r.letter == 'G' && r.subCommand == 0x06 && r.data.size() >= 6) {
         const QByteArray& in = r.data;
