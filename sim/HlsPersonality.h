@@ -53,6 +53,7 @@ class HlsPersonality final : public Personality {
 public:
     explicit HlsPersonality(const QString& model = QStringLiteral("hls2000"));
 
+    // The models it plays; each is a device family of scenarios of its own.
     static QStringList models();
 
     QString family() const override { return model_; }
