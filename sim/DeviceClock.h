@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include <QDateTime>
+#include <QJsonObject>
 
 namespace sim {
 
@@ -18,6 +19,23 @@ public:
         time_ = time;
         running_ = running;
         setAt_ = std::chrono::steady_clock::now();
+    }
+    // Sets the time and leaves the clock running or stopped as it was.
+    void moveTo(const QDateTime& time) { set(time, running_); }
+    // A controller's clock write: year - 2000, month, day, hour, minute, second.
+    // Fields that make no valid date and time leave the clock as it is.
+    void setFromFields(int yearsSince2000, int month, int day, int hour, int minute, int second)
+    {
+        const QDate date(2000 + yearsSince2000, month, day);
+        const QTime time(hour, minute, second);
+        if (date.isValid() && time.isValid())
+            moveTo(QDateTime(date, time));
+    }
+    // A scenario's "clock" (ISO date and time) and "clockRuns"; nothing without "clock".
+    void configure(const QJsonObject& state)
+    {
+        if (state.contains("clock"))
+            set(QDateTime::fromString(state.value("clock").toString(), Qt::ISODate), state.value("clockRuns").toBool());
     }
     QDateTime now() const
     {

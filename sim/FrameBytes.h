@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QByteArray>
+#include <QDateTime>
 
 #include "common/bus/Frame.h"
 
@@ -30,6 +31,17 @@ inline void put32(QByteArray& data, int frameOffset, std::int32_t v)
     const auto u = static_cast<std::uint32_t>(v);
     for (int i = 0; i < 4; ++i)
         put8(data, frameOffset + i, static_cast<int>(u >> (24 - 8 * i)));
+}
+
+// Six bytes: year - 2000, month, day, hour, minute, second.
+inline void putDateTime(QByteArray& data, int frameOffset, const QDateTime& t)
+{
+    put8(data, frameOffset, t.date().year() - 2000);
+    put8(data, frameOffset + 1, t.date().month());
+    put8(data, frameOffset + 2, t.date().day());
+    put8(data, frameOffset + 3, t.time().hour());
+    put8(data, frameOffset + 4, t.time().minute());
+    put8(data, frameOffset + 5, t.time().second());
 }
 
 }  // namespace sim::frame_bytes

@@ -170,9 +170,7 @@ HlsPageBuilder& HlsPageBuilder::raw(const QByteArray& bytes)
 
 QByteArray HlsPageBuilder::page() const
 {
-    QByteArray p = bytes_.left(kPageSize);
-    p.append(QByteArray(kPageSize - p.size(), char(0xFF)));
-    return p;
+    return bytes_.leftJustified(kPageSize, char(0xFF), true);
 }
 
 }  // namespace sim

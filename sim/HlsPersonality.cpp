@@ -44,13 +44,7 @@ QByteArray HlsPersonality::currentValues(std::uint8_t address)
 {
     const State& s = state_;
     QByteArray d(64 - bus::kFrameOverhead, '\0');
-    const QDateTime now = s.clock.now();
-    put8(d, 5, now.date().year() - 2000);
-    put8(d, 6, now.date().month());
-    put8(d, 7, now.date().day());
-    put8(d, 8, now.time().hour());
-    put8(d, 9, now.time().minute());
-    put8(d, 10, now.time().second());
+    putDateTime(d, 5, s.clock.now());
     put16(d, 11, s.chamber);
     put16(d, 13, s.core);
     put8(d, 15, s.humidity);
@@ -115,21 +109,15 @@ QByteArray HlsPersonality::block(std::uint8_t id) const
 
 void HlsPersonality::setClockFromFields(int year, int month, int day, int hour, int minute, int second)
 {
-    const QDate date(2000 + year, month, day);
-    const QTime time(hour, minute, second);
-    if (date.isValid() && time.isValid())
-        state_.clock.set(QDateTime(date, time), state_.clock.running());
+    state_.clock.setFromFields(year, month, day, hour, minute, second);
     ++clockWrites_;
 }
 
 QByteArray HlsPersonality::identifierData() const
 {
     QByteArray data;
-    for (const QByteArray& text : state_.identifiers) {
-        QByteArray field = text.left(16);
-        field.append(16 - field.size(), '\0');
-        data.append(field);
-    }
+    for (const QByteArray& text : state_.identifiers)
+        data.append(text.leftJustified(16, '\0', true));
     return data;
 }
 
@@ -156,9 +144,7 @@ QByteArray HlsPersonality::runInner(const QByteArray& inner)
     } else if (letter == 'D' && id == 0x25 && data.size() >= 4) {
         const qint64 address = static_cast<qint64>(byteAt(data, 0)) << 24 | byteAt(data, 1) << 16
                                | byteAt(data, 2) << 8 | byteAt(data, 3);
-        answer = QByteArray(kPageSize, '\xFF');
-        const QByteArray stored = flash_.mid(address, kPageSize);
-        answer.replace(0, stored.size(), stored);
+        answer = flash_.mid(address, kPageSize).leftJustified(kPageSize, '\xFF');
         ++flashReads_;
     } else if (letter == 'F') {
         answer = block(id);
@@ -193,11 +179,8 @@ QByteArray HlsPersonality::reply(const Request& r)
             put16(d, 12, state_.readPage);
             return bus::buildFrame(r.address, 'F', 0x01, d);
         }
-        case 0x0B: {
-            QByteArray d = state_.stepText.left(21);
-            d.append(21 - d.size(), '\0');
-            return bus::buildFrame(r.address, 'F', 0x0B, d);
-        }
+        case 0x0B:
+            return bus::buildFrame(r.address, 'F', 0x0B, state_.stepText.leftJustified(21, '\0', true));
         case 0x0C: {
             QByteArray d;
             for (int v : state_.digitalId)
@@ -234,9 +217,8 @@ QByteArray HlsPersonality::reply(const Request& r)
             ++acknowledged_;
             return bus::buildFrame(r.address, 'D', 0x02, in.left(3));
         }
-        QByteArray content = state_.pages.count(page) ? state_.pages.at(page).left(kPageSize) : QByteArray();
-        content.append(kPageSize - content.size(), '\xFF');
-        return bus::buildFrame(r.address, 'D', 0x01, in.left(3) + content);
+        const QByteArray stored = state_.pages.count(page) ? state_.pages.at(page) : QByteArray();
+        return bus::buildFrame(r.address, 'D', 0x01, in.left(3) + stored.leftJustified(kPageSize, '\xFF', true));
     }
     return {};
 }
@@ -244,8 +226,7 @@ QByteArray HlsPersonality::reply(const Request& r)
 void HlsPersonality::configure(const QJsonObject& j)
 {
     State& s = state_;
-    if (j.contains("clock"))
-        s.clock.set(QDateTime::fromString(j.value("clock").toString(), Qt::ISODate), j.value("clockRuns").toBool());
+    s.clock.configure(j);
     const auto num = [&](const char* key, int& field) { field = j.value(QLatin1String(key)).toInt(field); };
     num("chamber", s.chamber);
     num("core", s.core);

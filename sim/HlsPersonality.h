@@ -53,6 +53,7 @@ class HlsPersonality final : public Personality {
 public:
     explicit HlsPersonality(const QString& model = QStringLiteral("hls2000"));
 
+    // The models it plays; each is a device family of scenarios of its own.
     static QStringList models();
 
     QString family() const override { return model_; }
@@ -113,7 +114,7 @@ public:
 
     // The state byte (0 stop, 1 stopped after a process, 2.. running).
     void setState(std::uint8_t state1) { state_.state1 = state1; }
-    void setClock(const QDateTime& when) { state_.clock.set(when, state_.clock.running()); }
+    void setClock(const QDateTime& when) { state_.clock.moveTo(when); }
     QDateTime clock() const { return state_.clock.now(); }
 
     // Inner data blocks the controller answers reads with / received by writes.

@@ -70,11 +70,6 @@ int MemoryPort::write(const QByteArray& bytes)
     return static_cast<int>(part.size());
 }
 
-bool MemoryPort::writeChar(char c)
-{
-    return write(QByteArray(1, c)) == 1;
-}
-
 int MemoryPort::read(char* buffer, int n)
 {
     if (!open_)

@@ -34,7 +34,6 @@ public:
     bool purge() override;
     int bytesAvailable() override { return static_cast<int>(input_.size()); }
     int write(const QByteArray& bytes) override;
-    bool writeChar(char c) override;
     using bus::Port::read;
     int read(char* buffer, int n) override;
     bool setRts(bool on) override;

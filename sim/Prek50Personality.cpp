@@ -68,9 +68,8 @@ QByteArray Prek50Personality::reply(const Request& r)
         QByteArray content;
         for (int i = 0; i < kRecordsPerPage; ++i) {
             const size_t n = static_cast<size_t>(page * kRecordsPerPage + i);
-            QByteArray rec = n < s.records.size() ? s.records[n].left(kRecord) : QByteArray();
-            rec.append(kRecord - rec.size(), '\xFF');
-            content.append(rec);
+            const QByteArray stored = n < s.records.size() ? s.records[n] : QByteArray();
+            content.append(stored.leftJustified(kRecord, '\xFF', true));
         }
         return bus::buildFrame(r.address, 'D', 0x01, r.data.left(4) + content);
     }
@@ -80,8 +79,7 @@ QByteArray Prek50Personality::reply(const Request& r)
 void Prek50Personality::configure(const QJsonObject& j)
 {
     State& s = state_;
-    if (j.contains("clock"))
-        s.clock.set(QDateTime::fromString(j.value("clock").toString(), Qt::ISODate), j.value("clockRuns").toBool());
+    s.clock.configure(j);
     s.status = j.value("status").toInt(s.status);
     const QJsonArray values = j.value("values").toArray();
     for (int i = 0; i < values.size() && i < 3; ++i)

@@ -17,15 +17,9 @@ QByteArray Tkr023Personality::reply(const Request& r)
     const State& s = state_;
     if (r.letter == 'F' && r.subCommand == 0x00) {
         QByteArray d(62 - bus::kFrameOverhead, '\0');
-        const QDateTime now = s.clock.now();
         put16(d, 5, s.chamber);
         put16(d, 7, s.core);
-        put8(d, 9, now.date().year() - 2000);
-        put8(d, 10, now.date().month());
-        put8(d, 11, now.date().day());
-        put8(d, 12, now.time().hour());
-        put8(d, 13, now.time().minute());
-        put8(d, 14, now.time().second());
+        putDateTime(d, 9, s.clock.now());
         put8(d, 15, s.program);
         put8(d, 16, s.cycle);
         put8(d, 17, s.step);
@@ -50,22 +44,18 @@ QByteArray Tkr023Personality::reply(const Request& r)
         return bus::buildFrame(r.address, 'F', 0x04, d);
     }
     if (r.letter == 'F' && r.subCommand == 0x0A) {
-        QByteArray d = s.description.left(42);
-        d.append(43 - d.size(), '\0');
-        return bus::buildFrame(r.address, 'F', 0x0A, d);
+        // Up to 42 bytes of text, always ending in a 0.
+        return bus::buildFrame(r.address, 'F', 0x0A, s.description.left(42).leftJustified(43, '\0'));
     }
     if (r.letter == 'F' && r.subCommand == 0x02 && r.data.size() >= 2) {
         const int page = byteAt(r.data, 0) << 8 | byteAt(r.data, 1);
-        QByteArray content = s.pages.count(page) ? s.pages.at(page).left(45) : QByteArray();
-        content.append(45 - content.size(), '\xFF');
-        return bus::buildFrame(r.address, 'F', 0x02, r.data.left(2) + content);
+        const QByteArray stored = s.pages.count(page) ? s.pages.at(page) : QByteArray();
+        return bus::buildFrame(r.address, 'F', 0x02, r.data.left(2) + stored.leftJustified(45, '\xFF', true));
     }
     if (r.letter == 'G' && r.subCommand == 0x06 && r.data.size() >= 6) {
         const QByteArray& in = r.data;
-        const QDate date(2000 + byteAt(in, 0), byteAt(in, 1), byteAt(in, 2));
-        const QTime time(byteAt(in, 3), byteAt(in, 4), byteAt(in, 5));
-        if (date.isValid() && time.isValid())
-            state_.clock.set(QDateTime(date, time), state_.clock.running());
+        state_.clock.setFromFields(byteAt(in, 0), byteAt(in, 1), byteAt(in, 2), byteAt(in, 3), byteAt(in, 4),
+                                   byteAt(in, 5));
         ++clockWrites_;
         return bus::buildFrame(r.address, 'G', 0x06, in.left(6));
     }
@@ -75,8 +65,7 @@ QByteArray Tkr023Personality::reply(const Request& r)
 void Tkr023Personality::configure(const QJsonObject& j)
 {
     State& s = state_;
-    if (j.contains("clock"))
-        s.clock.set(QDateTime::fromString(j.value("clock").toString(), Qt::ISODate), j.value("clockRuns").toBool());
+    s.clock.configure(j);
     s.chamber = j.value("chamber").toInt(s.chamber);
     s.core = j.value("core").toInt(s.core);
     s.running = j.value("running").toBool(s.running);

@@ -66,7 +66,7 @@ public:
     // Writes the whole buffer; returns the count written (short on an error).
     virtual int write(const QByteArray& bytes) = 0;
     // Sends one character; false when it could not be sent.
-    virtual bool writeChar(char c) = 0;
+    virtual bool writeChar(char c) { return write(QByteArray(1, c)) == 1; }
     // Reads up to n bytes within the read time-outs; -1 on an error.
     virtual int read(char* buffer, int n) = 0;
     QByteArray read(int n);

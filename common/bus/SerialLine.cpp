@@ -193,11 +193,6 @@ int SerialLine::write(const QByteArray& bytes)
     return done;
 }
 
-bool SerialLine::writeChar(char c)
-{
-    return write(QByteArray(1, c)) == 1;
-}
-
 int SerialLine::read(char* buffer, int n)
 {
     if (fd_ < 0)

@@ -35,7 +35,6 @@ public:
     bool purge() override;
     int bytesAvailable() override;
     int write(const QByteArray& bytes) override;
-    bool writeChar(char c) override;
     using Port::read;
     int read(char* buffer, int n) override;
 

@@ -121,11 +121,6 @@ constexpr ByteMap kKodujLatin2 = ByteMap::withPairs({
 constexpr ByteMap kKodujCyrylica = makeKodujCyrylica();
 constexpr ByteMap kDekodujCyrylica = makeDekodujCyrylica();
 
-CodePage ansiPageOf(int tryb)
-{
-    return tryb == Cyrylica ? CodePage::Windows1251 : CodePage::Windows1250;
-}
-
 }  // namespace
 
 const ByteMap& mapKodujCyrylica() { return kKodujCyrylica; }
@@ -143,6 +138,11 @@ QByteArray DekodujPolska(const QByteArray& device) { return kDekodujPolska.apply
 QByteArray KodujPC852(const QByteArray& ansi1250) { return kKodujPC852.apply(ansi1250); }
 QByteArray DekodujPC852(const QByteArray& device) { return kDekodujPC852.apply(device); }
 QByteArray KodujLatin2(const QByteArray& ansi1250) { return kKodujLatin2.apply(ansi1250); }
+
+CodePage ansiPageOf(int tryb)
+{
+    return tryb == Cyrylica ? CodePage::Windows1251 : CodePage::Windows1250;
+}
 
 int trybKodowaniaZJezyka(int languageSetting)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/text/ByteMap.h"
+#include "common/text/Charsets.h"
 
 // Conversions between the PC's ANSI texts (Windows-1251 for Cyrillic names,
 // Windows-1250 for Polish and Slovak ones) and the 8-bit pages of the
@@ -43,6 +44,10 @@ QByteArray dekodujWgTrybu(int tryb, const QByteArray& device);
 // The same with the process-wide selector.
 QByteArray kodujWgTrybu(const QByteArray& ansi);
 QByteArray dekodujWgTrybu(const QByteArray& device);
+
+// The PC's ANSI page of the names under a selector: Windows-1251 for 1
+// (Cyrillic), else Windows-1250.
+CodePage ansiPageOf(int tryb);
 
 // A name of the program (Unicode) as the device bytes of `tryb`: through the
 // ANSI page of the selector (Windows-1251 for 1, else Windows-1250), then the

@@ -58,11 +58,6 @@ ByteMap makeDekodujPC852()
     return map;
 }
 
-CodePage ansiPageOf(int strona)
-{
-    return strona == Cyrylica ? CodePage::Windows1251 : CodePage::Windows1250;
-}
-
 }  // namespace
 
 const ByteMap& mapKodujPolska() { return kKodujPolska; }

@@ -28,6 +28,18 @@ private slots:
                  " \r\n" + date + "\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n");
     }
 
+    void upperCaseHexInFrameLines()
+    {
+        QTemporaryDir dir;
+        bus::FrameTrace trace(dir.filePath("trans.txt"));
+        trace.setEnabled(true);
+        trace.setUpperCaseHex(true);
+        const QDateTime at(QDate(2026, 3, 4), QTime(5, 6, 7));
+        trace.writeFrames(QByteArray::fromHex("01461c8a"), QByteArray::fromHex("ab"), 0, at);
+        const QByteArray date = text::DataCzasTekst(at).toLocal8Bit();
+        QCOMPARE(readAll(trace.filePath()), " \r\n" + date + "\r\n \r\n  M: 01 46 1C 8A    [4]\r\n  S: AB    [1] 0\r\n");
+    }
+
     void blockEntry()
     {
         QTemporaryDir dir;
