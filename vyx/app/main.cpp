@@ -15,6 +15,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/datalog/Tdm2.h"
 #include "vyx/ui/cycle/CycleAssembly.h"
 #include "vyx/ui/cycle/TileWidgetFactory.h"
 #include "vyx/ui/users/MainMenuCommands.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv)
     // menu, after the wait for the workers.
     std::unique_ptr<vyx::FabrykaKafelkowWidzetow> tiles;
     std::unique_ptr<vyx::ZestawCyklu> polling;
-    body.onRunning = [&menu, &tiles, &polling](vyxapp::ProgramBody& b) {
+    body.onRunning = [&menu, &tiles, &polling, &database](vyxapp::ProgramBody& b) {
         TMainForm* form = b.mainForm();
         if (!dm1 || !form)
             return;
@@ -63,8 +64,16 @@ int main(int argc, char** argv)
             o.przekazywanie.baud = s.main.AutSendBaud;
             QWidget* board = form->findChild<QWidget*>(QStringLiteral("Tiles"));
             tiles = std::make_unique<vyx::FabrykaKafelkowWidzetow>(board);
-            polling = std::make_unique<vyx::ZestawCyklu>(*dm1, *b.busMaster(), vyx::BreakTransmit,
-                                                         vyx::TX_ThreadsRunning, o, tiles.get());
+            polling = std::make_unique<vyx::ZestawCyklu>(
+                *dm1, *b.busMaster(), vyx::BreakTransmit, vyx::TX_ThreadsRunning, o, tiles.get(),
+                [&database] {
+                    if (Tdm2* d = database.datalogModule())
+                        d->Rozlacz();
+                },
+                [&database] {
+                    if (Tdm2* d = database.datalogModule())
+                        d->Polacz();
+                });
             vyx::OknoCyklu w;
             w.moznaZamknacBaze = [form] { return form->state().moznaZamknacBaze; };
             polling->cykl().setOkno(w);

@@ -20,7 +20,8 @@
 namespace vyx {
 
 ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit,
-                         std::atomic<int>& threadsRunning, OpcjeCyklu opcje, FabrykaKafelkowNaModelu* kafelki)
+                         std::atomic<int>& threadsRunning, OpcjeCyklu opcje, FabrykaKafelkowNaModelu* kafelki,
+                         std::function<void()> rozlaczDatalog, std::function<void()> polaczDatalog)
 {
     if (!kafelki) {
         m_wlasneKafelki = std::make_unique<FabrykaKafelkowModelu>();
@@ -41,7 +42,7 @@ ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& break
     m_watki = std::make_unique<FabrykaWatkowVyx>(port, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu());
     m_cykl = std::make_unique<PollingCycle>(*m_lista, *m_kafelki, *m_watki, breakTransmit, threadsRunning,
                                             std::move(opcje));
-    BazaCyklu baza = BazaCykluTdm1(dm);
+    BazaCyklu baza = BazaCykluTdm1(dm, std::move(rozlaczDatalog), std::move(polaczDatalog));
     Tdm1Sterowniki* sterowniki = m_sterowniki.get();
     baza.zapiszStanBiezacy = [sterowniki](const TDaneBiezace& d) { sterowniki->ZapiszStanBiezacy(d); };
     baza.czytajSterownik = [sterowniki](int id, TSterownikUstawienia& u) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "vyx/ui/cycle/PollingCycle.h"
@@ -34,8 +35,11 @@ public:
     // none: tiles without widgets (FabrykaKafelkowModelu). Either way the tiles refresh
     // with the database's hooks (controller settings, alarm texts and open alarms, names),
     // the process-deviation alarm settings read from the database and the network mode.
+    // `rozlaczDatalog` / `polaczDatalog`: the DATALOG module let go of and taken again
+    // around a reconnect of the main database.
     ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning,
-                OpcjeCyklu opcje = {}, FabrykaKafelkowNaModelu* kafelki = nullptr);
+                OpcjeCyklu opcje = {}, FabrykaKafelkowNaModelu* kafelki = nullptr,
+                std::function<void()> rozlaczDatalog = {}, std::function<void()> polaczDatalog = {});
     ~ZestawCyklu();
     ZestawCyklu(const ZestawCyklu&) = delete;
     ZestawCyklu& operator=(const ZestawCyklu&) = delete;
