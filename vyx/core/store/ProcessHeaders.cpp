@@ -40,10 +40,9 @@ int ProcessStore::insertHeader(const QVariantMap& columns)
 {
     // The key comes back from the insert itself: a generator read after the insert could
     // give the key of another connection's row.
-    QVariantList values;
-    const QString sql = insertText(QStringLiteral("PROCES_MAIN"), columns, values) + QStringLiteral(" returning ID_PROCES");
+    const QString sql = insertText(QStringLiteral("PROCES_MAIN"), columns.keys()) + QStringLiteral(" returning ID_PROCES");
     QVariantMap row;
-    if (!change(sql, values, &row) || row.value(QStringLiteral("ID_PROCES")).isNull())
+    if (!change(sql, columns.values(), &row) || row.value(QStringLiteral("ID_PROCES")).isNull())
         return -1;
     return row.value(QStringLiteral("ID_PROCES")).toInt();
 }

@@ -49,8 +49,7 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
     // once for each set of names.
     const QStringList names = columns.keys();
     if (names != m_sampleInsertColumns) {
-        QVariantList unused;
-        m_sampleInsertSql = insertText(QStringLiteral("PROCES_DATA_026"), columns, unused);
+        m_sampleInsertSql = insertText(QStringLiteral("PROCES_DATA_026"), names);
         m_sampleInsertColumns = names;
     }
     if (!change(m_sampleInsertSql, columns.values()))

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QStringList>
-#include <QVariantMap>
 #include <QVariant>
 
 #include "common/text/DelphiTime.h"
@@ -24,16 +23,11 @@ inline double serialOf(const QVariant& value)
 // A whole number, NULL when negative.
 inline QVariant nullWhenNegative(int value) { return value < 0 ? QVariant() : QVariant(value); }
 
-// "insert into TABLE (columns) values (?, ...)" for the named columns (names fixed by the
-// store, never from outside); their values are appended to values in the same order.
-inline QString insertText(const QString& table, const QVariantMap& columns, QVariantList& values)
+// "insert into TABLE (names) values (?, ...)" for the named columns (names fixed by the
+// store, never from outside); the values are bound in the same order.
+inline QString insertText(const QString& table, const QStringList& names)
 {
-    QStringList names, marks;
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        names << it.key();
-        marks << QStringLiteral("?");
-        values << it.value();
-    }
+    const QStringList marks(names.size(), QStringLiteral("?"));
     return QStringLiteral("insert into %1 (%2) values (%3)")
         .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
 }
