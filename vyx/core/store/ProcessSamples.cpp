@@ -89,10 +89,8 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces)
         const qint64 key = sampleKeyTime(st.asDateTime(1));
         const double ms = st.asDouble(4);
         const qint64 tenths = key * 10 + std::llround((ms - std::floor(ms)) * 10);
-        if (!found.isNull() && tenths != foundTenths) {
-            read.from = foundTenths / 10 + (foundTenths % 10 != 0 ? 1 : 0);
-            break;
-        }
+        if (!found.isNull() && tenths != foundTenths)
+            break;  // the samples of the time found are all read
         if (!st.isNull(2) && tenths % 10 == 0)
             read.keys.emplace(key, st.asInt(2));
         if (found.isNull() && !st.isNull(3)) {

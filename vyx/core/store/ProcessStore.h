@@ -21,7 +21,6 @@ namespace db {
 class Query;
 class Statement;
 class Transaction;
-class Error;
 }  // namespace db
 class TDataModule1;
 class Tdm1;
