@@ -164,21 +164,13 @@ std::optional<QVariantMap> ProcessStore::continueStoredStart(TwartZadaneHls& r, 
     return row;
 }
 
-bool ProcessStore::ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& r)
+bool ProcessStore::continueOrAddHeader(TwartZadaneHls& r, bool (*continues)(double, double),
+                                       const std::function<void(const QVariantMap&)>& continued,
+                                       const std::function<void(QVariantMap&)>& adding)
 {
     try {
-        if (continueStoredStart(r, hlsStartContinues)) {
-            if (const auto s = lastSample(r.idProcesu)) {
-                const int setCycle = s->value(QStringLiteral("SET_CYCL_MIN")).toInt();
-                r.cykl = s->value(QStringLiteral("CYCLE")).toInt();
-                r.minutaCyklu = s->value(QStringLiteral("CYCL_MIN")).toInt() + r.interwal;
-                r.faza = s->value(QStringLiteral("PHASE")).toInt();
-                r.zadaneGodziny = setCycle / 60;
-                r.zadaneMinuty = setCycle % 60;
-                r.zadanaTemp = qint16(s->value(QStringLiteral("SET_TEMPERATURE")).toInt());
-                r.zadanaWilgotnosc = s->value(QStringLiteral("SET_HUMIDITY")).toInt();
-                r.zadanaTempBar = qint16(s->value(QStringLiteral("SET_TEMP_BAR")).toInt());
-            }
+        if (const auto row = continueStoredStart(r, continues)) {
+            continued(*row);
             return true;
         }
     } catch (const db::Error& e) {
@@ -187,27 +179,38 @@ bool ProcessStore::ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& r)
         return false;
     }
     QVariantMap c = headerColumns(r);
+    if (adding)
+        adding(c);
     r.idProcesu = insertHeader(c);
     return r.idProcesu != -1;
 }
 
+bool ProcessStore::ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& r)
+{
+    return continueOrAddHeader(r, hlsStartContinues, [&](const QVariantMap&) {
+        if (const auto s = lastSample(r.idProcesu)) {
+            const int setCycle = s->value(QStringLiteral("SET_CYCL_MIN")).toInt();
+            r.cykl = s->value(QStringLiteral("CYCLE")).toInt();
+            r.minutaCyklu = s->value(QStringLiteral("CYCL_MIN")).toInt() + r.interwal;
+            r.faza = s->value(QStringLiteral("PHASE")).toInt();
+            r.zadaneGodziny = setCycle / 60;
+            r.zadaneMinuty = setCycle % 60;
+            r.zadanaTemp = qint16(s->value(QStringLiteral("SET_TEMPERATURE")).toInt());
+            r.zadanaWilgotnosc = s->value(QStringLiteral("SET_HUMIDITY")).toInt();
+            r.zadanaTempBar = qint16(s->value(QStringLiteral("SET_TEMP_BAR")).toInt());
+        }
+    });
+}
+
 bool ProcessStore::ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& r)
 {
-    try {
-        if (const auto row = continueStoredStart(r, qvex700StartContinues)) {
-            r.k2k5BezZamiany = row->value(QStringLiteral("QVEX700_K2K5_NOTSWAP")).toInt();
-            return true;
-        }
-    } catch (const db::Error& e) {
-        readFailed(kNewestByProgram, e.message());
-        r.idProcesu = -1;
-        return false;
-    }
-    QVariantMap c = headerColumns(r);
-    c[QStringLiteral("QVEX700_K2K5_NOTSWAP")] = 1;
-    r.k2k5BezZamiany = 1;
-    r.idProcesu = insertHeader(c);
-    return r.idProcesu != -1;
+    return continueOrAddHeader(
+        r, qvex700StartContinues,
+        [&](const QVariantMap& row) { r.k2k5BezZamiany = row.value(QStringLiteral("QVEX700_K2K5_NOTSWAP")).toInt(); },
+        [&](QVariantMap& header) {
+            header[QStringLiteral("QVEX700_K2K5_NOTSWAP")] = 1;
+            r.k2k5BezZamiany = 1;
+        });
 }
 
 namespace {

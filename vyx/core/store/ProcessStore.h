@@ -164,6 +164,12 @@ private:
     // the rule lets the record continue it (kontynuacja, czasStartu and idProcesu are then
     // set); throws db::Error.
     std::optional<QVariantMap> continueStoredStart(TwartZadaneHls& record, bool (*continues)(double, double));
+    // Continues the newest stored start the rule accepts (continued gets its row) or stores a
+    // new header of the record (adding may add columns first); false when the look-up or the
+    // insert failed (idProcesu is then -1).
+    bool continueOrAddHeader(TwartZadaneHls& record, bool (*continues)(double, double),
+                             const std::function<void(const QVariantMap&)>& continued,
+                             const std::function<void(QVariantMap&)>& adding = {});
     // The controller's newest row with the process number; throws db::Error.
     std::optional<store::StoredProcess> newestByNumber(int idLogger, int controllerProcNr, bool withLastSample);
     int insertHeader(const QVariantMap& columns);
