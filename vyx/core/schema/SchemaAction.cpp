@@ -37,20 +37,21 @@ bool startsWith(const QStringList& list, const QStringList& prefix)
 
 }  // namespace
 
+SchemaAction::SchemaAction(Kind kind, const QString& table, const QString& name)
+    : kind_(kind), table_(table), name_(name)
+{
+}
+
 SchemaAction SchemaAction::createTable(const QString& table, const QList<ColumnDef>& columns)
 {
-    SchemaAction action;
-    action.kind_ = Kind::CreateTable;
-    action.table_ = table;
+    SchemaAction action(Kind::CreateTable, table);
     action.columns_ = columns;
     return action;
 }
 
 SchemaAction SchemaAction::addColumns(const QString& table, const QList<ColumnDef>& columns, bool oneStatement)
 {
-    SchemaAction action;
-    action.kind_ = Kind::AddColumns;
-    action.table_ = table;
+    SchemaAction action(Kind::AddColumns, table);
     action.columns_ = columns;
     action.flag_ = oneStatement;
     return action;
@@ -58,9 +59,7 @@ SchemaAction SchemaAction::addColumns(const QString& table, const QList<ColumnDe
 
 SchemaAction SchemaAction::addFilledNotNullColumn(const QString& table, const ColumnDef& column, int fillValue)
 {
-    SchemaAction action;
-    action.kind_ = Kind::AddFilledNotNull;
-    action.table_ = table;
+    SchemaAction action(Kind::AddFilledNotNull, table);
     action.columns_ = {column};
     action.fillValue_ = fillValue;
     return action;
@@ -68,10 +67,7 @@ SchemaAction SchemaAction::addFilledNotNullColumn(const QString& table, const Co
 
 SchemaAction SchemaAction::primaryKey(const QString& table, const QString& name, const QStringList& columns)
 {
-    SchemaAction action;
-    action.kind_ = Kind::PrimaryKey;
-    action.table_ = table;
-    action.name_ = name;
+    SchemaAction action(Kind::PrimaryKey, table, name);
     action.keyColumns_ = columns;
     return action;
 }
@@ -79,47 +75,32 @@ SchemaAction SchemaAction::primaryKey(const QString& table, const QString& name,
 SchemaAction SchemaAction::index(const QString& table, const QString& name, const QStringList& columns, bool unique,
                                  bool replace)
 {
-    SchemaAction action;
-    action.kind_ = Kind::Index;
-    action.table_ = table;
-    action.name_ = name;
+    SchemaAction action(Kind::Index, table, name);
     action.keyColumns_ = columns;
     action.flag_ = unique;
     action.replace_ = replace;
     return action;
 }
 
-SchemaAction SchemaAction::generator(const QString& name)
-{
-    SchemaAction action;
-    action.kind_ = Kind::Generator;
-    action.name_ = name;
-    return action;
-}
+SchemaAction SchemaAction::generator(const QString& name) { return SchemaAction(Kind::Generator, QString(), name); }
 
 SchemaAction SchemaAction::trigger(const QString& name, const QString& statement)
 {
-    SchemaAction action;
-    action.kind_ = Kind::Trigger;
-    action.name_ = name;
+    SchemaAction action(Kind::Trigger, QString(), name);
     action.statement_ = statement;
     return action;
 }
 
 SchemaAction SchemaAction::dropNotNull(const QString& table, const QString& column)
 {
-    SchemaAction action;
-    action.kind_ = Kind::DropNotNull;
-    action.table_ = table;
+    SchemaAction action(Kind::DropNotNull, table);
     action.columns_ = {ColumnDef{column, QString()}};
     return action;
 }
 
 SchemaAction SchemaAction::routine(const QString& description, Routine routine)
 {
-    SchemaAction action;
-    action.kind_ = Kind::Routine;
-    action.name_ = description;
+    SchemaAction action(Kind::Routine, QString(), description);
     action.routine_ = std::move(routine);
     return action;
 }

@@ -57,6 +57,8 @@ public:
 private:
     enum class Kind { CreateTable, AddColumns, AddFilledNotNull, PrimaryKey, Index, Generator, Trigger, DropNotNull, Routine };
 
+    explicit SchemaAction(Kind kind, const QString& table = QString(), const QString& name = QString());
+
     bool applyCreateTable(SchemaSession& session, QString* error) const;
     bool applyAddColumns(SchemaSession& session, QString* error) const;
     bool applyAddFilledNotNull(SchemaSession& session, QString* error) const;
@@ -66,7 +68,7 @@ private:
     bool applyTrigger(SchemaSession& session, QString* error) const;
     bool applyDropNotNull(SchemaSession& session, QString* error) const;
 
-    Kind kind_ = Kind::Routine;
+    Kind kind_;
     QString table_;
     QString name_;
     QList<ColumnDef> columns_;
