@@ -24,6 +24,16 @@ bool answer(const std::optional<bool>& value, const SchemaCatalog& catalog, bool
     return true;
 }
 
+// Runs the statement unless the catalogue answers that its object is there already.
+bool writeWhenMissing(SchemaSession& session, const SchemaCatalog& catalog, const std::optional<bool>& exists,
+                      const QString& sql, QString* error)
+{
+    bool found = false;
+    if (!answer(exists, catalog, &found, error))
+        return false;
+    return found || session.write(sql, error);
+}
+
 bool startsWith(const QStringList& list, const QStringList& prefix)
 {
     if (list.size() < prefix.size())
@@ -139,17 +149,13 @@ bool SchemaAction::apply(SchemaSession& session, QString* error) const
 
 bool SchemaAction::applyCreateTable(SchemaSession& session, QString* error) const
 {
-    SchemaCatalog catalog(session);
-    bool exists = false;
-    if (!answer(catalog.tableExists(table_), catalog, &exists, error))
-        return false;
-    if (exists)
-        return true;
     QStringList declarations;
     for (const ColumnDef& column : columns_)
         declarations << columnDeclaration(column);
-    return session.write(QStringLiteral("CREATE TABLE %1 (%2)").arg(table_, declarations.join(QStringLiteral(", "))),
-                         error);
+    SchemaCatalog catalog(session);
+    return writeWhenMissing(session, catalog, catalog.tableExists(table_),
+                            QStringLiteral("CREATE TABLE %1 (%2)").arg(table_, declarations.join(QStringLiteral(", "))),
+                            error);
 }
 
 bool SchemaAction::applyAddColumns(SchemaSession& session, QString* error) const
@@ -255,19 +261,14 @@ bool SchemaAction::applyIndex(SchemaSession& session, QString* error) const
 bool SchemaAction::applyGenerator(SchemaSession& session, QString* error) const
 {
     SchemaCatalog catalog(session);
-    bool exists = false;
-    if (!answer(catalog.generatorExists(name_), catalog, &exists, error))
-        return false;
-    return exists || session.write(QStringLiteral("CREATE GENERATOR %1").arg(name_), error);
+    return writeWhenMissing(session, catalog, catalog.generatorExists(name_),
+                            QStringLiteral("CREATE GENERATOR %1").arg(name_), error);
 }
 
 bool SchemaAction::applyTrigger(SchemaSession& session, QString* error) const
 {
     SchemaCatalog catalog(session);
-    bool exists = false;
-    if (!answer(catalog.triggerExists(name_), catalog, &exists, error))
-        return false;
-    return exists || session.write(statement_, error);
+    return writeWhenMissing(session, catalog, catalog.triggerExists(name_), statement_, error);
 }
 
 bool SchemaAction::applyDropNotNull(SchemaSession& session, QString* error) const
