@@ -18,6 +18,14 @@ std::optional<bool> SchemaCatalog::anyRow(const QString& sql, const QVariantList
     return !found->isEmpty();
 }
 
+std::optional<bool> SchemaCatalog::flagSet(const QString& sql, const QVariantList& params)
+{
+    const auto found = rows(sql, params);
+    if (!found || found->isEmpty())
+        return std::nullopt;
+    return found->first().value(0).toInt() == 1;
+}
+
 std::optional<bool> SchemaCatalog::tableExists(const QString& table)
 {
     return anyRow(QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = ?"), {table});
@@ -32,12 +40,9 @@ std::optional<bool> SchemaCatalog::columnExists(const QString& table, const QStr
 
 std::optional<bool> SchemaCatalog::columnNotNull(const QString& table, const QString& column)
 {
-    const auto found = rows(QStringLiteral("select coalesce(RDB$NULL_FLAG, 0) from RDB$RELATION_FIELDS "
-                                           "where RDB$RELATION_NAME = ? and RDB$FIELD_NAME = ?"),
-                            {table, column});
-    if (!found || found->isEmpty())
-        return std::nullopt;
-    return found->first().value(0).toInt() == 1;
+    return flagSet(QStringLiteral("select coalesce(RDB$NULL_FLAG, 0) from RDB$RELATION_FIELDS "
+                                  "where RDB$RELATION_NAME = ? and RDB$FIELD_NAME = ?"),
+                   {table, column});
 }
 
 std::optional<bool> SchemaCatalog::indexExists(const QString& index)
@@ -60,12 +65,8 @@ std::optional<QStringList> SchemaCatalog::indexColumns(const QString& index)
 
 std::optional<bool> SchemaCatalog::indexUnique(const QString& index)
 {
-    const auto found = rows(QStringLiteral("select coalesce(RDB$UNIQUE_FLAG, 0) from RDB$INDICES "
-                                           "where RDB$INDEX_NAME = ?"),
-                            {index});
-    if (!found || found->isEmpty())
-        return std::nullopt;
-    return found->first().value(0).toInt() == 1;
+    return flagSet(QStringLiteral("select coalesce(RDB$UNIQUE_FLAG, 0) from RDB$INDICES where RDB$INDEX_NAME = ?"),
+                   {index});
 }
 
 std::optional<bool> SchemaCatalog::generatorExists(const QString& generator)

@@ -39,6 +39,8 @@ public:
 
 private:
     std::optional<bool> anyRow(const QString& sql, const QVariantList& params);
+    // The first row's first column equals 1; nullopt also without a row.
+    std::optional<bool> flagSet(const QString& sql, const QVariantList& params);
     std::optional<SqlRows> rows(const QString& sql, const QVariantList& params);
 
     SchemaSession& session_;
