@@ -85,6 +85,13 @@ void Query::setParam(const QString& name, const QVariant& value)
     m_values[key] = value;
 }
 
+void Query::setParams(const QVariantList& values)
+{
+    const QStringList names = paramNames();
+    for (int i = 0; i < names.size(); ++i)
+        setParam(names[i], values.value(i));
+}
+
 QVariant Query::param(const QString& name) const
 {
     return m_values.value(name.toUpper());

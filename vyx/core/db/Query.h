@@ -36,6 +36,9 @@ public:
     // Parameters by name (case-insensitive), in the order of their first appearance.
     QStringList paramNames() const;
     void setParam(const QString& name, const QVariant& value);
+    // The values for the parameters in the order of paramNames(); a parameter without a
+    // value gets NULL.
+    void setParams(const QVariantList& values);
     QVariant param(const QString& name) const;
     void clearParams();
 

@@ -14,9 +14,7 @@ const QString kMycie = QStringLiteral("МОЙКА");
 // the parameters.
 void otworz(db::Query& q, const QVariantList& wartosci)
 {
-    const QStringList nazwy = q.paramNames();
-    for (int i = 0; i < nazwy.size(); ++i)
-        q.setParam(nazwy[i], wartosci.value(i));
+    q.setParams(wartosci);
     q.open();
 }
 

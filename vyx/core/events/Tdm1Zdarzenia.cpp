@@ -9,17 +9,6 @@ namespace vyx {
 
 Tdm1Zdarzenia* dmZdarzenia = nullptr;
 
-namespace {
-
-void ustawParametry(db::Query& q, const QVariantList& wartosci)
-{
-    const QStringList nazwy = q.paramNames();
-    for (int i = 0; i < nazwy.size(); ++i)
-        q.setParam(nazwy[i], wartosci.value(i));
-}
-
-}  // namespace
-
 Tdm1Zdarzenia::Tdm1Zdarzenia(Tdm1& dm)
     : IBQueryPoziomy(dm.IBTransactionGet, {QStringLiteral("select * from ALARM_LEVELS order by LEVEL_NUMBER")}), m_dm(dm)
 {
@@ -28,7 +17,7 @@ Tdm1Zdarzenia::Tdm1Zdarzenia(Tdm1& dm)
 void Tdm1Zdarzenia::zapisz(const QString& sql, const QVariantList& wartosci)
 {
     db::Query q(m_dm.IBTransactionSet, QStringList{sql});
-    ustawParametry(q, wartosci);
+    q.setParams(wartosci);
     m_dm.WykonajZapis(q);
 }
 
@@ -50,7 +39,7 @@ void Tdm1Zdarzenia::DodajPoziom(const TPoziom& p)
         const int numer = max.field(0).isNull() ? 1 : max.field(0).toInt() + 1;
         db::Query ins(t, {QStringLiteral("insert into ALARM_LEVELS (LEVEL_NUMBER, LEVEL_NAME, LEVEL_TIME, LEVEL_EMAIL)"),
                           QStringLiteral("values (:N, :NAME, :T, :EMAIL)")});
-        ustawParametry(ins, {numer, p.LEVEL_NAME, p.LEVEL_TIME, p.LEVEL_EMAIL});
+        ins.setParams({numer, p.LEVEL_NAME, p.LEVEL_TIME, p.LEVEL_EMAIL});
         ins.execSql();
         t.commit();
     } catch (const std::exception&) {
@@ -98,7 +87,7 @@ bool Tdm1Zdarzenia::BrakAlarmu(int idLogger, int numerAlarmu)
 {
     db::Query q(m_dm.IBTransactionGet,
                 {QStringLiteral("select ID_LOGGER from ALARM_EVENTS where ID_LOGGER = :ID and ALARM_NUMBER = :NR")});
-    ustawParametry(q, {idLogger, numerAlarmu});
+    q.setParams({idLogger, numerAlarmu});
     q.open();
     return q.isEmpty();
 }
@@ -134,7 +123,7 @@ QString Tdm1Zdarzenia::TekstAlarmu(int kod, int idLogger, const QString& typSter
     try {
         db::Query q(m_dm.IBTransactionGet,
                     {QStringLiteral("select NAZWA_AL from NAZWY_ALARMOW where ID_LOGGER = :ID and NR_ALARMU = :NR")});
-        ustawParametry(q, {idLogger, nr});
+        q.setParams({idLogger, nr});
         q.open();
         if (!q.isEmpty())
             nazwa = q.field(0).toString();
