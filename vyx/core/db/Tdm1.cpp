@@ -191,13 +191,6 @@ bool Tdm1::UstawSortowanie(db::Query& statement, const QString& pole, bool rosna
 {
     if (!db::isSortField(pole))
         return false;
-    statement.close();
-    QStringList params;
-    QVariantList values;
-    for (const QString& n : statement.paramNames()) {
-        params << n;
-        values << statement.param(n);
-    }
     const QString kierunek = rosnaco ? QString() : QStringLiteral("DESC");
     const QString orderBy = QStringLiteral("ORDER BY %1 %2 ").arg(pole, kierunek);
 
@@ -215,9 +208,7 @@ bool Tdm1::UstawSortowanie(db::Query& statement, const QString& pole, bool rosna
     }
     if (targetLine >= 0)
         lines[targetLine] = lines[targetLine].left(targetColumn) + orderBy;
-    statement.setSql(lines);
-    for (int i = 0; i < params.size(); ++i)
-        statement.setParam(params[i], values[i]);
+    statement.setSql(lines);  // closes the statement; the parameters keep their values
     statement.open();
     return true;
 }
