@@ -78,13 +78,6 @@ void wTransakcji(db::Transaction& t, Fn&& fn)
     }
 }
 
-QString komunikatBledu(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const db::Error*>(&e))
-        return d->message();
-    return QString::fromLocal8Bit(e.what());
-}
-
 }  // namespace
 
 Tdm1Sterowniki::Tdm1Sterowniki(Tdm1& dm)
@@ -168,7 +161,7 @@ bool Tdm1Sterowniki::ZmienSterownik(const TSterownikUstawienia& r)
         return true;
     } catch (const std::exception& e) {
         if (m_dm.services().pokazKomunikat)
-            m_dm.services().pokazKomunikat(komunikatBledu(e));
+            m_dm.services().pokazKomunikat(db::errorText(e));
         return false;
     }
 }

@@ -15,6 +15,13 @@ Error::Error(const QString& message, long code, long sqlCode)
         m_codes.push_back(code);
 }
 
+QString errorText(const std::exception& e)
+{
+    if (const auto* dbError = dynamic_cast<const Error*>(&e))
+        return dbError->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
 QString statusText(const ISC_STATUS* status)
 {
     QString text;

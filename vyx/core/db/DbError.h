@@ -38,6 +38,9 @@ private:
     std::vector<long> m_codes;
 };
 
+// The readable text of any failure: a database error's message, otherwise what().
+QString errorText(const std::exception& e);
+
 // The readable text of a status vector: every message line joined with a line feed.
 QString statusText(const ISC_STATUS* status);
 

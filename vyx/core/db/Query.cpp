@@ -198,10 +198,8 @@ bool runWrite(Query& statement, QString* errorText)
             t.commit();
         return true;
     } catch (const std::exception& e) {
-        if (errorText) {
-            const auto* dbError = dynamic_cast<const Error*>(&e);
-            *errorText = dbError ? dbError->message() : QString::fromLocal8Bit(e.what());
-        }
+        if (errorText)
+            *errorText = db::errorText(e);
         t.rollbackQuietly();
         return false;
     }

@@ -126,8 +126,7 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
         IBQuerySterownikiMonitor.open();
         OtworzListeProgramow(QStringLiteral("ID_PROGRAM"));
     } catch (const std::exception& e) {
-        const auto* dbError = dynamic_cast<const db::Error*>(&e);
-        const QString komunikat = dbError ? dbError->message() : QString::fromLocal8Bit(e.what());
+        const QString komunikat = db::errorText(e);
         report(m_services.pokazKomunikat, podpowiedzBrakuPolaczenia(komunikat) + komunikat);
         report(m_services.zapiszErrorLog, komunikat);
     }
