@@ -67,11 +67,6 @@ struct Clock {
     }
 };
 
-void checkStatus(const ISC_STATUS* status)
-{
-    db::check(status);
-}
-
 // The bare client API as a program would use it: one XSQLDA, described types, pointers to
 // the values, one execute per row.
 Clock::Rates bareApi(db::Connection& connection, const QDateTime& start)
@@ -80,19 +75,19 @@ Clock::Rates bareApi(db::Connection& connection, const QDateTime& start)
     isc_tr_handle tr = 0;
     static char tpb[] = {isc_tpb_version3, isc_tpb_concurrency, isc_tpb_wait, isc_tpb_write};
     isc_start_transaction(status, &tr, 1, connection.handle(), short(sizeof tpb), tpb);
-    checkStatus(status);
+    db::check(status);
     isc_stmt_handle stmt = 0;
     isc_dsql_allocate_statement(status, connection.handle(), &stmt);
-    checkStatus(status);
+    db::check(status);
     isc_dsql_prepare(status, &tr, &stmt, 0, kInsert, SQL_DIALECT_V6, nullptr);
-    checkStatus(status);
+    db::check(status);
     auto area = std::make_unique<char[]>(XSQLDA_LENGTH(12));
     std::memset(area.get(), 0, XSQLDA_LENGTH(12));
     auto* in = reinterpret_cast<XSQLDA*>(area.get());
     in->version = SQLDA_VERSION1;
     in->sqln = 12;
     isc_dsql_describe_bind(status, &stmt, SQL_DIALECT_V6, in);
-    checkStatus(status);
+    db::check(status);
 
     ISC_LONG idProces = 0;
     ISC_TIMESTAMP at{};
@@ -115,10 +110,10 @@ Clock::Rates bareApi(db::Connection& connection, const QDateTime& start)
         for (int k = 0; k < 10; ++k)
             values[k] = s.values[k];
         isc_dsql_execute(status, &tr, &stmt, SQL_DIALECT_V6, in);
-        checkStatus(status);
+        db::check(status);
     }
     isc_commit_transaction(status, &tr);
-    checkStatus(status);
+    db::check(status);
     const Clock::Rates rates = timer.rates();
     isc_dsql_free_statement(status, &stmt, DSQL_drop);
     return rates;
