@@ -29,14 +29,19 @@ void TDataModule1::ZapiszRaportSystem(const QString& text) const
         m_raportSystem(text);
 }
 
+QString WpisBleduZapytania(const QStringList& lines, const QString& message)
+{
+    QString entry = QStringLiteral("Error: ");
+    for (const QString& line : lines)
+        entry += line + QStringLiteral("\r\n");
+    return entry + QLatin1Char(' ') + message;
+}
+
 bool WykonajSQL(TDataModule1& store, db::Query& statement)
 {
     QString error;
     if (db::runWrite(statement, &error))
         return true;
-    QString entry = QStringLiteral("Error: ");
-    for (const QString& line : statement.sqlLines())
-        entry += line + QStringLiteral("\r\n");
-    store.ZapiszRaportSystem(entry + QLatin1Char(' ') + error);
+    store.ZapiszRaportSystem(WpisBleduZapytania(statement.sqlLines(), error));
     return false;
 }

@@ -36,6 +36,10 @@ private:
     ReportWriter m_raportSystem;
 };
 
+// The "RaportSystem.txt" entry of a failed statement: "Error: ", its lines each followed by
+// CR LF, a blank and the error message.
+QString WpisBleduZapytania(const QStringList& lines, const QString& message);
+
 // Runs one writing statement in its own transaction, starting it when needed and committing
 // it; true on success. On a failure the entry "Error: " + the statement's lines (each followed
 // by CR LF) + " " + the error message goes to "RaportSystem.txt", the transaction is rolled

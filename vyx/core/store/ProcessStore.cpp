@@ -128,14 +128,9 @@ std::optional<QVariantMap> ProcessStore::selectFirst(const QString& sql, const Q
 
 void ProcessStore::report(const QString& sql, const QString& message)
 {
-    // The entry of a failed statement: "Error: ", its lines each ended by CR LF, a blank and
-    // the server's message. The main-thread twins log nothing.
-    if (!m_report)
-        return;
-    QString entry = QStringLiteral("Error: ");
-    for (const QString& line : sql.split(QLatin1Char('\n')))
-        entry += line + QStringLiteral("\r\n");
-    m_report(entry + QLatin1Char(' ') + message);
+    // The main-thread twins log nothing.
+    if (m_report)
+        m_report(WpisBleduZapytania(sql.split(QLatin1Char('\n')), message));
 }
 
 void ProcessStore::readFailed(const QString& sql, const QString& message)
