@@ -93,7 +93,7 @@ double ProcessStore::CzasOstatniejProbki(int idProces)
         const auto row = selectFirst(sql, {idProces});
         return row ? serialOf(row->value(QStringLiteral("SAMPLE_DT"))) : 0.0;
     } catch (const db::Error& e) {
-        readFailed(sql, e.message());
+        statementFailed(sql, e.message());
         return 0.0;
     }
 }
@@ -126,7 +126,7 @@ int ProcessStore::ZnajdzOtwartyProces(int idLogger, int controllerProcNr, const 
         const auto p = newestByNumber(idLogger, controllerProcNr, !isTerminalType(deviceType));
         return p ? chooseOpenProcess(deviceType, *p, time, m_side) : -1;
     } catch (const db::Error& e) {
-        readFailed(kNewestByNumber, e.message());
+        statementFailed(kNewestByNumber, e.message());
         return -1;
     }
 }
@@ -137,7 +137,7 @@ int ProcessStore::ZnajdzProcesPoNumerze(int idLogger, int controllerProcNr, doub
         const auto p = newestByNumber(idLogger, controllerProcNr, true);
         return p ? chooseProcessByNumber(*p, time) : -1;
     } catch (const db::Error& e) {
-        readFailed(kNewestByNumber, e.message());
+        statementFailed(kNewestByNumber, e.message());
         return -1;
     }
 }
@@ -149,7 +149,7 @@ void ProcessStore::ZnajdzProcesPoStarcie(int idLogger, double start, int& idProc
         if (const auto row = selectFirst(sql, {idLogger, timestampValue(start)}))
             idProces = row->value(QStringLiteral("ID_PROCES")).toInt();
     } catch (const db::Error& e) {
-        readFailed(sql, e.message());
+        statementFailed(sql, e.message());
     }
 }
 
@@ -174,7 +174,7 @@ bool ProcessStore::continueOrAddHeader(TwartZadaneHls& r, bool (*continues)(doub
             return true;
         }
     } catch (const db::Error& e) {
-        readFailed(kNewestByProgram, e.message());
+        statementFailed(kNewestByProgram, e.message());
         r.idProcesu = -1;
         return false;
     }
@@ -265,7 +265,7 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
         }
         return true;
     } catch (const db::Error& e) {
-        readFailed(kQvexLookup, e.message());
+        statementFailed(kQvexLookup, e.message());
         return false;
     }
 }
@@ -291,7 +291,7 @@ int ProcessStore::ZnajdzLubDodajProcesPrek(int idLogger, double time, int& minut
             }
         }
     } catch (const db::Error& e) {
-        readFailed(maxSql, e.message());
+        statementFailed(maxSql, e.message());
         return -1;
     }
     QVariantMap c;
@@ -313,7 +313,7 @@ void ProcessStore::ZamknijProcesHLS(const TwartZadaneHls& r)
             change(QStringLiteral("update PROCES_DATA_026 set ALARM = 7 where ID_DATA = ?"),
                    {s->value(QStringLiteral("ID_DATA"))});
     } catch (const db::Error& e) {
-        readFailed(kLastSampleKey, e.message());
+        statementFailed(kLastSampleKey, e.message());
     }
 }
 
@@ -361,6 +361,6 @@ void ProcessStore::ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr
         change(QStringLiteral("update PROCES_MAIN set ID%1 = ? where ID_PROCES = ?").arg(n),
                {text, row->value(QStringLiteral("ID_PROCES"))});
     } catch (const db::Error& e) {
-        readFailed(kQvexLookup, e.message());
+        statementFailed(kQvexLookup, e.message());
     }
 }

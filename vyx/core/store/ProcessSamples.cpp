@@ -157,7 +157,7 @@ bool ProcessStore::PoprawOstatniaProbke(const PlainSample& s)
                        s.phase, s.cycleMinute, s.setCycleMinutes, s.setTemperature, s.setHumidity, s.alarm, s.cycle,
                        s.phaseTime1, s.fifth, row->value(QStringLiteral("ID_DATA"))});
     } catch (const db::Error& e) {
-        readFailed(kLastSampleAny, e.message());
+        statementFailed(kLastSampleAny, e.message());
         return false;
     }
 }
@@ -175,7 +175,7 @@ void ProcessStore::closeByEvent(const TwartZadaneHls& r, const TPomiarHls& sampl
                     last->value(QStringLiteral("ID_DATA"))});
         }
     } catch (const db::Error& e) {
-        readFailed(QStringLiteral("last sample"), e.message());
+        statementFailed(QStringLiteral("last sample"), e.message());
     }
 }
 
@@ -194,7 +194,7 @@ void ProcessStore::addEvent(EventFamily family, TwartZadaneHls& r, const TPomiar
         if (sampleStored(r.idProcesu, timestampValue(sample.czas), alarm))
             return;
     } catch (const db::Error& e) {
-        readFailed(QStringLiteral("sample duplicate test"), e.message());
+        statementFailed(QStringLiteral("sample duplicate test"), e.message());
         return;
     }
     insertSample(eventSampleColumns(family, r, sample, alarm, sampleAlarm, QVariant()));
@@ -241,7 +241,7 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
         if (same && same->value(QStringLiteral("I")).toInt() > 0)
             return;
     } catch (const db::Error& e) {
-        readFailed(sameTimeSql, e.message());
+        statementFailed(sameTimeSql, e.message());
         return;
     }
     int cycleMinute = r.minutaCyklu;
@@ -264,7 +264,7 @@ int ProcessStore::OstatniaProbkaPrzed(int idProces, bool includeEmpty, double ti
         const auto row = selectFirst(sql, {idProces, timestampValue(time)});
         return row ? row->value(QStringLiteral("ID_DATA")).toInt() : 0;
     } catch (const db::Error& e) {
-        readFailed(sql, e.message());
+        statementFailed(sql, e.message());
         return 0;
     }
 }
@@ -284,7 +284,7 @@ bool ProcessStore::JestProbkaOAlarmie(int idProces, int alarm, double time)
     try {
         return sampleStored(idProces, timestampValue(time), alarm);
     } catch (const db::Error& e) {
-        readFailed(QStringLiteral("sample duplicate test"), e.message());
+        statementFailed(QStringLiteral("sample duplicate test"), e.message());
         return false;
     }
 }
@@ -303,7 +303,7 @@ bool ProcessStore::JestProbkaSterownika(int alarm, int idLogger, double time, in
     try {
         return selectFirst(sql, {idLogger, timestampValue(time), plainAlarmCode(alarm, alarmNumber)}).has_value();
     } catch (const db::Error& e) {
-        readFailed(sql, e.message());
+        statementFailed(sql, e.message());
         return false;
     }
 }

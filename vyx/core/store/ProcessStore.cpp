@@ -126,19 +126,14 @@ std::optional<QVariantMap> ProcessStore::selectFirst(const QString& sql, const Q
     return rows.first();
 }
 
-void ProcessStore::report(const QString& sql, const QString& message)
+void ProcessStore::statementFailed(const QString& sql, const QString& message)
 {
+    // A statement that fails inside a page leaves the page undecided: it must not be kept.
+    if (m_page)
+        m_failed = true;
     // The main-thread twins log nothing.
     if (m_report)
         m_report(WpisBleduZapytania(sql.split(QLatin1Char('\n')), message));
-}
-
-void ProcessStore::readFailed(const QString& sql, const QString& message)
-{
-    // A look-up that fails inside a page leaves the page undecided: it must not be kept.
-    if (m_page)
-        m_failed = true;
-    report(sql, message);
 }
 
 bool ProcessStore::change(const QString& sql, const QVariantList& params, QVariantMap* returning, bool* retryable,
@@ -171,18 +166,13 @@ bool ProcessStore::change(const QString& sql, const QVariantList& params, QVaria
         const bool conflict = isConflict(e);
         if (retryable)
             *retryable = conflict;
-        if (logFailure || !conflict) {
-            report(sql, e.message());
-            if (m_page)
-                m_failed = true;
-        }
+        if (logFailure || !conflict)
+            statementFailed(sql, e.message());
         return false;
     } catch (const std::exception& e) {
         if (!m_page)
             t.rollbackQuietly();
-        report(sql, QString::fromLocal8Bit(e.what()));
-        if (m_page)
-            m_failed = true;
+        statementFailed(sql, QString::fromLocal8Bit(e.what()));
         return false;
     }
 }
@@ -203,7 +193,7 @@ int ProcessStore::insertNextNumber(const QString& maxSql, const QVariantList& ma
             const auto row = selectFirst(maxSql, maxParams);
             number = row ? row->value(QStringLiteral("MAKS")).toInt() : 0;
         } catch (const db::Error& e) {
-            readFailed(maxSql, e.message());
+            statementFailed(maxSql, e.message());
             return -1;
         }
         number = std::max(number, tried) + 1;
@@ -219,9 +209,7 @@ int ProcessStore::insertNextNumber(const QString& maxSql, const QVariantList& ma
                 return found;
         }
     }
-    report(insertSql, QStringLiteral("no free number after %1 tries").arg(kTries));
-    if (m_page)
-        m_failed = true;
+    statementFailed(insertSql, QStringLiteral("no free number after %1 tries").arg(kTries));
     return -1;
 }
 

@@ -186,8 +186,8 @@ private:
     int insertNextNumber(const QString& maxSql, const QVariantList& maxParams, const QString& insertSql,
                          const std::function<QVariantList(int)>& insertParams,
                          const std::function<int()>& existing = {});
-    void readFailed(const QString& sql, const QString& message);
-    void report(const QString& sql, const QString& message);
+    // Marks the page failed (inside a caller's transaction) and logs the statement.
+    void statementFailed(const QString& sql, const QString& message);
     db::Transaction& readTransaction();
     // The prepared statement for the text in the caller's transaction, prepared on first use
     // (m_page must be set); throws db::Error.

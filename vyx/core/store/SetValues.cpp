@@ -47,7 +47,7 @@ int ProcessStore::NumerKrokuPoNazwie(const QString& name, int idLogger)
             const auto row = selectFirst(findSql, {idLogger, trimmed.toUpper()});
             return row ? row->value(QStringLiteral("NR_PROGRAMU")).toInt() : 0;
         } catch (const db::Error& e) {
-            readFailed(findSql, e.message());
+            statementFailed(findSql, e.message());
             return -1;
         }
     };
