@@ -180,7 +180,8 @@ private:
     // minute (null when none), read from the newest sample back, so that the keys of the
     // samples read on the way serve the duplicate test; throws db::Error.
     QVariant lastSampleKeyKeepingKeys(int idProces);
-    // Runs one change; *returning gets the RETURNING row. error gets a copy of the failure.
+    // Runs one change; *returning gets the RETURNING row, *retryable whether it failed on a
+    // conflict with another writer (a conflict is logged only with logFailure).
     bool change(const QString& sql, const QVariantList& params, QVariantMap* returning = nullptr,
                 bool* retryable = nullptr, bool logFailure = true);
     int insertNextNumber(const QString& maxSql, const QVariantList& maxParams, const QString& insertSql,
