@@ -31,11 +31,11 @@ bool isPlainIdentifier(const QString& name)
 
 qint64 GeneratorCheck::readNumber(const QString& sql)
 {
-    SqlRows rows;
-    if (!session_.read(SqlStatement{sql, {}}, &rows, nullptr) || rows.isEmpty() || rows.first().isEmpty())
+    QVariant found;
+    if (!session_.readValue(SqlStatement{sql, {}}, &found, nullptr))
         return 0;
     bool ok = false;
-    const qint64 value = rows.first().first().toLongLong(&ok);
+    const qint64 value = found.toLongLong(&ok);
     return ok ? value : 0;
 }
 

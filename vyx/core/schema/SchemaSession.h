@@ -34,6 +34,15 @@ public:
     // Convenience forms.
     bool write(const SqlStatement& statement, QString* error) { return write(QList<SqlStatement>{statement}, error); }
     bool write(const QString& sql, QString* error) { return write(SqlStatement{sql, {}}, error); }
+    // The first column of the first row (a null variant when there is none).
+    bool readValue(const SqlStatement& statement, QVariant* value, QString* error)
+    {
+        SqlRows rows;
+        if (!read(statement, &rows, error))
+            return false;
+        *value = rows.isEmpty() || rows.first().isEmpty() ? QVariant() : rows.first().first();
+        return true;
+    }
 };
 
 }  // namespace schema

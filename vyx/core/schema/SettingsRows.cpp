@@ -4,11 +4,10 @@ namespace schema {
 
 QString SettingsRows::CzytajUstawienie(const QString& name) const
 {
-    SqlRows rows;
     const SqlStatement lookup{QStringLiteral("select VALUE_STR from MY_STRINGS where VALUE_NAME = ?"), {name}};
-    if (!session_.read(lookup, &rows, nullptr) || rows.isEmpty() || rows.first().isEmpty())
+    QVariant value;
+    if (!session_.readValue(lookup, &value, nullptr))
         return QString();
-    const QVariant value = rows.first().first();
     return value.isNull() ? QString() : value.toString();
 }
 

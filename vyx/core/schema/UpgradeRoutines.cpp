@@ -8,10 +8,10 @@ namespace {
 
 bool readInteger(SchemaSession& session, const QString& sql, qint64* value, QString* error)
 {
-    SqlRows rows;
-    if (!session.read(SqlStatement{sql, {}}, &rows, error))
+    QVariant found;
+    if (!session.readValue(SqlStatement{sql, {}}, &found, error))
         return false;
-    *value = rows.isEmpty() || rows.first().isEmpty() ? 0 : rows.first().first().toLongLong();
+    *value = found.toLongLong();
     return true;
 }
 
