@@ -398,6 +398,12 @@ void Statement::setValue(int index, const QVariant& value)
     }
 }
 
+void Statement::setValues(const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        setValue(i, values.at(i));
+}
+
 void Statement::clearParams()
 {
     for (int i = 0; i < paramCount(); ++i)

@@ -62,6 +62,8 @@ public:
     // By the variant's type: null, bool, int, qlonglong, double, QString, QByteArray,
     // QDateTime, QDate, QTime.
     void setValue(int index, const QVariant& value);
+    // The values for the parameters 0, 1, ... in order (setValue each).
+    void setValues(const QVariantList& values);
     void clearParams();
 
     // Runs the statement. A SELECT opens its cursor (closing one left open).

@@ -8,12 +8,6 @@ namespace schema {
 
 namespace {
 
-void bindAll(db::Statement& statement, const QVariantList& params)
-{
-    for (int i = 0; i < params.size(); ++i)
-        statement.setValue(i, params.at(i));
-}
-
 void setError(QString* error, const QString& text)
 {
     if (error)
@@ -29,7 +23,7 @@ bool DbSchemaSession::write(const QList<SqlStatement>& statements, QString* erro
         write_.start();
         for (const SqlStatement& s : statements) {
             db::Statement statement(write_, s.sql);
-            bindAll(statement, s.params);
+            statement.setValues(s.params);
             statement.execute();
         }
         write_.commit();
@@ -50,7 +44,7 @@ bool DbSchemaSession::read(const SqlStatement& s, SqlRows* rows, QString* error)
         if (!read_.isActive())
             read_.start();
         db::Statement statement(read_, s.sql);
-        bindAll(statement, s.params);
+        statement.setValues(s.params);
         statement.execute();
         SqlRows result;
         while (statement.next()) {

@@ -15,12 +15,6 @@ using store::StoreSide;
 
 namespace {
 
-void bindAll(db::Statement& st, const QVariantList& params)
-{
-    for (int i = 0; i < params.size(); ++i)
-        st.setValue(i, params.at(i));
-}
-
 QVariantMap currentRow(const db::Statement& st)
 {
     QVariantMap row;
@@ -110,7 +104,7 @@ QList<QVariantMap> ProcessStore::select(const QString& sql, const QVariantList& 
 {
     std::optional<db::Statement> own;
     db::Statement& st = m_page ? pageStatement(sql) : own.emplace(readTransaction(), sql);
-    bindAll(st, params);
+    st.setValues(params);
     st.execute();
     QList<QVariantMap> rows;
     while (st.next())
@@ -152,7 +146,7 @@ bool ProcessStore::change(const QString& sql, const QVariantList& params, QVaria
         if (m_page && !m_pageSamples.empty() && !sql.startsWith(QLatin1String("insert"))
             && sql.contains(QLatin1String("PROCES_DATA_026")))
             m_pageSamples.clear();
-        bindAll(st, params);
+        st.setValues(params);
         st.execute();
         if (returning)
             *returning = st.hasRow() ? currentRow(st) : QVariantMap();
