@@ -28,12 +28,9 @@ bool DbSchemaSession::write(const QList<SqlStatement>& statements, QString* erro
         }
         write_.commit();
         return true;
-    } catch (const db::Error& e) {
-        write_.rollbackQuietly();
-        setError(error, e.message());
     } catch (const std::exception& e) {
         write_.rollbackQuietly();
-        setError(error, QString::fromLocal8Bit(e.what()));
+        setError(error, db::errorText(e));
     }
     return false;
 }
@@ -56,10 +53,8 @@ bool DbSchemaSession::read(const SqlStatement& s, SqlRows* rows, QString* error)
         if (rows)
             *rows = result;
         return true;
-    } catch (const db::Error& e) {
-        setError(error, e.message());
     } catch (const std::exception& e) {
-        setError(error, QString::fromLocal8Bit(e.what()));
+        setError(error, db::errorText(e));
     }
     return false;
 }
