@@ -10,6 +10,10 @@ namespace {
 
 const QString kMycie = QStringLiteral("МОЙКА");
 
+// The dictionary name of an identifier of a kind.
+const QString kNazwaZeSlownika = QStringLiteral(
+    "select i.NAZWA from IDENTYFIKATORY2 i where i.ID_LOGGER = :ID and i.IDENTYFIKATOR = :IDENT and i.ID_RODZAJ = :RODZAJ");
+
 // Opens a reader on the module's read transaction with the values bound in the order of
 // the parameters.
 void otworz(db::Query& q, const QVariantList& wartosci)
@@ -79,9 +83,7 @@ void Tdm1Nazwy::NazwaProgramu(double& czasSzacowany, double& odchylka, bool& zPr
     otworz(id, {idProces});
     if (!id.isEmpty())
         nazwa = id.field(0).toString();
-    db::Query slownik(m_dm.IBTransactionGet,
-                      {QStringLiteral("select i.NAZWA from IDENTYFIKATORY2 i where i.ID_LOGGER = :ID "
-                                      "and i.IDENTYFIKATOR = :IDENT and i.ID_RODZAJ = :RODZAJ")});
+    db::Query slownik(m_dm.IBTransactionGet, {kNazwaZeSlownika});
     otworz(slownik, {idLogger, nazwa, rodzajIdentyfikatora});
     if (!slownik.isEmpty())
         nazwa = slownik.field(0).toString();
@@ -135,9 +137,7 @@ QString Tdm1Nazwy::NazwaIdentyfikatoraRodzaju(int idLogger, int n, const QString
                      {QStringLiteral("select ID_NAGLOWEK%1 as RODZAJ from LOGGERS where ID_LOGGER = :ID").arg(n)});
     otworz(rodzaj, {idLogger});
     const QVariant r = rodzaj.isEmpty() ? QVariant() : rodzaj.field(0);
-    db::Query slownik(m_dm.IBTransactionGet,
-                      {QStringLiteral("select i.NAZWA from IDENTYFIKATORY2 i where i.ID_LOGGER = :ID "
-                                      "and i.IDENTYFIKATOR = :IDENT and i.ID_RODZAJ = :RODZAJ")});
+    db::Query slownik(m_dm.IBTransactionGet, {kNazwaZeSlownika});
     otworz(slownik, {idLogger, identyfikator, r.isNull() ? QVariant(0) : r});
     return slownik.isEmpty() ? identyfikator : slownik.field(0).toString();
 }
