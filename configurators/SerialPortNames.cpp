@@ -4,7 +4,7 @@
 #include <QSerialPortInfo>
 
 #include "common/bus/PortMap.h"
-#include "common/bus/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/ini/IniFile.h"
 
 namespace vq02 {

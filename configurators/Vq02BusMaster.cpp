@@ -13,7 +13,7 @@ namespace {
 std::uint8_t toAddress(int address) { return static_cast<std::uint8_t>(address & 0xFF); }
 }
 
-TFkomunikacja::TFkomunikacja(bus::Port& port, Vq02Prompts& prompts) : port_(port), prompts_(prompts)
+Vq02BusMaster::Vq02BusMaster(bus::Port& port, Vq02Prompts& prompts) : port_(port), prompts_(prompts)
 {
     bus::ReadTimeouts timeouts;
     timeouts.intervalMs = -1;
@@ -24,14 +24,14 @@ TFkomunikacja::TFkomunikacja(bus::Port& port, Vq02Prompts& prompts) : port_(port
     port_.setRtsControl(bus::RtsControl::Toggle);
 }
 
-void TFkomunikacja::setReadTotalTimeoutConstant(int milliseconds)
+void Vq02BusMaster::setReadTotalTimeoutConstant(int milliseconds)
 {
     bus::ReadTimeouts timeouts = port_.readTimeouts();
     timeouts.constantMs = milliseconds;
     port_.setReadTimeouts(timeouts);
 }
 
-int TFkomunikacja::Transakcja(const QByteArray& request, QByteArray& reply, int expectedLength, int& received,
+int Vq02BusMaster::Transakcja(const QByteArray& request, QByteArray& reply, int expectedLength, int& received,
                               const TParamTrans& trans, bool noReply)
 {
     reply.clear();
@@ -80,13 +80,13 @@ int TFkomunikacja::Transakcja(const QByteArray& request, QByteArray& reply, int 
     }
 }
 
-int TFkomunikacja::exchange(const QByteArray& request, QByteArray& reply, int expectedLength, const TParamTrans& trans)
+int Vq02BusMaster::exchange(const QByteArray& request, QByteArray& reply, int expectedLength, const TParamTrans& trans)
 {
     int received = 0;
     return Transakcja(request, reply, expectedLength, received, trans, false);
 }
 
-int TFkomunikacja::echoed(const QByteArray& request, const TParamTrans& trans)
+int Vq02BusMaster::echoed(const QByteArray& request, const TParamTrans& trans)
 {
     QByteArray reply;
     const int result = exchange(request, reply, static_cast<int>(request.size()), trans);
@@ -95,7 +95,7 @@ int TFkomunikacja::echoed(const QByteArray& request, const TParamTrans& trans)
     return reply == request ? bus::ResultOk : bus::ResultShortWrite;
 }
 
-int TFkomunikacja::readTypeText(const QByteArray& request, QString& type, const TParamTrans& trans)
+int Vq02BusMaster::readTypeText(const QByteArray& request, QString& type, const TParamTrans& trans)
 {
     type.clear();
     QByteArray reply;
@@ -105,17 +105,17 @@ int TFkomunikacja::readTypeText(const QByteArray& request, QString& type, const 
     return result;
 }
 
-int TFkomunikacja::CzytajTypSterownika(QString& type, int address, const TParamTrans& trans)
+int Vq02BusMaster::CzytajTypSterownika(QString& type, int address, const TParamTrans& trans)
 {
     return readTypeText(identificationRequest(toAddress(address)), type, trans);
 }
 
-int TFkomunikacja::CzytajVq_TypSterownika(QString& type, int address, const TParamTrans& trans)
+int Vq02BusMaster::CzytajVq_TypSterownika(QString& type, int address, const TParamTrans& trans)
 {
     return readTypeText(controllerTypeRequest(toAddress(address)), type, trans);
 }
 
-int TFkomunikacja::CzytajVQ_info(TVQ_info& info, int address, const TParamTrans& trans)
+int Vq02BusMaster::CzytajVQ_info(TVQ_info& info, int address, const TParamTrans& trans)
 {
     info = TVQ_info{};
     QByteArray reply;
@@ -126,13 +126,13 @@ int TFkomunikacja::CzytajVQ_info(TVQ_info& info, int address, const TParamTrans&
     return result;
 }
 
-int TFkomunikacja::ZapisVQ_settings(const TVQ_settings& settings, int address, const TParamTrans& trans)
+int Vq02BusMaster::ZapisVQ_settings(const TVQ_settings& settings, int address, const TParamTrans& trans)
 {
     QByteArray reply;
     return exchange(settingsRequest(toAddress(address), packSettings(settings)), reply, kSettingsReplyLength, trans);
 }
 
-int TFkomunikacja::ZapisVQ_logs(const TVQ_logSetting& settings, int address, const TParamTrans& trans)
+int Vq02BusMaster::ZapisVQ_logs(const TVQ_logSetting& settings, int address, const TParamTrans& trans)
 {
     const std::uint8_t to = toAddress(address);
     int result = echoed(logPeriodsRequest(to, packLogPeriods(settings)), trans);
@@ -144,7 +144,7 @@ int TFkomunikacja::ZapisVQ_logs(const TVQ_logSetting& settings, int address, con
     return result;
 }
 
-int TFkomunikacja::twoStepRestart(const QByteArray& second, int address, const TParamTrans& trans)
+int Vq02BusMaster::twoStepRestart(const QByteArray& second, int address, const TParamTrans& trans)
 {
     const int result = echoed(prepareRestartRequest(toAddress(address)), trans);
     if (result != bus::ResultOk)
@@ -152,17 +152,17 @@ int TFkomunikacja::twoStepRestart(const QByteArray& second, int address, const T
     return echoed(second, trans);
 }
 
-int TFkomunikacja::ZapisVQ_init(int address, const TParamTrans& trans)
+int Vq02BusMaster::ZapisVQ_init(int address, const TParamTrans& trans)
 {
     return twoStepRestart(initRequest(toAddress(address)), address, trans);
 }
 
-int TFkomunikacja::ZapisVQ_restart(int address, const TParamTrans& trans)
+int Vq02BusMaster::ZapisVQ_restart(int address, const TParamTrans& trans)
 {
     return twoStepRestart(restartRequest(toAddress(address)), address, trans);
 }
 
-int TFkomunikacja::czytajVq_DataProcessTest(std::uint8_t& result, int address, const TParamTrans& trans)
+int Vq02BusMaster::czytajVq_DataProcessTest(std::uint8_t& result, int address, const TParamTrans& trans)
 {
     result = 255;
     QByteArray reply;
@@ -172,7 +172,7 @@ int TFkomunikacja::czytajVq_DataProcessTest(std::uint8_t& result, int address, c
     return code;
 }
 
-int TFkomunikacja::czytajVQ_vyxTest(TVQ_vyxTest& record, int address, const TParamTrans& trans)
+int Vq02BusMaster::czytajVQ_vyxTest(TVQ_vyxTest& record, int address, const TParamTrans& trans)
 {
     QByteArray reply;
     const int code = exchange(currentValuesRequest(toAddress(address)), reply, kVyxTestReplyLength, trans);

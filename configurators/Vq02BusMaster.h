@@ -21,9 +21,9 @@ class Vq02Prompts;
 // In a descriptor `port` is the COM number itself (3 for COM3) and `predkosc` a port
 // baud code (PortBaudCodes.h); the tries and the read time-out are used by the
 // retrying procedures (Vq02Procedures.h), not by the transaction.
-class TFkomunikacja {
+class Vq02BusMaster {
 public:
-    TFkomunikacja(bus::Port& port, Vq02Prompts& prompts);
+    Vq02BusMaster(bus::Port& port, Vq02Prompts& prompts);
 
     // One exchange: (re)opens "COM<port>" at the descriptor's baud code when needed,
     // purges, sends and reads exactly expectedLength bytes. Result codes: 0, 1 port

@@ -1,6 +1,6 @@
 #include "configurators/Vq02Pauses.h"
 
-#include "common/text/Waits.h"
+#include "common/platform/Waits.h"
 
 namespace vq02 {
 

@@ -12,7 +12,7 @@ constexpr int kPauseDataProcessTest = 600;
 constexpr int kPauseCurrentValues = 200;
 }  // namespace
 
-Vq02Procedures::Vq02Procedures(TFkomunikacja& busMaster, Vq02Pauses& pauses) : bus_(busMaster), pauses_(pauses) {}
+Vq02Procedures::Vq02Procedures(Vq02BusMaster& busMaster, Vq02Pauses& pauses) : bus_(busMaster), pauses_(pauses) {}
 
 int Vq02Procedures::retry(const TParamTrans& trans, int pauseMs, bool stopOnPortFailure,
                           const std::function<int()>& attempt)

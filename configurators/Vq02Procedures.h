@@ -10,7 +10,7 @@
 
 namespace vq02 {
 
-class TFkomunikacja;
+class Vq02BusMaster;
 class Vq02Pauses;
 
 // The retrying procedures of the converter commands: each sets the read time-out constant
@@ -19,7 +19,7 @@ class Vq02Pauses;
 // with no tries sends nothing and yields 0.
 class Vq02Procedures {
 public:
-    Vq02Procedures(TFkomunikacja& busMaster, Vq02Pauses& pauses);
+    Vq02Procedures(Vq02BusMaster& busMaster, Vq02Pauses& pauses);
 
     // Also stops at 1 (the port cannot be used).
     int CzytajTypSterownika(QString& type, int address, const TParamTrans& trans);
@@ -34,12 +34,12 @@ public:
     // 200 ms between tries.
     int czytajVQ_vyxTest(TVQ_vyxTest& record, int address, const TParamTrans& trans);
 
-    TFkomunikacja& busMaster() { return bus_; }
+    Vq02BusMaster& busMaster() { return bus_; }
 
 private:
     int retry(const TParamTrans& trans, int pauseMs, bool stopOnPortFailure, const std::function<int()>& attempt);
 
-    TFkomunikacja& bus_;
+    Vq02BusMaster& bus_;
     Vq02Pauses& pauses_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "common/bus/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/ini/IniFile.h"
 
 namespace bus {

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/ui/Prompt.h"
+#include "common/prompt/Prompt.h"
 #include "common/ui/WindowPlacement.h"
 
 namespace ui {

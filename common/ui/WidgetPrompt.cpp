@@ -68,3 +68,13 @@ QString WidgetPrompt::existingFolder(const QString& caption, const QString& fold
 }
 
 }  // namespace ui
+
+namespace ui {
+
+void useWidgetPrompt()
+{
+    static WidgetPrompt widgets;
+    setDefaultPrompt(&widgets);
+}
+
+}  // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ui/Prompt.h"
+#include "common/prompt/Prompt.h"
 
 namespace ui {
 
@@ -16,5 +16,9 @@ public:
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
 };
+
+// Makes a WidgetPrompt the default prompt of the program (called once at start
+// by every windowed program).
+void useWidgetPrompt();
 
 }  // namespace ui

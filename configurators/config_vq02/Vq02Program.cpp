@@ -23,7 +23,7 @@ struct Vq02Program::Parts {
     SystemPauses systemPauses;
     Vq02Prompts* prompts = nullptr;
     Vq02Pauses* pauses = nullptr;
-    std::unique_ptr<TFkomunikacja> bus;
+    std::unique_ptr<Vq02BusMaster> bus;
     std::unique_ptr<Vq02Procedures> procedures;
     std::unique_ptr<FormInfo> info;
     std::unique_ptr<SearchProgressWindow> progress;
@@ -37,7 +37,7 @@ Vq02Program::Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* 
 {
     d_->prompts = prompts ? prompts : &d_->widgetPrompts;
     d_->pauses = pauses ? pauses : &d_->systemPauses;
-    d_->bus = std::make_unique<TFkomunikacja>(port, *d_->prompts);
+    d_->bus = std::make_unique<Vq02BusMaster>(port, *d_->prompts);
     d_->procedures = std::make_unique<Vq02Procedures>(*d_->bus, *d_->pauses);
     d_->info = std::make_unique<FormInfo>(nullptr);
     d_->progress = std::make_unique<SearchProgressWindow>([this] { d_->model->przerwijSzukanie(); });

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "common/ui/Prompt.h"
+#include "common/prompt/Prompt.h"
 
 namespace vq02 {
 

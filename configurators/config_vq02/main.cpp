@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "common/bus/SerialLine.h"
+#include "common/ui/WidgetPrompt.h"
 #include "configurators/SerialPortNames.h"
 #include "configurators/config_vq02/FormMain.h"
 #include "configurators/config_vq02/Vq02Program.h"
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    ui::useWidgetPrompt();
     QApplication::setApplicationName(vq02::Vq02Program::title());
     QApplication::setApplicationDisplayName(vq02::Vq02Program::title());
 

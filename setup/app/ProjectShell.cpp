@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "common/ui/Prompt.h"
+#include "common/prompt/Prompt.h"
 
 namespace setup {
 

@@ -2,14 +2,14 @@
 
 #include <QApplication>
 
-#include "common/bus/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/bus/SerialLine.h"
-#include "common/ui/Prompt.h"
+#include "common/prompt/Prompt.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/SetupTranslations.h"
 #include "setup/app/StartupOptions.h"
-#include "setup/link/ui/SetupPrompt.h"
+#include "setup/app/SetupPrompt.h"
 
 namespace setup {
 

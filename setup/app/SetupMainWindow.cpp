@@ -17,7 +17,7 @@
 
 #include "common/ini/IniFile.h"
 #include "common/ui/OneBarProgress.h"
-#include "common/ui/Prompt.h"
+#include "common/prompt/Prompt.h"
 #include "setup/app/DataFlashDump.h"
 #include "setup/app/EmulatorLauncher.h"
 

@@ -41,7 +41,7 @@ class TestVq02BusMaster : public QObject {
     FakeLink* link = nullptr;
     RecordingPrompts* prompts = nullptr;
     RecordingPauses* pauses = nullptr;
-    TFkomunikacja* bus = nullptr;
+    Vq02BusMaster* bus = nullptr;
     Vq02Procedures* procedures = nullptr;
 
 private slots:
@@ -50,7 +50,7 @@ private slots:
         link = new FakeLink;
         prompts = new RecordingPrompts;
         pauses = new RecordingPauses;
-        bus = new TFkomunikacja(*link, *prompts);
+        bus = new Vq02BusMaster(*link, *prompts);
         procedures = new Vq02Procedures(*bus, *pauses);
     }
     void cleanup()

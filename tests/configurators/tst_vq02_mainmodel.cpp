@@ -59,13 +59,13 @@ class TestVq02MainModel : public QObject {
     RecordingProgress progress;
     FakeConverter converter;
     QStringList portNames;
-    std::unique_ptr<TFkomunikacja> bus;
+    std::unique_ptr<Vq02BusMaster> bus;
     std::unique_ptr<Vq02Procedures> procedures;
     std::unique_ptr<Vq02MainModel> model;
 
     void start(const QStringList& args = {})
     {
-        bus = std::make_unique<TFkomunikacja>(link, prompts);
+        bus = std::make_unique<Vq02BusMaster>(link, prompts);
         procedures = std::make_unique<Vq02Procedures>(*bus, pauses);
         model = std::make_unique<Vq02MainModel>(
             Vq02MainModel::Services{*procedures, prompts, pauses, message, progress}, [this] { return portNames; });

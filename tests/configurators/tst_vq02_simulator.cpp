@@ -89,7 +89,7 @@ private slots:
         bus.addDevice(kConverter, converter());
         sim::MemoryPort port(bus);
         RecordingPrompts prompts;
-        TFkomunikacja master(port, prompts);
+        Vq02BusMaster master(port, prompts);
         TVQ_info info;
         QCOMPARE(master.CzytajVQ_info(info, 246, com3()), 0);
         QCOMPARE(bus.journal().entries().at(0).request.toHex(' '), QByteArray("f6 44 64 00 07 f8 f8"));
@@ -110,7 +110,7 @@ private slots:
         sim::MemoryPort port(bus);
         RecordingPrompts prompts;
         RecordingPauses pauses;
-        TFkomunikacja master(port, prompts);
+        Vq02BusMaster master(port, prompts);
         Vq02Procedures procedures(master, pauses);
         TVQ_logSetting log;
         log.sampleFreq = 5000;
@@ -153,7 +153,7 @@ private slots:
         bus.addFault(kConverter, rule);
         sim::MemoryPort port(bus);
         RecordingPrompts prompts;
-        TFkomunikacja master(port, prompts);
+        Vq02BusMaster master(port, prompts);
         TVQ_logSetting log;
         log.deletelogs = true;
         const int result = letter == 'D' ? master.ZapisVQ_logs(log, 246, com3()) : master.ZapisVQ_restart(246, com3());

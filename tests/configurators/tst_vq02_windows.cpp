@@ -9,7 +9,7 @@
 
 #include "FakeConverter.h"
 #include "FakeLink.h"
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "configurators/Vq02MainModel.h"
 #include "configurators/config_vq02/FormInfo.h"
 #include "configurators/config_vq02/FormMain.h"

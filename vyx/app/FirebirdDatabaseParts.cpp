@@ -6,7 +6,7 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1Schema.h"
-#include "vyx/ui/datalog/Tdm2.h"
+#include "vyx/core/db/Tdm2.h"
 
 namespace vyxapp {
 

@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include "common/bus/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/app/CommandLine.h"
 #include "common/bus/Port.h"

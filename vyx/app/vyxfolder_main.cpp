@@ -14,7 +14,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramFolderSetup.h"
 #include "vyx/core/DatabaseName.h"
@@ -23,7 +23,7 @@
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/ui/MainWindowSettings.h"
-#include "vyx/ui/datalog/Tdm2.h"
+#include "vyx/core/db/Tdm2.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-#include "vyx/comm/ParamTrans.h"
+#include "vyx/comm/ControllerPortParams.h"
 #include "vyx/comm/TOdczyty.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 

@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 
-#include "common/text/Waits.h"
+#include "common/platform/Waits.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/ProceduraKomendy.h"
 #include "vyx/comm/TFkomunikacja.h"

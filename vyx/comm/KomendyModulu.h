@@ -6,7 +6,7 @@
 #include <QByteArray>
 
 #include "vyx/comm/KomendyZegara.h"
-#include "vyx/comm/ParamTrans.h"
+#include "vyx/comm/ControllerPortParams.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
 class TFkomunikacja;

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 
-#include "vyx/comm/ParamTrans.h"
+#include "vyx/comm/ControllerPortParams.h"
 
 class TFkomunikacja;
 

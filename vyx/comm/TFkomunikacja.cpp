@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "common/bus/Frame.h"
-#include "common/bus/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/bus/SerialLine.h"
-#include "common/text/Waits.h"
+#include "common/platform/Waits.h"
 #include "common/bus/BaudRates.h"
 
 namespace {

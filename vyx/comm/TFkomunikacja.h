@@ -9,7 +9,7 @@
 
 #include "common/bus/FrameTrace.h"
 #include "common/bus/Port.h"
-#include "vyx/comm/ParamTrans.h"
+#include "vyx/comm/ControllerPortParams.h"
 #include "vyx/comm/PortOptions.h"
 
 // The bus master: owns the serial port of the bus and performs transactions of

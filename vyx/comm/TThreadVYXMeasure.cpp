@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "common/text/Waits.h"
+#include "common/platform/Waits.h"
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"

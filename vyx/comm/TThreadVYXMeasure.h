@@ -6,7 +6,7 @@
 #include <QDateTime>
 
 #include "vyx/comm/KomendyModulu.h"
-#include "vyx/comm/ParamTrans.h"
+#include "vyx/comm/ControllerPortParams.h"
 #include "vyx/comm/TThreadVYX.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "vyx/comm/KomendyModulu.h"
-#include "vyx/comm/ParamTrans.h"
+#include "vyx/comm/ControllerPortParams.h"
 
 class TFkomunikacja;
 

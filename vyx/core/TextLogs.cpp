@@ -9,7 +9,7 @@
 #include <QMutexLocker>
 #include <QSaveFile>
 
-#include "common/bus/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/text/DelphiTime.h"
 #include "common/text/TextUtils.h"
 #include "vyx/core/FileUtilities.h"

@@ -1,6 +1,6 @@
 #include "vyx/ui/FolderChooser.h"
 
-#include "common/ui/Prompt.h"
+#include "common/prompt/Prompt.h"
 
 namespace vyx {
 

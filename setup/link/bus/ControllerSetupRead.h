@@ -6,7 +6,7 @@
 
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupHelpers.h"
-#include "common/ui/Prompt.h"
+#include "common/prompt/Prompt.h"
 
 namespace setuplink {
 

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "common/text/Waits.h"
+#include "common/platform/Waits.h"
 
 namespace setuplink {
 

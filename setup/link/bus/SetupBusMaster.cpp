@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "common/bus/Frame.h"
-#include "common/bus/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/bus/BaudRates.h"
 
 namespace setuplink {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "common/bus/ProgramFolder.h"
+#include "common/platform/ProgramFolder.h"
 
 namespace setuplink {
 

@@ -8,7 +8,7 @@
 #include "IconvProbe.h"
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
-#include "common/text/SetupCodePages.h"
+#include "setup/link/SetupCodePages.h"
 
 using namespace text;
 

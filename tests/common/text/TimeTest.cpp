@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "common/text/DelphiTime.h"
-#include "common/text/Waits.h"
+#include "common/platform/Waits.h"
 
 using namespace text;
 

@@ -11,7 +11,7 @@
 #include "common/ui/NoticeWindow.h"
 #include "common/ui/OwnMessageDialog.h"
 #include "common/ui/OwnYesNoDialog.h"
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/WidgetPrompt.h"
 
 using namespace ui;

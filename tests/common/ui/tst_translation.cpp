@@ -8,7 +8,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/OwnYesNoDialog.h"
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/TwoBarProgress.h"
 
 using namespace ui;

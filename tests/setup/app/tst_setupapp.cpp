@@ -5,7 +5,7 @@
 #include "FakeControllerLink.h"
 #include "SetupTestFiles.h"
 #include "common/ini/IniFile.h"
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "setup/app/ConnectionSettings.h"
 #include "setup/app/DataFlashDump.h"
 #include "setup/app/EmulatorLauncher.h"

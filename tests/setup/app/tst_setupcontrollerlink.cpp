@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "SetupTestFiles.h"
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/link/bus/DataFlashCommands.h"

@@ -15,7 +15,7 @@
 #include "FakeControllerLink.h"
 #include "SetupTestFiles.h"
 #include "common/ini/IniFile.h"
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/OwnYesNoDialog.h"
 #include "setup/app/RelayIconPictures.h"

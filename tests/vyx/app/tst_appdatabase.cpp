@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramFolderSetup.h"
@@ -11,7 +11,7 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/ui/TMainForm.h"
-#include "vyx/ui/datalog/Tdm2.h"
+#include "vyx/core/db/Tdm2.h"
 
 using namespace vyxapp;
 

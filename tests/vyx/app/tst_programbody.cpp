@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "common/bus/Port.h"
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "vyx/app/BusMasterHolder.h"
 #include "vyx/app/CommandLine.h"
 #include "vyx/app/InstanceGuard.h"

@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "common/bus/BaudRates.h"
-#include "vyx/comm/ParamTrans.h"
+#include "vyx/comm/ControllerPortParams.h"
 #include "vyx/comm/PortOptions.h"
 #include "vyx/comm/ResultTexts.h"
 

@@ -6,7 +6,7 @@
 #include <QThread>
 #include <QtTest>
 
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"

@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-#include "vyx/ui/tiles/TileModel.h"
+#include "vyx/acquisition/TileModel.h"
 
 class QCustomPlot;
 class QLabel;

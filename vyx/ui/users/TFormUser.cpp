@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/ui/Prompt.h"
+#include "common/prompt/Prompt.h"
 #include "vyx/core/users/UserRights.h"
 
 namespace vyx {

@@ -3,7 +3,7 @@
 
 
 #include "SimBench.h"
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "setup/link/bus/ControllerSetupRead.h"
 #include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupFrames.h"

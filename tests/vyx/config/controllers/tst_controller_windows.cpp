@@ -15,7 +15,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "vyx/config/controllers/BusPause.h"
 #include "vyx/config/controllers/ConfigTranslations.h"

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "vyx/config/controllers/ControllerListOperations.h"
 #include "vyx/config/controllers/ControllerSettingsForm.h"
 #include "vyx/core/db/Tdm1.h"

@@ -4,10 +4,10 @@
 
 #include <qcustomplot.h>
 
-#include "TileFixtures.h"
+#include "tests/vyx/acquisition/TileFixtures.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
-#include "vyx/ui/tiles/TileRefresh.h"
+#include "vyx/acquisition/TileRefresh.h"
 
 using namespace vyx;
 

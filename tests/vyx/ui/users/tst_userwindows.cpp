@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "common/ui/ScriptedPrompt.h"
+#include "common/prompt/ScriptedPrompt.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/db/Tdm1.h"
@@ -22,7 +22,7 @@
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/TMainForm.h"
-#include "vyx/ui/users/MainMenuCommands.h"
+#include "vyx/ui/MainMenuCommands.h"
 #include "vyx/ui/users/TFormUser.h"
 #include "vyx/ui/users/TFormUserList.h"
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+enum class MessageIcon { Information, Warning, Error, Question };
+
+// Results of the program's own yes/no dialog.
+inline constexpr int kOwnYes = 6;
+inline constexpr int kOwnNo = 7;
+
+// Every question the programs put to the user goes through this interface:
+// message boxes, yes/no questions, the program's own dialogs and file pickers.
+// The programs make WidgetPrompt (real windows, common/ui) their default; a
+// headless test installs ScriptedPrompt and scripts the answers.
+class Prompt {
+public:
+    virtual ~Prompt() = default;
+
+    // Modal box with one OK button.
+    virtual void message(MessageIcon icon, const QString& caption, const QString& text) = 0;
+    // Modal Yes/No box, No being the default button. True for Yes.
+    virtual bool question(const QString& caption, const QString& text) = 0;
+    // The program's own OK box (no caption).
+    virtual void ownMessage(const QString& text) = 0;
+    // The program's own Yes/No dialog: kOwnYes, or kOwnNo for "No" and for any
+    // other way of closing it.
+    virtual int ownYesNo(const QString& text) = 0;
+    // File pickers; an empty text when the user cancels.
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
+};
+
+// The prompt in use: the installed one, else the program's default (a windowed
+// program makes WidgetPrompt its default at start), else an unattended prompt
+// that writes each message to the error output, answers No and picks no file.
+Prompt& prompt();
+// Installs a prompt (nullptr: back to the default). The caller keeps ownership.
+void setPrompt(Prompt* replacement);
+// The prompt used when none is installed (nullptr: the unattended one). The
+// caller keeps ownership.
+void setDefaultPrompt(Prompt* fallback);
+
+// Installs a prompt for the lifetime of the guard and restores the previous one.
+class ScopedPrompt {
+public:
+    explicit ScopedPrompt(Prompt& replacement);
+    ~ScopedPrompt();
+    ScopedPrompt(const ScopedPrompt&) = delete;
+    ScopedPrompt& operator=(const ScopedPrompt&) = delete;
+
+private:
+    Prompt* previous_;
+};
+
+}  // namespace ui

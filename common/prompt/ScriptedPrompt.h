@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+#include "common/prompt/Prompt.h"
+
+namespace ui {
+
+// A prompt for headless tests: records every call and answers from scripted
+// queues. With nothing scripted it answers as a user who closes the window:
+// No to questions, kOwnNo to the own dialog, an empty file name.
+class ScriptedPrompt : public Prompt {
+public:
+    enum class Kind { Message, Question, OwnMessage, OwnYesNo, OpenFile, SaveFile, Folder };
+
+    struct Call {
+        Kind kind;
+        MessageIcon icon;  // for Message and Question
+        QString caption;
+        QString text;      // the message, or the start folder of a picker
+    };
+
+    void answerQuestion(bool yes) { questions_.enqueue(yes); }
+    void answerOwnYesNo(int result) { ownYesNo_.enqueue(result); }
+    // Answers the next file or folder picker (empty: cancelled).
+    void answerPicker(const QString& path) { pickers_.enqueue(path); }
+
+    const QList<Call>& calls() const { return calls_; }
+    void clear();
+
+    void message(MessageIcon icon, const QString& caption, const QString& text) override;
+    bool question(const QString& caption, const QString& text) override;
+    void ownMessage(const QString& text) override;
+    int ownYesNo(const QString& text) override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString existingFolder(const QString& caption, const QString& folder) override;
+
+private:
+    QString nextPicker();
+
+    QList<Call> calls_;
+    QQueue<bool> questions_;
+    QQueue<int> ownYesNo_;
+    QQueue<QString> pickers_;
+};
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#include "setup/app/SetupPrompt.h"
+
+#include "common/ui/OwnYesNoDialog.h"
+#include "common/prompt/Prompt.h"
+
+namespace setuplink {
+
+int SetupWidgetPrompt::ownYesNo(const QString& text)
+{
+    ui::TFMyMessageDLG dialog(text, QString());
+    dialog.exec();
+    return dialog.wynik();
+}
+
+void PokazKomunikat(const QString& text)
+{
+    ui::prompt().ownMessage(text);
+}
+
+int PytanieWlasne(const QString& text)
+{
+    return ui::prompt().ownYesNo(text);
+}
+
+}  // namespace setuplink

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include <QVariantMap>
+
+#include "vyx/acquisition/ActiveControllerList.h"
+#include "vyx/acquisition/CycleWorkers.h"
+
+// The active-controller list over rows held in memory; `wiersze` may change
+// between openings, as the database would.
+class ListaWPamieci final : public vyx::ListaSterownikowAktywnych {
+public:
+    void otworz() override
+    {
+        if (bladOtwarcia)
+            throw std::runtime_error("list cannot be opened");
+        m_otwarte = wiersze;
+        m_biezacy = 0;
+        m_otwarta = true;
+        ++otwarcia;
+    }
+    void zamknij() override { m_otwarta = false; }
+    bool otwarta() const override { return m_otwarta; }
+    bool pusta() const override { return m_otwarte.empty(); }
+    bool koniec() const override { return !m_otwarta || m_biezacy >= int(m_otwarte.size()); }
+    void nastepny() override
+    {
+        if (m_biezacy < int(m_otwarte.size()))
+            ++m_biezacy;
+    }
+    bool naPierwszym() const override { return m_otwarta && !m_otwarte.empty() && m_biezacy == 0; }
+    QVariant pole(const QString& nazwa) const override
+    {
+        if (!m_otwarta || m_otwarte.empty())
+            return {};
+        const int w = m_biezacy >= int(m_otwarte.size()) ? int(m_otwarte.size()) - 1 : m_biezacy;
+        return m_otwarte[w].value(nazwa);
+    }
+
+    static QVariantMap wiersz(int id, const QString& typ, const QString& nazwa = {})
+    {
+        return {{"ID_LOGGER", id},
+                {"DEVICETYPE", typ},
+                {"CAPTION_LOGGER", nazwa.isEmpty() ? QStringLiteral("S%1").arg(id, 3, 10, QChar('0')) : nazwa},
+                {"COM", 1},
+                {"ADDRESS485", id},
+                {"PROTOCOL", 0},
+                {"BAUDRATE", 9600}};
+    }
+
+    std::vector<QVariantMap> wiersze;
+    bool bladOtwarcia = false;
+    int otwarcia = 0;
+
+private:
+    std::vector<QVariantMap> m_otwarte;
+    bool m_otwarta = false;
+    int m_biezacy = 0;
+};
+
+// Thread factory that starts nothing: it keeps the completions for the test to
+// call and counts the workers that run at once.
+class FabrykaReczna final : public vyx::FabrykaWatkowCyklu {
+public:
+    struct Pomiar {
+        vyx::TDaneBiezace dane;
+        KoniecPomiaru koniec;
+    };
+    struct Odczyt {
+        TRekordOdczytu rekord;
+        vyx::TDaneBiezace dane;
+        PostepOdczytu postep;
+        KoniecOdczytu koniec;
+    };
+
+    void uruchomPomiar(const vyx::TDaneBiezace& dane, KoniecPomiaru koniec) override
+    {
+        wizyty.push_back(dane.IdLoggera);
+        pomiary.push_back({dane, std::move(koniec)});
+        zacznij();
+    }
+    void uruchomOdczyt(const TRekordOdczytu& rekord, const vyx::TDaneBiezace& dane, PostepOdczytu postep,
+                       KoniecOdczytu koniec) override
+    {
+        odczyty.push_back({rekord, dane, std::move(postep), std::move(koniec)});
+        zacznij();
+    }
+
+    // Ends the oldest running measurement with the given result (the record as
+    // started, changed by `zmien`).
+    void zakonczPomiar(int status = 0, const std::function<void(vyx::TDaneBiezace&)>& zmien = {})
+    {
+        Pomiar p = std::move(pomiary.front());
+        pomiary.erase(pomiary.begin());
+        p.dane.StatusTransmisji = status;
+        if (zmien)
+            zmien(p.dane);
+        --dzialajace;
+        p.koniec(p.dane, status);
+    }
+    void zakonczOdczyt()
+    {
+        Odczyt o = std::move(odczyty.front());
+        odczyty.erase(odczyty.begin());
+        --dzialajace;
+        o.koniec();
+    }
+
+    std::vector<int> wizyty;
+    std::vector<Pomiar> pomiary;
+    std::vector<Odczyt> odczyty;
+    int dzialajace = 0;
+    int najwiecejNaraz = 0;
+
+private:
+    void zacznij()
+    {
+        ++dzialajace;
+        najwiecejNaraz = std::max(najwiecejNaraz, dzialajace);
+    }
+};

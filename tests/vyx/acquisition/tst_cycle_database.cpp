@@ -1,0 +1,125 @@
+#include <QtTest>
+
+#include <atomic>
+
+#include "CycleFakes.h"
+#include "tests/vyx/core/events/TestDatabase.h"
+#include "vyx/acquisition/ActiveControllerList.h"
+#include "vyx/acquisition/PollingCycle.h"
+#include "vyx/acquisition/Tdm1CycleDatabase.h"
+#include "vyx/acquisition/TileBoard.h"
+
+using namespace vyx;
+
+// The cycle on the embedded database: the active-controller list, the read-time stamp
+// and the reconnect after the connection was broken from outside.
+class TestCycleDatabase : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Tdm1> m_dm;
+
+    bool wstaw(int id, const QString& nazwa, int aktywny)
+    {
+        db::Query q(m_dm->IBTransactionSet,
+                    {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                     "values (:ID, :CAPTION, 1, :ID, 'hls2000', :ACTIVE)"});
+        q.setParam("ID", id);
+        q.setParam("CAPTION", nazwa);
+        q.setParam("ACTIVE", aktywny);
+        return m_dm->WykonajZapis(q);
+    }
+
+    // Ends every other attachment of the database, as a server restart or an
+    // administrator would.
+    void zerwijPolaczenia()
+    {
+        db::Connection inne(m_dm->parametryMagazynu());
+        inne.attach();
+        db::Transaction t(inne);
+        t.start();
+        db::Query q(t, {"delete from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> CURRENT_CONNECTION"});
+        q.execSql();
+        t.commit();
+        inne.detach();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_dm = nowaBazaTestowa(m_dir.path());
+        QVERIFY(m_dm);
+        QVERIFY(wstaw(1, "Wędzarnia B", 1));
+        QVERIFY(wstaw(2, "Parzelnik A", 1));
+        QVERIFY(wstaw(3, "Nieczynny", 0));
+        QVERIFY(wstaw(4, "Wędzarnia C", 2));
+    }
+
+    void cleanupTestCase() { m_dm.reset(); }
+
+    void listaAktywnych()
+    {
+        ListaSterownikowZapytanie lista(m_dm->IBQuerySterownikiMonitor);
+        QCOMPARE(m_dm->IBQuerySterownikiMonitor.text(), sqlListySterownikowAktywnych());
+        lista.otworz();
+        std::vector<int> ids;
+        for (; !lista.koniec(); lista.nastepny())
+            ids.push_back(lista.idBiezacego());
+        QCOMPARE(ids, (std::vector<int>{2, 1, 4}));
+        // Past the end the last row stays current.
+        QCOMPARE(lista.idBiezacego(), 4);
+        lista.otworzPonownieNa(1);
+        QCOMPARE(lista.idBiezacego(), 1);
+        QVERIFY(!lista.naPierwszym());
+        lista.otworzPonownieNa(99);
+        QVERIFY(lista.koniec());
+    }
+
+    void stempelOdczytu()
+    {
+        const QDateTime czas(QDate(2026, 3, 2), QTime(9, 15, 30));
+        QVERIFY(ZapiszCzasOdczytu(*m_dm, 2, czas));
+        db::Query q(m_dm->IBTransactionGet, {"select OSTATNI_ODCZYT_REJ from LOGGERS where ID_LOGGER = 2"});
+        q.open();
+        QCOMPARE(q.field(0).toDateTime(), czas);
+    }
+
+    void ponownePolaczenieTylkoPoZerwaniu()
+    {
+        ListaSterownikowZapytanie lista(m_dm->IBQuerySterownikiMonitor);
+        lista.otworz();
+        FabrykaKafelkowZastepczych fk;
+        TablicaKafelkow kafelki(fk);
+        FabrykaReczna watki;
+        std::atomic<bool> br{false};
+        std::atomic<int> th{0};
+        PollingCycle cykl(lista, kafelki, watki, br, th);
+        cykl.setBaza(BazaCykluTdm1(*m_dm, {}, {}, [](int) {}));
+        OknoCyklu w;
+        w.moznaZamknacBaze = [] { return true; };
+        cykl.setOkno(w);
+
+        QVERIFY(!PolaczenieZerwane(*m_dm));
+        for (int i = 0; i < 3; ++i) {
+            cykl.TimerMainTimer();
+            watki.zakonczPomiar();
+        }
+        QCOMPARE(cykl.liczbaPonownychPolaczen(), 0);
+
+        zerwijPolaczenia();
+        QVERIFY(m_dm->isConnected());
+        QVERIFY(PolaczenieZerwane(*m_dm));
+        cykl.TimerMainTimer();
+        QCOMPARE(cykl.liczbaPonownychPolaczen(), 1);
+        QVERIFY(!PolaczenieZerwane(*m_dm));
+        QCOMPARE(watki.wizyty.size(), size_t(4));
+        watki.zakonczPomiar();
+        cykl.TimerMainTimer();
+        QCOMPARE(cykl.liczbaPonownychPolaczen(), 1);
+        QCOMPARE(watki.wizyty, (std::vector<int>{2, 1, 4, 2, 1}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCycleDatabase)
+#include "tst_cycle_database.moc"

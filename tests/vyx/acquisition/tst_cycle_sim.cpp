@@ -1,0 +1,335 @@
+#include <QtTest>
+
+#include <atomic>
+
+#include "sim/HlsPageBuilder.h"
+#include "sim/HlsPersonality.h"
+#include "sim/MemoryPort.h"
+#include "sim/PersonalityFactory.h"
+#include "sim/SimBus.h"
+#include "vyx/comm/PortOptions.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "tests/vyx/core/events/TestDatabase.h"
+#include "vyx/acquisition/ActiveControllerList.h"
+#include "vyx/acquisition/CycleAssembly.h"
+#include "vyx/acquisition/MeasurementStore.h"
+#include "vyx/acquisition/PollingCycle.h"
+#include "vyx/acquisition/Tdm1CycleDatabase.h"
+#include "vyx/acquisition/ThreadFactory.h"
+#include "vyx/acquisition/TileBoard.h"
+#include "vyx/acquisition/TileModelAdapter.h"
+
+using namespace vyx;
+
+namespace {
+
+// Counts the workers that run at once, from their start to their completion.
+class LicznikWatkow final : public FabrykaWatkowCyklu {
+public:
+    LicznikWatkow(FabrykaWatkowCyklu& wlasciwa, std::atomic<int>& txThreads) : m_w(wlasciwa), m_tx(txThreads) {}
+    void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override
+    {
+        rodzaje.push_back("pomiar");
+        zacznij();
+        m_w.uruchomPomiar(dane, [this, koniec](const TDaneBiezace& d, int s) {
+            --dzialajace;
+            koniec(d, s);
+        });
+    }
+    void uruchomOdczyt(const TRekordOdczytu& r, const TDaneBiezace& d, PostepOdczytu p, KoniecOdczytu k) override
+    {
+        rodzaje.push_back("odczyt");
+        zacznij();
+        m_w.uruchomOdczyt(r, d, p, [this, k] {
+            --dzialajace;
+            k();
+        });
+    }
+    std::vector<QString> rodzaje;  // "pomiar" or "odczyt", in start order
+    int dzialajace = 0;
+    int najwiecej = 0;
+    int najwiecejTx = 0;
+    int starty = 0;
+
+private:
+    void zacznij()
+    {
+        ++starty;
+        najwiecej = std::max(najwiecej, ++dzialajace);
+        najwiecejTx = std::max(najwiecejTx, m_tx.load());
+    }
+    FabrykaWatkowCyklu& m_w;
+    std::atomic<int>& m_tx;
+};
+
+
+// The cycle as the program puts it together: the bus master over the simulated line,
+// real threads (counted), the active-controller list of the module, placeholder tiles
+// and the live write of the controller routines.
+struct Stanowisko {
+    TFkomunikacja kom;
+    FabrykaWatkowVyx watki;
+    std::atomic<bool> breakTransmit{false};
+    std::atomic<int> tx{0};
+    LicznikWatkow licznik{watki, tx};
+    ListaSterownikowZapytanie lista;
+    FabrykaKafelkowZastepczych fk;
+    TablicaKafelkow kafelki{fk};
+    Tdm1Sterowniki sterowniki;
+    PollingCycle cykl{lista, kafelki, licznik, breakTransmit, tx};
+
+    static OpcjePomiaru bezPauz()
+    {
+        OpcjePomiaru o;
+        o.czekaj = [](int) {};
+        return o;
+    }
+
+    Stanowisko(sim::SimBus& bus, Tdm1& dm)
+        : kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus)),
+          watki(kom, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu(), bezPauz()),
+          lista(dm.IBQuerySterownikiMonitor),
+          sterowniki(dm)
+    {
+        lista.otworz();
+        kafelki.ZbudujKafelki(lista, 1000, 200, 150);
+        BazaCyklu baza = BazaCykluTdm1(dm);
+        baza.zapiszStanBiezacy = [this](const TDaneBiezace& d) { sterowniki.ZapiszStanBiezacy(d); };
+        cykl.setBaza(baza);
+    }
+
+    KafelekZastepczy* kafelek(int id) { return static_cast<KafelekZastepczy*>(kafelki.kafelekSterownika(id)); }
+};
+
+}  // namespace
+
+// The cycle with real measurement threads against three simulated HLS controllers and
+// the embedded database, driven by its timer.
+class TestCycleSim : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<Tdm1> m_dm;
+
+    QList<QVariantMap> wiersze(const QString& sql, int id)
+    {
+        db::Query q(m_dm->IBTransactionGet, {sql});
+        q.setParam("ID", id);
+        q.open();
+        QList<QVariantMap> w;
+        for (; !q.eof(); q.next()) {
+            QVariantMap m;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                m[q.fieldName(i)] = q.field(i);
+            w << m;
+        }
+        return w;
+    }
+
+    QMap<int, QDateTime> czasyOdczytu()
+    {
+        QMap<int, QDateTime> m;
+        db::Query q(m_dm->IBTransactionGet, {"select ID_LOGGER, READ_LASTREADED from LOGGERS"});
+        q.open();
+        for (; !q.eof(); q.next())
+            m[q.field(0).toInt()] = q.field(1).toDateTime();
+        return m;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        processSettings().setProgramFolder(m_dir.path());
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("data")));
+        m_dm = nowaBazaTestowa(m_dir.path());
+        QVERIFY(m_dm);
+        for (int id = 1; id <= 3; ++id) {
+            db::Query q(m_dm->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (:ID, :CAPTION, 1, :ID, 9600, 1, 'hls2000', 1)"});
+            q.setParam("ID", id);
+            q.setParam("CAPTION", QStringLiteral("Komora %1").arg(id));
+            QVERIFY(m_dm->WykonajZapis(q));
+        }
+    }
+
+    void cleanupTestCase() { m_dm.reset(); }
+
+    void trzySterownikiWDziesiecSekund()
+    {
+        sim::SimBus bus;
+        for (std::uint8_t a = 1; a <= 3; ++a)
+            bus.addDevice(a, sim::createPersonality("hls2000"));
+        Stanowisko s(bus, *m_dm);
+        QCOMPARE(s.kafelki.liczbaKafelkow(), 3);
+        QTimer timer;
+        s.cykl.przylaczTimer(timer);
+        QCOMPARE(timer.interval(), 1200);
+
+        const QMap<int, QDateTime> przed = czasyOdczytu();
+        timer.start();
+        QElapsedTimer zegar;
+        zegar.start();
+        bool wszystkie = false;
+        while (!wszystkie && zegar.elapsed() < 10000) {
+            QTest::qWait(100);
+            const QMap<int, QDateTime> teraz = czasyOdczytu();
+            wszystkie = true;
+            for (int id = 1; id <= 3; ++id)
+                wszystkie = wszystkie && teraz.value(id).isValid() && teraz.value(id) != przed.value(id);
+        }
+        timer.stop();
+        QVERIFY2(wszystkie, "every controller's live state stored within 10 s");
+        QCOMPARE(s.licznik.najwiecej, 1);
+        QCOMPARE(s.licznik.najwiecejTx, 1);
+        QVERIFY(s.licznik.starty >= 3);
+        for (int id = 1; id <= 3; ++id) {
+            auto* k = s.kafelek(id);
+            QVERIFY(k->odswiezenia >= 1);
+            QCOMPARE(k->dane.StatusTransmisji, 0);
+            QCOMPARE(k->dane.TypUrzadzenia, QString("hls2000"));
+        }
+        // Closing: traffic stops, the running measurement ends and nothing starts.
+        s.breakTransmit = true;
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 5000);
+    }
+
+    // An HLS controller with an unread page: the measurement sees it, the reader stores
+    // it, the tile shows the read and the next pass measures first.
+    void odczytStronyHls()
+    {
+        {
+            db::Query q(m_dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(m_dm->WykonajZapis(q));
+            db::Query w(m_dm->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (10, 'Komora HLS', 1, 5, 9600, 1, 'hls2000', 1)"});
+            QVERIFY(m_dm->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        bus.addDevice(5, sim::createPersonality("hls2000"));
+        sim::HlsPersonality* hls = nullptr;
+        bus.withDevice<sim::HlsPersonality>(5, [&](sim::HlsPersonality& d) { hls = &d; });
+        QVERIFY(hls);
+        const QDateTime t0(QDate(2026, 3, 14), QTime(8, 30, 0));
+        sim::HlsPageBuilder strona;
+        sim::HlsPageBuilder::Start st;
+        st.time = t0;
+        st.interval = 1;
+        st.storedProgram = 2;
+        st.processNumber = 12;
+        st.measurementLength = 9;
+        st.operatorNumber = 1;
+        strona.start(st);
+        for (int i = 0; i < 5; ++i) {
+            sim::HlsPageBuilder::Sample p;
+            p.chamber = 1500 + 10 * i;
+            p.core = p.chamber / 2;
+            p.humidity = 50;
+            p.flags = i == 0 ? 0x84 : 0x04;
+            strona.measurement(p, 9);
+        }
+        hls->state().pages[1] = strona.page();
+        hls->state().readPage = 0;
+        hls->state().writePage = 1;
+
+        Stanowisko s(bus, *m_dm);
+        QCOMPARE(s.kafelki.liczbaKafelkow(), 1);
+        KafelekZastepczy* kafelek = s.kafelek(10);
+        PollingCycle& cykl = s.cykl;
+        std::atomic<int>& tx = s.tx;
+        LicznikWatkow& licznik = s.licznik;
+        QDateTime zegar = QDateTime::currentDateTime().addSecs(-3600);
+        zegar.setTime(QTime(zegar.time().hour(), zegar.time().minute(), zegar.time().second()));
+        cykl.setZegar([&] { return zegar; });
+        zegar = zegar.addSecs(20);  // past the first 15 seconds
+
+        const auto przebieg = [&] {
+            cykl.TimerMainTimer();
+            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 10000);
+        };
+        przebieg();
+        QCOMPARE(licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt"}));
+        QCOMPARE(kafelek->historiaProcentow.front(), 0);
+        QCOMPARE(kafelek->historiaProcentow.back(), -1);
+        QVERIFY(std::find(kafelek->historiaProcentow.begin(), kafelek->historiaProcentow.end(), 1000)
+                != kafelek->historiaProcentow.end());
+        QVERIFY(!kafelek->online2);
+        QCOMPARE(kafelek->liniaCzasu, QString("Считывание "));
+        QCOMPARE(wiersze("select OSTATNI_ODCZYT_REJ from LOGGERS where ID_LOGGER = :ID", 10)
+                     .value(0)
+                     .value("OSTATNI_ODCZYT_REJ")
+                     .toDateTime(),
+                 zegar);
+        const auto naglowki = wiersze("select ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID", 10);
+        QCOMPARE(naglowki.size(), 1);
+        QCOMPARE(wiersze("select ID_DATA from PROCES_DATA_026 where ID_PROCES = :ID",
+                         naglowki[0].value("ID_PROCES").toInt())
+                     .size(),
+                 5);
+        QCOMPARE(hls->state().readPage, 1);
+
+        // Next pass: a measurement, and no read with nothing left to read.
+        zegar = zegar.addSecs(2);
+        przebieg();
+        QCOMPARE(licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt", "pomiar"}));
+        QCOMPARE(licznik.najwiecej, 1);
+        QCOMPARE(wiersze("select ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID", 10).size(), 1);
+    }
+
+    // The cycle as the program body makes it, on the main window's timer: its tiles
+    // refresh with the database's hooks, so a controller's alarm is recorded.
+    void zestawProgramu()
+    {
+        {
+            db::Query q(m_dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = iif(ID_LOGGER = 2, 1, 0)"});
+            QVERIFY(m_dm->WykonajZapis(q));
+        }
+        sim::SimBus bus;
+        bus.addDevice(2, sim::createPersonality("hls2000"));
+        bus.withDevice<sim::HlsPersonality>(2, [](sim::HlsPersonality& d) { d.state().alarm = 5; });
+        TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
+        std::atomic<bool> breakTransmit{false};
+        std::atomic<int> tx{0};
+        FabrykaKafelkowModelu fabryka;
+        ZestawCyklu zestaw(*m_dm, kom, breakTransmit, tx, {}, &fabryka);
+        const auto alarmy = [this] {
+            db::Query q(m_dm->IBTransactionGet, {"select count(*) from ALARM_EVENTS where ID_LOGGER = 2"});
+            q.open();
+            return q.field(0).toInt();
+        };
+        QTimer timerMain;
+        const QDateTime przed = czasyOdczytu().value(2);
+        zestaw.uruchom(timerMain);
+        QVERIFY(timerMain.isActive());
+        QCOMPARE(timerMain.interval(), 1200);
+        QCOMPARE(zestaw.kafelki().liczbaKafelkow(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(czasyOdczytu().value(2) != przed && tx.load() == 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(alarmy() > 0, 5000);
+        breakTransmit = true;
+        timerMain.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 5000);
+
+        // A modal window changed the active controllers: the list and tiles follow.
+        const auto aktywne = [this](const char* warunek) {
+            db::Query q(m_dm->IBTransactionSet,
+                        {QStringLiteral("update LOGGERS set ACTIVE_STATUS = iif(%1, 1, 0)").arg(QLatin1String(warunek))});
+            QVERIFY(m_dm->WykonajZapis(q));
+        };
+        aktywne("ID_LOGGER in (2, 3)");
+        zestaw.odswiezListe();
+        zestaw.usunKafelki();
+        zestaw.zbudujKafelki();
+        QCOMPARE(zestaw.kafelki().liczbaKafelkow(), 2);
+        QVERIFY(!zestaw.listaPusta());
+        aktywne("1 = 0");
+        zestaw.odswiezListe();
+        QVERIFY(zestaw.listaPusta());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCycleSim)
+#include "tst_cycle_sim.moc"

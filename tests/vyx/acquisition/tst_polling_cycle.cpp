@@ -1,0 +1,508 @@
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+#include "CycleFakes.h"
+#include "common/text/DelphiTime.h"
+#include "vyx/acquisition/CurrentValueForwarding.h"
+#include "vyx/acquisition/PollingCycle.h"
+#include "vyx/acquisition/TileBoard.h"
+#include "vyx/acquisition/TileModelAdapter.h"
+
+using namespace vyx;
+
+namespace {
+
+const QDateTime kStart(QDate(2026, 3, 2), QTime(8, 0, 0));
+
+// One cycle over in-memory rows, fake threads and placeholder tiles, with a clock
+// the test moves.
+struct Stanowisko {
+    ListaWPamieci lista;
+    FabrykaKafelkowZastepczych fabrykaKafelkow;
+    TablicaKafelkow kafelki{fabrykaKafelkow};
+    FabrykaReczna watki;
+    std::atomic<bool> breakTransmit{false};
+    std::atomic<int> threads{0};
+    QDateTime zegar = kStart;
+    bool timerWlaczony = true;
+    int interwal = 1200;
+    bool polaczona = true;
+    bool zerwane = false;
+    bool moznaZamknac = true;
+    bool jestOpty = false;
+    int zegarySerwera = 0;
+    int ponownePolaczenia = 0;
+    std::vector<TDaneBiezace> zapisaneStany;
+    std::vector<std::pair<int, QDateTime>> stemple;
+    std::unique_ptr<PollingCycle> cykl;
+
+    explicit Stanowisko(int liczba, const QString& typ = "hls2000", OpcjeCyklu opcje = {})
+    {
+        for (int i = 1; i <= liczba; ++i)
+            lista.wiersze.push_back(ListaWPamieci::wiersz(i, typ));
+        utworz(std::move(opcje));
+    }
+
+    void utworz(OpcjeCyklu opcje)
+    {
+        cykl = std::make_unique<PollingCycle>(lista, kafelki, watki, breakTransmit, threads, std::move(opcje));
+        cykl->setZegar([this] { return zegar; });
+        BazaCyklu b;
+        b.polaczona = [this] { return polaczona; };
+        b.polaczenieZerwane = [this] { return zerwane; };
+        b.polaczPonownie = [this] {
+            ++ponownePolaczenia;
+            zerwane = false;
+        };
+        b.zapiszStanBiezacy = [this](const TDaneBiezace& d) { zapisaneStany.push_back(d); };
+        b.zapiszCzasOdczytu = [this](int id, const QDateTime& t) {
+            stemple.emplace_back(id, t);
+            return true;
+        };
+        cykl->setBaza(b);
+        ObowiazkiCyklu o;
+        o.obslugaZegaraSerwera = [this] { ++zegarySerwera; };
+        cykl->setObowiazki(o);
+        OknoCyklu w;
+        w.wlaczTimer = [this](bool on) { timerWlaczony = on; };
+        w.ustawInterwal = [this](int ms) { interwal = ms; };
+        w.moznaZamknacBaze = [this] { return moznaZamknac; };
+        w.jestOpty = [this] { return jestOpty; };
+        cykl->setOkno(w);
+        lista.otworz();
+        kafelki.ZbudujKafelki(lista, 1000, 200, 150);
+    }
+
+    // One pass of the timer and, when a measurement started, its end.
+    void przebieg(int status = 0, const std::function<void(TDaneBiezace&)>& zmien = {})
+    {
+        zegar = zegar.addMSecs(1200);
+        const size_t przed = watki.pomiary.size();
+        cykl->TimerMainTimer();
+        if (watki.pomiary.size() > przed)
+            watki.zakonczPomiar(status, zmien);
+    }
+
+    KafelekZastepczy* kafelek(int id) { return static_cast<KafelekZastepczy*>(kafelki.kafelekSterownika(id)); }
+};
+
+}  // namespace
+
+class TestPollingCycle : public QObject {
+    Q_OBJECT
+private slots:
+    void jedenWatekNaraz();
+    void kolejnoscZPriorytetem();
+    void piecdziesiatSterownikow();
+    void przebiegBezCzynnosci_data();
+    void przebiegBezCzynnosci();
+    void ponownePolaczenieTylkoPoUtracie();
+    void listaNieOtwiera();
+    void odczytRejestracji();
+    void odczytPoBledzieTransmisji_data();
+    void odczytPoBledzieTransmisji();
+    void watekBezKonca();
+    void wyjatekWZakonczeniu();
+    void trybSieciowy();
+    void przekazywanieBiezacych();
+    void ukladKafelkow();
+    void linieDebugowania();
+    void kafelekNaModelu();
+    void timerPoCyklu();
+};
+
+void TestPollingCycle::jedenWatekNaraz()
+{
+    Stanowisko s(3);
+    // Passes while a measurement runs start nothing and only keep the server clock.
+    s.cykl->TimerMainTimer();
+    QCOMPARE(s.watki.wizyty.size(), size_t(1));
+    QCOMPARE(s.threads.load(), 1);
+    for (int i = 0; i < 3; ++i)
+        s.cykl->TimerMainTimer();
+    QCOMPARE(s.watki.wizyty.size(), size_t(1));
+    QCOMPARE(s.zegarySerwera, 4);
+    QVERIFY(s.timerWlaczony);
+    s.watki.zakonczPomiar();
+    QCOMPARE(s.threads.load(), 0);
+    for (int i = 0; i < 8; ++i)
+        s.przebieg();
+    QCOMPARE(s.watki.wizyty, (std::vector<int>{1, 2, 3, 1, 2, 3, 1, 2, 3}));
+    QCOMPARE(s.watki.najwiecejNaraz, 1);
+    QCOMPARE(s.zapisaneStany.size(), size_t(9));
+    QCOMPARE(s.kafelek(2)->odswiezenia, 3);
+    QVERIFY(s.kafelek(2)->online);
+    QCOMPARE(s.threads.load(), 0);
+}
+
+void TestPollingCycle::kolejnoscZPriorytetem()
+{
+    Stanowisko s(0);
+    s.lista.wiersze = {ListaWPamieci::wiersz(10, "hls2000", "A"), ListaWPamieci::wiersz(20, "hls2000", "P"),
+                       ListaWPamieci::wiersz(30, "hls2000", "B")};
+    s.lista.otworz();
+    s.cykl->UstawSterownikPriorytetowy(20);
+    for (int i = 0; i < 8; ++i)
+        s.przebieg();
+    QCOMPARE(s.watki.wizyty, (std::vector<int>{10, 20, 30, 20, 10, 20, 30, 20}));
+
+    // The view closes: the ordinary rotation takes P again.
+    s.cykl->UstawSterownikPriorytetowy(0);
+    s.watki.wizyty.clear();
+    for (int i = 0; i < 4; ++i)
+        s.przebieg();
+    QCOMPARE(s.watki.wizyty.size(), size_t(4));
+    QVERIFY(std::count(s.watki.wizyty.begin(), s.watki.wizyty.end(), 20) == 1);
+}
+
+void TestPollingCycle::piecdziesiatSterownikow()
+{
+    Stanowisko s(50);
+    QCOMPARE(s.kafelki.liczbaKafelkow(), 49);
+    QCOMPARE(s.kafelki.ZnajdzKafelek(50), 0);
+    QCOMPARE(s.kafelki.ZnajdzKafelek(49), 49);
+    for (int i = 0; i < 100; ++i)
+        s.przebieg();
+    QCOMPARE(std::count(s.watki.wizyty.begin(), s.watki.wizyty.end(), 50), 2);
+    // Its live state is kept although nothing of it is shown.
+    QVERIFY(std::any_of(s.zapisaneStany.begin(), s.zapisaneStany.end(),
+                        [](const TDaneBiezace& d) { return d.IdLoggera == 50; }));
+}
+
+void TestPollingCycle::przebiegBezCzynnosci_data()
+{
+    QTest::addColumn<int>("przypadek");
+    QTest::addColumn<bool>("zegarSerwera");
+    QTest::newRow("no connection") << 0 << false;
+    QTest::newRow("BreakTransmit") << 1 << false;
+    QTest::newRow("archive mode") << 2 << false;
+    QTest::newRow("JestOpty") << 3 << false;
+    QTest::newRow("no active controller") << 4 << true;
+}
+
+void TestPollingCycle::przebiegBezCzynnosci()
+{
+    QFETCH(int, przypadek);
+    QFETCH(bool, zegarSerwera);
+    OpcjeCyklu o;
+    o.tylkoPodglad = przypadek == 2;
+    Stanowisko s(przypadek == 4 ? 0 : 2, "hls2000", o);
+    s.polaczona = przypadek != 0;
+    s.breakTransmit = przypadek == 1;
+    s.jestOpty = przypadek == 3;
+    s.cykl->TimerMainTimer();
+    QVERIFY(s.watki.wizyty.empty());
+    QCOMPARE(s.zegarySerwera > 0, zegarSerwera);
+    QVERIFY(s.timerWlaczony);
+    QCOMPARE(s.threads.load(), 0);
+}
+
+void TestPollingCycle::ponownePolaczenieTylkoPoUtracie()
+{
+    Stanowisko s(2);
+    for (int i = 0; i < 5; ++i)
+        s.przebieg();
+    QCOMPARE(s.ponownePolaczenia, 0);
+    s.zerwane = true;
+    s.przebieg();
+    QCOMPARE(s.ponownePolaczenia, 1);
+    QCOMPARE(s.watki.wizyty.size(), size_t(6));
+    // Forbidden by a dialog: not even a lost connection is made again.
+    s.zerwane = true;
+    s.moznaZamknac = false;
+    s.przebieg();
+    QCOMPARE(s.ponownePolaczenia, 1);
+    s.moznaZamknac = true;
+    s.przebieg();
+    QCOMPARE(s.ponownePolaczenia, 2);
+    QCOMPARE(s.cykl->liczbaPonownychPolaczen(), 2);
+}
+
+void TestPollingCycle::listaNieOtwiera()
+{
+    Stanowisko s(2);
+    s.lista.bladOtwarcia = true;
+    s.cykl->TimerMainTimer();
+    QVERIFY(s.watki.wizyty.empty());
+    QVERIFY(s.timerWlaczony);
+    s.lista.bladOtwarcia = false;
+    s.przebieg();
+    QCOMPARE(s.watki.wizyty.size(), size_t(1));
+}
+
+void TestPollingCycle::odczytRejestracji()
+{
+    Stanowisko s(1);
+    const auto nowe = [](TDaneBiezace& d) {
+        d.AdresPoprzedniejStrony = 3;
+        d.AdresOstatniejStrony = 5;
+    };
+    // Within the first 15 seconds no read starts.
+    for (int i = 0; i < 12; ++i)
+        s.przebieg(0, nowe);
+    QVERIFY(s.watki.odczyty.empty());
+    s.przebieg(0, nowe);
+    QCOMPARE(s.watki.odczyty.size(), size_t(1));
+    QCOMPARE(s.threads.load(), 1);
+    const auto& o = s.watki.odczyty.front();
+    QCOMPARE(o.rekord.IdSterownika, 1);
+    QCOMPARE(o.rekord.WskaznikOdczytu, 3);
+    QCOMPARE(o.rekord.WskaznikZapisu, 5);
+    QCOMPARE(o.dane.TypUrzadzenia, QString("hls2000"));
+    QCOMPARE(s.stemple.size(), size_t(1));
+    QCOMPARE(s.stemple.front().second, s.zegar);
+    KafelekZastepczy* k = s.kafelek(1);
+    QVERIFY(k->online2);
+    QCOMPARE(k->liniaCzasu, QString("Считывание "));
+    QCOMPARE(k->readlogProcent, 0);
+
+    // While the reader runs, no measurement starts.
+    const size_t wizyty = s.watki.wizyty.size();
+    s.cykl->TimerMainTimer();
+    QCOMPARE(s.watki.wizyty.size(), wizyty);
+
+    s.watki.odczyty.front().postep(50, 1);
+    QCOMPARE(k->readlogProcent, 50);
+    QVERIFY(k->zapis);
+    s.watki.odczyty.front().postep(100, 0);
+    QVERIFY(!k->zapis);
+    s.watki.zakonczOdczyt();
+    QCOMPARE(k->historiaProcentow, (std::vector<int>{0, 50, 100, -1}));
+    QVERIFY(!k->online2);
+    QCOMPARE(k->zapelnienieBufora, 0);
+    QCOMPARE(s.threads.load(), 0);
+
+    // The next pass measures before a read starts again.
+    s.cykl->TimerMainTimer();
+    QCOMPARE(s.watki.wizyty.size(), wizyty + 1);
+    QVERIFY(s.watki.odczyty.empty());
+    QCOMPARE(s.watki.najwiecejNaraz, 1);
+}
+
+void TestPollingCycle::odczytPoBledzieTransmisji_data()
+{
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<bool>("czyta");
+    QTest::newRow("hls2000") << "hls2000" << false;
+    QTest::newRow("kon-vq") << "kon-vq" << true;
+    QTest::newRow("vq-026") << "vq-026" << true;
+}
+
+void TestPollingCycle::odczytPoBledzieTransmisji()
+{
+    QFETCH(QString, typ);
+    QFETCH(bool, czyta);
+    Stanowisko s(1, typ);
+    s.zegar = kStart.addSecs(60);
+    s.przebieg(200, [](TDaneBiezace& d) { d.AdresOstatniejStrony = 9; });
+    s.przebieg(200, [](TDaneBiezace& d) { d.AdresOstatniejStrony = 9; });
+    QCOMPARE(!s.watki.odczyty.empty(), czyta);
+}
+
+void TestPollingCycle::watekBezKonca()
+{
+    Stanowisko s(3);
+    s.cykl->TimerMainTimer();  // a measurement that never ends
+    for (int i = 0; i < 20; ++i)
+        s.cykl->TimerMainTimer();
+    QCOMPARE(s.watki.wizyty.size(), size_t(1));
+    QCOMPARE(s.zegarySerwera, 21);
+    QVERIFY(s.timerWlaczony);
+    // Closing: traffic stops; the passes do nothing more and the cycle goes away
+    // although its worker never answered.
+    s.breakTransmit = true;
+    s.cykl->TimerMainTimer();
+    QCOMPARE(s.zegarySerwera, 21);
+    s.cykl.reset();
+    QCOMPARE(s.threads.load(), 1);
+}
+
+void TestPollingCycle::wyjatekWZakonczeniu()
+{
+    Stanowisko s(2);
+    BazaCyklu b;
+    b.polaczona = [] { return true; };
+    b.zapiszStanBiezacy = [](const TDaneBiezace&) { throw std::runtime_error("write failed"); };
+    s.cykl->setBaza(b);
+    s.przebieg();
+    QCOMPARE(s.threads.load(), 0);
+    s.przebieg();
+    QCOMPARE(s.watki.wizyty.size(), size_t(2));
+}
+
+void TestPollingCycle::trybSieciowy()
+{
+    OpcjeCyklu o;
+    o.trybSieciowy = true;
+    Stanowisko s(2, "hls2000", o);
+    int przerwy = 0;
+    OknoCyklu w;
+    w.wlaczTimer = [&](bool on) { s.timerWlaczony = on; };
+    w.ustawInterwal = [&](int ms) { s.interwal = ms; };
+    w.przerwaSieciowa = [&](int ms) { przerwy += ms; };
+    s.cykl->setOkno(w);
+    const QDateTime zapis = kStart.addSecs(-3600);
+    for (auto& r : s.lista.wiersze) {
+        r["READ_TEMPCHAMBER"] = 755;
+        r["READ_SETHUMIDITY"] = 659;
+        r["READ_SOFTVER"] = "HLS 2000 v1";
+        r["READ_LASTREADED"] = zapis;
+        r["READ_ADDRESSLASTREG"] = 12;
+    }
+    s.lista.otworz();
+    s.cykl->TimerMainTimer();
+    QVERIFY(s.watki.wizyty.empty());    // no thread in network mode
+    QVERIFY(s.zapisaneStany.empty());   // nothing written back
+    QCOMPARE(s.threads.load(), 0);
+    QCOMPARE(s.interwal, 2000);
+    QCOMPARE(przerwy, 200);
+    KafelekZastepczy* k = s.kafelek(1);
+    QCOMPARE(k->dane.Kanaly[0], 75.5f);
+    QCOMPARE(k->dane.WilgotnoscZadana, 65);
+    QCOMPARE(k->dane.AdresOstatniejStrony, 12);
+    QCOMPARE(k->dane.StatusTransmisji, 0);  // first sight of this value
+    s.cykl->TimerMainTimer();
+    s.cykl->TimerMainTimer();  // controller 1 again: the server has not written it for an hour
+    QCOMPARE(k->dane.StatusTransmisji, 200);
+    QVERIFY(s.watki.odczyty.empty());
+}
+
+void TestPollingCycle::przekazywanieBiezacych()
+{
+    TDaneBiezace d;
+    d.Kanaly[0] = 72.39f;
+    d.Kanaly[1] = -5.5f;
+    d.Kanaly[2] = 0;
+    d.Wilgotnosc = 80;
+    QCOMPARE(BajtyPrzekazaniaBiezacych(0x1234, d), QByteArray::fromHex("3402d3ffc900000320"));
+    d.StatusTransmisji = 200;
+    QCOMPARE(BajtyPrzekazaniaBiezacych(7, d), QByteArray::fromHex("07f448f448f448f448"));
+    QCOMPARE(KodPredkosciPrzekazania(9600), 6);
+    QCOMPARE(KodPredkosciPrzekazania(19200), 8);
+
+    // Through the cycle: only "rav120", with the port number less one.
+    OpcjeCyklu o;
+    o.przekazywanie.wlaczone = true;
+    o.przekazywanie.adres = 17;
+    o.przekazywanie.port = 3;
+    o.przekazywanie.baud = 9600;
+    QByteArray wyslane;
+    int adres = 0, port = 0, kod = 0;
+    o.przekazywanie.wyslij = [&](const QByteArray& b, int a, int p, int k) {
+        wyslane = b;
+        adres = a;
+        port = p;
+        kod = k;
+    };
+    Stanowisko s(1, "rav120", o);
+    BazaCyklu b;
+    b.polaczona = [] { return true; };
+    b.czytajSterownik = [](int, TSterownikUstawienia& u) {
+        u.DEVICETYPEINT = 21;
+        return true;
+    };
+    s.cykl->setBaza(b);
+    s.przebieg(200);
+    QCOMPARE(wyslane, QByteArray::fromHex("15f448f448f448f448"));
+    QCOMPARE(adres, 17);
+    QCOMPARE(port, 2);
+    QCOMPARE(kod, 6);
+}
+
+void TestPollingCycle::ukladKafelkow()
+{
+    Stanowisko s(5);
+    // Room for two tiles a row: 5 + 2 x 200 + 5 <= 420.
+    s.kafelki.UlozKafelki(420, 200, 150);
+    QCOMPARE(QPoint(s.kafelek(1)->left, s.kafelek(1)->top), QPoint(5, 4));
+    QCOMPARE(QPoint(s.kafelek(2)->left, s.kafelek(2)->top), QPoint(210, 4));
+    QCOMPARE(QPoint(s.kafelek(3)->left, s.kafelek(3)->top), QPoint(5, 164));
+    QCOMPARE(QPoint(s.kafelek(5)->left, s.kafelek(5)->top), QPoint(5, 324));
+    QCOMPARE(s.kafelek(3)->opis.nazwaSterownika, QString("S003"));
+    QCOMPARE(s.kafelek(3)->opis.typSterownika, QString("hls2000"));
+    s.kafelki.UsunKafelki();
+    QCOMPARE(s.kafelki.liczbaKafelkow(), 0);
+    QCOMPARE(s.kafelki.ZnajdzKafelek(1), 0);
+}
+
+void TestPollingCycle::linieDebugowania()
+{
+    QLocale::setDefault(QLocale::c());
+    for (bool debug : {false, true}) {
+        OpcjeCyklu o;
+        o.trybDebug = debug;
+        Stanowisko s(1, "hls2000", o);
+        QStringList linie;
+        OknoCyklu w;
+        w.zapiszLogStart = [&](const QString& l) { linie << l; };
+        s.cykl->setOkno(w);
+        s.cykl->TimerMainTimer();
+        s.cykl->TimerMainTimer();  // the worker still runs
+        if (!debug) {
+            QVERIFY(linie.isEmpty());
+            continue;
+        }
+        const QString czas = text::DataCzasTekst(kStart);
+        QCOMPARE(linie.first(), czas + ": TimerMain wchodze 0");
+        QVERIFY(linie.contains(czas + " : przed nowym watkiem hls2000"));
+        QVERIFY(linie.contains(czas + ": TimerMain wychodze"));
+        QCOMPARE(linie.last(), czas + ": if (TX_ThreadsRunning>0) then\tCount = 1");
+    }
+}
+
+void TestPollingCycle::kafelekNaModelu()
+{
+    ListaWPamieci lista;
+    lista.wiersze = {ListaWPamieci::wiersz(7, "hls2000", "Komora 7")};
+    lista.wiersze[0]["FORMAT_TEMPERATURE"] = "%3.0f";
+    lista.otworz();
+    FabrykaKafelkowModelu fabryka;
+    TablicaKafelkow kafelki(fabryka);
+    kafelki.ZbudujKafelki(lista, 1000, 248, 207);
+    auto* k = dynamic_cast<KafelekModelu*>(kafelki.kafelekSterownika(7));
+    QVERIFY(k);
+    QCOMPARE(k->model().Tag, 7);
+    QCOMPARE(k->model().nazwaSterownika(), QString("Komora 7"));
+    QCOMPARE(k->model().typSterownika(), QString("hls2000"));
+    QCOMPARE(k->model().FormatTemperatury, QString("%3.0f"));
+
+    FabrykaReczna watki;
+    std::atomic<bool> br{false};
+    std::atomic<int> th{0};
+    PollingCycle cykl(lista, kafelki, watki, br, th);
+    cykl.setZegar([] { return kStart; });
+    BazaCyklu b;
+    b.polaczona = [] { return true; };
+    cykl.setBaza(b);
+    cykl.TimerMainTimer();
+    QVERIFY(k->model().online());
+    watki.zakonczPomiar(0, [](TDaneBiezace& d) { d.Kanaly[0] = 81.5f; });
+    QCOMPARE(k->model().DaneBiezace.IdLoggera, 7);
+    QCOMPARE(k->model().DaneBiezace.Kanaly[0], 81.5f);
+    k->setReadlogProcent(40);
+    QCOMPARE(k->model().ReadlogProcent, 40);
+    k->setOnline2(true);
+    QVERIFY(k->model().online2());
+}
+
+void TestPollingCycle::timerPoCyklu()
+{
+    QTimer timer;
+    {
+        Stanowisko s(2);
+        s.cykl->przylaczTimer(timer);
+        QCOMPARE(timer.interval(), 1200);
+        timer.setInterval(1);
+        timer.start();
+        QTRY_VERIFY(!s.watki.wizyty.empty());  // the timer runs passes
+        timer.stop();
+    }
+    // The cycle is gone: the timer's ticks reach nothing.
+    timer.start();
+    QTest::qWait(20);
+}
+
+QTEST_GUILESS_MAIN(TestPollingCycle)
+#include "tst_polling_cycle.moc"

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "vyx/acquisition/PollingCycle.h"
+
+class QTimer;
+class TFkomunikacja;
+class Tdm1;
+
+namespace vyx {
+
+class FabrykaKafelkowNaModelu;
+class FabrykaWatkowVyx;
+class ListaSterownikowZapytanie;
+class TablicaKafelkow;
+class Tdm1Nazwy;
+class Tdm1Sterowniki;
+class Tdm1Zdarzenia;
+
+// The polling cycle as the program puts it together on the main database module and
+// the bus master: the active-controller list on Tdm1.IBQuerySterownikiMonitor, the tile
+// slots, real worker threads (measurements on process stores of the main database,
+// the family's log reader), the live write of the controller routines and the
+// reconnect after a lost connection. The program body makes one after the database
+// and the bus master are up and hands it the main window's TimerMain:
+//
+//   ZestawCyklu cykl(*dm1, bus, BreakTransmit, TX_ThreadsRunning, opcje);
+//   cykl.uruchom(form.TimerMain);
+class ZestawCyklu {
+public:
+    // `kafelki`: the tile maker (FabrykaKafelkowWidzetow on the tile scroll box);
+    // none: tiles without widgets (FabrykaKafelkowModelu). Either way the tiles refresh
+    // with the database's hooks (controller settings, alarm texts and open alarms, names),
+    // the process-deviation alarm settings read from the database and the network mode.
+    // `rozlaczDatalog` / `polaczDatalog`: the DATALOG module let go of and taken again
+    // around a reconnect of the main database.
+    ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning,
+                OpcjeCyklu opcje = {}, FabrykaKafelkowNaModelu* kafelki = nullptr,
+                std::function<void()> rozlaczDatalog = {}, std::function<void()> polaczDatalog = {});
+    ~ZestawCyklu();
+    ZestawCyklu(const ZestawCyklu&) = delete;
+    ZestawCyklu& operator=(const ZestawCyklu&) = delete;
+
+    // Opens the list, builds the tiles for a tile panel of the given width and starts
+    // the timer (the cycle then switches it on and off itself).
+    void uruchom(QTimer& timerMain, int szerokoscPanelu = 1000, int szerokoscKafelka = 200,
+                 int wysokoscKafelka = 150);
+
+    // What stopping the traffic around a modal window needs of the cycle: whether the
+    // active-controller list is empty, the list reopened at its current row, the tiles
+    // removed and built again (for the panel and tile size given to uruchom).
+    bool listaPusta() const;
+    void odswiezListe();
+    void usunKafelki();
+    void zbudujKafelki();
+
+    PollingCycle& cykl() { return *m_cykl; }
+    TablicaKafelkow& kafelki() { return *m_kafelki; }
+    ListaSterownikowZapytanie& lista() { return *m_lista; }
+
+private:
+    // The tiles' hooks come before the tiles: they go after them.
+    std::unique_ptr<FabrykaKafelkowNaModelu> m_wlasneKafelki;
+    std::unique_ptr<Tdm1Sterowniki> m_sterowniki;
+    std::unique_ptr<Tdm1Zdarzenia> m_zdarzenia;
+    std::unique_ptr<Tdm1Nazwy> m_nazwy;
+    std::unique_ptr<ListaSterownikowZapytanie> m_lista;
+    std::unique_ptr<TablicaKafelkow> m_kafelki;
+    std::unique_ptr<FabrykaWatkowVyx> m_watki;
+    std::unique_ptr<PollingCycle> m_cykl;
+    int m_szerokoscPanelu = 1000;
+    int m_szerokoscKafelka = 200;
+    int m_wysokoscKafelka = 150;
+};
+
+}  // namespace vyx

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QMetaObject>
+#include <QString>
+#include <QVariant>
+
+#include "vyx/core/catalog/TDaneBiezace.h"
+#include "vyx/core/catalog/TSterownikUstawienia.h"
+#include "vyx/acquisition/CycleWorkers.h"
+#include "vyx/acquisition/ReadLogDecision.h"
+
+class QTimer;
+
+namespace vyx {
+
+class ListaSterownikowAktywnych;
+class TablicaKafelkow;
+
+// The database side of the cycle. Unset functions are skipped.
+struct BazaCyklu {
+    // The main module exists and its connection is open.
+    std::function<bool()> polaczona;
+    // True when the open connection no longer works (the server went away).
+    std::function<bool()> polaczenieZerwane;
+    // Rolls back the read transaction, closes, waits 100 ms and opens again
+    // (with the DATALOG module disconnected around it).
+    std::function<void()> polaczPonownie;
+    // ZapiszStanBiezacy: the live state into the controller's LOGGERS row.
+    std::function<void(const TDaneBiezace&)> zapiszStanBiezacy;
+    // LOGGERS.OSTATNI_ODCZYT_REJ := time, in its own write transaction.
+    std::function<bool(int idLoggera, const QDateTime&)> zapiszCzasOdczytu;
+    // CzytajSterownik: the controller's settings; false when they cannot be read.
+    std::function<bool(int idLoggera, TSterownikUstawienia&)> czytajSterownik;
+};
+
+// What a pass of the timer calls around the visit: the server clock, the watchdog
+// and the periodic chores. Unset functions are skipped.
+struct ObowiazkiCyklu {
+    std::function<void()> obslugaZegaraSerwera;
+    std::function<void()> restartWatchdoga;
+    std::function<void()> cofnijCzasGodzinowy;     // hourly reference time - 10 minutes
+    std::function<void()> sprawdzZipDanych;        // not in network mode
+    std::function<void()> chmuraCoMinute;
+    // Hourly chores (not in network mode): true when the pass ends there (the
+    // archive tool or the night optimisation started).
+    std::function<bool()> obowiazkiGodzinowe;
+    // The alarm-mail check once per pass through the list.
+    std::function<void()> sprawdzAlarmyEmail;
+};
+
+// The current-value forwarding ("vyx3.ini" AutSendCurrent and its port).
+struct PrzekazywanieBiezacych {
+    bool wlaczone = false;   // AutSendCurrent = 1
+    int adres = 0;           // AutSendAddr
+    int port = 1;            // AutSendPort (COMn number)
+    int baud = 9600;         // AutSendBaud
+    // Sends the 9 bytes (WyslijBiezace) to the address through port number
+    // `port - 1` with the given baud code, no tries and no read time-out.
+    std::function<void(const QByteArray& bajty, int adres, int numerPortu, int kodPredkosci)> wyslij;
+};
+
+struct OpcjeCyklu {
+    bool trybSieciowy = false;     // TrybSieciowy
+    bool tylkoPodglad = false;     // TylkoPodglad
+    bool trybDebug = false;        // TrybDebug
+    int interwalMs = 1200;
+    int interwalSieciowyMs = 2000;
+    UstawieniaOdczytuRej odczyt;
+    PrzekazywanieBiezacych przekazywanie;
+};
+
+// Window-side effects of the cycle. Unset functions are skipped.
+struct OknoCyklu {
+    std::function<void(bool)> wlaczTimer;                // TimerMain on/off
+    std::function<void(int)> ustawInterwal;              // TimerMain's interval
+    std::function<void(const QString&)> panelStatusu;    // second status-bar panel
+    std::function<void(const QString&)> zapiszLogStart;  // debug lines ("LogStart.txt")
+    std::function<bool()> jestOpty;                      // JestOpty
+    std::function<bool()> moznaZamknacBaze;              // moznaZamknacBaze
+    // Network mode: handle the pending events and sleep that long.
+    std::function<void(int ms)> przerwaSieciowa;
+};
+
+// The polling cycle of the main window (TimerMain): one visit of one active
+// controller per pass, one worker thread at a time, the log-read decision after
+// each measurement and the reader's start and end. Runs on the main thread; the
+// workers' completions come back to it through the thread factory.
+class PollingCycle {
+public:
+    PollingCycle(ListaSterownikowAktywnych& lista, TablicaKafelkow& kafelki, FabrykaWatkowCyklu& watki,
+                 std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning, OpcjeCyklu opcje = {});
+    // Lets go of the attached timer (it no longer runs passes).
+    ~PollingCycle();
+    PollingCycle(const PollingCycle&) = delete;
+    PollingCycle& operator=(const PollingCycle&) = delete;
+
+    void setBaza(BazaCyklu b) { m_baza = std::move(b); }
+    void setObowiazki(ObowiazkiCyklu o) { m_obowiazki = std::move(o); }
+    void setOkno(OknoCyklu o) { m_okno = std::move(o); }
+    void setZegar(std::function<QDateTime()> zegar);
+    // Starts the read-log gate at the clock's present time and the skip counter at 1.
+    void zacznijBramke();
+
+    // Drives the given timer: its timeout runs a pass; the cycle switches it on and
+    // off and sets its interval (1200 ms, 2000 ms in network mode). The window
+    // functions of setOkno are called as well.
+    void przylaczTimer(QTimer& timer);
+
+    // TimerMainTimer: one pass.
+    void TimerMainTimer();
+    // InitMeasure: one visit of the list's current controller.
+    void InitMeasure();
+    // MeasureDone: the measurement's result (in network mode the record filled from
+    // the list row, called directly).
+    void MeasureDone(const TDaneBiezace& wynik);
+    // NastepnySterownik: the list moves to the next controller to visit.
+    void NastepnySterownik();
+    // InitReadLog: starts the log reader of the working record's controller.
+    void InitReadLog();
+    // LogsDone: the reader ended.
+    void LogsDone();
+    // Progress message of the reader (WM_POSTEP_ODCZYTU).
+    void PostepOdczytu(int procent, int zapis);
+
+    // The controller whose detail view is open is visited every second pass
+    // (0: none). Setting it also clears the rotation's toggle.
+    void UstawSterownikPriorytetowy(int idLoggera);
+    int sterownikPriorytetowy() const { return m_priorytet; }
+    // Clears the priority rotation (after the tiles are rebuilt).
+    void wyczyscRotacje();
+
+    const TDaneBiezace& daneBiezace() const { return m_dane; }
+    const TRekordOdczytu& rekordOdczytu() const { return m_rekord; }
+    StanDecyzjiOdczytu& stanDecyzji() { return m_decyzja; }
+    const OpcjeCyklu& opcje() const { return m_opcje; }
+    // Passes that started a visit, and reconnects made.
+    int liczbaWizyt() const { return m_wizyty; }
+    int liczbaPonownychPolaczen() const { return m_ponownePolaczenia; }
+
+private:
+    void debug(const QString& tekst) const;
+    void debugWizyty(const QString& tekst) const;
+    void debugOdczytu(const QString& tekst) const;
+    void wlaczTimer(bool on) const;
+    void ustawInterwal(int ms) const;
+    void przesun();
+    void przekazBiezace();
+    void wczytajWartosciSieciowe();
+    // A column of the list's current row; a date column as a day serial (0 when null).
+    QVariant pole(const char* nazwa) const;
+    double poleDaty(const char* nazwa) const;
+    QDateTime teraz() const { return m_zegar(); }
+
+    ListaSterownikowAktywnych& m_lista;
+    TablicaKafelkow& m_kafelki;
+    FabrykaWatkowCyklu& m_watki;
+    std::atomic<bool>& m_break;
+    std::atomic<int>& m_watkiDzialajace;
+    OpcjeCyklu m_opcje;
+    BazaCyklu m_baza;
+    ObowiazkiCyklu m_obowiazki;
+    OknoCyklu m_okno;
+    std::function<QDateTime()> m_zegar;
+    std::function<void(bool)> m_timerWlacz;   // the attached timer
+    std::function<void(int)> m_timerInterwal;
+    QMetaObject::Connection m_polaczenieTimera;
+
+    TDaneBiezace m_dane;          // the working live-state record
+    TRekordOdczytu m_rekord;      // the read record
+    StanDecyzjiOdczytu m_decyzja;
+    int m_priorytet = 0;
+    bool m_przelacznik = false;
+    int m_zapamietanyId = 0;
+    int m_wizyty = 0;
+    int m_ponownePolaczenia = 0;
+};
+
+}  // namespace vyx

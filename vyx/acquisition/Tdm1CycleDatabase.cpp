@@ -1,0 +1,70 @@
+#include "vyx/acquisition/Tdm1CycleDatabase.h"
+
+#include <QThread>
+
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Tdm1.h"
+
+namespace vyx {
+
+bool PolaczenieZerwane(Tdm1& dm)
+{
+    if (!dm.isConnected())
+        return false;
+    try {
+        db::Query proba(dm.IBTransactionGet, {QStringLiteral("select 1 from RDB$DATABASE")});
+        proba.open();
+        proba.close();
+        return false;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+void PolaczPonownie(Tdm1& dm, const std::function<void(int)>& czekaj)
+{
+    try {
+        if (dm.IBTransactionGet.isActive())
+            dm.IBTransactionGet.rollback();
+    } catch (const std::exception&) {
+        // A lost connection cannot roll back; closing it drops the transaction.
+    }
+    try {
+        dm.IBDatabaseVyx.detach();
+    } catch (const std::exception&) {
+    }
+    if (czekaj)
+        czekaj(100);
+    else
+        QThread::msleep(100);
+    dm.IBDatabaseVyx.attach();
+}
+
+bool ZapiszCzasOdczytu(Tdm1& dm, int idLoggera, const QDateTime& czas)
+{
+    db::Query zapis(dm.IBTransactionSet, {QStringLiteral("update LOGGERS"),
+                                          QStringLiteral("set OSTATNI_ODCZYT_REJ = :OSTATNI_ODCZYT_REJ"),
+                                          QStringLiteral("where"), QStringLiteral("ID_LOGGER = :ID_LOGGER")});
+    zapis.setParam(QStringLiteral("OSTATNI_ODCZYT_REJ"), czas);
+    zapis.setParam(QStringLiteral("ID_LOGGER"), idLoggera);
+    return dm.WykonajZapis(zapis);
+}
+
+BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog, std::function<void()> polaczDatalog,
+                        std::function<void(int)> czekaj)
+{
+    BazaCyklu b;
+    b.polaczona = [&dm] { return dm.isConnected(); };
+    b.polaczenieZerwane = [&dm] { return PolaczenieZerwane(dm); };
+    b.polaczPonownie = [&dm, rozlaczDatalog, polaczDatalog, czekaj] {
+        if (rozlaczDatalog)
+            rozlaczDatalog();
+        PolaczPonownie(dm, czekaj);
+        if (polaczDatalog)
+            polaczDatalog();
+    };
+    b.zapiszCzasOdczytu = [&dm](int id, const QDateTime& czas) { return ZapiszCzasOdczytu(dm, id, czas); };
+    return b;
+}
+
+}  // namespace vyx

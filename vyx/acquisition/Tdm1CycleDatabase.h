@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "vyx/acquisition/PollingCycle.h"
+
+class Tdm1;
+
+namespace vyx {
+
+// The cycle's database side over the main database module: the connection check,
+// the lost-connection probe and the reconnect, and the stamp of the read time.
+// The live write and the settings reader come from the controller routines and are
+// set by the caller. `rozlaczDatalog` / `polaczDatalog` wrap the reconnect (the
+// DATALOG module); unset, they are skipped.
+BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog = {}, std::function<void()> polaczDatalog = {},
+                        std::function<void(int ms)> czekaj = {});
+
+// True when the module's open connection no longer answers (a cheap query in its
+// read transaction fails). False for a closed connection.
+bool PolaczenieZerwane(Tdm1& dm);
+
+// Rolls back the read transaction, closes the connection, waits and opens it again.
+void PolaczPonownie(Tdm1& dm, const std::function<void(int ms)>& czekaj = {});
+
+// LOGGERS.OSTATNI_ODCZYT_REJ := czas for the controller, in its own write
+// transaction; false (rolled back) on a failure.
+bool ZapiszCzasOdczytu(Tdm1& dm, int idLoggera, const QDateTime& czas);
+
+}  // namespace vyx

@@ -1,0 +1,78 @@
+#include "vyx/acquisition/ThreadFactory.h"
+
+#include <memory>
+#include <optional>
+
+#include <QPointer>
+#include <QTimer>
+
+#include "vyx/comm/CzytnikRejestracji.h"
+
+namespace vyx {
+
+TThreadVYX::Polaczenie PolaczenieZDanych(const TDaneBiezace& dane)
+{
+    TThreadVYX::Polaczenie p;
+    p.NumerCom = dane.NumerCom;
+    p.AdresRS = quint8(dane.AdresRS);
+    p.Predkosc = dane.Predkosc;
+    p.Protokol = dane.Protokol;
+    p.TypUrzadzenia = dane.TypUrzadzenia;
+    return p;
+}
+
+FabrykaWatkowVyx::FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn,
+                                   db::ConnectionParams parametryBazy, OpcjePomiaru opcje, QObject* parent)
+    : QObject(parent),
+      m_port(port),
+      m_magazyn(std::move(magazyn)),
+      m_parametryBazy(std::move(parametryBazy)),
+      m_opcje(std::move(opcje))
+{
+}
+
+void FabrykaWatkowVyx::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec)
+{
+    auto* watek = new TThreadVYXMeasure(PolaczenieZDanych(dane), m_port, dane, m_magazyn, m_opcje);
+    // The result record comes first; the end of the thread (always signalled) hands it
+    // over, or the starting record with status 200 when the thread gave none.
+    auto wynik = std::make_shared<std::optional<std::pair<TDaneBiezace, int>>>();
+    connect(
+        watek, &TThreadVYXMeasure::pomiarZakonczony, this,
+        [wynik](const TDaneBiezace& d, int w) { *wynik = std::make_pair(d, w); }, Qt::QueuedConnection);
+    connect(
+        watek, &TThreadVYX::koniecWatku, this,
+        [wynik, dane, koniec = std::move(koniec)](int w) {
+            if (wynik->has_value()) {
+                koniec((*wynik)->first, (*wynik)->second);
+                return;
+            }
+            TDaneBiezace d = dane;
+            d.StatusTransmisji = w != 0 ? w : 200;
+            koniec(d, d.StatusTransmisji);
+        },
+        Qt::QueuedConnection);
+    watek->uruchom();
+}
+
+void FabrykaWatkowVyx::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
+                                     KoniecOdczytu koniec)
+{
+    std::unique_ptr<TThreadVYXReadlog> czytnik =
+        m_tworzCzytnik ? m_tworzCzytnik(rekord, dane)
+                       : UtworzCzytnikRejestracji(PolaczenieZDanych(dane), m_port, rekord, m_parametryBazy);
+    if (!czytnik) {
+        // No reader for this family yet: the read ends at once.
+        QTimer::singleShot(0, this, [koniec = std::move(koniec)] { koniec(); });
+        return;
+    }
+    TThreadVYXReadlog* watek = czytnik.release();
+    connect(
+        watek, &TThreadVYXReadlog::postepOdczytu, this,
+        [postep = std::move(postep)](int licznik, int faza) { postep(licznik, faza); }, Qt::QueuedConnection);
+    connect(
+        watek, &TThreadVYX::koniecWatku, this, [koniec = std::move(koniec)](int) { koniec(); }, Qt::QueuedConnection);
+    watek->uruchom();
+}
+
+}  // namespace vyx

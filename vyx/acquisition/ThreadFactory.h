@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+#include "vyx/comm/TThreadVYXMeasure.h"
+#include "vyx/comm/TThreadVYXReadlog.h"
+#include "vyx/core/db/Connection.h"
+#include "vyx/acquisition/CycleWorkers.h"
+
+class TFkomunikacja;
+
+namespace vyx {
+
+// The cycle's workers as real threads: measurements by TThreadVYXMeasure on the bus
+// master's port, log reads by the reader of the device type (UtworzCzytnikRejestracji,
+// on a process store with the main database's parameters) or by the one a creator
+// function makes. Completions and progress come back queued to the thread this
+// object lives in.
+class FabrykaWatkowVyx final : public QObject, public FabrykaWatkowCyklu {
+    Q_OBJECT
+public:
+    // Makes the (not yet started) reader for the read record and the working record;
+    // null when the device type has none.
+    using TworzCzytnik = std::function<std::unique_ptr<TThreadVYXReadlog>(const TRekordOdczytu& rekord,
+                                                                          const TDaneBiezace& dane)>;
+
+    // `parametryBazy`: the main database's (Tdm1::parametryMagazynu()), for the readers'
+    // process stores.
+    FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn, db::ConnectionParams parametryBazy,
+                     OpcjePomiaru opcje = {}, QObject* parent = nullptr);
+
+    // In place of the family's reader (tests, or the TKS register-image import).
+    void setTworzCzytnik(TworzCzytnik tworz) { m_tworzCzytnik = std::move(tworz); }
+
+    void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override;
+    void uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
+                       KoniecOdczytu koniec) override;
+
+private:
+    TFkomunikacja& m_port;
+    FabrykaMagazynuPomiaru m_magazyn;
+    db::ConnectionParams m_parametryBazy;
+    OpcjePomiaru m_opcje;
+    TworzCzytnik m_tworzCzytnik;
+};
+
+// The connection data of a worker from the working record.
+TThreadVYX::Polaczenie PolaczenieZDanych(const TDaneBiezace& dane);
+
+}  // namespace vyx

@@ -1,0 +1,94 @@
+#include "vyx/acquisition/TileBoard.h"
+
+#include "vyx/acquisition/ActiveControllerList.h"
+
+namespace vyx {
+
+TablicaKafelkow::TablicaKafelkow(FabrykaKafelkow& fabryka) : m_fabryka(fabryka)
+{
+    m_gniazda.resize(kLiczbaGniazd);
+}
+
+void TablicaKafelkow::ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerokoscPanelu, int szerokoscKafelka,
+                                    int wysokoscKafelka)
+{
+    if (!lista.otwarta())
+        return;
+    lista.zamknij();
+    lista.otworz();
+    for (int i = 0; i < kNajwiecejKafelkow && !lista.koniec(); ++i) {
+        OpisKafelka opis;
+        opis.idLoggera = lista.pole(QStringLiteral("ID_LOGGER")).toInt();
+        opis.nazwaSterownika = lista.pole(QStringLiteral("CAPTION_LOGGER")).toString();
+        opis.typSterownika = lista.pole(QStringLiteral("DEVICETYPE")).toString();
+        opis.formatTemperatury = lista.pole(QStringLiteral("FORMAT_TEMPERATURE")).toString();
+        opis.konwerter026 = lista.pole(QStringLiteral("TKS026")).toInt() == 1;
+        m_gniazda[i] = m_fabryka.utworz(opis);
+        lista.nastepny();
+    }
+    lista.zamknij();
+    lista.otworz();
+    UlozKafelki(szerokoscPanelu, szerokoscKafelka, wysokoscKafelka);
+}
+
+void TablicaKafelkow::UsunKafelki()
+{
+    for (auto& k : m_gniazda)
+        k.reset();
+}
+
+void TablicaKafelkow::UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka)
+{
+    int left = 5;
+    int top = 4;
+    for (auto& k : m_gniazda) {
+        if (!k)
+            continue;
+        k->setPolozenie(left, top);
+        if (szerokoscPanelu < left + 2 * szerokoscKafelka + 5) {
+            top += wysokoscKafelka + 10;
+            left = 5;
+        } else {
+            left += szerokoscKafelka + 5;
+        }
+    }
+}
+
+int TablicaKafelkow::ZnajdzKafelek(int idLoggera) const
+{
+    for (int i = 0; i < kLiczbaGniazd; ++i)
+        if (m_gniazda[i] && m_gniazda[i]->tag() == idLoggera)
+            return i + 1;
+    return 0;
+}
+
+KafelekCyklu* TablicaKafelkow::kafelek(int gniazdo) const
+{
+    if (gniazdo < 1 || gniazdo > kLiczbaGniazd)
+        return nullptr;
+    return m_gniazda[gniazdo - 1].get();
+}
+
+KafelekCyklu* TablicaKafelkow::kafelekSterownika(int idLoggera) const { return kafelek(ZnajdzKafelek(idLoggera)); }
+
+int TablicaKafelkow::liczbaKafelkow() const
+{
+    int n = 0;
+    for (const auto& k : m_gniazda)
+        n += k ? 1 : 0;
+    return n;
+}
+
+void KafelekZastepczy::setReadlogProcent(int v)
+{
+    readlogProcent = v;
+    historiaProcentow.push_back(v);
+}
+
+void KafelekZastepczy::odswiez(TDaneBiezace& d)
+{
+    dane = d;
+    ++odswiezenia;
+}
+
+}  // namespace vyx

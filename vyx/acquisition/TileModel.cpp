@@ -1,0 +1,536 @@
+#include "vyx/acquisition/TileModel.h"
+
+#include <cmath>
+
+#include <QStringList>
+
+#include "common/text/DelphiTime.h"
+#include "vyx/core/events/ControllerStatusText.h"
+#include "vyx/core/store/ProcessRules.h"
+#include "vyx/acquisition/TileFormat.h"
+
+namespace vyx {
+
+namespace {
+
+bool jedenZ(const QString& typ, std::initializer_list<const char*> typy)
+{
+    for (const char* t : typy)
+        if (typ == QLatin1String(t))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool TypHls(const QString& typ)
+{
+    return jedenZ(typ, {"qvex700", "vrl-500", "ziz-500", "hls-500", "kon-vq", "kon-vq-q500", "belora", "qvx1000",
+                        "hls2000", "hlsmas"});
+}
+
+QString TekstStanu(int stan, bool recznie)
+{
+    switch (stan) {
+    case 0: return recznie ? QStringLiteral(" В Р У Ч Н У Ю ") : QStringLiteral(" С Т О П ");
+    case 1: return QStringLiteral(" А В Т О - С Т А Р Т ");
+    case 2: return QStringLiteral(" П А У З А ");
+    case 10: return QStringLiteral(" С Т А Р Т ");
+    case 11: return QStringLiteral(" В Р У Ч Н У Ю ");
+    default: return QStringLiteral(" ? ");
+    }
+}
+
+int ZapelnienieBufora(int adresOstatni, int adresPoprzedni)
+{
+    constexpr int kPierscien = 24576;
+    qint64 d = qint64(adresOstatni) - adresPoprzedni;
+    if (d < 0)
+        d += kPierscien;
+    return int(std::nearbyint(double(d) * 100.0 / kPierscien));
+}
+
+KafelekModel::KafelekModel(KafelekUslugi uslugi) : m_uslugi(std::move(uslugi))
+{
+    EtykietaProgram.tekst = QStringLiteral("Программа");
+    EtykietaProdukt.tekst = QStringLiteral("Продукт");
+    EtykietaStanu.widoczna = false;
+    NaglowekZadane.tekst = QStringLiteral("Заданное");
+    NaglowekBiezace.tekst = QStringLiteral("Текущее");
+    EtykietaWiersza[3].tekst = QStringLiteral("Время шага");
+    EtykietaWiersza[4].tekst = QStringLiteral("Шаг");
+    EtykietaWiersza[5].tekst = QStringLiteral("Шаг");
+    serie[Niebieska].os = OsWykresu::Lewa;
+    serie[Czerwona].os = OsWykresu::Lewa;
+    serie[Zielona].os = OsWykresu::Prawa;
+}
+
+void KafelekModel::zmieniono()
+{
+    if (poZmianie)
+        poZmianie();
+}
+
+void KafelekModel::setOnline(bool v)
+{
+    if (v == m_online)
+        return;
+    m_online = v;
+    kolorNazwy = v ? KolorNazwy::Limonkowy : KolorNazwy::Bialy;
+    zmieniono();
+}
+
+void KafelekModel::setOnline2(bool v)
+{
+    if (v == m_online2)
+        return;
+    m_online2 = v;
+    kolorNazwy = v ? KolorNazwy::Zolty : KolorNazwy::Bialy;
+    zmieniono();
+}
+
+void KafelekModel::setNazwaSterownika(const QString& v)
+{
+    m_nazwa = v;
+    if (EtykietaNazwa.tekst != v) {
+        EtykietaNazwa.tekst = v;
+        zmieniono();
+    }
+}
+
+void KafelekModel::setDataCzasSterownika(double v)
+{
+    if (v == m_dataCzas)
+        return;
+    m_dataCzas = v;
+    if (std::fabs(m_dataCzas - m_uslugi.Teraz()) > 60 * text::JednaMinuta()) {
+        kolorNazwy = KolorNazwy::Czerwony;
+        zmieniono();
+    }
+}
+
+void KafelekModel::UstawWidok(int n)
+{
+    bladAnimowany = false;
+    Widok = n;
+    if (n == 3) {
+        bladAnimowany = true;
+        if (m_transmitStatus == 0) {
+            EtykietaAlarmu.tekst = TypHls(m_typ)
+                                       ? m_uslugi.TekstAlarmu(NumerAlarmu, DaneBiezace.IdLoggera, QStringLiteral("hls2000"))
+                                       : OpisStatusuSterownika(NumerAlarmu, m_typ, QString());
+        }
+    }
+    zmieniono();
+}
+
+void KafelekModel::setTransmitStatus(int v)
+{
+    if (v == m_transmitStatus)
+        return;
+    m_transmitStatus = v;
+    EtykietaAlarmu.tekst = v != 0 ? m_uslugi.OpisBleduTransmisji(v, m_typ) : QString();
+    zmieniono();
+}
+
+void KafelekModel::setAlarmJest(bool v)
+{
+    if (v == m_alarmJest)
+        return;
+    m_alarmJest = v;
+    UstawWidok(m_transmitStatus > 0 || v ? 3 : 1);
+}
+
+void KafelekModel::setStanSterownika(int v)
+{
+    Recznie = jedenZ(m_typ, {"tks026", "vq-026"}) && DaneBiezace.Przekazniki != 0 && DaneBiezace.Przekazniki != 8;
+    if (v == m_stan && Recznie == ReczniePoprzednio)
+        return;
+    m_stan = v;
+    auto pokazEtykiety = [this](bool tak) {
+        EtykietaProgram.widoczna = EtykietaProdukt.widoczna = WartoscProgram.widoczna = WartoscProdukt.widoczna = tak;
+    };
+    const bool terminal = store::isTerminalType(m_typ);
+    if (v <= 9 && !terminal) {
+        pokazEtykiety(false);
+        EtykietaStanu.tekst = TekstStanu(v, Recznie);
+        EtykietaStanu.widoczna = true;
+    } else {
+        pokazEtykiety(true);
+        EtykietaStanu.widoczna = false;
+    }
+    if (m_typ == QLatin1String("prek-50")) {
+        pokazEtykiety(v == 4);
+        EtykietaStanu.widoczna = false;
+    }
+    if (TypHls(m_typ)) {
+        if (v == 10) {
+            pokazEtykiety(true);
+            EtykietaStanu.widoczna = false;
+        } else {
+            pokazEtykiety(false);
+            EtykietaStanu.tekst = TekstStanu(v, Recznie);
+            EtykietaStanu.widoczna = true;
+        }
+    }
+    ReczniePoprzednio = Recznie;
+    zmieniono();
+}
+
+void KafelekModel::setLiniaWyrobu(const QString& v)
+{
+    m_liniaWyrobu = (m_stan > 9 || m_transmitStatus > 0 || m_alarmJest) ? v : QString();
+}
+
+void KafelekModel::setLiniaStanu(const QString& v)
+{
+    if (m_transmitStatus > 0 || m_alarmJest)
+        m_liniaStanu.clear();
+    else if (m_stan > 9 && !store::isTerminalType(m_typ))
+        m_liniaStanu = v;
+}
+
+void KafelekModel::setLiniaCzasu(const QString& v)
+{
+    if (m_transmitStatus > 0 || m_alarmJest || (m_stan <= 9 && ReadlogProcent < 0) || store::isTerminalType(m_typ))
+        m_liniaCzasu.clear();
+    else
+        m_liniaCzasu = v;
+}
+
+void KafelekModel::setTypSterownika(const QString& v)
+{
+    m_typ = v;
+    if (v == QLatin1String("prek-50"))
+        serie[Zielona].os = OsWykresu::Lewa;
+    zmieniono();
+}
+
+void KafelekModel::IkonaClick(Ikona ikona)
+{
+    if (!WykresWidoczny) {
+        if (ikona == Ikona::Wartosci)
+            return;
+        WykresWidoczny = true;
+        UstawWidok(4);
+        obrazIkonyWykresu = 11;
+        obrazIkonyWartosci = 14;
+    } else {
+        if (ikona == Ikona::Wykresu)
+            return;
+        WykresWidoczny = false;
+        UstawWidok(1);
+        obrazIkonyWykresu = 12;
+        obrazIkonyWartosci = 13;
+    }
+    zmieniono();
+}
+
+// ---- Drawing ----
+
+QString KafelekModel::temperatura(double v, double brak) const
+{
+    return v <= brak ? QStringLiteral("***") : FormatujLiczbe(FormatTemperatury, v);
+}
+
+QString KafelekModel::wilgotnosc(double v, const QString& maska) const
+{
+    return (v >= 101 || v < 0) ? QStringLiteral("***") : FormatujLiczbe(maska, v);
+}
+
+void KafelekModel::poszerz(ZakresOsi& os, double x)
+{
+    if (x > os.max)
+        os.max = std::nearbyint(x + 1);
+    if (x < os.min)
+        os.min = std::trunc(x - 1);
+    if (os.min > os.max)
+        os.max = os.min + 5;
+}
+
+void KafelekModel::dodajPunkt(Seria s, double x, double y, int poszerza)
+{
+    if (poszerza == 1)
+        poszerz(osLewa, y);
+    else if (poszerza == 2)
+        poszerz(osPrawa, y);
+    serie[s].punkty.push_back(QPointF(x, y));
+}
+
+void KafelekModel::resetujWykres(bool wszystkieOsie)
+{
+    for (SeriaTrendu& s : serie)
+        s.punkty.clear();
+    osLewa = {20, 30};
+    if (wszystkieOsie || serie[Czerwona].os == OsWykresu::Prawa)
+        osPrawa = {20, 30};
+}
+
+void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
+{
+    const bool pierwsze = PierwszeOdswiezenie;
+    if (pierwsze) {
+        for (int i = 0; i < 3; ++i)
+            EtykietaWiersza[i].tekst = ust.KANAL_NAZWA[i];
+    }
+
+    if (store::isTerminalType(m_typ)) {
+        if (pierwsze) {
+            wierszeDoLewej = true;
+            for (int i = 3; i < 6; ++i)
+                EtykietaWiersza[i].tekst.clear();
+            if (m_typ != QLatin1String("kev120"))
+                EtykietaWiersza[3].tekst = ust.KANAL_NAZWA[3];
+            EtykietaProgram.tekst = QStringLiteral("Состояние");
+            EtykietaProdukt.tekst = QStringLiteral("Оператор");
+            NaglowekZadane.widoczna = false;
+            if (m_typ == QLatin1String("fyn120")) {
+                for (int i = 0; i < 3; ++i)
+                    Jednostka[i] = ust.KANAL_JEDN[i];
+                serie[Czerwona].os = OsWykresu::Prawa;
+                osPrawa.max = 1;
+            }
+        }
+        rysujTerminal();
+    } else if (jedenZ(m_typ, {"tks026", "vq-026"})) {
+        if (pierwsze) {
+            EtykietaWiersza[1].tekst = ust.KANAL_NAZWA[2];
+            EtykietaWiersza[2].tekst = QStringLiteral("Время шага");
+            EtykietaWiersza[3].tekst = QStringLiteral("Фаза");
+            EtykietaWiersza[4].tekst.clear();
+            EtykietaWiersza[5].tekst.clear();
+        }
+        rysujTks026();
+    } else if (m_typ == QLatin1String("prek-50")) {
+        rysujPrek50();
+    } else if (jedenZ(m_typ, {"hls2000", "qvx1000", "hls-500", "kon-vq-q500", "qvex700", "belora", "hlsmas", "ziz-500",
+                              "tkr023", "vrl-500", "kon-vq", "tks2100", "tks106n", "tks150", "tks050n", "tks051n"})) {
+        if (pierwsze) {
+            if (m_typ == QLatin1String("vrl-500"))
+                EtykietaWiersza[5].widoczna = false;
+            if (m_typ == QLatin1String("kon-vq"))
+                KasujBufor = ust.ERASEBUFFER;
+            if (m_typ == QLatin1String("tks150")) {
+                NazwaKrokuEtykieta.tekst.clear();
+                EtykietaWiersza[5].tekst.clear();
+            }
+            if (jedenZ(m_typ, {"tks050n", "tks051n"})) {
+                EtykietaWiersza[2].tekst.clear();
+                EtykietaWiersza[4].tekst.clear();
+                EtykietaWiersza[5].tekst.clear();
+                Zadana[2].tekst.clear();
+                NumerKrokuEtykieta.tekst.clear();
+                NazwaKrokuEtykieta.tekst.clear();
+            }
+        }
+        rysujWspolnie();
+    }
+
+    if (pierwsze) {
+        TypProduktu = ust.TYP_PRODUKTU;
+        PierwszeOdswiezenie = false;
+    }
+    if (!store::isTerminalType(m_typ)) {
+        WartoscProgram.tekst = TypProduktu > 0 ? m_uslugi.NazwaProgramuKrotko(Tag, NumerProgramu)
+                                               : QString::number(NumerProgramu);
+        WartoscProdukt.tekst = m_liniaWyrobu;
+    }
+    zmieniono();
+}
+
+void KafelekModel::rysujWspolnie()
+{
+    const TDaneBiezace& d = DaneBiezace;
+    const bool hlsmas = jedenZ(m_typ, {"hlsmas", "ziz-500"});
+    const bool tkr = m_typ == QLatin1String("tkr023");
+    const bool vrl = m_typ == QLatin1String("vrl-500");
+    const bool konvq = m_typ == QLatin1String("kon-vq");
+    const bool tks = jedenZ(m_typ, {"tks2100", "tks106n", "tks150"});
+    const bool tks05 = jedenZ(m_typ, {"tks050n", "tks051n"});
+
+    if (tkr)
+        EtykietaWiersza[5].tekst = QStringLiteral("Фаза");
+    if (m_transmitStatus != 0)
+        return;
+
+    const bool pracuje = (tks || tks05) ? m_stan >= 10 : (m_stan > 9 || m_stan == 2);
+    const QString numerKroku = QString::number(konvq && KasujBufor == 1 ? d.NumerCyklu - 1 : d.NumerCyklu);
+    if (pracuje) {
+        const double teraz = m_uslugi.Teraz();
+        if (teraz > OstatniPunktWykresu + text::JednaMinuta()) {
+            if (TempKomory > -300)
+                dodajPunkt(Niebieska, teraz, TempKomory, 1);
+            if (!hlsmas && !tkr && TempBatonu > -300)
+                dodajPunkt(Czerwona, teraz, TempBatonu, 1);
+            const bool wilg = tkr ? TempBatonu > -300 : !tks05;
+            if (wilg && Wilgotnosc >= 0 && Wilgotnosc < 101)
+                dodajPunkt(Zielona, teraz, Wilgotnosc, 0);
+            OstatniPunktWykresu = teraz;
+        }
+        Zadana[0].tekst = FormatujLiczbe(FormatTemperatury, TempKomoryZad);
+        Zadana[1].tekst = (tks || tks05) ? FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu)
+                                         : Zaokraglona(d.TempZadanaBatonu);
+        if (!tks05)
+            Zadana[2].tekst = FormatujLiczbe(tkr ? QStringLiteral("%3.0f ") : QStringLiteral("%3.0f %%"), WilgotnoscZad);
+        if (tkr)
+            Biezaca[3].tekst = GodzinyMinuty(d.CzasZadany - d.CzasCyklu);
+        else if (vrl)
+            Biezaca[3].tekst = GodzinyMinuty(d.CzasCyklu) + QStringLiteral(":%1").arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'));
+        else
+            Biezaca[3].tekst = GodzinyMinuty(d.CzasCyklu);
+        Zadana[3].tekst = GodzinyMinuty(d.CzasZadany);
+        if (!tks05) {
+            NumerKrokuEtykieta.tekst = numerKroku;
+            if (tkr)
+                NazwaKrokuEtykieta.tekst = QString::number(Faza);
+            else if (vrl || (konvq && KasujBufor == 1))
+                NazwaKrokuEtykieta.tekst.clear();
+            else if (m_typ != QLatin1String("tks150"))
+                NazwaKrokuEtykieta.tekst =
+                    m_uslugi.NazwaKroku(Tag, Faza, d.NumerProgramu == 101, tks ? QStringLiteral("tks2100") : m_typ);
+        }
+    } else {
+        resetujWykres(false);
+        for (EtykietaKafelka& z : Zadana)
+            z.tekst = QStringLiteral(" ");
+        Biezaca[3].tekst = QStringLiteral(" ");
+        NumerKrokuEtykieta.tekst.clear();
+        NazwaKrokuEtykieta.tekst.clear();
+        if (hlsmas)
+            NumerKrokuEtykieta.tekst = numerKroku;
+    }
+
+    Biezaca[0].tekst = temperatura(TempKomory);
+    Biezaca[1].tekst = (hlsmas || tkr || vrl) ? (TempBatonu <= -300 ? QStringLiteral("***") : Zaokraglona(TempBatonu))
+                                               : temperatura(TempBatonu);
+    if (tkr)
+        Biezaca[2].tekst = wilgotnosc(Wilgotnosc, QStringLiteral("%3.0f "));
+    else if (tks)
+        Biezaca[2].tekst = Wilgotnosc == 0 ? QStringLiteral("***") : wilgotnosc(Wilgotnosc);
+    else if (!tks05)
+        Biezaca[2].tekst = wilgotnosc(Wilgotnosc);
+}
+
+void KafelekModel::rysujTks026()
+{
+    const TDaneBiezace& d = DaneBiezace;
+    if (m_transmitStatus != 0)
+        return;
+    if (m_stan >= 10) {
+        const double teraz = m_uslugi.Teraz();
+        if (teraz > OstatniPunktWykresu + text::JednaMinuta()) {
+            if (TempKomory > -300)
+                dodajPunkt(Niebieska, teraz, TempKomory, 1);
+            if (Wilgotnosc >= 0 && Wilgotnosc < 101)
+                dodajPunkt(Zielona, teraz, Wilgotnosc, 0);
+            OstatniPunktWykresu = teraz;
+        }
+        Zadana[0].tekst = FormatujLiczbe(FormatTemperatury, TempKomoryZad);
+        Zadana[1].tekst = FormatujLiczbe(QStringLiteral("%3.0f %%"), WilgotnoscZad);
+        Zadana[2].tekst = DwieLiczby(d.CzasZadanyGodziny, d.CzasZadany % 60);
+        const int pozostalo = (d.CzasZadanyGodziny * 60 + d.CzasZadany % 60) - (d.CzasCykluGodziny * 60 + d.CzasCyklu % 60);
+        Biezaca[2].tekst = GodzinyMinuty(pozostalo);
+        Zadana[3].tekst = QStringLiteral("[Фаза:%1] %2 ").arg(Faza).arg(FazaMinZad);
+        Biezaca[3].tekst = QStringLiteral("%1 ").arg(FazaMin);
+    } else {
+        for (EtykietaKafelka& z : Zadana)
+            z.tekst = QStringLiteral(" ");
+        Biezaca[2].tekst = QStringLiteral(" ");
+        Biezaca[3].tekst = QStringLiteral(" ");
+        resetujWykres(false);
+    }
+    Biezaca[0].tekst = temperatura(TempKomory);
+    Biezaca[1].tekst = wilgotnosc(Wilgotnosc);
+}
+
+void KafelekModel::rysujPrek50()
+{
+    const TDaneBiezace& d = DaneBiezace;
+    NumerKrokuEtykieta.widoczna = NazwaKrokuEtykieta.widoczna = false;
+    EtykietaWiersza[4].widoczna = EtykietaWiersza[5].widoczna = false;
+    if (m_transmitStatus != 0)
+        return;
+    const float kanal3 = d.Kanal(3);
+    if (m_stan == 4) {
+        const double teraz = m_uslugi.Teraz();
+        if (teraz > OstatniPunktWykresu + text::JednaMinuta()) {
+            if (TempKomory > -200)
+                dodajPunkt(Niebieska, teraz, TempKomory, 1);
+            if (TempBatonu > -200)
+                dodajPunkt(Zielona, teraz, TempBatonu, 0);
+            if (kanal3 > -200)
+                dodajPunkt(Czerwona, teraz, kanal3, 0);
+            OstatniPunktWykresu = teraz;
+        }
+        Zadana[0].tekst = FormatujLiczbe(FormatTemperatury, TempKomoryZad);
+        Zadana[1].tekst = FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu);
+        Zadana[2].tekst.clear();
+        Biezaca[3].tekst = DwieLiczby(d.CzasCyklu / 60, d.CzasCyklu % 60 + 1);
+        Zadana[3].tekst = GodzinyMinuty(d.CzasZadany);
+    } else {
+        resetujWykres(true);
+        for (EtykietaKafelka& z : Zadana)
+            z.tekst = QStringLiteral(" ");
+        Biezaca[3].tekst = QStringLiteral(" ");
+    }
+    Biezaca[0].tekst = temperatura(TempKomory, -200);
+    Biezaca[1].tekst = temperatura(TempBatonu, -200);
+    Biezaca[2].tekst = temperatura(kanal3, -200);
+}
+
+void KafelekModel::rysujTerminal()
+{
+    const TDaneBiezace& d = DaneBiezace;
+    if (m_transmitStatus != 0)
+        return;
+    const bool fyn = m_typ == QLatin1String("fyn120");
+    const bool rav = m_typ == QLatin1String("rav120");
+    if (fyn) {
+        auto zJednostka = [](double v, const QString& j) {
+            return v <= -300 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%1.1f "), v) + j;
+        };
+        Biezaca[0].tekst = zJednostka(d.Kanal(1), Jednostka[0]);
+        Biezaca[1].tekst = zJednostka(TempBatonu, Jednostka[1]);
+        Biezaca[2].tekst = zJednostka(d.Kanal(4), Jednostka[2]);
+        Biezaca[3].tekst.clear();
+    } else {
+        Biezaca[0].tekst = temperatura(d.Kanal(1));
+        Biezaca[1].tekst = temperatura(TempBatonu);
+        Biezaca[2].tekst = wilgotnosc(Wilgotnosc, rav ? QStringLiteral("%3.1f") : QStringLiteral("%3.0f %%"));
+        if (rav)
+            Biezaca[3].tekst = d.Kanal(3) >= 1000 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
+    }
+    switch (m_stan) {
+    case 0: WartoscProgram.tekst = QStringLiteral("Стоп"); break;
+    case 2: WartoscProgram.tekst = QStringLiteral("Пауза"); break;
+    case 10: WartoscProgram.tekst = QStringLiteral("Регистраци"); break;
+    default: WartoscProgram.tekst.clear(); break;
+    }
+    WartoscProdukt.tekst = Operator.isEmpty() ? QString() : m_uslugi.NazwaOperatoraKEV(Operator);
+
+    if (m_stan == 0) {
+        resetujWykres(false);
+        return;
+    }
+    const double teraz = m_uslugi.Teraz();
+    if (teraz <= OstatniPunktWykresu + text::JednaMinuta())
+        return;
+    if (fyn) {
+        if (d.Kanal(1) > -300)
+            dodajPunkt(Niebieska, teraz, d.Kanal(1), 1);
+        if (d.Kanal(2) > -300)
+            dodajPunkt(Czerwona, teraz, d.Kanal(2), 2);
+        if (d.Kanal(4) > -300)
+            dodajPunkt(Zielona, teraz, d.Kanal(4), 2);
+    } else {
+        if (TempKomory > -300)
+            dodajPunkt(Niebieska, teraz, TempKomory, 1);
+        if (d.Kanal(2) > -300)
+            dodajPunkt(Czerwona, teraz, d.Kanal(2), 1);
+        if (Wilgotnosc >= 0 && Wilgotnosc < 101)
+            dodajPunkt(Zielona, teraz, Wilgotnosc, 0);
+    }
+    OstatniPunktWykresu = teraz;
+}
+
+}  // namespace vyx

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "vyx/ui/MainMenuCommands.h"
+
+namespace vyx {
+class FabrykaKafelkowWidzetow;
+class ZestawCyklu;
+}
+
+namespace vyxapp {
+
+class FirebirdDatabaseParts;
+class ProgramBody;
+
+// What the running program puts on its main window once the database is open:
+// the main menu's commands (users, login, process list, controller list), the
+// polling cycle on the window's timer with its tile board, and the hooks that
+// let the menu's modal windows stop the traffic and rebuild the tiles. main()
+// builds one and hands it the body; a test builds it the same way.
+class ProgramWiring {
+public:
+    explicit ProgramWiring(FirebirdDatabaseParts& database);
+    ~ProgramWiring();
+    ProgramWiring(const ProgramWiring&) = delete;
+    ProgramWiring& operator=(const ProgramWiring&) = delete;
+
+    // Sets the body's onRunning so that the wiring is made when the window runs.
+    void attach(ProgramBody& body);
+    // Makes the wiring on the body's main window (what onRunning does).
+    void wire(ProgramBody& body);
+
+    vyx::MenuInstalacja& menu() { return menu_; }
+    vyx::ZestawCyklu* polling() const { return polling_.get(); }
+
+private:
+    void release();
+
+    FirebirdDatabaseParts& database_;
+    // Released as the window closes, before the database goes: the cycle first
+    // (after the wait for the workers), then its tiles, then the menu.
+    vyx::MenuInstalacja menu_;
+    std::unique_ptr<vyx::FabrykaKafelkowWidzetow> tiles_;
+    std::unique_ptr<vyx::ZestawCyklu> polling_;
+};
+
+}  // namespace vyxapp

@@ -1,0 +1,147 @@
+#include "vyx/ui/MainMenuCommands.h"
+
+#include <QAction>
+#include <QToolButton>
+
+#include "common/prompt/Prompt.h"
+#include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/users/EventLog.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/history/ProcessList.h"
+#include "vyx/history/TFormProcesyLista.h"
+#include "vyx/ui/WorkerWait.h"
+#include "vyx/ui/ModalPatternBusPause.h"
+#include "vyx/ui/TMainForm.h"
+#include "vyx/ui/users/TFormUserList.h"
+#include "vyx/ui/users/TPasswordDlg.h"
+
+namespace vyx {
+
+LoginPrompts programLoginPrompts(QWidget* parent)
+{
+    LoginPrompts p;
+    p.pytaj = [parent](QString& login, QString& haslo) { return TPasswordDlg::pytaj(login, haslo, parent); };
+    p.zleHaslo = [] {
+        ui::prompt().message(ui::MessageIcon::Warning, QStringLiteral("Warning"),
+                             QStringLiteral("Введен неправильный пароль"));
+    };
+    return p;
+}
+
+int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int& idOperatora, QString& nazwa)
+{
+    if (login.isEmpty())
+        return 0;
+    return ZalogujUzytkownika(dm, nazwa, idOperatora, login, haslo, programLoginPrompts());
+}
+
+MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie,
+                                   TFormProcesyLista* procesy, Tdm1Sterowniki* sterowniki)
+    : QObject(&form)
+    , prompts(programLoginPrompts(&form))
+    , form_(form)
+    , dm_(dm)
+    , sterowanie_(std::move(sterowanie))
+    , procesy_(procesy)
+    , sterowniki_(sterowniki)
+{
+    const auto wire = [this](const char* name, void (MainMenuCommands::*handler)()) {
+        if (QAction* a = form_.menuAction(QString::fromLatin1(name)))
+            connect(a, &QAction::triggered, this, handler);
+    };
+    wire("Logowanie1", &MainMenuCommands::Logowanie1Click);
+    wire("Listauytkownikw1", &MainMenuCommands::Listauytkownikw1Click);
+    wire("Procesy1", &MainMenuCommands::Procesy1Click);
+    wire("Listasterownikw1", &MainMenuCommands::Listasterownikw1Click);
+    if (QToolButton* b = form_.processesButton())
+        connect(b, &QToolButton::clicked, this, &MainMenuCommands::Procesy1Click);
+}
+
+void MainMenuCommands::Logowanie1Click()
+{
+    MainWindowState& s = form_.state();
+    {
+        OknoModalne wzor(sterowanie_, WzorOkna::D);
+        PrzelaczLogowanie(dm_, s.rightsLevel, s.operatorId, s.userName, prompts);
+    }
+    form_.UstawUprawnienia();
+}
+
+void MainMenuCommands::Listauytkownikw1Click()
+{
+    ZapiszZdarzenie(dm_, kZdarzenieListaUzytkownikow, form_.state().operatorId);
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    TFormUserList::PokazListeUzytkownikow(dm_, &form_);
+}
+
+void MainMenuCommands::Procesy1Click()
+{
+    if (!procesy_)
+        return;
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    procesy_->Pokaz();
+}
+
+void MainMenuCommands::Listasterownikw1Click()
+{
+    if (!sterowniki_)
+        return;
+    KontekstListySterownikow kontekst;
+    kontekst.poziomUprawnien = [this] { return form_.state().rightsLevel; };
+    OknoListySterownikow okno(dm_, *sterowniki_, std::move(kontekst), &form_);
+    WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A, [this] {
+        ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId);
+    });
+    PokazListeSterownikow(okno, wzor);
+}
+
+MenuInstalacja::MenuInstalacja() = default;
+MenuInstalacja::MenuInstalacja(MenuInstalacja&&) noexcept = default;
+
+MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
+{
+    if (this != &other) {
+        zwolnij();
+        sterowniki = std::move(other.sterowniki);
+        procesy = std::move(other.procesy);
+        oknoProcesow = std::move(other.oknoProcesow);
+        polecenia = other.polecenia;
+        other.polecenia.clear();
+    }
+    return *this;
+}
+
+MenuInstalacja::~MenuInstalacja() { zwolnij(); }
+
+void MenuInstalacja::zwolnij()
+{
+    // The commands first: they use the windows and the list.
+    delete polecenia.data();
+    oknoProcesow.reset();
+    procesy.reset();
+    sterowniki.reset();
+}
+
+MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
+{
+    MenuInstalacja m;
+    m.procesy = std::make_unique<ProcesyLista>(dm);
+    m.procesy->pokazBlad = [](const QString& tekst) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), tekst);
+    };
+    m.oknoProcesow = std::make_unique<TFormProcesyLista>(*m.procesy);
+    SterowanieTransmisja s = form.sterowanieTransmisja();
+    s.czekajNaWatki = [] { CzekajNaWatki(true); };
+    if (bus)
+        s.zamknijPort = [bus] { bus->ZamknijPort(); };
+    Tdm1Sterowniki* sterowniki = dmSterowniki;
+    if (!sterowniki) {
+        m.sterowniki = std::make_unique<Tdm1Sterowniki>(dm);
+        sterowniki = m.sterowniki.get();
+    }
+    m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get(), sterowniki);
+    return m;
+}
+
+}  // namespace vyx

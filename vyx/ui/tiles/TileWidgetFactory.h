@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QPointer>
+
+#include "vyx/acquisition/TileModelAdapter.h"
+#include "vyx/ui/tiles/TVYXSimple2.h"
+
+class QWidget;
+
+namespace vyx {
+
+// A tile of the board as a TVYXSimple2 widget on the tile scroll box; freed with the
+// slot (unless its parent went first).
+class KafelekWidzetu final : public KafelekNaModelu {
+public:
+    KafelekWidzetu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia, QWidget* rodzic);
+    ~KafelekWidzetu() override;
+
+    KafelekModel& model() override { return m_widzet->model(); }
+    const KafelekModel& model() const override { return m_widzet->model(); }
+    TVYXSimple2* widzet() const { return m_widzet; }
+
+protected:
+    void pokaz() override;
+    void przesun(int left, int top) override;
+
+private:
+    QPointer<TVYXSimple2> m_widzet;
+};
+
+// Makes the tile widgets on the scroll box and wires their chart and detail buttons
+// (PokazWykresKafelka, PokazSzczegolyKafelka) with the controller's ID_LOGGER.
+class FabrykaKafelkowWidzetow final : public FabrykaKafelkowNaModelu {
+public:
+    FabrykaKafelkowWidzetow(QWidget* scrollBox, UstawieniaKafelkow ustawienia = {});
+    std::unique_ptr<KafelekCyklu> utworz(const OpisKafelka& opis) override;
+
+    std::function<void(int idLoggera)> pokazWykresKafelka;
+    std::function<void(int idLoggera)> pokazSzczegolyKafelka;
+
+private:
+    QWidget* m_scrollBox;
+};
+
+}  // namespace vyx
