@@ -39,7 +39,7 @@ QStringList serialPortNames(const QString& settingsFile)
 
 QStringList serialPortNames()
 {
-    return serialPortNames(paths::programFile(QStringLiteral("ustawienia.ini")));
+    return serialPortNames(platform::programFile(QStringLiteral("ustawienia.ini")));
 }
 
 QStringList PodajPorty2(int from, int to, const QStringList& presentPorts)

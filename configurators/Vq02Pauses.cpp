@@ -6,12 +6,12 @@ namespace vq02 {
 
 void SystemPauses::czekajMs(int milliseconds)
 {
-    text::CzekajMs(milliseconds);
+    platform::CzekajMs(milliseconds);
 }
 
 void SystemPauses::czekajDokladnie(int milliseconds)
 {
-    text::CzekajDokladnie(milliseconds);
+    platform::CzekajDokladnie(milliseconds);
 }
 
 }  // namespace vq02

@@ -33,7 +33,7 @@ QString serialDevicePath(const QString& name, const QString& settingsFile)
 
 QString serialDevicePath(const QString& name)
 {
-    return serialDevicePath(name, paths::programFile(QStringLiteral("ustawienia.ini")));
+    return serialDevicePath(name, platform::programFile(QStringLiteral("ustawienia.ini")));
 }
 
 }  // namespace bus

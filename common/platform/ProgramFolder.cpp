@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace paths {
+namespace platform {
 
 QString programFolder()
 {
@@ -27,4 +27,4 @@ QString programFile(const QString& name)
     return programFolder() + QLatin1Char('/') + name;
 }
 
-}  // namespace paths
+}  // namespace platform

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace paths {
+namespace platform {
 
 // The folder that holds a program's ini files, logs, "data" folder and database:
 // the folder named by the environment variable PROGRAM_FOLDER when it is set and
@@ -12,4 +12,4 @@ QString programFolder();
 // A file or folder name joined to the program folder.
 QString programFile(const QString& name);
 
-}  // namespace paths
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-namespace text {
+namespace platform {
 
 void CzekajDokladnie(int ms)
 {
@@ -31,4 +31,4 @@ int CzekajMs(int ms)
     return 0;
 }
 
-}  // namespace text
+}  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace text {
+namespace platform {
 
 // Busy wait of n milliseconds on the monotonic high-resolution clock: no sleep,
 // no event handling (the exact pause between the retries of a bus command).
@@ -11,4 +11,4 @@ void CzekajDokladnie(int ms);
 // thread it only sleeps. Returns 0.
 int CzekajMs(int ms);
 
-}  // namespace text
+}  // namespace platform

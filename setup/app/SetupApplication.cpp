@@ -22,7 +22,7 @@ int runSetupApplication(const BuildProfile& build, int argc, char** argv)
     const StartupOptions options = parseStartupOptions(QApplication::arguments().mid(1));
     setuplink::SetupWidgetPrompt prompt;
     ui::ScopedPrompt promptInUse(prompt);
-    const QString folder = paths::programFolder();
+    const QString folder = platform::programFolder();
     bus::SerialLine line;
     SetupControllerLink link(build, line, ui::prompt(), folder);
     SetupMainWindow window(build, folder, options, ui::prompt(), link);

@@ -29,7 +29,7 @@ ProgramBody::ProgramBody(ProgramOptions options, DatabaseParts& database)
     , database_(database)
 {
     if (options_.programFolder.isEmpty())
-        options_.programFolder = paths::programFolder();
+        options_.programFolder = platform::programFolder();
 }
 
 ProgramBody::~ProgramBody() = default;

@@ -46,7 +46,7 @@ using LoginRoutine = std::function<int(const QString& login, const QString& pass
 
 struct ProgramOptions {
     QStringList arguments;   // with the program name first
-    QString programFolder;   // empty: the common rule (paths::programFolder())
+    QString programFolder;   // empty: the common rule (platform::programFolder())
     QString lockFolder;      // empty: InstanceGuard::defaultFolder()
     LoginRoutine login;      // none: nobody is logged in
     // The bus master's port; none: the serial line of the COMn map.

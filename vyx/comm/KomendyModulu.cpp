@@ -92,6 +92,6 @@ bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TPara
         if (przerwa)
             przerwa();
         else
-            text::CzekajMs(10);
+            platform::CzekajMs(10);
     }
 }

@@ -33,8 +33,8 @@ TFkomunikacja::TFkomunikacja(const PortOptions& options, std::unique_ptr<bus::Po
     : port_(port ? std::move(port) : std::make_unique<bus::SerialLine>()),
       options_(options),
       wholeFrame_(ntFamily || options.TransmisjaNT),
-      czekajMs_([](int ms) { text::CzekajMs(ms); }),
-      pauzaPonowienia_([](int ms) { text::CzekajDokladnie(ms); })
+      czekajMs_([](int ms) { platform::CzekajMs(ms); }),
+      pauzaPonowienia_([](int ms) { platform::CzekajDokladnie(ms); })
 {
     bus::LineSettings s = port_->settings();
     s.dataBits = 8;
@@ -92,7 +92,7 @@ int TFkomunikacja::zapiszZapytanie(const QByteArray& wys)
         ++written;
     }
     if (options_.IleSleep > 0)
-        text::CzekajDokladnie(options_.IleSleep);
+        platform::CzekajDokladnie(options_.IleSleep);
     port_->setRts(false);
     return written;
 }
@@ -174,7 +174,7 @@ void TFkomunikacja::ZapiszBlok(const QByteArray& bufor, const QString& opis, int
 
 void TFkomunikacja::ustawSlad(bool wlaczony, const QString& plik)
 {
-    trace_.setFilePath(plik.isEmpty() ? paths::programFile(QStringLiteral("trans.txt")) : plik);
+    trace_.setFilePath(plik.isEmpty() ? platform::programFile(QStringLiteral("trans.txt")) : plik);
     trace_.setEnabled(wlaczony);
 }
 

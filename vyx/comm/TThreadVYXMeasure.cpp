@@ -37,7 +37,7 @@ void TThreadVYXMeasure::czekaj(int ms)
     if (opcje_.czekaj)
         opcje_.czekaj(ms);
     else
-        text::CzekajMs(ms);
+        platform::CzekajMs(ms);
 }
 
 void TThreadVYXMeasure::zamknijPort(const QString& tekstDebug)

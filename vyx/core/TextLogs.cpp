@@ -56,7 +56,7 @@ QString localDateTimeText(const QDateTime& when)
 QString inProgramFolder(const QString& name)
 {
     const QString folder = processSettings().programFolder();
-    return (folder.isEmpty() ? text::AddSlash(paths::programFolder()) : folder) + name;
+    return (folder.isEmpty() ? text::AddSlash(platform::programFolder()) : folder) + name;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ public:
     }
     void waitExactMs(int ms) override
     {
-        text::CzekajDokladnie(ms);
+        platform::CzekajDokladnie(ms);
     }
     qint64 nowMs() override { return clock_.elapsed(); }
     void processEvents() override

@@ -46,7 +46,7 @@ bool SetupBusMaster::ujemneOfesty(int comNumber) const
 
 void SetupBusMaster::setTrace(bool on, const QString& folder)
 {
-    trace_.setFilePath(folder.isEmpty() ? paths::programFile(QStringLiteral("trans.txt"))
+    trace_.setFilePath(folder.isEmpty() ? platform::programFile(QStringLiteral("trans.txt"))
                                         : QDir(folder).filePath(QStringLiteral("trans.txt")));
     trace_.setEnabled(on);
 }

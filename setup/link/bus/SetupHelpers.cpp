@@ -9,7 +9,7 @@ namespace setuplink {
 
 void ZapiszLogStart(const QString& text, const QString& folder)
 {
-    const QString path = folder.isEmpty() ? paths::programFile(QStringLiteral("LogStart.txt"))
+    const QString path = folder.isEmpty() ? platform::programFile(QStringLiteral("LogStart.txt"))
                                           : QDir(folder).filePath(QStringLiteral("LogStart.txt"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

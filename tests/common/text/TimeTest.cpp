@@ -62,7 +62,7 @@ private slots:
     {
         QElapsedTimer timer;
         timer.start();
-        CzekajDokladnie(20);
+        platform::CzekajDokladnie(20);
         QVERIFY(timer.elapsed() >= 20);
     }
 
@@ -72,7 +72,7 @@ private slots:
         QTimer::singleShot(0, this, [&] { fired = true; });
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(CzekajMs(30), 0);
+        QCOMPARE(platform::CzekajMs(30), 0);
         QVERIFY(timer.elapsed() > 30);
         QVERIFY(fired);
     }
@@ -81,7 +81,7 @@ private slots:
     {
         bool fired = false;
         QTimer::singleShot(0, this, [&] { fired = true; });
-        QThread* worker = QThread::create([] { CzekajMs(20); });
+        QThread* worker = QThread::create([] { platform::CzekajMs(20); });
         worker->start();
         worker->wait();
         delete worker;
