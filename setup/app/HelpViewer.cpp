@@ -7,7 +7,7 @@
 
 #include "setup/app/RtfText.h"
 
-namespace setuplink {
+namespace setup {
 
 Tfpodgladhelpa::Tfpodgladhelpa(QWidget* parent) : QDialog(parent, Qt::Tool)
 {
@@ -53,4 +53,4 @@ void PokazPomocFunkcji(int number, const QString& fileName, const std::function<
     viewer.exec();
 }
 
-}  // namespace setuplink
+}  // namespace setup

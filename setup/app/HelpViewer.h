@@ -6,7 +6,7 @@
 
 class QTextEdit;
 
-namespace setuplink {
+namespace setup {
 
 // Resizable tool window with a read-only rich-text view (Tfpodgladhelpa).
 class Tfpodgladhelpa : public QDialog {
@@ -30,4 +30,4 @@ QString helpCaption(int number);
 void PokazPomocFunkcji(int number, const QString& fileName,
                        const std::function<void(Tfpodgladhelpa&)>& beforeExec = {});
 
-}  // namespace setuplink
+}  // namespace setup

@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <vector>
 
-namespace setuplink {
+namespace setup {
 
 namespace {
 
@@ -151,4 +151,4 @@ QString rtfToPlainText(const QByteArray& rtf)
     return out.finish();
 }
 
-}  // namespace setuplink
+}  // namespace setup

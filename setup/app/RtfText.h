@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace setuplink {
+namespace setup {
 
 // The readable text of an RTF document: control words dropped, \par and
 // \line as line breaks, \tab as a tab, \'hh as a Windows-1250 byte (the
@@ -11,4 +11,4 @@ namespace setuplink {
 // style tables and other destination groups are skipped.
 QString rtfToPlainText(const QByteArray& rtf);
 
-}  // namespace setuplink
+}  // namespace setup

@@ -20,7 +20,7 @@ int runSetupApplication(const BuildProfile& build, int argc, char** argv)
     installSetupTranslations(app, build);
 
     const StartupOptions options = parseStartupOptions(QApplication::arguments().mid(1));
-    setuplink::SetupWidgetPrompt prompt;
+    setup::SetupWidgetPrompt prompt;
     ui::ScopedPrompt promptInUse(prompt);
     const QString folder = platform::programFolder();
     bus::SerialLine line;

@@ -3,7 +3,7 @@
 #include "common/ui/OwnYesNoDialog.h"
 #include "common/prompt/Prompt.h"
 
-namespace setuplink {
+namespace setup {
 
 int SetupWidgetPrompt::ownYesNo(const QString& text)
 {
@@ -22,4 +22,4 @@ int PytanieWlasne(const QString& text)
     return ui::prompt().ownYesNo(text);
 }
 
-}  // namespace setuplink
+}  // namespace setup

@@ -4,7 +4,7 @@
 
 #include "common/ui/WidgetPrompt.h"
 
-namespace setuplink {
+namespace setup {
 
 // The prompt of the setup tool's programs: as the shared one, but its own
 // yes/no box has an empty caption (its own OK box has none anyway). The
@@ -20,4 +20,4 @@ void PokazKomunikat(const QString& text);
 // 6 for yes, 7 for no or closing.
 int PytanieWlasne(const QString& text);
 
-}  // namespace setuplink
+}  // namespace setup

@@ -12,7 +12,7 @@
 #include "common/prompt/Prompt.h"
 #include "setup/app/SetupPrompt.h"
 
-using namespace setuplink;
+using namespace setup;
 
 namespace {
 
