@@ -5,7 +5,9 @@
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 
-namespace text::setup {
+namespace setup {
+
+using namespace text;
 namespace {
 
 constexpr ByteMap kKodujPolska = ByteMap::withPairs({
@@ -118,4 +120,4 @@ QString nazwaZUrzadzenia(int strona, const QByteArray& device)
     return decode(ansiPageOf(strona), dekodujWgStrony(strona, device));
 }
 
-}  // namespace text::setup
+}  // namespace setup

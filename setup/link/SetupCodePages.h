@@ -9,7 +9,7 @@
 // differ from the supervision program's: the "Polska" page moves capitals only,
 // and the PC852 page follows the published Windows-1250 / CP852 pages for
 // letters, with „ as 0xF1. The Cyrillic pair is the same as the program's.
-namespace text::setup {
+namespace setup {
 
 // The setup tool's code-page setting.
 enum Strona : int { Standard = 0, Cyrylica = 1, Polska = 2, PC852 = 3 };
@@ -25,11 +25,11 @@ QByteArray DekodujPC852(const QByteArray& device);     // letters by the publish
 // unless the code page is 1 (Cyrillic), which returns the text unchanged.
 QByteArray UsunPolskieZnaki(const QByteArray& ansi1250, int strona);
 
-const ByteMap& mapKodujPolska();
-const ByteMap& mapDekodujPolska();
-const ByteMap& mapKodujPC852();
-const ByteMap& mapDekodujPC852();
-const ByteMap& mapUsunPolskieZnaki();
+const text::ByteMap& mapKodujPolska();
+const text::ByteMap& mapDekodujPolska();
+const text::ByteMap& mapKodujPC852();
+const text::ByteMap& mapDekodujPC852();
+const text::ByteMap& mapUsunPolskieZnaki();
 
 // The conversion of the code page `strona` (0 none, 1, 2, 3; others none).
 QByteArray kodujWgStrony(int strona, const QByteArray& ansi);
@@ -39,4 +39,4 @@ QByteArray dekodujWgStrony(int strona, const QByteArray& device);
 QByteArray nazwaDoUrzadzenia(int strona, const QString& name);
 QString nazwaZUrzadzenia(int strona, const QByteArray& device);
 
-}  // namespace text::setup
+}  // namespace setup
