@@ -1,11 +1,12 @@
 # Helpers shared by every folder of the project.
 
-# Adds each listed folder that has a CMakeLists.txt.
+# Adds each listed folder; a listed folder without its CMakeLists.txt stops the configure step.
 macro(vyx_add_subdirectories)
   foreach(_dir ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/CMakeLists.txt)
-      add_subdirectory(${_dir})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/CMakeLists.txt)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${_dir}: no CMakeLists.txt")
     endif()
+    add_subdirectory(${_dir})
   endforeach()
 endmacro()
 

@@ -1,20 +1,20 @@
-# Outside libraries. Each is found once here; a folder links the target it needs.
+# Outside libraries. Each is found once here, REQUIRED: a missing one stops the configure
+# step. A folder links the target it needs. A library nothing links yet (QuaZip for the
+# zip archives, libmodbus as the simulators' second MODBUS peer) is found here once its
+# first user arrives, not before.
 
 # Firebird client API: no CMake package and no pkg-config file exists.
 find_path(FIREBIRD_INCLUDE_DIR ibase.h PATH_SUFFIXES firebird)
 find_library(FIREBIRD_LIBRARY NAMES fbclient)
-if(FIREBIRD_INCLUDE_DIR AND FIREBIRD_LIBRARY AND NOT TARGET Firebird::fbclient)
-  add_library(Firebird::fbclient UNKNOWN IMPORTED)
-  set_target_properties(Firebird::fbclient PROPERTIES
-    IMPORTED_LOCATION ${FIREBIRD_LIBRARY}
-    INTERFACE_INCLUDE_DIRECTORIES ${FIREBIRD_INCLUDE_DIR})
+if(NOT FIREBIRD_INCLUDE_DIR OR NOT FIREBIRD_LIBRARY)
+  message(FATAL_ERROR "The Firebird client API (ibase.h and libfbclient) was not found: "
+                      "install firebird-dev (scripts/bootstrap does).")
 endif()
+add_library(Firebird::fbclient UNKNOWN IMPORTED)
+set_target_properties(Firebird::fbclient PROPERTIES
+  IMPORTED_LOCATION ${FIREBIRD_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${FIREBIRD_INCLUDE_DIR})
 
-find_package(QuaZip-Qt6 QUIET)
 # The Qt 6 build of QCustomPlot (the package "QCustomPlot" is the Qt 5 build): target
 # QCustomPlotQt6::QCustomPlotQt6.
-find_package(QCustomPlotQt6 QUIET)
-find_package(PkgConfig QUIET)
-if(PkgConfig_FOUND)
-  pkg_check_modules(MODBUS QUIET IMPORTED_TARGET libmodbus)
-endif()
+find_package(QCustomPlotQt6 REQUIRED)
