@@ -116,8 +116,8 @@
         <translation>Считывание </translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileModel.cpp" line="+36"/>
-        <location line="+4"/>
+        <location filename="../vyx/acquisition/TileModel.cpp" line="+37"/>
+        <location line="+5"/>
         <source> В Р У Ч Н У Ю </source>
         <translation> В Р У Ч Н У Ю </translation>
     </message>
@@ -2093,7 +2093,7 @@
 <context>
     <name>vyx::TMainForm</name>
     <message>
-        <location filename="../vyx/ui/MainMenuTable.cpp" line="+20"/>
+        <location filename="../vyx/ui/MainMenuTable.cpp" line="+21"/>
         <source>Файл</source>
         <translation>Файл</translation>
     </message>

@@ -33,7 +33,9 @@ bool TypHls(const QString& typ)
 QString TekstStanu(int stan, bool recznie)
 {
     switch (stan) {
-    case 0: return recznie ? QCoreApplication::translate("vyx::KafelekModel", " В Р У Ч Н У Ю ") : QCoreApplication::translate("vyx::KafelekModel", " С Т О П ");
+    case 0:
+        return recznie ? QCoreApplication::translate("vyx::KafelekModel", " В Р У Ч Н У Ю ")
+                       : QCoreApplication::translate("vyx::KafelekModel", " С Т О П ");
     case 1: return QCoreApplication::translate("vyx::KafelekModel", " А В Т О - С Т А Р Т ");
     case 2: return QCoreApplication::translate("vyx::KafelekModel", " П А У З А ");
     case 10: return QCoreApplication::translate("vyx::KafelekModel", " С Т А Р Т ");

@@ -170,7 +170,9 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
     }
     k.setLiniaStanu(typ == QLatin1String("tks051n")
                         ? QCoreApplication::translate("vyx::KafelekModel", "Программа %1 ").arg(rekord.NumerProgramu)
-                        : QCoreApplication::translate("vyx::KafelekModel", "Программа %1, Шаг %2").arg(rekord.NumerProgramu).arg(rekord.NumerCyklu));
+                        : QCoreApplication::translate("vyx::KafelekModel", "Программа %1, Шаг %2")
+                              .arg(rekord.NumerProgramu)
+                              .arg(rekord.NumerCyklu));
     k.OstatniOdczyt = rekord.OstatniOdczyt;
     k.RysujKafelek(ust);
 }

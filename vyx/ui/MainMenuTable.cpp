@@ -9,7 +9,8 @@ namespace {
 MenuItemDef item(const char* name, const char* parent, const char* caption, int tag = 0,
                  MenuShown shown = MenuShown::Always, bool checkable = false)
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(parent), QCoreApplication::translate("vyx::TMainForm", caption), tag, shown, checkable};
+    return {QString::fromUtf8(name), QString::fromUtf8(parent), QCoreApplication::translate("vyx::TMainForm", caption),
+            tag, shown, checkable};
 }
 
 }  // namespace
