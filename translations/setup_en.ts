@@ -178,6 +178,14 @@
         <source>Brak komunikacji</source>
         <translation>No communication</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ERR</source>
+        <translation>ERR</translation>
+    </message>
 </context>
 <context>
     <name>ui::TFMyMessageDLG</name>

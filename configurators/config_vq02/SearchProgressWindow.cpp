@@ -1,5 +1,6 @@
 #include "configurators/config_vq02/SearchProgressWindow.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace vq02 {
@@ -10,7 +11,7 @@ void SearchProgressWindow::open(const QString& caption, int outerMaximum, int in
 {
     link_ = ui::PokazPostep2Linie(0, outerMaximum, 0, innerMaximum, caption, false, owner_, QString(), QString());
     if (ui::TForm_ProcesInfo2* window = link_->window()) {
-        window->cancelButton()->setText(QStringLiteral("cancel"));
+        window->cancelButton()->setText(QCoreApplication::translate("vq02::SearchProgressWindow", "cancel"));
         QObject::connect(window, &ui::TForm_ProcesInfo2::cancelRequested, window, [this] {
             if (onCancel_)
                 onCancel_();

@@ -337,10 +337,10 @@ void SetupMainWindow::connectionTest()
     m_testResult->setVisible(false);
     const int result = m_link.testConnection(connection(), m_settings.moduleLink);
     if (result == 0) {
-        m_testResult->setText(QStringLiteral("OK"));
+        m_testResult->setText(tr("OK"));
         m_testResult->setStyleSheet(QStringLiteral("color: #00ff00;"));
     } else {
-        m_testResult->setText(QStringLiteral("ERR"));
+        m_testResult->setText(tr("ERR"));
         m_testResult->setStyleSheet(QStringLiteral("color: #ff0000;"));
     }
     m_testResult->setVisible(true);

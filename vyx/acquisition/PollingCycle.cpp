@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "common/text/DelphiTime.h"
@@ -352,7 +353,7 @@ void PollingCycle::InitReadLog()
     if (kafelek) {
         kafelek->setZapis(false);
         kafelek->setReadlogProcent(0);
-        kafelek->setLiniaCzasu(QStringLiteral("Считывание "));
+        kafelek->setLiniaCzasu(QCoreApplication::translate("vyx::KafelekModel", "Считывание "));
     }
     // A failed stamp is rolled back by its writer; the read starts all the same.
     if (m_baza.zapiszCzasOdczytu)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "common/text/DelphiTime.h"
@@ -32,11 +33,13 @@ bool TypHls(const QString& typ)
 QString TekstStanu(int stan, bool recznie)
 {
     switch (stan) {
-    case 0: return recznie ? QStringLiteral(" В Р У Ч Н У Ю ") : QStringLiteral(" С Т О П ");
-    case 1: return QStringLiteral(" А В Т О - С Т А Р Т ");
-    case 2: return QStringLiteral(" П А У З А ");
-    case 10: return QStringLiteral(" С Т А Р Т ");
-    case 11: return QStringLiteral(" В Р У Ч Н У Ю ");
+    case 0:
+        return recznie ? QCoreApplication::translate("vyx::KafelekModel", " В Р У Ч Н У Ю ")
+                       : QCoreApplication::translate("vyx::KafelekModel", " С Т О П ");
+    case 1: return QCoreApplication::translate("vyx::KafelekModel", " А В Т О - С Т А Р Т ");
+    case 2: return QCoreApplication::translate("vyx::KafelekModel", " П А У З А ");
+    case 10: return QCoreApplication::translate("vyx::KafelekModel", " С Т А Р Т ");
+    case 11: return QCoreApplication::translate("vyx::KafelekModel", " В Р У Ч Н У Ю ");
     default: return QStringLiteral(" ? ");
     }
 }
@@ -52,14 +55,14 @@ int ZapelnienieBufora(int adresOstatni, int adresPoprzedni)
 
 KafelekModel::KafelekModel(KafelekUslugi uslugi) : m_uslugi(std::move(uslugi))
 {
-    EtykietaProgram.tekst = QStringLiteral("Программа");
-    EtykietaProdukt.tekst = QStringLiteral("Продукт");
+    EtykietaProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Программа");
+    EtykietaProdukt.tekst = QCoreApplication::translate("vyx::KafelekModel", "Продукт");
     EtykietaStanu.widoczna = false;
-    NaglowekZadane.tekst = QStringLiteral("Заданное");
-    NaglowekBiezace.tekst = QStringLiteral("Текущее");
-    EtykietaWiersza[3].tekst = QStringLiteral("Время шага");
-    EtykietaWiersza[4].tekst = QStringLiteral("Шаг");
-    EtykietaWiersza[5].tekst = QStringLiteral("Шаг");
+    NaglowekZadane.tekst = QCoreApplication::translate("vyx::KafelekModel", "Заданное");
+    NaglowekBiezace.tekst = QCoreApplication::translate("vyx::KafelekModel", "Текущее");
+    EtykietaWiersza[3].tekst = QCoreApplication::translate("vyx::KafelekModel", "Время шага");
+    EtykietaWiersza[4].tekst = QCoreApplication::translate("vyx::KafelekModel", "Шаг");
+    EtykietaWiersza[5].tekst = QCoreApplication::translate("vyx::KafelekModel", "Шаг");
     serie[Niebieska].os = OsWykresu::Lewa;
     serie[Czerwona].os = OsWykresu::Lewa;
     serie[Zielona].os = OsWykresu::Prawa;
@@ -281,8 +284,8 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
                 EtykietaWiersza[i].tekst.clear();
             if (m_typ != QLatin1String("kev120"))
                 EtykietaWiersza[3].tekst = ust.KANAL_NAZWA[3];
-            EtykietaProgram.tekst = QStringLiteral("Состояние");
-            EtykietaProdukt.tekst = QStringLiteral("Оператор");
+            EtykietaProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Состояние");
+            EtykietaProdukt.tekst = QCoreApplication::translate("vyx::KafelekModel", "Оператор");
             NaglowekZadane.widoczna = false;
             if (m_typ == QLatin1String("fyn120")) {
                 for (int i = 0; i < 3; ++i)
@@ -295,8 +298,8 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
     } else if (jedenZ(m_typ, {"tks026", "vq-026"})) {
         if (pierwsze) {
             EtykietaWiersza[1].tekst = ust.KANAL_NAZWA[2];
-            EtykietaWiersza[2].tekst = QStringLiteral("Время шага");
-            EtykietaWiersza[3].tekst = QStringLiteral("Фаза");
+            EtykietaWiersza[2].tekst = QCoreApplication::translate("vyx::KafelekModel", "Время шага");
+            EtykietaWiersza[3].tekst = QCoreApplication::translate("vyx::KafelekModel", "Фаза");
             EtykietaWiersza[4].tekst.clear();
             EtykietaWiersza[5].tekst.clear();
         }
@@ -349,7 +352,7 @@ void KafelekModel::rysujWspolnie()
     const bool tks05 = jedenZ(m_typ, {"tks050n", "tks051n"});
 
     if (tkr)
-        EtykietaWiersza[5].tekst = QStringLiteral("Фаза");
+        EtykietaWiersza[5].tekst = QCoreApplication::translate("vyx::KafelekModel", "Фаза");
     if (m_transmitStatus != 0)
         return;
 
@@ -430,7 +433,7 @@ void KafelekModel::rysujTks026()
         Zadana[2].tekst = DwieLiczby(d.CzasZadanyGodziny, d.CzasZadany % 60);
         const int pozostalo = (d.CzasZadanyGodziny * 60 + d.CzasZadany % 60) - (d.CzasCykluGodziny * 60 + d.CzasCyklu % 60);
         Biezaca[2].tekst = GodzinyMinuty(pozostalo);
-        Zadana[3].tekst = QStringLiteral("[Фаза:%1] %2 ").arg(Faza).arg(FazaMinZad);
+        Zadana[3].tekst = QCoreApplication::translate("vyx::KafelekModel", "[Фаза:%1] %2 ").arg(Faza).arg(FazaMinZad);
         Biezaca[3].tekst = QStringLiteral("%1 ").arg(FazaMin);
     } else {
         for (EtykietaKafelka& z : Zadana)
@@ -501,9 +504,9 @@ void KafelekModel::rysujTerminal()
             Biezaca[3].tekst = d.Kanal(3) >= 1000 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
     }
     switch (m_stan) {
-    case 0: WartoscProgram.tekst = QStringLiteral("Стоп"); break;
-    case 2: WartoscProgram.tekst = QStringLiteral("Пауза"); break;
-    case 10: WartoscProgram.tekst = QStringLiteral("Регистраци"); break;
+    case 0: WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Стоп"); break;
+    case 2: WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Пауза"); break;
+    case 10: WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Регистраци"); break;
     default: WartoscProgram.tekst.clear(); break;
     }
     WartoscProdukt.tekst = Operator.isEmpty() ? QString() : m_uslugi.NazwaOperatoraKEV(Operator);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/store/ProcessRules.h"
@@ -167,8 +169,10 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
         k.setLiniaCzasu(czas);
     }
     k.setLiniaStanu(typ == QLatin1String("tks051n")
-                        ? QStringLiteral("Программа %1 ").arg(rekord.NumerProgramu)
-                        : QStringLiteral("Программа %1, Шаг %2").arg(rekord.NumerProgramu).arg(rekord.NumerCyklu));
+                        ? QCoreApplication::translate("vyx::KafelekModel", "Программа %1 ").arg(rekord.NumerProgramu)
+                        : QCoreApplication::translate("vyx::KafelekModel", "Программа %1, Шаг %2")
+                              .arg(rekord.NumerProgramu)
+                              .arg(rekord.NumerCyklu));
     k.OstatniOdczyt = rekord.OstatniOdczyt;
     k.RysujKafelek(ust);
 }

@@ -123,7 +123,7 @@ void ProgramBody::startDatabaseDependents()
 
     if (!vyx::processSettings().TylkoPodglad) {
         if (!database_.connectDatalog(vyx::processSettings(), state_.settings))
-            ui::PokazKomunikat(QStringLiteral("Ошибка \"LOG\""));
+            ui::PokazKomunikat(QCoreApplication::translate("vyxapp::ProgramBody", "Ошибка \"LOG\""));
     }
 }
 

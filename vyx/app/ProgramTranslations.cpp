@@ -3,16 +3,14 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-#include "vyx/config/controllers/ConfigTranslations.h"
-
 namespace vyxapp {
 
 namespace {
 
-bool loadSharedDialogTexts(QCoreApplication& app)
+bool install(QCoreApplication& app, const QString& file)
 {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral(":/i18n/common_ui_ru.qm"))) {
+    if (!translator->load(file)) {
         delete translator;
         return false;
     }
@@ -23,9 +21,9 @@ bool loadSharedDialogTexts(QCoreApplication& app)
 
 bool loadProgramTranslations(QCoreApplication& app)
 {
-    const bool shared = loadSharedDialogTexts(app);
-    const bool config = vyx::config::loadTranslations(app);
-    return shared && config;
+    const bool shared = install(app, QStringLiteral(":/i18n/common_ui_ru.qm"));
+    const bool own = install(app, QStringLiteral(":/i18n/vyx_ru.qm"));
+    return shared && own;
 }
 
 }  // namespace vyxapp

@@ -4,8 +4,8 @@ class QCoreApplication;
 
 namespace vyxapp {
 
-// Installs the program's Russian texts: the shared dialogs' ones and the controller
-// windows' ones. True when both were installed.
+// Installs the program's Russian texts: the shared dialogs' ones and those of the
+// program's own windows. True when both were installed.
 bool loadProgramTranslations(QCoreApplication& app);
 
 }  // namespace vyxapp

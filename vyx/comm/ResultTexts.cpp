@@ -1,5 +1,6 @@
 #include "vyx/comm/ResultTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -13,18 +14,18 @@ bool usesFirstTable(const QString& typ)
 
 QString unknownCode(int kod)
 {
-    return QStringLiteral("Ошибка нр.") + QString::number(kod);
+    return QCoreApplication::translate("ResultTexts", "Ошибка нр.") + QString::number(kod);
 }
 
 QString firstTable(int kod)
 {
     switch (kod) {
-    case 0: return QStringLiteral("правильная трансмиссия");
+    case 0: return QCoreApplication::translate("ResultTexts", "правильная трансмиссия");
     case 1: return {};
     case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10:
-        return QStringLiteral("Отсутствие связи (") + QString::number(kod) + QLatin1Char(')');
-    case 200: return QStringLiteral("Отсутствие связи");
-    case 300: return QStringLiteral("Выбранный порт недоступен");
+        return QCoreApplication::translate("ResultTexts", "Отсутствие связи (") + QString::number(kod) + QLatin1Char(')');
+    case 200: return QCoreApplication::translate("ResultTexts", "Отсутствие связи");
+    case 300: return QCoreApplication::translate("ResultTexts", "Выбранный порт недоступен");
     default: return unknownCode(kod);
     }
 }
@@ -34,17 +35,17 @@ QString secondTable(int kod)
     switch (kod) {
     case -1: case 1: case 100: case 214: case 216: case 320:
         return {};
-    case 0: return QStringLiteral("правильная трансмиссия");
-    case 2: return QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна ");
+    case 0: return QCoreApplication::translate("ResultTexts", "правильная трансмиссия");
+    case 2: return QCoreApplication::translate("ResultTexts", "Контроллер в процессе  Отправка настроек будет невозможна ");
     case 3: case 4: case 8: case 9: case 200:
-        return QStringLiteral("Отсутствие связи");
-    case 5: return QStringLiteral("Неверный диапазон параметров");
-    case 11: return QStringLiteral("Неправильный пароль ");
-    case 49: return QStringLiteral("Ошибка нр. (49)");
-    case 201: return QStringLiteral("Трансмиссия аннулирована");
-    case 212: case 300: return QStringLiteral("Выбранный порт недоступен");
+        return QCoreApplication::translate("ResultTexts", "Отсутствие связи");
+    case 5: return QCoreApplication::translate("ResultTexts", "Неверный диапазон параметров");
+    case 11: return QCoreApplication::translate("ResultTexts", "Неправильный пароль ");
+    case 49: return QCoreApplication::translate("ResultTexts", "Ошибка нр. (49)");
+    case 201: return QCoreApplication::translate("ResultTexts", "Трансмиссия аннулирована");
+    case 212: case 300: return QCoreApplication::translate("ResultTexts", "Выбранный порт недоступен");
     case 217: return QStringLiteral("Controller in the process");
-    case 301: return QStringLiteral("Ошибка нр. (301)");
+    case 301: return QCoreApplication::translate("ResultTexts", "Ошибка нр. (301)");
     case 334: return QStringLiteral("Błąd połączenia LAN");
     default: return unknownCode(kod);
     }

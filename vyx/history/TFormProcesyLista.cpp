@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QAbstractProxyModel>
+#include <QCoreApplication>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -27,8 +28,12 @@ struct Kolumna {
 // The default columns of the grid that show data fields; the calculated columns join them
 // with their own routines.
 constexpr Kolumna kKolumny[] = {
-    {"ID_PROCES", "№", 72},         {"START_DT", "Начало процесса", 111}, {"CAPTION_LOGGER", "устройство управления", 136},
-    {"PROGRAM_NR", "Nr prog.", 64}, {"END_DT", "Конец", 113},             {"ZATWIERDZONY", "OK", 40},
+    {"ID_PROCES", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "№"), 72},
+    {"START_DT", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "Начало процесса"), 111},
+    {"CAPTION_LOGGER", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "устройство управления"), 136},
+    {"PROGRAM_NR", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "Nr prog."), 64},
+    {"END_DT", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "Конец"), 113},
+    {"ZATWIERDZONY", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "OK"), 40},
 };
 
 // Shows the grid's columns of the query's fields, in the grid's order, with their titles.
@@ -74,7 +79,7 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < pola.size())
-            return QString::fromUtf8(kKolumny[section].tytul);
+            return QCoreApplication::translate("vyx::TFormProcesyLista", kKolumny[section].tytul);
         return QAbstractProxyModel::headerData(section, o, role);
     }
 
@@ -98,7 +103,7 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     , lista_(lista)
 {
     setObjectName(QStringLiteral("FormProcesyLista"));
-    setWindowTitle(QStringLiteral("Перечень процессов"));
+    setWindowTitle(tr("Перечень процессов"));
     setMinimumSize(600, 300);
     auto* layout = new QVBoxLayout(this);
 
@@ -111,11 +116,11 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
         bar->addWidget(b);
         return b;
     };
-    QToolButton* wykresB = przycisk("sb_wykres", QStringLiteral("Диаграмма"), QStringLiteral("Диаграмма"));
-    QToolButton* filtrB = przycisk("sb_filtr", QStringLiteral("Фильтр"), QStringLiteral("Фильтр"));
+    QToolButton* wykresB = przycisk("sb_wykres", tr("Диаграмма"), tr("Диаграмма"));
+    QToolButton* filtrB = przycisk("sb_filtr", tr("Фильтр"), tr("Фильтр"));
     QToolButton* odswiezB = przycisk("sb_refresh", QStringLiteral("⟳"), QString());
     bar->addStretch(1);
-    QToolButton* zamknijB = przycisk("SB_Zamknij", QStringLiteral("Закройте"), QString());
+    QToolButton* zamknijB = przycisk("SB_Zamknij", tr("Закройте"), QString());
     layout->addLayout(bar);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -147,14 +152,14 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
             siatka->addWidget(e, j, i);
             czesci_[i][j] = e;
         }
-    tabs_->addTab(terminal, QStringLiteral("Идентификация"));
+    tabs_->addTab(terminal, tr("Идентификация"));
     ids_ = new QTableWidget(0, 2);
     ids_->setObjectName(QStringLiteral("RxDBGrid2"));
-    ids_->setHorizontalHeaderLabels({QStringLiteral("Tип"), QStringLiteral("Наименование")});
+    ids_->setHorizontalHeaderLabels({tr("Tип"), tr("Наименование")});
     ids_->setColumnWidth(0, 248);
     ids_->setColumnWidth(1, 520);
     ids_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabs_->addTab(ids_, QStringLiteral("Идентификация"));
+    tabs_->addTab(ids_, tr("Идентификация"));
     splitter->addWidget(grid_);
     splitter->addWidget(tabs_);
     splitter->setSizes({400, 195});

@@ -1,6 +1,7 @@
 #include "vyx/ui/MainMenuCommands.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolButton>
 
 #include "common/prompt/Prompt.h"
@@ -23,8 +24,8 @@ LoginPrompts programLoginPrompts(QWidget* parent)
     LoginPrompts p;
     p.pytaj = [parent](QString& login, QString& haslo) { return TPasswordDlg::pytaj(login, haslo, parent); };
     p.zleHaslo = [] {
-        ui::prompt().message(ui::MessageIcon::Warning, QStringLiteral("Warning"),
-                             QStringLiteral("Введен неправильный пароль"));
+        ui::prompt().message(ui::MessageIcon::Warning, QCoreApplication::translate("vyx::TPasswordDlg", "Warning"),
+                             QCoreApplication::translate("vyx::TPasswordDlg", "Введен неправильный пароль"));
     };
     return p;
 }

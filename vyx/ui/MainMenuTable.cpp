@@ -1,5 +1,7 @@
 #include "vyx/ui/MainMenuTable.h"
 
+#include <QCoreApplication>
+
 namespace vyx {
 
 namespace {
@@ -7,7 +9,8 @@ namespace {
 MenuItemDef item(const char* name, const char* parent, const char* caption, int tag = 0,
                  MenuShown shown = MenuShown::Always, bool checkable = false)
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(parent), QString::fromUtf8(caption), tag, shown, checkable};
+    return {QString::fromUtf8(name), QString::fromUtf8(parent), QCoreApplication::translate("vyx::TMainForm", caption),
+            tag, shown, checkable};
 }
 
 }  // namespace
@@ -15,52 +18,52 @@ MenuItemDef item(const char* name, const char* parent, const char* caption, int 
 const QList<MenuItemDef>& mainMenuItems()
 {
     static const QList<MenuItemDef> items = {
-        item("Plik1", "", "Файл"),
-        item("Logowanie1", "Plik1", "Вход в систему"),
-        item("Procesy1", "Plik1", "Процесы"),
-        item("Serwis1", "Plik1", "Сервис", 100, MenuShown::NotInArchive),
-        item("Wystawdanediagnostyczne1", "Plik1", "Создание диагностических данных"),
-        item("Zamknijprogram1", "Plik1", "Закройте"),
+        item("Plik1", "", QT_TRANSLATE_NOOP("vyx::TMainForm", "Файл")),
+        item("Logowanie1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Вход в систему")),
+        item("Procesy1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Процесы")),
+        item("Serwis1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), 100, MenuShown::NotInArchive),
+        item("Wystawdanediagnostyczne1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Создание диагностических данных")),
+        item("Zamknijprogram1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Закройте")),
 
-        item("Sowniki1", "Serwis1", "Словари"),
-        item("Identyfikacjaprocesw1", "Sowniki1", "Идентификация"),
-        item("Rodzajeidentyfikatorw1", "Identyfikacjaprocesw1", "Виды идентификаторов"),
-        item("Grupyidentyfikatorw1", "Identyfikacjaprocesw1", "Группы идентификаторов"),
-        item("Grupyoperatorw1", "Sowniki1", "Группы операторов"),
-        item("Grupyprogramw1", "Sowniki1", "Группы программ"),
-        item("Weryfikacjarejestracji1", "Serwis1", "Верификаци", 100, MenuShown::NotInNetwork),
-        item("Listauytkownikw1", "Serwis1", "Перечень потребители", 100),
-        item("Listazdarze1", "Serwis1", "Рапорт случаи"),
-        item("Kopiabezpieczestwa1", "Serwis1", "Установка копии безопасности", 0, MenuShown::NotInNetwork),
-        item("Optymalizacjabazy1", "Serwis1", "Oптимизация базы данных", 0, MenuShown::NotInNetwork),
-        item("Ustawieniaautomatycznegoarchiwum1", "Serwis1", "Установки автоматического архива", 0,
+        item("Sowniki1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари")),
+        item("Identyfikacjaprocesw1", "Sowniki1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Идентификация")),
+        item("Rodzajeidentyfikatorw1", "Identyfikacjaprocesw1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Виды идентификаторов")),
+        item("Grupyidentyfikatorw1", "Identyfikacjaprocesw1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы идентификаторов")),
+        item("Grupyoperatorw1", "Sowniki1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы операторов")),
+        item("Grupyprogramw1", "Sowniki1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы программ")),
+        item("Weryfikacjarejestracji1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Верификаци"), 100, MenuShown::NotInNetwork),
+        item("Listauytkownikw1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Перечень потребители"), 100),
+        item("Listazdarze1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Рапорт случаи")),
+        item("Kopiabezpieczestwa1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка копии безопасности"), 0, MenuShown::NotInNetwork),
+        item("Optymalizacjabazy1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Oптимизация базы данных"), 0, MenuShown::NotInNetwork),
+        item("Ustawieniaautomatycznegoarchiwum1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки автоматического архива"), 0,
              MenuShown::NotInNetworkAutoArchive),
-        item("Ustawieniaprogramu2", "Serwis1", "Kонфигурация программы"),
-        item("KasowabuforsterownikwTKS1", "Serwis1", "Стереть буфера  (TKS controllers)", 0, MenuShown::Always, true),
-        item("Narzdziakonfiguracyjne1", "Serwis1", "Инструменты настройки"),
-        item("ftpLista1", "Serwis1", "FTP соединения"),
+        item("Ustawieniaprogramu2", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Kонфигурация программы")),
+        item("KasowabuforsterownikwTKS1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Стереть буфера  (TKS controllers)"), 0, MenuShown::Always, true),
+        item("Narzdziakonfiguracyjne1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Инструменты настройки")),
+        item("ftpLista1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "FTP соединения")),
 
-        item("Konfiguracja1", "", "Установка устройст управления", 0, MenuShown::NotInArchive),
-        item("Listasterownikw1", "Konfiguracja1", "Установка пульта", 99),
-        item("ListaoperatorwKEV1201", "Konfiguracja1", "KEV-120", 100),
-        item("Konfiguracja2", "ListaoperatorwKEV1201", "Конфигурация KEV"),
-        item("Programy1", "ListaoperatorwKEV1201", "Программы", 0, MenuShown::Never),
+        item("Konfiguracja1", "", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка устройст управления"), 0, MenuShown::NotInArchive),
+        item("Listasterownikw1", "Konfiguracja1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка пульта"), 99),
+        item("ListaoperatorwKEV1201", "Konfiguracja1", QT_TRANSLATE_NOOP("vyx::TMainForm", "KEV-120"), 100),
+        item("Konfiguracja2", "ListaoperatorwKEV1201", QT_TRANSLATE_NOOP("vyx::TMainForm", "Конфигурация KEV")),
+        item("Programy1", "ListaoperatorwKEV1201", QT_TRANSLATE_NOOP("vyx::TMainForm", "Программы"), 0, MenuShown::Never),
 
-        item("Ustawieniaprogramu1", "", "Опции", 0, MenuShown::NotInArchive),
-        item("AlarmDzwiek", "Ustawieniaprogramu1", "Включи/Выключи звуковую сигнализацию тревог", 0,
+        item("Ustawieniaprogramu1", "", QT_TRANSLATE_NOOP("vyx::TMainForm", "Опции"), 0, MenuShown::NotInArchive),
+        item("AlarmDzwiek", "Ustawieniaprogramu1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Включи/Выключи звуковую сигнализацию тревог"), 0,
              MenuShown::Always, true),
-        item("Nagwek1", "Ustawieniaprogramu1", "Установка распечатки", 1),
-        item("Ustawieniapocztyelektronicznej1", "Ustawieniaprogramu1", "Установки электронной почты", 100,
+        item("Nagwek1", "Ustawieniaprogramu1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка распечатки"), 1),
+        item("Ustawieniapocztyelektronicznej1", "Ustawieniaprogramu1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки электронной почты"), 100,
              MenuShown::NotInNetwork),
-        item("Alarmowanie1", "Ustawieniaprogramu1", "Тревога", 100, MenuShown::NotInNetwork),
-        item("Poziomypowiadamianiaoalarmach1", "Alarmowanie1", "Список тревожных уровней ", 100),
+        item("Alarmowanie1", "Ustawieniaprogramu1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Тревога"), 100, MenuShown::NotInNetwork),
+        item("Poziomypowiadamianiaoalarmach1", "Alarmowanie1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Список тревожных уровней "), 100),
         item("Bdyrealizacjiprocesu1", "Alarmowanie1",
-             "Установка тревожных сигналов в случае ошибок при выполнении процесса", 0,
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка тревожных сигналов в случае ошибок при выполнении процесса"), 0,
              MenuShown::ErrorAlarmsVisible),
 
-        item("Pomoc1", "", "Помощь", 0, MenuShown::Never),
-        item("Oprogramie1", "Pomoc1", "Помощь"),
-        item("Raporty1", "", "Raporty", 0, MenuShown::Never),
+        item("Pomoc1", "", QT_TRANSLATE_NOOP("vyx::TMainForm", "Помощь"), 0, MenuShown::Never),
+        item("Oprogramie1", "Pomoc1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Помощь")),
+        item("Raporty1", "", QT_TRANSLATE_NOOP("vyx::TMainForm", "Raporty"), 0, MenuShown::Never),
     };
     return items;
 }
@@ -101,7 +104,8 @@ bool menuItemEnabledByRights(const MenuItemDef& item, int rightsLevel)
 
 QString loginItemCaption(int rightsLevel)
 {
-    return rightsLevel <= 0 ? QStringLiteral("Вход в систему") : QStringLiteral("Выход из системы");
+    return rightsLevel <= 0 ? QCoreApplication::translate("vyx::TMainForm", "Вход в систему")
+                           : QCoreApplication::translate("vyx::TMainForm", "Выход из системы");
 }
 
 }  // namespace vyx

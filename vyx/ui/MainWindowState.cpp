@@ -1,5 +1,6 @@
 #include "vyx/ui/MainWindowState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -43,7 +44,7 @@ void MainWindowState::formCreate(const QString& folder, const QDateTime& now)
 
     timerDeadlockMs = settings.main.TimerDeadlock * 60000;
     if (process.TrybSieciowy) {
-        title += QStringLiteral("   ") + QStringLiteral("Сетевой режим");
+        title += QStringLiteral("   ") + QCoreApplication::translate("vyx::TMainForm", "Сетевой режим");
     } else {
         const QString sender = programFolder + QLatin1String(kMailSenderProgram);
         if (QFileInfo(sender).isExecutable())

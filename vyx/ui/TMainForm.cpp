@@ -91,12 +91,12 @@ void TMainForm::buildTopPanel()
 
     auto* processes = processesButton_ = new QToolButton(panel);
     processes->setObjectName(QStringLiteral("sb_procesy"));
-    processes->setText(QStringLiteral("Процесы"));
+    processes->setText(tr("Процесы"));
     layout->addWidget(processes);
 
     readOutButton_ = new QToolButton(panel);
     readOutButton_->setObjectName(QStringLiteral("SpeedButton2"));
-    readOutButton_->setText(QStringLiteral("Отсчёт"));
+    readOutButton_->setText(tr("Отсчёт"));
     readOutButton_->setVisible(!state_.menuContext.archiveMode && !state_.menuContext.networkMode);
     layout->addWidget(readOutButton_);
     layout->addStretch(1);

@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/ControllerListOperations.h"
 
+#include <QCoreApplication>
+
 #include "common/ui/MessageBoxes.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Query.h"
@@ -10,10 +12,10 @@ const QVector<KolumnaListySterownikow>& KolumnyListySterownikow()
 {
     // "Tип" begins with the Latin letter T.
     static const QVector<KolumnaListySterownikow> kolumny{
-        {QStringLiteral("CAPTION_LOGGER"), QStringLiteral("Наименование"), false},
-        {QStringLiteral("DEVICETYPE_STR"), QStringLiteral("Tип"), true},
-        {QStringLiteral("comStr"), QStringLiteral("Порт COM"), true},
-        {QStringLiteral("ADDRESS485str"), QStringLiteral("Нр RS-485"), true},
+        {QStringLiteral("CAPTION_LOGGER"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Наименование"), false},
+        {QStringLiteral("DEVICETYPE_STR"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Tип"), true},
+        {QStringLiteral("comStr"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Порт COM"), true},
+        {QStringLiteral("ADDRESS485str"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Нр RS-485"), true},
         {QStringLiteral("NUMER_SERYJNY"), QStringLiteral("LAN S/N"), false},
         {QStringLiteral("LAN_IP"), QStringLiteral("LAN IP"), false},
     };
@@ -112,7 +114,7 @@ bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
     try {
         m_st.CzytajSterownik(id, r, true);
     } catch (const std::exception& e) {
-        ui::PokazOstrzezenie(QStringLiteral("Предупреждение"), QString::fromUtf8(e.what()));
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"), QString::fromUtf8(e.what()));
         return false;
     }
     if (!edytor(false, r))
@@ -127,13 +129,13 @@ bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
 bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
 {
     if (m_st.LiczbaProcesowSterownika(id) >= 1) {
-        ui::PokazOstrzezenie(QStringLiteral("Предупреждение"),
-                             QStringLiteral("Пульт управления не может быть удален") + QChar(13) +
-                                 QStringLiteral("У выбранного пульта управления зарегистрированы процессы"));
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+                             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален") + QChar(13) +
+                                 QCoreApplication::translate("vyx::OperacjeListySterownikow", "У выбранного пульта управления зарегистрированы процессы"));
         return false;
     }
-    if (!ui::PytanieTakNie(QStringLiteral("Подтверждение"),
-                           QStringLiteral("Удалить ли выбранный контроллер: %1").arg(nazwa)))
+    if (!ui::PytanieTakNie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Подтверждение"),
+                           QCoreApplication::translate("vyx::OperacjeListySterownikow", "Удалить ли выбранный контроллер: %1").arg(nazwa)))
         return false;
     return m_st.UsunSterownik(id);
 }

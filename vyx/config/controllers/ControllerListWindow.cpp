@@ -43,20 +43,20 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     , m_pasekFiltra(new QWidget(this))
     , m_nowy(nullptr)
 {
-    setWindowTitle(QStringLiteral("Установка пульта"));
+    setWindowTitle(tr("Установка пульта"));
     auto* l = new QVBoxLayout(this);
     auto* pasek = new QHBoxLayout;
-    m_nowy = przycisk(this, QStyle::SP_FileIcon, QStringLiteral("Добавить"));
+    m_nowy = przycisk(this, QStyle::SP_FileIcon, tr("Добавить"));
     m_nowy->setObjectName(QStringLiteral("sb_nowy"));
-    auto* edycja = przycisk(this, QStyle::SP_FileDialogDetailedView, QStringLiteral("Издание"));
-    auto* drukuj = przycisk(this, QStyle::SP_DialogSaveButton, QStringLiteral("Распечатка"));
+    auto* edycja = przycisk(this, QStyle::SP_FileDialogDetailedView, tr("Издание"));
+    auto* drukuj = przycisk(this, QStyle::SP_DialogSaveButton, tr("Распечатка"));
     drukuj->setEnabled(false);  // the printout comes with the printouts
     auto* odswiez = przycisk(this, QStyle::SP_BrowserReload, QString());
-    auto* czysc = przycisk(this, QStyle::SP_DialogResetButton, QStringLiteral("Очистить"));
+    auto* czysc = przycisk(this, QStyle::SP_DialogResetButton, tr("Очистить"));
     for (QToolButton* b : {m_nowy, edycja, drukuj, odswiez, czysc})
         pasek->addWidget(b);
     pasek->addStretch();
-    auto* zamknij = new QPushButton(QStringLiteral("Закройте"), this);
+    auto* zamknij = new QPushButton(tr("Закройте"), this);
     zamknij->setToolTip(QStringLiteral("Zamknij okno"));
     pasek->addWidget(zamknij);
     l->addLayout(pasek);
@@ -122,7 +122,7 @@ void OknoListySterownikow::otworz(qint32 zachowaj)
         q.open();
     } catch (const std::exception& e) {
         q.close();
-        ui::PokazOstrzezenie(QStringLiteral("Предупреждение"), QString::fromUtf8(e.what()));
+        ui::PokazOstrzezenie(tr("Предупреждение"), QString::fromUtf8(e.what()));
     }
     m_model->wczytaj(q, filtry);
     przejdzDo(zachowaj);
@@ -186,7 +186,7 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
         try {
             ListaFtp(m_dm, k.nazwyFtp, k.idFtp);
         } catch (const std::exception& e) {
-            ui::PokazOstrzezenie(QStringLiteral("Предупреждение"), QString::fromUtf8(e.what()));
+            ui::PokazOstrzezenie(tr("Предупреждение"), QString::fromUtf8(e.what()));
             return false;
         }
     }

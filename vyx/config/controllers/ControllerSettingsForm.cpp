@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "common/bus/BaudRates.h"
 #include "common/ui/MessageBoxes.h"
 
@@ -147,9 +149,9 @@ void UstawieniaZFormularza(const StanFormularzaSterownika& f, const QStringList&
 QString BladPolaczeniaLan(const StanFormularzaSterownika& f)
 {
     if (f.numerSeryjny < kNumerSeryjnyMin || f.numerSeryjny > kNumerSeryjnyMax)
-        return QStringLiteral("Введите допустимое значение: S/N");
+        return QCoreApplication::translate("vyx::OknoUstawienSterownika", "Введите допустимое значение: S/N");
     if (f.lanIp.trimmed().isEmpty())
-        return QStringLiteral("Введите допустимое значение: IP адрес");
+        return QCoreApplication::translate("vyx::OknoUstawienSterownika", "Введите допустимое значение: IP адрес");
     return {};
 }
 
@@ -163,7 +165,7 @@ bool UstawieniaDoTransmisji(const StanFormularzaSterownika& f, const QStringList
     r.LAN_ACTIVE = 1;
     const QString blad = BladPolaczeniaLan(f);
     if (!blad.isEmpty()) {
-        ui::PokazOstrzezenie(QStringLiteral("Предупреждение"), blad);
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OknoUstawienSterownika", "Предупреждение"), blad);
         return false;
     }
     return true;

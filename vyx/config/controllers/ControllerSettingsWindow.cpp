@@ -38,7 +38,7 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     , m_typ(r.DEVICETYPE)
 {
     // The texts are the Polish sources; the program shows the Russian ones of
-    // translations/vyx_config_ru.ts (config::loadTranslations).
+    // translations/vyx_ru.ts.
     setWindowTitle(tr("Ustawienia sterownika"));
     if (!m_kontekst.ikonaPrzekaznika)
         m_kontekst.ikonaPrzekaznika = RysowanaIkonaPrzekaznika;
@@ -135,9 +135,9 @@ QWidget* OknoUstawienSterownika::zbudujStronePolaczenia()
     m_kasujBufor = new QCheckBox(QStringLiteral("Tks100 Tks050"), rs);
     m_testRs = new QPushButton(tr("Testuj", "RS-485"), rs);
     // "Aдрес" begins with the Latin letter A.
-    frs->addRow(QStringLiteral("Порт COM"), m_port);
-    frs->addRow(QStringLiteral("Aдрес RS-485"), m_adres);
-    frs->addRow(QStringLiteral("Скорость передачи"), m_predkosc);
+    frs->addRow(tr("Порт COM"), m_port);
+    frs->addRow(tr("Aдрес RS-485"), m_adres);
+    frs->addRow(tr("Скорость передачи"), m_predkosc);
     frs->addRow(QString(), m_kasujBufor);
     frs->addRow(QString(), m_testRs);
     m_polaczenie->addWidget(rs);
@@ -155,7 +155,7 @@ QWidget* OknoUstawienSterownika::zbudujStronePolaczenia()
     m_numerSeryjny = new QSpinBox(lan);
     m_numerSeryjny->setRange(0, 99999999);
     m_testLan = new QPushButton(tr("Testuj", "LAN"), lan);
-    flan->addRow(QStringLiteral("IP адрес"), ip);
+    flan->addRow(tr("IP адрес"), ip);
     flan->addRow(QStringLiteral("S/N"), m_numerSeryjny);
     flan->addRow(QString(), m_testLan);
     m_polaczenie->addWidget(lan);
@@ -178,13 +178,13 @@ QWidget* OknoUstawienSterownika::zbudujStronyInne()
     auto* l = new QFormLayout(strona);
     m_format = new QComboBox(strona);
     m_format->addItems(FormatyTemperatury());
-    l->addRow(QStringLiteral("Единица"), m_format);
+    l->addRow(tr("Единица"), m_format);
     m_typProduktu = new QComboBox(strona);
-    m_typProduktu->addItems({QStringLiteral("Название программа"), QStringLiteral("ID")});
-    l->addRow(QStringLiteral(" Идентификация продукта в соответствии с "), m_typProduktu);
+    m_typProduktu->addItems({tr("Название программа"), QStringLiteral("ID")});
+    l->addRow(tr(" Идентификация продукта в соответствии с "), m_typProduktu);
     m_numerProduktu = new QSpinBox(strona);
     m_numerProduktu->setRange(1, 12);
-    m_etykietaNumeruProduktu = new QLabel(QStringLiteral("Идентификационный номер"), strona);
+    m_etykietaNumeruProduktu = new QLabel(tr("Идентификационный номер"), strona);
     l->addRow(m_etykietaNumeruProduktu, m_numerProduktu);
     connect(m_typProduktu, &QComboBox::currentIndexChanged, this, [this] { ustawWyborProduktu(); });
     return strona;
@@ -208,7 +208,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneKolumn()
         m_grupy[i] = new QGroupBox(strona);
         auto* f = new QFormLayout(m_grupy[i]);
         m_typWartosci[i] = new QComboBox(m_grupy[i]);
-        m_typWartosci[i]->addItems({QStringLiteral("максимальн. значение:"), QStringLiteral("минимальн. значение:")});
+        m_typWartosci[i]->addItems({tr("максимальн. значение:"), tr("минимальн. значение:")});
         m_maks[i] = new QDoubleSpinBox(m_grupy[i]);
         m_min[i] = new QDoubleSpinBox(m_grupy[i]);
         for (QDoubleSpinBox* s : {m_maks[i], m_min[i]}) {
@@ -216,8 +216,8 @@ QWidget* OknoUstawienSterownika::zbudujStroneKolumn()
             s->setRange(-99999.9, 99999.9);
         }
         f->addRow(m_typWartosci[i]);
-        f->addRow(QStringLiteral("Макс"), m_maks[i]);
-        f->addRow(QStringLiteral("Мин"), m_min[i]);
+        f->addRow(tr("Макс"), m_maks[i]);
+        f->addRow(tr("Мин"), m_min[i]);
         l->addWidget(m_grupy[i]);
     }
     return strona;
@@ -261,7 +261,7 @@ void OknoUstawienSterownika::ustawStronePolaczenia(bool lan, bool pytaj)
 {
     const bool bylaLan = m_polaczenie->currentIndex() == 1;
     if (pytaj && lan != bylaLan &&
-        !ui::PytanieTakNie(QStringLiteral("Подтверждение"), QStringLiteral("Изменить тип подключения")))
+        !ui::PytanieTakNie(tr("Подтверждение"), tr("Изменить тип подключения")))
         lan = bylaLan;
     m_polaczenie->setCurrentIndex(lan ? 1 : 0);
     m_przyciskRs->setChecked(!lan);
@@ -303,9 +303,9 @@ void OknoUstawienSterownika::wypelnijKanaly(const StanFormularzaSterownika& f)
     m_kanaly->clear();
     m_kanaly->setColumnCount(jednostki ? 3 : 2);
     m_kanaly->setRowCount(m_liczbaKanalow);
-    QStringList tytuly{QStringLiteral("№"), QStringLiteral("КАНАЛЫ - Наименование")};
+    QStringList tytuly{tr("№"), tr("КАНАЛЫ - Наименование")};
     if (jednostki)
-        tytuly << QStringLiteral("Единица");
+        tytuly << tr("Единица");
     m_kanaly->setHorizontalHeaderLabels(tytuly);
     m_kanaly->setColumnWidth(0, qvex700 ? 60 : 40);
     m_kanaly->setColumnWidth(kKolumnaNazwy, jednostki ? 180 : 280);
@@ -314,7 +314,7 @@ void OknoUstawienSterownika::wypelnijKanaly(const StanFormularzaSterownika& f)
     for (int w = 0; w < m_liczbaKanalow; ++w) {
         QString numer = QString::number(w + 1);
         if (qvex700)
-            numer = w < 6 ? QStringLiteral("  AI1.%1").arg(w + 1) : QStringLiteral("Влажность");
+            numer = w < 6 ? QStringLiteral("  AI1.%1").arg(w + 1) : tr("Влажность");
         auto* n = new QTableWidgetItem(numer);
         n->setFlags(Qt::ItemIsEnabled);
         m_kanaly->setItem(w, 0, n);
@@ -433,7 +433,7 @@ void OknoUstawienSterownika::accept()
 {
     if (!NazwaPoprawna(m_nazwa->text())) {
         m_nazwa->setFocus();
-        ui::PokazKomunikat(QStringLiteral("Поля не могут быть пустыми "));
+        ui::PokazKomunikat(tr("Поля не могут быть пустыми "));
         return;
     }
     QDialog::accept();

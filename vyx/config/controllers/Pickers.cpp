@@ -36,11 +36,11 @@ int PoziomZLinii(const QString& linia)
 OknoWyboruPoziomu::OknoWyboruPoziomu(const QStringList& linie, QWidget* parent)
     : QDialog(parent)
     , m_lista(new QListWidget(this))
-    , m_ok(new QPushButton(QStringLiteral("Записать"), this))
+    , m_ok(new QPushButton(tr("Записать"), this))
 {
-    setWindowTitle(QStringLiteral("Уровень"));
+    setWindowTitle(tr("Уровень"));
     m_lista->addItems(linie);
-    auto* anuluj = new QPushButton(QStringLiteral("аннулируй"), this);
+    auto* anuluj = new QPushButton(tr("аннулируй"), this);
     m_ok->setEnabled(false);
     connect(m_lista, &QListWidget::currentRowChanged, this, [this](int row) { m_ok->setEnabled(row >= 0); });
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -71,7 +71,7 @@ int WybierzPoziom(Tdm1& dm, qint32 /*idLogger*/, QWidget* parent)
 OknoWyboruIkony::OknoWyboruIkony(const ObrazyIkon& obrazy, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Выбор иконок"));
+    setWindowTitle(tr("Выбор иконок"));
     auto* l = new QVBoxLayout(this);
     auto* siatka = new QGridLayout;
     constexpr int kWRzedzie = 8;
@@ -96,7 +96,7 @@ OknoWyboruIkony::OknoWyboruIkony(const ObrazyIkon& obrazy, QWidget* parent)
         siatka->addWidget(p, wiersz + 1, kolumna);
     }
     l->addLayout(siatka);
-    auto* anuluj = new QPushButton(QStringLiteral("аннулируй"), this);
+    auto* anuluj = new QPushButton(tr("аннулируй"), this);
     connect(anuluj, &QPushButton::clicked, this, [this] {
         m_wynik = 0;
         reject();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 #include "vyx/core/catalog/SetupParameterNames.h"
 
 namespace vyx {
@@ -68,7 +70,7 @@ struct Katalog {
             w.liczbaSetup = kUrzadzenia[r].liczbaSetup;
             w.ostatniIndeksLogu = kUrzadzenia[r].ostatniIndeksLogu;
             for (const SetupName& n : setupNamesOfRow(r))
-                w.nazwySetup[n.index] = QString::fromUtf8(n.name);
+                w.nazwySetup[n.index] = QCoreApplication::translate("vyx::SetupParameterNames", n.name);
         }
     }
 };

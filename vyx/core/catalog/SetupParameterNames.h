@@ -5,7 +5,8 @@
 namespace vyx {
 
 // One SETUP parameter name of a catalogue row: the parameter index (0..99) and its
-// name in UTF-8, leading and trailing blanks as the controller's menu shows them.
+// name in UTF-8, leading and trailing blanks as the controller's menu shows them. The
+// name is the source text of its translation in context "vyx::SetupParameterNames".
 struct SetupName {
     int index;
     const char* name;

@@ -1,16 +1,28 @@
 #include "vyx/core/catalog/TextRoutines.h"
 
+#include <QCoreApplication>
+
 namespace vyx {
 
 QString MonthName(int numer, int liczbaZnakow)
 {
     static const char* const kMiesiace[12] = {
-        "Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-        "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь",
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Январь"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Февраль"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Март"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Апрель"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Май"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Июнь"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Июль"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Август"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Сентябрь"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Октябрь"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Ноябрь"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Декабрь"),
     };
     QString nazwa;
     if (numer >= 1 && numer <= 12)
-        nazwa = QString::fromUtf8(kMiesiace[numer - 1]);
+        nazwa = QCoreApplication::translate("vyx::MonthName", kMiesiace[numer - 1]);
     else
         nazwa = QStringLiteral("(%1)").arg(numer);
     if (liczbaZnakow != 0)

@@ -1,5 +1,6 @@
 #include "vyx/core/db/Tdm1.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include "vyx/core/DatabaseName.h"
@@ -92,11 +93,11 @@ QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat)
 {
     if (komunikat.contains(QLatin1String("Error while trying to open"))
         || !komunikat.contains(QLatin1String("Failed to establish a connection"))) {
-        return QStringLiteral("Проверьте, запущенный ли сервер Interbase.\r\n"
-                              "Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в "
-                              "компьютере протокол TCPIP\r");
+        return QCoreApplication::translate("Tdm1", "Проверьте, запущенный ли сервер Interbase.\r\n"
+                                                   "Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в "
+                                                   "компьютере протокол TCPIP\r");
     }
-    return QStringLiteral("Проверьте, запущенный ли сервер Firebird\r");
+    return QCoreApplication::translate("Tdm1", "Проверьте, запущенный ли сервер Firebird\r");
 }
 
 Tdm1::StartStatus Tdm1::DataModuleCreate()

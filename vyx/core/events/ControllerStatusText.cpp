@@ -1,5 +1,6 @@
 #include "vyx/core/events/ControllerStatusText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace vyx {
@@ -7,7 +8,7 @@ namespace vyx {
 QString OpisStatusuSterownika(int kod, const QString& typSterownika, const QString& tekst)
 {
     if (kod == 200)
-        return QStringLiteral("Нет связи");
+        return QCoreApplication::translate("vyx::ControllerStatusText", "Нет связи");
     static const QStringList nazywajace{QStringLiteral("vrl-500"), QStringLiteral("belora"),  QStringLiteral("ziz-500"),
                                         QStringLiteral("hls-500"), QStringLiteral("qvx1000"), QStringLiteral("hls2000"),
                                         QStringLiteral("hlsmas")};
@@ -16,9 +17,9 @@ QString OpisStatusuSterownika(int kod, const QString& typSterownika, const QStri
     if (kod > 4000)
         kod -= 4001;
     if (kod == 118 || kod == 198)
-        return QStringLiteral("допустимое отклонение Влажн. от заданной:");
+        return QCoreApplication::translate("vyx::ControllerStatusText", "допустимое отклонение Влажн. от заданной:");
     if (kod == 119 || kod == 199)
-        return QStringLiteral("допустимое отклонение темп. от заданной:");
+        return QCoreApplication::translate("vyx::ControllerStatusText", "допустимое отклонение темп. от заданной:");
     if (kod >= 89)
         return tekst;
     if (typSterownika == QLatin1String("hls-500"))

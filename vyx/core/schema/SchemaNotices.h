@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace schema {
@@ -33,7 +34,7 @@ SchemaNotices programNotices(std::function<void(const QString& caption, const QS
 // Caption of every warning box of the upgrade chain and the generator check.
 inline QString warningCaption()
 {
-    return QStringLiteral("Предупреждение");
+    return QCoreApplication::translate("vyx::schema::SchemaNotices", "Предупреждение");
 }
 
 }  // namespace schema

@@ -1,5 +1,7 @@
 #include "vyx/core/users/UserRights.h"
 
+#include <QCoreApplication>
+
 namespace vyx {
 
 namespace {
@@ -12,15 +14,15 @@ constexpr int kPoziomyListy[] = {kPoziomBrak, kPoziomMinimum, kPoziomOperator, k
 QString TekstUprawnien(int poziom)
 {
     if (poziom == 0)
-        return QStringLiteral("<Отсутствие>");
+        return QCoreApplication::translate("vyx::UserRights", "<Отсутствие>");
     if (poziom == 1)
-        return QStringLiteral("Минимум");
+        return QCoreApplication::translate("vyx::UserRights", "Минимум");
     if (poziom >= 50 && poziom <= 98)
-        return QStringLiteral("Оператор");
+        return QCoreApplication::translate("vyx::UserRights", "Оператор");
     if (poziom == 99)
-        return QStringLiteral("Технолог");
+        return QCoreApplication::translate("vyx::UserRights", "Технолог");
     if (poziom >= 100 && poziom <= 255)
-        return QStringLiteral("Администратор");
+        return QCoreApplication::translate("vyx::UserRights", "Администратор");
     return {};
 }
 

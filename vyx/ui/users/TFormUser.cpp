@@ -16,7 +16,7 @@ TFormUser::TFormUser(const QStringList& prawa, const TUzytkownikUstawienia& u, Q
     , u_(u)
 {
     setObjectName(QStringLiteral("FormUser"));
-    setWindowTitle(QStringLiteral("Пользователи программы – модификация"));
+    setWindowTitle(tr("Пользователи программы – модификация"));
     auto* form = new QFormLayout(this);
     ed_login = new QLineEdit(u.login, this);
     ed_login->setObjectName(QStringLiteral("ed_login"));
@@ -42,13 +42,13 @@ TFormUser::TFormUser(const QStringList& prawa, const TUzytkownikUstawienia& u, Q
     } else {
         cb_prawa->setCurrentIndex(cb_prawa->findData(u.uprawnienia));
     }
-    form->addRow(QStringLiteral("Потребитель:"), ed_login);
-    form->addRow(QStringLiteral("Фамилия"), ed_nazwa);
-    form->addRow(QStringLiteral("&Пароль"), ed_haslo);
-    form->addRow(QStringLiteral("Повтори новый пароль"), ed_haslo2);
-    form->addRow(QStringLiteral("Степень доступа"), cb_prawa);
+    form->addRow(tr("Потребитель:"), ed_login);
+    form->addRow(tr("Фамилия"), ed_nazwa);
+    form->addRow(tr("&Пароль"), ed_haslo);
+    form->addRow(tr("Повтори новый пароль"), ed_haslo2);
+    form->addRow(tr("Степень доступа"), cb_prawa);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("аннулируй"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("аннулируй"));
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -68,8 +68,8 @@ void TFormUser::done(int r)
 {
     // Closing by any button is refused while the two password fields differ.
     if (ed_haslo->text() != ed_haslo2->text()) {
-        ui::prompt().message(ui::MessageIcon::Warning, QStringLiteral("Заметка"),
-                             QStringLiteral("Введенные пароли не совпадают. Еще раз введите пароли"));
+        ui::prompt().message(ui::MessageIcon::Warning, tr("Заметка"),
+                             tr("Введенные пароли не совпадают. Еще раз введите пароли"));
         return;
     }
     QDialog::done(r);

@@ -28,18 +28,18 @@ TFormUserList::TFormUserList(Tdm1& dm, QWidget* parent)
     , dm_(dm)
 {
     setObjectName(QStringLiteral("FormUserList"));
-    setWindowTitle(QStringLiteral("Перечень потребители"));
+    setWindowTitle(tr("Перечень потребители"));
     resize(560, 360);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
     auto* nowyB = new QToolButton(this);
     nowyB->setObjectName(QStringLiteral("sb_nowy"));
     nowyB->setText(QStringLiteral("+"));
-    nowyB->setToolTip(QStringLiteral("Добавить"));
+    nowyB->setToolTip(tr("Добавить"));
     auto* edytujB = new QToolButton(this);
     edytujB->setObjectName(QStringLiteral("sb_edytuj"));
     edytujB->setText(QStringLiteral("✎"));
-    edytujB->setToolTip(QStringLiteral("Издание"));
+    edytujB->setToolTip(tr("Издание"));
     auto* odswiezB = new QToolButton(this);
     odswiezB->setObjectName(QStringLiteral("sb_odswiez"));
     odswiezB->setText(QStringLiteral("⟳"));
@@ -51,7 +51,7 @@ TFormUserList::TFormUserList(Tdm1& dm, QWidget* parent)
 
     model_ = new QStandardItemModel(0, 3, this);
     model_->setHorizontalHeaderLabels(
-        {QStringLiteral("Потребитель"), QStringLiteral("Фамилия"), QStringLiteral("Степень доступа")});
+        {tr("Потребитель"), tr("Фамилия"), tr("Степень доступа")});
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid"));
     grid_->setModel(model_);
@@ -62,7 +62,7 @@ TFormUserList::TFormUserList(Tdm1& dm, QWidget* parent)
     grid_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(grid_, 1);
 
-    auto* zamknij = new QPushButton(QStringLiteral("Закройте"), this);
+    auto* zamknij = new QPushButton(tr("Закройте"), this);
     zamknij->setObjectName(QStringLiteral("BitBtn1"));
     auto* dol = new QHBoxLayout;
     dol->addStretch(1);

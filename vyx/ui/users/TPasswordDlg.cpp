@@ -11,17 +11,17 @@ TPasswordDlg::TPasswordDlg(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("PasswordDlg"));
-    setWindowTitle(QStringLiteral("Вход в систему"));
+    setWindowTitle(tr("Вход в систему"));
     auto* form = new QFormLayout(this);
     ed_login = new QLineEdit(this);
     ed_login->setObjectName(QStringLiteral("ed_login"));
     ed_haslo = new QLineEdit(this);
     ed_haslo->setObjectName(QStringLiteral("ed_haslo"));
     ed_haslo->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("Потребитель:"), ed_login);
-    form->addRow(QStringLiteral("&Пароль"), ed_haslo);
+    form->addRow(tr("Потребитель:"), ed_login);
+    form->addRow(tr("&Пароль"), ed_haslo);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("аннулируй"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("аннулируй"));
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -17,8 +17,8 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/db/QueryBinding.h"
+#include "vyx/app/ProgramTranslations.h"
 #include "vyx/config/controllers/BusPause.h"
-#include "vyx/config/controllers/ConfigTranslations.h"
 #include "vyx/config/controllers/ControllerListModel.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/config/controllers/Pickers.h"
@@ -122,7 +122,7 @@ private slots:
         m_st = std::make_unique<Tdm1Sterowniki>(*m_dm);
         m_scoped = std::make_unique<ui::ScopedPrompt>(m_prompt);
         // The windows show their Russian texts, as in the program.
-        QVERIFY(config::loadTranslations(*QCoreApplication::instance()));
+        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
     }
     void cleanupTestCase()
     {

@@ -1,0 +1,2395 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>ResultTexts</name>
+    <message>
+        <location filename="../vyx/comm/ResultTexts.cpp" line="+17"/>
+        <source>Ошибка нр.</source>
+        <translation>Ошибка нр.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+15"/>
+        <source>правильная трансмиссия</source>
+        <translation>правильная трансмиссия</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>Отсутствие связи (</source>
+        <translation>Отсутствие связи (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>Отсутствие связи</source>
+        <translation>Отсутствие связи</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <location line="+18"/>
+        <source>Выбранный порт недоступен</source>
+        <translation>Выбранный порт недоступен</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Контроллер в процессе  Отправка настроек будет невозможна </source>
+        <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Неверный диапазон параметров</source>
+        <translation>Неверный диапазон параметров</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Неправильный пароль </source>
+        <translation>Неправильный пароль </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ошибка нр. (49)</source>
+        <translation>Ошибка нр. (49)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Трансмиссия аннулирована</source>
+        <translation>Трансмиссия аннулирована</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ошибка нр. (301)</source>
+        <translation>Ошибка нр. (301)</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <location filename="../vyx/ui/TMainForm.cpp" line="+94"/>
+        <source>Процесы</source>
+        <translation>Процесы</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Отсчёт</source>
+        <translation>Отсчёт</translation>
+    </message>
+</context>
+<context>
+    <name>Tdm1</name>
+    <message>
+        <location filename="../vyx/core/db/Tdm1.cpp" line="+96"/>
+        <source>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
+Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd"/></source>
+        <translation>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
+Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></source>
+        <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>vyx::ControllerStatusText</name>
+    <message>
+        <location filename="../vyx/core/events/ControllerStatusText.cpp" line="+11"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>допустимое отклонение Влажн. от заданной:</source>
+        <translation>допустимое отклонение Влажн. от заданной:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>допустимое отклонение темп. от заданной:</source>
+        <translation>допустимое отклонение темп. от заданной:</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::KafelekModel</name>
+    <message>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+356"/>
+        <source>Считывание </source>
+        <translation>Считывание </translation>
+    </message>
+    <message>
+        <location filename="../vyx/acquisition/TileModel.cpp" line="+37"/>
+        <location line="+5"/>
+        <source> В Р У Ч Н У Ю </source>
+        <translation> В Р У Ч Н У Ю </translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source> С Т О П </source>
+        <translation> С Т О П </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> А В Т О - С Т А Р Т </source>
+        <translation> А В Т О - С Т А Р Т </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> П А У З А </source>
+        <translation> П А У З А </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> С Т А Р Т </source>
+        <translation> С Т А Р Т </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Заданное</source>
+        <translation>Заданное</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+238"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <location line="+1"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+222"/>
+        <source>Состояние</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+53"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>[Фаза:%1] %2 </source>
+        <translation>[Фаза:%1] %2 </translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Стоп</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Регистраци</source>
+        <translation>Регистраци</translation>
+    </message>
+    <message>
+        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+172"/>
+        <source>Программа %1 </source>
+        <translation>Программа %1 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программа %1, Шаг %2</source>
+        <translation>Программа %1, Шаг %2</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::MonthName</name>
+    <message>
+        <location filename="../vyx/core/catalog/TextRoutines.cpp" line="+10"/>
+        <source>Январь</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Февраль</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Март</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Апрель</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Май</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Июнь</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Июль</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Август</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сентябрь</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Октябрь</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ноябрь</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Декабрь</source>
+        <translation>Декабрь</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OknoListySterownikow</name>
+    <message>
+        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+46"/>
+        <source>Установка пульта</source>
+        <translation>Установка пульта</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Распечатка</source>
+        <translation>Распечатка</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Очистить</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+64"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OknoUstawienSterownika</name>
+    <message>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+42"/>
+        <source>Ustawienia sterownika</source>
+        <translation>Установка устройства управления</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Nr urządz.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Urządzenie aktywne</source>
+        <translation>Активные</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nazwa urządzenia</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Transmisja</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inne</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nazwy kanałów</source>
+        <translation>КАНАЛЫ - Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kolumny na liście procesów</source>
+        <translation>Колонки в списке процессов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Przekaźniki</source>
+        <translation>РЕЛЕ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Anuluj</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Testuj</source>
+        <comment>RS-485</comment>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Порт COM</source>
+        <translation>Порт COM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aдрес RS-485</source>
+        <translation>Aдрес RS-485</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Скорость передачи</source>
+        <translation>Скорость передачи</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Testuj</source>
+        <comment>LAN</comment>
+        <translation>Тестируй</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IP адрес</source>
+        <translation>IP адрес</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+127"/>
+        <source>Единица</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <location line="-125"/>
+        <source>Название программа</source>
+        <translation>Название программа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Идентификация продукта в соответствии с </source>
+        <translation> Идентификация продукта в соответствии с </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Идентификационный номер</source>
+        <translation>Идентификационный номер</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>максимальн. значение:</source>
+        <translation>максимальн. значение:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>минимальн. значение:</source>
+        <translation>минимальн. значение:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Макс</source>
+        <translation>Макс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Мин</source>
+        <translation>Мин</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Изменить тип подключения</source>
+        <translation>Изменить тип подключения</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>КАНАЛЫ - Наименование</source>
+        <translation>КАНАЛЫ - Наименование</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>Поля не могут быть пустыми </source>
+        <translation>Поля не могут быть пустыми </translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+152"/>
+        <source>Введите допустимое значение: S/N</source>
+        <translation>Введите допустимое значение: S/N</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Введите допустимое значение: IP адрес</source>
+        <translation>Введите допустимое значение: IP адрес</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OknoWyboruIkony</name>
+    <message>
+        <location filename="../vyx/config/controllers/Pickers.cpp" line="+74"/>
+        <source>Выбор иконок</source>
+        <translation>Выбор иконок</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OknoWyboruPoziomu</name>
+    <message>
+        <location line="-60"/>
+        <source>Записать</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Уровень</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OperacjeListySterownikow</name>
+    <message>
+        <location filename="../vyx/config/controllers/ControllerListOperations.cpp" line="+15"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Порт COM</source>
+        <translation>Порт COM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Нр RS-485</source>
+        <translation>Нр RS-485</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <location line="+15"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Пульт управления не может быть удален</source>
+        <translation>Пульт управления не может быть удален</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>У выбранного пульта управления зарегистрированы процессы</source>
+        <translation>У выбранного пульта управления зарегистрированы процессы</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Удалить ли выбранный контроллер: %1</source>
+        <translation>Удалить ли выбранный контроллер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::SetupParameterNames</name>
+    <message>
+        <location filename="../vyx/core/catalog/SetupParameterNames.cpp" line="+23"/>
+        <location line="+51"/>
+        <location line="+37"/>
+        <location line="+41"/>
+        <location line="+38"/>
+        <location line="+68"/>
+        <location line="+75"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>Aдрес RS-485</source>
+        <translation>Aдрес RS-485</translation>
+    </message>
+    <message>
+        <location line="-464"/>
+        <location line="+88"/>
+        <location line="+41"/>
+        <location line="+38"/>
+        <source>Время акустического сигнала после завершения программы [с]</source>
+        <translation>Время акустического сигнала после завершения программы [с]</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+129"/>
+        <location line="+38"/>
+        <source>Время акустического сигнала при изменении цикла [с]</source>
+        <translation>Время акустического сигнала при изменении цикла [с]</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+129"/>
+        <location line="+38"/>
+        <source>Статус блокировки грелок</source>
+        <translation>Статус блокировки грелок</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+129"/>
+        <location line="+38"/>
+        <source>Статус блокировки двигателей</source>
+        <translation>Статус блокировки двигателей</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+129"/>
+        <location line="+38"/>
+        <source>Время задержки при переключении вентиляторов [с]</source>
+        <translation>Время задержки при переключении вентиляторов [с]</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+49"/>
+        <location line="+35"/>
+        <location line="+45"/>
+        <location line="+38"/>
+        <source>Частота</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+49"/>
+        <location line="+35"/>
+        <location line="+45"/>
+        <location line="+38"/>
+        <source>Код безопасности SET-UP ч. 1</source>
+        <translation>Код безопасности SET-UP ч. 1</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+49"/>
+        <location line="+35"/>
+        <location line="+45"/>
+        <location line="+38"/>
+        <source> Код безопасности SET-UP ч. 2</source>
+        <translation> Код безопасности SET-UP ч. 2</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+49"/>
+        <location line="+35"/>
+        <location line="+45"/>
+        <location line="+38"/>
+        <source> Код безопасности PROG ч. 1</source>
+        <translation> Код безопасности PROG ч. 1</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+49"/>
+        <location line="+35"/>
+        <location line="+45"/>
+        <location line="+38"/>
+        <source> Код безопасности PROG ч. 2</source>
+        <translation> Код безопасности PROG ч. 2</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+84"/>
+        <location line="+45"/>
+        <location line="+38"/>
+        <source>Время продолжения программы после исчезновения питания [мин]</source>
+        <translation>Время продолжения программы после исчезновения питания [мин]</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+84"/>
+        <location line="+45"/>
+        <location line="+38"/>
+        <source>Статус реакции на возникновение ошибки ERROR-17</source>
+        <translation>Статус реакции на возникновение ошибки ERROR-17</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+84"/>
+        <location line="+45"/>
+        <location line="+38"/>
+        <location line="+75"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>МАКС.ТЕМП.КАМЕРЫ</source>
+        <translation>МАКС.ТЕМП.КАМЕРЫ</translation>
+    </message>
+    <message>
+        <location line="-470"/>
+        <location line="+84"/>
+        <location line="+45"/>
+        <location line="+38"/>
+        <location line="+75"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>МАКС.ТЕМП.БАТОНА</source>
+        <translation>МАКС.ТЕМП.БАТОНА</translation>
+    </message>
+    <message>
+        <location line="-470"/>
+        <location line="+167"/>
+        <source>Время подачи воды на брызгало парогенератора [с]</source>
+        <translation>Время подачи воды на брызгало парогенератора [с]</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <location line="+167"/>
+        <source>Время перерыва подачи воды на брызгало парогенератора [с]</source>
+        <translation>Время перерыва подачи воды на брызгало парогенератора [с]</translation>
+    </message>
+    <message>
+        <location line="-166"/>
+        <source>Блокировка выключения клапана моющего средства при введении прогр.</source>
+        <translation>Блокировка выключения клапана моющего средства при введении прогр.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+166"/>
+        <source>Блокировка выключения клапана моющего средства при ручной работе</source>
+        <translation>Блокировка выключения клапана моющего средства при ручной работе</translation>
+    </message>
+    <message>
+        <location line="-165"/>
+        <location line="+80"/>
+        <location line="+86"/>
+        <source>Время выключения функции PAUZA [с]</source>
+        <translation>Время выключения функции PAUZA [с]</translation>
+    </message>
+    <message>
+        <location line="-165"/>
+        <location line="+56"/>
+        <location line="+24"/>
+        <location line="+45"/>
+        <location line="+41"/>
+        <location line="+55"/>
+        <location line="+75"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>Температура</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location line="-450"/>
+        <location line="+33"/>
+        <location line="+47"/>
+        <location line="+45"/>
+        <location line="+41"/>
+        <location line="+57"/>
+        <location line="+75"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>Статус дельты</source>
+        <translation>Статус дельты</translation>
+    </message>
+    <message>
+        <location line="-452"/>
+        <location line="+125"/>
+        <source>Вид регулятора температуры</source>
+        <translation>Вид регулятора температуры</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+79"/>
+        <location line="+46"/>
+        <location line="+40"/>
+        <source>Пределы действия алгоритма &quot;подтаскивания&quot;</source>
+        <translation>Пределы действия алгоритма &quot;подтаскивания&quot;</translation>
+    </message>
+    <message>
+        <location line="-164"/>
+        <location line="+79"/>
+        <location line="+46"/>
+        <location line="+40"/>
+        <source>Задержка срабатывания регулятора температуры [с]</source>
+        <translation>Задержка срабатывания регулятора температуры [с]</translation>
+    </message>
+    <message>
+        <location line="-164"/>
+        <location line="+79"/>
+        <location line="+46"/>
+        <location line="+40"/>
+        <source>Нижний гистерезис регулятора температуры K1</source>
+        <translation>Нижний гистерезис регулятора температуры K1</translation>
+    </message>
+    <message>
+        <location line="-164"/>
+        <location line="+79"/>
+        <location line="+46"/>
+        <location line="+40"/>
+        <source>Верхний гистерезис регулятора температуры K1</source>
+        <translation>Верхний гистерезис регулятора температуры K1</translation>
+    </message>
+    <message>
+        <location line="-164"/>
+        <location line="+125"/>
+        <source>Нижний гистерезис регулятора температуры K2</source>
+        <translation>Нижний гистерезис регулятора температуры K2</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+125"/>
+        <source>Верхний гистерезис регулятора температуры K2</source>
+        <translation>Верхний гистерезис регулятора температуры K2</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <location line="+77"/>
+        <location line="+48"/>
+        <location line="+38"/>
+        <source>Допустимое превышение заданной температуры КОТЛА/КАМЕРЫ</source>
+        <translation>Допустимое превышение заданной температуры КОТЛА/КАМЕРЫ</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <location line="+163"/>
+        <source>Передвижение границы заданного значения рег. темп. секции 2 по отношению к секции 1</source>
+        <translation>Передвижение границы заданного значения рег. темп. секции 2 по отношению к секции 1</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <location line="+163"/>
+        <source>Время выключения выхода &quot;ДЫМОГЕНЕРАТОР&quot; [мин]</source>
+        <translation>Время выключения выхода &quot;ДЫМОГЕНЕРАТОР&quot; [мин]</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <source>Статус выхода &quot;ДУШ&quot;</source>
+        <translation>Статус выхода &quot;ДУШ&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время подачи воды на брызгало системы тушения дымогенератора [с]</source>
+        <translation>Время подачи воды на брызгало системы тушения дымогенератора [с]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Перерыв подачи воды на брызгало системы тушения дымогенератора [с]</source>
+        <translation>Перерыв подачи воды на брызгало системы тушения дымогенератора [с]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Заданная темп. включения системы тушения дымогенератора</source>
+        <translation>Заданная темп. включения системы тушения дымогенератора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+76"/>
+        <location line="+83"/>
+        <source>ВЫКЛ/ВКЛ регулировки влажности при помощи воздушного клапана</source>
+        <translation>ВЫКЛ/ВКЛ регулировки влажности при помощи воздушного клапана</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <location line="+159"/>
+        <source>Нижний гистерезис регулировки влажности</source>
+        <translation>Нижний гистерезис регулировки влажности</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <location line="+159"/>
+        <source>Верхний гистерезис регулировки влажности</source>
+        <translation>Верхний гистерезис регулировки влажности</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <location line="+76"/>
+        <location line="+40"/>
+        <location line="+43"/>
+        <source>Частота распечатки термическим принтером [с]</source>
+        <translation>Частота распечатки термическим принтером [с]</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <location line="+116"/>
+        <location line="+43"/>
+        <source>Шкала распечатки на оси x</source>
+        <translation>Шкала распечатки на оси x</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <location line="+75"/>
+        <location line="+41"/>
+        <location line="+43"/>
+        <source>Уровень распечатки базовой линии для температуры камеры</source>
+        <translation>Уровень распечатки базовой линии для температуры камеры</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <location line="+75"/>
+        <location line="+41"/>
+        <location line="+43"/>
+        <source>Уровень распечатки базовой линии для температуры батона</source>
+        <translation>Уровень распечатки базовой линии для температуры батона</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <location line="+75"/>
+        <location line="+41"/>
+        <location line="+43"/>
+        <location line="+34"/>
+        <location line="+75"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>Скорость передачи</source>
+        <translation>Скорость передачи</translation>
+    </message>
+    <message>
+        <location line="-422"/>
+        <location line="+37"/>
+        <location line="+38"/>
+        <location line="+41"/>
+        <location line="+43"/>
+        <location line="+12"/>
+        <source>Протокол передачи</source>
+        <translation>Протокол передачи</translation>
+    </message>
+    <message>
+        <location line="-170"/>
+        <location line="+30"/>
+        <location line="+45"/>
+        <location line="+41"/>
+        <location line="+43"/>
+        <location line="+48"/>
+        <location line="+74"/>
+        <source>ВКЛ/ВЫКЛ ID</source>
+        <translation>ВКЛ/ВЫКЛ ID</translation>
+    </message>
+    <message>
+        <location line="-280"/>
+        <location line="+32"/>
+        <location line="+44"/>
+        <location line="+40"/>
+        <location line="+43"/>
+        <source>Точность регистрации</source>
+        <translation>Точность регистрации</translation>
+    </message>
+    <message>
+        <location line="-153"/>
+        <location line="+190"/>
+        <location line="+149"/>
+        <location line="+81"/>
+        <source>Температура плиты</source>
+        <translation>Температура плиты</translation>
+    </message>
+    <message>
+        <location line="-419"/>
+        <location line="+190"/>
+        <location line="+149"/>
+        <location line="+81"/>
+        <source>Температура дыма</source>
+        <translation>Температура дыма</translation>
+    </message>
+    <message>
+        <location line="-413"/>
+        <source>Первое число кода безопасности настройки ЧАСОВ</source>
+        <translation>Первое число кода безопасности настройки ЧАСОВ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Второе число кода безопасности настройки ЧАСОВ</source>
+        <translation>Второе число кода безопасности настройки ЧАСОВ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Максимальная заданная темп.</source>
+        <translation>Максимальная заданная темп.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Максимальная заданная темп. батона</source>
+        <translation>Максимальная заданная темп. батона</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время после выключения питания</source>
+        <translation>Время после выключения питания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Превышение Tk зад</source>
+        <translation>Превышение Tk зад</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Частота распечатки термическим принтером</source>
+        <translation>Частота распечатки термическим принтером</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+159"/>
+        <source>Скорость трансмисси</source>
+        <translation>Скорость трансмисси</translation>
+    </message>
+    <message>
+        <location line="-158"/>
+        <source>Номер реле, по которому проветривание</source>
+        <translation>Номер реле, по которому проветривание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время проветривания</source>
+        <translation>Время проветривания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Реле, по которому время между проц. мойки</source>
+        <translation>Реле, по которому время между проц. мойки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Допустимое количество часов между проц. мойки</source>
+        <translation>Допустимое количество часов между проц. мойки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>№ реле конец процесса</source>
+        <translation>№ реле конец процесса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время действия реле конца процесса</source>
+        <translation>Время действия реле конца процесса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+47"/>
+        <source>Запуск процесса с компьютера</source>
+        <translation>Запуск процесса с компьютера</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Точность высвечивания температуры</source>
+        <translation>Точность высвечивания температуры</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Измерение температуры камеры</source>
+        <translation>Измерение температуры камеры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+148"/>
+        <source>тип измерения влажности</source>
+        <translation>тип измерения влажности</translation>
+    </message>
+    <message>
+        <location line="-146"/>
+        <source>Вкл/Выкл токовый выход для регулятора</source>
+        <translation>Вкл/Выкл токовый выход для регулятора</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Петля On/Off</source>
+        <translation>Петля On/Off</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Максимальная темп. кожуха (Error-22)</source>
+        <translation>Максимальная темп. кожуха (Error-22)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;Расстояние&quot; регулировки темп. кожуха от заданной темп. котла</source>
+        <translation>&quot;Расстояние&quot; регулировки темп. кожуха от заданной темп. котла</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Нижний гистерезис регулятора температуры кожуха</source>
+        <translation>Нижний гистерезис регулятора температуры кожуха</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Верхний гистерезис регулятора темп. кожуха</source>
+        <translation>Верхний гистерезис регулятора темп. кожуха</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Контроль температуры кожуха</source>
+        <translation>Контроль температуры кожуха</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Время открытия клапана регулировки влажности</source>
+        <translation>Время открытия клапана регулировки влажности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время закрытия клапана регулировки влажности</source>
+        <translation>Время закрытия клапана регулировки влажности</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ВКЛ/ВЫКЛ регистрации после STOP</source>
+        <translation>ВКЛ/ВЫКЛ регистрации после STOP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время регистрации после STOP</source>
+        <translation>Время регистрации после STOP</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Период для регулировки влажности [с]</source>
+        <translation>Период для регулировки влажности [с]</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Номер в сети RS-485</source>
+        <translation>Номер в сети RS-485</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Продолжительность сигнала в конце выполнения программы [сек]</source>
+        <translation>Продолжительность сигнала в конце выполнения программы [сек]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Нижний гистерезис регулятора температуры</source>
+        <translation>Нижний гистерезис регулятора температуры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Верхний гистерезис регулятора температуры</source>
+        <translation>Верхний гистерезис регулятора температуры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Задержка изменения направления вращения вентилятора</source>
+        <translation>Задержка изменения направления вращения вентилятора</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Гистерезис для регулятора осушки [%]</source>
+        <translation>Гистерезис для регулятора осушки [%]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Гистерезис для регулятора увлажнения [%] </source>
+        <translation>Гистерезис для регулятора увлажнения [%] </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Первое число кода безопасности настройки SETUP</source>
+        <translation>Первое число кода безопасности настройки SETUP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Второе число кода безопасности настройки SETUP</source>
+        <translation>Второе число кода безопасности настройки SETUP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Первое число кода безопасности для УСТАНОВКИ</source>
+        <translation>Первое число кода безопасности для УСТАНОВКИ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Второе число кода безопасности для УСТАНОВКИ</source>
+        <translation>Второе число кода безопасности для УСТАНОВКИ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время выключения функции монитора [сек] </source>
+        <translation>Время выключения функции монитора [сек] </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Допустимое превышение температуры</source>
+        <translation>Допустимое превышение температуры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Способ высвечивания времени цикла и фазы 0 - &quot;ВПЕРЕД&quot; 1 - &quot;НАЗАД &quot;</source>
+        <translation>Способ высвечивания времени цикла и фазы 0 - &quot;ВПЕРЕД&quot; 1 - &quot;НАЗАД &quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>временная задержка для условия влажности</source>
+        <translation>временная задержка для условия влажности</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>время стробирования</source>
+        <translation>время стробирования</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Регулятор температуры если появится ERROR-21</source>
+        <translation>Регулятор температуры если появится ERROR-21</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Состояние вентиляторов если появился ERROR-21</source>
+        <translation>Состояние вентиляторов если появился ERROR-21</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+75"/>
+        <source>Menu info</source>
+        <translation>Menu info</translation>
+    </message>
+    <message>
+        <location line="-74"/>
+        <location line="+75"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>ВРЕМЯ УСЛОВИЯ ЗАВЕР</source>
+        <translation>ВРЕМЯ УСЛОВИЯ ЗАВЕР</translation>
+    </message>
+    <message>
+        <location line="-229"/>
+        <location line="+75"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>СТАТУС ПАУЗЫ</source>
+        <translation>СТАТУС ПАУЗЫ</translation>
+    </message>
+    <message>
+        <location line="-229"/>
+        <location line="+75"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>ТРЕВОГА BEEP</source>
+        <translation>ТРЕВОГА BEEP</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <location line="+75"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>Частота записи (мин):</source>
+        <translation>Частота записи (мин):</translation>
+    </message>
+    <message>
+        <location line="-229"/>
+        <location line="+75"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>ВРЕМЯ ДЛЯ РЕСТАРТА</source>
+        <translation>ВРЕМЯ ДЛЯ РЕСТАРТА</translation>
+    </message>
+    <message>
+        <location line="-229"/>
+        <location line="+149"/>
+        <location line="+81"/>
+        <source>МАКС.ЗАД.ТЕМП.КАМ</source>
+        <translation>МАКС.ЗАД.ТЕМП.КАМ</translation>
+    </message>
+    <message>
+        <location line="-229"/>
+        <location line="+149"/>
+        <location line="+81"/>
+        <source>МАКС.ЗАД.ТЕМП.БАТ</source>
+        <translation>МАКС.ЗАД.ТЕМП.БАТ</translation>
+    </message>
+    <message>
+        <location line="-229"/>
+        <location line="+149"/>
+        <location line="+81"/>
+        <source>ТИП ИЗМ.ВЛАЖН.</source>
+        <translation>ТИП ИЗМ.ВЛАЖН.</translation>
+    </message>
+    <message>
+        <location line="-229"/>
+        <location line="+74"/>
+        <location line="+104"/>
+        <location line="+95"/>
+        <source>ВРЕМЯ ДЛЯ МОЙКИ</source>
+        <translation>ВРЕМЯ ДЛЯ МОЙКИ</translation>
+    </message>
+    <message>
+        <location line="-272"/>
+        <location line="+74"/>
+        <source>СТАРТ С PC</source>
+        <translation>СТАРТ С PC</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+74"/>
+        <source>ВКЛ/ВЫКЛ ОПЕРАТОР</source>
+        <translation>ВКЛ/ВЫКЛ ОПЕРАТОР</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>ЗВУК КЛАВИАТ.</source>
+        <translation>ЗВУК КЛАВИАТ.</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>МАКС.ТЕМП.ПЛИТЫ</source>
+        <translation>МАКС.ТЕМП.ПЛИТЫ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>МАКС.ТЕМП.ДЫМА</source>
+        <translation>МАКС.ТЕМП.ДЫМА</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>МАКС.ВЛАЖНОСТЬ</source>
+        <translation>МАКС.ВЛАЖНОСТЬ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>КОРРЕКТИРОВКА T.КАМ.S</source>
+        <translation>КОРРЕКТИРОВКА T.КАМ.S</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>КОРРЕКТИРОВКА T.КАМ.M</source>
+        <translation>КОРРЕКТИРОВКА T.КАМ.M</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>КОРРЕКТИРОВКА T.БАТ</source>
+        <translation>КОРРЕКТИРОВКА T.БАТ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>КОРРЕКТИРОВКА T.ПЛИТЫ</source>
+        <translation>КОРРЕКТИРОВКА T.ПЛИТЫ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>КОРРЕКТИРОВКА T.ДЫМА</source>
+        <translation>КОРРЕКТИРОВКА T.ДЫМА</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>Корректировка влажности</source>
+        <translation>Корректировка влажности</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>ВИД ЦИФР. ВХОДОВ</source>
+        <translation>ВИД ЦИФР. ВХОДОВ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>РАСЦЕПИТЕЛЬ КОНЦА</source>
+        <translation>РАСЦЕПИТЕЛЬ КОНЦА</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>НОМ.РАСЦ.КОНЦА</source>
+        <translation>НОМ.РАСЦ.КОНЦА</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>МИН.ЗАД.TЕМП.КАМ</source>
+        <translation>МИН.ЗАД.TЕМП.КАМ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+148"/>
+        <location line="+81"/>
+        <source>МИН.ЗАД.TЕМП.БАТ</source>
+        <translation>МИН.ЗАД.TЕМП.БАТ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>МИН.ЗАД.ВЛАЖНОСТ</source>
+        <translation>МИН.ЗАД.ВЛАЖНОСТ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>MAX.ЗАД.ВЛАЖНОСТ</source>
+        <translation>MAX.ЗАД.ВЛАЖНОСТ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>МИН.ЗАД.ЗН.ДОД 1</source>
+        <translation>МИН.ЗАД.ЗН.ДОД 1</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>МAX.ЗАД.ЗН.ДОД 1</source>
+        <translation>МAX.ЗАД.ЗН.ДОД 1</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>МИН.ЗАД.ЗН.ДОД 2</source>
+        <translation>МИН.ЗАД.ЗН.ДОД 2</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+74"/>
+        <location line="+81"/>
+        <source>МAX.ЗАД.ЗН.ДОД 2</source>
+        <translation>МAX.ЗАД.ЗН.ДОД 2</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Реле копчение</source>
+        <translation>Реле копчение</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Заданное значение 6</source>
+        <translation>Заданное значение 6</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Заданное значение 7</source>
+        <translation>Заданное значение 7</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Заданное значение 8</source>
+        <translation>Заданное значение 8</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Заданное значение 9</source>
+        <translation>Заданное значение 9</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Заданное значение 10</source>
+        <translation>Заданное значение 10</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Заданное значение 11</source>
+        <translation>Заданное значение 11</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Заданное значение 12</source>
+        <translation>Заданное значение 12</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Корректировка канала 6</source>
+        <translation>Корректировка канала 6</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Корректировка канала 7</source>
+        <translation>Корректировка канала 7</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Корректировка канала 8</source>
+        <translation>Корректировка канала 8</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Корректировка канала 9</source>
+        <translation>Корректировка канала 9</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Корректировка канала 10</source>
+        <translation>Корректировка канала 10</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Корректировка канала 11</source>
+        <translation>Корректировка канала 11</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>Корректировка канала 12</source>
+        <translation>Корректировка канала 12</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <source>Время ПЕРЕД/ЗАД</source>
+        <translation>Время ПЕРЕД/ЗАД</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <source>РУЧНАЯ РАБОТА</source>
+        <translation>РУЧНАЯ РАБОТА</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <source>ДОПОЛ.ЗАДАННЫЕ</source>
+        <translation>ДОПОЛ.ЗАДАННЫЕ</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <source>ВРЕМя ВЫКЛ. INFO</source>
+        <translation>ВРЕМя ВЫКЛ. INFO</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <source>ТИП ПСИХРОМЕТРИЧ</source>
+        <translation>ТИП ПСИХРОМЕТРИЧ</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <source>MAX ОШИБКА КАРТ </source>
+        <translation>MAX ОШИБКА КАРТ </translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <location line="+155"/>
+        <source>ТАРИРОВАНИЕ ВЕСОВ</source>
+        <translation>ТАРИРОВАНИЕ ВЕСОВ</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <location line="+74"/>
+        <source>ТАРИРОВ. СЧЕТЧИК</source>
+        <translation>ТАРИРОВ. СЧЕТЧИК</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <source>ДЛИНА ИМП.ВАККУМА</source>
+        <translation>ДЛИНА ИМП.ВАККУМА</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <source>ДОСТУП ИМП.ВАКУУМ</source>
+        <translation>ДОСТУП ИМП.ВАКУУМ</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+74"/>
+        <location line="+55"/>
+        <location line="+97"/>
+        <source>Постоянная счетчика</source>
+        <translation>Постоянная счетчика</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <location line="+74"/>
+        <location line="+152"/>
+        <source>ЗАЦИКЛИВАНИЕ</source>
+        <translation>ЗАЦИКЛИВАНИЕ</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <location line="+74"/>
+        <location line="+54"/>
+        <location line="+98"/>
+        <source>ФИЛЬТР RH 1</source>
+        <translation>ФИЛЬТР RH 1</translation>
+    </message>
+    <message>
+        <location line="-225"/>
+        <location line="+74"/>
+        <location line="+54"/>
+        <location line="+98"/>
+        <source>ФИЛЬТР RH 2</source>
+        <translation>ФИЛЬТР RH 2</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <source>ЗАД.ЗНАч.КАН 4</source>
+        <translation>ЗАД.ЗНАч.КАН 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ЗАД.ЗНАч.КАН 5</source>
+        <translation>ЗАД.ЗНАч.КАН 5</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>MAX.ЗАД.TЕМП</source>
+        <translation>MAX.ЗАД.TЕМП</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>МАКС.ЗАД.ОБОРОТЫ</source>
+        <translation>МАКС.ЗАД.ОБОРОТЫ</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>MAX.ТЕМП.</source>
+        <translation>MAX.ТЕМП.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>МАКС. ОБОРОТЫ</source>
+        <translation>МАКС. ОБОРОТЫ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>МАКС.  КАНАЛ 4</source>
+        <translation>МАКС.  КАНАЛ 4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>МАКС.  КАНАЛ 5</source>
+        <translation>МАКС.  КАНАЛ 5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>КОРРЕКТИР. ВЕСОВ</source>
+        <translation>КОРРЕКТИР. ВЕСОВ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>КОРРЕКТ. ТЕМП.</source>
+        <translation>КОРРЕКТ. ТЕМП.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>КОРРЕКТИР. ВАКУУ</source>
+        <translation>КОРРЕКТИР. ВАКУУ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>КОРРЕКТИР КАНАЛ 3</source>
+        <translation>КОРРЕКТИР КАНАЛ 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>КОРРЕКТИР КАНАЛ 4</source>
+        <translation>КОРРЕКТИР КАНАЛ 4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>МИН.ЗАД.ТЕМП.</source>
+        <translation>МИН.ЗАД.ТЕМП.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>МИН.ЗАД.ОБОРОТЫ</source>
+        <translation>МИН.ЗАД.ОБОРОТЫ</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <location line="+81"/>
+        <source>Уровень подсветки</source>
+        <translation>Уровень подсветки</translation>
+    </message>
+    <message>
+        <location line="-68"/>
+        <location line="+81"/>
+        <source>Реле с ручным управлением</source>
+        <translation>Реле с ручным управлением</translation>
+    </message>
+    <message>
+        <location line="-80"/>
+        <location line="+81"/>
+        <source>Дельта актив</source>
+        <translation>Дельта актив</translation>
+    </message>
+    <message>
+        <location line="-80"/>
+        <location line="+81"/>
+        <source>Активная влажность</source>
+        <translation>Активная влажность</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+95"/>
+        <source>Техосмотр</source>
+        <translation>Техосмотр</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+95"/>
+        <source>реле капчение</source>
+        <translation>реле капчение</translation>
+    </message>
+    <message>
+        <location line="-93"/>
+        <location line="+95"/>
+        <source>Пароль програмирования вкл</source>
+        <translation>Пароль програмирования вкл</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <location line="+95"/>
+        <source>Пароль пользователя вкл</source>
+        <translation>Пароль пользователя вкл</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <location line="+98"/>
+        <source>Реле двигателя скорость В1</source>
+        <translation>Реле двигателя скорость В1</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>Реле двигателя скорость В2</source>
+        <translation>Реле двигателя скорость В2</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>Время разгона двигателя</source>
+        <translation>Время разгона двигателя</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>Время торможения двигателя</source>
+        <translation>Время торможения двигателя</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>Тип аналогового выхода</source>
+        <translation>Тип аналогового выхода</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>Время отображения инфо</source>
+        <translation>Время отображения инфо</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>I1 min</source>
+        <translation>I1 min</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>I1 max</source>
+        <translation>I1 max</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>I2 min</source>
+        <translation>I2 min</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>I2 max</source>
+        <translation>I2 max</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>I3 min</source>
+        <translation>I3 min</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>I3 max</source>
+        <translation>I3 max</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>I4 min</source>
+        <translation>I4 min</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>I4 max</source>
+        <translation>I4 max</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>p  min</source>
+        <translation>p  min</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>p  max</source>
+        <translation>p  max</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>Приложение 1 активно</source>
+        <translation>Приложение 1 активно</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+98"/>
+        <source>Приложение 2 активно</source>
+        <translation>Приложение 2 активно</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>F1 </source>
+        <translation>F1 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F2 </source>
+        <translation>F2 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F3 </source>
+        <translation>F3 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F4 </source>
+        <translation>F4 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F5 </source>
+        <translation>F5 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F6 </source>
+        <translation>F6 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F7 </source>
+        <translation>F7 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8 </source>
+        <translation>F8 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+90"/>
+        <source>редактирование шага в цикле</source>
+        <translation>редактирование шага в цикле</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <source>Логика входов отрицательная</source>
+        <translation>Логика входов отрицательная</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormProcesyLista</name>
+    <message>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+31"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Начало процесса</source>
+        <translation>Начало процесса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nr prog.</source>
+        <translation>Nr prog.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Конец</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Перечень процессов</source>
+        <translation>Перечень процессов</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Диаграмма</source>
+        <translation>Диаграмма</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Фильтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+7"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormUser</name>
+    <message>
+        <location filename="../vyx/ui/users/TFormUser.cpp" line="+19"/>
+        <source>Пользователи программы – модификация</source>
+        <translation>Пользователи программы – модификация</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Потребитель:</source>
+        <translation>Потребитель:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Фамилия</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Пароль</source>
+        <translation>&amp;Пароль</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Повтори новый пароль</source>
+        <translation>Повтори новый пароль</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Степень доступа</source>
+        <translation>Степень доступа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Заметка</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Введенные пароли не совпадают. Еще раз введите пароли</source>
+        <translation>Введенные пароли не совпадают. Еще раз введите пароли</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormUserList</name>
+    <message>
+        <location filename="../vyx/ui/users/TFormUserList.cpp" line="+31"/>
+        <source>Перечень потребители</source>
+        <translation>Перечень потребители</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Потребитель</source>
+        <translation>Потребитель</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Фамилия</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Степень доступа</source>
+        <translation>Степень доступа</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TMainForm</name>
+    <message>
+        <location filename="../vyx/ui/MainMenuTable.cpp" line="+21"/>
+        <source>Файл</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+85"/>
+        <source>Вход в систему</source>
+        <translation>Вход в систему</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <source>Процесы</source>
+        <translation>Процесы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+30"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Сервис</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Создание диагностических данных</source>
+        <translation>Создание диагностических данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Словари</source>
+        <translation>Словари</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-3"/>
+        <source>Виды идентификаторов</source>
+        <translation>Виды идентификаторов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <source>Группы идентификаторов</source>
+        <translation>Группы идентификаторов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <source>Группы операторов</source>
+        <translation>Группы операторов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-1"/>
+        <source>Группы программ</source>
+        <translation>Группы программ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Верификаци</source>
+        <translation>Верификаци</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-11"/>
+        <source>Перечень потребители</source>
+        <translation>Перечень потребители</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <source>Рапорт случаи</source>
+        <translation>Рапорт случаи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <source>Установка копии безопасности</source>
+        <translation>Установка копии безопасности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <source>Oптимизация базы данных</source>
+        <translation>Oптимизация базы данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <source>Установки автоматического архива</source>
+        <translation>Установки автоматического архива</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <source>Kонфигурация программы</source>
+        <translation>Kонфигурация программы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Стереть буфера  (TKS controllers)</source>
+        <translation>Стереть буфера  (TKS controllers)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Инструменты настройки</source>
+        <translation>Инструменты настройки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FTP соединения</source>
+        <translation>FTP соединения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-11"/>
+        <source>Установка устройст управления</source>
+        <translation>Установка устройст управления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+0"/>
+        <source>Установка пульта</source>
+        <translation>Установка пульта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KEV-120</source>
+        <translation>KEV-120</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <source>Конфигурация KEV</source>
+        <translation>Конфигурация KEV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программы</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+14"/>
+        <source>Опции</source>
+        <translation>Опции</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Включи/Выключи звуковую сигнализацию тревог</source>
+        <translation>Включи/Выключи звуковую сигнализацию тревог</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+0"/>
+        <source>Установка распечатки</source>
+        <translation>Установка распечатки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Установки электронной почты</source>
+        <translation>Установки электронной почты</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Тревога</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Список тревожных уровней </source>
+        <translation>Список тревожных уровней </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Установка тревожных сигналов в случае ошибок при выполнении процесса</source>
+        <translation>Установка тревожных сигналов в случае ошибок при выполнении процесса</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <source>Помощь</source>
+        <translation>Помощь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raporty</source>
+        <translation>Raporty</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Выход из системы</source>
+        <translation>Выход из системы</translation>
+    </message>
+    <message>
+        <location filename="../vyx/ui/MainWindowState.cpp" line="+47"/>
+        <source>Сетевой режим</source>
+        <translation>Сетевой режим</translation>
+    </message>
+    <message>
+        <location filename="../vyx/ui/SidePane.cpp" line="-14"/>
+        <source>KEV 120</source>
+        <translation>KEV 120</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TPasswordDlg</name>
+    <message>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+27"/>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Введен неправильный пароль</source>
+        <translation>Введен неправильный пароль</translation>
+    </message>
+    <message>
+        <location filename="../vyx/ui/users/TPasswordDlg.cpp" line="+14"/>
+        <source>Вход в систему</source>
+        <translation>Вход в систему</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Потребитель:</source>
+        <translation>Потребитель:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Пароль</source>
+        <translation>&amp;Пароль</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::UserRights</name>
+    <message>
+        <location filename="../vyx/core/users/UserRights.cpp" line="+17"/>
+        <source>&lt;Отсутствие&gt;</source>
+        <translation>&lt;Отсутствие&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Минимум</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Технолог</source>
+        <translation>Технолог</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Администратор</source>
+        <translation>Администратор</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::schema::SchemaNotices</name>
+    <message>
+        <location filename="../vyx/core/schema/SchemaNotices.h" line="+37"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>vyxapp::ProgramBody</name>
+    <message>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+126"/>
+        <source>Ошибка &quot;LOG&quot;</source>
+        <translation>Ошибка &quot;LOG&quot;</translation>
+    </message>
+</context>
+</TS>
