@@ -72,7 +72,7 @@ public:
         ++rollbacks;
     }
 
-    bool znajdzLubDodajNaglowek(vyx::hlslog::HlsEventState& e) override
+    bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override
     {
         const Header* newest = nullptr;
         for (const Header& h : data.headers)
@@ -100,7 +100,7 @@ public:
                 return h.id;
         return 0;
     }
-    bool dodajNaglowek(vyx::hlslog::HlsEventState& e) override
+    bool dodajNaglowek(TwartZadaneHls& e) override
     {
         write();
         Header h;
@@ -114,7 +114,7 @@ public:
         e.idProcesu = h.id;
         return true;
     }
-    void dodajProbke(const vyx::hlslog::HlsEventState& e, const QDateTime& czas,
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas,
                      const vyx::hlslog::HlsMeasurement& m) override
     {
         for (const Sample& s : data.samples)
@@ -147,7 +147,7 @@ public:
             if (s.id == idData)
                 s.time = czas;
     }
-    void zamknijProces(const vyx::hlslog::HlsEventState& e) override
+    void zamknijProces(const TwartZadaneHls& e) override
     {
         write();
         if (Header* h = header(e.idProcesu))
@@ -158,7 +158,7 @@ public:
                 break;
             }
     }
-    void zapiszIdentyfikatory(const vyx::hlslog::HlsEventState& e) override
+    void zapiszIdentyfikatory(const TwartZadaneHls& e) override
     {
         write();
         if (Header* h = header(e.idProcesu))
