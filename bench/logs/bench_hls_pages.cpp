@@ -86,10 +86,10 @@ public:
         lastCommitMs += double(t.nsecsElapsed()) / 1e6;
     }
     void wycofajStrone() noexcept override { inner_.wycofajStrone(); }
-    bool znajdzLubDodajNaglowek(HlsEventState& e) override { return inner_.znajdzLubDodajNaglowek(e); }
+    bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override { return inner_.znajdzLubDodajNaglowek(e); }
     int procesPoStarcie(int id, const QDateTime& start) override { return inner_.procesPoStarcie(id, start); }
-    bool dodajNaglowek(HlsEventState& e) override { return inner_.dodajNaglowek(e); }
-    void dodajProbke(const HlsEventState& e, const QDateTime& czas, const HlsMeasurement& m) override
+    bool dodajNaglowek(TwartZadaneHls& e) override { return inner_.dodajNaglowek(e); }
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const HlsMeasurement& m) override
     {
         inner_.dodajProbke(e, czas, m);
     }
@@ -98,8 +98,8 @@ public:
         return inner_.ostatniaProbkaPrzed(idProcesu, czas);
     }
     void ustawCzasProbki(qint64 idData, const QDateTime& czas) override { inner_.ustawCzasProbki(idData, czas); }
-    void zamknijProces(const HlsEventState& e) override { inner_.zamknijProces(e); }
-    void zapiszIdentyfikatory(const HlsEventState& e) override { inner_.zapiszIdentyfikatory(e); }
+    void zamknijProces(const TwartZadaneHls& e) override { inner_.zamknijProces(e); }
+    void zapiszIdentyfikatory(const TwartZadaneHls& e) override { inner_.zapiszIdentyfikatory(e); }
     int numerKrokuPoNazwie(const QString& nazwa, int id) override { return inner_.numerKrokuPoNazwie(nazwa, id); }
     void dodajDzialanieOperatora(int id, int nrMenu, const QDateTime& czas, int nrOperatora) override
     {

@@ -203,7 +203,7 @@ private:
     }
 
     HlsPageStore& store_;
-    HlsEventState e_;
+    TwartZadaneHls e_;  // the process state, as the store takes it
     QDateTime recordStart_;
     CarriedValues beforeLookup_{};
     bool sampleSinceStart_ = false;

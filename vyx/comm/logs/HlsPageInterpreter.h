@@ -19,7 +19,8 @@ struct HlsPageSummary {
 // Stores one log page of an HLS-family controller through `store`: process
 // headers, samples, set values, step names, identifiers, operator actions and
 // process ends. Runs no transaction of its own (the caller wraps the page in
-// one); a store failure propagates as an exception.
+// one); an exception of the store propagates, a failure the store only notes
+// is reported by its commit.
 //
 // A start record opens its process afresh: `kontynuacja` is cleared before the
 // look-up, so a page holding the end of one process and the start of the next

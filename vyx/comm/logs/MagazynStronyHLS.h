@@ -13,8 +13,9 @@ class Transaction;
 // The HLS-family page store over a worker's process store (TDataModule1):
 // every read and change of a page runs in one transaction of the module's
 // connection, started by zacznijStrone() and committed by zatwierdzStrone().
-// A statement that fails makes the call throw StoreFailure, so the reader
-// stops at once and rolls the page back.
+// A statement that fails is noted by the process store and the page goes on;
+// zatwierdzStrone() then throws StoreFailure instead of committing, and the
+// reader rolls the page back.
 class MagazynStronyHLS final : public vyx::hlslog::HlsPageStore {
 public:
     struct StoreFailure : std::runtime_error {
@@ -30,27 +31,22 @@ public:
     void zatwierdzStrone() override;
     void wycofajStrone() noexcept override;
 
-    bool znajdzLubDodajNaglowek(vyx::hlslog::HlsEventState& e) override;
+    bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override;
     int procesPoStarcie(int idSterownika, const QDateTime& start) override;
-    bool dodajNaglowek(vyx::hlslog::HlsEventState& e) override;
-    void dodajProbke(const vyx::hlslog::HlsEventState& e, const QDateTime& czas,
-                     const vyx::hlslog::HlsMeasurement& m) override;
+    bool dodajNaglowek(TwartZadaneHls& e) override;
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const vyx::hlslog::HlsMeasurement& m) override;
     qint64 ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas) override;
     void ustawCzasProbki(qint64 idData, const QDateTime& czas) override;
-    void zamknijProces(const vyx::hlslog::HlsEventState& e) override;
-    void zapiszIdentyfikatory(const vyx::hlslog::HlsEventState& e) override;
+    void zamknijProces(const TwartZadaneHls& e) override;
+    void zapiszIdentyfikatory(const TwartZadaneHls& e) override;
     int numerKrokuPoNazwie(const QString& nazwa, int idSterownika) override;
     void dodajDzialanieOperatora(int idSterownika, int nrMenu, const QDateTime& czas, int nrOperatora) override;
 
 private:
-    void sprawdz(const char* co);
-
     TDataModule1& modul_;
     ProcessStore store_;
     std::unique_ptr<db::Transaction> strona_;
 };
 
-// Conversions between the page state and the store's records (times as day serials).
-TwartZadaneHls doRekorduZdarzenia(const vyx::hlslog::HlsEventState& e);
-void zRekorduZdarzenia(const TwartZadaneHls& r, vyx::hlslog::HlsEventState& e);
+// The store's measurement record of a decoded measurement taken at `czas`.
 TPomiarHls doPomiaru(const vyx::hlslog::HlsMeasurement& m, const QDateTime& czas);

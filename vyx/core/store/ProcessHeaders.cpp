@@ -156,10 +156,10 @@ void ProcessStore::ZnajdzProcesPoStarcie(int idLogger, double start, int& idProc
 std::optional<QVariantMap> ProcessStore::continueStoredStart(TwartZadaneHls& r, bool (*continues)(double, double))
 {
     const auto row = selectFirst(kNewestByProgram, {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika});
-    if (!row || !continues(r.czasStartu, serialOf(row->value(QStringLiteral("START_DT")))))
+    if (!row || !continues(serialOf(r.czasStartu), serialOf(row->value(QStringLiteral("START_DT")))))
         return std::nullopt;
     r.kontynuacja = 1;
-    r.czasStartu = serialOf(row->value(QStringLiteral("START_DT")));
+    r.czasStartu = wallClockOf(row->value(QStringLiteral("START_DT")));
     r.idProcesu = row->value(QStringLiteral("ID_PROCES")).toInt();
     return row;
 }
@@ -228,14 +228,14 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
     fresh.nrProcesuSterownika = r.nrProcesuSterownika;
     fresh.czasStartu = r.czasStartu;
     r = fresh;
-    const double recordTime = r.czasStartu;
+    const double recordTime = serialOf(r.czasStartu);
     m_qvexTimeBound = text::DodajSekundy(1, recordTime);
     try {
         const auto row = selectFirst(kQvexLookup, {r.idSterownika, r.nrProcesuSterownika, timestampValue(m_qvexTimeBound)});
         if (!row || !qvex700RecordFound(recordTime, serialOf(row->value(QStringLiteral("START_DT")))))
             return false;
         r.kontynuacja = 1;
-        r.czasStartu = serialOf(row->value(QStringLiteral("START_DT")));
+        r.czasStartu = wallClockOf(row->value(QStringLiteral("START_DT")));
         r.idProcesu = row->value(QStringLiteral("ID_PROCES")).toInt();
         r.nrProgramu = row->value(QStringLiteral("PROGRAM_NR")).toInt();
         r.k2k5BezZamiany = row->value(QStringLiteral("QVEX700_K2K5_NOTSWAP")).toInt();
@@ -249,13 +249,13 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
             r.zadanaTemp = qint16(z->value(QStringLiteral("SET_TEMPERATURE")).toInt() / 10);
             r.zadanaWilgotnosc = z->value(QStringLiteral("SET_HUMIDITY")).toInt();
             r.zadanaTempBar = qint16(z->value(QStringLiteral("SET_TEMP_BAR")).toInt() / 10);
-            r.czasZmianyZadanych = serialOf(z->value(QStringLiteral("CZAS_ZMIANY")));
+            r.czasZmianyZadanych = wallClockOf(z->value(QStringLiteral("CZAS_ZMIANY")));
         }
         r.flagi = 0;
         r.minutaCyklu = 0;
         r.interwal = 1;
         if (const auto s = lastSample(r.idProcesu)) {
-            r.czasBiezacy = serialOf(s->value(QStringLiteral("SAMPLE_DT")));
+            r.czasBiezacy = wallClockOf(s->value(QStringLiteral("SAMPLE_DT")));
             if (s->value(QStringLiteral("CYCLE")).toInt() == r.cykl) {
                 r.minutaCyklu = s->value(QStringLiteral("CYCL_MIN")).toInt();
             } else {

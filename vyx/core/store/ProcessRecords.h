@@ -3,19 +3,23 @@
 #include <array>
 #include <cstdint>
 
+#include <QDateTime>
 #include <QString>
 
 // The working records of the log readers that the process store takes.
 
 // Event record of the HLS-family, TKR and Qvex 700 readers: the state of the process being
-// decoded. Times are day serials (days since 1899-12-30, see common/text/DelphiTime.h).
+// decoded, kept by a reader from record to record and handed to the store as it is. Times are
+// wall-clock values (text::wallClock), the controller's own clock fields: the next sample is
+// the last one plus the interval on those fields, also where the local zone changes to or
+// from summer time. An invalid time is no time (stored as day 0).
 struct TwartZadaneHls {
     quint8 flagi = 0;            // status flags of the last change (bit 5: end; bit 7: operator changed)
     quint8 kontynuacja = 0;      // 1 when a finder found the process already stored
     qint32 minutaCyklu = 0;      // cycle minute of the next sample
     qint32 idSterownika = 0;     // controller key (ID_LOGGER)
     qint32 nrProgramu = 0;
-    double czasStartu = 0;
+    QDateTime czasStartu;
     qint32 zadaneGodziny = 0;
     qint32 zadaneMinuty = 0;
     qint16 zadanaTempBar = 0;    // whole degrees
@@ -26,19 +30,19 @@ struct TwartZadaneHls {
     quint8 wSekundach = 0;       // 1: the interval counts seconds, 0: minutes
     qint32 idProcesu = 0;        // ID_PROCES; -1 while unknown or after a failed insert
     qint32 nrProcesuSterownika = 0;
-    double czasBiezacy = 0;      // time of the next measurement; the end time when closing
+    QDateTime czasBiezacy;       // time of the next measurement; the end time when closing
     qint32 interwal = 0;
     qint32 nrOperatora = 0;
     qint32 czasFazy1 = 0;
     qint32 czasFazy2 = 0;
     std::array<QString, 12> identyfikatory;  // identifiers 1..12 at index 0..11
     quint8 blokadaMinuty = 0;    // while 1 MinutaCyklu keeps the cycle minute
-    double czasZmianyZadanych = 0;  // AKTUALNE_ZADANE.CZAS_ZMIANY
+    QDateTime czasZmianyZadanych;  // AKTUALNE_ZADANE.CZAS_ZMIANY
     qint32 k2k5BezZamiany = 0;   // QVEX700_K2K5_NOTSWAP of the process
 };
 
 // Clears the record before an event is decoded: every flag, number, time and text becomes
-// zero or empty, except the time of the last set-value change and the K2/K5 order, which
+// zero, invalid or empty, except the time of the last set-value change and the K2/K5 order, which
 // belong to the process rather than to the event.
 void WyczyscRekordZdarzenia(TwartZadaneHls& record);
 

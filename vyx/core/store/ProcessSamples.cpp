@@ -179,7 +179,7 @@ void ProcessStore::closeByEvent(const TwartZadaneHls& r, const TPomiarHls& sampl
     }
 }
 
-void ProcessStore::addEvent(EventFamily family, TwartZadaneHls& r, const TPomiarHls& sample)
+void ProcessStore::addEvent(EventFamily family, const TwartZadaneHls& r, const TPomiarHls& sample)
 {
     if (!sampleTimeAccepted(sample.czas, now()))
         return;

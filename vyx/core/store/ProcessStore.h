@@ -122,9 +122,9 @@ public:
     bool DodajProbkePrek(const store::PlainSample& sample) { return addPlain(store::PlainLayout::Prek, sample); }
     // Overwrites the process's sample with the greatest ID_DATA (alarm number unused).
     bool PoprawOstatniaProbke(const store::PlainSample& sample);
-    // The event-record writers; they work on copies of the records.
-    void DodajProbkeHLS(TwartZadaneHls record, const TPomiarHls& sample) { addEvent(store::EventFamily::Hls, record, sample); }
-    void DodajProbkeTKR(TwartZadaneHls record, const TPomiarHls& sample) { addEvent(store::EventFamily::Tkr, record, sample); }
+    // The event-record writers; they leave the record as it is.
+    void DodajProbkeHLS(const TwartZadaneHls& record, const TPomiarHls& sample) { addEvent(store::EventFamily::Hls, record, sample); }
+    void DodajProbkeTKR(const TwartZadaneHls& record, const TPomiarHls& sample) { addEvent(store::EventFamily::Tkr, record, sample); }
     void DodajProbkeQvex700(bool eventMode, TwartZadaneHls record, bool& correction, const TPomiarHls& sample);
     // ID_DATA of the latest sample strictly before the time (samples without a cycle minute
     // only when includeEmpty); 0 when none.
@@ -154,7 +154,7 @@ public:
 
 private:
     bool addPlain(store::PlainLayout layout, const store::PlainSample& sample);
-    void addEvent(store::EventFamily family, TwartZadaneHls& record, const TPomiarHls& sample);
+    void addEvent(store::EventFamily family, const TwartZadaneHls& record, const TPomiarHls& sample);
     void closeByEvent(const TwartZadaneHls& record, const TPomiarHls& sample);
     std::optional<QVariantMap> selectFirst(const QString& sql, const QVariantList& params = {});
     // The process's latest sample with a cycle minute (by time, then key): ID_DATA,

@@ -6,8 +6,8 @@
 
 #include "common/text/DelphiTime.h"
 
-// Conversions between the store's day serials and the values bound to or read from the
-// database.
+// Conversions between the store's times (day serials, and the wall-clock times of the event
+// record) and the values bound to or read from the database.
 namespace store {
 
 // A day serial as bound to a TIMESTAMP column: its wall-clock fields (no conversion
@@ -18,6 +18,21 @@ inline QVariant timestampValue(double serial) { return text::wallClockFromDelphi
 inline double serialOf(const QVariant& value)
 {
     return value.isNull() ? 0.0 : text::toDelphiDate(value.toDateTime());
+}
+
+// A time of the event record as a day serial; 0 for no time.
+inline double serialOf(const QDateTime& time) { return time.isValid() ? text::toDelphiDate(time) : 0.0; }
+
+// A time of the event record as bound to a TIMESTAMP column: its fields as they are; no
+// time as day 0, like a day serial of 0.
+inline QVariant timestampValue(const QDateTime& time) { return time.isValid() ? QVariant(time) : timestampValue(0.0); }
+
+// A timestamp column as a time of the event record (to the millisecond, like a day serial);
+// no time for NULL or a time not after day 0.
+inline QDateTime wallClockOf(const QVariant& value)
+{
+    const double serial = serialOf(value);
+    return serial > 0 ? text::wallClockFromDelphiDate(serial) : QDateTime();
 }
 
 // A whole number, NULL when negative.

@@ -9,7 +9,8 @@
 // An in-memory process store for the page logic: headers and samples in two
 // lists, the 30-day rule of the HLS family, a duplicate test on process and
 // time, a page transaction that can be rolled back, and a write that fails on
-// request (the database going away in the middle of a page).
+// request (the database going away in the middle of a page): it throws, or with
+// failureNoted the page goes on and the commit throws.
 class FakeHlsStore : public vyx::hlslog::HlsPageStore {
 public:
     struct Header {
@@ -47,7 +48,8 @@ public:
     };
 
     Data data;
-    int failAtWrite = 0;  // > 0: that write (counted from the page start) throws
+    int failAtWrite = 0;  // > 0: that write (counted from the page start) fails
+    bool failureNoted = false;
     int commits = 0;
     int rollbacks = 0;
 
@@ -58,9 +60,12 @@ public:
         saved_ = data;
         open_ = true;
         writes_ = 0;
+        failed_ = false;
     }
     void zatwierdzStrone() override
     {
+        if (failed_)
+            throw std::runtime_error("connection lost");
         open_ = false;
         ++commits;
     }
@@ -72,7 +77,7 @@ public:
         ++rollbacks;
     }
 
-    bool znajdzLubDodajNaglowek(vyx::hlslog::HlsEventState& e) override
+    bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override
     {
         const Header* newest = nullptr;
         for (const Header& h : data.headers)
@@ -100,7 +105,7 @@ public:
                 return h.id;
         return 0;
     }
-    bool dodajNaglowek(vyx::hlslog::HlsEventState& e) override
+    bool dodajNaglowek(TwartZadaneHls& e) override
     {
         write();
         Header h;
@@ -114,7 +119,7 @@ public:
         e.idProcesu = h.id;
         return true;
     }
-    void dodajProbke(const vyx::hlslog::HlsEventState& e, const QDateTime& czas,
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas,
                      const vyx::hlslog::HlsMeasurement& m) override
     {
         for (const Sample& s : data.samples)
@@ -147,7 +152,7 @@ public:
             if (s.id == idData)
                 s.time = czas;
     }
-    void zamknijProces(const vyx::hlslog::HlsEventState& e) override
+    void zamknijProces(const TwartZadaneHls& e) override
     {
         write();
         if (Header* h = header(e.idProcesu))
@@ -158,7 +163,7 @@ public:
                 break;
             }
     }
-    void zapiszIdentyfikatory(const vyx::hlslog::HlsEventState& e) override
+    void zapiszIdentyfikatory(const TwartZadaneHls& e) override
     {
         write();
         if (Header* h = header(e.idProcesu))
@@ -207,11 +212,15 @@ private:
     void write()
     {
         ++writes_;
-        if (failAtWrite > 0 && writes_ == failAtWrite)
-            throw std::runtime_error("connection lost");
+        if (failAtWrite > 0 && writes_ == failAtWrite) {
+            if (!failureNoted)
+                throw std::runtime_error("connection lost");
+            failed_ = true;
+        }
     }
 
     bool open_ = false;
     int writes_ = 0;
+    bool failed_ = false;
     std::optional<Data> saved_;
 };

@@ -70,6 +70,7 @@ private slots:
     void readPassStoresAndAcknowledges();
     void erasedPageIsAcknowledged();
     void failedReadLeavesPointer();
+    void storeFailureRollsBackAndLeavesPageUnread_data();
     void storeFailureRollsBackAndLeavesPageUnread();
 };
 
@@ -362,14 +363,23 @@ void HlsPageStoreTest::failedReadLeavesPointer()
     QCOMPARE(count, 500);
 }
 
+void HlsPageStoreTest::storeFailureRollsBackAndLeavesPageUnread_data()
+{
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("thrown by the write") << false;
+    QTest::newRow("noted, the commit refused") << true;
+}
+
 void HlsPageStoreTest::storeFailureRollsBackAndLeavesPageUnread()
 {
+    QFETCH(bool, noted);
     FakeRing ring;
     ring.pages[6] = fullProcessPage(kT0);
     ring.readPointer = 5;
     for (int failAt = 1; failAt <= 7; ++failAt) {
         FakeHlsStore store;
         store.failAtWrite = failAt;
+        store.failureNoted = noted;
         int count = 0;
         const HlsReadOutcome out =
             czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);

@@ -41,10 +41,10 @@ public:
     void zacznijStrone() override { inner_.zacznijStrone(); }
     void zatwierdzStrone() override { inner_.zatwierdzStrone(); }
     void wycofajStrone() noexcept override { inner_.wycofajStrone(); }
-    bool znajdzLubDodajNaglowek(HlsEventState& e) override { return call(), inner_.znajdzLubDodajNaglowek(e); }
-    bool dodajNaglowek(HlsEventState& e) override { return call(), inner_.dodajNaglowek(e); }
+    bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override { return call(), inner_.znajdzLubDodajNaglowek(e); }
+    bool dodajNaglowek(TwartZadaneHls& e) override { return call(), inner_.dodajNaglowek(e); }
     int procesPoStarcie(int id, const QDateTime& t) override { return call(), inner_.procesPoStarcie(id, t); }
-    void dodajProbke(const HlsEventState& e, const QDateTime& t, const HlsMeasurement& m) override
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& t, const HlsMeasurement& m) override
     {
         call();
         inner_.dodajProbke(e, t, m);
@@ -55,12 +55,12 @@ public:
         call();
         inner_.ustawCzasProbki(id, t);
     }
-    void zamknijProces(const HlsEventState& e) override
+    void zamknijProces(const TwartZadaneHls& e) override
     {
         call();
         inner_.zamknijProces(e);
     }
-    void zapiszIdentyfikatory(const HlsEventState& e) override
+    void zapiszIdentyfikatory(const TwartZadaneHls& e) override
     {
         call();
         inner_.zapiszIdentyfikatory(e);

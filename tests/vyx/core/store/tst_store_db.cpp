@@ -210,7 +210,7 @@ private slots:
                 r.idSterownika = logger;
                 r.nrProgramu = 1;
                 r.nrProcesuSterownika = 7;
-                r.czasStartu = time;
+                r.czasStartu = text::wallClockFromDelphiDate(time);
                 const bool ok = rule == QLatin1String("hls") ? store.ZnajdzLubDodajNaglowekHLS(r)
                                                              : store.ZnajdzLubDodajNaglowekQvex700(r);
                 QVERIFY(ok);
@@ -226,7 +226,7 @@ private slots:
                 TwartZadaneHls r;
                 r.idSterownika = logger;
                 r.nrProcesuSterownika = 7;
-                r.czasStartu = time;
+                r.czasStartu = text::wallClockFromDelphiDate(time);
                 found = store.ZnajdzProcesQvex700(r) && r.idProcesu == id;
             } else if (rule == QLatin1String("prek")) {
                 int minutes = -1;
@@ -437,7 +437,7 @@ private slots:
             r.idSterownika = logger;
             r.nrProgramu = 2;
             r.nrProcesuSterownika = 9;
-            r.czasStartu = at(0);
+            r.czasStartu = text::wallClockFromDelphiDate(at(0));
             r.interwal = 1;
             QVERIFY(st.ZnajdzLubDodajNaglowekHLS(r));
             for (int i = 0; i < 5; ++i) {
@@ -641,14 +641,14 @@ private slots:
         TwartZadaneHls r;
         r.idSterownika = logger;
         r.nrProcesuSterownika = 7;
-        r.czasStartu = at(0, 0, 30);
+        r.czasStartu = text::wallClockFromDelphiDate(at(0, 0, 30));
         QVERIFY(st.ZnajdzProcesQvex700(r));
         QCOMPARE(r.idProcesu, id);
         QCOMPARE(int(r.zadanaTemp), 80);
         QCOMPARE(int(r.zadanaTempBar), 60);
         QCOMPARE(r.zadaneGodziny * 60 + r.zadaneMinuty, 90);
         QCOMPARE(r.cykl, 1);
-        QCOMPARE(text::fromDelphiDate(r.czasZmianyZadanych), text::fromDelphiDate(at(0, 0, 20)));
+        QCOMPARE(r.czasZmianyZadanych, text::wallClockFromDelphiDate(at(0, 0, 20)));
         QCOMPARE(r.interwal, 1);
     }
 
@@ -745,10 +745,10 @@ private slots:
         sampleAt(id, at(0, 0, 2), 1, 2);
         TwartZadaneHls r;
         r.idProcesu = id;
-        r.czasBiezacy = at(0, 0, 3);
+        r.czasBiezacy = text::wallClockFromDelphiDate(at(0, 0, 3));
         threadStore().ZamknijProcesHLS(r);
         QCOMPARE(lastRow(id).value("ALARM").toInt(), 7);
-        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(), text::fromDelphiDate(r.czasBiezacy));
+        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(), text::fromDelphiDate(at(0, 0, 3)));
     }
 
     void hlsContinuationTakesTheLastSample()
@@ -770,12 +770,12 @@ private slots:
         r.idSterownika = logger;
         r.nrProgramu = 3;
         r.nrProcesuSterownika = 4;
-        r.czasStartu = at(1);
+        r.czasStartu = text::wallClockFromDelphiDate(at(1));
         r.interwal = 2;
         QVERIFY(threadStore().ZnajdzLubDodajNaglowekHLS(r));
         QCOMPARE(r.idProcesu, id);
         QCOMPARE(r.kontynuacja, quint8(1));
-        QCOMPARE(text::fromDelphiDate(r.czasStartu), text::fromDelphiDate(at(0)));
+        QCOMPARE(r.czasStartu, text::wallClockFromDelphiDate(at(0)));
         QCOMPARE(r.minutaCyklu, 12);
         QCOMPARE(r.cykl, 2);
         QCOMPARE(r.faza, 5);
@@ -822,7 +822,7 @@ private slots:
         r.idSterownika = logger;
         r.nrProgramu = 3;
         r.nrProcesuSterownika = 4;
-        r.czasStartu = at(0, 0, 30);
+        r.czasStartu = text::wallClockFromDelphiDate(at(0, 0, 30));
         r.interwal = 1;
         QVERIFY(st.ZnajdzLubDodajNaglowekHLS(r));
         QCOMPARE(r.idProcesu, id);

@@ -30,16 +30,16 @@ private slots:
         TwartZadaneHls r;
         r.flagi = 0x21;
         r.idProcesu = 17;
-        r.czasStartu = kBase;
+        r.czasStartu = text::wallClockFromDelphiDate(kBase);
         r.identyfikatory[11] = QStringLiteral("X");
-        r.czasZmianyZadanych = kBase + 1;
+        r.czasZmianyZadanych = text::wallClockFromDelphiDate(kBase + 1);
         r.k2k5BezZamiany = 1;
         WyczyscRekordZdarzenia(r);
         QCOMPARE(r.flagi, quint8(0));
         QCOMPARE(r.idProcesu, 0);
-        QCOMPARE(r.czasStartu, 0.0);
+        QVERIFY(!r.czasStartu.isValid());
         QVERIFY(r.identyfikatory[11].isEmpty());
-        QCOMPARE(r.czasZmianyZadanych, kBase + 1);
+        QCOMPARE(r.czasZmianyZadanych, text::wallClockFromDelphiDate(kBase + 1));
         QCOMPARE(r.k2k5BezZamiany, 1);
     }
 
