@@ -138,6 +138,11 @@ bool isHlsFamily(QStringView code)
                           kTypeKonVq, kTypeKonVqQ500});
 }
 
+bool isHlsDirect(QStringView code)
+{
+    return isHlsFamily(code) && !isBehindVq02(code);
+}
+
 bool isBehindVq02(QStringView code)
 {
     return isOneOf(code, {kTypeKonVq, kTypeKonVqQ500, kTypeVq026});

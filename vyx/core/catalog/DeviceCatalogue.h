@@ -53,6 +53,8 @@ bool isTerminal(QStringView code);
 // HLS 500 VORL with its own differences): HLS 2000, HLS 200 VOD, VQ-01, HLS 500,
 // HLS 500 VOD, HLS 500 VORL, Qvex 1000, VQ-02 and VQ-02/qVex500.
 bool isHlsFamily(QStringView code);
+// The HLS family without the two behind a VQ-02 converter: the types that name their alarms.
+bool isHlsDirect(QStringView code);
 // The codes read through a VQ-02 converter: VQ-02, VQ-02/qVex500, VQ-02/TKS 026.
 bool isBehindVq02(QStringView code);
 // The process log is read in HLS log pages: the HLS family without the VQ-02/qVex500,
