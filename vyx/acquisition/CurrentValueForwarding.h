@@ -9,7 +9,7 @@ namespace vyx {
 // The value forwarded for each channel when the controller did not answer (-3000).
 inline constexpr quint16 kBrakWartosciPrzekazanej = 0xF448;
 
-// The 9 bytes of the current-value forwarding of a "rav120": the low byte of the
+// The 9 bytes of the current-value forwarding of kTypeRav120: the low byte of the
 // controller's DEVICETYPEINT, then chamber, channel 2, channel 3 and humidity as
 // 16-bit values high byte first, each the tenfold cut toward zero; all four
 // 0xF448 when the transmission status is not 0.

@@ -10,6 +10,7 @@
 #include "vyx/acquisition/ActiveControllerList.h"
 #include "vyx/acquisition/CurrentValueForwarding.h"
 #include "vyx/acquisition/TileBoard.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
 
@@ -36,7 +37,7 @@ private:
 
 bool typOdczytuMimoBledu(const QString& typ)
 {
-    return typ == QLatin1String("kon-vq") || typ == QLatin1String("vq-026");
+    return isOneOf(typ, {kTypeKonVq, kTypeVq026});
 }
 
 }  // namespace
@@ -332,7 +333,7 @@ void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
 void PollingCycle::przekazBiezace()
 {
     const PrzekazywanieBiezacych& p = m_opcje.przekazywanie;
-    if (!p.wlaczone || m_dane.TypUrzadzenia != QLatin1String("rav120") || !p.wyslij)
+    if (!p.wlaczone || m_dane.TypUrzadzenia != kTypeRav120 || !p.wyslij)
         return;
     TSterownikUstawienia u;
     if (m_baza.czytajSterownik && !m_baza.czytajSterownik(m_dane.IdLoggera, u))

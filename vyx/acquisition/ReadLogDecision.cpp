@@ -2,35 +2,23 @@
 
 #include <cstdlib>
 
-#include <QStringList>
-
-#include "vyx/core/store/ProcessRules.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
 
 namespace {
 
-bool jedenZ(const QString& typ, const QStringList& typy) { return typy.contains(typ); }
-
-const QStringList& typyStronicowe()
+// The types whose log is read page by page.
+bool typStronicowy(const QString& typ)
 {
-    static const QStringList t{QStringLiteral("qvex700"), QStringLiteral("ziz-500"), QStringLiteral("hls-500"),
-                               QStringLiteral("hls2000"), QStringLiteral("hlsmas"),  QStringLiteral("belora"),
-                               QStringLiteral("kon-vq"),  QStringLiteral("vq-026"),  QStringLiteral("vrl-500"),
-                               QStringLiteral("qvx1000")};
-    return t;
+    return readsHlsLogPages(typ) || typ == kTypeQvex700;
 }
 
 }  // namespace
 
 bool TypBezWymuszonegoOdczytu(const QString& typ)
 {
-    static const QStringList t{QStringLiteral("qvex700"), QStringLiteral("prek-50"), QStringLiteral("ziz-500"),
-                               QStringLiteral("hls-500"), QStringLiteral("qvx1000"), QStringLiteral("hls2000"),
-                               QStringLiteral("rav120"),  QStringLiteral("kev120"),  QStringLiteral("fyn120"),
-                               QStringLiteral("hlsmas"),  QStringLiteral("kon-vq"),  QStringLiteral("vq-026"),
-                               QStringLiteral("belora"),  QStringLiteral("vrl-500"), QStringLiteral("tkr023")};
-    return t.contains(typ);
+    return typStronicowy(typ) || isTerminal(typ) || isOneOf(typ, {kTypePrek50, kTypeTkr023});
 }
 
 bool RegulaTypu(const WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, const UstawieniaOdczytuRej& ust,
@@ -39,7 +27,7 @@ bool RegulaTypu(const WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, const
     const int d = std::abs(we.ostatni - we.poprzedni);
     const QString& typ = we.typ;
 
-    if (typ == QLatin1String("tks051n") && !we.aktywny) {
+    if (typ == kTypeTks051n && !we.aktywny) {
         if (we.trzeci > 0 && stan.czasStabilny.isValid() && teraz > stan.czasStabilny.addSecs(60)
             && stan.ostatniTrzeci == we.trzeci)
             return true;
@@ -49,11 +37,11 @@ bool RegulaTypu(const WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, const
         }
         return false;
     }
-    if (store::isTerminalType(typ) || jedenZ(typ, typyStronicowe()))
+    if (isTerminal(typ) || typStronicowy(typ))
         return d > 0;
-    if (typ == QLatin1String("prek-50"))
+    if (typ == kTypePrek50)
         return we.ostatni > 5 || (!we.aktywny && we.ostatni > 0);
-    if (typ == QLatin1String("tkr023"))
+    if (typ == kTypeTkr023)
         return d > 1 && we.ostatni != kBrakRejestracji;
     return (d > 0 && !we.aktywny) || (we.aktywny && d > ust.readLogLevel);
 }

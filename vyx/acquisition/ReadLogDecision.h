@@ -7,14 +7,14 @@ namespace vyx {
 
 // The state of the main window the log-read decision works on: the start gate
 // (no read in the first seconds after start), the skip counter (the pass after a
-// finished read measures first) and the "tks051n" stability pair, one for the
+// finished read measures first) and the kTypeTks051n stability pair, one for the
 // whole window.
 struct StanDecyzjiOdczytu {
     QDateTime startBramki;           // now at start-up
     int opoznienieBramkiSek = 15;
     int licznikPominiec = 1;         // 1 at start-up and after every finished read
-    QDateTime czasStabilny;          // "tks051n": when ostatniTrzeci was first seen
-    int ostatniTrzeci = 0;           // "tks051n": the last third log address seen
+    QDateTime czasStabilny;          // kTypeTks051n: when ostatniTrzeci was first seen
+    int ostatniTrzeci = 0;           // kTypeTks051n: the last third log address seen
 };
 
 // Settings of the decision ("vyx3.ini").
@@ -37,7 +37,7 @@ struct WejscieDecyzjiOdczytu {
 inline constexpr int kBrakRejestracji = 0xFFFF;
 
 // CzyCzytacRejestracje: whether the controller's log is read now. Moves the gate
-// start back when the clock went back, keeps the "tks051n" pair and, for a forced
+// start back when the clock went back, keeps the kTypeTks051n pair and, for a forced
 // read, sets both addresses of `we` to 0 (a read from the start).
 bool CzyCzytacRejestracje(WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, const UstawieniaOdczytuRej& ust,
                           const QDateTime& teraz);

@@ -6,28 +6,15 @@
 #include <QStringList>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/events/ControllerStatusText.h"
-#include "vyx/core/store/ProcessRules.h"
 #include "vyx/acquisition/TileFormat.h"
 
 namespace vyx {
 
-namespace {
-
-bool jedenZ(const QString& typ, std::initializer_list<const char*> typy)
-{
-    for (const char* t : typy)
-        if (typ == QLatin1String(t))
-            return true;
-    return false;
-}
-
-}  // namespace
-
 bool TypHls(const QString& typ)
 {
-    return jedenZ(typ, {"qvex700", "vrl-500", "ziz-500", "hls-500", "kon-vq", "kon-vq-q500", "belora", "qvx1000",
-                        "hls2000", "hlsmas"});
+    return isHlsFamily(typ) || typ == kTypeQvex700;
 }
 
 QString TekstStanu(int stan, bool recznie)
@@ -120,7 +107,7 @@ void KafelekModel::UstawWidok(int n)
         bladAnimowany = true;
         if (m_transmitStatus == 0) {
             EtykietaAlarmu.tekst = TypHls(m_typ)
-                                       ? m_uslugi.TekstAlarmu(NumerAlarmu, DaneBiezace.IdLoggera, QStringLiteral("hls2000"))
+                                       ? m_uslugi.TekstAlarmu(NumerAlarmu, DaneBiezace.IdLoggera, kTypeHls2000)
                                        : OpisStatusuSterownika(NumerAlarmu, m_typ, QString());
         }
     }
@@ -146,14 +133,14 @@ void KafelekModel::setAlarmJest(bool v)
 
 void KafelekModel::setStanSterownika(int v)
 {
-    Recznie = jedenZ(m_typ, {"tks026", "vq-026"}) && DaneBiezace.Przekazniki != 0 && DaneBiezace.Przekazniki != 8;
+    Recznie = isTks026(m_typ) && DaneBiezace.Przekazniki != 0 && DaneBiezace.Przekazniki != 8;
     if (v == m_stan && Recznie == ReczniePoprzednio)
         return;
     m_stan = v;
     auto pokazEtykiety = [this](bool tak) {
         EtykietaProgram.widoczna = EtykietaProdukt.widoczna = WartoscProgram.widoczna = WartoscProdukt.widoczna = tak;
     };
-    const bool terminal = store::isTerminalType(m_typ);
+    const bool terminal = isTerminal(m_typ);
     if (v <= 9 && !terminal) {
         pokazEtykiety(false);
         EtykietaStanu.tekst = TekstStanu(v, Recznie);
@@ -162,7 +149,7 @@ void KafelekModel::setStanSterownika(int v)
         pokazEtykiety(true);
         EtykietaStanu.widoczna = false;
     }
-    if (m_typ == QLatin1String("prek-50")) {
+    if (m_typ == kTypePrek50) {
         pokazEtykiety(v == 4);
         EtykietaStanu.widoczna = false;
     }
@@ -189,13 +176,13 @@ void KafelekModel::setLiniaStanu(const QString& v)
 {
     if (m_transmitStatus > 0 || m_alarmJest)
         m_liniaStanu.clear();
-    else if (m_stan > 9 && !store::isTerminalType(m_typ))
+    else if (m_stan > 9 && !isTerminal(m_typ))
         m_liniaStanu = v;
 }
 
 void KafelekModel::setLiniaCzasu(const QString& v)
 {
-    if (m_transmitStatus > 0 || m_alarmJest || (m_stan <= 9 && ReadlogProcent < 0) || store::isTerminalType(m_typ))
+    if (m_transmitStatus > 0 || m_alarmJest || (m_stan <= 9 && ReadlogProcent < 0) || isTerminal(m_typ))
         m_liniaCzasu.clear();
     else
         m_liniaCzasu = v;
@@ -204,7 +191,7 @@ void KafelekModel::setLiniaCzasu(const QString& v)
 void KafelekModel::setTypSterownika(const QString& v)
 {
     m_typ = v;
-    if (v == QLatin1String("prek-50"))
+    if (v == kTypePrek50)
         serie[Zielona].os = OsWykresu::Lewa;
     zmieniono();
 }
@@ -277,17 +264,17 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
             EtykietaWiersza[i].tekst = ust.KANAL_NAZWA[i];
     }
 
-    if (store::isTerminalType(m_typ)) {
+    if (isTerminal(m_typ)) {
         if (pierwsze) {
             wierszeDoLewej = true;
             for (int i = 3; i < 6; ++i)
                 EtykietaWiersza[i].tekst.clear();
-            if (m_typ != QLatin1String("kev120"))
+            if (m_typ != kTypeKev120)
                 EtykietaWiersza[3].tekst = ust.KANAL_NAZWA[3];
             EtykietaProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Состояние");
             EtykietaProdukt.tekst = QCoreApplication::translate("vyx::KafelekModel", "Оператор");
             NaglowekZadane.widoczna = false;
-            if (m_typ == QLatin1String("fyn120")) {
+            if (m_typ == kTypeFyn120) {
                 for (int i = 0; i < 3; ++i)
                     Jednostka[i] = ust.KANAL_JEDN[i];
                 serie[Czerwona].os = OsWykresu::Prawa;
@@ -295,7 +282,7 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
             }
         }
         rysujTerminal();
-    } else if (jedenZ(m_typ, {"tks026", "vq-026"})) {
+    } else if (isTks026(m_typ)) {
         if (pierwsze) {
             EtykietaWiersza[1].tekst = ust.KANAL_NAZWA[2];
             EtykietaWiersza[2].tekst = QCoreApplication::translate("vyx::KafelekModel", "Время шага");
@@ -304,20 +291,19 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
             EtykietaWiersza[5].tekst.clear();
         }
         rysujTks026();
-    } else if (m_typ == QLatin1String("prek-50")) {
+    } else if (m_typ == kTypePrek50) {
         rysujPrek50();
-    } else if (jedenZ(m_typ, {"hls2000", "qvx1000", "hls-500", "kon-vq-q500", "qvex700", "belora", "hlsmas", "ziz-500",
-                              "tkr023", "vrl-500", "kon-vq", "tks2100", "tks106n", "tks150", "tks050n", "tks051n"})) {
+    } else if (TypHls(m_typ) || m_typ == kTypeTkr023 || isTks2100Family(m_typ) || isTks050Family(m_typ)) {
         if (pierwsze) {
-            if (m_typ == QLatin1String("vrl-500"))
+            if (m_typ == kTypeVrl500)
                 EtykietaWiersza[5].widoczna = false;
-            if (m_typ == QLatin1String("kon-vq"))
+            if (m_typ == kTypeKonVq)
                 KasujBufor = ust.ERASEBUFFER;
-            if (m_typ == QLatin1String("tks150")) {
+            if (m_typ == kTypeTks150) {
                 NazwaKrokuEtykieta.tekst.clear();
                 EtykietaWiersza[5].tekst.clear();
             }
-            if (jedenZ(m_typ, {"tks050n", "tks051n"})) {
+            if (isTks050Family(m_typ)) {
                 EtykietaWiersza[2].tekst.clear();
                 EtykietaWiersza[4].tekst.clear();
                 EtykietaWiersza[5].tekst.clear();
@@ -333,7 +319,7 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
         TypProduktu = ust.TYP_PRODUKTU;
         PierwszeOdswiezenie = false;
     }
-    if (!store::isTerminalType(m_typ)) {
+    if (!isTerminal(m_typ)) {
         WartoscProgram.tekst = TypProduktu > 0 ? m_uslugi.NazwaProgramuKrotko(Tag, NumerProgramu)
                                                : QString::number(NumerProgramu);
         WartoscProdukt.tekst = m_liniaWyrobu;
@@ -344,12 +330,12 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
 void KafelekModel::rysujWspolnie()
 {
     const TDaneBiezace& d = DaneBiezace;
-    const bool hlsmas = jedenZ(m_typ, {"hlsmas", "ziz-500"});
-    const bool tkr = m_typ == QLatin1String("tkr023");
-    const bool vrl = m_typ == QLatin1String("vrl-500");
-    const bool konvq = m_typ == QLatin1String("kon-vq");
-    const bool tks = jedenZ(m_typ, {"tks2100", "tks106n", "tks150"});
-    const bool tks05 = jedenZ(m_typ, {"tks050n", "tks051n"});
+    const bool hlsmas = isOneOf(m_typ, {kTypeHlsmas, kTypeZiz500});
+    const bool tkr = m_typ == kTypeTkr023;
+    const bool vrl = m_typ == kTypeVrl500;
+    const bool konvq = m_typ == kTypeKonVq;
+    const bool tks = isTks2100Family(m_typ);
+    const bool tks05 = isTks050Family(m_typ);
 
     if (tkr)
         EtykietaWiersza[5].tekst = QCoreApplication::translate("vyx::KafelekModel", "Фаза");
@@ -388,9 +374,9 @@ void KafelekModel::rysujWspolnie()
                 NazwaKrokuEtykieta.tekst = QString::number(Faza);
             else if (vrl || (konvq && KasujBufor == 1))
                 NazwaKrokuEtykieta.tekst.clear();
-            else if (m_typ != QLatin1String("tks150"))
+            else if (m_typ != kTypeTks150)
                 NazwaKrokuEtykieta.tekst =
-                    m_uslugi.NazwaKroku(Tag, Faza, d.NumerProgramu == 101, tks ? QStringLiteral("tks2100") : m_typ);
+                    m_uslugi.NazwaKroku(Tag, Faza, d.NumerProgramu == 101, tks ? QString(kTypeTks2100) : m_typ);
         }
     } else {
         resetujWykres(false);
@@ -486,8 +472,8 @@ void KafelekModel::rysujTerminal()
     const TDaneBiezace& d = DaneBiezace;
     if (m_transmitStatus != 0)
         return;
-    const bool fyn = m_typ == QLatin1String("fyn120");
-    const bool rav = m_typ == QLatin1String("rav120");
+    const bool fyn = m_typ == kTypeFyn120;
+    const bool rav = m_typ == kTypeRav120;
     if (fyn) {
         auto zJednostka = [](double v, const QString& j) {
             return v <= -300 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%1.1f "), v) + j;

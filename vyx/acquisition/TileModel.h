@@ -37,7 +37,7 @@ struct ZakresOsi {
     bool operator==(const ZakresOsi&) const = default;
 };
 
-// The HLS family of the live views (the terminals are store::isTerminalType).
+// The HLS family and the Qvex 700: the live views show their state and alarm texts the HLS way.
 bool TypHls(const QString& typ);
 
 // The state text of a tile: 0 " С Т О П " (" В Р У Ч Н У Ю " in manual mode), 1

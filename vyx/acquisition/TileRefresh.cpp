@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/core/events/EventTexts.h"
-#include "vyx/core/store/ProcessRules.h"
 #include "vyx/acquisition/TileFormat.h"
 #include "vyx/acquisition/TileModel.h"
 
@@ -16,19 +16,7 @@ namespace {
 
 bool bezUzupelniania(const QString& typ)
 {
-    for (const char* t : {"vrl-500", "ziz-500", "hls-500", "vq-026", "fyn120", "rav120", "kev120", "qvx1000", "hls2000",
-                          "hlsmas", "belora", "qvex700"})
-        if (typ == QLatin1String(t))
-            return true;
-    return false;
-}
-
-bool alarmNazwany(const QString& typ)
-{
-    for (const char* t : {"vrl-500", "ziz-500", "hls-500", "kon-vq", "kon-vq-q500", "belora", "qvx1000", "hls2000", "hlsmas"})
-        if (typ == QLatin1String(t))
-            return true;
-    return false;
+    return isHlsDirect(typ) || isTerminal(typ) || isOneOf(typ, {kTypeVq026, kTypeQvex700});
 }
 
 }  // namespace
@@ -37,7 +25,7 @@ void UzupelnijIdentyfikatory(TDaneBiezace& r, const TSterownikUstawienia& ust)
 {
     if (bezUzupelniania(r.TypUrzadzenia))
         return;
-    if (r.TypUrzadzenia == QLatin1String("kon-vq"))
+    if (r.TypUrzadzenia == kTypeKonVq)
         r.IdentyfikatorWyrobu = r.Identyfikatory[0].left(8);
     if (ust.PODZIEL_ID_WYROBU) {
         qsizetype p = 0;
@@ -112,7 +100,7 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
     QString wyrob;
     if (k.transmitStatus() != 0) {
         wyrob = u.OpisBleduTransmisji(k.transmitStatus(), typ);
-    } else if (!store::isTerminalType(typ)) {
+    } else if (!isTerminal(typ)) {
         if (ust.TYP_PRODUKTU == 1) {
             const int n = ust.NUMER_PRODUKTU;
             const QString id = n >= 1 && n <= 8 ? rekord.Identyfikatory[n - 1] : QString();
@@ -125,11 +113,11 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
             return v > -299 ? FormatujLiczbe(k.FormatTemperatury, v).left(20) : QStringLiteral(" *** ");
         };
         const QString pierwsza = temp(k.TempKomory), druga = temp(k.TempBatonu);
-        wyrob = typ == QLatin1String("kev120") ? QStringLiteral("TK: ") + pierwsza + QStringLiteral("  TB: ") + druga
+        wyrob = typ == kTypeKev120 ? QStringLiteral("TK: ") + pierwsza + QStringLiteral("  TB: ") + druga
                                                : QStringLiteral("T1: ") + pierwsza + QStringLiteral("  T2: ") + druga;
     }
     if (k.alarmJest() && k.NumerAlarmu != 0 && k.transmitStatus() == 0)
-        wyrob = alarmNazwany(typ) ? u.TekstAlarmu(k.NumerAlarmu, rekord.IdLoggera, typ)
+        wyrob = isHlsFamily(typ) ? u.TekstAlarmu(k.NumerAlarmu, rekord.IdLoggera, typ)
                                   : OpisStatusuSterownika(k.NumerAlarmu, typ, QString());
     k.setLiniaWyrobu(wyrob);
 
@@ -162,13 +150,13 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
     }
 
     if (k.ReadlogProcent < 0) {
-        QString czas = typ == QLatin1String("vrl-500")
+        QString czas = typ == kTypeVrl500
                            ? QStringLiteral("%1:%2").arg(GodzinyMinuty(rekord.CzasCyklu)).arg(rekord.SekundyCyklu, 2, 10, QLatin1Char('0'))
                            : GodzinyMinuty(rekord.CzasCyklu);
         czas += QStringLiteral("  ( %1 )").arg(GodzinyMinuty(rekord.CzasZadany));
         k.setLiniaCzasu(czas);
     }
-    k.setLiniaStanu(typ == QLatin1String("tks051n")
+    k.setLiniaStanu(typ == kTypeTks051n
                         ? QCoreApplication::translate("vyx::KafelekModel", "Программа %1 ").arg(rekord.NumerProgramu)
                         : QCoreApplication::translate("vyx::KafelekModel", "Программа %1, Шаг %2")
                               .arg(rekord.NumerProgramu)

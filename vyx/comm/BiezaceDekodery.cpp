@@ -16,7 +16,7 @@ std::int32_t s32(const QByteArray& b, int i)
                                      | std::uint32_t(u8(b, i + 2)) << 8 | std::uint32_t(u8(b, i + 3)));
 }
 
-// The part of the layout the HLS family and the "vrl-500" share.
+// The part of the layout the HLS family and kTypeVrl500 share.
 void wspolneHLS(const QByteArray& b, TOdczyty& o)
 {
     o.rok = u8(b, 5) + 2000;

@@ -11,10 +11,9 @@
 // fills a cleared record. A reply shorter than its layout leaves the record cleared
 // and gives false; no other check is made (a clock byte of 0 gives month 0).
 
-// HLS family ("hls2000", "hls-500", "ziz-500", "qvx1000", "hlsmas", "belora",
-// "kon-vq", "kon-vq-q500"): 64-byte reply.
+// HLS family (isHlsFamily) but kTypeVrl500: 64-byte reply.
 bool DekodujBiezaceHLS2000(const QByteArray& odpowiedz, TOdczyty& o);
-// "vrl-500": the HLS layout with its own differences, 64-byte reply.
+// kTypeVrl500: the HLS layout with its own differences, 64-byte reply.
 bool DekodujBiezaceVRL500(const QByteArray& odpowiedz, TOdczyty& o);
 // TKR 023: 62-byte reply.
 bool DekodujBiezaceTKR023(const QByteArray& odpowiedz, TOdczyty& o);

@@ -1,26 +1,23 @@
 #include "vyx/comm/CzytnikRejestracji.h"
 
-#include <QStringList>
-
 #include "vyx/comm/TThreadVYXReadlogHLS2000.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 RodzajCzytnika rodzajCzytnika(const QString& typ)
 {
-    static const QStringList hls{"vrl-500", "ziz-500", "hls-500", "qvx1000", "hls2000",
-                                 "hlsmas",  "belora",  "kon-vq",  "vq-026"};
-    if (hls.contains(typ))
+    if (vyx::readsHlsLogPages(typ))
         return RodzajCzytnika::HLS2000;
-    if (typ == QLatin1String("qvex700"))
+    if (typ == vyx::kTypeQvex700)
         return RodzajCzytnika::QVEX700;
-    if (typ == QLatin1String("kev120"))
+    if (typ == vyx::kTypeKev120)
         return RodzajCzytnika::Kev120;
-    if (typ == QLatin1String("rav120"))
+    if (typ == vyx::kTypeRav120)
         return RodzajCzytnika::Rav120;
-    if (typ == QLatin1String("fyn120"))
+    if (typ == vyx::kTypeFyn120)
         return RodzajCzytnika::Fyn120;
-    if (typ == QLatin1String("prek-50"))
+    if (typ == vyx::kTypePrek50)
         return RodzajCzytnika::PREK50;
-    if (typ == QLatin1String("tkr023"))
+    if (typ == vyx::kTypeTkr023)
         return RodzajCzytnika::TKR023;
     return RodzajCzytnika::Ogolny;
 }

@@ -56,7 +56,7 @@ int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t 
 int CzytajOpisTKR023(TFkomunikacja& kom, QByteArray& opis, std::uint8_t adres, TParamTrans param);
 // Belora step text: reply bytes 5..27 (23 bytes, the last two the CRC; also with result 7).
 int CzytajNazweKrokuBELORA(TFkomunikacja& kom, QByteArray& nazwa, std::uint8_t adres, TParamTrans param);
-// "kon-vq" product identifier: identifier 1 := eight digits, reply bytes 5..12 each plus '0'.
+// kTypeKonVq product identifier: identifier 1 := eight digits, reply bytes 5..12 each plus '0'.
 int CzytajIdentyfikatorCyfrowy(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, TParamTrans param);
 // Qvex 700 identifiers: 12 blocks of 16 bytes from reply byte 5 into Identyfikatory.
 int CzytajIdentyfikatory(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, TParamTrans param);

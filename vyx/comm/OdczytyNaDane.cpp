@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vyx/core/catalog/DeviceCatalogue.h"
+
 namespace {
 
 void wspolne(const TOdczyty& o, vyx::TDaneBiezace& d)
@@ -47,7 +49,7 @@ void PrzepiszOdczytyHls(const TOdczyty& o, const QString& typ, vyx::TDaneBiezace
     StanHls(o.stan1, o.stan2, d.Stan, d.Pracuje);
     d.ZadanaDelta = o.zadDelta;
     d.SekundyCyklu = o.SekundaCyklu;
-    if (typ == QLatin1String("kon-vq")) {
+    if (typ == vyx::kTypeKonVq) {
         const quint32 w = o.slowoPrzekaznikow();
         d.Przekazniki = (w >> 24) | ((w >> 8) & 0xFF00u) | ((w << 8) & 0xFF0000u) | (w << 24);
     }
@@ -55,7 +57,7 @@ void PrzepiszOdczytyHls(const TOdczyty& o, const QString& typ, vyx::TDaneBiezace
     d.NumerAlarmu = o.alarm;
     d.AdresOstatniejStrony = o.AdresOstRej;
     d.AdresPoprzedniejStrony = o.AdresPoprzRej;
-    if (typ != QLatin1String("vrl-500"))
+    if (typ != vyx::kTypeVrl500)
         d.Operator = QString::number(o.oper);
 }
 

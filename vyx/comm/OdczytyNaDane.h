@@ -11,9 +11,9 @@
 // How each family's decoded readings become the family-independent live state.
 // Only the measured fields are written; the caller clears the record first.
 
-// HLS family and "vrl-500" (by device-type code): program, cycle and step from 1,
+// HLS family and kTypeVrl500 (by device-type code): program, cycle and step from 1,
 // state and working flag, channels, set values, clock, relays (little-endian word for
-// "kon-vq"), alarm, log pointers, operator (not for "vrl-500").
+// kTypeKonVq), alarm, log pointers, operator (not for kTypeVrl500).
 void PrzepiszOdczytyHls(const TOdczyty& o, const QString& typ, vyx::TDaneBiezace& d);
 // TKR 023: its own state value (10 running, 0 stopped), no set delta, no cycle seconds.
 void PrzepiszOdczytyTkr(const TOdczyty& o, vyx::TDaneBiezace& d);

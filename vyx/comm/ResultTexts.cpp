@@ -1,15 +1,14 @@
 #include "vyx/comm/ResultTexts.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace {
 
 bool usesFirstTable(const QString& typ)
 {
-    static const QStringList types = {"vrl-500", "kon-vq", "kon-vq-q500", "belora", "qvx1000",
-                                      "hls2000", "hls-500", "ziz-500", "hlsmas"};
-    return types.contains(typ, Qt::CaseSensitive);
+    return vyx::isHlsFamily(typ);
 }
 
 QString unknownCode(int kod)

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // A controller's current readings as the current-values commands decode them
-// (HLS family, "vrl-500", TKR 023; the Qvex 700 commands fill it their own way).
+// (HLS family, kTypeVrl500, TKR 023; the Qvex 700 commands fill it their own way).
 // A value-initialised record is the cleared record every read starts from.
 struct TOdczyty {
     static constexpr double kBrakTemperatury = -200000.0;  // chamber temperature a TKR 023 reports absent

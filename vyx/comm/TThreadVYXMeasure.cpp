@@ -10,15 +10,8 @@
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/TypUrzadzenia.h"
 #include "vyx/comm/ZegarSterownika.h"
-
-namespace {
-
-const std::initializer_list<const char*> kRodzinaHls = {"vrl-500", "kon-vq", "belora",      "qvx1000", "hls2000",
-                                                         "ziz-500", "hls-500", "kon-vq-q500", "hlsmas"};
-
-}  // namespace
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 TThreadVYXMeasure::TThreadVYXMeasure(const Polaczenie& polaczenie, TFkomunikacja& port, const vyx::TDaneBiezace& dane,
                                      FabrykaMagazynuPomiaru fabrykaMagazynu, Opcje opcje, QObject* parent)
@@ -29,7 +22,7 @@ TThreadVYXMeasure::TThreadVYXMeasure(const Polaczenie& polaczenie, TFkomunikacja
 
 int TThreadVYXMeasure::DozwolonaRoznicaCzasu(const QString& typ)
 {
-    return typ == QLatin1String("tkr023") ? 180 : 60;
+    return typ == vyx::kTypeTkr023 ? 180 : 60;
 }
 
 void TThreadVYXMeasure::czekaj(int ms)
@@ -83,14 +76,14 @@ void TThreadVYXMeasure::CzytajIdentyfikatoryPomiaru(vyx::TDaneBiezace& d, const 
     p.predkosc = pelny.predkosc;
     const auto adres = polaczenie().AdresRS;
     const QString& typ = d.TypUrzadzenia;
-    if (typ == QLatin1String("kon-vq")) {
+    if (typ == vyx::kTypeKonVq) {
         d.Identyfikatory.fill(QString());
         CzytajIdentyfikatorCyfrowy(port_, d, adres, p);
-    } else if (typ == QLatin1String("belora")) {
+    } else if (typ == vyx::kTypeBelora) {
         d.Identyfikatory.fill(QString());
-    } else if (typ == QLatin1String("qvex700")) {
+    } else if (typ == vyx::kTypeQvex700) {
         CzytajIdentyfikatory(port_, d, adres, p);
-    } else if (typ == QLatin1String("hls-500") || typ == QLatin1String("kon-vq-q500")) {
+    } else if (typ == vyx::kTypeHls500 || typ == vyx::kTypeKonVqQ500) {
         ModulOdbierzIdentyfikatory(port_, d, adres, p);
     } else {
         if (ModulCzytajIdentyfikatory(port_, adres, p) != 0)
@@ -107,22 +100,22 @@ int TThreadVYXMeasure::CzytajBiezaceHls2000(vyx::TDaneBiezace& d, const vyx::TSt
     const QString typ = d.TypUrzadzenia;
     const auto adres = polaczenie().AdresRS;
     TOdczyty o;
-    const int wynik = typ == QLatin1String("vrl-500") ? CzytajBiezaceVRL500(port_, o, adres, p)
+    const int wynik = typ == vyx::kTypeVrl500 ? CzytajBiezaceVRL500(port_, o, adres, p)
                                                      : CzytajBiezaceHLS2000(port_, o, adres, p);
     if (wynik == 0) {
         PrzepiszOdczytyHls(o, typ, d);
-        if ((d.Stan == 2 || d.Stan == 10 || d.Stan == 11) && typ != QLatin1String("vrl-500"))
+        if ((d.Stan == 2 || d.Stan == 10 || d.Stan == 11) && typ != vyx::kTypeVrl500)
             CzytajIdentyfikatoryPomiaru(d, p);
-        if (u.HLS_IDENT_STARY || (typ == QLatin1String("kon-vq") && u.PODZIEL_ID_WYROBU))
+        if (u.HLS_IDENT_STARY || (typ == vyx::kTypeKonVq && u.PODZIEL_ID_WYROBU))
             PodzielIdentyfikator(d.Identyfikatory[0], u, d);
-    } else if (typ == QLatin1String("kon-vq")) {
+    } else if (typ == vyx::kTypeKonVq) {
         int zapis = 0, odczyt = 0;
         if (CzytajWskaznikiStron(port_, zapis, odczyt, adres, p) == 0) {
             d.AdresOstatniejStrony = zapis;
             d.AdresPoprzedniejStrony = odczyt;
         }
     }
-    if (typ == QLatin1String("belora")) {
+    if (typ == vyx::kTypeBelora) {
         QByteArray tekst;
         if (CzytajNazweKrokuBELORA(port_, tekst, adres, p) == 0 && baza)
             d.Faza = baza->NumerKrokuPoNazwie(d.IdLoggera, NazwaKrokuBelora(tekst));
@@ -207,15 +200,15 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
         d.AdresLan = d0.AdresLan;
 
         const QString& typ = d0.TypUrzadzenia;
-        if (typ == QLatin1String("prek-50")) {
+        if (typ == vyx::kTypePrek50) {
             Wynik = CzytajBiezacePrek(d, p);
-        } else if (TypJedenZ(typ, kRodzinaHls)) {
+        } else if (vyx::isHlsFamily(typ)) {
             zamknijPort(QStringLiteral("PO if L_ComPort.Connected then "));
             zapiszDebug(QStringLiteral(" L_Status:=CzytajBiezaceHls2000(L_Com, L_AdresRS, L_Vtrans,d); "));
             if (Wynik == 0)
                 Wynik = CzytajBiezaceHls2000(d, u, p, baza.get());
             zapiszDebug(QStringLiteral(" END L_Status:=CzytajBiezaceHls2000(L_Com, L_AdresRS, L_Vtrans,d); "));
-        } else if (typ == QLatin1String("tkr023")) {
+        } else if (typ == vyx::kTypeTkr023) {
             zamknijPort(QStringLiteral("po if L_ComPort.Connected then "));
             if (Wynik == 0)
                 Wynik = CzytajBiezaceTkr(d, u, p);

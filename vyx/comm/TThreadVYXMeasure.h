@@ -43,8 +43,7 @@ struct OpcjePomiaru {
 // One online readout of one controller: corrects its clock when asked to, reads its
 // current values with its family's commands, turns them into the live-state record
 // and hands that record to the main thread (signal pomiarZakonczony, queued).
-// Families read here: the HLS family ("vrl-500", "kon-vq", "belora", "qvx1000",
-// "hls2000", "ziz-500", "hls-500", "kon-vq-q500", "hlsmas"), "tkr023" and "prek-50";
+// Families read here: the HLS family (isHlsFamily), kTypeTkr023 and kTypePrek50;
 // another family gives status 200 (RunDeviceInnaRodzina) until its reader exists.
 class TThreadVYXMeasure : public TThreadVYX {
     Q_OBJECT

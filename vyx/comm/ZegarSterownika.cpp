@@ -5,7 +5,7 @@
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/TypUrzadzenia.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace {
 
@@ -15,6 +15,12 @@ QDateTime czasZOdczytow(const TOdczyty& o, const QDateTime& poprzedni)
     if (!data.isValid() || !QTime::isValid(o.godzina, o.minuta, o.sekunda))
         return poprzedni;
     return QDateTime(data, QTime(o.godzina, o.minuta, o.sekunda));
+}
+
+// The types with the HLS current values and clock: the HLS family and the converters.
+bool hlsOrConverter(const QString& typ)
+{
+    return vyx::isHlsFamily(typ) || vyx::isBehindVq02(typ);
 }
 
 }  // namespace
@@ -39,15 +45,14 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
     const TParamTrans p = UstawParametryTransmisji(numerCom, predkosc);
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
-        if (TypJedenZ(typ, {"vq-026", "kon-vq", "kon-vq-q500", "vrl-500", "belora", "ziz-500", "hls-500", "qvx1000",
-                            "hls2000", "hlsmas"})) {
+        if (hlsOrConverter(typ)) {
             TOdczyty o;
             wynik = CzytajBiezaceHLS2000(kom, o, adres, p);
             if (wynik == 0) {
                 czas = czasZOdczytow(o, czas);
                 pracuje = (o.stan1 & 0x04) != 0;
             }
-        } else if (typ == QLatin1String("tkr023")) {
+        } else if (typ == vyx::kTypeTkr023) {
             TOdczyty o;
             wynik = CzytajBiezaceTKR023(kom, o, adres, p);
             if (wynik == 0) {
@@ -74,16 +79,16 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
     const TParamTrans p = UstawParametryTransmisji(numerCom, predkosc);
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
-        if (TypJedenZ(typ, {"belora", "qvx1000", "hls2000", "hlsmas"})) {
+        if (vyx::isOneOf(typ, {vyx::kTypeBelora, vyx::kTypeQvx1000, vyx::kTypeHls2000, vyx::kTypeHlsmas})) {
             wynik = 200;
             if (ModulZapiszCzas(kom, pola, adres, p) == 0 && CzekajNaOdpowiedzPanela(kom, adres, p, limitPaneluMs)
                 && ModulOdbierzOdpowiedz(kom, 4, adres, p) == 0)
                 wynik = 0;
-        } else if (TypJedenZ(typ, {"kon-vq", "kon-vq-q500", "vrl-500", "hls-500", "ziz-500", "vq-026"})) {
+        } else if (hlsOrConverter(typ)) {  // the others of the family and the converters
             wynik = ZapiszCzas(kom, pola, adres, p) == 0 ? 0 : 200;
-        } else if (typ == QLatin1String("qvex700")) {
+        } else if (typ == vyx::kTypeQvex700) {
             wynik = ZapiszCzasQvex700(kom, pola, adres, p) == 0 ? 0 : 200;
-        } else if (typ == QLatin1String("tkr023")) {
+        } else if (typ == vyx::kTypeTkr023) {
             wynik = ZapiszCzasTKR023(kom, pola, adres, p);
         }
     } catch (...) {

@@ -15,20 +15,19 @@ TParamTrans UstawParametryTransmisji(int numerCom, int predkosc);
 
 // Reads a controller's clock and whether it runs a process, with its family's
 // command. `wynik` starts at 200 and `pracuje` at true.
-//   HLS family, converters ("vq-026", "kon-vq", "kon-vq-q500", "vrl-500", "belora",
-//   "ziz-500", "hls-500", "qvx1000", "hls2000", "hlsmas"): the current values; the
+//   HLS family and the VQ-02 converters (isHlsFamily, isBehindVq02): the current values; the
 //   clock is left unchanged when its fields form no date; working = bit 2 of stan1.
-//   "tkr023": the TKR current values; working = the state as decoded (10 running).
+//   kTypeTkr023: the TKR current values; working = the state as decoded (10 running).
 //   Other families are not read here: result 200, working true (their clocks are
 //   never corrected by the poll), time invalid.
 void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, int protokol, int timeoutMs,
                           const QString& typ, QDateTime& czas, int& wynik, bool& pracuje);
 
 // Sets a controller's clock by its family; the year goes as year - 2000 (0 before 2000).
-//   "belora", "qvx1000", "hls2000", "hlsmas": through the communication module (post,
-//   up to `limitPaneluMs` for the panel's answer, collect): 0, else 200.
-//   "kon-vq", "kon-vq-q500", "vrl-500", "hls-500", "ziz-500", "vq-026": ZapiszCzas: 0, else 200.
-//   "qvex700": ZapiszCzasQvex700: 0, else 200.   "tkr023": ZapiszCzasTKR023: its result.
+//   kTypeBelora, kTypeQvx1000, kTypeHls2000, kTypeHlsmas: through the communication module
+//   (post, up to `limitPaneluMs` for the panel's answer, collect): 0, else 200.
+//   The rest of the HLS family and the VQ-02 converters: ZapiszCzas: 0, else 200.
+//   kTypeQvex700: ZapiszCzasQvex700: 0, else 200.   kTypeTkr023: ZapiszCzasTKR023: its result.
 //   Other types are not touched and `wynik` keeps the caller's value.
 void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const QDateTime& czas, const QString& typ,
                           int protokol, int dodatkowyCzasMs, int predkosc, int& wynik,

@@ -1,8 +1,8 @@
 #include "vyx/history/ProcessList.h"
 
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/store/ProcessRules.h"
 
 namespace vyx {
 
@@ -142,7 +142,7 @@ QString ProcesyLista::czesc(int i, int j) const
 void ProcesyLista::DataSource1DataChange(bool widoczne)
 {
     const bool wiersz = naWierszu();
-    m_terminal = wiersz && store::isTerminalType(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
+    m_terminal = wiersz && isTerminal(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
     if (WTrakcieOdswiezania)
         return;
     WTrakcieOdswiezania = true;
@@ -217,7 +217,7 @@ void ProcesyLista::WypelnijIdentyfikatory()
             nazwaRodzaju.open();
             const QString nazwa = nazwaRodzaju.isEmpty() ? QString() : nazwaRodzaju.field(0).toString();
             nazwaRodzaju.close();
-            const bool pusta = typ == QLatin1String("hls-500") && v == QLatin1String("0");
+            const bool pusta = typ == kTypeHls500 && v == QLatin1String("0");
             m_identyfikatory << WierszIdentyfikatora{idProces, nazwa, pusta ? QString() : v};
         }
     }

@@ -20,7 +20,7 @@ struct MainSectionSettings {
     int TimerDeadlock = 60;              // watchdog period in minutes
     bool TimerAlarmSend_Enabled = false; // alarm mail on ("TRUE" in any case)
     int PominAutomatyczneOpty = 0;       // 1: no night-time optimisation
-    int AutSendCurrent = 0;              // 1: forward the current values of "rav120" controllers
+    int AutSendCurrent = 0;              // 1: forward the current values of kTypeRav120 controllers
     int AutSendPort = 1;                 // port number of the forwarding
     int AutSendAddr = 250;               // bus address of the forwarding
     int AutSendBaud = 9600;              // baud rate of the forwarding

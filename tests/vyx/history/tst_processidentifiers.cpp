@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "vyx/core/store/ProcessRules.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/history/ProcessIdentifiers.h"
 #include "vyx/history/ProcessList.h"
 
@@ -12,9 +12,9 @@ private slots:
     void terminalTypes()
     {
         for (const char* t : {"kev120", "rav120", "fyn120"})
-            QVERIFY(store::isTerminalType(QString::fromLatin1(t)));
+            QVERIFY(isTerminal(QString::fromLatin1(t)));
         for (const char* t : {"KEV120", "hls-500", "tks026", ""})
-            QVERIFY(!store::isTerminalType(QString::fromLatin1(t)));
+            QVERIFY(!isTerminal(QString::fromLatin1(t)));
     }
 
     void parts_data()

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "vyx/core/catalog/DeviceCatalogue.h"
+
 // The records of one process-log page of the HLS-family controllers, decoded
 // from the page's bytes alone (no database, no process context). The page
 // interpreter (HlsPageInterpreter.h) turns them into headers and samples.
@@ -31,7 +33,7 @@ constexpr int kNoHumidity = 102;  // 102 and above are not stored
 
 // How the controller's settings change the decoding.
 struct HlsParseOptions {
-    QString deviceType = QStringLiteral("hls2000");  // LOGGERS.DEVICETYPE as stored (lower case)
+    QString deviceType = kTypeHls2000;  // LOGGERS.DEVICETYPE as stored (lower case)
     int eraseBuffer = 0;                             // ERASEBUFFER
     bool splitIdentifier = false;                    // PODZIEL_ID_WYROBU
     std::array<int, 8> splitLengths{};               // DLUGOSC_PODZIAL_1..8

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx::hlslog {
 
@@ -14,11 +15,11 @@ int nextHlsPage(int readPage)
 namespace {
 
 // The controller types whose records differ.
-bool isKonVq(const QString& t) { return t == QLatin1String("kon-vq"); }
-bool isVq026(const QString& t) { return t == QLatin1String("vq-026"); }
-bool isBelora(const QString& t) { return t == QLatin1String("belora"); }
-bool isVrl500(const QString& t) { return t == QLatin1String("vrl-500"); }
-bool isHls500(const QString& t) { return t == QLatin1String("hls-500"); }
+bool isKonVq(const QString& t) { return t == kTypeKonVq; }
+bool isVq026(const QString& t) { return t == kTypeVq026; }
+bool isBelora(const QString& t) { return t == kTypeBelora; }
+bool isVrl500(const QString& t) { return t == kTypeVrl500; }
+bool isHls500(const QString& t) { return t == kTypeHls500; }
 // The converters that repeat the last sample after a status record.
 bool repeatsLastSample(const QString& t) { return isBelora(t) || isKonVq(t) || isVq026(t); }
 

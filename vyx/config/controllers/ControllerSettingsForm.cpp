@@ -6,12 +6,9 @@
 
 #include "common/bus/BaudRates.h"
 #include "common/ui/MessageBoxes.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
-
-namespace {
-const QString kQvex700 = QStringLiteral("qvex700");
-}
 
 QStringList PredkosciSterownika()
 {
@@ -31,12 +28,12 @@ QStringList TekstyFormatowTemperatury()
 
 int LiczbaKanalow(const QString& typ)
 {
-    return typ == kQvex700 ? 7 : TSterownikUstawienia::kLiczbaKanalow;
+    return typ == kTypeQvex700 ? 7 : TSterownikUstawienia::kLiczbaKanalow;
 }
 
 int KanalWiersza(const QString& typ, int wiersz)
 {
-    if (typ == kQvex700) {
+    if (typ == kTypeQvex700) {
         static constexpr int kolejnosc[7] = {0, 3, 1, 4, 5, 6, 2};
         return wiersz >= 0 && wiersz < 7 ? kolejnosc[wiersz] : -1;
     }
@@ -45,12 +42,12 @@ int KanalWiersza(const QString& typ, int wiersz)
 
 bool MaJednostkiKanalow(const QString& typ)
 {
-    return typ == QLatin1String("fyn120");
+    return typ == kTypeFyn120;
 }
 
 bool PokazujStroneLan(const QString& typ)
 {
-    return typ.isEmpty() || typ == kQvex700;
+    return typ.isEmpty() || typ == kTypeQvex700;
 }
 
 StanFormularzaSterownika ZaladujFormularz(const TSterownikUstawienia& r, const QStringList& idFtp)

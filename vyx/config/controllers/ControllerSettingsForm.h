@@ -53,14 +53,14 @@ QStringList PredkosciSterownika();
 QStringList FormatyTemperatury();
 QStringList TekstyFormatowTemperatury();
 
-// 7 channels for "qvex700", 13 for every other type.
+// 7 channels for kTypeQvex700, 13 for every other type.
 int LiczbaKanalow(const QString& typ);
-// The channel (0-based) whose name grid row `wiersz` (0-based) holds: "qvex700" keeps
+// The channel (0-based) whose name grid row `wiersz` (0-based) holds: kTypeQvex700 keeps
 // channels 1, 4, 2, 5, 6, 7, 3 in rows 1 to 7; every other type channel n in row n.
 int KanalWiersza(const QString& typ, int wiersz);
-// The unit column is shown for "fyn120" only.
+// The unit column is shown for kTypeFyn120 only.
 bool MaJednostkiKanalow(const QString& typ);
-// The LAN page is offered while the type is empty or "qvex700".
+// The LAN page is offered while the type is empty or kTypeQvex700.
 bool PokazujStroneLan(const QString& typ);
 
 // Fills the form from a record. `idFtp` are the FTP connections' ids as text, the first

@@ -22,6 +22,7 @@
 #include "common/bus/BaudRates.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/config/controllers/Pickers.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
 
@@ -299,7 +300,7 @@ void OknoUstawienSterownika::odswiezTytulyKolumn()
 void OknoUstawienSterownika::wypelnijKanaly(const StanFormularzaSterownika& f)
 {
     const bool jednostki = MaJednostkiKanalow(m_typ);
-    const bool qvex700 = m_typ == QLatin1String("qvex700");
+    const bool qvex700 = m_typ == kTypeQvex700;
     m_kanaly->clear();
     m_kanaly->setColumnCount(jednostki ? 3 : 2);
     m_kanaly->setRowCount(m_liczbaKanalow);

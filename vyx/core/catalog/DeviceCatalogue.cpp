@@ -19,33 +19,33 @@ struct Urzadzenie {
 
 // Fixed order: the row number is stored in LOGGERS.DEVICETYPEINT.
 const Urzadzenie kUrzadzenia[kLiczbaUrzadzen] = {
-    {"TKS - 100", "tks150", 60, 0},
-    {"TKS - 2100", "tks2100", 56, 0},
-    {"TKS - 3021", "tks3021", 0, 0},
-    {"P 401", "zel401", 0, 0},
-    {"R 2348", "vuv2348", 0, 0},
-    {"TKS - 051", "tks051n", 60, 0},
-    {"TKS - 106", "tks106n", 57, 0},
-    {"TKS - 700S", "tk700sab", 0, 0},
-    {"TKS - 500", "tks050n", 60, 0},
-    {"QVEX 500 VOD", "tkr023", 0, 0},
-    {"TKS - 026", "tks026", 22, 0},
-    {"KEV - 120", "kev120", 0, 0},
-    {"HLS 2000", "hls2000", 97, 0},
-    {"HLS 200 VOD", "hlsmas", 97, 0},
-    {"VQ-01", "belora", 60, 0},
-    {"KEV - 120 Autoklaw", "rav120", 0, 0},
-    {"KEV - 120 Uniwersalny", "fyn120", 0, 0},
-    {"HLS 500", "hls-500", 100, 0},
-    {"HLS 500 VOD", "ziz-500", 100, 0},
-    {"HLS 500 VORL", "vrl-500", 100, 0},
-    {"PREK-50", "prek-50", 87, 0},
-    {"VQ-02", "kon-vq", 60, 0},
-    {"LICZ", "licz--", 60, 0},
-    {"Qvex 1000", "qvx1000", 97, 0},
-    {"Qvex 700", "qvex700", 97, 131071},
-    {"VQ-02/qVex500", "kon-vq-q500", 100, 0},
-    {"VQ-02/TKS 026", "vq-026", 22, 0},
+    {"TKS - 100", kTypeTks150.data(), 60, 0},
+    {"TKS - 2100", kTypeTks2100.data(), 56, 0},
+    {"TKS - 3021", kTypeTks3021.data(), 0, 0},
+    {"P 401", kTypeZel401.data(), 0, 0},
+    {"R 2348", kTypeVuv2348.data(), 0, 0},
+    {"TKS - 051", kTypeTks051n.data(), 60, 0},
+    {"TKS - 106", kTypeTks106n.data(), 57, 0},
+    {"TKS - 700S", kTypeTk700sab.data(), 0, 0},
+    {"TKS - 500", kTypeTks050n.data(), 60, 0},
+    {"QVEX 500 VOD", kTypeTkr023.data(), 0, 0},
+    {"TKS - 026", kTypeTks026.data(), 22, 0},
+    {"KEV - 120", kTypeKev120.data(), 0, 0},
+    {"HLS 2000", kTypeHls2000.data(), 97, 0},
+    {"HLS 200 VOD", kTypeHlsmas.data(), 97, 0},
+    {"VQ-01", kTypeBelora.data(), 60, 0},
+    {"KEV - 120 Autoklaw", kTypeRav120.data(), 0, 0},
+    {"KEV - 120 Uniwersalny", kTypeFyn120.data(), 0, 0},
+    {"HLS 500", kTypeHls500.data(), 100, 0},
+    {"HLS 500 VOD", kTypeZiz500.data(), 100, 0},
+    {"HLS 500 VORL", kTypeVrl500.data(), 100, 0},
+    {"PREK-50", kTypePrek50.data(), 87, 0},
+    {"VQ-02", kTypeKonVq.data(), 60, 0},
+    {"LICZ", kTypeLicz.data(), 60, 0},
+    {"Qvex 1000", kTypeQvx1000.data(), 97, 0},
+    {"Qvex 700", kTypeQvex700.data(), 97, 131071},
+    {"VQ-02/qVex500", kTypeKonVqQ500.data(), 100, 0},
+    {"VQ-02/TKS 026", kTypeVq026.data(), 22, 0},
 };
 
 WierszKatalogu pustyWiersz()
@@ -121,6 +121,55 @@ QString NazwaTypuSterownika(const QString& kod, bool przezKonwerter)
     return nazwa;
 }
 
+bool isOneOf(QStringView code, std::initializer_list<QLatin1StringView> codes)
+{
+    for (QLatin1StringView c : codes)
+        if (code == c)
+            return true;
+    return false;
+}
+
+bool isTerminal(QStringView code)
+{
+    return isOneOf(code, {kTypeFyn120, kTypeKev120, kTypeRav120});
+}
+
+bool isHlsFamily(QStringView code)
+{
+    return isOneOf(code, {kTypeHls2000, kTypeHlsmas, kTypeBelora, kTypeHls500, kTypeZiz500, kTypeVrl500, kTypeQvx1000,
+                          kTypeKonVq, kTypeKonVqQ500});
+}
+
+bool isHlsDirect(QStringView code)
+{
+    return isHlsFamily(code) && !isBehindVq02(code);
+}
+
+bool isBehindVq02(QStringView code)
+{
+    return isOneOf(code, {kTypeKonVq, kTypeKonVqQ500, kTypeVq026});
+}
+
+bool readsHlsLogPages(QStringView code)
+{
+    return (isHlsFamily(code) && code != kTypeKonVqQ500) || code == kTypeVq026;
+}
+
+bool isTks026(QStringView code)
+{
+    return isOneOf(code, {kTypeTks026, kTypeVq026});
+}
+
+bool isTks2100Family(QStringView code)
+{
+    return isOneOf(code, {kTypeTks2100, kTypeTks106n, kTypeTks150});
+}
+
+bool isTks050Family(QStringView code)
+{
+    return isOneOf(code, {kTypeTks050n, kTypeTks051n});
+}
+
 bool JestStanemPracy(quint8 stan)
 {
     switch (stan) {
@@ -137,7 +186,7 @@ bool JestStanemPracy(quint8 stan)
 
 QString TypZastepczyVQ(const QString& kod, const QString& zastepczy)
 {
-    if (kod == QLatin1String("kon-vq") || kod == QLatin1String("kon-vq-q500"))
+    if (kod == kTypeKonVq || kod == kTypeKonVqQ500)
         return zastepczy;
     return kod;
 }
@@ -158,7 +207,7 @@ int LiczbaNazwSetup(int wiersz)
 
 int LiczbaWierszySiatkiSetup(const QString& kod)
 {
-    const int wiersz = IndeksUrzadzenia(TypZastepczyVQ(kod, QStringLiteral("hls-500")));
+    const int wiersz = IndeksUrzadzenia(TypZastepczyVQ(kod, kTypeHls500));
     if (wiersz < 0)
         return 1;
     return kUrzadzenia[wiersz].liczbaSetup;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +11,61 @@ namespace vyx {
 // The controller, terminal and converter models the program supports: one fixed
 // table compiled into the program. The row number is what IndeksUrzadzenia()
 // returns and what LOGGERS.DEVICETYPEINT stores.
+
+// The LOGGERS.DEVICETYPE codes, stored in lower case. The program compares a stored
+// code with them exactly (case counts) unless a routine says otherwise.
+inline constexpr QLatin1StringView kTypeTks150{"tks150"};
+inline constexpr QLatin1StringView kTypeTks2100{"tks2100"};
+inline constexpr QLatin1StringView kTypeTks3021{"tks3021"};
+inline constexpr QLatin1StringView kTypeZel401{"zel401"};
+inline constexpr QLatin1StringView kTypeVuv2348{"vuv2348"};
+inline constexpr QLatin1StringView kTypeTks051n{"tks051n"};
+inline constexpr QLatin1StringView kTypeTks106n{"tks106n"};
+inline constexpr QLatin1StringView kTypeTk700sab{"tk700sab"};
+inline constexpr QLatin1StringView kTypeTks050n{"tks050n"};
+inline constexpr QLatin1StringView kTypeTkr023{"tkr023"};
+inline constexpr QLatin1StringView kTypeTks026{"tks026"};
+inline constexpr QLatin1StringView kTypeKev120{"kev120"};
+inline constexpr QLatin1StringView kTypeHls2000{"hls2000"};
+inline constexpr QLatin1StringView kTypeHlsmas{"hlsmas"};
+inline constexpr QLatin1StringView kTypeBelora{"belora"};
+inline constexpr QLatin1StringView kTypeRav120{"rav120"};
+inline constexpr QLatin1StringView kTypeFyn120{"fyn120"};
+inline constexpr QLatin1StringView kTypeHls500{"hls-500"};
+inline constexpr QLatin1StringView kTypeZiz500{"ziz-500"};
+inline constexpr QLatin1StringView kTypeVrl500{"vrl-500"};
+inline constexpr QLatin1StringView kTypePrek50{"prek-50"};
+inline constexpr QLatin1StringView kTypeKonVq{"kon-vq"};
+inline constexpr QLatin1StringView kTypeLicz{"licz--"};
+inline constexpr QLatin1StringView kTypeQvx1000{"qvx1000"};
+inline constexpr QLatin1StringView kTypeQvex700{"qvex700"};
+inline constexpr QLatin1StringView kTypeKonVqQ500{"kon-vq-q500"};
+inline constexpr QLatin1StringView kTypeVq026{"vq-026"};
+
+// True when the code equals one of the listed codes exactly.
+bool isOneOf(QStringView code, std::initializer_list<QLatin1StringView> codes);
+
+// Device families, by exact code.
+// The identification terminals: "kev120", "rav120", "fyn120". A terminal keeps a process
+// open until its end is logged and shows operator and state in place of program and product.
+bool isTerminal(QStringView code);
+// The HLS family: the controllers whose current values come in the HLS layout (the
+// HLS 500 VORL with its own differences): HLS 2000, HLS 200 VOD, VQ-01, HLS 500,
+// HLS 500 VOD, HLS 500 VORL, Qvex 1000, VQ-02 and VQ-02/qVex500.
+bool isHlsFamily(QStringView code);
+// The HLS family without the two behind a VQ-02 converter: the types that name their alarms.
+bool isHlsDirect(QStringView code);
+// The codes read through a VQ-02 converter: VQ-02, VQ-02/qVex500, VQ-02/TKS 026.
+bool isBehindVq02(QStringView code);
+// The process log is read in HLS log pages: the HLS family without the VQ-02/qVex500,
+// plus the VQ-02/TKS 026.
+bool readsHlsLogPages(QStringView code);
+// The TKS 026, directly or behind a VQ-02 converter.
+bool isTks026(QStringView code);
+// The TKS 2100 and the TKS 100 and 106, which share its step names.
+bool isTks2100Family(QStringView code);
+// The TKS 500 and TKS 051, which show no step.
+bool isTks050Family(QStringView code);
 
 constexpr int kLiczbaUrzadzen = 27;
 constexpr int kLiczbaParametrowSetup = 100;

@@ -101,7 +101,7 @@ struct TDaneBiezace {
     // Fields the windows also rely on.
     qint32 TrzeciAdresRej = 0;     // the 16-bit word TKS controllers report after their two log addresses
     QString IdentyfikatorWyrobu;   // product identifier as read from the controller
-    qint32 IloscWodyZadana = 0;    // set water quantity of the "vrl-500" mixer
+    qint32 IloscWodyZadana = 0;    // set water quantity of the kTypeVrl500 mixer
 
     // Identifier selector of list n (1..8); 0 outside.
     int Id(int n) const

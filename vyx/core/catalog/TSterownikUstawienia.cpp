@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "vyx/core/catalog/DeviceCatalogue.h"
+
 namespace vyx {
 
 double ProgZKolumny(qint32 kolumna)
@@ -28,13 +30,13 @@ qint32 IkonaPrzekaznika(int n, qint32 kolumna)
 std::array<QString, TSterownikUstawienia::kLiczbaKanalow> DomyslneNazwyKanalow(const QString& typ)
 {
     std::array<QString, TSterownikUstawienia::kLiczbaKanalow> n;
-    if (typ == QLatin1String("hlsmas")) {
+    if (typ == kTypeHlsmas) {
         n[0] = QStringLiteral("Температура");
         n[1] = QStringLiteral("ОБОРОТЫ");
         // channel 3 stays empty
         for (int k = 4; k <= 13; ++k)
             n[k - 1] = QStringLiteral("Channel %1").arg(k - 1);
-    } else if (typ == QLatin1String("belora")) {
+    } else if (typ == kTypeBelora) {
         n[0] = QStringLiteral("Температура в камере");
         n[1] = QStringLiteral("Температура батона");
         n[2] = QStringLiteral("Влажность");

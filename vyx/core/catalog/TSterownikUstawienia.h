@@ -36,7 +36,7 @@ struct TSterownikUstawienia {
     qint32 READ_ADDRESSPREVREG = 0;  // registration read pointer
     qint32 READ_ADDRESSLASTREG = 0;  // newest registration position of the last live read
     qint32 DEVICETYPEINT = 0;      // row of the device type in the device catalogue
-    QString DEVICETYPE;            // device-type code ("qvex700", "hls-500", ...)
+    QString DEVICETYPE;            // device-type code (kTypeQvex700, kTypeHls500, ...)
     QString DEVICECODE;            // "VQ": reached through a VQ-02 converter
     qint32 ERASEBUFFER = 0;        // 1: a controller of the TKS 100 / TKS 050 kind
     qint32 POS_X = 0;
@@ -82,7 +82,7 @@ qint32 ProgDoKolumny(double prog);
 qint32 IkonaPrzekaznika(int n, qint32 kolumna);
 
 // The names that the full reader gives channels 1..13 when the first channel name is
-// empty: by device type ("hlsmas", "belora", any other).
+// empty: by device type (kTypeHlsmas, kTypeBelora, any other).
 std::array<QString, TSterownikUstawienia::kLiczbaKanalow> DomyslneNazwyKanalow(const QString& typ);
 
 // The record that a new controller is inserted from: cleared, with the channel names

@@ -1,7 +1,8 @@
 #include "vyx/core/events/ControllerStatusText.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
 
@@ -9,10 +10,7 @@ QString OpisStatusuSterownika(int kod, const QString& typSterownika, const QStri
 {
     if (kod == 200)
         return QCoreApplication::translate("vyx::ControllerStatusText", "Нет связи");
-    static const QStringList nazywajace{QStringLiteral("vrl-500"), QStringLiteral("belora"),  QStringLiteral("ziz-500"),
-                                        QStringLiteral("hls-500"), QStringLiteral("qvx1000"), QStringLiteral("hls2000"),
-                                        QStringLiteral("hlsmas")};
-    if (!nazywajace.contains(typSterownika))
+    if (!isHlsDirect(typSterownika))
         return QStringLiteral("ERROR-%1").arg(kod);
     if (kod > 4000)
         kod -= 4001;
@@ -22,7 +20,7 @@ QString OpisStatusuSterownika(int kod, const QString& typSterownika, const QStri
         return QCoreApplication::translate("vyx::ControllerStatusText", "допустимое отклонение темп. от заданной:");
     if (kod >= 89)
         return tekst;
-    if (typSterownika == QLatin1String("hls-500"))
+    if (typSterownika == kTypeHls500)
         return QStringLiteral("ERROR-") + tekst;
     return QStringLiteral("ERROR-%1 %2").arg(kod + 1).arg(tekst);
 }

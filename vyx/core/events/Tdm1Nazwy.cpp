@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
@@ -26,7 +27,7 @@ void otworz(db::Query& q, const QVariantList& wartosci)
 
 QString DomyslnaNazwaKroku(int krok, const QString& typSterownika)
 {
-    if (typSterownika != QLatin1String("tks2100") && typSterownika != QLatin1String("kon-vq"))
+    if (typSterownika != kTypeTks2100 && typSterownika != kTypeKonVq)
         return {};
     static const QStringList nazwy{QStringLiteral("ОСАДКА"),     QStringLiteral("СУШКА 1"),     QStringLiteral("СУШКА 2"),
                                    QStringLiteral("КОПЧЕНИЕ 1"), QStringLiteral("КОПЧЕНИЕ 2"),  QStringLiteral("КОПЧЕНИЕ 3"),
@@ -100,18 +101,15 @@ QString Tdm1Nazwy::NazwaProgramuKrotko(int idLogger, int program, int idProces)
 
 QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int idProces, bool mycie, int idData)
 {
-    if (mycie && typ != QLatin1String("qvex700"))
+    if (mycie && typ != kTypeQvex700)
         return kMycie;
-    static const QStringList zeSlownikiem{QStringLiteral("qvex700"), QStringLiteral("vrl-500"), QStringLiteral("kon-vq"),
-                                          QStringLiteral("kon-vq-q500"), QStringLiteral("belora"), QStringLiteral("qvx1000"),
-                                          QStringLiteral("hls2000"), QStringLiteral("ziz-500"), QStringLiteral("hls-500"),
-                                          QStringLiteral("hlsmas"), QStringLiteral("tks2100")};
+    const bool zeSlownikiem = isHlsFamily(typ) || isOneOf(typ, {kTypeQvex700, kTypeTks2100});
     QString nazwa;
-    if (!zeSlownikiem.contains(typ)) {
+    if (!zeSlownikiem) {
         nazwa = DomyslnaNazwaKroku(krok, typ).trimmed();
     } else {
         db::Query q(m_dm.IBTransactionGet);
-        if (typ == QLatin1String("qvex700")) {
+        if (typ == kTypeQvex700) {
             q.setSql(QStringLiteral(
                 "select FIRST 1 NAZWA_PROG from NAZWY_KROKOW where (ID_LOGGER = :ID and ID_PROCES = :P and "
                 "NR_PROGRAMU = :NR and ID_DATA <= :D) or ((ID_PROCES = 0 or ID_PROCES is null) and ID_LOGGER = :ID2 "
@@ -123,7 +121,7 @@ QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int id
         }
         if (!q.isEmpty())
             nazwa = q.field(0).toString().trimmed();
-        if (nazwa.isEmpty() && (typ == QLatin1String("tks2100") || typ == QLatin1String("kon-vq")))
+        if (nazwa.isEmpty() && (typ == kTypeTks2100 || typ == kTypeKonVq))
             nazwa = DomyslnaNazwaKroku(krok, typ).trimmed();
     }
     return nazwa.isEmpty() ? QStringLiteral(" ") : nazwa;

@@ -6,7 +6,7 @@ class Tdm1;
 
 namespace vyx {
 
-// The built-in step names of "tks2100" and "kon-vq" (steps 1..12); empty otherwise.
+// The built-in step names of kTypeTks2100 and kTypeKonVq (steps 1..12); empty otherwise.
 QString DomyslnaNazwaKroku(int krok, const QString& typSterownika);
 
 // The name dictionaries the live views and the process list look up: program, step,

@@ -2,6 +2,7 @@
 
 #include "vyx/core/store/ProcessStore.h"
 
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/store/StoreValues.h"
 
@@ -123,7 +124,7 @@ std::optional<StoredProcess> ProcessStore::newestByNumber(int idLogger, int cont
 int ProcessStore::ZnajdzOtwartyProces(int idLogger, int controllerProcNr, const QString& deviceType, double time)
 {
     try {
-        const auto p = newestByNumber(idLogger, controllerProcNr, !isTerminalType(deviceType));
+        const auto p = newestByNumber(idLogger, controllerProcNr, !vyx::isTerminal(deviceType));
         return p ? chooseOpenProcess(deviceType, *p, time, m_side) : -1;
     } catch (const db::Error& e) {
         statementFailed(kNewestByNumber, e.message());

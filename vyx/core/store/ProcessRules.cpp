@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/store/StoreValues.h"
 
 namespace store {
@@ -37,12 +38,6 @@ int intOf(const QByteArray& bytes, int offset, int size)
 
 qint64 msOf(double serial) { return qint64(std::llround(serial * double(kMsPerDay))); }
 
-bool isTerminalType(const QString& deviceType)
-{
-    return deviceType == QLatin1String("fyn120") || deviceType == QLatin1String("kev120")
-           || deviceType == QLatin1String("rav120");
-}
-
 int openProcessDays(StoreSide side) { return side == StoreSide::Thread ? 15 : 5; }
 
 namespace {
@@ -66,7 +61,7 @@ int chooseOpenProcess(const QString& deviceType, const StoredProcess& row, doubl
 {
     if (row.idProces == 0)
         return -1;
-    if (isTerminalType(deviceType))
+    if (vyx::isTerminal(deviceType))
         return row.endSet ? -1 : row.idProces;
     return chooseByTime(row, time, openProcessDays(side));
 }

@@ -29,9 +29,6 @@ qint64 msOf(double serial);
 
 // --- Headers --------------------------------------------------------------------------
 
-// The terminals ("fyn120", "kev120", "rav120") keep a process open until END_DT is set.
-bool isTerminalType(const QString& deviceType);
-
 // Open process of a controller: the newest stored row with the controller's process number.
 struct StoredProcess {
     int idProces = 0;
@@ -41,7 +38,8 @@ struct StoredProcess {
 };
 // Days a process may have started before the time and still be taken (15 thread, 5 main).
 int openProcessDays(StoreSide side);
-// ZnajdzOtwartyProces: the row's key or -1.
+// ZnajdzOtwartyProces: the row's key or -1. A terminal (vyx::isTerminal) keeps its process
+// open until END_DT is set.
 int chooseOpenProcess(const QString& deviceType, const StoredProcess& row, double time, StoreSide side);
 // ZnajdzProcesPoNumerze: the same time rule, 15 days on both sides.
 int chooseProcessByNumber(const StoredProcess& row, double time);

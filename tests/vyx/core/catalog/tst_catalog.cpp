@@ -33,6 +33,8 @@ private slots:
     void setupGridRows_data();
     void setupGridRows();
     void rowOutsideTableIsZeroed();
+    void families_data();
+    void families();
 
     // Text routines
     void monthName_data();
@@ -246,6 +248,67 @@ void TestCatalog::rowOutsideTableIsZeroed()
     }
     QCOMPARE(WierszUrzadzenia(QStringLiteral("QVEX700")).ostatniIndeksLogu, 131071);
     QCOMPARE(LiczbaNazwSetup(27), 0);
+}
+
+// Every catalogue code (by row) against every family; the families compare exactly.
+void TestCatalog::families_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<bool>("hls");
+    QTest::addColumn<bool>("hlsDirect");
+    QTest::addColumn<bool>("behindVq02");
+    QTest::addColumn<bool>("hlsLogPages");
+    QTest::addColumn<bool>("tks026");
+    QTest::addColumn<bool>("tks2100");
+    QTest::addColumn<bool>("tks050");
+    QTest::newRow("tks150") << 0 << "tks150" << false << false << false << false << false << false << true << false;
+    QTest::newRow("tks2100") << 1 << "tks2100" << false << false << false << false << false << false << true << false;
+    QTest::newRow("tks3021") << 2 << "tks3021" << false << false << false << false << false << false << false << false;
+    QTest::newRow("zel401") << 3 << "zel401" << false << false << false << false << false << false << false << false;
+    QTest::newRow("vuv2348") << 4 << "vuv2348" << false << false << false << false << false << false << false << false;
+    QTest::newRow("tks051n") << 5 << "tks051n" << false << false << false << false << false << false << false << true;
+    QTest::newRow("tks106n") << 6 << "tks106n" << false << false << false << false << false << false << true << false;
+    QTest::newRow("tk700sab") << 7 << "tk700sab" << false << false << false << false << false << false << false << false;
+    QTest::newRow("tks050n") << 8 << "tks050n" << false << false << false << false << false << false << false << true;
+    QTest::newRow("tkr023") << 9 << "tkr023" << false << false << false << false << false << false << false << false;
+    QTest::newRow("tks026") << 10 << "tks026" << false << false << false << false << false << true << false << false;
+    QTest::newRow("kev120") << 11 << "kev120" << true << false << false << false << false << false << false << false;
+    QTest::newRow("hls2000") << 12 << "hls2000" << false << true << true << false << true << false << false << false;
+    QTest::newRow("hlsmas") << 13 << "hlsmas" << false << true << true << false << true << false << false << false;
+    QTest::newRow("belora") << 14 << "belora" << false << true << true << false << true << false << false << false;
+    QTest::newRow("rav120") << 15 << "rav120" << true << false << false << false << false << false << false << false;
+    QTest::newRow("fyn120") << 16 << "fyn120" << true << false << false << false << false << false << false << false;
+    QTest::newRow("hls-500") << 17 << "hls-500" << false << true << true << false << true << false << false << false;
+    QTest::newRow("ziz-500") << 18 << "ziz-500" << false << true << true << false << true << false << false << false;
+    QTest::newRow("vrl-500") << 19 << "vrl-500" << false << true << true << false << true << false << false << false;
+    QTest::newRow("prek-50") << 20 << "prek-50" << false << false << false << false << false << false << false << false;
+    QTest::newRow("kon-vq") << 21 << "kon-vq" << false << true << false << true << true << false << false << false;
+    QTest::newRow("licz--") << 22 << "licz--" << false << false << false << false << false << false << false << false;
+    QTest::newRow("qvx1000") << 23 << "qvx1000" << false << true << true << false << true << false << false << false;
+    QTest::newRow("qvex700") << 24 << "qvex700" << false << false << false << false << false << false << false << false;
+    QTest::newRow("kon-vq-q500") << 25 << "kon-vq-q500" << false << true << false << true << false << false << false << false;
+    QTest::newRow("vq-026") << 26 << "vq-026" << false << false << false << true << true << true << false << false;
+    QTest::newRow("upper case") << -1 << "KEV120" << false << false << false << false << false << false << false << false;
+    QTest::newRow("HLS upper case") << -1 << "HLS2000" << false << false << false << false << false << false << false << false;
+    QTest::newRow("empty") << -1 << "" << false << false << false << false << false << false << false << false;
+}
+
+void TestCatalog::families()
+{
+    QFETCH(int, row);
+    QFETCH(QString, code);
+    if (row >= 0)
+        QCOMPARE(WierszUrzadzenia(row).kod, code);
+    QTEST(isTerminal(code), "terminal");
+    QTEST(isHlsFamily(code), "hls");
+    QTEST(isHlsDirect(code), "hlsDirect");
+    QTEST(isBehindVq02(code), "behindVq02");
+    QTEST(readsHlsLogPages(code), "hlsLogPages");
+    QTEST(isTks026(code), "tks026");
+    QTEST(isTks2100Family(code), "tks2100");
+    QTEST(isTks050Family(code), "tks050");
 }
 
 // ---------------------------------------------------------------- text routines
