@@ -58,16 +58,16 @@ struct HlsStatus {
     int setHours = 0;
     int setMinutes = 0;
     int setTemperature = 0;      // whole degrees
-    int setCoreTemperature = 0;  // whole degrees ("vrl-500": the logged value)
+    int setCoreTemperature = 0;  // whole degrees (kTypeVrl500: the logged value)
     int setHumidity = 0;
     quint8 flags = 0;             // bit 5: the process ends
     std::optional<int> operatorNumber;  // only in records of 20 bytes or more
-    // "belora", records of 40 bytes or more: the step name to look up (the text
+    // kTypeBelora, records of 40 bytes or more: the step name to look up (the text
     // after the first blank when the text before it is a number).
     std::optional<QString> stepName;
-    // "vrl-500": the two values of bytes 20 and 21, as identifiers 1 and 2.
+    // kTypeVrl500: the two values of bytes 20 and 21, as identifiers 1 and 2.
     std::optional<std::array<QString, 2>> vrlIdentifiers;
-    // "belora", "kon-vq", "vq-026": no measurement can follow this record on
+    // kTypeBelora, kTypeKonVq, kTypeVq026: no measurement can follow this record on
     // the page, so the last measurement is repeated one second later.
     bool repeatLastSample = false;
     bool endsProcess() const { return flags & 0x20; }
@@ -100,7 +100,7 @@ struct HlsMeasurement {
     int counter1 = kNoCounter;
     int counter2 = kNoCounter;
     int humidity = kNoHumidity;
-    bool extended = false;  // "vq-026": the four values below are valid
+    bool extended = false;  // kTypeVq026: the four values below are valid
     int phase = 0;
     int phaseTime1 = kNoPhaseTime;
     int phaseTime2 = kNoPhaseTime;
