@@ -39,10 +39,10 @@ bool trybDebug() { return vyx::processSettings().debugMode(); }
 
 QString teraz() { return text::DataCzasTekst(QDateTime::currentDateTime()); }
 
-int biezace(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param, int dlugosc,
-            bool (*dekoder)(const QByteArray&, TOdczyty&), bool sladDebug = false)
+int biezace(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param, int dlugosc,
+            bool (*dekoder)(const QByteArray&, bus::TOdczyty&), bool sladDebug = false)
 {
-    o = TOdczyty{};
+    o = bus::TOdczyty{};
     QByteArray odp;
     const QByteArray zapytanie = Zapytanie(adres, 'F', 0x00);
     const bool debug = sladDebug && trybDebug();
@@ -82,19 +82,21 @@ void DekodujIdentyfikatory(const QByteArray& odpowiedz, int poczatek, vyx::TDane
 
 namespace proba {
 
-int CzytajBiezaceHLS2000(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
+int CzytajBiezaceHLS2000(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
 {
-    return biezace(kom, o, adres, param, kDlugoscBiezacychHLS, DekodujBiezaceHLS2000, true);
+    return biezace(
+        kom, o, adres, param, bus::kDlugoscBiezacychHLS,
+        [](const QByteArray& odp, bus::TOdczyty& od) { return bus::DekodujBiezaceHLS2000(odp, od); }, true);
 }
 
-int CzytajBiezaceVRL500(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
+int CzytajBiezaceVRL500(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
 {
-    return biezace(kom, o, adres, param, kDlugoscBiezacychHLS, DekodujBiezaceVRL500);
+    return biezace(kom, o, adres, param, bus::kDlugoscBiezacychHLS, bus::DekodujBiezaceVRL500);
 }
 
-int CzytajBiezaceTKR023(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
+int CzytajBiezaceTKR023(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
 {
-    return biezace(kom, o, adres, param, kDlugoscBiezacychTKR023, DekodujBiezaceTKR023);
+    return biezace(kom, o, adres, param, bus::kDlugoscBiezacychTKR023, bus::DekodujBiezaceTKR023);
 }
 
 int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t adres, const TParamTrans& param)
@@ -221,17 +223,17 @@ int CzytajIdentyfikacjePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::ui
 
 }  // namespace proba
 
-int CzytajBiezaceHLS2000(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param)
+int CzytajBiezaceHLS2000(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param)
 {
     return WykonajStandardowo(kom, [&] { return proba::CzytajBiezaceHLS2000(kom, o, adres, param); });
 }
 
-int CzytajBiezaceVRL500(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param)
+int CzytajBiezaceVRL500(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param)
 {
     return WykonajStandardowo(kom, [&] { return proba::CzytajBiezaceVRL500(kom, o, adres, param); });
 }
 
-int CzytajBiezaceTKR023(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param)
+int CzytajBiezaceTKR023(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param)
 {
     return WykonajStandardowo(kom, [&] { return proba::CzytajBiezaceTKR023(kom, o, adres, param); });
 }

@@ -84,7 +84,7 @@ bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TPara
     QElapsedTimer zegar;
     zegar.start();
     while (true) {
-        TOdczyty o;
+        bus::TOdczyty o;
         if (CzytajBiezaceHLS2000(kom, o, adres, param) == 0 && o.JestOdpowiedzPanela)
             return true;
         if (zegar.elapsed() >= limitMs)

@@ -9,7 +9,7 @@
 
 namespace {
 
-QDateTime czasZOdczytow(const TOdczyty& o, const QDateTime& poprzedni)
+QDateTime czasZOdczytow(const bus::TOdczyty& o, const QDateTime& poprzedni)
 {
     const QDate data(o.rok, o.miesiac, o.dzien);
     if (!data.isValid() || !QTime::isValid(o.godzina, o.minuta, o.sekunda))
@@ -41,14 +41,14 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
     try {
         if (TypJedenZ(typ, {"vq-026", "kon-vq", "kon-vq-q500", "vrl-500", "belora", "ziz-500", "hls-500", "qvx1000",
                             "hls2000", "hlsmas"})) {
-            TOdczyty o;
+            bus::TOdczyty o;
             wynik = CzytajBiezaceHLS2000(kom, o, adres, p);
             if (wynik == 0) {
                 czas = czasZOdczytow(o, czas);
                 pracuje = (o.stan1 & 0x04) != 0;
             }
         } else if (typ == QLatin1String("tkr023")) {
-            TOdczyty o;
+            bus::TOdczyty o;
             wynik = CzytajBiezaceTKR023(kom, o, adres, p);
             if (wynik == 0) {
                 czas = czasZOdczytow(o, czas);
