@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
+#include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 #include "common/text/TextUtils.h"
 #include "vyx/comm/BiezaceDekodery.h"
@@ -104,7 +105,7 @@ int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t 
     QByteArray odp;
     const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x04), odp, 9, param);
     if (wynik == 0)
-        licznik = BajtOdpowiedzi(odp, 5) * 256 + BajtOdpowiedzi(odp, 6);
+        licznik = bus::getU16Be(odp, 5);
     return wynik;
 }
 
@@ -136,7 +137,7 @@ int CzytajIdentyfikatorCyfrowy(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::ui
         return wynik;
     QString id;
     for (int i = 1; i <= 8; ++i)
-        id.append(QChar((BajtOdpowiedzi(odp, 4 + i) + '0') & 0xFF));
+        id.append(QChar((bus::getU8(odp, 4 + i) + '0') & 0xFF));
     d.Identyfikatory[0] = id;
     return 0;
 }
@@ -293,7 +294,7 @@ int CzytajStronePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, int numer, std
         if (ostatni != 0)
             return ostatni;
         // An empty first record: the controller has not filled the page yet; ask again.
-        const int pierwszy = BajtOdpowiedzi(odpowiedz, 9);
+        const int pierwszy = bus::getU8(odpowiedz, 9);
         return pierwszy == 0x00 || pierwszy == 0xFF ? -1 : 0;
     });
     return wynik == -1 ? 0 : wynik;

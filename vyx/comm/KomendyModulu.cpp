@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include "common/bus/ByteToolkit.h"
 #include "common/platform/Waits.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/ProceduraKomendy.h"
@@ -28,7 +29,7 @@ int ModulWyslijBlok(TFkomunikacja& kom, const QByteArray& blok, bool odczyt, std
     const int wynik = Wymiana(kom, Zapytanie(adres, 'G', 0x09, blok), odp, kDlugoscPotwierdzeniaModulu, param);
     if (wynik != 0 || !odczyt)
         return wynik;
-    return BajtOdpowiedzi(odp, 1) == 'G' && BajtOdpowiedzi(odp, 2) == 0x09 ? 0 : 7;
+    return bus::getU8(odp, 1) == 'G' && bus::getU8(odp, 2) == 0x09 ? 0 : 7;
 }
 
 int ModulOdbierz(TFkomunikacja& kom, QByteArray& odpowiedz, int dlugoscOdpowiedzi, std::uint8_t adres,
@@ -63,7 +64,7 @@ int ModulOdbierzOdpowiedz(TFkomunikacja& kom, int dlugosc, std::uint8_t adres, T
         const int wynik = proba::ModulOdbierz(kom, odp, dlugosc + 7, adres, param);
         if (wynik != 0)
             return wynik;
-        return BajtOdpowiedzi(odp, 1) == 'F' ? 0 : 7;
+        return bus::getU8(odp, 1) == 'F' ? 0 : 7;
     });
 }
 
