@@ -17,8 +17,7 @@ namespace {
 QByteArray numer16(int n)
 {
     QByteArray b;
-    b.append(static_cast<char>((n >> 8) & 0xFF));
-    b.append(static_cast<char>(n & 0xFF));
+    bus::appendU16Be(b, static_cast<quint16>(n));
     return b;
 }
 
@@ -182,8 +181,7 @@ int CzytajStroneQVEX700(TFkomunikacja& kom, QByteArray& strona, int adresRekordu
     pierwszyRekord = -1;
     const int blok = adresRekordu / 32;
     QByteArray dane;
-    dane.append(static_cast<char>(blok & 0xFF));
-    dane.append(static_cast<char>((blok >> 8) & 0xFF));
+    bus::appendU16Le(dane, static_cast<quint16>(blok));
     QByteArray odp;
     const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x05, dane), odp, 1031, param);
     if (wynik != 0)

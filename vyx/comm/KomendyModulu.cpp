@@ -14,8 +14,7 @@ QByteArray BlokWewnetrzny(char litera, std::uint8_t identyfikator, const QByteAr
     QByteArray b;
     b.append(litera);
     b.append(static_cast<char>(identyfikator));
-    b.append(static_cast<char>((dlugosc >> 8) & 0xFF));
-    b.append(static_cast<char>(dlugosc & 0xFF));
+    bus::appendU16Be(b, static_cast<quint16>(dlugosc));
     b.append(dane);
     return b;
 }
