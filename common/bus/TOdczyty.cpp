@@ -11,15 +11,21 @@ double dziesiate(const QByteArray& b, int i)
     return getI16Be(b, i) / 10.0;
 }
 
+// The controller's clock: year (from 2000), month, day, hour, minute, second from byte i on.
+void zegar(const QByteArray& b, int i, TOdczyty& o)
+{
+    o.rok = getU8(b, i) + 2000;
+    o.miesiac = getU8(b, i + 1);
+    o.dzien = getU8(b, i + 2);
+    o.godzina = getU8(b, i + 3);
+    o.minuta = getU8(b, i + 4);
+    o.sekunda = getU8(b, i + 5);
+}
+
 // The part of the layout the HLS family and the "vrl-500" share.
 void wspolneHLS(const QByteArray& b, TOdczyty& o, const HlsReadingOptions& opcje = {})
 {
-    o.rok = getU8(b, 5) + 2000;
-    o.miesiac = getU8(b, 6);
-    o.dzien = getU8(b, 7);
-    o.godzina = getU8(b, 8);
-    o.minuta = getU8(b, 9);
-    o.sekunda = getU8(b, 10);
+    zegar(b, 5, o);
     o.TempKom = dziesiate(b, 11);
     o.wilgoc = getU8(b, 15);
     o.jednTemp = getU8(b, 16);
@@ -100,12 +106,7 @@ bool DekodujBiezaceTKR023(const QByteArray& b, TOdczyty& o)
     o.TempKom = komora == -3000 ? TOdczyty::kBrakTemperatury : komora / 10.0;
     const int baton = getI16Be(b, 7);
     o.TempBat = baton < 0 ? TOdczyty::kBrakKanalu : baton;
-    o.rok = getU8(b, 9) + 2000;
-    o.miesiac = getU8(b, 10);
-    o.dzien = getU8(b, 11);
-    o.godzina = getU8(b, 12);
-    o.minuta = getU8(b, 13);
-    o.sekunda = getU8(b, 14);
+    zegar(b, 9, o);
     o.nr_prog = getU8(b, 15);
     o.nr_cykl = getU8(b, 16);
     o.nr_krok = getU8(b, 17);
