@@ -1,32 +1,9 @@
 #include "configurators/VqRecords.h"
 
+#include "common/bus/ByteToolkit.h"
 #include "common/bus/Frame.h"
 
 namespace vq02 {
-namespace {
-
-std::uint8_t byteAt(const QByteArray& data, int offset)
-{
-    return static_cast<std::uint8_t>(data.at(offset));
-}
-
-std::uint16_t beWord(const QByteArray& data, int offset)
-{
-    return static_cast<std::uint16_t>((byteAt(data, offset) << 8) | byteAt(data, offset + 1));
-}
-
-std::int16_t beSignedWord(const QByteArray& data, int offset)
-{
-    return static_cast<std::int16_t>(beWord(data, offset));
-}
-
-void appendBeWord(QByteArray& out, std::uint16_t value)
-{
-    out.append(static_cast<char>(value >> 8));
-    out.append(static_cast<char>(value & 0xFF));
-}
-
-}  // namespace
 
 std::uint8_t converterBaudCode(int baudRate)
 {
@@ -53,16 +30,16 @@ bool unpackInfo(const QByteArray& data, TVQ_info& info)
     info = TVQ_info{};
     if (data.size() != TVQ_info::kWireSize)
         return false;
-    info.czasProbkowania = beWord(data, 0);
-    info.czestRejestracji = beWord(data, 2);
-    info.licznikProcesow = beWord(data, 4);
-    info.StronaOdczyt = beWord(data, 6);
-    info.StronaZapis = beWord(data, 8);
-    info.adresPc = byteAt(data, 10);
-    info.adres = byteAt(data, 11);
-    info.kompilator = beWord(data, 12);
-    info.build = beWord(data, 14);
-    info.soft = byteAt(data, 16);
+    info.czasProbkowania = bus::getU16Be(data, 0);
+    info.czestRejestracji = bus::getU16Be(data, 2);
+    info.licznikProcesow = bus::getU16Be(data, 4);
+    info.StronaOdczyt = bus::getU16Be(data, 6);
+    info.StronaZapis = bus::getU16Be(data, 8);
+    info.adresPc = bus::getU8(data, 10);
+    info.adres = bus::getU8(data, 11);
+    info.kompilator = bus::getU16Be(data, 12);
+    info.build = bus::getU16Be(data, 14);
+    info.soft = bus::getU8(data, 16);
     return true;
 }
 
@@ -81,8 +58,8 @@ QByteArray packSettings(const TVQ_settings& settings)
 QByteArray packLogPeriods(const TVQ_logSetting& settings)
 {
     QByteArray out;
-    appendBeWord(out, settings.sampleFreq);
-    appendBeWord(out, settings.loggingFreq);
+    bus::appendU16Be(out, settings.sampleFreq);
+    bus::appendU16Be(out, settings.loggingFreq);
     return out;
 }
 
@@ -106,39 +83,36 @@ VyxTestDecoding unpackVyxTest(const QByteArray& data, TVQ_vyxTest& record)
     record = TVQ_vyxTest{};
     record.DataTest = dataTest;
 
-    record.y = byteAt(data, 0);
-    record.m = byteAt(data, 1);
-    record.d = byteAt(data, 2);
-    record.h = byteAt(data, 3);
-    record.mi = byteAt(data, 4);
-    record.se = byteAt(data, 5);
-    record.ChamberT = beSignedWord(data, 6);
-    record.CoreT = beSignedWord(data, 8);
-    record.Humidity = byteAt(data, 10);
-    record.unitTemp = byteAt(data, 11);
-    record.PageDF = beWord(data, 12);
-    record.PagePC = beWord(data, 14);
-    record.LoggingMmin = byteAt(data, 16);
-    record.BLRstatus = byteAt(data, 17);
-    record.rezerwa = beWord(data, 18);
-    record.ProgramNr = byteAt(data, 20);
-    record.CycleNr = byteAt(data, 21);
-    record.StepNr = byteAt(data, 22);
-    record.CycleSetTimeH = byteAt(data, 23);
-    record.CycleSetTimeM = byteAt(data, 24);
-    record.setChamber = beSignedWord(data, 25);
-    record.setCore = beSignedWord(data, 27);
-    record.setHumidityMinX = byteAt(data, 29);
-    record.setDelta = byteAt(data, 30);
-    record.CycleTimeH = byteAt(data, 31);
-    record.CycleTimeM = byteAt(data, 32);
-    record.CycleTimeS = byteAt(data, 33);
-    record.przekazniki = static_cast<std::uint32_t>(byteAt(data, 34))
-        | (static_cast<std::uint32_t>(byteAt(data, 35)) << 8)
-        | (static_cast<std::uint32_t>(byteAt(data, 36)) << 16)
-        | (static_cast<std::uint32_t>(byteAt(data, 37)) << 24);
-    record.setHumidityAdMax = byteAt(data, 38);
-    record.setHumidityAdMin = byteAt(data, 39);
+    record.y = bus::getU8(data, 0);
+    record.m = bus::getU8(data, 1);
+    record.d = bus::getU8(data, 2);
+    record.h = bus::getU8(data, 3);
+    record.mi = bus::getU8(data, 4);
+    record.se = bus::getU8(data, 5);
+    record.ChamberT = bus::getI16Be(data, 6);
+    record.CoreT = bus::getI16Be(data, 8);
+    record.Humidity = bus::getU8(data, 10);
+    record.unitTemp = bus::getU8(data, 11);
+    record.PageDF = bus::getU16Be(data, 12);
+    record.PagePC = bus::getU16Be(data, 14);
+    record.LoggingMmin = bus::getU8(data, 16);
+    record.BLRstatus = bus::getU8(data, 17);
+    record.rezerwa = bus::getU16Be(data, 18);
+    record.ProgramNr = bus::getU8(data, 20);
+    record.CycleNr = bus::getU8(data, 21);
+    record.StepNr = bus::getU8(data, 22);
+    record.CycleSetTimeH = bus::getU8(data, 23);
+    record.CycleSetTimeM = bus::getU8(data, 24);
+    record.setChamber = bus::getI16Be(data, 25);
+    record.setCore = bus::getI16Be(data, 27);
+    record.setHumidityMinX = bus::getU8(data, 29);
+    record.setDelta = bus::getU8(data, 30);
+    record.CycleTimeH = bus::getU8(data, 31);
+    record.CycleTimeM = bus::getU8(data, 32);
+    record.CycleTimeS = bus::getU8(data, 33);
+    record.przekazniki = bus::getU32Le(data, 34);
+    record.setHumidityAdMax = bus::getU8(data, 38);
+    record.setHumidityAdMin = bus::getU8(data, 39);
     record.rezerwa1 = data.mid(40, 17);
 
     const QDate date(2000 + record.y, record.m, record.d);

@@ -1,9 +1,9 @@
 #include "setup/app/SetupControllerLink.h"
 
+#include "common/bus/TOdczyty.h"
 #include "setup/link/bus/DataFlashCommands.h"
 #include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupHelpers.h"
-#include "setup/link/bus/SetupReadings.h"
 
 namespace setup {
 
@@ -27,7 +27,7 @@ int SetupControllerLink::testConnection(const ConnectionSettings& connection, bo
 {
     const setuplink::SetupConnection c = connectionValues(connection);
     if (moduleLink) {
-        setuplink::TOdczyty readings;
+        bus::TOdczyty readings;
         return m_commands.CzytajBiezace(readings, c.adres, c.param);
     }
     setuplink::MenuInfo info;

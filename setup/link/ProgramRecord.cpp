@@ -44,13 +44,13 @@ TProgramProj TProgramProj::unpack(const QByteArray& b, int off, int stepCapacity
     TProgramProj p;
     p.raw = b.mid(off, sizeFor(stepCapacity));
     const QByteArray& r = p.raw;
-    p.name = getShortString(r, 0, NameMax);
+    p.name = bus::getShortString(r, 0, NameMax);
     p.steps.reserve(stepCapacity);
     for (int i = 0; i < stepCapacity; ++i)
         p.steps.append(TKrokProj::unpack(r, StepsOffset + i * TKrokProj::Size));
-    p.number = getI32(r, numberOffset(stepCapacity));
+    p.number = bus::getI32Le(r, numberOffset(stepCapacity));
     if (const int at = stepCountOffset(stepCapacity); at >= 0)
-        p.stepCount = getI32(r, at);
+        p.stepCount = bus::getI32Le(r, at);
     return p;
 }
 
@@ -68,12 +68,12 @@ QByteArray TProgramProj::pack() const
 {
     const int capacity = stepCapacity();
     QByteArray r = imageOrZeros(raw, sizeFor(capacity));
-    putShortString(r, 0, NameMax, name);
+    bus::putShortString(r, 0, NameMax, name);
     for (int i = 0; i < capacity; ++i)
         steps[i].packInto(r, StepsOffset + i * TKrokProj::Size);
-    putI32(r, numberOffset(capacity), number);
+    bus::putI32Le(r, numberOffset(capacity), number);
     if (const int at = stepCountOffset(capacity); at >= 0)
-        putI32(r, at, stepCount);
+        bus::putI32Le(r, at, stepCount);
     return r;
 }
 

@@ -31,7 +31,7 @@ TProjekt TProjekt::unpack(const QByteArray& bytes, const ProjectLayout& l)
     TProjekt p;
     p.image = bytes.left(l.size);
     const QByteArray& b = p.image;
-    p.title = getShortString(b, 0, ProjectLayout::TitleMax);
+    p.title = bus::getShortString(b, 0, ProjectLayout::TitleMax);
     p.programs.reserve(ProjectLayout::ProgramSlots);
     for (int i = 0; i < ProjectLayout::ProgramSlots; ++i)
         p.programs.append(TProgramProj::unpack(b, ProjectLayout::ProgramsOffset + i * l.programSize(), l.stepsPerProgram));
@@ -42,9 +42,9 @@ TProjekt TProjekt::unpack(const QByteArray& bytes, const ProjectLayout& l)
     p.specialStates = unpackList<TStanSpecProj>(b, l.specialStates, l.specialStateCount);
     p.alarms = unpackList<TAlarmProj>(b, l.alarms, ProjectLayout::AlarmCount);
     for (int i = 0; i < ProjectLayout::InputTypeCount; ++i)
-        p.inputTypes[i] = getI32(b, l.inputTypes + 4 * i);
+        p.inputTypes[i] = bus::getI32Le(b, l.inputTypes + 4 * i);
     for (int i = 0; i < ProjectLayout::SetupWords; ++i)
-        p.setupBlock[i] = getI16(b, l.setupBlock + 2 * i);
+        p.setupBlock[i] = bus::getI16Le(b, l.setupBlock + 2 * i);
     if (l.hasAnalogOutputs())
         p.analogOutputs = unpackList<TWyjscieAnalogoweProj>(b, l.analogOutputs, ProjectLayout::AnalogOutputCount);
     return p;
@@ -58,7 +58,7 @@ TProjekt TProjekt::blank(const ProjectLayout& layout)
 QByteArray TProjekt::pack(const ProjectLayout& l) const
 {
     QByteArray b = imageOrZeros(image, l.size);
-    putShortString(b, 0, ProjectLayout::TitleMax, title);
+    bus::putShortString(b, 0, ProjectLayout::TitleMax, title);
     for (int i = 0; i < ProjectLayout::ProgramSlots && i < programs.size(); ++i) {
         Q_ASSERT(programs[i].stepCapacity() == l.stepsPerProgram);
         programs[i].packInto(b, ProjectLayout::ProgramsOffset + i * l.programSize());
@@ -71,9 +71,9 @@ QByteArray TProjekt::pack(const ProjectLayout& l) const
     packList(b, l.specialStates, specialStates, l.specialStateCount);
     packList(b, l.alarms, alarms, ProjectLayout::AlarmCount);
     for (int i = 0; i < ProjectLayout::InputTypeCount; ++i)
-        putI32(b, l.inputTypes + 4 * i, inputTypes[i]);
+        bus::putI32Le(b, l.inputTypes + 4 * i, inputTypes[i]);
     for (int i = 0; i < ProjectLayout::SetupWords; ++i)
-        putI16(b, l.setupBlock + 2 * i, setupBlock[i]);
+        bus::putI16Le(b, l.setupBlock + 2 * i, setupBlock[i]);
     if (l.hasAnalogOutputs())
         packList(b, l.analogOutputs, analogOutputs, ProjectLayout::AnalogOutputCount);
     return b;
@@ -128,7 +128,7 @@ void applyNewProjectValues(TProjekt& p, const BuildProfile& build)
             QByteArray r = imageOrZeros(step.raw, TKrokProj::Size);
             r.replace(4, 36, QByteArray(36, '\0'));
             r.replace(72, 8, QByteArray(8, '\0'));
-            putI32(r, 0, build.noProcessNumber);
+            bus::putI32Le(r, 0, build.noProcessNumber);
             step = TKrokProj::unpack(r, 0);
         }
     }

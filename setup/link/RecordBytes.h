@@ -5,30 +5,12 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-// Little-endian field access for the setup tool's fixed-size binary records.
-// Every record is packed and unpacked field by field; bytes a record does not
-// interpret are carried over from the image it was read from.
+#include "common/bus/ByteToolkit.h"
+
+// Field access for the setup tool's fixed-size binary records, little-endian,
+// through the byte toolkit. Every record is packed and unpacked field by field;
+// bytes a record does not interpret are carried over from the image it was read from.
 namespace setup::bytes {
-
-quint8 getU8(const QByteArray& b, int off);
-qint16 getI16(const QByteArray& b, int off);
-quint16 getU16(const QByteArray& b, int off);
-qint32 getI32(const QByteArray& b, int off);
-double getF64(const QByteArray& b, int off);
-
-void putU8(QByteArray& b, int off, quint8 v);
-void putI16(QByteArray& b, int off, qint16 v);
-void putU16(QByteArray& b, int off, quint16 v);
-void putI32(QByteArray& b, int off, qint32 v);
-void putF64(QByteArray& b, int off, double v);
-
-// Length-prefixed 8-bit text with room for maxLen characters (maxLen + 1 bytes).
-// A length byte above maxLen is read as maxLen characters.
-QByteArray getShortString(const QByteArray& b, int off, int maxLen);
-// Writes the text (cut to maxLen). When the field already holds exactly this
-// text nothing is written, so the undefined bytes after a text survive a
-// round trip, and so does an out-of-range length byte.
-void putShortString(QByteArray& b, int off, int maxLen, const QByteArray& text);
 
 // The record's own image when it has the right size, otherwise zeros.
 QByteArray imageOrZeros(const QByteArray& raw, int size);
@@ -45,12 +27,12 @@ namespace setup::bytes {
 
 struct FieldReader {
     const QByteArray& image;
-    void u8(int off, quint8& v) const { v = getU8(image, off); }
-    void i16(int off, qint16& v) const { v = getI16(image, off); }
-    void u16(int off, quint16& v) const { v = getU16(image, off); }
-    void i32(int off, qint32& v) const { v = getI32(image, off); }
-    void f64(int off, double& v) const { v = getF64(image, off); }
-    void text(int off, int maxLen, QByteArray& v) const { v = getShortString(image, off, maxLen); }
+    void u8(int off, quint8& v) const { v = bus::getU8(image, off); }
+    void i16(int off, qint16& v) const { v = bus::getI16Le(image, off); }
+    void u16(int off, quint16& v) const { v = bus::getU16Le(image, off); }
+    void i32(int off, qint32& v) const { v = bus::getI32Le(image, off); }
+    void f64(int off, double& v) const { v = bus::getF64Le(image, off); }
+    void text(int off, int maxLen, QByteArray& v) const { v = bus::getShortString(image, off, maxLen); }
     template <typename T, std::size_t N>
     void array(int off, int stride, std::array<T, N>& values) const
     {
@@ -66,12 +48,12 @@ private:
 
 struct FieldWriter {
     QByteArray& image;
-    void u8(int off, quint8 v) const { putU8(image, off, v); }
-    void i16(int off, qint16 v) const { putI16(image, off, v); }
-    void u16(int off, quint16 v) const { putU16(image, off, v); }
-    void i32(int off, qint32 v) const { putI32(image, off, v); }
-    void f64(int off, double v) const { putF64(image, off, v); }
-    void text(int off, int maxLen, const QByteArray& v) const { putShortString(image, off, maxLen, v); }
+    void u8(int off, quint8 v) const { bus::putU8(image, off, v); }
+    void i16(int off, qint16 v) const { bus::putI16Le(image, off, v); }
+    void u16(int off, quint16 v) const { bus::putU16Le(image, off, v); }
+    void i32(int off, qint32 v) const { bus::putI32Le(image, off, v); }
+    void f64(int off, double v) const { bus::putF64Le(image, off, v); }
+    void text(int off, int maxLen, const QByteArray& v) const { bus::putShortString(image, off, maxLen, v); }
     template <typename T, std::size_t N>
     void array(int off, int stride, const std::array<T, N>& values) const
     {

@@ -61,7 +61,7 @@ QByteArray packIcons(const RelayIcons& icons)
 {
     QByteArray out(int(icons.size()), '\0');
     for (int i = 0; i < int(icons.size()); ++i)
-        putU8(out, i, icons[i]);
+        bus::putU8(out, i, icons[i]);
     return out;
 }
 
@@ -69,7 +69,7 @@ RelayIcons unpackIcons(const QByteArray& b)
 {
     RelayIcons icons{};
     for (int i = 0; i < int(icons.size()); ++i)
-        icons[i] = getU8(b, i);
+        icons[i] = bus::getU8(b, i);
     return icons;
 }
 

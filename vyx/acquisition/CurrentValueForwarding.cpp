@@ -1,14 +1,10 @@
 #include "vyx/acquisition/CurrentValueForwarding.h"
 
+#include "common/bus/ByteToolkit.h"
+
 namespace vyx {
 
 namespace {
-
-void dopisz16(QByteArray& b, quint16 v)
-{
-    b.append(char(v >> 8));
-    b.append(char(v & 0xFF));
-}
 
 quint16 dziesieciokrotnosc(double v) { return quint16(qint16(qint32(v * 10.0))); }
 
@@ -20,7 +16,7 @@ QByteArray BajtyPrzekazaniaBiezacych(int deviceTypeInt, const TDaneBiezace& d)
     b.append(char(deviceTypeInt & 0xFF));
     const double wartosci[4] = {d.Kanal(1), d.Kanal(2), d.Kanal(3), d.Wilgotnosc};
     for (double v : wartosci)
-        dopisz16(b, d.StatusTransmisji != 0 ? kBrakWartosciPrzekazanej : dziesieciokrotnosc(v));
+        bus::appendU16Be(b, d.StatusTransmisji != 0 ? kBrakWartosciPrzekazanej : dziesieciokrotnosc(v));
     return b;
 }
 

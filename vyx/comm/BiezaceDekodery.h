@@ -3,23 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-#include "vyx/comm/TOdczyty.h"
+#include "common/bus/TOdczyty.h"
 
-// Decoders of the current-values replies, apart from the commands that fetch them,
-// so a recorded reply can be decoded again without a device. Each takes the whole
-// reply frame (byte 0 = the echoed address) as the transaction returned it and
-// fills a cleared record. A reply shorter than its layout leaves the record cleared
-// and gives false; no other check is made (a clock byte of 0 gives month 0).
+// The Prek-50's current-values decoder, apart from the command that fetches it; the
+// HLS family, kTypeVrl500 and TKR 023 replies fill bus::TOdczyty (common/bus/TOdczyty.h).
 
-// HLS family (isHlsFamily) but kTypeVrl500: 64-byte reply.
-bool DekodujBiezaceHLS2000(const QByteArray& odpowiedz, TOdczyty& o);
-// kTypeVrl500: the HLS layout with its own differences, 64-byte reply.
-bool DekodujBiezaceVRL500(const QByteArray& odpowiedz, TOdczyty& o);
-// TKR 023: 62-byte reply.
-bool DekodujBiezaceTKR023(const QByteArray& odpowiedz, TOdczyty& o);
-
-constexpr int kDlugoscBiezacychHLS = 64;
-constexpr int kDlugoscBiezacychTKR023 = 62;
 constexpr int kDlugoscBiezacychPREK50 = 100;
 
 // The day serial of a controller's clock fields, or 0 when they form no valid date and time.

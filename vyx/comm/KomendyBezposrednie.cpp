@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 
+#include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 #include "common/text/TextUtils.h"
 #include "vyx/comm/BiezaceDekodery.h"
@@ -16,8 +17,7 @@ namespace {
 QByteArray numer16(int n)
 {
     QByteArray b;
-    b.append(static_cast<char>((n >> 8) & 0xFF));
-    b.append(static_cast<char>(n & 0xFF));
+    bus::appendU16Be(b, static_cast<quint16>(n));
     return b;
 }
 
@@ -39,10 +39,10 @@ bool trybDebug() { return vyx::processSettings().debugMode(); }
 
 QString teraz() { return text::DataCzasTekst(QDateTime::currentDateTime()); }
 
-int biezace(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param, int dlugosc,
-            bool (*dekoder)(const QByteArray&, TOdczyty&), bool sladDebug = false)
+int biezace(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param, int dlugosc,
+            bool (*dekoder)(const QByteArray&, bus::TOdczyty&), bool sladDebug = false)
 {
-    o = TOdczyty{};
+    o = bus::TOdczyty{};
     QByteArray odp;
     const QByteArray zapytanie = Zapytanie(adres, 'F', 0x00);
     const bool debug = sladDebug && trybDebug();
@@ -82,19 +82,21 @@ void DekodujIdentyfikatory(const QByteArray& odpowiedz, int poczatek, vyx::TDane
 
 namespace proba {
 
-int CzytajBiezaceHLS2000(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
+int CzytajBiezaceHLS2000(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
 {
-    return biezace(kom, o, adres, param, kDlugoscBiezacychHLS, DekodujBiezaceHLS2000, true);
+    return biezace(
+        kom, o, adres, param, bus::kDlugoscBiezacychHLS,
+        [](const QByteArray& odp, bus::TOdczyty& od) { return bus::DekodujBiezaceHLS2000(odp, od); }, true);
 }
 
-int CzytajBiezaceVRL500(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
+int CzytajBiezaceVRL500(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
 {
-    return biezace(kom, o, adres, param, kDlugoscBiezacychHLS, DekodujBiezaceVRL500);
+    return biezace(kom, o, adres, param, bus::kDlugoscBiezacychHLS, bus::DekodujBiezaceVRL500);
 }
 
-int CzytajBiezaceTKR023(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
+int CzytajBiezaceTKR023(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
 {
-    return biezace(kom, o, adres, param, kDlugoscBiezacychTKR023, DekodujBiezaceTKR023);
+    return biezace(kom, o, adres, param, bus::kDlugoscBiezacychTKR023, bus::DekodujBiezaceTKR023);
 }
 
 int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t adres, const TParamTrans& param)
@@ -102,7 +104,7 @@ int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t 
     QByteArray odp;
     const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x04), odp, 9, param);
     if (wynik == 0)
-        licznik = BajtOdpowiedzi(odp, 5) * 256 + BajtOdpowiedzi(odp, 6);
+        licznik = bus::getU16Be(odp, 5);
     return wynik;
 }
 
@@ -134,7 +136,7 @@ int CzytajIdentyfikatorCyfrowy(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::ui
         return wynik;
     QString id;
     for (int i = 1; i <= 8; ++i)
-        id.append(QChar((BajtOdpowiedzi(odp, 4 + i) + '0') & 0xFF));
+        id.append(QChar((bus::getU8(odp, 4 + i) + '0') & 0xFF));
     d.Identyfikatory[0] = id;
     return 0;
 }
@@ -179,8 +181,7 @@ int CzytajStroneQVEX700(TFkomunikacja& kom, QByteArray& strona, int adresRekordu
     pierwszyRekord = -1;
     const int blok = adresRekordu / 32;
     QByteArray dane;
-    dane.append(static_cast<char>(blok & 0xFF));
-    dane.append(static_cast<char>((blok >> 8) & 0xFF));
+    bus::appendU16Le(dane, static_cast<quint16>(blok));
     QByteArray odp;
     const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x05, dane), odp, 1031, param);
     if (wynik != 0)
@@ -221,17 +222,17 @@ int CzytajIdentyfikacjePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::ui
 
 }  // namespace proba
 
-int CzytajBiezaceHLS2000(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param)
+int CzytajBiezaceHLS2000(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param)
 {
     return WykonajStandardowo(kom, [&] { return proba::CzytajBiezaceHLS2000(kom, o, adres, param); });
 }
 
-int CzytajBiezaceVRL500(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param)
+int CzytajBiezaceVRL500(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param)
 {
     return WykonajStandardowo(kom, [&] { return proba::CzytajBiezaceVRL500(kom, o, adres, param); });
 }
 
-int CzytajBiezaceTKR023(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param)
+int CzytajBiezaceTKR023(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param)
 {
     return WykonajStandardowo(kom, [&] { return proba::CzytajBiezaceTKR023(kom, o, adres, param); });
 }
@@ -291,7 +292,7 @@ int CzytajStronePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, int numer, std
         if (ostatni != 0)
             return ostatni;
         // An empty first record: the controller has not filled the page yet; ask again.
-        const int pierwszy = BajtOdpowiedzi(odpowiedz, 9);
+        const int pierwszy = bus::getU8(odpowiedz, 9);
         return pierwszy == 0x00 || pierwszy == 0xFF ? -1 : 0;
     });
     return wynik == -1 ? 0 : wynik;

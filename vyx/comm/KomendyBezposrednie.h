@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 
+#include "common/bus/TOdczyty.h"
 #include "vyx/comm/ControllerPortParams.h"
-#include "vyx/comm/TOdczyty.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
 class TFkomunikacja;
@@ -27,9 +27,9 @@ constexpr int kDlugoscStronyPREK50 = 275;
 constexpr int kRekordyNaStronePREK50 = 24;
 
 namespace proba {
-int CzytajBiezaceHLS2000(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param);
-int CzytajBiezaceVRL500(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param);
-int CzytajBiezaceTKR023(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, const TParamTrans& param);
+int CzytajBiezaceHLS2000(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param);
+int CzytajBiezaceVRL500(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param);
+int CzytajBiezaceTKR023(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param);
 int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t adres, const TParamTrans& param);
 int CzytajOpisTKR023(TFkomunikacja& kom, QByteArray& opis, std::uint8_t adres, const TParamTrans& param);
 int CzytajNazweKrokuBELORA(TFkomunikacja& kom, QByteArray& nazwa, std::uint8_t adres, const TParamTrans& param);
@@ -46,10 +46,10 @@ int CzytajStronePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, int numer, std
 int CzytajIdentyfikacjePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::uint8_t adres, const TParamTrans& param);
 }  // namespace proba
 
-// Current values, decoded by the layouts of BiezaceDekodery.h (64, 64 and 62-byte replies).
-int CzytajBiezaceHLS2000(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param);
-int CzytajBiezaceVRL500(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param);
-int CzytajBiezaceTKR023(TFkomunikacja& kom, TOdczyty& o, std::uint8_t adres, TParamTrans param);
+// Current values, decoded by the layouts of common/bus/TOdczyty.h (64, 64 and 62-byte replies).
+int CzytajBiezaceHLS2000(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param);
+int CzytajBiezaceVRL500(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param);
+int CzytajBiezaceTKR023(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param);
 // TKR 023 counter: reply bytes 5-6, high byte first.
 int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t adres, TParamTrans param);
 // TKR 023 description: the 42 reply bytes 5..46 (also with result 7: letter not 'F').

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 
+#include "common/bus/ByteToolkit.h"
 #include "common/platform/Waits.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/ProceduraKomendy.h"
@@ -13,8 +14,7 @@ QByteArray BlokWewnetrzny(char litera, std::uint8_t identyfikator, const QByteAr
     QByteArray b;
     b.append(litera);
     b.append(static_cast<char>(identyfikator));
-    b.append(static_cast<char>((dlugosc >> 8) & 0xFF));
-    b.append(static_cast<char>(dlugosc & 0xFF));
+    bus::appendU16Be(b, static_cast<quint16>(dlugosc));
     b.append(dane);
     return b;
 }
@@ -28,7 +28,7 @@ int ModulWyslijBlok(TFkomunikacja& kom, const QByteArray& blok, bool odczyt, std
     const int wynik = Wymiana(kom, Zapytanie(adres, 'G', 0x09, blok), odp, kDlugoscPotwierdzeniaModulu, param);
     if (wynik != 0 || !odczyt)
         return wynik;
-    return BajtOdpowiedzi(odp, 1) == 'G' && BajtOdpowiedzi(odp, 2) == 0x09 ? 0 : 7;
+    return bus::getU8(odp, 1) == 'G' && bus::getU8(odp, 2) == 0x09 ? 0 : 7;
 }
 
 int ModulOdbierz(TFkomunikacja& kom, QByteArray& odpowiedz, int dlugoscOdpowiedzi, std::uint8_t adres,
@@ -63,7 +63,7 @@ int ModulOdbierzOdpowiedz(TFkomunikacja& kom, int dlugosc, std::uint8_t adres, T
         const int wynik = proba::ModulOdbierz(kom, odp, dlugosc + 7, adres, param);
         if (wynik != 0)
             return wynik;
-        return BajtOdpowiedzi(odp, 1) == 'F' ? 0 : 7;
+        return bus::getU8(odp, 1) == 'F' ? 0 : 7;
     });
 }
 
@@ -84,7 +84,7 @@ bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TPara
     QElapsedTimer zegar;
     zegar.start();
     while (true) {
-        TOdczyty o;
+        bus::TOdczyty o;
         if (CzytajBiezaceHLS2000(kom, o, adres, param) == 0 && o.JestOdpowiedzPanela)
             return true;
         if (zegar.elapsed() >= limitMs)

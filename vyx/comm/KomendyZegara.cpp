@@ -1,5 +1,6 @@
 #include "vyx/comm/KomendyZegara.h"
 
+#include "common/bus/ByteToolkit.h"
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/ProceduraKomendy.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -26,7 +27,7 @@ int zapisZegara(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param
     const int wynik = Wymiana(kom, Zapytanie(adres, 'G', podkomenda, dane), odp, dlugoscOdpowiedzi, param);
     if (wynik != 0)
         return wynik;
-    return BajtOdpowiedzi(odp, 1) == 'G' ? 0 : 7;
+    return bus::getU8(odp, 1) == 'G' ? 0 : 7;
 }
 
 }  // namespace
@@ -56,8 +57,8 @@ int CzytajCzasQvex700(TFkomunikacja& kom, QDateTime& czas, std::uint8_t adres, c
     const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x04), odp, 13, param);
     if (wynik != 0)
         return wynik;
-    const QDate data(BajtOdpowiedzi(odp, 10) + 2000, BajtOdpowiedzi(odp, 9), BajtOdpowiedzi(odp, 8));
-    const int h = BajtOdpowiedzi(odp, 5), m = BajtOdpowiedzi(odp, 6), s = BajtOdpowiedzi(odp, 7);
+    const QDate data(bus::getU8(odp, 10) + 2000, bus::getU8(odp, 9), bus::getU8(odp, 8));
+    const int h = bus::getU8(odp, 5), m = bus::getU8(odp, 6), s = bus::getU8(odp, 7);
     if (data.isValid() && QTime::isValid(h, m, s))
         czas = QDateTime(data, QTime(h, m, s));
     return 0;
@@ -80,8 +81,8 @@ int CzytajWskaznikiStron(TFkomunikacja& kom, int& stronaZapisu, int& stronaOdczy
     const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x01), odp, 32, param);
     if (wynik != 0)
         return wynik;
-    stronaZapisu = BajtOdpowiedzi(odp, 10) * 256 + BajtOdpowiedzi(odp, 11);
-    const int odczyt = BajtOdpowiedzi(odp, 12) * 256 + BajtOdpowiedzi(odp, 13);
+    stronaZapisu = bus::getU16Be(odp, 10);
+    const int odczyt = bus::getU16Be(odp, 12);
     stronaOdczytu = odczyt == 0xFFFF ? 4095 : odczyt;
     return 0;
 }
@@ -92,7 +93,7 @@ int CzytajOdczytyPREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::uint8_t 
     const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x37), odp, kDlugoscBiezacychPREK50, param);
     if (wynik != 0)
         return wynik;
-    if (BajtOdpowiedzi(odp, 1) != 'F')
+    if (bus::getU8(odp, 1) != 'F')
         return 3;
     odpowiedz = odp;
     return 0;
@@ -105,10 +106,9 @@ int CzytajRozmiarRejestracjiPREK50(TFkomunikacja& kom, std::uint32_t& rozmiar, s
     const int wynik = Wymiana(kom, Zapytanie(adres, 'D', 0x03), odp, 11, param);
     if (wynik != 0)
         return wynik;
-    if (BajtOdpowiedzi(odp, 1) != 'D')
+    if (bus::getU8(odp, 1) != 'D')
         return 3;
-    rozmiar = std::uint32_t(BajtOdpowiedzi(odp, 8)) << 24 | std::uint32_t(BajtOdpowiedzi(odp, 7)) << 16
-              | std::uint32_t(BajtOdpowiedzi(odp, 6)) << 8 | std::uint32_t(BajtOdpowiedzi(odp, 5));
+    rozmiar = bus::getU32Le(odp, 5);
     return 0;
 }
 
@@ -118,7 +118,7 @@ int UsunRejestracjePREK50(TFkomunikacja& kom, std::uint8_t adres, const TParamTr
     const int wynik = Wymiana(kom, Zapytanie(adres, 'D', 0x02), odp, 7, param);
     if (wynik != 0)
         return wynik;
-    return BajtOdpowiedzi(odp, 1) == 'D' ? 0 : 7;
+    return bus::getU8(odp, 1) == 'D' ? 0 : 7;
 }
 
 }  // namespace proba

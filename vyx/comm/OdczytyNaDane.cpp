@@ -7,7 +7,7 @@
 
 namespace {
 
-void wspolne(const TOdczyty& o, vyx::TDaneBiezace& d)
+void wspolne(const bus::TOdczyty& o, vyx::TDaneBiezace& d)
 {
     d.Kanaly = {float(o.TempKom), float(o.TempBat), float(o.TempKomMokry), float(o.K6), float(o.K7), float(o.K8),
                 float(o.K9),      float(o.K10),     float(o.K11),          float(o.K12), float(o.TempPlyty),
@@ -40,7 +40,7 @@ void StanHls(std::uint8_t stan1, std::uint8_t stan2, qint32& stan, bool& pracuje
         stan = 0;
 }
 
-void PrzepiszOdczytyHls(const TOdczyty& o, const QString& typ, vyx::TDaneBiezace& d)
+void PrzepiszOdczytyHls(const bus::TOdczyty& o, const QString& typ, vyx::TDaneBiezace& d)
 {
     wspolne(o, d);
     d.NumerProgramu = o.nr_prog + 1;
@@ -61,7 +61,7 @@ void PrzepiszOdczytyHls(const TOdczyty& o, const QString& typ, vyx::TDaneBiezace
         d.Operator = QString::number(o.oper);
 }
 
-void PrzepiszOdczytyTkr(const TOdczyty& o, vyx::TDaneBiezace& d)
+void PrzepiszOdczytyTkr(const bus::TOdczyty& o, vyx::TDaneBiezace& d)
 {
     wspolne(o, d);
     d.NumerProgramu = o.nr_prog;

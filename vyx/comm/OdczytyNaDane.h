@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/bus/TOdczyty.h"
 #include "vyx/comm/BiezaceDekodery.h"
-#include "vyx/comm/TOdczyty.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
@@ -14,9 +14,9 @@
 // HLS family and kTypeVrl500 (by device-type code): program, cycle and step from 1,
 // state and working flag, channels, set values, clock, relays (little-endian word for
 // kTypeKonVq), alarm, log pointers, operator (not for kTypeVrl500).
-void PrzepiszOdczytyHls(const TOdczyty& o, const QString& typ, vyx::TDaneBiezace& d);
+void PrzepiszOdczytyHls(const bus::TOdczyty& o, const QString& typ, vyx::TDaneBiezace& d);
 // TKR 023: its own state value (10 running, 0 stopped), no set delta, no cycle seconds.
-void PrzepiszOdczytyTkr(const TOdczyty& o, vyx::TDaneBiezace& d);
+void PrzepiszOdczytyTkr(const bus::TOdczyty& o, vyx::TDaneBiezace& d);
 // Prek-50: the decoded values; `liczbaRekordow` is the stored registrations' byte count
 // divided by 11, or 0 when that read failed.
 void PrzepiszDanePrek(const TDanePrek& p, int liczbaRekordow, vyx::TDaneBiezace& d);

@@ -32,8 +32,3 @@ QByteArray Zapytanie(std::uint8_t adres, char litera, std::uint8_t podkomenda, c
 {
     return bus::buildFrame(adres, static_cast<std::uint8_t>(litera), podkomenda, dane);
 }
-
-int BajtOdpowiedzi(const QByteArray& odpowiedz, int i)
-{
-    return i >= 0 && i < odpowiedz.size() ? static_cast<std::uint8_t>(odpowiedz[i]) : 0;
-}

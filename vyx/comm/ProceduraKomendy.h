@@ -29,6 +29,3 @@ int Wymiana(TFkomunikacja& kom, const QByteArray& zapytanie, QByteArray& odpowie
 // A request of the usual form: address, letter, sub-command, the fixed length
 // field (total frame size, CRC included), the command's own bytes, the CRC.
 QByteArray Zapytanie(std::uint8_t adres, char litera, std::uint8_t podkomenda, const QByteArray& dane = {});
-
-// Reply byte i as an unsigned number (0 beyond the end).
-int BajtOdpowiedzi(const QByteArray& odpowiedz, int i);

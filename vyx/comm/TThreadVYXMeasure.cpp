@@ -99,7 +99,7 @@ int TThreadVYXMeasure::CzytajBiezaceHls2000(vyx::TDaneBiezace& d, const vyx::TSt
 {
     const QString typ = d.TypUrzadzenia;
     const auto adres = polaczenie().AdresRS;
-    TOdczyty o;
+    bus::TOdczyty o;
     const int wynik = typ == vyx::kTypeVrl500 ? CzytajBiezaceVRL500(port_, o, adres, p)
                                                      : CzytajBiezaceHLS2000(port_, o, adres, p);
     if (wynik == 0) {
@@ -126,7 +126,7 @@ int TThreadVYXMeasure::CzytajBiezaceHls2000(vyx::TDaneBiezace& d, const vyx::TSt
 int TThreadVYXMeasure::CzytajBiezaceTkr(vyx::TDaneBiezace& d, const vyx::TSterownikUstawienia& u, const TParamTrans& p)
 {
     const auto adres = polaczenie().AdresRS;
-    TOdczyty o;
+    bus::TOdczyty o;
     const int wynik = CzytajBiezaceTKR023(port_, o, adres, p);
     if (wynik != 0)
         return wynik;

@@ -9,7 +9,7 @@
 
 namespace {
 
-QDateTime czasZOdczytow(const TOdczyty& o, const QDateTime& poprzedni)
+QDateTime czasZOdczytow(const bus::TOdczyty& o, const QDateTime& poprzedni)
 {
     const QDate data(o.rok, o.miesiac, o.dzien);
     if (!data.isValid() || !QTime::isValid(o.godzina, o.minuta, o.sekunda))
@@ -46,14 +46,14 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
         if (hlsOrConverter(typ)) {
-            TOdczyty o;
+            bus::TOdczyty o;
             wynik = CzytajBiezaceHLS2000(kom, o, adres, p);
             if (wynik == 0) {
                 czas = czasZOdczytow(o, czas);
                 pracuje = (o.stan1 & 0x04) != 0;
             }
         } else if (typ == vyx::kTypeTkr023) {
-            TOdczyty o;
+            bus::TOdczyty o;
             wynik = CzytajBiezaceTKR023(kom, o, adres, p);
             if (wynik == 0) {
                 czas = czasZOdczytow(o, czas);

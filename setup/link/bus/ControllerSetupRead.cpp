@@ -1,5 +1,6 @@
 #include "setup/link/bus/ControllerSetupRead.h"
 
+#include "common/bus/ByteToolkit.h"
 #include "setup/link/bus/SetupFrames.h"
 
 namespace setuplink {
@@ -15,7 +16,7 @@ void decodeSetupAnswer(const QByteArray& reply, SetupBlock& block)
 {
     for (int k = 0; k < 100; ++k) {
         const int i = kAnswerDataOffset + 2 * k;
-        block[std::size_t(k)] = std::int16_t((quint8(reply.at(i)) << 8) | quint8(reply.at(i + 1)));
+        block[std::size_t(k)] = bus::getI16Be(reply, i);
     }
 }
 

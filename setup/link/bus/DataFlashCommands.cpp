@@ -1,5 +1,6 @@
 #include "setup/link/bus/DataFlashCommands.h"
 
+#include "common/bus/ByteToolkit.h"
 #include "setup/link/bus/SetupFrames.h"
 
 namespace setuplink {
@@ -20,11 +21,8 @@ QByteArray menuInfoReadInner()
 
 QByteArray flashPageReadInner(std::uint32_t address)
 {
-    QByteArray a(4, '\0');
-    a[0] = char((address >> 24) & 0xFF);
-    a[1] = char((address >> 16) & 0xFF);
-    a[2] = char((address >> 8) & 0xFF);
-    a[3] = char(address & 0xFF);
+    QByteArray a;
+    bus::appendU32Be(a, address);
     return innerBlock('D', kFlashPageReadId, a);
 }
 
@@ -36,9 +34,9 @@ int CzytajInfoMenu(SetupCommands& cmds, MenuInfo& out, std::uint8_t adres, const
     if (result != bus::ResultOk)
         return result;
     const int at = kAnswerDataOffset;
-    out.value = std::uint16_t((quint8(reply.at(at)) << 8) | quint8(reply.at(at + 1)));
+    out.value = bus::getU16Be(reply, at);
     for (int i = 0; i < 4; ++i)
-        out.d[std::size_t(i)] = quint8(reply.at(at + 2 + i));
+        out.d[std::size_t(i)] = bus::getU8(reply, at + 2 + i);
     return bus::ResultOk;
 }
 

@@ -18,7 +18,7 @@ ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings&
     }
     const SetupConnection c = pobierzParametryPolaczenia();
     for (;;) {
-        TOdczyty readings;
+        bus::TOdczyty readings;
         if (cmds.CzytajBiezace(readings, c.adres, c.param) == bus::ResultOk) {
             if (readings.stan1 >= kFirstRunningState) {
                 prompt.ownMessage(QString::fromLatin1(kMustBeInStop));

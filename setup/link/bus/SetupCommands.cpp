@@ -39,13 +39,13 @@ int SetupCommands::exchange(const QByteArray& request, int replyLength, QByteArr
 
 // --- single tries ---
 
-int SetupCommands::CzytajBiezaceOnce(TOdczyty& out, std::uint8_t adres, const TParamTrans& param)
+int SetupCommands::CzytajBiezaceOnce(bus::TOdczyty& out, std::uint8_t adres, const TParamTrans& param)
 {
-    out = TOdczyty{};
+    out = bus::TOdczyty{};
     QByteArray reply;
-    const int result = exchange(readingsFrame(adres), kReadingsReplyLength, reply, param);
+    const int result = exchange(readingsFrame(adres), bus::kDlugoscBiezacychHLS, reply, param);
     if (result == bus::ResultOk)
-        out = decodeReadings(reply);
+        bus::DekodujBiezaceHLS2000(reply, out, bus::kSetupToolReading);
     return result;
 }
 
@@ -108,7 +108,7 @@ int SetupCommands::moduleCollectOnce(int replyLength, QByteArray& reply, std::ui
 
 // --- procedures ---
 
-int SetupCommands::CzytajBiezace(TOdczyty& out, std::uint8_t adres, const TParamTrans& param)
+int SetupCommands::CzytajBiezace(bus::TOdczyty& out, std::uint8_t adres, const TParamTrans& param)
 {
     return retry([&] { return CzytajBiezaceOnce(out, adres, param); });
 }
@@ -186,7 +186,7 @@ int SetupCommands::waitForPanel(std::uint8_t adres, const TParamTrans& param, co
         timing.processEvents();
         if (cancelled && cancelled())
             return kCancelled;
-        TOdczyty readings;
+        bus::TOdczyty readings;
         if (CzytajBiezace(readings, adres, param) == bus::ResultOk && readings.JestOdpowiedzPanela)
             return bus::ResultOk;
         timing.processEvents();

@@ -7,9 +7,9 @@
 #include <QDateTime>
 
 #include "common/bus/ParamTrans.h"
+#include "common/bus/TOdczyty.h"
 #include "setup/link/bus/SetupBusMaster.h"
 #include "setup/link/bus/SetupLinkSettings.h"
-#include "setup/link/bus/SetupReadings.h"
 
 namespace setuplink {
 
@@ -38,7 +38,7 @@ public:
     int tryOnceThenPause(const std::function<int()>& once);
 
     // --- single tries ---
-    int CzytajBiezaceOnce(TOdczyty& out, std::uint8_t adres, const TParamTrans& param);
+    int CzytajBiezaceOnce(bus::TOdczyty& out, std::uint8_t adres, const TParamTrans& param);
     int ZapiszCzasOnce(const QDateTime& when, std::uint8_t adres, const TParamTrans& param);
     int ModulZapiszCzasOnce(const QDateTime& when, std::uint8_t adres, const TParamTrans& param);
     int ResetujSterownikOnce(std::uint8_t adres, const TParamTrans& param);
@@ -50,7 +50,7 @@ public:
     int moduleCollectOnce(int replyLength, QByteArray& reply, std::uint8_t adres, const TParamTrans& param);
 
     // --- procedures ---
-    int CzytajBiezace(TOdczyty& out, std::uint8_t adres, const TParamTrans& param);
+    int CzytajBiezace(bus::TOdczyty& out, std::uint8_t adres, const TParamTrans& param);
     int ZapiszCzas(const QDateTime& when, std::uint8_t adres, const TParamTrans& param);
     // Hand-over of the module clock block (reply unchecked); follow with
     // moduleWaitAndCollectWrite.

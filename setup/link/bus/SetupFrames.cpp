@@ -1,16 +1,9 @@
 #include "setup/link/bus/SetupFrames.h"
 
+#include "common/bus/ByteToolkit.h"
 #include "common/bus/Frame.h"
 
 namespace setuplink {
-
-namespace {
-void appendBigEndian16(QByteArray& out, int value)
-{
-    out.append(char((value >> 8) & 0xFF));
-    out.append(char(value & 0xFF));
-}
-}  // namespace
 
 QByteArray setupFrame(std::uint8_t address, char letter, char sub, const QByteArray& data)
 {
@@ -22,7 +15,7 @@ QByteArray innerBlock(char letter, std::uint8_t blockId, const QByteArray& data)
     QByteArray block;
     block.append(letter);
     block.append(char(blockId));
-    appendBigEndian16(block, int(data.size()) + 4);
+    bus::appendU16Be(block, quint16(data.size() + 4));
     block.append(data);
     return block;
 }

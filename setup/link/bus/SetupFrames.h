@@ -14,7 +14,6 @@ namespace setuplink {
 constexpr char kDirectSub = 0x08;   // direct command: 'F' 0x08 + inner block
 constexpr char kModuleSub = 0x09;   // module hand-over 'G' 0x09 / collect 'F' 0x09
 constexpr int kHandOverReplyLength = 7;
-constexpr int kReadingsReplyLength = 64;
 constexpr int kClockReplyLength = 13;
 constexpr int kWriteAnswerLength = 4;        // inner header only
 constexpr int kFlashPageWriteAnswerLength = 6;

@@ -56,7 +56,7 @@ void plantText(QByteArray& b, int off, const QByteArray& text)
     b.replace(off + 1, text.size(), text);
 }
 
-void plantI32(QByteArray& b, int off, qint32 v) { bytes::putI32(b, off, v); }
+void plantI32(QByteArray& b, int off, qint32 v) { bus::putI32Le(b, off, v); }
 
 // Where special states begin and how many there are, per build (from the layout table).
 struct StateTable {
@@ -173,22 +173,24 @@ void TestProjectFile::newAndSaveGivesFileSizes()
     // The new project's fixed values, read back from the bytes.
     const QByteArray b = readFile(path);
     const ProjectLayout& l = *profile.layout;
-    QCOMPARE(bytes::getI32(b, l.washingProgram + TProgramProj::numberOffset(l.stepsPerProgram)), 101);
-    QCOMPARE(bytes::getShortString(b, l.specialStates + 4, 50), profile.specialStateNames.first());
-    QCOMPARE(bytes::getShortString(b, l.specialStates + (l.specialStateCount - 1) * 144 + 4, 50),
+    QCOMPARE(bus::getI32Le(b, l.washingProgram + TProgramProj::numberOffset(l.stepsPerProgram)), 101);
+    QCOMPARE(bus::getShortString(b, l.specialStates + 4, 50), profile.specialStateNames.first());
+    QCOMPARE(bus::getShortString(b, l.specialStates + (l.specialStateCount - 1) * 144 + 4, 50),
              profile.specialStateNames.last());
-    QCOMPARE(bytes::getI32(b, l.relays + 31 * 92), 32);
-    QCOMPARE(bytes::getI32(b, l.alarms + 20 * 128), 21);
+    QCOMPARE(bus::getI32Le(b, l.relays + 31 * 92), 32);
+    QCOMPARE(bus::getI32Le(b, l.alarms + 20 * 128), 21);
     const int program100 = ProjectLayout::ProgramsOffset + 99 * l.programSize();
     if (profile.resetsProgramsOnNew) {
-        QCOMPARE(bytes::getShortString(b, program100, 50), QByteArray("100"));
-        QCOMPARE(bytes::getI32(b, program100 + TProgramProj::numberOffset(30)), 100);
-        QCOMPARE(bytes::getI32(b, program100 + 52 + 29 * 88), 21);
+        QCOMPARE(bus::getShortString(b, program100, 50), QByteArray("100"));
+        QCOMPARE(bus::getI32Le(b, program100 + TProgramProj::numberOffset(30)), 100);
+        QCOMPARE(bus::getI32Le(b, program100 + 52 + 29 * 88), 21);
         QCOMPARE(readFile(path + "ric").at(31), char(31));
     } else {
         // The hundredth slot is not numbered in the second and third builds.
-        QCOMPARE(bytes::getI32(b, program100 + TProgramProj::numberOffset(200)), 0);
-        QCOMPARE(bytes::getI32(b, ProjectLayout::ProgramsOffset + 98 * l.programSize() + TProgramProj::numberOffset(200)), 99);
+        QCOMPARE(bus::getI32Le(b, program100 + TProgramProj::numberOffset(200)), 0);
+        QCOMPARE(
+            bus::getI32Le(b, ProjectLayout::ProgramsOffset + 98 * l.programSize() + TProgramProj::numberOffset(200)),
+            99);
     }
 }
 
@@ -217,9 +219,9 @@ void TestProjectFile::newFromTemplateNeverOverwritesIt()
     QVERIFY(doc.isUntitled());
     QCOMPARE(doc.projectName(), templatePath);
     // Members New leaves alone come from the template.
-    QCOMPARE(doc.projekt().relays[2].name, bytes::getShortString(tpl, l.relays + 2 * 92 + 4, 30));
-    QCOMPARE(doc.projekt().setupBlock[57], bytes::getI16(tpl, l.setupBlock + 2 * 57));
-    QCOMPARE(doc.passwords().entries[4], bytes::getShortString(tplPasswords, 4 * 11, 10));
+    QCOMPARE(doc.projekt().relays[2].name, bus::getShortString(tpl, l.relays + 2 * 92 + 4, 30));
+    QCOMPARE(doc.projekt().setupBlock[57], bus::getI16Le(tpl, l.setupBlock + 2 * 57));
+    QCOMPARE(doc.passwords().entries[4], bus::getShortString(tplPasswords, 4 * 11, 10));
     // What New sets over it.
     QCOMPARE(doc.projekt().washingProgram.number, 101);
     for (int i = 0; i < l.specialStateCount; ++i)
@@ -236,7 +238,7 @@ void TestProjectFile::newFromTemplateNeverOverwritesIt()
         QCOMPARE(s.pauseTime, quint16(0));
         QCOMPARE(s.raw.mid(40, 32), tpl.mid(stepAt + 40, 32));  // unused bytes kept
         QCOMPARE(s.raw.mid(80, 8), tpl.mid(stepAt + 80, 8));
-        QCOMPARE(p.number, bytes::getI32(tpl, ProjectLayout::ProgramsOffset + 41 * l.programSize() + 2692));
+        QCOMPARE(p.number, bus::getI32Le(tpl, ProjectLayout::ProgramsOffset + 41 * l.programSize() + 2692));
         QCOMPARE(doc.relayIcons()[9], quint8(9));
     }
 
@@ -561,7 +563,7 @@ void TestProjectFile::olderLayoutsConvert()
     plantText(b, old.alarms + 20 * 128 + 4, "OA21");
     for (int i = 0; i < 4; ++i)
         plantI32(b, old.inputs + 4 * i, 9);
-    bytes::putI16(b, old.setup + 200, -100);
+    bus::putI16Le(b, old.setup + 200, -100);
     if (old.outputs >= 0)
         plantText(b, old.outputs + 4 * 264, "OAO5");
     const QString oldPath = dir.filePath(fileName);

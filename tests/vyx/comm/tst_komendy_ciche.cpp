@@ -41,7 +41,7 @@ class TestKomendyCiche : public QObject {
     static QMap<QString, Komenda> komendy()
     {
         static vyx::TDaneBiezace d;
-        static TOdczyty o;
+        static bus::TOdczyty o;
         static QByteArray tekst;
         static std::int32_t licznik;
         static std::uint32_t rozmiar;
@@ -145,7 +145,7 @@ private slots:
     void prawdziwaPauzaMiedzyProbami()
     {
         Lacze l(true);
-        TOdczyty o;
+        bus::TOdczyty o;
         QElapsedTimer t;
         t.start();
         QCOMPARE(CzytajBiezaceHLS2000(*l.kom, o, 1, com1()), 8);
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(int(wpisy.size()), 3);
         QVERIFY(wpisy[1].elapsedMs - wpisy[0].elapsedMs >= 100);
         QVERIFY(wpisy[2].elapsedMs - wpisy[1].elapsedMs >= 100);
-        QCOMPARE(o, TOdczyty{});
+        QCOMPARE(o, bus::TOdczyty{});
     }
 
     // The clock write of 2024-03-05 14:07:09 to address 1, byte by byte.

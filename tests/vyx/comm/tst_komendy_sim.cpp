@@ -105,7 +105,7 @@ private slots:
         s.operatorNumber = 12;
         s.writePage = 300;
         s.readPage = 0xFFFF;
-        TOdczyty o;
+        bus::TOdczyty o;
         QCOMPARE(CzytajBiezaceHLS2000(*kom_, o, 1, com1()), 0);
         QCOMPARE(text::toDelphiDate(QDate(o.rok, o.miesiac, o.dzien), QTime(o.godzina, o.minuta, o.sekunda)),
                  text::toDelphiDate(czas_));
@@ -145,7 +145,7 @@ private slots:
         p->configure(QJsonDocument::fromJson(R"({"clock": "2024-03-05T14:07:09", "chamber": -200, "state1": 4,
             "program": 2, "relays": 4294967295, "identifiers": ["A1"], "readPage": 65535})").object());
         bus_.addDevice(9, std::move(p));
-        TOdczyty o;
+        bus::TOdczyty o;
         QCOMPARE(CzytajBiezaceHLS2000(*kom_, o, 9, com1()), 0);
         QCOMPARE(o.TempKom, -20.0);
         QCOMPARE(int(o.stan1), 4);
@@ -168,7 +168,7 @@ private slots:
         s.setDelta = 5;
         s.cycleMinutes = 75;
         s.state1 = 0x42;
-        TOdczyty o;
+        bus::TOdczyty o;
         QCOMPARE(CzytajBiezaceVRL500(*kom_, o, 2, com1()), 0);
         QCOMPARE(o.TempBat, 66.0);
         QCOMPARE(o.ZadTempBat, 70.0);
@@ -195,7 +195,7 @@ private slots:
         s.setChamber = 1;
         s.relays = 0x04030201;
         s.counter = 0x1234;
-        TOdczyty o;
+        bus::TOdczyty o;
         QCOMPARE(CzytajBiezaceTKR023(*kom_, o, 3, com1()), 0);
         QCOMPARE(o.TempKom, -200000.0);
         QCOMPARE(o.TempBat, -300.0);
@@ -397,11 +397,11 @@ private slots:
     void nieudanyOdczytCzysciRekord()
     {
         blad(1, sim::FaultKind::BadCrc, 'F', 0x00);
-        TOdczyty o;
+        bus::TOdczyty o;
         o.nr_prog = 9;
         o.JestOdpowiedzPanela = true;
         QCOMPARE(CzytajBiezaceHLS2000(*kom_, o, 1, com1()), 4);
-        QCOMPARE(o, TOdczyty{});
+        QCOMPARE(o, bus::TOdczyty{});
     }
 
     // In debug mode each try of the current-values read leaves four lines in
@@ -411,7 +411,7 @@ private slots:
         QTemporaryDir folder;
         vyx::processSettings().setProgramFolder(folder.path());
         const QString log = folder.filePath("LogStart.txt");
-        TOdczyty o;
+        bus::TOdczyty o;
         QByteArray strona;
         vyx::processSettings().setDebugMode(false);
         QCOMPARE(CzytajBiezaceHLS2000(*kom_, o, 1, com1()), 0);

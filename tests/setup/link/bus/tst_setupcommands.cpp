@@ -62,7 +62,7 @@ void TestSetupCommands::fixedValues()
     QCOMPARE(kModuleSettleMs, 100);
     QCOMPARE(master.readTimeoutConstant(), 2500);
     // The procedure sets the read time-out to timeoutStand first.
-    TOdczyty o;
+    bus::TOdczyty o;
     cmds.CzytajBiezace(o, 1, TParamTrans{});
     QCOMPARE(b.port.readTimeouts().constantMs, 2000);
     QCOMPARE(b.port.readTimeouts().multiplierMs, 1);
@@ -130,7 +130,8 @@ void TestSetupCommands::readingsDecoded()
     r[42] = 0x44;
     r[60] = 9;
     r[61] = 1;
-    const TOdczyty o = decodeReadings(r);
+    bus::TOdczyty o;
+    QVERIFY(bus::DekodujBiezaceHLS2000(r, o, bus::kSetupToolReading));
     QCOMPARE(o.rok, 2026);
     QCOMPARE(o.miesiac, 12);
     QCOMPARE(o.dzien, 13);
@@ -157,7 +158,7 @@ void TestSetupCommands::directClockSetsTheController()
     const QDateTime when(QDate(2031, 5, 6), QTime(7, 8, 9));
     QCOMPARE(b.cmds.ZapiszCzas(when, 1, b.param), 0);
     QCOMPARE(b.device->clock(), when);
-    TOdczyty o;
+    bus::TOdczyty o;
     QCOMPARE(b.cmds.CzytajBiezace(o, 1, b.param), 0);
     QCOMPARE(o.rok, 2031);
     QCOMPARE(o.sekunda, 9);
@@ -302,7 +303,7 @@ void TestSetupCommands::threeTriesAtLeast100msApart()
 {
     Bench b(1, true);
     b.fault(sim::FaultKind::Silent);
-    TOdczyty o;
+    bus::TOdczyty o;
     o.stan1 = 9;
     QCOMPARE(b.cmds.CzytajBiezace(o, 1, b.param), 8);
     QCOMPARE(int(o.stan1), 0);  // cleared before the request
@@ -318,7 +319,7 @@ void TestSetupCommands::retryRecoversAfterFailures()
 {
     Bench b;
     b.fault(sim::FaultKind::BadCrc, 2);
-    TOdczyty o;
+    bus::TOdczyty o;
     QCOMPARE(b.cmds.CzytajBiezace(o, 1, b.param), 0);
     QCOMPARE(b.journal().size(), std::size_t(3));
     // The restart procedure tries once only.

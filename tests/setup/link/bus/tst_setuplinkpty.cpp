@@ -149,7 +149,7 @@ void TestSetupLinkPty::silentDeviceTriedThreeTimes()
     sim::FaultRule silent;
     silent.kind = sim::FaultKind::Silent;
     bus_->addFault(2, silent);
-    TOdczyty readings;
+    bus::TOdczyty readings;
     QCOMPARE(cmds.CzytajBiezace(readings, 2, TParamTrans{}), 8);
     const auto journal = bus_->journal().entries();
     QCOMPARE(journal.size(), std::size_t(3));

@@ -3,8 +3,13 @@
 #include <array>
 #include <cstdint>
 
+#include <QByteArray>
+
+namespace bus {
+
 // A controller's current readings as the current-values commands decode them
-// (HLS family, kTypeVrl500, TKR 023; the Qvex 700 commands fill it their own way).
+// (HLS family, "vrl-500", TKR 023; the supervision program's Qvex 700 commands fill
+// it their own way). The supervision program and the setup tool share it.
 // A value-initialised record is the cleared record every read starts from.
 struct TOdczyty {
     static constexpr double kBrakTemperatury = -200000.0;  // chamber temperature a TKR 023 reports absent
@@ -66,3 +71,30 @@ struct TOdczyty {
 
     bool operator==(const TOdczyty&) const = default;
 };
+
+// Decoders of the current-values replies, apart from the commands that fetch them,
+// so a recorded reply can be decoded again without a device. Each takes the whole
+// reply frame (byte 0 = the echoed address) as the transaction returned it and
+// fills a cleared record. A reply shorter than its layout leaves the record cleared
+// and gives false; no other check is made (a clock byte of 0 gives month 0).
+
+constexpr int kDlugoscBiezacychHLS = 64;
+constexpr int kDlugoscBiezacychTKR023 = 62;
+
+// The setup tool shows two fields of the HLS reply as the controller sends them,
+// where the supervision program reads them as numbers it works with.
+struct HlsReadingOptions {
+    bool cycleMinuteModulo60 = true;  // MinutaCyklu = byte 37 mod 60 (else the byte)
+    bool readPageFfffAs4095 = true;   // AdresPoprzRej 0xFFFF reads as page 4095 (else 65535)
+};
+inline constexpr HlsReadingOptions kSetupToolReading{false, false};
+
+// HLS family ("hls2000", "hls-500", "ziz-500", "qvx1000", "hlsmas", "belora",
+// "kon-vq", "kon-vq-q500"): 64-byte reply.
+bool DekodujBiezaceHLS2000(const QByteArray& odpowiedz, TOdczyty& o, const HlsReadingOptions& opcje = {});
+// "vrl-500": the HLS layout with its own differences, 64-byte reply.
+bool DekodujBiezaceVRL500(const QByteArray& odpowiedz, TOdczyty& o);
+// TKR 023: 62-byte reply.
+bool DekodujBiezaceTKR023(const QByteArray& odpowiedz, TOdczyty& o);
+
+}  // namespace bus
