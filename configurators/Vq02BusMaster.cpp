@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/bus/BusTransaction.h"
 #include "common/bus/Frame.h"
 #include "configurators/PortBaudCodes.h"
 #include "configurators/Vq02Prompts.h"
@@ -31,50 +32,42 @@ void Vq02BusMaster::setReadTotalTimeoutConstant(int milliseconds)
     port_.setReadTimeouts(timeouts);
 }
 
+int Vq02BusMaster::openLine(const TParamTrans& trans)
+{
+    const QString name = QStringLiteral("COM%1").arg(trans.port);
+    bus::LineSettings line;
+    line.baudRate = portBaudRate(trans.predkosc);
+    line.dataBits = 8;
+    line.parity = bus::Parity::None;
+    line.stopBits = bus::StopBits::Two;
+    if (port_.name() != name || port_.settings().baudRate != line.baudRate) {
+        if (port_.isOpen())
+            port_.close();
+        port_.setName(name);
+    }
+    if (!port_.isOpen()) {
+        port_.setSettings(line);
+        if (!port_.open()) {
+            prompts_.errorBox(QStringLiteral("Nie mogę otworzyć portu") + QStringLiteral(": ") + name);
+            return bus::ResultPortError;
+        }
+        port_.setRtsControl(bus::RtsControl::Toggle);
+    }
+    return bus::ResultOk;
+}
+
 int Vq02BusMaster::Transakcja(const QByteArray& request, QByteArray& reply, int expectedLength, int& received,
                               const TParamTrans& trans, bool noReply)
 {
-    reply.clear();
-    received = 0;
-    if (KoniecPracy)
-        return -200000;
-    if (!noReply && expectedLength < 4)
-        return bus::ResultInvalidRequest;
+    bus::TransactionOptions o;
+    o.workEnding = KoniecPracy;
+    o.openLine = [&] { return openLine(trans); };
+    // No parity before each send (pseudo-terminals force it anyway); the purge's
+    // result is not looked at.
+    o.lineCheck = bus::LineCheck::None;
+    o.emptyRequestInvalid = true;
     try {
-        const QString name = QStringLiteral("COM%1").arg(trans.port);
-        bus::LineSettings line;
-        line.baudRate = portBaudRate(trans.predkosc);
-        line.dataBits = 8;
-        line.parity = bus::Parity::None;
-        line.stopBits = bus::StopBits::Two;
-        if (port_.name() != name || port_.settings().baudRate != line.baudRate) {
-            if (port_.isOpen())
-                port_.close();
-            port_.setName(name);
-        }
-        if (!port_.isOpen()) {
-            port_.setSettings(line);
-            if (!port_.open()) {
-                prompts_.errorBox(QStringLiteral("Nie mogę otworzyć portu") + QStringLiteral(": ") + name);
-                return bus::ResultPortError;
-            }
-            port_.setRtsControl(bus::RtsControl::Toggle);
-        }
-        // No parity before each send; pseudo-terminals force it anyway.
-        if (port_.settings().parity != bus::Parity::None) {
-            line.baudRate = port_.settings().baudRate;
-            port_.setSettings(line);
-        }
-        port_.purge();
-        if (port_.write(request) != request.size())
-            return bus::ResultShortWrite;
-        if (noReply)
-            return bus::ResultOk;
-        reply = port_.read(expectedLength);
-        received = static_cast<int>(reply.size());
-        if (request.isEmpty())
-            return bus::ResultInvalidRequest;
-        return bus::checkReply(reply, received, expectedLength, static_cast<std::uint8_t>(request.at(0)));
+        return bus::runTransaction(port_, platform::Timing::real(), o, request, reply, expectedLength, received, noReply);
     } catch (const std::exception&) {
         return bus::ResultPortError;
     }

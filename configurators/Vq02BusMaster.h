@@ -55,6 +55,8 @@ private:
     int readTypeText(const QByteArray& request, QString& type, const TParamTrans& trans);
     int twoStepRestart(const QByteArray& second, int address, const TParamTrans& trans);
 
+    int openLine(const TParamTrans& trans);
+
     bus::Port& port_;
     Vq02Prompts& prompts_;
 };

@@ -5,7 +5,6 @@
 #include "configurators/TransmissionResultText.h"
 #include "configurators/Vq02CommandLine.h"
 #include "configurators/Vq02Feedback.h"
-#include "configurators/Vq02Pauses.h"
 #include "configurators/Vq02Procedures.h"
 #include "configurators/Vq02Prompts.h"
 
@@ -118,7 +117,7 @@ void Vq02MainModel::search()
             notify();
             s_.progress.update(p, b + 1, QStringLiteral("Baud rate: ") + connectionBaud.items().at(b),
                                QStringLiteral("Comport: ") + ports.items().at(p));
-            s_.pauses.czekajMs(20);
+            s_.timing.waitMs(20);
             int result = 0;
             found = connectedVq02(ports.value(), connectionBaud.valueOld(), true, 400, 2, &result);
             if (found || przerwij || result == bus::ResultPortError)
@@ -166,7 +165,7 @@ bool Vq02MainModel::readAll()
         return false;
     aktualizacja = true;
     s_.message.pokazOkno(kGreen, QStringLiteral("Refreshing data ..."), 10000);
-    s_.pauses.czekajMs(100);
+    s_.timing.waitMs(100);
 
     const int address = fnDajAdres485();
     QString controllerType;
@@ -197,7 +196,7 @@ bool Vq02MainModel::readAll()
         backToStart();
     }
     notify();
-    s_.pauses.czekajMs(0);
+    s_.timing.waitMs(0);
     aktualizacja = false;
     return ok;
 }
@@ -243,7 +242,7 @@ void Vq02MainModel::sendConnectionParams()
 {
     blokuj(true);
     if (aktualizacja)
-        s_.pauses.czekajMs(1600);
+        s_.timing.waitMs(1600);
     TVQ_settings settings;
     settings.baudPC = converterBaudCode(pcBaud.value());
     settings.BaudCaontroller = converterBaudCode(controllerBaud.value());
@@ -298,7 +297,7 @@ void Vq02MainModel::initializeConverter()
         s_.prompts.informationBox(QStringLiteral("Init settings sent."));
         connectionBaud.setValue(defaultBaudPc);
         notify();
-        s_.pauses.czekajMs(6000);
+        s_.timing.waitMs(6000);
         blokuj(false);
         readAll();
     }
@@ -311,7 +310,7 @@ void Vq02MainModel::restartDevice(bool pressedByUser)
 {
     blokuj(true);
     if (aktualizacja)
-        s_.pauses.czekajMs(1600);
+        s_.timing.waitMs(1600);
     const int result = s_.procedures.ZapisVQ_restart(fnDajAdres485(), ustawParamTrans(1200, 3));
     if (result != bus::ResultOk) {
         s_.prompts.errorBox(OpisBleduTransmisji(result));

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/bus/ParamTrans.h"
+#include "common/platform/Timing.h"
 #include "configurators/BaudRateList.h"
 #include "configurators/ComPortList.h"
 #include "configurators/ReadingsRows.h"
@@ -15,7 +16,6 @@ namespace vq02 {
 
 class Vq02Procedures;
 class Vq02Prompts;
-class Vq02Pauses;
 class TimedMessageSink;
 class SearchProgressSink;
 struct Vq02CommandLine;
@@ -34,7 +34,7 @@ public:
     struct Services {
         Vq02Procedures& procedures;
         Vq02Prompts& prompts;
-        Vq02Pauses& pauses;
+        platform::Timing& timing;  // its waits let timer ticks and clicks in
         TimedMessageSink& message;
         SearchProgressSink& progress;
     };

@@ -1,8 +1,8 @@
 #include "configurators/Vq02Procedures.h"
 
+#include "common/bus/BusTransaction.h"
 #include "common/bus/Frame.h"
 #include "configurators/Vq02BusMaster.h"
-#include "configurators/Vq02Pauses.h"
 
 namespace vq02 {
 
@@ -12,21 +12,20 @@ constexpr int kPauseDataProcessTest = 600;
 constexpr int kPauseCurrentValues = 200;
 }  // namespace
 
-Vq02Procedures::Vq02Procedures(Vq02BusMaster& busMaster, Vq02Pauses& pauses) : bus_(busMaster), pauses_(pauses) {}
+Vq02Procedures::Vq02Procedures(Vq02BusMaster& busMaster, platform::Timing& timing) : bus_(busMaster), timing_(timing)
+{
+}
 
 int Vq02Procedures::retry(const TParamTrans& trans, int pauseMs, bool stopOnPortFailure,
                           const std::function<int()>& attempt)
 {
     bus_.setReadTotalTimeoutConstant(trans.ReadTotalTimeoutConstant);
-    int result = 0;
-    for (int i = 0; i < trans.IlePowtorzen; ++i) {
-        if (i > 0)
-            pauses_.czekajDokladnie(pauseMs);
-        result = attempt();
-        if (result == bus::ResultOk || (stopOnPortFailure && result == bus::ResultPortError))
-            break;
-    }
-    return result;
+    bus::RetryPlan plan;
+    plan.tries = trans.IlePowtorzen;
+    plan.pauseMs = pauseMs;
+    if (stopOnPortFailure)
+        plan.stopOn = {bus::ResultPortError};
+    return bus::retry(timing_, plan, attempt);
 }
 
 int Vq02Procedures::CzytajTypSterownika(QString& type, int address, const TParamTrans& trans)

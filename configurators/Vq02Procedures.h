@@ -6,12 +6,12 @@
 #include <QString>
 
 #include "common/bus/ParamTrans.h"
+#include "common/platform/Timing.h"
 #include "configurators/VqRecords.h"
 
 namespace vq02 {
 
 class Vq02BusMaster;
-class Vq02Pauses;
 
 // The retrying procedures of the converter commands: each sets the read time-out constant
 // from the descriptor, then calls its command up to `IlePowtorzen` times, stopping at the
@@ -19,7 +19,7 @@ class Vq02Pauses;
 // with no tries sends nothing and yields 0.
 class Vq02Procedures {
 public:
-    Vq02Procedures(Vq02BusMaster& busMaster, Vq02Pauses& pauses);
+    Vq02Procedures(Vq02BusMaster& busMaster, platform::Timing& timing);
 
     // Also stops at 1 (the port cannot be used).
     int CzytajTypSterownika(QString& type, int address, const TParamTrans& trans);
@@ -40,7 +40,7 @@ private:
     int retry(const TParamTrans& trans, int pauseMs, bool stopOnPortFailure, const std::function<int()>& attempt);
 
     Vq02BusMaster& bus_;
-    Vq02Pauses& pauses_;
+    platform::Timing& timing_;
 };
 
 }  // namespace vq02

@@ -24,6 +24,7 @@ enum ResultCode : int {
     ResultNoReply = 8,
     ResultOtherAddress = 10,
     ResultPortMissing = 300,
+    ResultWorkEnding = -200000,  // the program's end-of-work flag is set
 };
 
 // Builds a complete frame: head, data, CRC. The length field is data size + 7.

@@ -45,22 +45,56 @@ Timing& Timing::real()
     return timing;
 }
 
-void ManualTiming::sleepMs(int ms)
+ManualTiming::ManualTiming(const ManualTiming& other) : Timing(other)
 {
-    waits_.append({Wait::Sleep, ms});
-    now_ += qMax(0, ms);
+    *this = other;
 }
 
-void ManualTiming::waitExactMs(int ms)
+ManualTiming& ManualTiming::operator=(const ManualTiming& other)
 {
-    waits_.append({Wait::Exact, ms});
-    now_ += qMax(0, ms);
+    if (this == &other)
+        return *this;
+    std::scoped_lock lock(mutex_, other.mutex_);
+    now_ = other.now_;
+    waits_ = other.waits_;
+    onWait = other.onWait;
+    return *this;
 }
 
-void ManualTiming::waitMs(int ms)
+qint64 ManualTiming::nowMs()
 {
-    waits_.append({Wait::WithEvents, ms});
-    now_ += qMax(0, ms);
+    std::lock_guard lock(mutex_);
+    return now_;
+}
+
+void ManualTiming::advance(qint64 ms)
+{
+    std::lock_guard lock(mutex_);
+    now_ += ms;
+}
+
+QList<ManualTiming::Wait> ManualTiming::waits() const
+{
+    std::lock_guard lock(mutex_);
+    return waits_;
+}
+
+void ManualTiming::clearWaits()
+{
+    std::lock_guard lock(mutex_);
+    waits_.clear();
+}
+
+void ManualTiming::record(Wait::Kind kind, int ms)
+{
+    const Wait wait{kind, ms};
+    {
+        std::lock_guard lock(mutex_);
+        waits_.append(wait);
+        now_ += qMax(0, ms);
+    }
+    if (onWait)
+        onWait(wait);
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <mutex>
+
 #include <QList>
 #include <QtGlobal>
 
@@ -28,24 +31,35 @@ public:
 };
 
 // A clock for tests: every wait moves its time forward at once, nothing sleeps,
-// and each wait is recorded.
+// and each wait is recorded. Safe to share between threads.
 class ManualTiming : public Timing {
 public:
-    void sleepMs(int ms) override;
-    void waitExactMs(int ms) override;
-    void waitMs(int ms) override;
-    qint64 nowMs() override { return now_; }
-    void processEvents() override {}
-
-    void advance(qint64 ms) { now_ += ms; }
     struct Wait {
         enum Kind { Sleep, Exact, WithEvents } kind;
         int ms;
     };
-    const QList<Wait>& waits() const { return waits_; }
-    void clearWaits() { waits_.clear(); }
+
+    ManualTiming() = default;
+    ManualTiming(const ManualTiming& other);
+    ManualTiming& operator=(const ManualTiming& other);
+
+    void sleepMs(int ms) override { record(Wait::Sleep, ms); }
+    void waitExactMs(int ms) override { record(Wait::Exact, ms); }
+    void waitMs(int ms) override { record(Wait::WithEvents, ms); }
+    qint64 nowMs() override;
+    void processEvents() override {}
+
+    void advance(qint64 ms);
+    QList<Wait> waits() const;
+    void clearWaits();
+
+    // Called after each wait is recorded, on the waiting thread.
+    std::function<void(const Wait&)> onWait;
 
 private:
+    void record(Wait::Kind kind, int ms);
+
+    mutable std::mutex mutex_;
     qint64 now_ = 0;
     QList<Wait> waits_;
 };

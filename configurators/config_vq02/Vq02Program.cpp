@@ -3,7 +3,6 @@
 #include "configurators/Vq02BusMaster.h"
 #include "configurators/Vq02CommandLine.h"
 #include "configurators/Vq02MainModel.h"
-#include "configurators/Vq02Pauses.h"
 #include "configurators/Vq02Procedures.h"
 #include "configurators/config_vq02/FormInfo.h"
 #include "configurators/config_vq02/FormMain.h"
@@ -20,9 +19,8 @@ namespace vq02 {
 
 struct Vq02Program::Parts {
     WidgetPrompts widgetPrompts;
-    SystemPauses systemPauses;
     Vq02Prompts* prompts = nullptr;
-    Vq02Pauses* pauses = nullptr;
+    platform::Timing* timing = nullptr;
     std::unique_ptr<Vq02BusMaster> bus;
     std::unique_ptr<Vq02Procedures> procedures;
     std::unique_ptr<FormInfo> info;
@@ -32,17 +30,17 @@ struct Vq02Program::Parts {
     std::unique_ptr<FormWait> wait;
 };
 
-Vq02Program::Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* prompts, Vq02Pauses* pauses)
+Vq02Program::Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* prompts, platform::Timing* timing)
     : d_(std::make_unique<Parts>())
 {
     d_->prompts = prompts ? prompts : &d_->widgetPrompts;
-    d_->pauses = pauses ? pauses : &d_->systemPauses;
+    d_->timing = timing ? timing : &platform::Timing::real();
     d_->bus = std::make_unique<Vq02BusMaster>(port, *d_->prompts);
-    d_->procedures = std::make_unique<Vq02Procedures>(*d_->bus, *d_->pauses);
+    d_->procedures = std::make_unique<Vq02Procedures>(*d_->bus, *d_->timing);
     d_->info = std::make_unique<FormInfo>(nullptr);
     d_->progress = std::make_unique<SearchProgressWindow>([this] { d_->model->przerwijSzukanie(); });
     d_->model = std::make_unique<Vq02MainModel>(
-        Vq02MainModel::Services{*d_->procedures, *d_->prompts, *d_->pauses, *d_->info, *d_->progress},
+        Vq02MainModel::Services{*d_->procedures, *d_->prompts, *d_->timing, *d_->info, *d_->progress},
         std::move(ports));
     d_->window = std::make_unique<FormMain>(*d_->model);
     d_->window->setWindowTitle(title() + QStringLiteral("   ") + versionText());

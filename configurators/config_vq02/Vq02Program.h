@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "common/platform/Timing.h"
 #include "configurators/ComPortList.h"
 
 namespace bus {
@@ -13,7 +14,6 @@ class Port;
 namespace vq02 {
 
 class Vq02Prompts;
-class Vq02Pauses;
 class Vq02MainModel;
 class FormMain;
 class FormInfo;
@@ -22,9 +22,9 @@ class FormWait;
 // config_vq02 put together: bus master, main-window logic, main window and small windows.
 class Vq02Program {
 public:
-    // `prompts` and `pauses` may be null for the real message boxes and pauses.
+    // `prompts` and `timing` may be null for the real message boxes and waits.
     Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* prompts = nullptr,
-                Vq02Pauses* pauses = nullptr);
+                platform::Timing* timing = nullptr);
     ~Vq02Program();
 
     // Applies the command line (without the program name). Answers true when it asks

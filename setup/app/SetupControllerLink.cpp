@@ -8,7 +8,7 @@
 namespace setup {
 
 SetupControllerLink::SetupControllerLink(const BuildProfile& build, bus::Port& port, ui::Prompt& prompt,
-                                         const QString& programFolder, setuplink::LinkTiming& timing)
+                                         const QString& programFolder, platform::Timing& timing)
     : m_build(build)
     , m_prompt(prompt)
     , m_programFolder(programFolder)

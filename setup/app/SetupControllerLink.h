@@ -22,7 +22,7 @@ class SetupControllerLink final : public ControllerLink {
 public:
     SetupControllerLink(const BuildProfile& build, bus::Port& port, ui::Prompt& prompt,
                         const QString& programFolder,
-                        setuplink::LinkTiming& timing = setuplink::LinkTiming::real());
+                        platform::Timing& timing = platform::Timing::real());
 
     int testConnection(const ConnectionSettings& connection, bool moduleLink) override;
     int readFlashPage(std::uint32_t address, QByteArray& page, const ConnectionSettings& connection, bool moduleLink,

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "common/bus/Port.h"
-#include "configurators/Vq02Pauses.h"
+#include "common/platform/Timing.h"
 #include "configurators/Vq02Prompts.h"
 
 // An in-memory serial port: every written frame goes to a responder whose answer is
@@ -97,11 +97,19 @@ public:
     }
 };
 
-// Pauses that only record what was asked.
-class RecordingPauses : public vq02::Vq02Pauses {
+// A manual clock with its exact waits and its event-handling waits listed apart.
+class RecordingPauses : public platform::ManualTiming {
 public:
     QList<int> precise;
     QList<int> pumping;
-    void czekajMs(int milliseconds) override { pumping.append(milliseconds); }
-    void czekajDokladnie(int milliseconds) override { precise.append(milliseconds); }
+    void waitExactMs(int milliseconds) override
+    {
+        precise.append(milliseconds);
+        ManualTiming::waitExactMs(milliseconds);
+    }
+    void waitMs(int milliseconds) override
+    {
+        pumping.append(milliseconds);
+        ManualTiming::waitMs(milliseconds);
+    }
 };

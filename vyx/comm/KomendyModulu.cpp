@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 
 #include "common/bus/ByteToolkit.h"
-#include "common/platform/Waits.h"
+#include "common/platform/Timing.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/ProceduraKomendy.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -92,6 +92,6 @@ bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TPara
         if (przerwa)
             przerwa();
         else
-            platform::CzekajMs(10);
+            platform::Timing::real().waitMs(10);
     }
 }

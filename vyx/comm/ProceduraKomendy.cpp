@@ -1,19 +1,17 @@
 #include "vyx/comm/ProceduraKomendy.h"
 
+#include "common/bus/BusTransaction.h"
 #include "common/bus/Frame.h"
 #include "vyx/comm/TFkomunikacja.h"
 
 int WykonajZPonowieniem(TFkomunikacja& kom, int proby, int stalaOdczytuMs, const std::function<int()>& proba)
 {
     kom.UstawStalaOdczytu(stalaOdczytuMs);
-    int wynik = 0;
-    for (int i = 0; i < proby; ++i) {
-        wynik = proba();
-        if (wynik == 0)
-            return 0;
-        kom.PauzaPonowienia(kPauzaPonowieniaMs);
-    }
-    return wynik;
+    bus::RetryPlan plan;
+    plan.tries = proby;
+    plan.pauseMs = kPauzaPonowieniaMs;
+    plan.pauseAfterLastTry = true;
+    return bus::retry(kom.timing(), plan, proba);
 }
 
 int WykonajStandardowo(TFkomunikacja& kom, const std::function<int()>& proba)

@@ -10,9 +10,9 @@ class TFkomunikacja;
 
 // The pattern of the command procedures: set the port's read time-out constant
 // (an error of that is ignored), make a try; a try that does not give 0 is
-// followed by the bus master's retry pause (100 ms) and, up to `proby` tries in
-// all, another try; the pause also follows the last failed try. Returns the last
-// try's result.
+// followed by the retry pause (an exact wait of 100 ms on the bus master's
+// timing) and, up to `proby` tries in all, another try; the pause also follows
+// the last failed try. Returns the last try's result.
 int WykonajZPonowieniem(TFkomunikacja& kom, int proby, int stalaOdczytuMs, const std::function<int()>& proba);
 
 // The same with the bus master's `timeoutStand` and 3 tries, the usual case.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -9,6 +8,7 @@
 
 #include "common/bus/FrameTrace.h"
 #include "common/bus/Port.h"
+#include "common/platform/Timing.h"
 #include "vyx/comm/ControllerPortParams.h"
 #include "vyx/comm/PortOptions.h"
 
@@ -22,9 +22,9 @@ public:
     // `ntFamily`: the whole-frame write mode with RTS left to the driver is used
     // when this is true or when the options' TransmisjaNT is on; otherwise the
     // byte-by-byte mode that drives RTS itself. This platform counts as the NT
-    // family by default.
+    // family by default. `timing` gives the pauses (tests give a manual clock).
     explicit TFkomunikacja(const PortOptions& options = {}, std::unique_ptr<bus::Port> port = nullptr,
-                           bool ntFamily = true);
+                           bool ntFamily = true, platform::Timing& timing = platform::Timing::real());
     ~TFkomunikacja();
     TFkomunikacja(const TFkomunikacja&) = delete;
     TFkomunikacja& operator=(const TFkomunikacja&) = delete;
@@ -69,21 +69,15 @@ public:
     QString bityStopu() const;
     void setBityStopu(const QString& tekst);
 
-    // Tuning for tests: the pause before each transaction (10 ms) and the wait
-    // that keeps the caller's events flowing (300 ms before the second part of a
-    // variable-length reply).
+    // Tuning for tests: the pause before each transaction (10 ms).
     void setPauzaPrzedTransakcja(int ms) { settleMs_ = ms; }
-    void setCzekajMs(std::function<void(int)> wait) { czekajMs_ = std::move(wait); }
 
-    // The pause after a failed try of a command procedure (an exact busy wait of
-    // 100 ms); tests give a shorter one. Safe to call from any thread.
-    void PauzaPonowienia(int ms) const;
-    void setPauzaPonowienia(std::function<void(int)> pause);
+    // The waits of the bus: the pause after a failed try of a command procedure (an
+    // exact busy wait), the wait before the second part of a variable-length reply.
+    platform::Timing& timing() const { return timing_; }
 
 private:
     int otworzPort(const TParamTrans& param);
-    int zapiszZapytanie(const QByteArray& wys);
-    int odczytajOdpowiedz(QByteArray& wyn, int& ileOczekiwanych, int port);
 
     mutable std::recursive_mutex mutex_;
     std::unique_ptr<bus::Port> port_;
@@ -91,6 +85,5 @@ private:
     bool wholeFrame_;
     bus::FrameTrace trace_;
     int settleMs_ = 10;
-    std::function<void(int)> czekajMs_;
-    std::function<void(int)> pauzaPonowienia_;
+    platform::Timing& timing_;
 };

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "common/platform/Waits.h"
+#include "common/platform/Timing.h"
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
@@ -30,7 +30,7 @@ void TThreadVYXMeasure::czekaj(int ms)
     if (opcje_.czekaj)
         opcje_.czekaj(ms);
     else
-        platform::CzekajMs(ms);
+        platform::Timing::real().waitMs(ms);
 }
 
 void TThreadVYXMeasure::zamknijPort(const QString& tekstDebug)

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "common/bus/BusTransaction.h"
 #include "common/bus/Frame.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/bus/BaudRates.h"
@@ -9,10 +10,12 @@
 namespace setuplink {
 
 namespace {
-constexpr int kMaxByteRetries = 1000;
+// A byte that cannot be sent is tried 1000 more times.
+constexpr int kByteAttempts = 1001;
+constexpr int kSettleMs = 10;
 }
 
-SetupBusMaster::SetupBusMaster(bus::Port& port, LinkTiming& timing) : port_(port), timing_(timing)
+SetupBusMaster::SetupBusMaster(bus::Port& port, platform::Timing& timing) : port_(port), timing_(timing)
 {
     trace_.setUpperCaseHex(true);
     port_.setRtsControl(bus::RtsControl::Toggle);
@@ -57,7 +60,7 @@ void SetupBusMaster::closePort()
         port_.close();
 }
 
-bool SetupBusMaster::ensurePort(const TParamTrans& param)
+int SetupBusMaster::ensurePort(const TParamTrans& param)
 {
     const QString name = QStringLiteral("COM%1").arg(param.port + 1);
     const int ordinal = param.predkosc + 1;
@@ -73,78 +76,30 @@ bool SetupBusMaster::ensurePort(const TParamTrans& param)
         s.stopBits = bus::StopBits::Two;
         port_.setSettings(s);
     } else if (port_.isOpen()) {
-        return true;
+        return bus::ResultOk;
     }
     if (!port_.open())
-        return false;
+        return bus::ResultPortError;
     setReadTimeoutConstant(readConstantMs_);
-    return true;
-}
-
-qint64 SetupBusMaster::sendBytewise(const QByteArray& request)
-{
-    timing_.sleepMs(ileSleep_);
-    port_.setRts(true);
-    qint64 written = 0;
-    for (char byte : request) {
-        int failures = 0;
-        while (!port_.writeChar(byte)) {
-            if (++failures > kMaxByteRetries)
-                break;
-        }
-        if (failures > kMaxByteRetries)
-            break;
-        ++written;
-    }
-    timing_.waitExactMs(ileSleep_);
-    port_.setRts(false);
-    return written;
+    return bus::ResultOk;
 }
 
 int SetupBusMaster::Transakcja(const QByteArray& request, QByteArray& reply, int expected, int& received,
                                const TParamTrans& param, bool noReply)
 {
-    received = 0;
-    if (koniecPracy_)
-        return kWorkEnding;
-    timing_.sleepMs(10);
-    if (!noReply && expected < 4)
-        return bus::ResultInvalidRequest;
-    if (!ensurePort(param))
-        return bus::ResultPortError;
-
-    ++IloscWszystkichRamek;
-    ++iloscUtraconych;
-    int result = bus::ResultOk;
-    reply.clear();
-    bus::LineSettings s = port_.settings();
-    if (s.parity != bus::Parity::None) {
-        s.parity = bus::Parity::None;
-        port_.setSettings(s);
-    }
-    if (!port_.purge()) {
-        result = bus::ResultPortError;
-    } else {
-        qint64 written = wholeFrame_ ? qMax(0, port_.write(request)) : sendBytewise(request);
-        if (written != request.size())
-            return bus::ResultShortWrite;
-        if (noReply)
-            return bus::ResultOk;
-
-        if (ujemneOfesty(param.port + 1)) {
-            reply = port_.read(expected + 1);
-            if (reply.size() == expected + 1 && reply.at(0) == '\0')
-                reply.remove(0, 1);
-        } else {
-            reply = port_.read(expected);
-        }
-        received = int(reply.size());
-        result = bus::checkReply(reply, expected, std::uint8_t(request.at(0)));
-    }
-    if (result == bus::ResultOk)
-        --iloscUtraconych;
-    ZapiszRamki(request, reply, result);
-    return result;
+    bus::TransactionOptions o;
+    o.workEnding = koniecPracy_;
+    o.settleMs = kSettleMs;
+    o.openLine = [&] { return ensurePort(param); };
+    o.lineCheck = bus::LineCheck::Purge;
+    o.wholeFrame = wholeFrame_;
+    o.byteSettleMs = ileSleep_;
+    o.byteAttempts = kByteAttempts;
+    o.leadingZero = ujemneOfesty(param.port + 1);
+    o.trace = &trace_;
+    o.framesSent = &IloscWszystkichRamek;
+    o.framesLost = &iloscUtraconych;
+    return bus::runTransaction(port_, timing_, o, request, reply, expected, received, noReply);
 }
 
 void SetupBusMaster::ZapiszRamki(const QByteArray& request, const QByteArray& reply, int result)

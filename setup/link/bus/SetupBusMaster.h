@@ -5,19 +5,18 @@
 #include <QByteArray>
 #include <QString>
 
-#include "setup/link/bus/LinkTiming.h"
 #include "common/bus/ParamTrans.h"
 #include "common/bus/Frame.h"
 #include "common/bus/FrameTrace.h"
 #include "common/bus/Port.h"
+#include "common/platform/Timing.h"
 
 namespace setuplink {
 
 // Result codes: those of bus::ResultCode (common/bus/Frame.h; the setup tool
-// never gives 300, a port that cannot be opened is 1) and these two.
+// never gives 300, a port that cannot be opened is 1) and this one.
 enum SetupResult : int {
     kWrongLetter = 7,      // a command's reply carries another letter (added by the commands)
-    kWorkEnding = -200000, // the end-of-work flag is set
 };
 
 // Default settings of the port component: 9600 baud, 8 data bits, no
@@ -30,7 +29,7 @@ constexpr int kDefaultReadConstantMs = 2500;
 class SetupBusMaster {
 public:
     // `port` is the serial port (SerialLine, or the simulators' MemoryPort).
-    explicit SetupBusMaster(bus::Port& port, LinkTiming& timing = LinkTiming::real());
+    explicit SetupBusMaster(bus::Port& port, platform::Timing& timing = platform::Timing::real());
 
     // One transaction. `expected` is the exact reply length; `received` the
     // number of reply bytes held. Returns a result code.
@@ -72,14 +71,13 @@ public:
     qint32 iloscUtraconych = 0;
 
     bus::Port& port() { return port_; }
-    LinkTiming& timing() { return timing_; }
+    platform::Timing& timing() { return timing_; }
 
 private:
-    bool ensurePort(const TParamTrans& param);
-    qint64 sendBytewise(const QByteArray& request);
+    int ensurePort(const TParamTrans& param);
 
     bus::Port& port_;
-    LinkTiming& timing_;
+    platform::Timing& timing_;
     bool koniecPracy_ = false;
     std::array<bool, 16> ujemneOfesty_{};
     bool wholeFrame_ = true;

@@ -1,5 +1,7 @@
 #include "setup/link/bus/SetupCommands.h"
 
+#include "common/bus/BusTransaction.h"
+
 #include "setup/link/bus/SetupFrames.h"
 
 namespace setuplink {
@@ -12,15 +14,10 @@ SetupCommands::SetupCommands(SetupBusMaster& master, const SetupLinkSettings& se
 int SetupCommands::retry(const std::function<int()>& once)
 {
     master_.setReadTimeoutConstant(settings_.timeoutStand);
-    int result = bus::ResultPortError;
-    for (int attempt = 1; attempt <= kTries; ++attempt) {
-        result = once();
-        if (result == bus::ResultOk)
-            return bus::ResultOk;
-        if (attempt < kTries)
-            master_.timing().waitExactMs(kRetryPauseMs);
-    }
-    return result;
+    bus::RetryPlan plan;
+    plan.tries = kTries;
+    plan.pauseMs = kRetryPauseMs;
+    return bus::retry(master_.timing(), plan, once);
 }
 
 int SetupCommands::tryOnceThenPause(const std::function<int()>& once)
@@ -175,7 +172,7 @@ int SetupCommands::panelWaitMs() const
 
 int SetupCommands::waitForPanel(std::uint8_t adres, const TParamTrans& param, const std::function<bool()>& cancelled)
 {
-    LinkTiming& timing = master_.timing();
+    platform::Timing& timing = master_.timing();
     timing.sleepMs(kModuleSettleMs);
     timing.processEvents();
     const qint64 start = timing.nowMs();

@@ -9,7 +9,7 @@
 
 // The setup tool's small helpers. The text helpers it shares with the
 // supervision program (SprawdzZakres, TekstHex, TekstHexNaBajty, DodajBackslash,
-// CzekajDokladnie, JednaSekunda) are in common/text.
+// JednaSekunda) are in common/text; its waits go through platform::Timing.
 namespace setuplink {
 
 // Appends one line to "LogStart.txt" in the program folder (or in `folder`

@@ -66,7 +66,7 @@ struct Bench {
     sim::SimBus bus;
     sim::MemoryPort port{bus};
     sim::HlsPersonality* device = nullptr;
-    VirtualTiming timing;
+    platform::ManualTiming timing;
     ui::ScriptedPrompt prompt;
     StartupOptions options;
     std::unique_ptr<SetupControllerLink> link;
@@ -167,7 +167,7 @@ void TestSetupControllerLink::frameTraceWritesTransactions()
     sim::SimBus bus;
     bus.addDevice(1, std::make_unique<sim::HlsPersonality>());
     sim::MemoryPort port{bus};
-    VirtualTiming timing;
+    platform::ManualTiming timing;
     ui::ScriptedPrompt prompt;
     SetupControllerLink link(BuildProfile::setupHls(), port, prompt, dir.path(), timing);
     ToolSettings settings;

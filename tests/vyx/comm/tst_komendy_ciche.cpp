@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/bus/Crc16.h"
+#include "common/platform/Timing.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
 #include "vyx/comm/KomendyBezposrednie.h"
@@ -17,16 +18,20 @@ class TestKomendyCiche : public QObject {
 
     struct Lacze {
         sim::SimBus bus;
+        platform::ManualTiming zegar;
         TFkomunikacja* kom = nullptr;
         std::unique_ptr<TFkomunikacja> wlasny;
         QList<int> pauzy;
         Lacze(bool prawdziwaPauza = false)
         {
-            wlasny = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
+            wlasny = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus), true,
+                                                     prawdziwaPauza ? platform::Timing::real() : zegar);
             kom = wlasny.get();
             kom->setPauzaPrzedTransakcja(0);
-            if (!prawdziwaPauza)
-                kom->setPauzaPonowienia([this](int ms) { pauzy.append(ms); });
+            zegar.onWait = [this](const platform::ManualTiming::Wait& w) {
+                if (w.kind == platform::ManualTiming::Wait::Exact)
+                    pauzy.append(w.ms);
+            };
         }
     };
 

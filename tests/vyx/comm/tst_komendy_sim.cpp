@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/bus/Frame.h"
+#include "common/platform/Timing.h"
 #include "common/text/DelphiTime.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
@@ -22,6 +23,7 @@ class TestKomendySim : public QObject {
     Q_OBJECT
 
     sim::SimBus bus_;
+    platform::ManualTiming zegar_;
     std::unique_ptr<TFkomunikacja> kom_;
     int pauzy_ = 0;
     const QDateTime czas_{QDate(2024, 3, 5), QTime(14, 7, 9)};
@@ -60,10 +62,10 @@ private slots:
         bus_.addDevice(3, sim::createPersonality("tkr023"));
         bus_.addDevice(4, sim::createPersonality("prek-50"));
         bus_.addDevice(5, sim::createPersonality("belora"));
-        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_));
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_), true, zegar_);
         kom_->setPauzaPrzedTransakcja(0);
         pauzy_ = 0;
-        kom_->setPauzaPonowienia([this](int) { ++pauzy_; });
+        zegar_.onWait = [this](const platform::ManualTiming::Wait& w) { pauzy_ += w.kind == platform::ManualTiming::Wait::Exact; };
     }
 
     void fabrykaZnaRodziny()

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "common/platform/Timing.h"
 #include "common/text/DelphiTime.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
@@ -45,6 +46,7 @@ class TestPomiar : public QObject {
     };
 
     sim::SimBus bus_;
+    platform::ManualTiming zegar_;
     std::unique_ptr<TFkomunikacja> kom_;
     std::shared_ptr<Konfiguracja> konf_;
     const QDateTime teraz_{QDate(2024, 3, 5), QTime(14, 7, 9)};
@@ -143,9 +145,8 @@ private slots:
         for (int a = 1; a <= 9; ++a)
             bus_.removeDevice(static_cast<std::uint8_t>(a));
         bus_.journal().clear();
-        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_));
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_), true, zegar_);
         kom_->setPauzaPrzedTransakcja(0);
-        kom_->setPauzaPonowienia([](int) {});
         konf_ = std::make_shared<Konfiguracja>();
     }
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "common/bus/Frame.h"
+#include "common/platform/Timing.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -58,9 +59,9 @@ std::unique_ptr<TFkomunikacja> makeMaster(sim::SimBus& bus, bool wholeFrame, sim
     if (portOut)
         *portOut = port.get();
     options.IleSleep = 0;
-    auto master = std::make_unique<TFkomunikacja>(options, std::move(port), wholeFrame);
+    static platform::ManualTiming timing;
+    auto master = std::make_unique<TFkomunikacja>(options, std::move(port), wholeFrame, timing);
     master->setPauzaPrzedTransakcja(0);
-    master->setCzekajMs([](int) {});
     master->UstawParametry();
     return master;
 }

@@ -2,29 +2,19 @@
 
 #include <memory>
 
+#include "common/platform/Timing.h"
 #include "setup/link/bus/SetupCommands.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
 
-// Time that moves only when the link sleeps or waits: the link's pauses cost
-// nothing and its waiting times can be checked at their real values.
-class VirtualTiming : public setuplink::LinkTiming {
-public:
-    void sleepMs(int ms) override { now_ += qMax(0, ms); }
-    void waitExactMs(int ms) override { now_ += qMax(0, ms); }
-    qint64 nowMs() override { return now_; }
-    void processEvents() override {}
-
-private:
-    qint64 now_ = 0;
-};
-
 // The setup tool's link wired to a simulated HLS-family controller with its
-// communication module, over an in-memory port. Virtual time unless `realTime`.
+// communication module, over an in-memory port. Unless `realTime`, time moves
+// only when the link sleeps or waits: its pauses cost nothing and its waiting
+// times can be checked at their real values.
 struct SimBench {
     explicit SimBench(std::uint8_t address = 1, bool realTime = false)
-        : address(address), timing(realTime ? setuplink::LinkTiming::real() : virtualTiming)
+        : address(address), timing(realTime ? platform::Timing::real() : virtualTiming)
     {
         auto personality = std::make_unique<sim::HlsPersonality>();
         device = personality.get();  // owned by the bus; the memory port runs on this thread
@@ -58,8 +48,8 @@ struct SimBench {
     sim::SimBus bus;
     sim::MemoryPort port{bus};
     sim::HlsPersonality* device = nullptr;
-    VirtualTiming virtualTiming;
-    setuplink::LinkTiming& timing;
+    platform::ManualTiming virtualTiming;
+    platform::Timing& timing;
     setuplink::SetupLinkSettings settings;
     setuplink::SetupBusMaster master{port, timing};
     setuplink::SetupCommands cmds{master, settings};

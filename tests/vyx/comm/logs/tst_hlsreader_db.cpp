@@ -92,6 +92,7 @@ class HlsReaderDbTest : public QObject {
     std::unique_ptr<Tdm1> dm_;
     std::unique_ptr<TDataModule1> module_;
     sim::SimBus bus_;
+    platform::ManualTiming zegar_;
     std::unique_ptr<TFkomunikacja> kom_;
     int controller_ = 40;
 
@@ -202,9 +203,8 @@ private slots:
         ++controller_;  // every test has a controller of its own
         bus_.removeDevice(kAddress);
         bus_.addDevice(kAddress, sim::createPersonality("hls2000"));
-        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_));
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_), true, zegar_);
         kom_->setPauzaPrzedTransakcja(0);
-        kom_->setPauzaPonowienia([](int) {});
     }
 
     void readerChoiceByType_data()
