@@ -1,5 +1,7 @@
 #include "configurators/Vq02CommandLine.h"
 
+#include <QCoreApplication>
+
 namespace vq02 {
 namespace {
 
@@ -29,6 +31,25 @@ std::optional<int> numberOf(const QStringList& parameters, const QString& name)
     return number;
 }
 
+QString tr(const char* text) { return QCoreApplication::translate("vq02::Vq02CommandLine", text); }
+
+// A value that must be a whole number from `min` to `max`; `refusal` is set when the
+// parameter is given with any other value.
+std::optional<int> strictNumberOf(const QStringList& parameters, const QString& name, int min, int max,
+                                  const char* refusalText, QString& refusal)
+{
+    const std::optional<QString> value = valueOf(parameters, name);
+    if (!value)
+        return std::nullopt;
+    bool ok = false;
+    const int number = value->toInt(&ok, 10);
+    if (ok && number >= min && number <= max)
+        return number;
+    if (refusal.isEmpty())
+        refusal = tr(refusalText).arg(name, *value);
+    return std::nullopt;
+}
+
 }  // namespace
 
 Vq02CommandLine parseVq02CommandLine(const QStringList& parameters)
@@ -38,9 +59,17 @@ Vq02CommandLine parseVq02CommandLine(const QStringList& parameters)
     if (!line.hasParameters)
         return line;
     line.showHelp = parameters.first() == QLatin1String("?") || parameters.first() == QLatin1String("/?");
-    line.com = numberOf(parameters, QStringLiteral("/COM"));
+    line.com = strictNumberOf(parameters, QStringLiteral("/COM"), 1, 255,
+                              QT_TRANSLATE_NOOP("vq02::Vq02CommandLine",
+                                                "Invalid parameter %1:%2 - the port is given by its number "
+                                                "(/COM:3 for COM3). Nothing was sent."),
+                              line.refusal);
     line.baud = numberOf(parameters, QStringLiteral("/BAUD"));
-    line.address = numberOf(parameters, QStringLiteral("/ADDRESS"));
+    line.address = strictNumberOf(parameters, QStringLiteral("/ADDRESS"), 0, 255,
+                                  QT_TRANSLATE_NOOP("vq02::Vq02CommandLine",
+                                                    "Invalid parameter %1:%2 - the address is a number from 0 "
+                                                    "to 255. Nothing was sent."),
+                                  line.refusal);
     line.command = valueOf(parameters, QStringLiteral("/COMMAND")).value_or(QString());
     return line;
 }

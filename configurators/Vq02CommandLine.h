@@ -10,7 +10,9 @@ namespace vq02 {
 // The command line of config_vq02: each parameter a name, a colon and a value
 // ("/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"). Names are matched in
 // capitals, with or without the leading "/"; the first parameter that matches a name
-// wins; a numeric value that is empty or not a number leaves the setting alone.
+// wins. "/ADDRESS" must be a number from 0 to 255 and "/COM" a port number: any other
+// value is refused (see `refusal`), because a restart sent elsewhere would reach another
+// device; a "/BAUD" value that is empty or not a number leaves the setting alone.
 struct Vq02CommandLine {
     bool showHelp = false;          // "?" or "/?" as the first parameter
     std::optional<int> com;         // "/COM"
@@ -18,9 +20,13 @@ struct Vq02CommandLine {
     std::optional<int> address;     // "/ADDRESS"
     QString command;                // "/COMMAND" value in capitals
     bool hasParameters = false;
+    QString refusal;                // why the line cannot be carried out; empty when it can
 
     bool restartRequested() const { return command == QLatin1String("RESTART"); }
 };
+
+// The exit code of a run whose command line was refused: nothing was sent.
+constexpr int kCommandLineRefused = 64;
 
 // Parses the parameters (without the program name).
 Vq02CommandLine parseVq02CommandLine(const QStringList& parameters);

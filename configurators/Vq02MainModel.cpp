@@ -74,23 +74,40 @@ bool Vq02MainModel::connectedVq02(int port, int baudCode, bool silent, int timeo
     return isConverter;
 }
 
-void Vq02MainModel::applyCommandLine(const Vq02CommandLine& line)
+bool Vq02MainModel::applyCommandLine(const Vq02CommandLine& line)
 {
     if (!line.hasParameters)
-        return;
+        return true;
     if (line.showHelp)
         s_.prompts.informationBox(vq02HelpText());
-    if (line.com)
-        ports.setValue(*line.com);
+    if (!line.refusal.isEmpty())
+        return refuseCommandLine(line.refusal);
+    if (line.com) {
+        ComPortList chosen = ports;
+        chosen.setValue(*line.com);
+        if (chosen.value() != *line.com)
+            return refuseCommandLine(
+                tr("Port COM%1 is not a port of this computer. Nothing was sent.").arg(*line.com));
+        ports = chosen;
+    } else if (line.restartRequested()) {
+        return refuseCommandLine(tr("The restart needs the port: add /COM:<number>. Nothing was sent."));
+    }
     if (line.baud)
         connectionBaud.setValue(*line.baud);
-    // The address box takes 0..255; a value outside it would reach another device.
-    if (line.address && *line.address >= 0 && *line.address <= 255) {
+    if (line.address) {
         address485 = *line.address;
         automaticAddress = false;
     }
     connectEnabled = ports.value() > 0;
     notify();
+    return true;
+}
+
+bool Vq02MainModel::refuseCommandLine(const QString& reason)
+{
+    s_.prompts.errorBox(reason);
+    exitCode = kCommandLineRefused;
+    return false;
 }
 
 void Vq02MainModel::search()
@@ -185,6 +202,10 @@ bool Vq02MainModel::readAll()
         infoLabels[ProcessCounter] = number(info.licznikProcesow);
         infoLabels[PageWr] = number(info.StronaZapis);
         infoLabels[PageRd] = number(info.StronaOdczyt);
+        // The edit boxes start from what the converter holds, so "Send" without an edit
+        // keeps its addresses.
+        pcAddress = info.adresPc;
+        controllerAddress = info.adres;
         s_.message.close();
     } else {
         s_.message.close();

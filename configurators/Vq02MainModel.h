@@ -85,8 +85,11 @@ public:
     TParamTrans ustawParamTrans(int timeoutMs, int tries) const;
     bool connectedVq02(int port, int baudCode, bool silent, int timeoutMs, int tries, int* result = nullptr);
 
-    // Applies the parameters of the command line (help box, port, baud, address).
-    void applyCommandLine(const Vq02CommandLine& line);
+    // Applies the parameters of the command line (help box, port, baud, address). A line
+    // that names no port of this machine, a port or address that is not a number, or a
+    // restart without a port is refused: one error box, `exitCode` kCommandLineRefused,
+    // the settings left alone, and false.
+    bool applyCommandLine(const Vq02CommandLine& line);
 
     void search();                      // "Search..."
     void connectConverter();            // "Connect"
@@ -119,6 +122,7 @@ signals:
 
 private:
     void notify() { emit changed(); }
+    bool refuseCommandLine(const QString& reason);
 
     Services s_;
 };

@@ -2,10 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>setup::ProjectDocument</name>
+    <message>
+        <source>nowy</source>
+        <translation>new</translation>
+    </message>
+</context>
+<context>
     <name>setup::ProjectShell</name>
     <message>
         <source>Nie udało się zapisać projektu.</source>
         <translation>The project could not be saved.</translation>
+    </message>
+    <message>
+        <source>nie ma takiego pliku</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>plik jest za krótki: ma %1 B, a powinien mieć %2 B</source>
+        <translation>the file is too short: it has %1 B and should have %2 B</translation>
+    </message>
+    <message>
+        <source>plik jest za długi: ma %1 B, a powinien mieć %2 B</source>
+        <translation>the file is too long: it has %1 B and should have %2 B</translation>
+    </message>
+    <message>
+        <source>w miejscu pliku jest folder</source>
+        <translation>a folder stands where the file should be</translation>
+    </message>
+    <message>
+        <source>nie można odczytać pliku (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>nie można zapisać pliku (%1)</source>
+        <translation>the file cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>Plik: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Przyczyna: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>Otwarty projekt pozostaje bez zmian.</source>
+        <translation>The open project stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Nie udało się utworzyć nowego projektu z szablonu.</source>
+        <translation>A new project could not be made from the template.</translation>
+    </message>
+    <message>
+        <source>Nie udało się otworzyć projektu.</source>
+        <translation>The project could not be opened.</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>ResultTexts</name>
     <message>
-        <location filename="../vyx/comm/ResultTexts.cpp" line="+17"/>
+        <location filename="../vyx/comm/ResultTexts.cpp" line="+16"/>
         <source>Ошибка нр.</source>
         <translation>Ошибка нр.</translation>
     </message>
@@ -79,6 +79,11 @@
     <name>Tdm1</name>
     <message>
         <location filename="../vyx/core/db/Tdm1.cpp" line="+96"/>
+        <source>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></source>
+        <translation>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
 Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd"/></source>
         <translation>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
@@ -93,12 +98,12 @@
 <context>
     <name>vyx::ControllerStatusText</name>
     <message>
-        <location filename="../vyx/core/events/ControllerStatusText.cpp" line="+11"/>
+        <location filename="../vyx/core/events/ControllerStatusText.cpp" line="+12"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>допустимое отклонение Влажн. от заданной:</source>
         <translation>допустимое отклонение Влажн. от заданной:</translation>
     </message>
@@ -111,12 +116,12 @@
 <context>
     <name>vyx::KafelekModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+356"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+357"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileModel.cpp" line="+37"/>
+        <location filename="../vyx/acquisition/TileModel.cpp" line="+24"/>
         <location line="+5"/>
         <source> В Р У Ч Н У Ю </source>
         <translation> В Р У Ч Н У Ю </translation>
@@ -185,7 +190,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>Фаза</source>
         <translation>Фаза</translation>
     </message>
@@ -210,7 +215,7 @@
         <translation>Регистраци</translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+172"/>
+        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+160"/>
         <source>Программа %1 </source>
         <translation>Программа %1 </translation>
     </message>
@@ -325,7 +330,7 @@
 <context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+42"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+43"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -478,7 +483,7 @@
         <translation>Поля не могут быть пустыми </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+152"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+149"/>
         <source>Введите допустимое значение: S/N</source>
         <translation>Введите допустимое значение: S/N</translation>
     </message>

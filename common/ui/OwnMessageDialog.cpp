@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ui/ScreenFit.h"
 #include "common/ui/WindowPlacement.h"
 
 namespace ui {
@@ -16,7 +17,7 @@ TMymessageDlg::TMymessageDlg(const QString& text, QWidget* parent)
     setModal(true);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(false);
-    Label1->setText(text);
+    Label1->setText(wrapToWidth(text, Label1->fontMetrics()));
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     arrange();
 }

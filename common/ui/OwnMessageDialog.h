@@ -7,8 +7,8 @@ class QPushButton;
 
 namespace ui {
 
-// The program's own OK box: no caption, the text on one line (never wrapped,
-// so a long text makes the window as wide as the text), an "OK" button below.
+// The program's own OK box: no caption, the text as given, with a line too long
+// for the smallest screen broken (ScreenFit.h), an "OK" button below.
 class TMymessageDlg : public QDialog {
     Q_OBJECT
 public:

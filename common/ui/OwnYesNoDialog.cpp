@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/prompt/Prompt.h"
+#include "common/ui/ScreenFit.h"
 #include "common/ui/WindowPlacement.h"
 
 namespace ui {
@@ -24,7 +25,7 @@ TFMyMessageDLG::TFMyMessageDLG(const QString& text, const QString& caption, QWid
     setModal(true);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(false);
-    Label1->setText(text);
+    Label1->setText(wrapToWidth(text, Label1->fontMetrics()));
     connect(Button1, &QPushButton::clicked, this, &TFMyMessageDLG::Button1Click);
     connect(button2, &QPushButton::clicked, this, &TFMyMessageDLG::Button2Click);
     arrange();

@@ -6,6 +6,7 @@
 
 #include "common/ui/OwnMessageDialog.h"
 #include "common/ui/OwnYesNoDialog.h"
+#include "common/ui/ScreenFit.h"
 
 namespace ui {
 
@@ -24,19 +25,27 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> WidgetPrompt::makeBox(MessageIcon icon, const QString& caption, const QString& text,
+                                                   QMessageBox::StandardButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(boxIcon(icon), caption, QString(), buttons, QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    box->setText(wrapToWidth(text, box->fontMetrics()));
+    return box;
+}
+
 void WidgetPrompt::message(MessageIcon icon, const QString& caption, const QString& text)
 {
-    QMessageBox box(boxIcon(icon), caption, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    makeBox(icon, caption, text, QMessageBox::Ok)->exec();
 }
 
 bool WidgetPrompt::question(const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const std::unique_ptr<QMessageBox> box = makeBox(MessageIcon::Question, caption, text,
+                                                     QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box->exec() == QMessageBox::Yes;
 }
 
 void WidgetPrompt::ownMessage(const QString& text)

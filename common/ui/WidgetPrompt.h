@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include <QMessageBox>
+
 #include "common/prompt/Prompt.h"
 
 namespace ui {
@@ -15,6 +19,10 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
+
+    // The platform box message() and question() show, its text fitted to the smallest screen.
+    static std::unique_ptr<QMessageBox> makeBox(MessageIcon icon, const QString& caption, const QString& text,
+                                                QMessageBox::StandardButtons buttons);
 };
 
 // Makes a WidgetPrompt the default prompt of the program (called once at start

@@ -4,6 +4,7 @@
 #include "configurators/Vq02CommandLine.h"
 #include "configurators/Vq02MainModel.h"
 #include "configurators/Vq02Procedures.h"
+#include "configurators/Vq02Prompts.h"
 #include "configurators/config_vq02/FormInfo.h"
 #include "configurators/config_vq02/FormMain.h"
 #include "configurators/config_vq02/SearchProgressWindow.h"
@@ -16,9 +17,34 @@
 #endif
 
 namespace vq02 {
+namespace {
+
+// Passes the boxes on; while `oneError` is set only the first error box of the run is
+// shown: a command-line run ends without a window, and a port that cannot be opened
+// would otherwise be reported once per try and again by the result.
+class OneErrorPrompts : public Vq02Prompts {
+public:
+    Vq02Prompts* target = nullptr;
+    bool oneError = false;
+    bool errorShown = false;
+
+    void errorBox(const QString& text) override
+    {
+        if (oneError && errorShown)
+            return;
+        errorShown = true;
+        target->errorBox(text);
+    }
+    void warningBox(const QString& text) override { target->warningBox(text); }
+    void informationBox(const QString& text) override { target->informationBox(text); }
+    bool questionBox(const QString& text) override { return target->questionBox(text); }
+};
+
+}  // namespace
 
 struct Vq02Program::Parts {
     WidgetPrompts widgetPrompts;
+    OneErrorPrompts gate;
     Vq02Prompts* prompts = nullptr;
     platform::Timing* timing = nullptr;
     std::unique_ptr<Vq02BusMaster> bus;
@@ -33,7 +59,8 @@ struct Vq02Program::Parts {
 Vq02Program::Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* prompts, platform::Timing* timing)
     : d_(std::make_unique<Parts>())
 {
-    d_->prompts = prompts ? prompts : &d_->widgetPrompts;
+    d_->gate.target = prompts ? prompts : &d_->widgetPrompts;
+    d_->prompts = &d_->gate;
     d_->timing = timing ? timing : &platform::Timing::real();
     d_->bus = std::make_unique<Vq02BusMaster>(port, *d_->prompts);
     d_->procedures = std::make_unique<Vq02Procedures>(*d_->bus, *d_->timing);
@@ -61,11 +88,15 @@ QString Vq02Program::versionText()
 bool Vq02Program::start(const QStringList& parameters)
 {
     const Vq02CommandLine line = parseVq02CommandLine(parameters);
-    d_->model->applyCommandLine(line);
-    if (!line.restartRequested())
-        return false;
-    d_->model->restartDevice(false);
-    return true;
+    d_->gate.oneError = true;
+    d_->gate.errorShown = false;
+    bool ends = !d_->model->applyCommandLine(line);
+    if (!ends && line.restartRequested()) {
+        d_->model->restartDevice(false);
+        ends = true;
+    }
+    d_->gate.oneError = false;
+    return ends;
 }
 
 int Vq02Program::exitCode() const { return d_->model->exitCode; }

@@ -27,8 +27,9 @@ public:
                 platform::Timing* timing = nullptr);
     ~Vq02Program();
 
-    // Applies the command line (without the program name). Answers true when it asks
-    // for the restart, which then has run: the program ends with exitCode().
+    // Applies the command line (without the program name). Answers true when the run
+    // ends here with exitCode(): the restart it asked for has run, or the line was
+    // refused (nothing sent). A command-line run shows at most one error box.
     bool start(const QStringList& parameters);
     int exitCode() const;
 

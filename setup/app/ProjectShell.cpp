@@ -1,6 +1,7 @@
 #include "setup/app/ProjectShell.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -31,11 +32,53 @@ void ProjectShell::offerSave()
 
 void ProjectShell::showLoaded(ProjectResult result)
 {
+    if (result != ProjectResult::Ok)
+        return;
     m_nameLabel = m_doc.projectName();
-    if (result == ProjectResult::Ok) {
-        m_editorsEnabled = true;
-        m_sendEnabled = true;
+    m_editorsEnabled = true;
+    m_sendEnabled = true;
+}
+
+QString ProjectShell::failureText(const FileFailure& failure)
+{
+    QString reason;
+    switch (failure.result) {
+    case ProjectResult::FileMissing:
+        reason = QCoreApplication::translate("setup::ProjectShell", "nie ma takiego pliku");
+        break;
+    case ProjectResult::FileTooShort:
+        reason = QCoreApplication::translate("setup::ProjectShell", "plik jest za krótki: ma %1 B, a powinien mieć %2 B")
+                     .arg(failure.size)
+                     .arg(failure.expected);
+        break;
+    case ProjectResult::FileTooLong:
+        reason = QCoreApplication::translate("setup::ProjectShell", "plik jest za długi: ma %1 B, a powinien mieć %2 B")
+                     .arg(failure.size)
+                     .arg(failure.expected);
+        break;
+    case ProjectResult::ReadError:
+        reason = failure.isFolder
+            ? QCoreApplication::translate("setup::ProjectShell", "w miejscu pliku jest folder")
+            : QCoreApplication::translate("setup::ProjectShell", "nie można odczytać pliku (%1)").arg(failure.detail);
+        break;
+    case ProjectResult::WriteError:
+        reason = QCoreApplication::translate("setup::ProjectShell", "nie można zapisać pliku (%1)").arg(failure.detail);
+        break;
+    default:
+        reason = projectResultText(failure.result);
+        break;
     }
+    return QCoreApplication::translate("setup::ProjectShell", "Plik: %1").arg(QDir::toNativeSeparators(failure.file))
+        + QLatin1Char('\n') + QCoreApplication::translate("setup::ProjectShell", "Przyczyna: %1").arg(reason);
+}
+
+void ProjectShell::reportFailure(const QString& what)
+{
+    QString text = what + QLatin1Char('\n') + failureText(m_doc.lastFailure());
+    if (m_doc.isLoaded())
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("setup::ProjectShell", "Otwarty projekt pozostaje bez zmian.");
+    m_prompt.ownMessage(text);
 }
 
 ProjectResult ProjectShell::newProject()
@@ -44,29 +87,30 @@ ProjectResult ProjectShell::newProject()
     const ProjectResult result = m_doc.NowyProjekt();
     if (result == ProjectResult::Ok)
         showLoaded(result);
+    else
+        reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się utworzyć nowego projektu z szablonu."));
     return result;
 }
 
 ProjectResult ProjectShell::openProject()
 {
     offerSave();
-    m_doc.unload();
-    m_nameLabel.clear();
-    m_editorsEnabled = false;
     const QString path = m_prompt.openFileName(QString(), m_programFolder, dialogFilter(m_doc.build().openFilter));
     if (path.isEmpty())
         return ProjectResult::NoProject;
     const ProjectResult result = m_doc.OtworzProjekt(path);
     showLoaded(result);
+    if (result != ProjectResult::Ok)
+        reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));
     return result;
 }
 
 ProjectResult ProjectShell::openFromCommandLine(const QString& path)
 {
-    m_doc.unload();
-    m_editorsEnabled = false;
     const ProjectResult result = m_doc.OtworzProjektZeSciezki(path);
     showLoaded(result);
+    if (result != ProjectResult::Ok)
+        reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));
     return result;
 }
 

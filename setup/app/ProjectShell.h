@@ -27,7 +27,9 @@ public:
     // Enabled with the first loaded project and never disabled again.
     bool sendEnabled() const { return m_sendEnabled; }
 
-    // "Nowy", "Otwórz", "Zapisz", "Zapisz jako...".
+    // "Nowy", "Otwórz", "Zapisz", "Zapisz jako...". A New or Open that fails says
+    // which file could not be read and why, and leaves the project held before as it
+    // was; so does an Open whose dialog is cancelled.
     ProjectResult newProject();
     ProjectResult openProject();
     ProjectResult save(bool jako);
@@ -47,10 +49,14 @@ public:
     // Qt filter of a "Name|*.a;*.b" dialog filter.
     static QString dialogFilter(const QString& filter);
 
+    // The file and the reason of a failed read or write, as the messages show them.
+    static QString failureText(const FileFailure& failure);
+
 private:
     // Asks the save question when modified; saves on yes.
     void offerSave();
     void showLoaded(ProjectResult result);
+    void reportFailure(const QString& what);
 
     ProjectDocument& m_doc;
     ui::Prompt& m_prompt;

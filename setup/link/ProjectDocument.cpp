@@ -1,7 +1,9 @@
 #include "setup/link/ProjectDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <memory>
@@ -17,32 +19,57 @@ QString projectResultText(ProjectResult result)
     case ProjectResult::NoProject: return QStringLiteral("no project is loaded");
     case ProjectResult::FileMissing: return QStringLiteral("file not found");
     case ProjectResult::FileTooShort: return QStringLiteral("file shorter than one record");
+    case ProjectResult::FileTooLong: return QStringLiteral("file longer than one record");
     case ProjectResult::ReadError: return QStringLiteral("read error");
     case ProjectResult::WriteError: return QStringLiteral("write error");
     }
     return QString();
 }
 
-ProjectResult readRecordFile(const QString& path, int recordSize, QByteArray& out)
+ProjectResult readRecordFile(const QString& path, int recordSize, QByteArray& out, FileFailure* failure)
 {
+    FileFailure local;
+    FileFailure& f = failure ? *failure : local;
+    f = FileFailure{};
+    f.file = path;
+    f.expected = recordSize;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        f.result = ProjectResult::FileMissing;
+        return f.result;
+    }
+    f.result = ProjectResult::ReadError;
+    if (info.isDir()) {
+        f.isFolder = true;
+        return f.result;
+    }
     QFile file(path);
-    if (!file.exists())
-        return ProjectResult::FileMissing;
-    if (!file.open(QIODevice::ReadOnly))
-        return ProjectResult::ReadError;
-    out = file.read(recordSize);
-    if (file.error() != QFileDevice::NoError)
-        return ProjectResult::ReadError;
-    if (out.size() < recordSize)
-        return ProjectResult::FileTooShort;
-    return ProjectResult::Ok;
+    if (!file.open(QIODevice::ReadOnly)) {
+        f.detail = file.errorString();
+        return f.result;
+    }
+    // One byte more than the record tells a longer file apart without reading it whole.
+    QByteArray bytes = file.read(qint64(recordSize) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        f.detail = file.errorString();
+        return f.result;
+    }
+    if (bytes.size() != recordSize) {
+        f.result = bytes.size() < recordSize ? ProjectResult::FileTooShort : ProjectResult::FileTooLong;
+        f.size = bytes.size() < recordSize ? bytes.size() : file.size();
+        return f.result;
+    }
+    out = std::move(bytes);
+    f.result = ProjectResult::Ok;
+    return f.result;
 }
 
-ProjectResult CzytajPlikProjektu(const BuildProfile& build, const QString& path, const TProjekt& base, TProjekt& out)
+ProjectResult CzytajPlikProjektu(const BuildProfile& build, const QString& path, const TProjekt& base, TProjekt& out,
+                                 FileFailure* failure)
 {
     const ProjectReadPlan plan = projectReadPlan(build, path);
     QByteArray bytes;
-    if (const ProjectResult r = readRecordFile(path, plan.layout->size, bytes); r != ProjectResult::Ok)
+    if (const ProjectResult r = readRecordFile(path, plan.layout->size, bytes, failure); r != ProjectResult::Ok)
         return r;
     const TProjekt read = TProjekt::unpack(bytes, *plan.layout);
     out = convertProject(read, plan.conversion, base);
@@ -62,17 +89,20 @@ struct SideMembers {
 };
 
 // Reads the side files that exist; a missing one is not an error.
-ProjectResult readSideFiles(const BuildProfile& build, const QString& projectPath, SideMembers& side)
+ProjectResult readSideFiles(const BuildProfile& build, const QString& projectPath, SideMembers& side,
+                            FileFailure& failure)
 {
     QByteArray bytes;
-    ProjectResult r = readRecordFile(sidefile::path(projectPath, sidefile::PasswordSuffix), THaslaProj::Size, bytes);
+    ProjectResult r = readRecordFile(sidefile::path(projectPath, sidefile::PasswordSuffix), THaslaProj::Size, bytes,
+                                     &failure);
     if (r == ProjectResult::Ok) {
         side.passwords = THaslaProj::unpack(bytes);
         side.hasPasswords = true;
     } else if (r != ProjectResult::FileMissing) {
         return r;
     }
-    r = readRecordFile(sidefile::path(projectPath, sidefile::PidSuffix), BuildProfile::PidCount * TPIDProj::Size, bytes);
+    r = readRecordFile(sidefile::path(projectPath, sidefile::PidSuffix), BuildProfile::PidCount * TPIDProj::Size, bytes,
+                       &failure);
     if (r == ProjectResult::Ok) {
         side.pids = sidefile::unpackPids(bytes);
         side.hasPids = true;
@@ -80,7 +110,8 @@ ProjectResult readSideFiles(const BuildProfile& build, const QString& projectPat
         return r;
     }
     if (build.hasRelayIconFile) {
-        r = readRecordFile(sidefile::path(projectPath, sidefile::RelayIconSuffix), int(RelayIcons().size()), bytes);
+        r = readRecordFile(sidefile::path(projectPath, sidefile::RelayIconSuffix), int(RelayIcons().size()), bytes,
+                           &failure);
         if (r == ProjectResult::Ok) {
             side.icons = sidefile::unpackIcons(bytes);
             side.hasIcons = true;
@@ -88,6 +119,7 @@ ProjectResult readSideFiles(const BuildProfile& build, const QString& projectPat
             return r;
         }
     }
+    failure = FileFailure{};
     return ProjectResult::Ok;
 }
 
@@ -120,24 +152,41 @@ TProjekt ProjectDocument::templateProject() const
     return projectrules::freshProject(m_build);
 }
 
-ProjectResult ProjectDocument::fail(ProjectResult result, const QString& text)
+QString ProjectDocument::untitledName()
 {
-    m_lastError = text + QStringLiteral(": ") + projectResultText(result);
-    return result;
+    return QCoreApplication::translate("setup::ProjectDocument", "nowy");
+}
+
+ProjectResult ProjectDocument::failWrite(const QString& file, const QString& reason)
+{
+    FileFailure failure;
+    failure.result = ProjectResult::WriteError;
+    failure.file = file;
+    failure.detail = reason;
+    fail(failure);
+    m_lastError = file + QStringLiteral(" (") + reason + QStringLiteral("): ") + projectResultText(failure.result);
+    return failure.result;
+}
+
+ProjectResult ProjectDocument::fail(const FileFailure& failure)
+{
+    m_lastError = failure.file + QStringLiteral(": ") + projectResultText(failure.result);
+    m_failure = failure;
+    return failure.result;
 }
 
 ProjectResult ProjectDocument::NowyProjekt()
 {
-    m_modified = true;
     const QString path = templatePath();
     TProjekt fresh;
     SideMembers side;
-    if (QFile::exists(path)) {
+    if (QFileInfo::exists(path)) {
         QByteArray bytes;
-        if (const ProjectResult r = readRecordFile(path, m_build.layout->size, bytes); r != ProjectResult::Ok)
-            return fail(r, path);
-        if (const ProjectResult r = readSideFiles(m_build, path, side); r != ProjectResult::Ok)
-            return fail(r, path);
+        FileFailure failure;
+        if (const ProjectResult r = readRecordFile(path, m_build.layout->size, bytes, &failure); r != ProjectResult::Ok)
+            return fail(failure);
+        if (const ProjectResult r = readSideFiles(m_build, path, side, failure); r != ProjectResult::Ok)
+            return fail(failure);
         fresh = TProjekt::unpack(bytes, *m_build.layout);
         projectrules::applyNewProjectValues(fresh, m_build);
     } else {
@@ -148,9 +197,11 @@ ProjectResult ProjectDocument::NowyProjekt()
     m_pids = side.hasPids ? side.pids : blankPids();
     if (m_build.hasRelayIconFile)
         m_relayIcons = sidefile::iconsInOrder();
-    m_name = path;
+    m_name = untitledName();
     m_untitled = true;
+    m_modified = true;
     m_lastError.clear();
+    m_failure = FileFailure{};
     return ProjectResult::Ok;
 }
 
@@ -167,15 +218,15 @@ ProjectResult ProjectDocument::OtworzProjektZeSciezki(const QString& path) { ret
 
 ProjectResult ProjectDocument::open(const QString& path, OpenOrigin origin)
 {
-    unload();
     const ProjectReadPlan plan = projectReadPlan(m_build, path);
     const TProjekt base = plan.conversion == ProjectConversion::None ? TProjekt() : templateProject();
     TProjekt read;
-    if (const ProjectResult r = CzytajPlikProjektu(m_build, path, base, read); r != ProjectResult::Ok)
-        return fail(r, path);
+    FileFailure failure;
+    if (const ProjectResult r = CzytajPlikProjektu(m_build, path, base, read, &failure); r != ProjectResult::Ok)
+        return fail(failure);
     SideMembers side;
-    if (const ProjectResult r = readSideFiles(m_build, path, side); r != ProjectResult::Ok)
-        return fail(r, path);
+    if (const ProjectResult r = readSideFiles(m_build, path, side, failure); r != ProjectResult::Ok)
+        return fail(failure);
 
     m_projekt = std::move(read);
     if (side.hasPasswords)
@@ -189,7 +240,10 @@ ProjectResult ProjectDocument::open(const QString& path, OpenOrigin origin)
             m_relayIcons = origin == OpenOrigin::Dialog ? sidefile::iconsAll(16) : sidefile::iconsInOrder();
     }
     m_name = path;
+    m_untitled = false;
+    m_modified = false;
     m_lastError.clear();
+    m_failure = FileFailure{};
     return ProjectResult::Ok;
 }
 
@@ -227,12 +281,12 @@ ProjectResult ProjectDocument::writeFiles(const QString& path)
     for (const auto& [name, bytes] : files) {
         auto file = std::make_unique<QSaveFile>(name);
         if (!file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size())
-            return fail(ProjectResult::WriteError, name + QStringLiteral(" (") + file->errorString() + QLatin1Char(')'));
+            return failWrite(name, file->errorString());
         pending.push_back(std::move(file));
     }
     for (auto& file : pending) {
         if (!file->commit())
-            return fail(ProjectResult::WriteError, file->fileName() + QStringLiteral(" (") + file->errorString() + QLatin1Char(')'));
+            return failWrite(file->fileName(), file->errorString());
     }
     return ProjectResult::Ok;
 }

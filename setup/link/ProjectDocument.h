@@ -18,11 +18,22 @@ enum class ProjectResult {
     NoProject,     // plain Save with no project loaded: nothing to do
     FileMissing,
     FileTooShort,  // shorter than one record
-    ReadError,
+    FileTooLong,   // longer than one record: not a file of this kind
+    ReadError,     // cannot be read (no right to it, a folder in its place, ...)
     WriteError,    // nothing was replaced, or (rarely) only some files were
 };
 
 QString projectResultText(ProjectResult result);
+
+// Which file failed and why, for the message the window shows.
+struct FileFailure {
+    ProjectResult result = ProjectResult::Ok;
+    QString file;
+    qint64 size = -1;      // the file's length, for a file of the wrong length
+    qint64 expected = 0;   // the length it must have
+    bool isFolder = false; // a folder stands where the file should be
+    QString detail;        // the system's reason for a read or write error
+};
 
 // Side files are named by appending a suffix to the full project file name.
 namespace sidefile {
@@ -32,13 +43,15 @@ inline constexpr const char* RelayIconSuffix = "ric";
 inline QString path(const QString& projectPath, const char* suffix) { return projectPath + QLatin1String(suffix); }
 }  // namespace sidefile
 
-// Reads the first record of a file of the given layout (a longer file is cut to it).
-ProjectResult readRecordFile(const QString& path, int recordSize, QByteArray& out);
+// Reads a file that holds exactly one record of recordSize bytes; a shorter or
+// longer file is refused. `failure`, when given, receives what went wrong.
+ProjectResult readRecordFile(const QString& path, int recordSize, QByteArray& out, FileFailure* failure = nullptr);
 
 // Reads a project file of the build's own layout, or converts an older layout
 // chosen by the name rules, taking what the older layout lacks from base; then
 // gives special states 1..6 their fixed names.
-ProjectResult CzytajPlikProjektu(const BuildProfile& build, const QString& path, const TProjekt& base, TProjekt& out);
+ProjectResult CzytajPlikProjektu(const BuildProfile& build, const QString& path, const TProjekt& base, TProjekt& out,
+                                 FileFailure* failure = nullptr);
 
 class ProjectDocument {
 public:
@@ -58,24 +71,28 @@ public:
     bool isModified() const { return m_modified; }
     // For callers that change the project (editors, reads from the controller).
     void markModified() { m_modified = true; }
-    // True after New: the name shown is the template's, which Save never overwrites.
+    // True after New: the project is named untitledName() and Save asks for a file
+    // name, so the template is never overwritten.
     bool isUntitled() const { return m_untitled; }
+    static QString untitledName();
 
     QString templatePath() const;
     // The template's content when its file can be read, otherwise a fresh project.
     TProjekt templateProject() const;
 
     // New: the template's content (or a fresh project without one), with the
-    // fixed values New gives. On a template read error nothing but the modified
-    // flag changes.
+    // fixed values New gives. When the template or one of its side files cannot be
+    // read, nothing changes.
     ProjectResult NowyProjekt();
 
     // What Open does before its dialog: no project name, modified flag cleared.
     void unload();
 
-    // Open after the dialog, and open by a command-line path. A failure leaves
-    // the held members unchanged and no project loaded. In the first build a
-    // missing "ric" file gives icons 16 (dialog) or 0..31 (command line).
+    // Open after the dialog, and open by a command-line path. A failure (the
+    // project file or a side file missing, of the wrong length or unreadable; a
+    // missing side file is no failure) leaves the project held before as it was.
+    // In the first build a missing "ric" file gives icons 16 (dialog) or 0..31
+    // (command line).
     ProjectResult OtworzProjekt(const QString& path);
     ProjectResult OtworzProjektZeSciezki(const QString& path);
 
@@ -86,12 +103,15 @@ public:
     ProjectResult ZapiszProjekt(bool jako, const QString& chosenPath = QString());
 
     QString lastError() const { return m_lastError; }
+    // The file behind the last failed New, Open or Save.
+    const FileFailure& lastFailure() const { return m_failure; }
 
 private:
     enum class OpenOrigin { Dialog, CommandLine };
     ProjectResult open(const QString& path, OpenOrigin origin);
     ProjectResult writeFiles(const QString& path);
-    ProjectResult fail(ProjectResult result, const QString& text);
+    ProjectResult fail(const FileFailure& failure);
+    ProjectResult failWrite(const QString& file, const QString& reason);
 
     const BuildProfile& m_build;
     QString m_programFolder;
@@ -103,6 +123,7 @@ private:
     bool m_modified = false;
     bool m_untitled = false;
     QString m_lastError;
+    FileFailure m_failure;
 };
 
 }  // namespace setup

@@ -18,19 +18,34 @@ private slots:
         QTest::addColumn<int>("baud");
         QTest::addColumn<int>("address");
         QTest::addColumn<bool>("restart");
+        QTest::addColumn<bool>("refused");
         QTest::newRow("issue line") << QStringList{"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"}
-                                    << false << 3 << 19200 << 246 << true;
+                                    << false << 3 << 19200 << 246 << true << false;
         QTest::newRow("lower case, no slash") << QStringList{"com:5", "command:restart"} << false << 5 << -1 << -1
-                                              << true;
-        QTest::newRow("not a number") << QStringList{"/COM:abc", "/BAUD:"} << false << -1 << -1 << -1 << false;
-        QTest::newRow("first match wins") << QStringList{"/COM:4", "/COM:6"} << false << 4 << -1 << -1 << false;
+                                              << true << false;
+        QTest::newRow("baud not a number") << QStringList{"/BAUD:abc"} << false << -1 << -1 << -1 << false << false;
+        QTest::newRow("empty baud") << QStringList{"/BAUD:"} << false << -1 << -1 << -1 << false << false;
+        QTest::newRow("first match wins") << QStringList{"/COM:4", "/COM:6"} << false << 4 << -1 << -1 << false
+                                          << false;
         QTest::newRow("help first, others apply") << QStringList{"/?", "/ADDRESS:12"} << true << -1 << -1 << 12
-                                                  << false;
-        QTest::newRow("bare question mark") << QStringList{"?"} << true << -1 << -1 << -1 << false;
-        QTest::newRow("help not first") << QStringList{"/COM:1", "/?"} << false << 1 << -1 << -1 << false;
-        QTest::newRow("other command") << QStringList{"/COMMAND:STOP"} << false << -1 << -1 << -1 << false;
-        QTest::newRow("name without colon") << QStringList{"/COM"} << false << -1 << -1 << -1 << false;
-        QTest::newRow("longer name is not a match") << QStringList{"/COMX:3"} << false << -1 << -1 << -1 << false;
+                                                  << false << false;
+        QTest::newRow("bare question mark") << QStringList{"?"} << true << -1 << -1 << -1 << false << false;
+        QTest::newRow("help not first") << QStringList{"/COM:1", "/?"} << false << 1 << -1 << -1 << false << false;
+        QTest::newRow("other command") << QStringList{"/COMMAND:STOP"} << false << -1 << -1 << -1 << false << false;
+        QTest::newRow("longer name is not a match") << QStringList{"/COMX:3"} << false << -1 << -1 << -1 << false
+                                                    << false;
+        QTest::newRow("lowest address") << QStringList{"/ADDRESS:0"} << false << -1 << -1 << 0 << false << false;
+        QTest::newRow("highest address") << QStringList{"/ADDRESS:255"} << false << -1 << -1 << 255 << false
+                                         << false;
+        QTest::newRow("address too high") << QStringList{"/ADDRESS:300", "/COMMAND:RESTART"} << false << -1 << -1
+                                          << -1 << true << true;
+        QTest::newRow("negative address") << QStringList{"/ADDRESS:-1"} << false << -1 << -1 << -1 << false << true;
+        QTest::newRow("address not a number") << QStringList{"/ADDRESS:abc"} << false << -1 << -1 << -1 << false
+                                              << true;
+        QTest::newRow("empty address") << QStringList{"/ADDRESS:"} << false << -1 << -1 << -1 << false << true;
+        QTest::newRow("port not a number") << QStringList{"/COM:abc"} << false << -1 << -1 << -1 << false << true;
+        QTest::newRow("port zero") << QStringList{"/COM:0"} << false << -1 << -1 << -1 << false << true;
+        QTest::newRow("port name without colon") << QStringList{"/COM"} << false << -1 << -1 << -1 << false << true;
     }
     void parse()
     {
@@ -40,12 +55,14 @@ private slots:
         QFETCH(int, baud);
         QFETCH(int, address);
         QFETCH(bool, restart);
+        QFETCH(bool, refused);
         const Vq02CommandLine line = parseVq02CommandLine(args);
         QCOMPARE(line.showHelp, help);
         QCOMPARE(line.com.value_or(-1), com);
         QCOMPARE(line.baud.value_or(-1), baud);
         QCOMPARE(line.address.value_or(-1), address);
         QCOMPARE(line.restartRequested(), restart);
+        QCOMPARE(!line.refusal.isEmpty(), refused);
     }
 
     void helpText()

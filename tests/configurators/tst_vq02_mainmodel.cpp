@@ -151,11 +151,14 @@ private slots:
         QCOMPARE(prompts.shown.last(), QStringLiteral("information: Device restarted"));
     }
 
-    void addressOutsideBoxIsIgnored()
+    void addressOutsideBoxIsRefused()
     {
         start({"/ADDRESS:300"});
         QVERIFY(model->automaticAddress);
         QCOMPARE(model->fnDajAdres485(), 246);
+        QCOMPARE(model->exitCode, kCommandLineRefused);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(prompts.shown.first().startsWith("error: Invalid parameter /ADDRESS:300"));
     }
 
     void searchFindsConverterAndShowsInfo()

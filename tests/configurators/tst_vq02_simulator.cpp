@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 #include "FakeLink.h"
@@ -179,6 +180,67 @@ private slots:
         QCOMPARE(bus.journal().count(), 3);  // three tries of 'K'
     }
 
+    // A line the program cannot carry out ends the run with one error box, sending nothing.
+    void refusedCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("address too high") << QStringList{"/COM:3", "/ADDRESS:300", "/COMMAND:RESTART"}
+                                          << "Invalid parameter /ADDRESS:300";
+        QTest::newRow("negative address") << QStringList{"/COM:3", "/ADDRESS:-1", "/COMMAND:RESTART"}
+                                          << "Invalid parameter /ADDRESS:-1";
+        QTest::newRow("address not a number") << QStringList{"/COM:3", "/ADDRESS:abc", "/COMMAND:RESTART"}
+                                              << "Invalid parameter /ADDRESS:ABC";
+        QTest::newRow("unmapped port") << QStringList{"/COM:9", "/COMMAND:RESTART"}
+                                       << "Port COM9 is not a port of this computer";
+        QTest::newRow("restart without port") << QStringList{"/COMMAND:RESTART"} << "The restart needs the port";
+        QTest::newRow("window run, bad address") << QStringList{"/COM:3", "/ADDRESS:256"}
+                                                 << "Invalid parameter /ADDRESS:256";
+    }
+    void refusedCommandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        sim::SimBus bus;
+        bus.addDevice(kConverter, converter());
+        sim::MemoryPort port(bus);
+        RecordingPrompts prompts;
+        RecordingPauses pauses;
+        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        QVERIFY(program.start(args));
+        QVERIFY(program.exitCode() != 0);
+        QCOMPARE(bus.journal().count(), 0);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY2(prompts.shown.first().startsWith("error: " + message), qPrintable(prompts.shown.first()));
+        QVERIFY(bus.withDevice<Converter>(kConverter, [](Converter& c) { QCOMPARE(c.restarts, 0); }));
+    }
+
+    // The boxes start from the converter's own addresses: "Send" without an edit sends them back.
+    void sendWithoutEditKeepsTheAddresses()
+    {
+        sim::SimBus bus;
+        auto c = converter();
+        c->controllerAddress = 9;
+        bus.addDevice(kConverter, std::move(c));
+        sim::MemoryPort port(bus);
+        RecordingPrompts prompts;
+        RecordingPauses pauses;
+        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        QVERIFY(!program.start({"/COM:3", "/BAUD:19200"}));
+        program.model().connectConverter();
+        program.mainWindow().show();
+        QCOMPARE(program.mainWindow().findChild<QSpinBox*>("ie_pcAddress")->value(), 246);
+        QCOMPARE(program.mainWindow().findChild<QSpinBox*>("ie_controllerAddress")->value(), 9);
+        program.model().sendConnectionParams();
+        QVERIFY(bus.withDevice<Converter>(kConverter, [](Converter& c) {
+            QCOMPARE(c.lineSettings.size(), 6);
+            QCOMPARE(quint8(c.lineSettings.at(2)), quint8(246));
+            QCOMPARE(quint8(c.lineSettings.at(5)), quint8(9));
+        }));
+        QCOMPARE(program.model().fnDajAdres485(), 246);
+        QCOMPARE(prompts.shown, QStringList{"information: Settings sent."});
+    }
+
     void controllerBehindTheConverterIsNamed()
     {
         sim::SimBus bus;
@@ -244,8 +306,7 @@ private slots:
         Vq02Program program(port, [] { return serialPortNames(); }, &prompts, &pauses);
         QVERIFY(program.start({"/COM:9", "/COMMAND:RESTART"}));
         QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(prompts.shown.first(), QStringLiteral("error: Nie mogę otworzyć portu: COM9"));
-        QCOMPARE(prompts.shown.last(), QStringLiteral("error: Port jest używany"));
+        QCOMPARE(prompts.shown, QStringList{"error: Nie mogę otworzyć portu: COM9"});
     }
 
     void commandLineRestartsTheConverter()

@@ -11,6 +11,7 @@
 #include "common/ui/NoticeWindow.h"
 #include "common/ui/OwnMessageDialog.h"
 #include "common/ui/OwnYesNoDialog.h"
+#include "common/ui/ScreenFit.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/WidgetPrompt.h"
 
@@ -178,13 +179,12 @@ private slots:
 
     void ownMessageIsAsWideAsItsText()
     {
-        const QString longText(400, QLatin1Char('W'));
+        const QString longText(40, QLatin1Char('W'));
         TMymessageDlg dialog(longText);
         QVERIFY(dialog.windowTitle().isEmpty());
         QCOMPARE(dialog.label()->text(), longText);
         QVERIFY(!dialog.label()->wordWrap());
         QCOMPARE(dialog.width(), dialog.label()->width() + 20);
-        QVERIFY(dialog.width() > QGuiApplication::primaryScreen()->geometry().width());
         QCOMPARE(dialog.height(), dialog.label()->height() + dialog.button()->height() + 30);
 
         TMymessageDlg small(QString{});
@@ -219,6 +219,51 @@ private slots:
             QVERIFY(notice.isHidden());
         }
         QVERIFY(!TFKomunikat::exists());
+    }
+
+    // A box with a very long text still fits the smallest screen, and loses none of it.
+    void longTextFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QString words;
+        while (words.size() < 2000)
+            words += QStringLiteral("Ошибка ввода-вывода файла ");
+        const QString unbroken(2000, QLatin1Char('x'));
+        const QString database = QStringLiteral("Проверьте сервер\r\n") + words.left(1000) + QStringLiteral("/data/")
+            + unbroken.left(1000);
+        for (const auto& [name, box] : {std::pair{"own message", 0}, std::pair{"own yes/no", 1},
+                                        std::pair{"platform box", 2}}) {
+            QTest::addRow("%s, words", name) << box << words.left(2000);
+            QTest::addRow("%s, one word", name) << box << unbroken;
+            QTest::addRow("%s, mixed", name) << box << database;
+        }
+    }
+    void longTextFitsTheScreen()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        std::unique_ptr<QWidget> window;
+        QString shown;
+        if (box == 0) {
+            auto* dialog = new TMymessageDlg(text);
+            shown = dialog->label()->text();
+            window.reset(dialog);
+        } else if (box == 1) {
+            auto* dialog = new TFMyMessageDLG(text);
+            shown = dialog->findChild<QLabel*>()->text();
+            window.reset(dialog);
+        } else {
+            std::unique_ptr<QMessageBox> message =
+                WidgetPrompt::makeBox(MessageIcon::Error, QStringLiteral("Błąd"), text, QMessageBox::Ok);
+            shown = message->text();
+            window = std::move(message);
+        }
+        window->show();
+        QVERIFY2(window->width() <= kSmallestScreenWidth, qPrintable(QString::number(window->width())));
+        QVERIFY(shown.count(QLatin1Char('\n')) >= 1);
+        const auto squeezed = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        QCOMPARE(squeezed(shown), squeezed(text));
     }
 };
 

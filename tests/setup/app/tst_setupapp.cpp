@@ -35,8 +35,11 @@ private slots:
     void closeAfterNewAsksAndSavesOnYes();
     void closeAfterOpenAndEditAsks();
     void closeAfterOpenWithoutEditDoesNotAsk();
-    void openCancelledLeavesNoProject();
+    void openCancelledKeepsTheProject();
     void failedOpenLeavesEditorsDisabled();
+    void failedOpenKeepsTheProject_data();
+    void failedOpenKeepsTheProject();
+    void failedNewKeepsTheProject();
     void commandLineOpen();
     void dialogFilterForQt();
 
@@ -204,7 +207,7 @@ void TestSetupApp::saveAfterNewAsksForName()
     QCOMPARE(shell.newProject(), ProjectResult::Ok);
     QVERIFY(shell.editorsEnabled());
     QVERIFY(shell.sendEnabled());
-    QCOMPARE(shell.nameLabelText(), QDir(dir.path()).filePath("default.hv4"));
+    QCOMPARE(shell.nameLabelText(), ProjectDocument::untitledName());
 
     const QString target = dir.filePath("mine.hv4");
     prompt.answerPicker(target);
@@ -268,7 +271,7 @@ void TestSetupApp::failedSaveIsReported()
     QCOMPARE(prompt.calls().at(1).kind, ui::ScriptedPrompt::Kind::OwnMessage);
     QVERIFY(prompt.calls().at(1).text.startsWith(QString::fromUtf8("Nie udało się zapisać projektu.")));
     QVERIFY(doc.isModified());
-    QCOMPARE(shell.nameLabelText(), QDir(dir.path()).filePath("default.hv4"));
+    QCOMPARE(shell.nameLabelText(), ProjectDocument::untitledName());
 }
 
 void TestSetupApp::closeAfterNewAsksAndSavesOnYes()
@@ -325,25 +328,24 @@ void TestSetupApp::closeAfterOpenWithoutEditDoesNotAsk()
     QVERIFY(prompt.calls().isEmpty());
 }
 
-void TestSetupApp::openCancelledLeavesNoProject()
+void TestSetupApp::openCancelledKeepsTheProject()
 {
     QTemporaryDir dir;
     ProjectDocument doc(BuildProfile::setupQvex500(), dir.path());
     ui::ScriptedPrompt prompt;
     ProjectShell shell(doc, prompt, dir.path());
     QCOMPARE(shell.newProject(), ProjectResult::Ok);
-    // Modified after New: the question comes first; "No" keeps nothing.
+    // Modified after New: the question comes first.
     prompt.answerOwnYesNo(ui::kOwnNo);
     prompt.answerPicker(QString());
     QCOMPARE(shell.openProject(), ProjectResult::NoProject);
     QCOMPARE(prompt.calls().size(), 2);
     QCOMPARE(prompt.calls().at(1).kind, ui::ScriptedPrompt::Kind::OpenFile);
     QCOMPARE(prompt.calls().at(1).text, dir.path());
-    QCOMPARE(shell.nameLabelText(), QString());
-    QVERIFY(!shell.editorsEnabled());
-    QVERIFY(shell.sendEnabled());  // never disabled again
-    QVERIFY(!doc.isLoaded());
-    QVERIFY(!doc.isModified());
+    QCOMPARE(shell.nameLabelText(), ProjectDocument::untitledName());
+    QVERIFY(shell.editorsEnabled());
+    QVERIFY(doc.isLoaded());
+    QVERIFY(doc.isModified());
 }
 
 void TestSetupApp::failedOpenLeavesEditorsDisabled()
@@ -357,7 +359,99 @@ void TestSetupApp::failedOpenLeavesEditorsDisabled()
     QCOMPARE(shell.openProject(), ProjectResult::FileTooShort);
     QVERIFY(!shell.editorsEnabled());
     QVERIFY(!shell.sendEnabled());
-    QCOMPARE(shell.nameLabelText(), QString());
+    QCOMPARE(shell.nameLabelText(), QString("..."));
+}
+
+void TestSetupApp::failedOpenKeepsTheProject_data()
+{
+    QTest::addColumn<QString>("badFile");   // under the folder; "p.hv4" is the project
+    QTest::addColumn<QByteArray>("bytes");  // empty: a folder takes the file's place
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("project one byte short") << "p.hv4" << QByteArray(287023, '\1') << int(ProjectResult::FileTooShort)
+                                            << QString::fromUtf8("plik jest za krótki: ma 287023 B, a powinien mieć 287024 B");
+    QTest::newRow("project one byte long") << "p.hv4" << QByteArray(287025, '\1') << int(ProjectResult::FileTooLong)
+                                           << QString::fromUtf8("plik jest za długi: ma 287025 B, a powinien mieć 287024 B");
+    QTest::newRow("side file of 2 bytes") << "p.hv4pid" << QByteArray(2, '\1') << int(ProjectResult::FileTooShort)
+                                          << QString::fromUtf8("plik jest za krótki: ma 2 B, a powinien mieć 1360 B");
+    QTest::newRow("folder for the project") << "p.hv4" << QByteArray() << int(ProjectResult::ReadError)
+                                            << QString::fromUtf8("w miejscu pliku jest folder");
+    QTest::newRow("folder for a side file") << "p.hv4ric" << QByteArray() << int(ProjectResult::ReadError)
+                                            << QString::fromUtf8("w miejscu pliku jest folder");
+    QTest::newRow("missing project") << "other.hv4" << QByteArray("x") << int(ProjectResult::FileMissing)
+                                     << QString::fromUtf8("nie ma takiego pliku");
+}
+
+void TestSetupApp::failedOpenKeepsTheProject()
+{
+    QFETCH(QString, badFile);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const BuildProfile& build = BuildProfile::setupQvex500();
+    const QString held = dir.filePath("held.hv4");
+    QVERIFY(saveNewProject(build, dir.path(), held));
+    ProjectDocument doc(build, dir.path());
+    ui::ScriptedPrompt prompt;
+    ProjectShell shell(doc, prompt, dir.path());
+    QCOMPARE(shell.openFromCommandLine(held), ProjectResult::Ok);
+    doc.projekt().relays[0].name = "KEEP";
+    shell.projectChanged();
+    const QByteArray before = doc.projekt().pack(*build.layout);
+
+    const QString path = dir.filePath("p.hv4");
+    QVERIFY(writeText(path, QByteArray(287024, '\2')));
+    QVERIFY(writeText(path + "h", QByteArray(550, '\2')));
+    if (bytes.isEmpty()) {
+        QVERIFY(QFile::remove(dir.filePath(badFile)) || !QFile::exists(dir.filePath(badFile)));
+        QVERIFY(QDir(dir.path()).mkdir(badFile));
+    } else if (badFile == "other.hv4") {
+        QVERIFY(QFile::remove(path));
+    } else {
+        QVERIFY(writeText(dir.filePath(badFile), bytes));
+    }
+
+    prompt.answerOwnYesNo(ui::kOwnNo);
+    prompt.answerPicker(path);
+    QCOMPARE(int(shell.openProject()), result);
+    // One message naming the file and the reason.
+    QCOMPARE(prompt.calls().size(), 3);
+    const ui::ScriptedPrompt::Call& message = prompt.calls().at(2);
+    QCOMPARE(message.kind, ui::ScriptedPrompt::Kind::OwnMessage);
+    const QString named = badFile == "other.hv4" ? path : dir.filePath(badFile);
+    QVERIFY2(message.text.contains(named), qPrintable(message.text));
+    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+    // The project held before is as it was.
+    QCOMPARE(doc.projectName(), held);
+    QCOMPARE(shell.nameLabelText(), held);
+    QVERIFY(shell.editorsEnabled());
+    QVERIFY(doc.isModified());
+    QCOMPARE(doc.projekt().pack(*build.layout), before);
+}
+
+void TestSetupApp::failedNewKeepsTheProject()
+{
+    QTemporaryDir dir;
+    const BuildProfile& build = BuildProfile::setupHls();
+    const QString held = dir.filePath("held.hv3");
+    QVERIFY(saveNewProject(build, dir.path(), held));
+    ProjectDocument doc(build, dir.path());
+    ui::ScriptedPrompt prompt;
+    ProjectShell shell(doc, prompt, dir.path());
+    QCOMPARE(shell.openFromCommandLine(held), ProjectResult::Ok);
+    const QByteArray before = doc.projekt().pack(*build.layout);
+    // The template's password file is two bytes long.
+    QVERIFY(writeText(dir.filePath(build.templateFileName), QByteArray(build.layout->size, '\3')));
+    QVERIFY(writeText(dir.filePath(build.templateFileName + "h"), QByteArray(2, '\3')));
+
+    QCOMPARE(shell.newProject(), ProjectResult::FileTooShort);
+    QCOMPARE(prompt.calls().size(), 1);
+    QCOMPARE(prompt.calls().at(0).kind, ui::ScriptedPrompt::Kind::OwnMessage);
+    QVERIFY(prompt.calls().at(0).text.contains(dir.filePath(build.templateFileName + "h")));
+    QCOMPARE(doc.projectName(), held);
+    QVERIFY(!doc.isModified());
+    QCOMPARE(doc.projekt().pack(*build.layout), before);
 }
 
 void TestSetupApp::commandLineOpen()

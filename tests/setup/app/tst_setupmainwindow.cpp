@@ -211,7 +211,7 @@ void TestSetupMainWindow::captionsAndVisibility()
         if (b->objectName().startsWith("AOLButton"))
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     QVERIFY(w.sendAction()->isEnabled());
-    QCOMPARE(w.projectNameLabel()->text(), QDir(dir.path()).filePath(profile.templateFileName));
+    QCOMPARE(w.projectNameLabel()->text(), ProjectDocument::untitledName());
     prompt.answerOwnYesNo(ui::kOwnNo);
     w.close();
 }

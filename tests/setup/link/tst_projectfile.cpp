@@ -99,7 +99,7 @@ private slots:
     void readPlanFollowsNameRules();
     void olderLayoutsConvert_data();
     void olderLayoutsConvert();
-    void failedOpenLeavesNoProject();
+    void failedOpenKeepsTheProject();
     void newWithoutTemplateStartsClean();
     void bareNewNameAsksForName();
     void relayIconDefaultsDependOnHowTheProjectOpens();
@@ -152,7 +152,7 @@ void TestProjectFile::newAndSaveGivesFileSizes()
 
     QCOMPARE(doc.NowyProjekt(), ProjectResult::Ok);
     QVERIFY(doc.isModified());
-    QCOMPARE(doc.projectName(), dir.filePath(profile.templateFileName));
+    QCOMPARE(doc.projectName(), ProjectDocument::untitledName());
     // Save after New must ask for a name instead of creating or overwriting the template.
     QCOMPARE(doc.ZapiszProjekt(false), ProjectResult::NeedsName);
     QVERIFY(!QFile::exists(doc.templatePath()));
@@ -217,7 +217,7 @@ void TestProjectFile::newFromTemplateNeverOverwritesIt()
     ProjectDocument doc(profile, dir.path());
     QCOMPARE(doc.NowyProjekt(), ProjectResult::Ok);
     QVERIFY(doc.isUntitled());
-    QCOMPARE(doc.projectName(), templatePath);
+    QCOMPARE(doc.projectName(), ProjectDocument::untitledName());
     // Members New leaves alone come from the template.
     QCOMPARE(doc.projekt().relays[2].name, bus::getShortString(tpl, l.relays + 2 * 92 + 4, 30));
     QCOMPARE(doc.projekt().setupBlock[57], bus::getI16Le(tpl, l.setupBlock + 2 * 57));
@@ -248,12 +248,13 @@ void TestProjectFile::newFromTemplateNeverOverwritesIt()
     QCOMPARE(readFile(templatePath + "h"), tplPasswords);
     QVERIFY(!QFile::exists(templatePath + "pid"));
 
-    // A short template ends New: the held project stays as it was, only the flag is set.
+    // A short template ends New: the held project stays as it was.
     writeFile(templatePath, tpl.left(1000));
     ProjectDocument other(profile, dir.path());
     const QByteArray before = other.projekt().pack(l);
     QCOMPARE(other.NowyProjekt(), ProjectResult::FileTooShort);
-    QVERIFY(other.isModified());
+    QCOMPARE(other.lastFailure().file, templatePath);
+    QVERIFY(!other.isModified());
     QVERIFY(!other.isLoaded());
     QCOMPARE(other.projekt().pack(l), before);
 }
@@ -274,8 +275,7 @@ void TestProjectFile::openSaveKeepsEveryByte()
     QTemporaryDir dir;
     const QString in = dir.filePath("in." + profile.extension);
     const QByteArray record = randomBytes(size, 4711);
-    // A longer file is accepted; only its first record counts.
-    writeFile(in, record + QByteArray("TRAILING"));
+    writeFile(in, record);
     const QByteArray passwords = randomBytes(550, 1), icons = randomBytes(32, 3);
     QByteArray pids = randomBytes(1360, 2);
     // A signalling NaN in a PID field must come back bit for bit.
@@ -632,7 +632,7 @@ void TestProjectFile::olderLayoutsConvert()
     QCOMPARE(QFileInfo(saved).size(), qint64(profile.layout->size));
 }
 
-void TestProjectFile::failedOpenLeavesNoProject()
+void TestProjectFile::failedOpenKeepsTheProject()
 {
     const BuildProfile& profile = BuildProfile::setupQvex500();
     QTemporaryDir dir;
@@ -640,24 +640,43 @@ void TestProjectFile::failedOpenLeavesNoProject()
     QCOMPARE(doc.NowyProjekt(), ProjectResult::Ok);
     doc.projekt().relays[0].name = "KEEP";
     const QByteArray before = doc.projekt().pack(*profile.layout);
+    const auto unchanged = [&] {
+        QVERIFY(doc.isLoaded());
+        QVERIFY(doc.isUntitled());
+        QVERIFY(doc.isModified());
+        QCOMPARE(doc.projectName(), ProjectDocument::untitledName());
+        QCOMPARE(doc.projekt().pack(*profile.layout), before);
+    };
 
     const QString shortFile = dir.filePath("short.hv4");
     writeFile(shortFile, QByteArray(287023, '\1'));
     QCOMPARE(doc.OtworzProjekt(shortFile), ProjectResult::FileTooShort);
-    QVERIFY(!doc.isLoaded());
-    QVERIFY(!doc.isModified());
-    QCOMPARE(doc.projekt().pack(*profile.layout), before);
-    QCOMPARE(doc.ZapiszProjekt(false), ProjectResult::NoProject);
+    QCOMPARE(doc.lastFailure().file, shortFile);
+    QCOMPARE(doc.lastFailure().size, qint64(287023));
+    QCOMPARE(doc.lastFailure().expected, qint64(287024));
+    unchanged();
 
     QCOMPARE(doc.OtworzProjektZeSciezki(dir.filePath("missing.hv4")), ProjectResult::FileMissing);
-    QVERIFY(!doc.isLoaded());
+    unchanged();
 
     const QString withShortSide = dir.filePath("side.hv4");
     writeFile(withShortSide, QByteArray(287024, '\2'));
     writeFile(withShortSide + "pid", QByteArray(1000, '\2'));
     QCOMPARE(doc.OtworzProjekt(withShortSide), ProjectResult::FileTooShort);
-    QVERIFY(!doc.isLoaded());
-    QCOMPARE(doc.projekt().pack(*profile.layout), before);
+    QCOMPARE(doc.lastFailure().file, withShortSide + "pid");
+    unchanged();
+
+    writeFile(withShortSide + "pid", QByteArray(1361, '\2'));
+    QCOMPARE(doc.OtworzProjekt(withShortSide), ProjectResult::FileTooLong);
+    QCOMPARE(doc.lastFailure().size, qint64(1361));
+    unchanged();
+
+    QVERIFY(QFile::remove(withShortSide + "pid"));
+    QVERIFY(QDir(dir.path()).mkdir("side.hv4h"));
+    QCOMPARE(doc.OtworzProjekt(withShortSide), ProjectResult::ReadError);
+    QVERIFY(doc.lastFailure().isFolder);
+    QCOMPARE(doc.lastFailure().file, withShortSide + "h");
+    unchanged();
 }
 
 void TestProjectFile::newWithoutTemplateStartsClean()

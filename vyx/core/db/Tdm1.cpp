@@ -89,8 +89,11 @@ void Tdm1::report(const std::function<void(const QString&)>& sink, const QString
         qWarning().noquote() << text;
 }
 
-QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat)
+QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat, const QString& nazwaBazy)
 {
+    // The server advice means nothing to a plain path: this process's own engine opens it.
+    if (!vyx::isServerDatabaseName(nazwaBazy))
+        return QCoreApplication::translate("Tdm1", "Проверьте путь к файлу базы данных и права доступа к нему.\r");
     if (komunikat.contains(QLatin1String("Error while trying to open"))
         || !komunikat.contains(QLatin1String("Failed to establish a connection"))) {
         return QCoreApplication::translate("Tdm1", "Проверьте, запущенный ли сервер Interbase.\r\n"
@@ -128,7 +131,7 @@ Tdm1::StartStatus Tdm1::DataModuleCreate()
         OtworzListeProgramow(QStringLiteral("ID_PROGRAM"));
     } catch (const std::exception& e) {
         const QString komunikat = db::errorText(e);
-        report(m_services.pokazKomunikat, podpowiedzBrakuPolaczenia(komunikat) + komunikat);
+        report(m_services.pokazKomunikat, podpowiedzBrakuPolaczenia(komunikat, params.databaseName) + komunikat);
         report(m_services.zapiszErrorLog, komunikat);
     }
     if (!IBDatabaseVyx.isConnected())

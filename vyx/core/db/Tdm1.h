@@ -98,8 +98,9 @@ public:
     db::ConnectionParams parametryMagazynu() const;
     std::unique_ptr<TDataModule1> UtworzMagazyn() const;
 
-    // The hint shown before the error text when the database cannot be opened.
-    static QString podpowiedzBrakuPolaczenia(const QString& komunikat);
+    // The hint shown before the error text when the database cannot be opened: the server
+    // advice for a database on a server, the file advice for a plain path.
+    static QString podpowiedzBrakuPolaczenia(const QString& komunikat, const QString& nazwaBazy);
 
     const Tdm1Config& config() const { return m_config; }
     const Tdm1Services& services() const { return m_services; }

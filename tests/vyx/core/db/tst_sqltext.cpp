@@ -96,29 +96,36 @@ private slots:
     void serverHint_data()
     {
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("firebirdHint");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<int>("hint");  // 0 file, 1 Firebird server, 2 server and TCP/IP
         QTest::newRow("no server") << "Unable to complete network request to host \"localhost\".\n"
                                       "Failed to establish a connection."
-                                   << true;
-        QTest::newRow("wrong path") << "I/O error during \"open\" operation for file \"/x.gdb\"\n"
-                                       "Error while trying to open file\nNo such file or directory"
-                                    << false;
-        QTest::newRow("both texts") << "Failed to establish a connection. Error while trying to open" << false;
-        QTest::newRow("other") << "Your user name and password are not defined." << false;
+                                   << "localhost/3051:/data/vyx.gdb" << 1;
+        QTest::newRow("wrong path on a server") << "I/O error during \"open\" operation for file \"/x.gdb\"\n"
+                                                   "Error while trying to open file\nNo such file or directory"
+                                                << "server:/x.gdb" << 2;
+        QTest::newRow("both texts") << "Failed to establish a connection. Error while trying to open"
+                                    << "10.0.0.5:/x.gdb" << 2;
+        QTest::newRow("other") << "Your user name and password are not defined." << "host:/db/x.gdb" << 2;
+        QTest::newRow("embedded, wrong path") << "I/O error during \"open\" operation for file \"/x.gdb\"\n"
+                                                 "Error while trying to open file\nNo such file or directory"
+                                              << "/x.gdb" << 0;
+        QTest::newRow("embedded, relative") << "Your user name and password are not defined." << "data/vyx.gdb" << 0;
     }
     void serverHint()
     {
         QFETCH(QString, message);
-        QFETCH(bool, firebirdHint);
-        const QString hint = Tdm1::podpowiedzBrakuPolaczenia(message);
-        if (firebirdHint) {
-            QCOMPARE(hint, QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r"));
-        } else {
-            QCOMPARE(hint, QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n"
-                                             "Если проблема будет повторяться проверьте, пожалуйчта,  "
-                                             "установлено ли в компьютере протокол TCPIP\r"));
-        }
+        QFETCH(QString, database);
+        QFETCH(int, hint);
+        const QStringList hints{
+            QString::fromUtf8("Проверьте путь к файлу базы данных и права доступа к нему.\r"),
+            QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r"),
+            QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n"
+                              "Если проблема будет повторяться проверьте, пожалуйчта,  "
+                              "установлено ли в компьютере протокол TCPIP\r")};
+        QCOMPARE(Tdm1::podpowiedzBrakuPolaczenia(message, database), hints.at(hint));
     }
+
 };
 
 QTEST_APPLESS_MAIN(TestSqlText)
