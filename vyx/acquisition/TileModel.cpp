@@ -93,7 +93,8 @@ void KafelekModel::setDataCzasSterownika(double v)
     if (v == m_dataCzas)
         return;
     m_dataCzas = v;
-    if (std::fabs(m_dataCzas - m_uslugi.Teraz()) > 60 * text::JednaMinuta()) {
+    // A controller that did not answer gave no clock to judge.
+    if (m_transmitStatus == 0 && std::fabs(m_dataCzas - m_uslugi.Teraz()) > 60 * text::JednaMinuta()) {
         kolorNazwy = KolorNazwy::Czerwony;
         zmieniono();
     }
@@ -120,6 +121,8 @@ void KafelekModel::setTransmitStatus(int v)
         return;
     m_transmitStatus = v;
     EtykietaAlarmu.tekst = v != 0 ? m_uslugi.OpisBleduTransmisji(v, m_typ) : QString();
+    valuesNotCurrent = v != 0;
+    showStateLine();
     zmieniono();
 }
 
@@ -137,9 +140,26 @@ void KafelekModel::setStanSterownika(int v)
     if (v == m_stan && Recznie == ReczniePoprzednio)
         return;
     m_stan = v;
+    showStateLine();
+    ReczniePoprzednio = Recznie;
+    zmieniono();
+}
+
+// The state line in place of the program and product lines, or those lines.
+void KafelekModel::showStateLine()
+{
     auto pokazEtykiety = [this](bool tak) {
         EtykietaProgram.widoczna = EtykietaProdukt.widoczna = WartoscProgram.widoczna = WartoscProdukt.widoczna = tak;
     };
+    if (m_transmitStatus != 0) {
+        // A controller that did not answer has no known state (a failed poll leaves state
+        // 0 in the record, which is not a stop): the line tells what the transfer gave.
+        pokazEtykiety(false);
+        EtykietaStanu.tekst = m_uslugi.OpisBleduTransmisji(m_transmitStatus, m_typ);
+        EtykietaStanu.widoczna = true;
+        return;
+    }
+    const int v = m_stan;
     const bool terminal = isTerminal(m_typ);
     if (v <= 9 && !terminal) {
         pokazEtykiety(false);
@@ -163,8 +183,6 @@ void KafelekModel::setStanSterownika(int v)
             EtykietaStanu.widoczna = true;
         }
     }
-    ReczniePoprzednio = Recznie;
-    zmieniono();
 }
 
 void KafelekModel::setLiniaWyrobu(const QString& v)

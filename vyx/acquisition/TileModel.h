@@ -139,6 +139,9 @@ public:
     EtykietaKafelka NumerKrokuEtykieta, NazwaKrokuEtykieta;
     bool wierszeDoLewej = false;                     // kev120-style rows: left-aligned at left 10
     bool bladAnimowany = false;                      // the error glyph runs
+    // The controller did not answer the last poll: the values shown are the last ones
+    // read, drawn as not current.
+    bool valuesNotCurrent = false;
     int obrazIkonyWartosci = 13, obrazIkonyWykresu = 12;  // pictures Image13/14 and Image12/11
     // Trend chart: blue, red, green.
     std::array<SeriaTrendu, 3> serie;
@@ -150,6 +153,7 @@ public:
 
 private:
     void zmieniono();
+    void showStateLine();
     void rysujWspolnie();
     void rysujTerminal();
     void rysujTks026();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "common/ui/DialogDismissal.h"
 #include "common/ui/WidgetPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
@@ -34,7 +35,12 @@ int main(int argc, char** argv)
     // The menu, the polling cycle and its tiles, made once the window runs.
     vyxapp::ProgramWiring wiring(database);
     wiring.attach(body);
-    vyxapp::StopSignals stop([&body] { body.requestClose(); });
+    // A stop ends the program also while a box is open (the start-up's database notices
+    // run their own event loop): the box is cancelled and the start-up goes on to close.
+    vyxapp::StopSignals stop([&body] {
+        ui::dismissDialogs();
+        body.requestClose();
+    });
 
     const int status = body.run();
     if (body.workersStillRunning()) {

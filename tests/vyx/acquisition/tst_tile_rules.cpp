@@ -322,6 +322,67 @@ private slots:
         QVERIFY(m_f.alarmy.isEmpty());
     }
 
+    // A poll that gets no answer leaves 0 in every measured field, the state included: the
+    // tile shows the transfer result in the state's place and keeps the last values read,
+    // marked as not current, until the controller answers again.
+    void noAnswerShowsTransferResult_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<int>("stan");
+        QTest::addColumn<QString>("linia");  // the state line while it answers; empty: hidden
+        QTest::newRow("hls2000 running") << "hls2000" << 10 << QString();
+        QTest::newRow("qvex700 manual") << "qvex700" << 11 << QStringLiteral(" В Р У Ч Н У Ю ");
+        QTest::newRow("tks2100 stopped") << "tks2100" << 0 << QStringLiteral(" С Т О П ");
+        QTest::newRow("tks026 paused") << "tks026" << 2 << QStringLiteral(" П А У З А ");
+        QTest::newRow("prek-50 running") << "prek-50" << 4 << QString();
+        QTest::newRow("kev120 terminal") << "kev120" << 10 << QString();
+    }
+    void noAnswerShowsTransferResult()
+    {
+        QFETCH(QString, typ);
+        QFETCH(int, stan);
+        QFETCH(QString, linia);
+        KafelekModel& k = nowyKafelek(typ);
+        TDaneBiezace cisza;
+        cisza.IdLoggera = 1;
+        cisza.TypUrzadzenia = typ;
+        auto values = [&k] {
+            QStringList w;
+            for (int i = 0; i < 4; ++i)
+                w << k.Zadana[i].tekst << k.Biezaca[i].tekst;
+            return w;
+        };
+        auto noAnswer = [&](int kod, const QString& tekst) {
+            const QStringList przed = values();
+            cisza.StatusTransmisji = kod;
+            odswiez(cisza);
+            QVERIFY(k.EtykietaStanu.widoczna);
+            QCOMPARE(k.EtykietaStanu.tekst, tekst);
+            QVERIFY(!k.WartoscProgram.widoczna && !k.WartoscProdukt.widoczna);
+            QVERIFY(k.valuesNotCurrent);
+            QCOMPARE(values(), przed);                      // the last values read stay
+            QCOMPARE(k.DaneBiezace.Stan, 0);                // the record as the poll wrote it
+            QVERIFY(k.kolorNazwy != KolorNazwy::Czerwony);  // its clock 0 is no clock an hour off
+        };
+        auto answers = [&] {
+            TDaneBiezace d = rekordProbny(typ);
+            d.Stan = stan;
+            odswiez(d);
+            QCOMPARE(k.EtykietaStanu.widoczna, !linia.isEmpty());
+            if (!linia.isEmpty())
+                QCOMPARE(k.EtykietaStanu.tekst, linia);
+            QVERIFY(!k.valuesNotCurrent);
+        };
+        // Silent from the start, then answering, silent with two results, answering again.
+        noAnswer(200, QStringLiteral("Нет связи"));
+        answers();
+        const QStringList odczytane = values();
+        noAnswer(200, QStringLiteral("Нет связи"));
+        noAnswer(320, QStringLiteral("Błąd 320"));
+        answers();
+        QCOMPARE(values(), odczytane);
+    }
+
     void controllerAlarmText()
     {
         KafelekModel& k = nowyKafelek("hls2000");

@@ -17,7 +17,8 @@ using namespace vyxapp;
 
 // The program with the embedded Firebird engine: "vyx3.gdb" created and upgraded,
 // "DATALOG.gdb" attached and its PROCESY row removed at the end, archive mode,
-// an unreachable database, and the executable started twice.
+// an unreachable database (also ended by a stop signal while its box is open), and the
+// executable started twice.
 class AppDatabaseTest : public QObject {
     Q_OBJECT
 
@@ -153,6 +154,38 @@ private slots:
         QCOMPARE(body.outcome(), ProgramBody::Outcome::NoDatabase);
         QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66"}));
         QCOMPARE(prompt.calls().size(), 1);  // the module's own message with the server hint
+    }
+
+    // A stop signal while the start-up's box about the unreachable database waits for the
+    // user: the box is cancelled and the program ends as without a database.
+    void stopSignalDuringStartUpBox()
+    {
+        const QString executable = qEnvironmentVariable("VYX_EXECUTABLE");
+        QVERIFY(QFileInfo(executable).isExecutable());
+        QTemporaryDir dir;
+        QTemporaryDir runtime;
+        writeFile(dir, QStringLiteral("vyx3.ini"), "[main]\r\nDataBasePath=127.0.0.1/1:/nowhere/\r\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        QProcess vyx;
+        vyx.setProcessEnvironment(env);
+        vyx.setProcessChannelMode(QProcess::ForwardedChannels);
+        vyx.start(executable, {});
+        QVERIFY(vyx.waitForStarted());
+        // The start line is written just before the database is opened; the refused
+        // connection brings its box at once.
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, 30000);
+        QTest::qWait(1000);
+        QCOMPARE(vyx.state(), QProcess::Running);  // held by the box
+
+        vyx.terminate();
+        QVERIFY(vyx.waitForFinished(5000));
+        QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vyx.exitCode(), 1);
+        QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66"}));
     }
 
     void executableStartedTwice()

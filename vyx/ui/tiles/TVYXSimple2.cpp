@@ -17,6 +17,10 @@ constexpr int kWysokosc = 207;
 const QColor kKolorZadanej(46, 202, 254);
 const QColor kKolorBiezacej(255, 204, 0);
 const QColor kKolorPaska(1, 89, 118);
+// Values that are not current: the last ones read, drawn greyed in the table.
+const QColor kNotCurrentColour(150, 160, 166);
+const QColor kTransferResultColour(170, 0, 0);
+const std::array<QColor, 3> kChartColours{QColor(Qt::blue), QColor(Qt::red), QColor(0, 160, 0)};
 
 // Seconds since the epoch of a day serial (the chart's date-time axis).
 double sekundy(double serial)
@@ -47,6 +51,21 @@ QToolButton* przycisk(QWidget* rodzic, int x, int y, int w, int h)
     b->setIconSize(QSize(w, h));
     b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     return b;
+}
+
+// A chart line of values that are not current: two thirds grey, still told apart by its hue.
+QColor faded(const QColor& c)
+{
+    return QColor((c.red() + 2 * 190) / 3, (c.green() + 2 * 190) / 3, (c.blue() + 2 * 190) / 3);
+}
+
+void setTextColour(QLabel* l, const QColor& kolor)
+{
+    if (l->palette().color(QPalette::WindowText) == kolor)
+        return;
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, kolor);
+    l->setPalette(p);
 }
 
 }  // namespace
@@ -145,10 +164,9 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), 
         os->setTickLabelFont(czcionka(6, false));
         os->setTickLabelPadding(1);
     }
-    const std::array<QColor, 3> kolory{QColor(Qt::blue), QColor(Qt::red), QColor(0, 160, 0)};
     for (int i = 0; i < 3; ++i) {
         QCPGraph* g = WykresTrendu->addGraph(WykresTrendu->xAxis, WykresTrendu->yAxis);
-        g->setPen(QPen(kolory[i], 2));
+        g->setPen(QPen(kChartColours[i], 2));
         g->setLineStyle(QCPGraph::lsLine);
     }
 
@@ -215,6 +233,15 @@ void TVYXSimple2::pokaz()
     m_wartoscProgram->setGeometry(x, 23, kSzerokosc - 4 - x, 13);
     m_wartoscProdukt->setGeometry(x, 36, kSzerokosc - 4 - x, 13);
     ustaw(EtykietaStanu, m.EtykietaStanu);
+    // A transfer result in the state's place stands out from a state, and a long one
+    // takes a smaller face instead of being cut.
+    setTextColour(EtykietaStanu, m.transmitStatus() != 0 ? kTransferResultColour : QColor(Qt::black));
+    QFont stan = czcionka(12, true);
+    while (stan.pixelSize() > 10
+           && QFontMetrics(stan).horizontalAdvance(m.EtykietaStanu.tekst) > EtykietaStanu->width())
+        stan.setPixelSize(stan.pixelSize() - 1);
+    if (EtykietaStanu->font() != stan)
+        EtykietaStanu->setFont(stan);
     ustaw(m_naglowekZadane, m.NaglowekZadane);
     ustaw(m_naglowekBiezace, m.NaglowekBiezace);
     for (int i = 0; i < 6; ++i)
@@ -229,6 +256,13 @@ void TVYXSimple2::pokaz()
     }
     ustaw(m_numerKroku, m.NumerKrokuEtykieta);
     ustaw(m_nazwaKroku, m.NazwaKrokuEtykieta);
+    const bool nieaktualne = m.valuesNotCurrent;
+    for (int i = 0; i < 4; ++i) {
+        setTextColour(m_zadane[i], nieaktualne ? kNotCurrentColour : kKolorZadanej);
+        setTextColour(m_biezace[i], nieaktualne ? kNotCurrentColour : kKolorBiezacej);
+    }
+    setTextColour(m_numerKroku, nieaktualne ? kNotCurrentColour : kKolorZadanej);
+    setTextColour(m_nazwaKroku, nieaktualne ? kNotCurrentColour : kKolorBiezacej);
     if (m.wierszeDoLewej != m_wierszeDoLewej) {
         m_wierszeDoLewej = m.wierszeDoLewej;
         for (int i = 0; i < 4; ++i) {
@@ -259,6 +293,7 @@ void TVYXSimple2::pokazWykresTrendu()
     bool sa = false;
     for (int i = 0; i < 3; ++i) {
         QCPGraph* g = WykresTrendu->graph(i);
+        g->setPen(m.valuesNotCurrent ? QPen(faded(kChartColours[i]), 2, Qt::DashLine) : QPen(kChartColours[i], 2));
         g->setValueAxis(m.serie[i].os == OsWykresu::Lewa ? WykresTrendu->yAxis : WykresTrendu->yAxis2);
         QVector<double> x, y;
         x.reserve(int(m.serie[i].punkty.size()));

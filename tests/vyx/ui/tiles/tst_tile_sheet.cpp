@@ -11,6 +11,35 @@
 
 using namespace vyx;
 
+namespace {
+
+// Pixels of the picture's area of a kind of colour (the text's edges blend into the ground).
+int countPixels(const QImage& image, const QRect& area, const std::function<bool(const QColor&)>& kind)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += kind(image.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+bool isCurrentYellow(const QColor& c)  // the current values
+{
+    return c.red() > 180 && c.green() > 140 && c.blue() < 90;
+}
+
+bool isResultRed(const QColor& c)  // the transfer result
+{
+    return c.red() > 110 && c.green() < 50 && c.blue() < 50;
+}
+
+bool isGreyed(const QColor& c)  // values that are not current
+{
+    return qAbs(c.red() - c.green()) < 20 && qAbs(c.green() - c.blue()) < 20 && c.red() > 110 && c.red() < 200;
+}
+
+}  // namespace
+
 // Offscreen pictures of the tile: one tile per device type in each view (values while
 // running, stopped, alarm, trend chart), gathered on one sheet.
 class TestTileSheet : public QObject {
@@ -80,6 +109,84 @@ private slots:
         for (int r = 0, n = 1; r < typy.size(); r += 4, ++n)
             arkusz.copy(0, naglowek + r * (h + 4), arkusz.width(), 4 * (h + 4))
                 .save(QStringLiteral("/tmp/tiles-sheet-part%1.png").arg(n));
+    }
+
+    // A controller that stops answering: the transfer result in the state's place, the last
+    // values greyed in the table and the chart, all back once it answers. The pictures go to
+    // /tmp/tile-no-answer-<type>.png: answering, no answer (alarm view, table, chart), answering again.
+    void noAnswer_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::newRow("hls2000") << "hls2000";
+        QTest::newRow("tks026") << "tks026";
+        QTest::newRow("kev120") << "kev120";
+    }
+    void noAnswer()
+    {
+        QFETCH(QString, typ);
+        QLocale::setDefault(QLocale::c());
+        UslugiProbne f;
+        f.ust = ustawieniaProbne(typ);
+        TVYXSimple2 t(f.uslugi());
+        t.setTag(1);
+        t.model().setTypSterownika(typ);
+        t.model().setNazwaSterownika(QStringLiteral("Komora %1").arg(typ));
+        t.model().FormatTemperatury = f.ust.FORMAT_TEMPERATURE;
+        t.model().ReadlogProcent = -1;
+        TDaneBiezace d = rekordProbny(typ);
+        for (int i = 0; i < 6; ++i) {
+            d.Kanaly[0] = 60 + i * 1.5f;
+            OdswiezKafelek(&t.model(), d, {}, false);
+            f.teraz += 2 * text::JednaMinuta();
+        }
+        TDaneBiezace cisza;
+        cisza.IdLoggera = 1;
+        cisza.TypUrzadzenia = typ;
+        cisza.StatusTransmisji = 200;
+
+        const QRect tabela(4 + 177, 54 + 21, 54, 4 * 19);  // the current values
+        const QRect linia(6, 23, 233, 26);                 // program and product, or the state line
+        std::vector<QImage> obrazy;
+        auto snapshot = [&] {
+            t.pokaz();
+            if (t.PanelWykresu->isVisibleTo(&t))
+                t.WykresTrendu->replot();
+            obrazy.push_back(t.grab().toImage());
+            return obrazy.back();
+        };
+
+        QImage obraz = snapshot();
+        QVERIFY(countPixels(obraz, tabela, isCurrentYellow) > 5);
+        QCOMPARE(countPixels(obraz, linia, isResultRed), 0);
+
+        OdswiezKafelek(&t.model(), cisza, {}, false);
+        obraz = snapshot();
+        QVERIFY(t.PanelAlarmu->isVisibleTo(&t));
+        QVERIFY(countPixels(obraz, linia, isResultRed) > 5);
+        QCOMPARE(t.EtykietaStanu->text(), QStringLiteral("Нет связи"));
+        // The operator asks for the table, then for the chart, while it still does not answer.
+        t.IkonaWykresu->click();
+        t.IkonaWartosci->click();
+        obraz = snapshot();
+        QVERIFY(t.PanelWartosci->isVisibleTo(&t));
+        QCOMPARE(countPixels(obraz, tabela, isCurrentYellow), 0);
+        QVERIFY(countPixels(obraz, tabela, isGreyed) > 5);
+        t.IkonaWykresu->click();
+        snapshot();
+
+        OdswiezKafelek(&t.model(), d, {}, false);
+        t.IkonaWartosci->click();
+        obraz = snapshot();
+        QVERIFY(countPixels(obraz, tabela, isCurrentYellow) > 5);
+        QCOMPARE(countPixels(obraz, linia, isResultRed), 0);
+
+        QImage pasek(int(obrazy.size()) * (t.width() + 4), t.height(), QImage::Format_RGB32);
+        pasek.fill(Qt::darkGray);
+        QPainter p(&pasek);
+        for (size_t i = 0; i < obrazy.size(); ++i)
+            p.drawImage(int(i) * (t.width() + 4), 0, obrazy[i]);
+        p.end();
+        QVERIFY(pasek.save(QStringLiteral("/tmp/tile-no-answer-%1.png").arg(typ)));
     }
 
     void widgetsFollowTheModel()
