@@ -4,7 +4,7 @@
 <context>
     <name>ResultTexts</name>
     <message>
-        <location filename="../vyx/comm/ResultTexts.cpp" line="+17"/>
+        <location filename="../vyx/comm/ResultTexts.cpp" line="+16"/>
         <source>Ошибка нр.</source>
         <translation>Ошибка нр.</translation>
     </message>
@@ -93,12 +93,12 @@
 <context>
     <name>vyx::ControllerStatusText</name>
     <message>
-        <location filename="../vyx/core/events/ControllerStatusText.cpp" line="+11"/>
+        <location filename="../vyx/core/events/ControllerStatusText.cpp" line="+12"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+6"/>
         <source>допустимое отклонение Влажн. от заданной:</source>
         <translation>допустимое отклонение Влажн. от заданной:</translation>
     </message>
@@ -111,12 +111,12 @@
 <context>
     <name>vyx::KafelekModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+356"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+357"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileModel.cpp" line="+37"/>
+        <location filename="../vyx/acquisition/TileModel.cpp" line="+24"/>
         <location line="+5"/>
         <source> В Р У Ч Н У Ю </source>
         <translation> В Р У Ч Н У Ю </translation>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <location line="+14"/>
-        <location line="+53"/>
+        <location line="+52"/>
         <source>Фаза</source>
         <translation>Фаза</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Регистраци</translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+172"/>
+        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+160"/>
         <source>Программа %1 </source>
         <translation>Программа %1 </translation>
     </message>
@@ -325,7 +325,7 @@
 <context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+42"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+43"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -478,7 +478,7 @@
         <translation>Поля не могут быть пустыми </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+152"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+149"/>
         <source>Введите допустимое значение: S/N</source>
         <translation>Введите допустимое значение: S/N</translation>
     </message>
@@ -2319,13 +2319,23 @@
     <name>vyx::TPasswordDlg</name>
     <message>
         <location filename="../vyx/ui/MainMenuCommands.cpp" line="+27"/>
+        <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>Введен неправильный пароль</source>
         <translation>Введен неправильный пароль</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>В базе данных ещё нет ни одного пользователя.
+Первого администратора создаёт команда установки:
+vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</source>
+        <translation>В базе данных ещё нет ни одного пользователя.
+Первого администратора создаёт команда установки:
+vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</translation>
     </message>
     <message>
         <location filename="../vyx/ui/users/TPasswordDlg.cpp" line="+14"/>
