@@ -267,7 +267,7 @@ void HlsPersonality::configure(const QJsonObject& j)
         HlsProcess p;
         const QDateTime start = o.contains("start")
                                     ? QDateTime::fromString(o.value("start").toString(), Qt::ISODate)
-                                    : QDateTime::currentDateTime().addSecs(-60 * o.value("minutesAgo").toInt(60));
+                                    : QDateTime::currentDateTime().addSecs(-60 * o.value("minutesAgo").toInt(kDefaultLogMinutesAgo));
         p.firstSample = text::wallClock(start.date(), QTime(start.time().hour(), start.time().minute()));
         p.pages = std::clamp(o.value("pages").toInt(1), 1, 4000);
         p.intervalMinutes = std::max(1, o.value("interval").toInt(1));

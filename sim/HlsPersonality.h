@@ -14,6 +14,10 @@
 
 namespace sim {
 
+// How far back a scenario's logged process starts when its "log" entry gives neither
+// "minutesAgo" nor "start".
+inline constexpr int kDefaultLogMinutesAgo = 60;
+
 // A chamber controller of the HLS family and its relatives, by model:
 // "hls2000", "hls-500", "ziz-500", "qvx1000", "hlsmas", "belora", "kon-vq",
 // "kon-vq-q500" share one current-values layout; "vrl-500" has its own. The same

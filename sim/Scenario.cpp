@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "sim/HlsPersonality.h"
 #include "sim/PersonalityFactory.h"
 
 namespace sim {
@@ -54,6 +55,44 @@ bool Scenario::load(const QByteArray& json, QString* error)
         lines_.push_back(std::move(line));
     }
     return true;
+}
+
+QByteArray Scenario::withFixedTimes(const QByteArray& json, const QDateTime& now)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(json);
+    if (!doc.isObject())
+        return {};
+    const QDateTime base(now.date(), QTime(now.time().hour(), now.time().minute()));
+    QJsonObject root = doc.object();
+    QJsonArray lines = root.value("lines").toArray();
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        QJsonObject line = lines[l].toObject();
+        QJsonArray devices = line.value("devices").toArray();
+        for (qsizetype d = 0; d < devices.size(); ++d) {
+            QJsonObject device = devices[d].toObject();
+            QJsonObject state = device.value("state").toObject();
+            if (!state.contains("log"))
+                continue;
+            QJsonArray log = state.value("log").toArray();
+            for (qsizetype e = 0; e < log.size(); ++e) {
+                QJsonObject entry = log[e].toObject();
+                if (entry.contains("start"))
+                    continue;
+                const int minutesAgo = entry.value("minutesAgo").toInt(kDefaultLogMinutesAgo);
+                entry.remove("minutesAgo");
+                entry.insert("start", base.addSecs(-60 * minutesAgo).toString(Qt::ISODate));
+                log.replace(e, entry);
+            }
+            state.insert("log", log);
+            device.insert("state", state);
+            devices.replace(d, device);
+        }
+        line.insert("devices", devices);
+        lines.replace(l, line);
+    }
+    root.insert("lines", lines);
+    root.insert("fixedAt", base.toString(Qt::ISODate));
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
 bool Scenario::start(QString* error)

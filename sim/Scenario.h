@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include "sim/PtyEndpoint.h"
@@ -34,6 +35,12 @@ public:
 
     // Builds the lines and devices; false with a message for bad input.
     bool load(const QByteArray& json, QString* error);
+
+    // The scenario with the times of the devices' logs fixed: each "log" entry without a
+    // "start" gets the start its "minutesAgo" counts back from `now` (to the minute), so
+    // the scenario serves the same log pages whenever it is started. The top level gains
+    // "fixedAt" (`now`). Empty for a text that is no JSON object.
+    static QByteArray withFixedTimes(const QByteArray& json, const QDateTime& now);
     // Opens a pseudo-terminal per line and makes the links.
     bool start(QString* error);
     void stop();

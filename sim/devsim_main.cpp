@@ -2,6 +2,8 @@
 // prints one line "<name>=<pseudo-terminal>" per simulated line and then
 // "ready", and serves until SIGINT or SIGTERM. With --journal it prints every
 // request seen, with its reply, when it ends.
+// `devsim --fixed-times scenario.json` serves nothing: it prints the scenario with
+// the times of the devices' logs fixed from now on (Scenario::withFixedTimes).
 
 #include <csignal>
 #include <cstdio>
@@ -24,14 +26,25 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool printJournal = args.removeAll(QStringLiteral("--journal")) > 0;
+    const bool fixTimes = args.removeAll(QStringLiteral("--fixed-times")) > 0;
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: devsim [--journal] scenario.json\n");
+        std::fprintf(stderr, "usage: devsim [--journal] scenario.json\n"
+                             "       devsim --fixed-times scenario.json\n");
         return 2;
     }
     QFile file(args.first());
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "devsim: cannot read %s\n", qPrintable(args.first()));
         return 2;
+    }
+    if (fixTimes) {
+        const QByteArray fixed = sim::Scenario::withFixedTimes(file.readAll(), QDateTime::currentDateTime());
+        if (fixed.isEmpty()) {
+            std::fprintf(stderr, "devsim: %s is not a JSON object\n", qPrintable(args.first()));
+            return 1;
+        }
+        std::fwrite(fixed.constData(), 1, static_cast<size_t>(fixed.size()), stdout);
+        return 0;
     }
     sim::Scenario scenario;
     QString error;

@@ -2324,13 +2324,23 @@
     <name>vyx::TPasswordDlg</name>
     <message>
         <location filename="../vyx/ui/MainMenuCommands.cpp" line="+27"/>
+        <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>Введен неправильный пароль</source>
         <translation>Введен неправильный пароль</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>В базе данных ещё нет ни одного пользователя.
+Первого администратора создаёт команда установки:
+vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</source>
+        <translation>В базе данных ещё нет ни одного пользователя.
+Первого администратора создаёт команда установки:
+vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</translation>
     </message>
     <message>
         <location filename="../vyx/ui/users/TPasswordDlg.cpp" line="+14"/>

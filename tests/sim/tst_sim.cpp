@@ -1,3 +1,5 @@
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include "common/bus/Frame.h"
@@ -20,6 +22,25 @@ std::unique_ptr<sim::ControllerPersonality> controller(std::uint16_t write, std:
     auto c = std::make_unique<sim::ControllerPersonality>();
     c->setPages(write, read);
     return c;
+}
+
+// The log pages device 1 of the scenario's first line holds when started, by ring page.
+std::map<int, QByteArray> loggedPages(const QByteArray& json)
+{
+    sim::Scenario scenario;
+    QString error;
+    if (!scenario.load(json, &error))
+        qWarning() << error;
+    std::map<int, QByteArray> pages;
+    if (!scenario.lines().empty())
+        scenario.lines()[0].bus->withDevice<sim::HlsPersonality>(1, [&](sim::HlsPersonality& d) { pages = d.state().pages; });
+    return pages;
+}
+
+QByteArray hlsLogScenario(const QString& logEntries)
+{
+    return QStringLiteral(R"({"lines":[{"name":"COM1","devices":[
+        {"address":1,"family":"hls2000","state":{"log":[%1]}}]}]})").arg(logEntries).toUtf8();
 }
 
 }  // namespace
@@ -274,6 +295,38 @@ private slots:
         QString error;
         QVERIFY(!scenario.load(json, &error));
         QVERIFY2(error.contains(message), qPrintable(error));
+    }
+
+    // A scenario whose logs count back from now, written once with fixed times, serves
+    // the same pages at every start: those of the starts it was fixed to.
+    void fixedLogTimes()
+    {
+        QTemporaryDir dir;
+        const QByteArray relative = hlsLogScenario(R"({"minutesAgo":600,"pages":2,"program":2,"process":11},
+            {"pages":1,"process":12,"ends":false},{"start":"2024-01-05T08:30:00","pages":1,"process":13})");
+        QFile file(dir.filePath("relative.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(relative);
+        file.close();
+        QProcess devsim;
+        devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--fixed-times", file.fileName()});
+        QVERIFY(devsim.waitForFinished(10000));
+        QCOMPARE(devsim.exitCode(), 0);
+        const QByteArray written = devsim.readAllStandardOutput();
+        QVERIFY(!written.contains("minutesAgo"));
+        QVERIFY(QJsonDocument::fromJson(written).object().contains("fixedAt"));
+
+        const QDateTime now(QDate(2023, 3, 10), QTime(12, 34, 56));
+        const QByteArray fixed = sim::Scenario::withFixedTimes(relative, now);
+        QCOMPARE(QJsonDocument::fromJson(fixed).object().value("fixedAt").toString(), QString("2023-03-10T12:34:00"));
+        const auto pages = loggedPages(fixed);
+        QCOMPARE(int(pages.size()), 4);
+        QCOMPARE(pages, loggedPages(hlsLogScenario(R"({"start":"2023-03-10T02:34:00","pages":2,"program":2,"process":11},
+            {"start":"2023-03-10T11:34:00","pages":1,"process":12,"ends":false},
+            {"start":"2024-01-05T08:30:00","pages":1,"process":13})")));
+        QVERIFY(pages != loggedPages(relative));  // counted back from the computer's clock
+        QCOMPARE(loggedPages(sim::Scenario::withFixedTimes(fixed, now.addDays(2))), pages);  // fixed once for good
+        QVERIFY(sim::Scenario::withFixedTimes("[1]", now).isEmpty());
     }
 
     void devsimCommand()

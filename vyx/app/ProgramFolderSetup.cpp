@@ -7,6 +7,8 @@
 #include "common/text/TextUtils.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/users/UserRights.h"
+#include "vyx/core/users/UserStore.h"
 #include "vyx/ui/MainWindowSettings.h"
 
 namespace vyxapp {
@@ -64,6 +66,23 @@ int registerControllers(Tdm1& module, const QList<SimulatedController>& controll
         ++added;
     }
     return added;
+}
+
+AdministratorResult addAdministrator(Tdm1& module, const QString& login, const QString& password)
+{
+    if (password.trimmed().isEmpty())
+        return AdministratorResult::EmptyPassword;
+    vyx::TUzytkownikUstawienia existing;
+    vyx::CzytajUzytkownika(module, login, existing);
+    if (!existing.login.isEmpty())
+        return AdministratorResult::LoginTaken;
+    vyx::TUzytkownikUstawienia admin;
+    admin.login = login;
+    admin.nazwa = login;
+    admin.uprawnienia = vyx::kUprawnieniaBezZmian;
+    admin.poziomZapisany = vyx::kPoziomAdministrator;
+    admin.haslo = password;
+    return vyx::DodajUzytkownika(module, admin) ? AdministratorResult::Added : AdministratorResult::Refused;
 }
 
 bool writePortMap(const QString& programFolder, const QJsonObject& scenario)

@@ -29,6 +29,18 @@ QList<SimulatedController> simulatedControllers(const QJsonObject& scenario);
 // port and address. Returns the count added; throws db::Error.
 int registerControllers(Tdm1& module, const QList<SimulatedController>& controllers);
 
+// The installation's first administrator (a new database has no user, so nobody could
+// log in): a USER_VYX row of the login, named after it, at the administrator level, with
+// the password's salted hash.
+enum class AdministratorResult {
+    Added,
+    LoginTaken,     // a user of that login exists: nothing changed
+    EmptyPassword,  // blank passwords are refused: nothing written
+    Refused,        // the database refused the write: rolled back
+};
+// Database errors of the look-up reach the caller (db::Error).
+AdministratorResult addAdministrator(Tdm1& module, const QString& login, const QString& password);
+
 // Maps each "COMn" line of the scenario with a "link" to that link in
 // section [Porty] of "ustawienia.ini". False when the file cannot be written.
 bool writePortMap(const QString& programFolder, const QJsonObject& scenario);

@@ -27,6 +27,13 @@ LoginPrompts programLoginPrompts(QWidget* parent)
         ui::prompt().message(ui::MessageIcon::Warning, QCoreApplication::translate("vyx::TPasswordDlg", "Warning"),
                              QCoreApplication::translate("vyx::TPasswordDlg", "Введен неправильный пароль"));
     };
+    p.noUserYet = [] {
+        ui::prompt().message(ui::MessageIcon::Warning, QCoreApplication::translate("vyx::TPasswordDlg", "Warning"),
+                             QCoreApplication::translate("vyx::TPasswordDlg",
+                                                         "В базе данных ещё нет ни одного пользователя.\n"
+                                                         "Первого администратора создаёт команда установки:\n"
+                                                         "vyxfolder <папка программы> --admin <логин>"));
+    };
     return p;
 }
 

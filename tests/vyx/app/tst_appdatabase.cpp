@@ -1,3 +1,6 @@
+#include <memory>
+
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,10 +11,13 @@
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramFolderSetup.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/ui/MainWindowSettings.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/core/users/UserLogin.h"
 
 using namespace vyxapp;
 
@@ -88,6 +94,33 @@ class AppDatabaseTest : public QObject {
         o.waitTries = 2;
         o.waitIntervalMs = 10;
         return o;
+    }
+
+    // vyxfolder run on a folder with the given password in its environment variable.
+    static QProcess* runVyxfolder(const QString& folder, const QStringList& arguments, const QString& password)
+    {
+        auto* p = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("VYX_ADMIN_PASSWORD"));
+        if (!password.isNull())
+            env.insert(QStringLiteral("VYX_ADMIN_PASSWORD"), password);
+        p->setProcessEnvironment(env);
+        p->start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"), QStringList{folder} + arguments);
+        p->waitForFinished(60000);
+        return p;
+    }
+
+    // The level the program's login routine gives the login and password in the folder.
+    static int loginLevel(const QString& folder, const QString& login, const QString& password)
+    {
+        vyx::ProcessSettings process;
+        vyx::loadProcessSettings(process, folder);
+        FirebirdDatabaseParts database;
+        if (!database.openMainDatabase(process, vyx::loadMainWindowSettings(folder)))
+            return -100;
+        QString name;
+        int id = 0;
+        return vyx::ZalogujUzytkownika(*database.mainModule(), name, id, login, password, {});
     }
 
 private slots:
@@ -186,6 +219,45 @@ private slots:
         QCOMPARE(vyx.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vyx.exitCode(), 1);
         QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66"}));
+    }
+
+    // The installation's first administrator: added with the password of the environment,
+    // logs in at the administrator level; the login is not added twice; the password is
+    // in no file of the folder.
+    void firstAdministrator()
+    {
+        QTemporaryDir dir;
+        const QString password = QStringLiteral("Pierwsze-Haslo-7319");
+        std::unique_ptr<QProcess> first(runVyxfolder(dir.path(), {"--admin", "szef"}, password));
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY(first->readAllStandardOutput().contains("administrator added: szef"));
+        QCOMPARE(loginLevel(dir.path(), "szef", password), 100);
+        QCOMPARE(loginLevel(dir.path(), "szef", "Inne-Haslo"), 0);
+
+        std::unique_ptr<QProcess> again(runVyxfolder(dir.path(), {"--admin", "szef"}, "Inne-Haslo"));
+        QCOMPARE(again->exitCode(), 1);
+        QVERIFY(again->readAllStandardError().contains("exists already"));
+        QCOMPARE(loginLevel(dir.path(), "szef", password), 100);
+        QCOMPARE(loginLevel(dir.path(), "szef", "Inne-Haslo"), 0);
+
+        // No password given and no terminal to ask on: refused, nothing added.
+        std::unique_ptr<QProcess> silent(runVyxfolder(dir.path(), {"--admin", "drugi"}, QString()));
+        QCOMPARE(silent->exitCode(), 1);
+        QVERIFY(silent->readAllStandardError().contains("VYX_ADMIN_PASSWORD"));
+        QCOMPARE(loginLevel(dir.path(), "drugi", QString()), 0);
+
+        QDirIterator files(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int read = 0;
+        while (files.hasNext()) {
+            QFile f(files.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            ++read;
+            QVERIFY2(!bytes.contains(password.toUtf8()), qPrintable(f.fileName()));
+            QVERIFY2(!bytes.contains(QByteArray(reinterpret_cast<const char*>(password.utf16()), password.size() * 2)),
+                     qPrintable(f.fileName()));
+        }
+        QVERIFY(read >= 2);  // vyx3.gdb and DATALOG.gdb at least
     }
 
     void executableStartedTwice()

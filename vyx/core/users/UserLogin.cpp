@@ -18,12 +18,23 @@ void zapiszSkrot(Tdm1& dm, const QString& login, const QString& haslo)
     db::runWrite(q);
 }
 
+// True when USER_VYX has no row at all.
+bool noUserExists(Tdm1& dm)
+{
+    db::Query q(dm.IBTransactionGet, {QStringLiteral("select first 1 LOGIN_VYX from USER_VYX")});
+    q.open();
+    const bool none = q.isEmpty();
+    q.close();
+    return none;
+}
+
 // SprawdzHaslo: one check; `wynik` keeps its value unless the check settles it.
 void sprawdzHaslo(Tdm1& dm, const QString& login, const QString& haslo, int& wynik, QString& nazwa,
                   int& idOperatora, const LoginPrompts& prompts)
 {
     nazwa.clear();
     bool poprawne = false;
+    bool bezUzytkownikow = false;
     try {
         db::Query q(dm.IBTransactionGet, {QStringLiteral("SELECT c.* FROM USER_VYX C"),
                                           QStringLiteral("WHERE C.LOGIN_VYX = :LOGIN_VYX")});
@@ -41,12 +52,19 @@ void sprawdzHaslo(Tdm1& dm, const QString& login, const QString& haslo, int& wyn
                 if (check == PasswordCheck::MatchesClearText)
                     zapiszSkrot(dm, zapisanyLogin, haslo);
             }
+        } else {
+            q.close();
+            bezUzytkownikow = noUserExists(dm);
         }
     } catch (const std::exception&) {
         wynik = -1;
         return;
     }
-    if (!poprawne && prompts.zleHaslo)
+    if (poprawne)
+        return;
+    if (bezUzytkownikow && prompts.noUserYet)
+        prompts.noUserYet();
+    else if (prompts.zleHaslo)
         prompts.zleHaslo();
 }
 

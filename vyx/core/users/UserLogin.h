@@ -16,6 +16,9 @@ struct LoginPrompts {
     std::function<bool(QString& login, QString& haslo)> pytaj;
     // The box "Введен неправильный пароль" (caption "Warning", exclamation icon).
     std::function<void()> zleHaslo;
+    // The refusal on a database without any user (a new one): says how the first
+    // administrator is made. When unset, zleHaslo is shown instead.
+    std::function<void()> noUserYet;
 };
 
 // ZalogujUzytkownika: checks a login and password and returns the user's rights level.
@@ -27,7 +30,8 @@ struct LoginPrompts {
 // by its hash at once.
 // Result: the level on success (then `nazwa` and `idOperatora` are set), 0 for an unknown
 // login, a wrong password or a cancelled dialog (the warning box is shown for the first
-// two), -1 when the database failed (nothing shown).
+// two, or noUserYet when USER_VYX has no row at all), -1 when the database failed
+// (nothing shown).
 int ZalogujUzytkownika(Tdm1& dm, QString& nazwa, int& idOperatora, const QString& login, const QString& haslo,
                        const LoginPrompts& prompts);
 

@@ -19,6 +19,7 @@ class TestUserLogin : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<Tdm1> m_dm;
     int m_warnings = 0;
+    int m_noUserBoxes = 0;
     QStringList m_dialogs;  // logins and passwords the scripted dialog answers, "login|password" or "cancel"
     int m_dialogShown = 0;
 
@@ -26,6 +27,7 @@ class TestUserLogin : public QObject {
     {
         LoginPrompts p;
         p.zleHaslo = [this] { ++m_warnings; };
+        p.noUserYet = [this] { ++m_noUserBoxes; };
         p.pytaj = [this](QString& login, QString& haslo) {
             ++m_dialogShown;
             if (m_dialogs.isEmpty())
@@ -91,6 +93,7 @@ private slots:
     void init()
     {
         m_warnings = 0;
+        m_noUserBoxes = 0;
         m_dialogShown = 0;
         m_dialogs.clear();
     }
@@ -196,6 +199,7 @@ private slots:
         int id = -5;
         QCOMPARE(this->login(login, password, &name, &id), level);
         QCOMPARE(m_warnings, warnings);
+        QCOMPARE(m_noUserBoxes, 0);  // other users exist
         QCOMPARE(m_dialogShown, 0);  // a given login never shows the dialog
         if (level > 0) {
             QCOMPARE(name, QString("Kowalski Jan"));
@@ -276,6 +280,24 @@ private slots:
         PrzelaczLogowanie(*m_dm, level, op, name, prompts());
         setEventWriter({});
         QCOMPARE(codes, QList<int>{kZdarzenieBledneLogowanie});
+    }
+
+    // A new database has no user: the refusal says so instead of blaming the password.
+    void noUserYet()
+    {
+        QVERIFY(exec("delete from USER_VYX"));
+        QCOMPARE(login("admin", "Sekret1"), 0);
+        m_dialogs << "admin|Sekret1";
+        QString name;
+        int id = 0;
+        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), 0);
+        QCOMPARE(m_noUserBoxes, 2);
+        QCOMPARE(m_warnings, 0);
+        // Without the box of its own, the warning stands in.
+        LoginPrompts plain = prompts();
+        plain.noUserYet = {};
+        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, "admin", "Sekret1", plain), 0);
+        QCOMPARE(m_warnings, 1);
     }
 
     void databaseFailureGivesMinusOne()
