@@ -3,15 +3,17 @@
 #include <QApplication>
 
 #include "common/platform/ProgramFolder.h"
-#include "common/bus/SerialLine.h"
 #include "common/prompt/Prompt.h"
-#include "setup/app/SetupControllerLink.h"
-#include "setup/app/SetupMainWindow.h"
-#include "setup/app/SetupTranslations.h"
-#include "setup/app/StartupOptions.h"
 #include "setup/app/SetupPrompt.h"
+#include "setup/app/SetupTranslations.h"
 
 namespace setup {
+
+SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFolder, const StartupOptions& options)
+    : link_(build, line_, ui::prompt(), programFolder)
+    , window_(build, programFolder, options, ui::prompt(), link_)
+{
+}
 
 int runSetupApplication(const BuildProfile& build, int argc, char** argv)
 {
@@ -22,11 +24,8 @@ int runSetupApplication(const BuildProfile& build, int argc, char** argv)
     const StartupOptions options = parseStartupOptions(QApplication::arguments().mid(1));
     setup::SetupWidgetPrompt prompt;
     ui::ScopedPrompt promptInUse(prompt);
-    const QString folder = platform::programFolder();
-    bus::SerialLine line;
-    SetupControllerLink link(build, line, ui::prompt(), folder);
-    SetupMainWindow window(build, folder, options, ui::prompt(), link);
-    window.show();
+    SetupProgram program(build, platform::programFolder(), options);
+    program.window().show();
     return app.exec();
 }
 

@@ -1,8 +1,30 @@
 #pragma once
 
+#include <QString>
+
+#include "common/bus/SerialLine.h"
+#include "setup/app/SetupControllerLink.h"
+#include "setup/app/SetupMainWindow.h"
+#include "setup/app/StartupOptions.h"
 #include "setup/link/BuildProfile.h"
 
 namespace setup {
+
+// One build of the setup tool put together as it runs: the serial line, the
+// controller link over it and the main window, asking through the prompt in use.
+// runSetupApplication builds one; a test builds it the same way.
+class SetupProgram {
+public:
+    SetupProgram(const BuildProfile& build, const QString& programFolder, const StartupOptions& options);
+
+    SetupMainWindow& window() { return window_; }
+    SetupControllerLink& link() { return link_; }
+
+private:
+    bus::SerialLine line_;
+    SetupControllerLink link_;
+    SetupMainWindow window_;
+};
 
 // The whole program of one build: settings, command line ("/D" frame trace,
 // or a project path opened before the window shows), the main window and the

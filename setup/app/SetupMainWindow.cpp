@@ -15,9 +15,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "common/ini/IniFile.h"
-#include "common/ui/OneBarProgress.h"
 #include "common/prompt/Prompt.h"
+#include "common/ui/OneBarProgress.h"
+#include "common/ui/UnbuiltControls.h"
 #include "setup/app/DataFlashDump.h"
 #include "setup/app/EmulatorLauncher.h"
 
@@ -69,20 +72,34 @@ void SetupMainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("Plik"));
     file->setObjectName(QStringLiteral("MenuPlik"));
-    connect(file->addAction(tr("Nowy")), &QAction::triggered, this, &SetupMainWindow::newProject);
-    connect(file->addAction(tr("Otwórz")), &QAction::triggered, this, &SetupMainWindow::openProject);
-    connect(file->addAction(tr("Zapisz")), &QAction::triggered, this, &SetupMainWindow::saveProject);
-    connect(file->addAction(tr("Zapisz jako...")), &QAction::triggered, this, &SetupMainWindow::saveProjectAs);
-    connect(file->addAction(tr("Wyjście")), &QAction::triggered, this, &QWidget::close);
+    const auto fileItem = [file](const char* name, const QString& caption) {
+        QAction* a = file->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    connect(fileItem("PlikNowy", tr("Nowy")), &QAction::triggered, this, &SetupMainWindow::newProject);
+    connect(fileItem("PlikOtworz", tr("Otwórz")), &QAction::triggered, this, &SetupMainWindow::openProject);
+    connect(fileItem("PlikZapisz", tr("Zapisz")), &QAction::triggered, this, &SetupMainWindow::saveProject);
+    connect(fileItem("PlikZapiszJako", tr("Zapisz jako...")), &QAction::triggered, this,
+            &SetupMainWindow::saveProjectAs);
+    connect(fileItem("PlikWyjscie", tr("Wyjście")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* project = menuBar()->addMenu(tr("Projekt"));
     project->setObjectName(QStringLiteral("MenuProjekt"));
-    QAction* read = project->addAction(tr("Odczytaj projekt ze sterownika"));
-    read->setObjectName(QStringLiteral("OdczytajProjekt"));
-    connect(read, &QAction::triggered, this, &SetupMainWindow::readProjectRequested);
+    m_read = project->addAction(tr("Odczytaj projekt ze sterownika"));
+    m_read->setObjectName(QStringLiteral("OdczytajProjekt"));
+    ui::markNotBuilt(m_read);
+    connect(m_read, &QAction::triggered, this, [this] {
+        if (m_projectReader)
+            m_projectReader();
+    });
     m_send = project->addAction(tr("Wyślij projekt do sterownika"));
     m_send->setObjectName(QStringLiteral("WyslijProjekt"));
-    connect(m_send, &QAction::triggered, this, &SetupMainWindow::sendProjectRequested);
+    ui::markNotBuilt(m_send);
+    connect(m_send, &QAction::triggered, this, [this] {
+        if (m_projectSender)
+            m_projectSender();
+    });
     m_reset = project->addAction(tr("Reset urządzenia"));
     m_reset->setObjectName(QStringLiteral("ResetUrzadzenia"));
     m_reset->setVisible(m_build.kind != BuildKind::SetupQvex500);
@@ -94,7 +111,9 @@ void SetupMainWindow::buildMenus()
     m_languageMenu = menuBar()->addMenu(tr("Menu językowe"));
     m_languageMenu->setObjectName(QStringLiteral("MenuJezykowe"));
     QAction* languages = m_languageMenu->addAction(tr("Ustawienia menu językowego"));
-    connect(languages, &QAction::triggered, this, [this] { emit editorRequested(EditorKind::DisplayMenu); });
+    languages->setObjectName(QStringLiteral("UstawieniaMenuJezykowego"));
+    editorControl(languages, EditorKind::DisplayMenu);
+    connect(languages, &QAction::triggered, this, [this] { openEditor(EditorKind::DisplayMenu); });
     m_languageMenu->menuAction()->setVisible(m_build.kind == BuildKind::SetupHLS);
 
     m_emulator = menuBar()->addAction(tr("Emulator HLS"));
@@ -107,8 +126,52 @@ QPushButton* SetupMainWindow::editorButton(const char* name, const QString& capt
 {
     auto* button = new QPushButton(caption);
     button->setObjectName(QString::fromLatin1(name));
-    connect(button, &QPushButton::clicked, this, [this, kind] { emit editorRequested(kind); });
+    editorControl(button, kind);
+    connect(button, &QPushButton::clicked, this, [this, kind] { openEditor(kind); });
     return button;
+}
+
+QObject* SetupMainWindow::editorControl(QObject* control, EditorKind kind)
+{
+    ui::markNotBuilt(control);
+    m_editorControls.insert(kind, control);
+    return control;
+}
+
+void SetupMainWindow::openEditor(EditorKind kind)
+{
+    if (const auto opener = m_editorOpeners.value(kind))
+        opener();
+}
+
+void SetupMainWindow::setEditorOpener(EditorKind kind, std::function<void()> opener)
+{
+    m_editorOpeners.insert(kind, opener);
+    for (QObject* control : m_editorControls.values(kind)) {
+        if (opener)
+            ui::markBuilt(control);
+        else
+            ui::markNotBuilt(control);
+        // The buttons of the left column follow the project; the others are enabled.
+        ui::setEnabledIfBuilt(
+            control, !m_editorButtons.contains(qobject_cast<QPushButton*>(control)) || m_shell.editorsEnabled());
+    }
+}
+
+void SetupMainWindow::setProjectReader(std::function<void()> reader)
+{
+    m_projectReader = std::move(reader);
+    if (m_projectReader)
+        ui::markBuilt(m_read);
+    ui::setEnabledIfBuilt(m_read, true);
+}
+
+void SetupMainWindow::setProjectSender(std::function<void()> sender)
+{
+    m_projectSender = std::move(sender);
+    if (m_projectSender)
+        ui::markBuilt(m_send);
+    refreshProjectState();
 }
 
 void SetupMainWindow::buildControls()
@@ -141,10 +204,11 @@ void SetupMainWindow::buildControls()
     else {
         QPushButton* washing = add(new QPushButton(tr("Program MYCIE")));
         washing->setObjectName(QStringLiteral("AOLButton12"));
+        editorControl(washing, EditorKind::WashingProgram);
         connect(washing, &QPushButton::clicked, this, [this] {
             // The washing program keeps its fixed number and name whatever a file held.
             projectrules::imposeWashingProgramIdentity(m_document.projekt(), m_build);
-            emit editorRequested(EditorKind::WashingProgram);
+            openEditor(EditorKind::WashingProgram);
         });
     }
     add(editorButton("AOLButton7", tr("Alarmy"), EditorKind::Alarms));
@@ -183,10 +247,12 @@ void SetupMainWindow::buildControls()
         middle->addWidget(b);
         return b;
     };
-    connect(bigButton("AOLButton1", tr("Menu")), &QPushButton::clicked, this,
-            [this] { emit editorRequested(EditorKind::DisplayMenu); });
-    connect(bigButton("AOLButton3", tr("Grafika")), &QPushButton::clicked, this,
-            [this] { emit editorRequested(EditorKind::Pictures); });
+    for (const auto& [name, caption, kind] : {std::tuple{"AOLButton1", tr("Menu"), EditorKind::DisplayMenu},
+                                              std::tuple{"AOLButton3", tr("Grafika"), EditorKind::Pictures}}) {
+        QPushButton* b = bigButton(name, caption);
+        editorControl(b, kind);
+        connect(b, &QPushButton::clicked, this, [this, kind = kind] { openEditor(kind); });
+    }
     connect(bigButton("AOLButton4", tr("Odczyt DF")), &QPushButton::clicked, this, &SetupMainWindow::dumpDataFlash);
     middle->addStretch(1);
 
@@ -296,6 +362,7 @@ void SetupMainWindow::moduleBoxClicked()
     m_settings.moduleBox = m_moduleBox->isChecked();
     m_settings.moduleLink = moduleLinkFor(m_build, m_settings.moduleBox);
     m_emulator->setVisible(emulatorOffered(m_build, m_settings.moduleLink));
+    refreshEmulatorState();
     m_readouts->setVisible(readoutsButtonShown(m_build, m_settings.moduleLink));
     m_link.applySettings(m_settings);
 }
@@ -304,8 +371,14 @@ void SetupMainWindow::refreshProjectState()
 {
     m_nameLabel->setText(m_shell.nameLabelText());
     for (QPushButton* b : std::as_const(m_editorButtons))
-        b->setEnabled(m_shell.editorsEnabled());
-    m_send->setEnabled(m_shell.sendEnabled());
+        ui::setEnabledIfBuilt(b, m_shell.editorsEnabled());
+    ui::setEnabledIfBuilt(m_send, m_shell.sendEnabled());
+}
+
+void SetupMainWindow::refreshEmulatorState()
+{
+    // The emulator is a program of its own: without it in the program folder the item is off.
+    m_emulator->setEnabled(!EmulatorLauncher(m_programFolder).programPath().isEmpty());
 }
 
 void SetupMainWindow::newProject()

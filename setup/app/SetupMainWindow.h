@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
+#include <QHash>
 #include <QMainWindow>
+#include <QMultiHash>
 
 #include "setup/app/ConnectionSettings.h"
 #include "setup/app/ControllerLink.h"
@@ -71,12 +75,14 @@ public:
     // Replaces the emulator starter (tests).
     void setEmulatorStarter(std::function<bool(const QString&, const QStringList&)> starter);
 
-    void setVisible(bool visible) override;
+    // The commands other windows carry out: an editor, reading the project from the
+    // controller, sending it. A control whose command is not set is disabled; once set,
+    // it follows the window's rules (the editors and the send item by the project).
+    void setEditorOpener(EditorKind kind, std::function<void()> opener);
+    void setProjectReader(std::function<void()> reader);
+    void setProjectSender(std::function<void()> sender);
 
-signals:
-    void editorRequested(setup::EditorKind kind);
-    void readProjectRequested();
-    void sendProjectRequested();
+    void setVisible(bool visible) override;
 
 public slots:
     void newProject();
@@ -98,6 +104,9 @@ private:
     void moduleBoxClicked();
     void refreshProjectState();
     QString iniPath(const char* fileName) const;
+    QObject* editorControl(QObject* control, EditorKind kind);
+    void openEditor(EditorKind kind);
+    void refreshEmulatorState();
 
     const BuildProfile& m_build;
     QString m_programFolder;
@@ -112,6 +121,11 @@ private:
     bool m_closing = false;
 
     QList<QPushButton*> m_editorButtons;
+    QHash<EditorKind, std::function<void()>> m_editorOpeners;
+    QMultiHash<EditorKind, QObject*> m_editorControls;
+    std::function<void()> m_projectReader;
+    std::function<void()> m_projectSender;
+    QAction* m_read = nullptr;
     QPushButton* m_readouts = nullptr;
     QLabel* m_nameLabel = nullptr;
     QLabel* m_testResult = nullptr;

@@ -105,19 +105,22 @@ bool isTestFolder(const QString& folder)
 }
 
 // tests/X follows X's line; it may also include sim, the tests/ helpers of what X may
-// include, and what a "tests/X:" line adds.
+// include, and what a "tests/X:" line adds (with that folder's tests/ helpers).
 bool allowed(const LayerTable& table, const QString& from, const QString& to)
 {
     if (!isTestFolder(from))
         return allowedInProgram(table, from, to);
     const QString program = from.mid(6);
-    if (isTestFolder(to))
-        return allowedInProgram(table, program, to.mid(6));
-    if (within(to, QStringLiteral("sim")))
-        return true;
     const QString extraKey = longestCover(table.testExtras, from);
     const QStringList extras = table.testExtras.value(extraKey);
-    if (std::any_of(extras.begin(), extras.end(), [&](const QString& f) { return within(to, f); }))
+    const auto extra = [&](const QString& target) {
+        return std::any_of(extras.begin(), extras.end(), [&](const QString& f) { return within(target, f); });
+    };
+    if (isTestFolder(to))
+        return allowedInProgram(table, program, to.mid(6)) || extra(to.mid(6));
+    if (within(to, QStringLiteral("sim")))
+        return true;
+    if (extra(to))
         return true;
     return allowedInProgram(table, program, to);
 }

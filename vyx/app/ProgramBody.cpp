@@ -56,10 +56,8 @@ int ProgramBody::run()
     state_.formCreate(options_.programFolder, QDateTime::currentDateTime());
     form_ = std::make_unique<TMainForm>(state_);
     form_->TimerMain.stop();
-    form_->onFirstShow = [this] {
-        state_.formShow(bus_.get());
-        form_->TimerAlarmSend1.start();
-    };
+    // TimerAlarmSend1 (alarm mail and beeper) would start here; it has no handler yet.
+    form_->onFirstShow = [this] { state_.formShow(bus_.get()); };
     form_->onCloseQuery = [this] { closeQuery(); };
     form_->onClose = [this] { state_.formClose(); };
 

@@ -116,8 +116,8 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
         bar->addWidget(b);
         return b;
     };
-    QToolButton* wykresB = przycisk("sb_wykres", tr("Диаграмма"), tr("Диаграмма"));
-    QToolButton* filtrB = przycisk("sb_filtr", tr("Фильтр"), tr("Фильтр"));
+    QToolButton* wykresB = wykresB_ = przycisk("sb_wykres", tr("Диаграмма"), tr("Диаграмма"));
+    QToolButton* filtrB = filtrB_ = przycisk("sb_filtr", tr("Фильтр"), tr("Фильтр"));
     QToolButton* odswiezB = przycisk("sb_refresh", QStringLiteral("⟳"), QString());
     bar->addStretch(1);
     QToolButton* zamknijB = przycisk("SB_Zamknij", tr("Закройте"), QString());
@@ -213,6 +213,9 @@ void TFormProcesyLista::Pokaz()
 void TFormProcesyLista::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // The chart and the filter window are set by their owners; without one its button is off.
+    wykresB_->setEnabled(bool(wykres));
+    filtrB_->setEnabled(bool(filtr));
     lista_.otworz();
     zaladujSzczegoly();
 }

@@ -28,9 +28,10 @@ public:
     void Pokaz();
 
     // The filter (TFormFiltrProcesow.Wykonaj): 0 when confirmed, -1 when cancelled. Unset:
-    // the filter's default query, confirmed.
+    // the filter's default query, confirmed, and the filter button disabled.
     std::function<int()> filtr;
-    // The chart of the current process (shown modally). Unset: nothing.
+    // The chart of the current process (shown modally). Unset: nothing, and the chart
+    // button disabled.
     std::function<void()> wykres;
 
     // Grid title click on the column of a field (also what a header click does).
@@ -55,6 +56,8 @@ private:
     QTableView* grid_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTableWidget* ids_ = nullptr;
+    QToolButton* wykresB_ = nullptr;
+    QToolButton* filtrB_ = nullptr;
     QLineEdit* czesci_[8][8] = {};
 };
 

@@ -5,15 +5,16 @@
 #include <QToolButton>
 
 #include "common/prompt/Prompt.h"
+#include "common/ui/UnbuiltControls.h"
+#include "vyx/comm/TFkomunikacja.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/users/EventLog.h"
-#include "vyx/comm/TFkomunikacja.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
-#include "vyx/ui/WorkerWait.h"
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/WorkerWait.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
 
@@ -55,15 +56,22 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     , sterowniki_(sterowniki)
 {
     const auto wire = [this](const char* name, void (MainMenuCommands::*handler)()) {
-        if (QAction* a = form_.menuAction(QString::fromLatin1(name)))
+        if (QAction* a = form_.menuAction(QString::fromLatin1(name))) {
             connect(a, &QAction::triggered, this, handler);
+            ui::markBuilt(a);
+        }
     };
     wire("Logowanie1", &MainMenuCommands::Logowanie1Click);
     wire("Listauytkownikw1", &MainMenuCommands::Listauytkownikw1Click);
     wire("Procesy1", &MainMenuCommands::Procesy1Click);
     wire("Listasterownikw1", &MainMenuCommands::Listasterownikw1Click);
-    if (QToolButton* b = form_.processesButton())
+    if (QToolButton* b = form_.processesButton()) {
         connect(b, &QToolButton::clicked, this, &MainMenuCommands::Procesy1Click);
+        ui::markBuilt(b);
+        b->setEnabled(true);
+    }
+    // The wired items take their enabled state by the rights.
+    form_.UstawUprawnienia();
 }
 
 void MainMenuCommands::Logowanie1Click()

@@ -101,9 +101,10 @@ SidePane::SidePane(const MenuContext& context, const std::function<QAction*(cons
         QAction* enabledAs = action(d.enabledAs);
         if (command)
             connect(b, &QToolButton::clicked, command, &QAction::trigger);
-        const Bound bound{b, enabledAs};
-        if (enabledAs)
-            connect(enabledAs, &QAction::changed, this, [this, bound] { follow(bound); });
+        const Bound bound{b, enabledAs, command};
+        for (QAction* a : {enabledAs, command})
+            if (a)
+                connect(a, &QAction::changed, this, [this, bound] { follow(bound); });
         bound_ << bound;
         follow(bound);
     }
@@ -116,7 +117,8 @@ SidePane::SidePane(const MenuContext& context, const std::function<QAction*(cons
 
 void SidePane::follow(const Bound& b)
 {
-    b.button->setEnabled(b.enabledAs && b.enabledAs->isEnabled());
+    // A button whose command is disabled (not built yet) stays disabled too.
+    b.button->setEnabled(b.enabledAs && b.enabledAs->isEnabled() && b.command && b.command->isEnabled());
 }
 
 void SidePane::update()

@@ -30,7 +30,8 @@ const QList<SidePaneButtonDef>& sidePaneButtons();
 // The collapsible side pane of the main window (Panel3 with the navigation pane): 20 pixels
 // wide and the pane hidden at first; the arrow (Image2) expands it to 300 pixels and
 // collapses it again. Each button runs its menu item's action and is enabled exactly when
-// the item it follows is; an enabled button's caption is white, a disabled one grey.
+// the item it follows and its own item are; an enabled button's caption is white, a
+// disabled one grey.
 class SidePane : public QFrame {
     Q_OBJECT
 public:
@@ -54,6 +55,7 @@ private:
     struct Bound {
         QToolButton* button;
         QAction* enabledAs;
+        QAction* command;
     };
     void follow(const Bound& b);
 

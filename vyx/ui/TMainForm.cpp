@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ui/UnbuiltControls.h"
 #include "vyx/ui/MainMenuTable.h"
 #include "vyx/ui/SidePane.h"
 
@@ -39,8 +40,8 @@ TMainForm::TMainForm(vyx::MainWindowState& state, QWidget* parent)
     userPanel_->setMinimumWidth(200);
     statusBar()->addWidget(userPanel_);
 
-    if (state_.timerLogEnabled)
-        TimerLog.start();
+    // TimerLog (the network copy's watch, state_.timerLogEnabled), TimerAlarmSend1 (alarm
+    // mail and beeper) and TimerDeadlock (the watchdog) have no handler yet: they stay off.
     UstawUprawnienia();
 }
 
@@ -71,14 +72,21 @@ void TMainForm::buildMenu()
         action->setVisible(vyx::menuItemShown(item, context));
         actions_.insert(item.name, action);
     }
+    // A command item stays disabled until its command is wired (here or by the menu commands).
+    for (const MenuItemDef& item : vyx::mainMenuItems())
+        if (!menus_.contains(item.name))
+            ui::markNotBuilt(actions_.value(item.name));
     if (QAction* ftp = actions_.value(QStringLiteral("ftpLista1")))
         ftp->setEnabled(false);
     if (QAction* sound = actions_.value(QStringLiteral("AlarmDzwiek"))) {
+        ui::markBuilt(sound);
         sound->setChecked(state_.settings.main.AlarmDzwiek);
         connect(sound, &QAction::toggled, this, [this](bool on) { state_.settings.main.AlarmDzwiek = on; });
     }
-    if (QAction* close = actions_.value(QStringLiteral("Zamknijprogram1")))
+    if (QAction* close = actions_.value(QStringLiteral("Zamknijprogram1"))) {
+        ui::markBuilt(close);
         connect(close, &QAction::triggered, this, &QWidget::close);
+    }
 }
 
 void TMainForm::buildTopPanel()
@@ -92,12 +100,14 @@ void TMainForm::buildTopPanel()
     auto* processes = processesButton_ = new QToolButton(panel);
     processes->setObjectName(QStringLiteral("sb_procesy"));
     processes->setText(tr("Процесы"));
+    ui::markNotBuilt(processes);  // until the menu commands wire it
     layout->addWidget(processes);
 
     readOutButton_ = new QToolButton(panel);
     readOutButton_->setObjectName(QStringLiteral("SpeedButton2"));
     readOutButton_->setText(tr("Отсчёт"));
     readOutButton_->setVisible(!state_.menuContext.archiveMode && !state_.menuContext.networkMode);
+    ui::markNotBuilt(readOutButton_);  // the manual read-out is not built yet
     layout->addWidget(readOutButton_);
     layout->addStretch(1);
 
@@ -136,9 +146,8 @@ vyx::SterowanieTransmisja TMainForm::sterowanieTransmisja()
 {
     vyx::SterowanieTransmisja s;
     s.timerMain = &TimerMain;
-    s.timerAlarm = &TimerAlarmSend1;
-    s.timerDeadlock = &TimerDeadlock;
-    s.ustawOdczytDostepny = [this](bool on) { readOutButton_->setEnabled(on); };
+    // The alarm and watchdog timers join once they have handlers; until then nothing starts them.
+    s.ustawOdczytDostepny = [this](bool on) { ui::setEnabledIfBuilt(readOutButton_, on); };
     s.moznaZamknacBaze = &state_.moznaZamknacBaze;
     return s;
 }
@@ -160,7 +169,7 @@ void TMainForm::UstawUprawnienia()
     userPanel_->setText(state_.rightsLevel > 0 ? state_.userName : QString());
     for (const MenuItemDef& item : vyx::mainMenuItems()) {
         if (QAction* a = actions_.value(item.name); a && item.name != QLatin1String("ftpLista1"))
-            a->setEnabled(vyx::menuItemEnabledByRights(item, state_.rightsLevel));
+            ui::setEnabledIfBuilt(a, vyx::menuItemEnabledByRights(item, state_.rightsLevel));
     }
     if (QAction* login = actions_.value(QStringLiteral("Logowanie1")))
         login->setText(vyx::loginItemCaption(state_.rightsLevel));

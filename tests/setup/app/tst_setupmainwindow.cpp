@@ -49,6 +49,22 @@ QStringList actionTexts(QMenu* menu, bool visibleOnly = true)
 
 QMenu* menuNamed(QMainWindow& w, const char* name) { return w.findChild<QMenu*>(QString::fromLatin1(name)); }
 
+// Gives every editor and the two transfers a command, as once they are all built, so the
+// window's own enable rules show; notes the editors opened.
+struct AllCommandsWired {
+    explicit AllCommandsWired(SetupMainWindow& w)
+    {
+        for (EditorKind k : {EditorKind::Programs, EditorKind::Processes, EditorKind::WashingProcesses,
+                             EditorKind::InputTypes, EditorKind::WashingProgram, EditorKind::Alarms, EditorKind::Relays,
+                             EditorKind::SpecialStates, EditorKind::Readouts, EditorKind::SetupParameters,
+                             EditorKind::AnalogOutputs, EditorKind::Pid, EditorKind::DisplayMenu, EditorKind::Pictures})
+            w.setEditorOpener(k, [this, k] { opened.append(k); });
+        w.setProjectReader([] {});
+        w.setProjectSender([] {});
+    }
+    QList<EditorKind> opened;
+};
+
 // The translations of the build installed for the lifetime of one window.
 class BuildTexts {
 public:
@@ -151,6 +167,7 @@ void TestSetupMainWindow::captionsAndVisibility()
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
     SetupMainWindow w(profile, dir.path(), StartupOptions{}, prompt, link);
+    AllCommandsWired wired(w);
     w.show();
 
     QTEST(w.windowTitle(), "caption");
@@ -273,6 +290,7 @@ void TestSetupMainWindow::commandLineProjectOpensBeforeShow()
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
     SetupMainWindow w(build, dir.path(), parseStartupOptions({path}), prompt, link);
+    AllCommandsWired wired(w);
     QVERIFY(!w.document().isLoaded());
     ShowWatcher watcher(w);
     w.show();
@@ -424,17 +442,16 @@ void TestSetupMainWindow::washingProgramButton()
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
     SetupMainWindow w(BuildProfile::setupQvex1000(), dir.path(), StartupOptions{}, prompt, link);
+    AllCommandsWired wired(w);
     w.show();
     w.newProject();
-    QList<EditorKind> requested;
-    connect(&w, &SetupMainWindow::editorRequested, this, [&](EditorKind k) { requested.append(k); });
     w.document().projekt().washingProgram.number = 7;
     w.document().projekt().washingProgram.name = "other";
     button(w, "AOLButton12")->click();
     QCOMPARE(w.document().projekt().washingProgram.number, 101);
     QCOMPARE(w.document().projekt().washingProgram.name, QByteArray("WASHING"));
     button(w, "AOLButton8")->click();
-    QCOMPARE(requested, QList<EditorKind>({EditorKind::WashingProgram, EditorKind::Relays}));
+    QCOMPARE(wired.opened, QList<EditorKind>({EditorKind::WashingProgram, EditorKind::Relays}));
     prompt.answerOwnYesNo(ui::kOwnNo);
     w.close();
 }

@@ -1,15 +1,117 @@
 #include <QPointer>
+#include <QScrollArea>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
+#include "common/prompt/ScriptedPrompt.h"
+#include "tests/common/ui/ControlWalk.h"
+#include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/history/TFormProcesyLista.h"
+#include "vyx/ui/SidePane.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/tiles/TVYXSimple2.h"
 
 using namespace vyxapp;
+
+namespace {
+
+// What a control of the running program does: the class of the modal window it opens, or
+// another observed effect; "not built" controls must be disabled.
+const QString kNotBuilt = QStringLiteral("not built");
+
+// The main window's controls. Extend a row when its command gets built.
+const QMap<QString, QString>& mainWindowControls()
+{
+    static const QMap<QString, QString> rows = {
+        {"Logowanie1", "logged out"},
+        {"Procesy1", "vyx::TFormProcesyLista"},
+        {"sb_procesy", "vyx::TFormProcesyLista"},
+        {"Listauytkownikw1", "vyx::TFormUserList"},
+        {"AOLButton3", "vyx::TFormUserList"},
+        {"Listasterownikw1", "vyx::OknoListySterownikow"},
+        {"AOLButton1", "vyx::OknoListySterownikow"},
+        {"AlarmDzwiek", "alarm sound switched"},
+        {"Image2", "side pane expanded"},
+        {"tile view icon", "tile shows values"},
+        {"tile chart icon", "tile shows chart"},
+        {"Zamknijprogram1", "window closed"},
+        {"SpeedButton2", kNotBuilt},  // manual read-out
+        {"tile chart", kNotBuilt},
+        {"tile details", kNotBuilt},
+        {"Wystawdanediagnostyczne1", kNotBuilt},
+        {"Rodzajeidentyfikatorw1", kNotBuilt},
+        {"Grupyidentyfikatorw1", kNotBuilt},
+        {"Grupyoperatorw1", kNotBuilt},
+        {"Grupyprogramw1", kNotBuilt},
+        {"Weryfikacjarejestracji1", kNotBuilt},
+        {"Listazdarze1", kNotBuilt},
+        {"Kopiabezpieczestwa1", kNotBuilt},
+        {"Optymalizacjabazy1", kNotBuilt},
+        {"Ustawieniaautomatycznegoarchiwum1", kNotBuilt},
+        {"Ustawieniaprogramu2", kNotBuilt},
+        {"KasowabuforsterownikwTKS1", kNotBuilt},
+        {"Narzdziakonfiguracyjne1", kNotBuilt},
+        {"ftpLista1", kNotBuilt},
+        {"Konfiguracja2", kNotBuilt},
+        {"Programy1", kNotBuilt},
+        {"Nagwek1", kNotBuilt},
+        {"Ustawieniapocztyelektronicznej1", kNotBuilt},
+        {"Poziomypowiadamianiaoalarmach1", kNotBuilt},
+        {"Bdyrealizacjiprocesu1", kNotBuilt},
+        {"Oprogramie1", kNotBuilt},
+        // The side pane's buttons of items not built.
+        {"AOLButton2", kNotBuilt},
+        {"AOLButton4", kNotBuilt},
+        {"AOLButton5", kNotBuilt},
+        {"AOLButton6", kNotBuilt},
+        {"AOLButton7", kNotBuilt},
+        {"AOLButton8", kNotBuilt},
+        {"AOLButton9", kNotBuilt},
+        {"AOLButton10", kNotBuilt},
+        {"AOLButton11", kNotBuilt},
+        {"AOLButton12", kNotBuilt},
+        {"AOLButton13", kNotBuilt},
+    };
+    return rows;
+}
+
+// The process list window's buttons.
+const QMap<QString, QString>& processListControls()
+{
+    static const QMap<QString, QString> rows = {
+        {"sb_refresh", "list read again"},
+        {"SB_Zamknij", "window closed"},
+        {"sb_wykres", kNotBuilt},  // the process chart
+        {"sb_filtr", kNotBuilt},   // the process filter
+    };
+    return rows;
+}
+
+// The tiles' buttons have no names of their own.
+QString tileControlName(const QObject* control)
+{
+    auto* tile = qobject_cast<vyx::TVYXSimple2*>(control->parent());
+    if (!tile)
+        return controltest::controlName(control);
+    if (control == tile->PrzyciskWykres)
+        return QStringLiteral("tile chart");
+    if (control == tile->PrzyciskSzczegoly)
+        return QStringLiteral("tile details");
+    if (control == tile->IkonaWartosci)
+        return QStringLiteral("tile view icon");
+    if (control == tile->IkonaWykresu)
+        return QStringLiteral("tile chart icon");
+    return QString();
+}
+
+}  // namespace
 
 // The program as main() puts it together: body, Firebird parts and wiring, run
 // against a fresh program folder with the embedded engine.
@@ -73,6 +175,172 @@ private slots:
         QVERIFY(releasedAtClose);
         QVERIFY(databaseOpenAtRelease);
         QVERIFY(commands.isNull());  // the menu's commands went with the window
+    }
+
+    // Every enabled control of the running program's main window (and of the process list
+    // it opens) does what its row says; every control not built is disabled, also for the
+    // administrator; the timers without a handler stay off.
+    void everyEnabledControlIsWired()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+
+        QStringList problems;
+        QStringList used;
+        QStringList processListUsed;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            // One controller on the board, and the administrator logged in.
+            db::Query q(dm1->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                         "values (1, 'Komora 1', 1, 1, 'hls2000', 1)"});
+            if (!dm1->WykonajZapis(q))
+                problems << QStringLiteral("controller not stored");
+            wiring.polling()->odswiezListe();
+            wiring.polling()->usunKafelki();
+            wiring.polling()->zbudujKafelki();
+            const auto logIn = [&] {
+                form->state().rightsLevel = 100;
+                form->UstawUprawnienia();
+            };
+            logIn();
+
+            const auto check = [&](const QString& name, bool enabled, const QString& expected) {
+                if (expected.isEmpty())
+                    problems << name + QStringLiteral(": not in the table");
+                else if (expected == kNotBuilt && enabled)
+                    problems << name + QStringLiteral(": enabled but not built");
+                return !expected.isEmpty() && expected != kNotBuilt && enabled;
+            };
+            // The process list's buttons, while the list is open.
+            const auto walkProcessList = [&](QWidget* window) {
+                QObject* closeButton = nullptr;
+                for (QObject* c : controltest::commandControls(window)) {
+                    const QString name = controltest::controlName(c);
+                    const QString expected = processListControls().value(name);
+                    if (!check(name, controltest::isEnabled(c), expected))
+                        continue;
+                    processListUsed << name;
+                    if (name == QLatin1String("SB_Zamknij")) {
+                        closeButton = c;
+                        continue;
+                    }
+                    QSignalSpy reread(static_cast<vyx::TFormProcesyLista*>(window)->grid()->model(),
+                                      &QAbstractItemModel::modelReset);
+                    controltest::use(c);
+                    if (expected == QLatin1String("list read again") && reread.isEmpty())
+                        problems << name + QStringLiteral(": the list was not read again");
+                }
+                if (closeButton) {
+                    controltest::use(closeButton);
+                    if (window->isVisible())
+                        problems << QStringLiteral("SB_Zamknij: the list stays open");
+                }
+            };
+
+            const auto timersOff = [&](const char* when) {
+                for (QTimer* t : {&form->TimerLog, &form->TimerAlarmSend1, &form->TimerDeadlock})
+                    if (t->isActive())
+                        problems << QStringLiteral("a timer without handler runs ") + QLatin1String(when);
+            };
+            if (!form->TimerMain.isActive())
+                problems << QStringLiteral("TimerMain: the polling timer is off");
+            timersOff("at start");
+
+            // By name, found again each time: a modal window of pattern A rebuilds the tiles.
+            QStringList names;
+            for (QObject* c : controltest::commandControls(form))
+                if (const QString name = tileControlName(c); !names.contains(name))
+                    names << name;
+            const auto find = [&](const QString& name) -> QObject* {
+                for (QObject* c : controltest::commandControls(form))
+                    if (tileControlName(c) == name)
+                        return c;
+                return nullptr;
+            };
+            QObject* closeItem = nullptr;
+            for (const QString& name : std::as_const(names)) {
+                QObject* c = find(name);
+                if (!c)
+                    continue;
+                const QString expected = mainWindowControls().value(name);
+                if (!check(name, controltest::isEnabled(c), expected))
+                    continue;
+                used << name;
+                if (expected == QLatin1String("window closed")) {
+                    closeItem = c;  // last
+                    continue;
+                }
+                QString seen;
+                if (expected == QLatin1String("logged out")) {
+                    controltest::use(c);
+                    seen = form->state().rightsLevel == 0 ? expected : QString();
+                } else if (expected == QLatin1String("alarm sound switched")) {
+                    const bool before = form->state().settings.main.AlarmDzwiek;
+                    controltest::use(c);
+                    seen = form->state().settings.main.AlarmDzwiek != before ? expected : QString();
+                } else if (expected == QLatin1String("side pane expanded")) {
+                    controltest::use(c);
+                    seen = form->sidePane()->isExpanded() ? expected : QString();
+                    form->sidePane()->toggle();
+                } else if (expected.startsWith(QLatin1String("tile shows"))) {
+                    // From the other view.
+                    auto* tile = static_cast<vyx::TVYXSimple2*>(c->parent());
+                    const bool values = expected.endsWith(QLatin1String("values"));
+                    tile->model().IkonaClick(values ? vyx::KafelekModel::Ikona::Wykresu
+                                                    : vyx::KafelekModel::Ikona::Wartosci);
+                    controltest::use(c);
+                    seen = tile->model().Widok == (values ? 1 : 4) ? expected : QString();
+                } else {
+                    seen = controltest::modalOpenedBy([c] { controltest::use(c); }, form,
+                                                      [&](QWidget* w) {
+                                                          if (qobject_cast<vyx::TFormProcesyLista*>(w))
+                                                              walkProcessList(w);
+                                                      });
+                }
+                if (seen != expected)
+                    problems << QStringLiteral("%1: expected \"%2\", seen \"%3\"").arg(name, expected, seen);
+                logIn();
+            }
+            timersOff("after the commands");
+            if (!closeItem)
+                problems << QStringLiteral("no close item");
+            else
+                controltest::use(closeItem);  // ends the run
+            if (form->isVisible())
+                problems << QStringLiteral("Zamknijprogram1: the window stays open");
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        // Every working control of the tables was met in the running program.
+        for (auto [table, seen] :
+             {std::pair{&mainWindowControls(), &used}, std::pair{&processListControls(), &processListUsed}})
+            for (auto it = table->begin(); it != table->end(); ++it)
+                if (it.value() != kNotBuilt)
+                    QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
@@ -52,8 +53,14 @@ private slots:
         QVERIFY(!form.menuAction(QStringLiteral("Ustawieniaautomatycznegoarchiwum1"))->isVisible());  // no Zalmoro.exe
         QVERIFY(!form.menuAction(QStringLiteral("Pomoc1"))->isVisible());
         QVERIFY(!form.menuAction(QStringLiteral("ftpLista1"))->isEnabled());
+        // Without the menu commands only the window's own items work.
+        QVERIFY(!form.menuAction(QStringLiteral("Procesy1"))->isEnabled());
+        QVERIFY(form.menuAction(QStringLiteral("Zamknijprogram1"))->isEnabled());
 
-        // Nobody logged in: items with a tag above 0 are disabled.
+        // Nobody logged in: items with a tag above 0 are disabled (every command wired).
+        for (QAction* a : form.findChildren<QAction*>())
+            ui::markBuilt(a);
+        form.UstawUprawnienia();
         QVERIFY(!form.menuAction(QStringLiteral("Serwis1"))->isEnabled());
         QVERIFY(!form.menuAction(QStringLiteral("Listasterownikw1"))->isEnabled());
         QVERIFY(form.menuAction(QStringLiteral("Procesy1"))->isEnabled());
@@ -94,7 +101,8 @@ private slots:
 
         QCOMPARE(form.windowTitle(), QStringLiteral("Vyx System 3.66   Сетевой режим  Debug Mode !!!"));
         QVERIFY(!form.debugLabel()->isHidden());
-        QVERIFY(form.TimerLog.isActive());
+        QVERIFY(state.timerLogEnabled);
+        QVERIFY(!form.TimerLog.isActive());  // no handler yet
         QCOMPARE(form.TimerDeadlock.interval(), 2 * 60000);
         QVERIFY(!form.menuAction(QStringLiteral("Serwis1"))->isVisible());
         QVERIFY(!form.menuAction(QStringLiteral("Konfiguracja1"))->isVisible());

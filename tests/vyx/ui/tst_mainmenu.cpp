@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/ui/UnbuiltControls.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -28,6 +29,13 @@ class TestMainMenu : public QObject {
         if (!a)
             qFatal("no menu item %s", name);
         return a->isEnabled();
+    }
+
+    // As once every menu command is wired, so that only the rights decide.
+    static void wireAll(TMainForm& f)
+    {
+        for (QAction* a : f.findChildren<QAction*>())
+            ui::markBuilt(a);
     }
 
 private slots:
@@ -56,6 +64,7 @@ private slots:
         QFETCH(bool, on);
         MainWindowState state;
         TMainForm form(state);
+        wireAll(form);
         state.rightsLevel = level;
         state.userName = QStringLiteral("Kowalski");
         form.UstawUprawnienia();
@@ -66,6 +75,7 @@ private slots:
     {
         MainWindowState state;
         TMainForm form(state);
+        wireAll(form);
         form.UstawUprawnienia();
         // Tagged 100 but below Serwis1: the item itself stays enabled, its menu is not.
         QVERIFY(enabled(form, "Listauytkownikw1"));
@@ -79,28 +89,33 @@ private slots:
     void sidePaneFollowsTheMenu_data()
     {
         QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("commandsWired");
         QTest::addColumn<QStringList>("enabledButtons");
-        QTest::newRow("nobody") << 0 << QStringList{};
-        QTest::newRow("minimum") << 1 << QStringList{"AOLButton13"};
-        QTest::newRow("technologist") << 99 << QStringList{"AOLButton1", "AOLButton13"};
-        QTest::newRow("administrator") << 100
+        QTest::newRow("nobody") << 0 << true << QStringList{};
+        QTest::newRow("minimum") << 1 << true << QStringList{"AOLButton13"};
+        QTest::newRow("technologist") << 99 << true << QStringList{"AOLButton1", "AOLButton13"};
+        QTest::newRow("administrator, no command wired") << 100 << false << QStringList{};
+        // AOLButton7's item is hidden (and so disabled) without the archive tool.
+        QTest::newRow("administrator") << 100 << true
                                        << QStringList{"AOLButton1",  "AOLButton2",  "AOLButton3",  "AOLButton4",
-                                                      "AOLButton5",  "AOLButton6",  "AOLButton7",  "AOLButton8",
-                                                      "AOLButton9",  "AOLButton10", "AOLButton11", "AOLButton12",
-                                                      "AOLButton13"};
+                                                      "AOLButton5",  "AOLButton6",  "AOLButton8",  "AOLButton9",
+                                                      "AOLButton10", "AOLButton11", "AOLButton12", "AOLButton13"};
     }
     void sidePaneFollowsTheMenu()
     {
         QFETCH(int, level);
+        QFETCH(bool, commandsWired);
         QFETCH(QStringList, enabledButtons);
         MainWindowState state;
         TMainForm form(state);
+        if (commandsWired)
+            wireAll(form);
         state.rightsLevel = level;
         form.UstawUprawnienia();
         for (const SidePaneButtonDef& d : sidePaneButtons()) {
             QToolButton* b = form.sidePane()->button(d.name);
             QVERIFY2(b, qPrintable(d.name));
-            QCOMPARE(b->isEnabled(), enabledButtons.contains(d.name));
+            QVERIFY2(b->isEnabled() == enabledButtons.contains(d.name), qPrintable(d.name));
         }
     }
 
@@ -127,9 +142,10 @@ private slots:
         MainWindowState state;
         TMainForm form(state);
         state.rightsLevel = 100;
-        form.UstawUprawnienia();
         int runs = 0;
         connect(form.menuAction("Listauytkownikw1"), &QAction::triggered, this, [&] { ++runs; });
+        ui::markBuilt(form.menuAction("Listauytkownikw1"));
+        form.UstawUprawnienia();
         form.sidePane()->button("AOLButton3")->click();
         QCOMPARE(runs, 1);
     }
@@ -294,14 +310,20 @@ private slots:
         state.moznaZamknacBaze = true;
         TMainForm form(state);
         SterowanieTransmisja s = form.sterowanieTransmisja();
+        // The read-out button and the watchdog are not built yet: they stay off throughout.
         wOknieModalnym(s, WzorOkna::B, [&] {
             QVERIFY(!form.readOutButton()->isEnabled());
             QVERIFY(!state.moznaZamknacBaze);
-            QVERIFY(form.TimerDeadlock.isActive());
+            QVERIFY(!form.TimerDeadlock.isActive());
         });
-        QVERIFY(form.readOutButton()->isEnabled());
+        QVERIFY(!form.readOutButton()->isEnabled());
         QVERIFY(state.moznaZamknacBaze);
         QVERIFY(!form.TimerDeadlock.isActive());
+        QVERIFY(!form.TimerAlarmSend1.isActive());
+        // Once wired, the read-out button follows the traffic.
+        ui::markBuilt(form.readOutButton());
+        wOknieModalnym(s, WzorOkna::B, [&] { QVERIFY(!form.readOutButton()->isEnabled()); });
+        QVERIFY(form.readOutButton()->isEnabled());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "vyx/ui/tiles/TileWidgetFactory.h"
 
+#include <QToolButton>
 #include <QWidget>
 
 namespace vyx {
@@ -35,6 +36,9 @@ std::unique_ptr<KafelekCyklu> FabrykaKafelkowWidzetow::utworz(const OpisKafelka&
 {
     auto kafelek = std::make_unique<KafelekWidzetu>(opis, ustawienia, m_scrollBox);
     TVYXSimple2* w = kafelek->widzet();
+    // A button whose window is not wired is shown disabled.
+    w->PrzyciskWykres->setEnabled(bool(pokazWykresKafelka));
+    w->PrzyciskSzczegoly->setEnabled(bool(pokazSzczegolyKafelka));
     QObject::connect(w, &TVYXSimple2::pokazWykres, w, [this](int id) {
         if (pokazWykresKafelka)
             pokazWykresKafelka(id);

@@ -32,7 +32,8 @@ private:
 };
 
 // Makes the tile widgets on the scroll box and wires their chart and detail buttons
-// (PokazWykresKafelka, PokazSzczegolyKafelka) with the controller's ID_LOGGER.
+// (PokazWykresKafelka, PokazSzczegolyKafelka) with the controller's ID_LOGGER; a button
+// whose routine is unset when the tile is made is disabled.
 class FabrykaKafelkowWidzetow final : public FabrykaKafelkowNaModelu {
 public:
     FabrykaKafelkowWidzetow(QWidget* scrollBox, UstawieniaKafelkow ustawienia = {});

@@ -1,0 +1,172 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "common/prompt/ScriptedPrompt.h"
+#include "setup/app/SetupApplication.h"
+#include "tests/common/ui/ControlWalk.h"
+
+using namespace setup;
+
+namespace {
+
+const QString kNotBuilt = QStringLiteral("not built");
+
+// What each control of the setup tool's main window does in the running program; a
+// control "not built" must be disabled. Extend a row when its command gets built.
+const QMap<QString, QString>& windowControls()
+{
+    static const QMap<QString, QString> rows = {
+        {"PlikNowy", "project loaded"},
+        {"PlikOtworz", "file picker"},
+        {"PlikZapisz", "file picker"},
+        {"PlikZapiszJako", "file picker"},
+        {"PlikWyjscie", "window closed"},
+        {"ResetUrzadzenia", "sent mark set"},
+        {"EmulatorHLS", "emulator started"},
+        {"AOLButton2", "test result shown"},
+        {"CheckBox1", "module link switched"},
+        {"CheckBox2", "kept for the settings file (hidden)"},
+        {"AOLButton4", "data-flash dump (hidden)"},
+        {"OdczytajProjekt", kNotBuilt},
+        {"WyslijProjekt", kNotBuilt},
+        {"UstawieniaMenuJezykowego", kNotBuilt},
+        {"AOLButton1", kNotBuilt},  // display menu texts
+        {"AOLButton3", kNotBuilt},  // pictures
+        {"AOLButton5", kNotBuilt},  // the editors of the left column
+        {"AOLButton6", kNotBuilt},
+        {"AOLButton7", kNotBuilt},
+        {"AOLButton8", kNotBuilt},
+        {"AOLButton9", kNotBuilt},
+        {"AOLButton10", kNotBuilt},
+        {"AOLButton11", kNotBuilt},
+        {"AOLButton12", kNotBuilt},
+        {"AOLButton13", kNotBuilt},
+        {"AOLButton15", kNotBuilt},
+        {"AOLButton16", kNotBuilt},
+    };
+    return rows;
+}
+
+// A user reaches a hidden control by no means.
+bool reachable(QObject* control, QWidget* window)
+{
+    if (auto* a = qobject_cast<QAction*>(control)) {
+        auto* menu = qobject_cast<QMenu*>(a->parent());
+        return a->isVisible() && (!menu || menu->menuAction()->isVisible());
+    }
+    return static_cast<QWidget*>(control)->isVisibleTo(window);
+}
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+}  // namespace
+
+// Each build as its main() puts it together: every reachable enabled control does what its
+// row says, and every control not built stays disabled, before and after a project is made.
+class TestSetupWiring : public QObject {
+    Q_OBJECT
+private slots:
+    void everyEnabledControlIsWired_data()
+    {
+        QTest::addColumn<QString>("build");
+        QTest::addColumn<QStringList>("buildControls");  // working controls this build shows
+        QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{};
+        QTest::newRow("SetupQvex1000") << "SetupQvex1000" << QStringList{"ResetUrzadzenia"};
+        QTest::newRow("SetupHLS") << "SetupHLS" << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS"};
+    }
+    void everyEnabledControlIsWired()
+    {
+        QFETCH(QString, build);
+        QFETCH(QStringList, buildControls);
+        const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
+            : build == "SetupQvex1000"                        ? BuildProfile::setupQvex1000()
+                                                              : BuildProfile::setupHls();
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        qputenv("PROGRAM_FOLDER", QFile::encodeName(dir.path()));
+        // No controller on the line; the emulator is a script that notes its start.
+        QVERIFY(writeText(folder.filePath("ustawienia.ini"),
+                          "[Parametry]\r\nJestModul=0\r\n[Porty]\r\nCOM1=" + QFile::encodeName(folder.filePath("none"))
+                              + "\r\n"));
+        QVERIFY(writeText(folder.filePath("EmulHLS"), "#!/bin/sh\necho \"$@\" > emulator-started\n"));
+        QFile::setPermissions(folder.filePath("EmulHLS"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        SetupProgram program(profile, dir.path(), StartupOptions{});
+        SetupMainWindow& w = program.window();
+        w.show();
+
+        QStringList problems;
+        QStringList used;
+        const auto notBuiltDisabled = [&](const char* when) {
+            for (QObject* c : controltest::commandControls(&w)) {
+                const QString name = controltest::controlName(c);
+                const QString expected = windowControls().value(name);
+                if (expected.isEmpty())
+                    problems << name + ": not in the table";
+                else if (expected == kNotBuilt && controltest::isEnabled(c))
+                    problems << name + ": enabled but not built, " + when;
+            }
+        };
+        notBuiltDisabled("at start");
+
+        QObject* exit = nullptr;
+        for (QObject* c : controltest::commandControls(&w)) {
+            const QString name = controltest::controlName(c);
+            const QString expected = windowControls().value(name);
+            if (expected.isEmpty() || expected == kNotBuilt || !controltest::isEnabled(c) || !reachable(c, &w))
+                continue;
+            used << name;
+            if (expected == "window closed") {
+                exit = c;
+                continue;
+            }
+            if (expected == "file picker" && !w.document().isLoaded())
+                w.newProject();  // the save items ask for a name for a new project
+            const qsizetype promptCalls = prompt.calls().size();
+            const bool moduleLink = w.moduleLinkOn();
+            controltest::use(c);
+            bool seen = false;
+            if (expected == "project loaded")
+                seen = w.document().isLoaded();
+            else if (expected == "file picker")
+                seen = prompt.calls().size() > promptCalls
+                    && (prompt.calls().last().kind == ui::ScriptedPrompt::Kind::OpenFile
+                        || prompt.calls().last().kind == ui::ScriptedPrompt::Kind::SaveFile);
+            else if (expected == "sent mark set")
+                seen = program.link().linkSettings().WyslanoDoSterownika;
+            else if (expected == "emulator started")
+                seen = QTest::qWaitFor([&] { return QFile::exists(folder.filePath("emulator-started")); }, 5000);
+            else if (expected == "test result shown")
+                seen = w.testResultLabel()->isVisible() && !w.testResultLabel()->text().isEmpty();
+            else if (expected == "module link switched")
+                seen = w.moduleLinkOn() != moduleLink;
+            if (!seen)
+                problems << name + ": expected \"" + expected + "\", not seen";
+        }
+        notBuiltDisabled("with a project");
+        QVERIFY(exit);
+        controltest::use(exit);
+        QVERIFY(!w.isVisible());
+
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        for (const QString& name :
+             QStringList{"PlikNowy", "PlikOtworz", "PlikZapisz", "PlikZapiszJako", "PlikWyjscie", "AOLButton2"}
+                 + buildControls)
+            QVERIFY2(used.contains(name), qPrintable(name + " was not used"));
+    }
+};
+
+QTEST_MAIN(TestSetupWiring)
+#include "tst_setupwiring.moc"
