@@ -459,6 +459,13 @@ private slots:
         QCOMPARE(actions[0].value("NR_MENU").toInt(), 6);
         QCOMPARE(actions[0].value("OPERATOR").toInt(), 3);
         QCOMPARE(actions[0].value("DATA").toDateTime(), kT0.addSecs(-30));
+        // The second page read again: its samples are there, but the one moved before the
+        // cycle change is not found at its logged time (the process's stored cycle is the
+        // new one, so the change is not seen again either) and is stored once more.
+        device().state().readPage = 1;
+        QCOMPARE(read(QStringLiteral("belora")).result, 0);
+        QEXPECT_FAIL("", "a sample moved before a cycle change is stored again when its page is read again", Continue);
+        QCOMPARE(samples(h[0].value("ID_PROCES").toInt()).size(), 4);
     }
 
     void erasedPageStoresNothingAndIsAcknowledged()
