@@ -16,7 +16,7 @@ constexpr KindName kKindNames[] = {
     {FaultKind::Short, "short"},        {FaultKind::Long, "long"},
     {FaultKind::BadCrc, "bad-crc"},     {FaultKind::OtherAddress, "other-address"},
     {FaultKind::WrongLetter, "wrong-letter"}, {FaultKind::LeadingByte, "leading-byte"},
-    {FaultKind::Replace, "replace"},
+    {FaultKind::Replace, "replace"},    {FaultKind::Lost, "lost"},
 };
 
 // Replaces the CRC at the end of a frame with the right one for its new bytes.
@@ -75,15 +75,34 @@ std::optional<FaultRule> FaultRule::fromJson(const QJsonObject& json, QString* e
     return rule;
 }
 
-FaultPlan::Outcome FaultPlan::apply(int letter, int subCommand, const QByteArray& reply)
+FaultRule* FaultPlan::firstMatch(int letter, int subCommand)
 {
-    Outcome out;
-    out.reply = reply;
     for (FaultRule& rule : rules_) {
         if (rule.times == 0)
             continue;
         if ((rule.letter >= 0 && rule.letter != letter) || (rule.subCommand >= 0 && rule.subCommand != subCommand))
             continue;
+        return &rule;
+    }
+    return nullptr;
+}
+
+bool FaultPlan::losesRequest(int letter, int subCommand)
+{
+    FaultRule* rule = firstMatch(letter, subCommand);
+    if (!rule || rule->kind != FaultKind::Lost)
+        return false;
+    if (rule->times > 0)
+        --rule->times;
+    return true;
+}
+
+FaultPlan::Outcome FaultPlan::apply(int letter, int subCommand, const QByteArray& reply)
+{
+    Outcome out;
+    out.reply = reply;
+    if (FaultRule* found = firstMatch(letter, subCommand)) {
+        FaultRule& rule = *found;
         if (rule.times > 0)
             --rule.times;
         out.applied = rule.kind;
@@ -93,6 +112,7 @@ FaultPlan::Outcome FaultPlan::apply(int letter, int subCommand, const QByteArray
         case FaultKind::None:
             break;
         case FaultKind::Silent:
+        case FaultKind::Lost:
             r.clear();
             break;
         case FaultKind::Short:
@@ -124,7 +144,6 @@ FaultPlan::Outcome FaultPlan::apply(int letter, int subCommand, const QByteArray
             r = rule.bytes;
             break;
         }
-        break;
     }
     return out;
 }

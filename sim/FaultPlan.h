@@ -19,6 +19,7 @@ enum class FaultKind {
     WrongLetter,   // reply letter changed (to `amount` when given, else letter + 1), valid CRC
     LeadingByte,   // one byte in front of the reply: `amount` (default 0x00)
     Replace,       // the reply replaced by `bytes`
+    Lost,          // the request lost on the line: the device never hears it, no reply
 };
 
 // One rule of a device's fault plan. It matches a request by letter and
@@ -51,10 +52,15 @@ public:
         int delayMs = 0;
         FaultKind applied = FaultKind::None;
     };
+    // True when the first matching rule loses the request (FaultKind::Lost); that rule is
+    // counted down. Asked before the device hears the request.
+    bool losesRequest(int letter, int subCommand);
     // Applies the first matching rule to the reply and counts it down.
     Outcome apply(int letter, int subCommand, const QByteArray& reply);
 
 private:
+    FaultRule* firstMatch(int letter, int subCommand);
+
     std::vector<FaultRule> rules_;
 };
 

@@ -101,6 +101,7 @@ private slots:
         QTest::newRow("other address") << int(sim::FaultKind::OtherAddress) << 7 << 32 << 10;
         QTest::newRow("wrong letter") << int(sim::FaultKind::WrongLetter) << -1 << 32 << 0;
         QTest::newRow("leading zero") << int(sim::FaultKind::LeadingByte) << -1 << 33 << 3;
+        QTest::newRow("lost request") << int(sim::FaultKind::Lost) << -1 << 0 << 8;
     }
     void faultKinds()
     {

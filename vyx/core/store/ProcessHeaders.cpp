@@ -311,8 +311,8 @@ void ProcessStore::ZamknijProcesHLS(const TwartZadaneHls& r)
            {timestampValue(r.czasBiezacy), r.idProcesu});
     try {
         if (const auto s = lastSample(r.idProcesu))
-            change(QStringLiteral("update PROCES_DATA_026 set ALARM = 7 where ID_DATA = ?"),
-                   {s->value(QStringLiteral("ID_DATA"))});
+            change(QStringLiteral("update PROCES_DATA_026 set ALARM = ? where ID_DATA = ?"),
+                   {kProcessEndAlarm, s->value(QStringLiteral("ID_DATA"))});
     } catch (const db::Error& e) {
         statementFailed(kLastSampleKey, e.message());
     }

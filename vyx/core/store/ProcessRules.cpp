@@ -174,7 +174,7 @@ int eventAlarmCode(EventFamily family, const TwartZadaneHls& record, const TPomi
         if (f & 0x01)
             code = 1;
         else if (f & 0x20)
-            code = 3;
+            code = kEndSampleAlarm;
         else if (f & 0x02)
             code = 2;
         else if (f & 0x80)
@@ -189,7 +189,7 @@ int eventAlarmCode(EventFamily family, const TwartZadaneHls& record, const TPomi
         else if (sf & 0x80)
             code = 1;
         else if (family != EventFamily::Qvex700 && !(sf & 0x04))
-            code = 3;
+            code = kEndSampleAlarm;
         else if (sf & 0x02)
             code = 4;
     }
@@ -256,6 +256,11 @@ QVariantMap eventSampleColumns(EventFamily family, const TwartZadaneHls& r, cons
     add(QStringLiteral("TEMP_KOM_MOKRY"), temperature(s.tempMokra));
     add(QStringLiteral("TEMP_PLYTY"), temperature(s.tempPlyty));
     return c;
+}
+
+std::array<int, 3> alarmsOfStoredSample(int alarm)
+{
+    return {alarm, kProcessEndAlarm, kEndSampleAlarm};
 }
 
 QVariant closingAlarmHls(const TPomiarHls& sample, const QVariant& storedAlarmHls)

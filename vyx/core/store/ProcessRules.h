@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include <QByteArray>
@@ -101,6 +102,18 @@ int eventAlarmCode(EventFamily family, const TwartZadaneHls& record, const TPomi
 // cycle minute is passed apart (NULL in event mode).
 QVariantMap eventSampleColumns(EventFamily family, const TwartZadaneHls& record, const TPomiarHls& sample, int alarm,
                                int sampleAlarm, const QVariant& cycleMinute);
+
+// The alarms the end of a process sets on its last sample after it was stored: 7 by
+// ZamknijProcesHLS, 3 by an end sample (the close rule). The event-record writers never
+// insert either, so a stored sample carrying one has had its own alarm replaced.
+constexpr int kProcessEndAlarm = 7;
+constexpr int kEndSampleAlarm = 3;
+
+// The duplicate test of the event-record writers: the stored alarms that make a stored
+// sample of the process at the same time the sample with `alarm` (its own alarm, or an end
+// mark set over it later). A page read again then finds its samples, the closed last one
+// included, and stores none of them twice.
+std::array<int, 3> alarmsOfStoredSample(int alarm);
 
 // ALARM_HLS of the close rule: 4000 + the sample's alarm code when its flags bit 0 is set or
 // the code is not 0, otherwise the stored value again.

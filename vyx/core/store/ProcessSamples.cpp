@@ -3,6 +3,7 @@
 
 #include "vyx/core/store/ProcessStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -104,10 +105,10 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces)
     return found;
 }
 
-bool ProcessStore::sampleStored(int idProces, const QVariant& time, int alarm)
+bool ProcessStore::sampleStored(int idProces, const QVariant& time, const std::array<int, 3>& alarms)
 {
     const QString countSql = QStringLiteral(
-        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? and ALARM = ?");
+        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? and ALARM in (?, ?, ?)");
     if (!hasDate(time))
         return false;  // no time equals NULL
     const qint64 key = sampleKeyTime(time.toDateTime());
@@ -129,9 +130,14 @@ bool ProcessStore::sampleStored(int idProces, const QVariant& time, int alarm)
             read.keys.emplace(sampleKeyTime(st.asDateTime(0)), st.asInt(1));
         it = m_pageSamples.emplace(idProces, std::move(read)).first;
     }
-    if (m_page && key >= it->second.from)
-        return it->second.keys.count({key, alarm}) > 0;
-    const auto row = selectFirst(countSql, {idProces, time, alarm});
+    if (m_page && key >= it->second.from) {
+        const auto& keys = it->second.keys;
+        for (auto k = keys.lower_bound({key, std::numeric_limits<int>::min()}); k != keys.end() && k->first == key; ++k)
+            if (std::find(alarms.begin(), alarms.end(), k->second) != alarms.end())
+                return true;
+        return false;
+    }
+    const auto row = selectFirst(countSql, {idProces, time, alarms[0], alarms[1], alarms[2]});
     return row && row->value(QStringLiteral("I")).toInt() > 0;
 }
 
@@ -170,8 +176,8 @@ void ProcessStore::closeByEvent(const TwartZadaneHls& r, const TPomiarHls& sampl
            {timestampValue(sample.czas), r.idProcesu});
     try {
         if (const auto last = lastSample(r.idProcesu)) {
-            change(QStringLiteral("update PROCES_DATA_026 set ALARM = 3, ALARM_HLS = ? where ID_DATA = ?"),
-                   {closingAlarmHls(sample, last->value(QStringLiteral("ALARM_HLS"))),
+            change(QStringLiteral("update PROCES_DATA_026 set ALARM = ?, ALARM_HLS = ? where ID_DATA = ?"),
+                   {kEndSampleAlarm, closingAlarmHls(sample, last->value(QStringLiteral("ALARM_HLS"))),
                     last->value(QStringLiteral("ID_DATA"))});
         }
     } catch (const db::Error& e) {
@@ -185,13 +191,14 @@ void ProcessStore::addEvent(EventFamily family, const TwartZadaneHls& r, const T
         return;
     int sampleAlarm = 0;
     const int alarm = eventAlarmCode(family, r, sample, &sampleAlarm);
-    if (alarm == 3) {
+    if (alarm == kEndSampleAlarm) {
         closeByEvent(r, sample);
         return;
     }
     try {
-        // A page read again stores nothing new: the same time and alarm are already there.
-        if (sampleStored(r.idProcesu, timestampValue(sample.czas), alarm))
+        // A page read again stores nothing new: the sample is there at its time, with its
+        // own alarm or with the end mark its process got later.
+        if (sampleStored(r.idProcesu, timestampValue(sample.czas), alarmsOfStoredSample(alarm)))
             return;
     } catch (const db::Error& e) {
         statementFailed(QStringLiteral("sample duplicate test"), e.message());
@@ -206,7 +213,7 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
         return;
     int sampleAlarm = 0;
     int alarm = eventAlarmCode(EventFamily::Qvex700, r, sample, &sampleAlarm);
-    if (alarm == 3) {
+    if (alarm == kEndSampleAlarm) {
         closeByEvent(r, sample);
         return;
     }
@@ -219,9 +226,12 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
     }
     const QString pendingSql = QStringLiteral(
         "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN < 0 order by ID_DATA");
+    // A sample of the process at the time is there already: an ordinary row (with a cycle
+    // minute) whatever alarm an event or the end set on it later, or an event row other
+    // than 9 and 73.
     const QString sameTimeSql = QStringLiteral(
         "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? "
-        "and (ALARM is null or ALARM not in (9, 73)) and (CYCLE = ? or ALARM = 1)");
+        "and (CYCL_MIN is not null or ALARM is null or ALARM not in (9, 73)) and (CYCLE = ? or ALARM = 1)");
     try {
         if (const auto pending = selectFirst(pendingSql, {r.idProcesu})) {
             const QVariantMap c = eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, r.minutaCyklu);
@@ -282,7 +292,7 @@ void ProcessStore::ZmienAlarmProbki(const TwartZadaneHls& r, quint32 eventCode, 
 bool ProcessStore::JestProbkaOAlarmie(int idProces, int alarm, double time)
 {
     try {
-        return sampleStored(idProces, timestampValue(time), alarm);
+        return sampleStored(idProces, timestampValue(time), {alarm, alarm, alarm});
     } catch (const db::Error& e) {
         statementFailed(QStringLiteral("sample duplicate test"), e.message());
         return false;

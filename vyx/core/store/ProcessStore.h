@@ -174,8 +174,8 @@ private:
     std::optional<store::StoredProcess> newestByNumber(int idLogger, int controllerProcNr, bool withLastSample);
     int insertHeader(const QVariantMap& columns);
     bool insertSample(const QVariantMap& columns);
-    // Whether the process has a sample at the time with the alarm; throws db::Error.
-    bool sampleStored(int idProces, const QVariant& time, int alarm);
+    // Whether the process has a sample at the time with one of the alarms; throws db::Error.
+    bool sampleStored(int idProces, const QVariant& time, const std::array<int, 3>& alarms);
     // Inside a caller's transaction: ID_DATA of the process's latest sample with a cycle
     // minute (null when none), read from the newest sample back, so that the keys of the
     // samples read on the way serve the duplicate test; throws db::Error.

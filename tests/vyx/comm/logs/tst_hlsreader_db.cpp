@@ -172,6 +172,55 @@ class HlsReaderDbTest : public QObject {
         return run;
     }
 
+    // A log of three processes over six pages (3, 2 and 1 pages of 27 samples a minute
+    // apart, the last page of each three samples shorter), each ended by a status change.
+    static constexpr int kLogSamples = 78 + 51 + 24;
+    void writeLog()
+    {
+        QJsonArray log;
+        for (int i = 0; i < 3; ++i)
+            log.append(QJsonObject{{"start", kT0.addSecs(i * 6 * 3600).toString(Qt::ISODate)},
+                                   {"pages", 3 - i},
+                                   {"program", 3},
+                                   {"process", 21 + i}});
+        device().configure(QJsonObject{{"log", log}});
+    }
+
+    // Passes until the controller has no unread page.
+    void readToTheEnd()
+    {
+        for (int pass = 0; pass < 20 && device().state().readPage != device().state().writePage; ++pass)
+            QCOMPARE(read().result, 0);
+        QCOMPARE(device().state().readPage, device().state().writePage);
+    }
+
+    // The log of writeLog() stored with no sample twice, and each process ended on
+    // exactly one sample, its last.
+    void verifyLogStoredOnce()
+    {
+        const auto twice = rows("select d.ID_PROCES, d.SAMPLE_DT, count(*) as N from PROCES_DATA_026 d "
+                                "join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES where m.ID_LOGGER = ? "
+                                "group by d.ID_PROCES, d.SAMPLE_DT having count(*) > 1",
+                                {controller_});
+        QVERIFY2(twice.isEmpty(),
+                 qPrintable(QStringLiteral("%1 samples stored more than once, the first at %2")
+                                .arg(twice.size())
+                                .arg(twice.value(0).value("SAMPLE_DT").toString())));
+        const auto h = headers();
+        QCOMPARE(h.size(), 3);
+        QCOMPARE(sampleCount(), kLogSamples);
+        for (const QVariantMap& p : h) {
+            const int id = p.value("ID_PROCES").toInt();
+            QCOMPARE(rows("select count(*) as N from PROCES_DATA_026 where ID_PROCES = ? and ALARM = ?",
+                          {id, store::kProcessEndAlarm})
+                         .value(0)
+                         .value("N")
+                         .toInt(),
+                     1);
+            QCOMPARE(samples(id).last().value("ALARM").toInt(), store::kProcessEndAlarm);
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -410,6 +459,13 @@ private slots:
         QCOMPARE(actions[0].value("NR_MENU").toInt(), 6);
         QCOMPARE(actions[0].value("OPERATOR").toInt(), 3);
         QCOMPARE(actions[0].value("DATA").toDateTime(), kT0.addSecs(-30));
+        // The second page read again: its samples are there, but the one moved before the
+        // cycle change is not found at its logged time (the process's stored cycle is the
+        // new one, so the change is not seen again either) and is stored once more.
+        device().state().readPage = 1;
+        QCOMPARE(read(QStringLiteral("belora")).result, 0);
+        QEXPECT_FAIL("", "a sample moved before a cycle change is stored again when its page is read again", Continue);
+        QCOMPARE(samples(h[0].value("ID_PROCES").toInt()).size(), 4);
     }
 
     void erasedPageStoresNothingAndIsAcknowledged()
@@ -500,6 +556,71 @@ private slots:
         QCOMPARE(acknowledged, 4);
         QCOMPARE(headers().size(), 1);
         QCOMPARE(sampleCount(), 5);
+    }
+
+    // A page read again, because its acknowledgement never reached the controller (lost
+    // on the line on every try) or because the controller's read pointer was set back,
+    // stores no sample twice and ends each process on one sample.
+    void pageReadAgainStoresNothingTwice_data()
+    {
+        QTest::addColumn<int>("lostAcknowledgement");  // the page; 0: the read pointer set back
+        for (int page = 1; page <= 6; ++page)
+            QTest::addRow("acknowledgement of page %d lost", page) << page;
+        QTest::newRow("read pointer set back to the first page") << 0;
+    }
+    void pageReadAgainStoresNothingTwice()
+    {
+        QFETCH(int, lostAcknowledgement);
+        writeLog();
+        if (lostAcknowledgement > 0) {
+            while (device().state().readPage + 1 < lostAcknowledgement)
+                QCOMPARE(read().result, 0);
+            sim::FaultRule lost;
+            lost.letter = 'D';
+            lost.subCommand = 0x02;
+            lost.kind = sim::FaultKind::Lost;
+            bus_.addFault(kAddress, lost);
+            const Run run = read();
+            bus_.clearFaults(kAddress);
+            QVERIFY(run.outcome.zapisana);
+            QVERIFY(!run.outcome.potwierdzona);
+            QVERIFY(run.result != 0);
+            QCOMPARE(device().state().readPage, lostAcknowledgement - 1);
+        }
+        readToTheEnd();
+        if (lostAcknowledgement == 0) {
+            device().state().readPage = 0;
+            readToTheEnd();
+        }
+        verifyLogStoredOnce();
+    }
+
+    // The program killed after the commit of the page that ends a process and before its
+    // acknowledgement (a real process, killed there): the next start reads the page again
+    // and stores nothing twice. (The engine takes about 10 s to find the dead process's
+    // locks, so one page only; the lost acknowledgements above cover every page.)
+    void killedBetweenCommitAndAcknowledgement()
+    {
+        const int killedAt = 3;
+        writeLog();
+        while (device().state().readPage + 1 < killedAt)
+            QCOMPARE(read().result, 0);
+        const int before = sampleCount();
+        QTemporaryFile pageFile;
+        QVERIFY(pageFile.open());
+        pageFile.write(device().state().pages.at(killedAt));
+        pageFile.close();
+        const db::ConnectionParams params = dm_->parametryMagazynu();
+        QProcess pass;
+        pass.start(QStringLiteral(HLS_PASS_KILLED),
+                   {params.databaseName, params.user, params.charset, QString::number(controller_),
+                    QString::number(killedAt - 1), pageFile.fileName()});
+        QVERIFY(pass.waitForFinished(30000));
+        QCOMPARE(pass.exitStatus(), QProcess::CrashExit);
+        QVERIFY(sampleCount() > before);  // the page was committed
+        QCOMPARE(device().state().readPage, killedAt - 1);
+        readToTheEnd();
+        verifyLogStoredOnce();
     }
 
     void noDatabaseReadsNothing()

@@ -474,6 +474,95 @@ private slots:
                  5);
     }
 
+    // A closed process written again (its page read once more: the acknowledgement was
+    // lost, or the read pointer set back) stores no sample twice, its closed last sample
+    // included, and the end marks one row. The Qvex 700 page also has a sample whose alarm
+    // an event set afterwards.
+    void closedProcessWrittenAgainStoresOnce_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("endSample");  // the end comes with a sample, not a status change
+        QTest::addColumn<bool>("inPages");    // in page transactions, not the store's own
+        const std::pair<const char*, EventFamily> families[]
+            = {{"hls", EventFamily::Hls}, {"tkr", EventFamily::Tkr}, {"qvex700", EventFamily::Qvex700}};
+        for (const auto& [name, family] : families)
+            for (const bool endSample : {false, true})
+                for (const bool inPages : {false, true})
+                    QTest::addRow("%s, %s, %s", name, endSample ? "end sample" : "status end",
+                                  inPages ? "page transactions" : "own transactions")
+                        << int(family) << endSample << inPages;
+    }
+
+    void closedProcessWrittenAgainStoresOnce()
+    {
+        QFETCH(int, family);
+        QFETCH(bool, endSample);
+        QFETCH(bool, inPages);
+        const auto f = EventFamily(family);
+        const int logger = m_nextLogger++;
+        ProcessStore st = threadStore();
+        const auto writePage = [&] {
+            TwartZadaneHls r;
+            r.idSterownika = logger;
+            r.nrProgramu = 2;
+            r.nrProcesuSterownika = 9;
+            r.czasStartu = text::wallClockFromDelphiDate(at(0));
+            r.interwal = 1;
+            QVERIFY(f == EventFamily::Qvex700 ? st.ZnajdzLubDodajNaglowekQvex700(r) : st.ZnajdzLubDodajNaglowekHLS(r));
+            bool correction = false;
+            for (int i = 0; i < 5; ++i, r.minutaCyklu += 1) {
+                TPomiarHls s;
+                s.czas = at(0, 0, i);
+                s.flagi = 0x04;
+                s.tempKomory = qint16(700 + i);
+                if (f == EventFamily::Hls)
+                    st.DodajProbkeHLS(r, s);
+                else if (f == EventFamily::Tkr)
+                    st.DodajProbkeTKR(r, s);
+                else
+                    st.DodajProbkeQvex700(false, r, correction, s);
+                if (f == EventFamily::Qvex700 && i == 2)  // a door event marks this sample
+                    st.ZmienAlarmProbki(r, 0x0200'0005u, false, false, 9, at(0, 0, i, 5));
+            }
+            if (endSample) {
+                TPomiarHls s;
+                s.czas = at(0, 0, 5);
+                s.flagi = 0x04;
+                r.flagi = 0x20;
+                if (f == EventFamily::Hls)
+                    st.DodajProbkeHLS(r, s);
+                else if (f == EventFamily::Tkr)
+                    st.DodajProbkeTKR(r, s);
+                else
+                    st.DodajProbkeQvex700(false, r, correction, s);
+            } else {
+                r.czasBiezacy = text::wallClockFromDelphiDate(at(0, 0, 5));
+                st.ZamknijProcesHLS(r);
+            }
+        };
+        for (int pass = 0; pass < 3; ++pass) {
+            if (!inPages) {
+                writePage();
+                continue;
+            }
+            db::Transaction page(m_module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+            page.start();
+            st.setTransaction(&page);
+            writePage();
+            QVERIFY(!st.failed());
+            page.commit();
+            st.setTransaction(nullptr);
+        }
+        const QString ofLogger = QStringLiteral(
+            " from PROCES_DATA_026 p join PROCES_MAIN m on m.ID_PROCES = p.ID_PROCES where m.ID_LOGGER = ?");
+        QCOMPARE(scalar("select count(*) from PROCES_MAIN where ID_LOGGER = ?", {logger}).toInt(), 1);
+        QCOMPARE(scalar("select count(*)" + ofLogger, {logger}).toInt(), 5);
+        const int endMark = endSample ? kEndSampleAlarm : kProcessEndAlarm;
+        QCOMPARE(scalar("select count(*)" + ofLogger + " and p.ALARM = ?", {logger, endMark}).toInt(), 1);
+        QCOMPARE(scalar("select max(p.SAMPLE_DT)" + ofLogger + " and p.ALARM = ?", {logger, endMark}).toDateTime(),
+                 text::fromDelphiDate(at(0, 0, 4)));
+    }
+
     void pageTransactionRollsBackAsOne()
     {
         const int logger = m_nextLogger++;
