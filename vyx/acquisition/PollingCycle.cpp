@@ -261,6 +261,10 @@ void PollingCycle::sledzLacze(const TDaneBiezace& wynik)
     const bool zerwane = wynik.StatusTransmisji != 0;
     if (zerwane == lacze.zerwane)
         return;
+    // A measurement whose own connection to the database failed ends with a failure as
+    // well; that is the database's loss (logged by the next pass), not the controller's.
+    if (zerwane && m_baza.polaczenieZerwane && m_baza.polaczenieZerwane())
+        return;
     lacze.zerwane = zerwane;
     const QString adres = wynik.PrzezLan != 0 ? wynik.AdresLan : QString::number(wynik.AdresRS);
     zapiszDziennik(QStringLiteral("%1: %2, address %3: %4 (result %5)")

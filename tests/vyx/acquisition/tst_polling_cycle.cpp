@@ -236,16 +236,22 @@ void TestPollingCycle::utrataBazy()
     Stanowisko s(2);
     for (int i = 0; i < 2; ++i)
         s.przebieg();
-    const int odswiezenia = s.kafelek(1)->odswiezenia;
 
-    // The server goes away: every pass tries once, nothing is visited, the loss is
-    // logged once and the tiles show it once.
+    // The server goes away during a measurement, which fails with it: that is no
+    // failure of the controller's link.
+    s.cykl->TimerMainTimer();
     s.zerwane = true;
     s.serwerDziala = false;
+    s.watki.zakonczPomiar(200);
+    QVERIFY(s.dziennik.isEmpty());
+    const int odswiezenia = s.kafelek(1)->odswiezenia;
+
+    // Every pass tries once, nothing is visited, the loss is logged once and the
+    // tiles show it once.
     for (int i = 0; i < 5; ++i)
         s.przebieg();
     QCOMPARE(s.ponownePolaczenia, 5);
-    QCOMPARE(s.watki.wizyty.size(), size_t(2));
+    QCOMPARE(s.watki.wizyty.size(), size_t(3));
     QVERIFY(s.cykl->bazaUtracona());
     QVERIFY(s.timerWlaczony);
     QCOMPARE(s.dziennik,
@@ -260,7 +266,7 @@ void TestPollingCycle::utrataBazy()
     s.serwerDziala = true;
     s.przebieg();
     QCOMPARE(s.ponownePolaczenia, 6);
-    QCOMPARE(s.watki.wizyty.size(), size_t(3));
+    QCOMPARE(s.watki.wizyty.size(), size_t(4));
     QVERIFY(!s.cykl->bazaUtracona());
     s.przebieg();
     QCOMPARE(s.ponownePolaczenia, 6);
