@@ -21,7 +21,7 @@ namespace vyx {
 
 ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit,
                          std::atomic<int>& threadsRunning, OpcjeCyklu opcje, FabrykaKafelkowNaModelu* kafelki,
-                         std::function<void()> rozlaczDatalog, std::function<void()> polaczDatalog)
+                         std::function<void()> rozlaczDatalog, std::function<bool()> polaczDatalog)
 {
     if (!kafelki) {
         m_wlasneKafelki = std::make_unique<FabrykaKafelkowModelu>();

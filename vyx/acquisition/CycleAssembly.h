@@ -36,10 +36,10 @@ public:
     // with the database's hooks (controller settings, alarm texts and open alarms, names),
     // the process-deviation alarm settings read from the database and the network mode.
     // `rozlaczDatalog` / `polaczDatalog`: the DATALOG module let go of and taken again
-    // around a reconnect of the main database.
+    // around a reconnect of the main database (`polaczDatalog` true once it is connected).
     ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning,
                 OpcjeCyklu opcje = {}, FabrykaKafelkowNaModelu* kafelki = nullptr,
-                std::function<void()> rozlaczDatalog = {}, std::function<void()> polaczDatalog = {});
+                std::function<void()> rozlaczDatalog = {}, std::function<bool()> polaczDatalog = {});
     ~ZestawCyklu();
     ZestawCyklu(const ZestawCyklu&) = delete;
     ZestawCyklu& operator=(const ZestawCyklu&) = delete;

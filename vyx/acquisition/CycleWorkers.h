@@ -15,7 +15,9 @@ public:
     virtual ~FabrykaWatkowCyklu() = default;
 
     using KoniecPomiaru = std::function<void(const TDaneBiezace& wynik, int status)>;
-    using KoniecOdczytu = std::function<void()>;
+    // The end of a read: `zapisano` when the reader stored what it read (it ended
+    // with result 0); false for a failed read or write, or no reader at all.
+    using KoniecOdczytu = std::function<void(bool zapisano)>;
     // Read progress: percent, and > 0 while the reader writes to the database.
     using PostepOdczytu = std::function<void(int procent, int zapis)>;
 

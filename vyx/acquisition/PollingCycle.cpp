@@ -10,6 +10,8 @@
 #include "vyx/acquisition/ActiveControllerList.h"
 #include "vyx/acquisition/CurrentValueForwarding.h"
 #include "vyx/acquisition/TileBoard.h"
+#include "vyx/comm/ResultTexts.h"
+#include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
@@ -50,7 +52,8 @@ PollingCycle::PollingCycle(ListaSterownikowAktywnych& lista, TablicaKafelkow& ka
       m_break(breakTransmit),
       m_watkiDzialajace(threadsRunning),
       m_opcje(std::move(opcje)),
-      m_zegar([] { return QDateTime::currentDateTime(); })
+      m_zegar([] { return QDateTime::currentDateTime(); }),
+      m_dziennik([](const QString& linia) { DopiszDoLogu(QLatin1String(kRunLogFile), linia); })
 {
     zacznijBramke();
 }
@@ -113,7 +116,7 @@ void PollingCycle::ustawInterwal(int ms) const
 void PollingCycle::TimerMainTimer()
 {
     debug(QStringLiteral("TimerMain wchodze ") + QString::number(m_watkiDzialajace.load()));
-    if (!m_baza.polaczona || !m_baza.polaczona())
+    if (!m_baza.polaczona)
         return;
     try {
         const bool jestOpty = m_okno.jestOpty && m_okno.jestOpty();
@@ -128,11 +131,14 @@ void PollingCycle::TimerMainTimer()
             return;
         }
         wlaczTimer(false);
-        try {
-            debug(QStringLiteral("ObslugaZegaraSerwera wchodze"));
-            wywolaj(m_obowiazki.obslugaZegaraSerwera);
-            debug(QStringLiteral("ObslugaZegaraSerwera wychodze"));
-        } catch (...) {
+        bool polaczona = m_baza.polaczona();
+        if (polaczona) {
+            try {
+                debug(QStringLiteral("ObslugaZegaraSerwera wchodze"));
+                wywolaj(m_obowiazki.obslugaZegaraSerwera);
+                debug(QStringLiteral("ObslugaZegaraSerwera wychodze"));
+            } catch (...) {
+            }
         }
         if (m_watkiDzialajace.load() >= 1) {
             debug(QStringLiteral("if (TX_ThreadsRunning>0) then\tCount = ") + QString::number(m_watkiDzialajace.load()));
@@ -145,14 +151,27 @@ void PollingCycle::TimerMainTimer()
         const int zapamietany = bylaOtwarta ? m_lista.idBiezacego() : 0;
 
         // The connection is made again only when it is lost: a reconnect on every
-        // pass would cost every copy a round trip per tick.
+        // pass would cost every copy a round trip per tick. A lost one is tried once
+        // a pass until it is back; meanwhile nothing is visited.
         if (m_okno.moznaZamknacBaze && m_okno.moznaZamknacBaze()) {
             debug(QStringLiteral("if moznaZamknacBaze then"));
-            if (m_baza.polaczenieZerwane && m_baza.polaczenieZerwane()) {
-                wywolaj(m_baza.polaczPonownie);
-                ++m_ponownePolaczenia;
-            }
+            if (!polaczona || (m_baza.polaczenieZerwane && m_baza.polaczenieZerwane()))
+                polaczPonownie(polaczona);
+            else
+                wywolaj(m_baza.ponowDatalog);
             debug(QStringLiteral(" END if moznaZamknacBaze then"));
+        } else if (!polaczona && !m_bazaUtracona) {
+            m_bazaUtracona = true;
+            zapiszDziennik(QStringLiteral("database connection lost"));
+            pokazBrakBazy();
+        }
+        if (!polaczona) {
+            wlaczTimer(true);
+            return;
+        }
+        if (m_bazaUtracona) {
+            m_bazaUtracona = false;
+            zapiszDziennik(QStringLiteral("database connection restored"));
         }
 
         try {
@@ -189,6 +208,72 @@ void PollingCycle::TimerMainTimer()
     }
 }
 
+void PollingCycle::polaczPonownie(bool& polaczona)
+{
+    QString blad;
+    try {
+        wywolaj(m_baza.polaczPonownie);
+    } catch (const std::exception& e) {
+        blad = QString::fromLocal8Bit(e.what()).simplified();
+    } catch (...) {
+        blad = QStringLiteral("unknown error");
+    }
+    ++m_ponownePolaczenia;
+    polaczona = m_baza.polaczona();
+    if (m_bazaUtracona)
+        return;
+    // A connection broken and made again within one pass is logged too (both lines).
+    m_bazaUtracona = true;
+    zapiszDziennik(blad.isEmpty() ? QStringLiteral("database connection lost")
+                                  : QStringLiteral("database connection lost: ") + blad);
+    if (!polaczona)
+        pokazBrakBazy();
+}
+
+void PollingCycle::pokazBrakBazy()
+{
+    // Every tile is refreshed as by a measurement without an answer: what it shows
+    // is no longer current, and nothing refreshes it until the database is back.
+    for (int gniazdo = 1; gniazdo <= TablicaKafelkow::kLiczbaGniazd; ++gniazdo) {
+        KafelekCyklu* k = m_kafelki.kafelek(gniazdo);
+        if (!k)
+            continue;
+        TDaneBiezace d;
+        d.IdLoggera = k->tag();
+        d.TypUrzadzenia = k->typSterownika();
+        d.StatusTransmisji = 200;
+        try {
+            k->odswiez(d);
+        } catch (...) {
+        }
+    }
+}
+
+void PollingCycle::zapiszDziennik(const QString& linia) const
+{
+    if (m_dziennik)
+        m_dziennik(linia);
+}
+
+void PollingCycle::sledzLacze(const TDaneBiezace& wynik)
+{
+    StanLacza& lacze = m_lacza[wynik.IdLoggera];
+    const bool zerwane = wynik.StatusTransmisji != 0;
+    if (zerwane == lacze.zerwane)
+        return;
+    // A measurement whose own connection to the database failed ends with a failure as
+    // well; that is the database's loss (logged by the next pass), not the controller's.
+    if (zerwane && m_baza.polaczenieZerwane && m_baza.polaczenieZerwane())
+        return;
+    lacze.zerwane = zerwane;
+    const QString adres = wynik.PrzezLan != 0 ? wynik.AdresLan : QString::number(wynik.AdresRS);
+    zapiszDziennik(QStringLiteral("%1: %2, address %3: %4 (result %5)")
+                       .arg(zerwane ? QStringLiteral("controller link lost") : QStringLiteral("controller link back"),
+                            lacze.nazwa, adres,
+                            OpisBleduTransmisji(wynik.StatusTransmisji, wynik.TypUrzadzenia))
+                       .arg(wynik.StatusTransmisji));
+}
+
 QVariant PollingCycle::pole(const char* nazwa) const { return m_lista.pole(QString::fromLatin1(nazwa)); }
 
 double PollingCycle::poleDaty(const char* nazwa) const
@@ -222,7 +307,9 @@ void PollingCycle::InitMeasure()
     }
 
     debugWizyty(QStringLiteral(" : przed online "));
-    wywolaj(m_okno.panelStatusu, pole("CAPTION_LOGGER").toString());
+    const QString nazwa = pole("CAPTION_LOGGER").toString();
+    m_lacza[m_dane.IdLoggera].nazwa = nazwa;
+    wywolaj(m_okno.panelStatusu, nazwa);
     m_dane.TypUrzadzenia = pole("DEVICETYPE").toString().left(TDaneBiezace::kDlugoscTypu);
     m_watkiDzialajace.fetch_add(1);
     debugWizyty(QStringLiteral(" : przed nowym watkiem "));
@@ -301,6 +388,7 @@ void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
             if (kafelek && m_lista.otwarta())
                 m_lista.otworzPonownieNa(m_lista.idBiezacego());
         } else {
+            sledzLacze(m_dane);
             // The live state and the log of a controller without a tile (more than 49
             // active ones) are kept as well: only the showing needs a tile.
             wywolaj(m_baza.zapiszStanBiezacy, m_dane);
@@ -356,9 +444,7 @@ void PollingCycle::InitReadLog()
         kafelek->setReadlogProcent(0);
         kafelek->setLiniaCzasu(QCoreApplication::translate("vyx::KafelekModel", "Считывание "));
     }
-    // A failed stamp is rolled back by its writer; the read starts all the same.
-    if (m_baza.zapiszCzasOdczytu)
-        m_baza.zapiszCzasOdczytu(m_rekord.IdSterownika, teraz());
+    m_poczatekOdczytu = teraz();
 
     m_watkiDzialajace.fetch_add(1);
     if (kafelek)
@@ -366,17 +452,25 @@ void PollingCycle::InitReadLog()
     try {
         m_watki.uruchomOdczyt(
             m_rekord, m_dane, [this](int procent, int zapis) { PostepOdczytu(procent, zapis); },
-            [this] { LogsDone(); });
+            [this](bool zapisano) { LogsDone(zapisano); });
     } catch (...) {
-        LogsDone();
+        LogsDone(false);
     }
 }
 
-void PollingCycle::LogsDone()
+void PollingCycle::LogsDone(bool zapisano)
 {
     ZmniejszLicznik koniec(m_watkiDzialajace);
     m_decyzja.licznikPominiec = 1;
     debugOdczytu(QStringLiteral(" : pocztatek logs done ") + QString::number(m_rekord.IdSterownika));
+    // The last-read time says when the log was last read: a read that stored
+    // nothing (no reader, a failed read or write) leaves it. A failed stamp is
+    // rolled back by its writer.
+    try {
+        if (zapisano && m_baza.zapiszCzasOdczytu)
+            m_baza.zapiszCzasOdczytu(m_rekord.IdSterownika, m_poczatekOdczytu);
+    } catch (...) {
+    }
     try {
         if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_rekord.IdSterownika)) {
             k->setZapelnienieBufora(0);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -28,8 +29,12 @@ struct BazaCyklu {
     // True when the open connection no longer works (the server went away).
     std::function<bool()> polaczenieZerwane;
     // Rolls back the read transaction, closes, waits 100 ms and opens again
-    // (with the DATALOG module disconnected around it).
+    // (with the DATALOG module disconnected around it); throws when the database
+    // cannot be reached.
     std::function<void()> polaczPonownie;
+    // One more try for a DATALOG module that did not come back with the last
+    // reconnect (nothing while it is connected).
+    std::function<void()> ponowDatalog;
     // ZapiszStanBiezacy: the live state into the controller's LOGGERS row.
     std::function<void(const TDaneBiezace&)> zapiszStanBiezacy;
     // LOGGERS.OSTATNI_ODCZYT_REJ := time, in its own write transaction.
@@ -90,6 +95,12 @@ struct OknoCyklu {
 // controller per pass, one worker thread at a time, the log-read decision after
 // each measurement and the reader's start and end. Runs on the main thread; the
 // workers' completions come back to it through the thread factory.
+//
+// A lost database connection is tried again once a pass until it is back; the
+// run log gets one line when it is lost and one when it is back, and meanwhile
+// nothing is visited and the tiles show that their values are not current. A
+// controller whose link fails, and later answers again, also leaves one line
+// each in the run log.
 class PollingCycle {
 public:
     PollingCycle(ListaSterownikowAktywnych& lista, TablicaKafelkow& kafelki, FabrykaWatkowCyklu& watki,
@@ -103,6 +114,8 @@ public:
     void setObowiazki(ObowiazkiCyklu o) { m_obowiazki = std::move(o); }
     void setOkno(OknoCyklu o) { m_okno = std::move(o); }
     void setZegar(std::function<QDateTime()> zegar);
+    // Where the cycle's run-log lines go (default: "raport_vyx.txt" of the program folder).
+    void setDziennik(std::function<void(const QString&)> dziennik) { m_dziennik = std::move(dziennik); }
     // Starts the read-log gate at the clock's present time and the skip counter at 1.
     void zacznijBramke();
 
@@ -122,8 +135,9 @@ public:
     void NastepnySterownik();
     // InitReadLog: starts the log reader of the working record's controller.
     void InitReadLog();
-    // LogsDone: the reader ended.
-    void LogsDone();
+    // LogsDone: the reader ended; `zapisano` when it stored what it read. Only such a
+    // read moves the controller's last-read time (to the time the read started).
+    void LogsDone(bool zapisano);
     // Progress message of the reader (WM_POSTEP_ODCZYTU).
     void PostepOdczytu(int procent, int zapis);
 
@@ -138,9 +152,11 @@ public:
     const TRekordOdczytu& rekordOdczytu() const { return m_rekord; }
     StanDecyzjiOdczytu& stanDecyzji() { return m_decyzja; }
     const OpcjeCyklu& opcje() const { return m_opcje; }
-    // Passes that started a visit, and reconnects made.
+    // Passes that started a visit, and reconnects tried.
     int liczbaWizyt() const { return m_wizyty; }
     int liczbaPonownychPolaczen() const { return m_ponownePolaczenia; }
+    // The database connection was lost and is not back yet.
+    bool bazaUtracona() const { return m_bazaUtracona; }
 
 private:
     void debug(const QString& tekst) const;
@@ -151,6 +167,12 @@ private:
     void przesun();
     void przekazBiezace();
     void wczytajWartosciSieciowe();
+    // The reconnect of a lost connection, and what the loss shows meanwhile.
+    void polaczPonownie(bool& polaczona);
+    void pokazBrakBazy();
+    // The run-log line of a controller whose link failed or answers again.
+    void sledzLacze(const TDaneBiezace& wynik);
+    void zapiszDziennik(const QString& linia) const;
     // A column of the list's current row; a date column as a day serial (0 when null).
     QVariant pole(const char* nazwa) const;
     double poleDaty(const char* nazwa) const;
@@ -166,6 +188,7 @@ private:
     ObowiazkiCyklu m_obowiazki;
     OknoCyklu m_okno;
     std::function<QDateTime()> m_zegar;
+    std::function<void(const QString&)> m_dziennik;
     std::function<void(bool)> m_timerWlacz;   // the attached timer
     std::function<void(int)> m_timerInterwal;
     QMetaObject::Connection m_polaczenieTimera;
@@ -178,6 +201,15 @@ private:
     int m_zapamietanyId = 0;
     int m_wizyty = 0;
     int m_ponownePolaczenia = 0;
+    bool m_bazaUtracona = false;
+    QDateTime m_poczatekOdczytu;  // when the running read started
+    // The link of each visited controller: its name as the list gives it and
+    // whether its last measurement failed.
+    struct StanLacza {
+        QString nazwa;
+        bool zerwane = false;
+    };
+    std::map<int, StanLacza> m_lacza;
 };
 
 }  // namespace vyx

@@ -1,5 +1,7 @@
 #include "vyx/acquisition/Tdm1CycleDatabase.h"
 
+#include <memory>
+
 #include <QThread>
 
 #include "vyx/core/db/DbError.h"
@@ -50,18 +52,25 @@ bool ZapiszCzasOdczytu(Tdm1& dm, int idLoggera, const QDateTime& czas)
     return dm.WykonajZapis(zapis);
 }
 
-BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog, std::function<void()> polaczDatalog,
+BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog, std::function<bool()> polaczDatalog,
                         std::function<void(int)> czekaj)
 {
     BazaCyklu b;
     b.polaczona = [&dm] { return dm.isConnected(); };
     b.polaczenieZerwane = [&dm] { return PolaczenieZerwane(dm); };
-    b.polaczPonownie = [&dm, rozlaczDatalog, polaczDatalog, czekaj] {
+    // The DATALOG module is let go of with every reconnect and waits until it is taken again.
+    auto datalogCzeka = std::make_shared<bool>(false);
+    b.polaczPonownie = [&dm, rozlaczDatalog, polaczDatalog, czekaj, datalogCzeka] {
         if (rozlaczDatalog)
             rozlaczDatalog();
+        *datalogCzeka = bool(polaczDatalog);
         PolaczPonownie(dm, czekaj);
         if (polaczDatalog)
-            polaczDatalog();
+            *datalogCzeka = !polaczDatalog();
+    };
+    b.ponowDatalog = [polaczDatalog, datalogCzeka] {
+        if (*datalogCzeka)
+            *datalogCzeka = !polaczDatalog();
     };
     b.zapiszCzasOdczytu = [&dm](int id, const QDateTime& czas) { return ZapiszCzasOdczytu(dm, id, czas); };
     return b;

@@ -12,15 +12,18 @@ namespace vyx {
 // the lost-connection probe and the reconnect, and the stamp of the read time.
 // The live write and the settings reader come from the controller routines and are
 // set by the caller. `rozlaczDatalog` / `polaczDatalog` wrap the reconnect (the
-// DATALOG module); unset, they are skipped.
-BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog = {}, std::function<void()> polaczDatalog = {},
+// DATALOG module; `polaczDatalog` is true when it is connected); unset, they are
+// skipped. A DATALOG module that does not come back with the main database is
+// tried again on the following passes (BazaCyklu::ponowDatalog).
+BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog = {}, std::function<bool()> polaczDatalog = {},
                         std::function<void(int ms)> czekaj = {});
 
 // True when the module's open connection no longer answers (a cheap query in its
 // read transaction fails). False for a closed connection.
 bool PolaczenieZerwane(Tdm1& dm);
 
-// Rolls back the read transaction, closes the connection, waits and opens it again.
+// Rolls back the read transaction, closes the connection, waits and opens it again;
+// throws db::Error when it cannot be opened (the connection then stays closed).
 void PolaczPonownie(Tdm1& dm, const std::function<void(int ms)>& czekaj = {});
 
 // LOGGERS.OSTATNI_ODCZYT_REJ := czas for the controller, in its own write

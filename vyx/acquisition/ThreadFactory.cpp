@@ -63,7 +63,7 @@ void FabrykaWatkowVyx::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBi
                        : UtworzCzytnikRejestracji(PolaczenieZDanych(dane), m_port, rekord, m_parametryBazy);
     if (!czytnik) {
         // No reader for this family yet: the read ends at once.
-        QTimer::singleShot(0, this, [koniec = std::move(koniec)] { koniec(); });
+        QTimer::singleShot(0, this, [koniec = std::move(koniec)] { koniec(false); });
         return;
     }
     TThreadVYXReadlog* watek = czytnik.release();
@@ -71,7 +71,8 @@ void FabrykaWatkowVyx::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBi
         watek, &TThreadVYXReadlog::postepOdczytu, this,
         [postep = std::move(postep)](int licznik, int faza) { postep(licznik, faza); }, Qt::QueuedConnection);
     connect(
-        watek, &TThreadVYX::koniecWatku, this, [koniec = std::move(koniec)](int) { koniec(); }, Qt::QueuedConnection);
+        watek, &TThreadVYX::koniecWatku, this, [koniec = std::move(koniec)](int wynik) { koniec(wynik == 0); },
+        Qt::QueuedConnection);
     watek->uruchom();
 }
 

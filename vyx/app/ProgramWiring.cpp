@@ -64,8 +64,8 @@ void ProgramWiring::wire(ProgramBody& b)
                     d->Rozlacz();
             },
             [this] {
-                if (Tdm2* d = database_.datalogModule())
-                    d->Polacz();
+                Tdm2* d = database_.datalogModule();
+                return !d || d->Polacz();
             });
         vyx::OknoCyklu w;
         w.moznaZamknacBaze = [form] { return form->state().moznaZamknacBaze; };

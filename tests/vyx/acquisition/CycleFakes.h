@@ -101,12 +101,13 @@ public:
         --dzialajace;
         p.koniec(p.dane, status);
     }
-    void zakonczOdczyt()
+    // Ends the oldest running read; `zapisano`: the reader stored what it read.
+    void zakonczOdczyt(bool zapisano = true)
     {
         Odczyt o = std::move(odczyty.front());
         odczyty.erase(odczyty.begin());
         --dzialajace;
-        o.koniec();
+        o.koniec(zapisano);
     }
 
     std::vector<int> wizyty;

@@ -96,6 +96,8 @@ private slots:
         std::atomic<int> th{0};
         PollingCycle cykl(lista, kafelki, watki, br, th);
         cykl.setBaza(BazaCykluTdm1(*m_dm, {}, {}, [](int) {}));
+        QStringList dziennik;
+        cykl.setDziennik([&dziennik](const QString& linia) { dziennik << linia; });
         OknoCyklu w;
         w.moznaZamknacBaze = [] { return true; };
         cykl.setOkno(w);
@@ -113,11 +115,39 @@ private slots:
         cykl.TimerMainTimer();
         QCOMPARE(cykl.liczbaPonownychPolaczen(), 1);
         QVERIFY(!PolaczenieZerwane(*m_dm));
+        QCOMPARE(dziennik, (QStringList{"database connection lost", "database connection restored"}));
         QCOMPARE(watki.wizyty.size(), size_t(4));
         watki.zakonczPomiar();
         cykl.TimerMainTimer();
         QCOMPARE(cykl.liczbaPonownychPolaczen(), 1);
         QCOMPARE(watki.wizyty, (std::vector<int>{2, 1, 4, 2, 1}));
+    }
+
+    // The DATALOG module is let go of around every reconnect; one that does not come
+    // back is tried again once a pass until it does.
+    void datalogPoPonownymPolaczeniu()
+    {
+        int rozlaczenia = 0;
+        std::vector<bool> proby;
+        std::vector<bool> wyniki{false, false, true};
+        BazaCyklu b = BazaCykluTdm1(
+            *m_dm, [&] { ++rozlaczenia; },
+            [&] {
+                const bool jest = wyniki.at(proby.size());
+                proby.push_back(jest);
+                return jest;
+            },
+            [](int) {});
+        b.ponowDatalog();
+        QVERIFY(proby.empty());  // connected all along: nothing to do
+        b.polaczPonownie();
+        QCOMPARE(rozlaczenia, 1);
+        QCOMPARE(proby.size(), size_t(1));
+        b.ponowDatalog();
+        b.ponowDatalog();
+        b.ponowDatalog();
+        QCOMPARE(proby, (std::vector<bool>{false, false, true}));
+        QVERIFY(m_dm->isConnected());
     }
 };
 

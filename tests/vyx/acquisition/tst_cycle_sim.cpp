@@ -4,6 +4,7 @@
 
 #include "sim/HlsPageBuilder.h"
 #include "sim/HlsPersonality.h"
+#include "sim/HlsProcessPages.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
@@ -42,9 +43,9 @@ public:
     {
         rodzaje.push_back("odczyt");
         zacznij();
-        m_w.uruchomOdczyt(r, d, p, [this, k] {
+        m_w.uruchomOdczyt(r, d, p, [this, k](bool zapisano) {
             --dzialajace;
-            k();
+            k(zapisano);
         });
     }
     std::vector<QString> rodzaje;  // "pomiar" or "odczyt", in start order
@@ -278,6 +279,66 @@ private slots:
         QCOMPARE(licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt", "pomiar"}));
         QCOMPARE(licznik.najwiecej, 1);
         QCOMPARE(wiersze("select ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID", 10).size(), 1);
+    }
+
+    // The controller's last-read time moves only with a read that stored its page.
+    void czasOdczytuTylkoPoZapisie_data()
+    {
+        QTest::addColumn<QString>("przypadek");
+        QTest::addColumn<bool>("przesuniety");
+        QTest::newRow("page stored") << "stored" << true;
+        QTest::newRow("page read fails") << "silent" << false;
+        QTest::newRow("no reader for the family") << "no reader" << false;
+    }
+
+    void czasOdczytuTylkoPoZapisie()
+    {
+        QFETCH(QString, przypadek);
+        QFETCH(bool, przesuniety);
+        const QDateTime dawniej(QDate(2026, 1, 5), QTime(6, 0, 0));
+        {
+            db::Query q(m_dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(m_dm->WykonajZapis(q));
+            db::Query d(m_dm->IBTransactionSet, {"delete from LOGGERS where ID_LOGGER = 20"});
+            QVERIFY(m_dm->WykonajZapis(d));
+            db::Query w(m_dm->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS, OSTATNI_ODCZYT_REJ)",
+                         " values (20, 'Komora 20', 1, 6, 9600, 1, 'hls2000', 1, :T)"});
+            w.setParam("T", dawniej);
+            QVERIFY(m_dm->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        bus.addDevice(6, sim::createPersonality("hls2000"));
+        sim::HlsProcess proces;
+        proces.firstSample = QDateTime(QDate(2026, 3, 14), QTime(8, 0, 0));
+        bus.withDevice<sim::HlsPersonality>(6, [&](sim::HlsPersonality& d) {
+            d.state().pages[1] = sim::hlsProcessPages(proces).front();
+            d.state().readPage = 0;
+            d.state().writePage = 1;
+        });
+        if (przypadek == "silent") {
+            sim::FaultRule r;
+            r.letter = 'D';
+            r.subCommand = 0x01;
+            bus.addFault(6, r);
+        }
+
+        Stanowisko s(bus, *m_dm);
+        if (przypadek == "no reader")
+            s.watki.setTworzCzytnik([](const TRekordOdczytu&, const TDaneBiezace&) { return nullptr; });
+        QDateTime zegar = QDateTime::currentDateTime();
+        zegar.setTime(QTime(zegar.time().hour(), zegar.time().minute(), zegar.time().second()));
+        s.cykl.setZegar([&] { return zegar; });
+        zegar = zegar.addSecs(20);  // past the first 15 seconds
+        s.cykl.TimerMainTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QCOMPARE(s.licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt"}));
+        QCOMPARE(wiersze("select OSTATNI_ODCZYT_REJ from LOGGERS where ID_LOGGER = :ID", 20)
+                     .value(0)
+                     .value("OSTATNI_ODCZYT_REJ")
+                     .toDateTime(),
+                 przesuniety ? zegar : dawniej);
     }
 
     // The cycle as the program body makes it, on the main window's timer: its tiles

@@ -30,12 +30,14 @@ struct Stanowisko {
     int interwal = 1200;
     bool polaczona = true;
     bool zerwane = false;
+    bool serwerDziala = true;  // false: a reconnect fails as with the server down
     bool moznaZamknac = true;
     bool jestOpty = false;
     int zegarySerwera = 0;
     int ponownePolaczenia = 0;
     std::vector<TDaneBiezace> zapisaneStany;
     std::vector<std::pair<int, QDateTime>> stemple;
+    QStringList dziennik;
     std::unique_ptr<PollingCycle> cykl;
 
     explicit Stanowisko(int liczba, const QString& typ = "hls2000", OpcjeCyklu opcje = {})
@@ -49,11 +51,17 @@ struct Stanowisko {
     {
         cykl = std::make_unique<PollingCycle>(lista, kafelki, watki, breakTransmit, threads, std::move(opcje));
         cykl->setZegar([this] { return zegar; });
+        cykl->setDziennik([this](const QString& linia) { dziennik << linia; });
         BazaCyklu b;
         b.polaczona = [this] { return polaczona; };
         b.polaczenieZerwane = [this] { return zerwane; };
         b.polaczPonownie = [this] {
             ++ponownePolaczenia;
+            if (!serwerDziala) {
+                polaczona = false;
+                throw std::runtime_error("Unable to complete network request to host \"localhost\".");
+            }
+            polaczona = true;
             zerwane = false;
         };
         b.zapiszStanBiezacy = [this](const TDaneBiezace& d) { zapisaneStany.push_back(d); };
@@ -99,6 +107,8 @@ private slots:
     void przebiegBezCzynnosci_data();
     void przebiegBezCzynnosci();
     void ponownePolaczenieTylkoPoUtracie();
+    void utrataBazy();
+    void liniePolaczeniaSterownika();
     void listaNieOtwiera();
     void odczytRejestracji();
     void odczytPoBledzieTransmisji_data();
@@ -190,6 +200,7 @@ void TestPollingCycle::przebiegBezCzynnosci()
     o.tylkoPodglad = przypadek == 2;
     Stanowisko s(przypadek == 4 ? 0 : 2, "hls2000", o);
     s.polaczona = przypadek != 0;
+    s.serwerDziala = przypadek != 0;  // no connection, and none to be made
     s.breakTransmit = przypadek == 1;
     s.jestOpty = przypadek == 3;
     s.cykl->TimerMainTimer();
@@ -218,6 +229,67 @@ void TestPollingCycle::ponownePolaczenieTylkoPoUtracie()
     s.przebieg();
     QCOMPARE(s.ponownePolaczenia, 2);
     QCOMPARE(s.cykl->liczbaPonownychPolaczen(), 2);
+}
+
+void TestPollingCycle::utrataBazy()
+{
+    Stanowisko s(2);
+    for (int i = 0; i < 2; ++i)
+        s.przebieg();
+
+    // The server goes away during a measurement, which fails with it: that is no
+    // failure of the controller's link.
+    s.cykl->TimerMainTimer();
+    s.zerwane = true;
+    s.serwerDziala = false;
+    s.watki.zakonczPomiar(200);
+    QVERIFY(s.dziennik.isEmpty());
+    const int odswiezenia = s.kafelek(1)->odswiezenia;
+
+    // Every pass tries once, nothing is visited, the loss is logged once and the
+    // tiles show it once.
+    for (int i = 0; i < 5; ++i)
+        s.przebieg();
+    QCOMPARE(s.ponownePolaczenia, 5);
+    QCOMPARE(s.watki.wizyty.size(), size_t(3));
+    QVERIFY(s.cykl->bazaUtracona());
+    QVERIFY(s.timerWlaczony);
+    QCOMPARE(s.dziennik,
+             QStringList{"database connection lost: Unable to complete network request to host \"localhost\"."});
+    for (int id : {1, 2}) {
+        QCOMPARE(s.kafelek(id)->dane.StatusTransmisji, 200);
+        QCOMPARE(s.kafelek(id)->dane.TypUrzadzenia, QString("hls2000"));
+    }
+    QCOMPARE(s.kafelek(1)->odswiezenia, odswiezenia + 1);
+
+    // Back: the same pass visits again, and the next passes do not reconnect.
+    s.serwerDziala = true;
+    s.przebieg();
+    QCOMPARE(s.ponownePolaczenia, 6);
+    QCOMPARE(s.watki.wizyty.size(), size_t(4));
+    QVERIFY(!s.cykl->bazaUtracona());
+    s.przebieg();
+    QCOMPARE(s.ponownePolaczenia, 6);
+    QCOMPARE(s.dziennik, (QStringList{s.dziennik.first(), "database connection restored"}));
+}
+
+void TestPollingCycle::liniePolaczeniaSterownika()
+{
+    Stanowisko s(2);
+    // Controller 1 stops answering for four visits (with another failure among them),
+    // then answers again; controller 2 answers throughout.
+    const std::vector<int> wyniki1{0, 200, 200, 3, 200, 0, 0};
+    for (int wynik : wyniki1) {
+        for (int i = 0; i < 2; ++i)
+            s.przebieg(0, [wynik](TDaneBiezace& d) {
+                if (d.IdLoggera == 1)
+                    d.StatusTransmisji = wynik;
+            });
+    }
+    QCOMPARE(s.watki.wizyty.size(), size_t(14));
+    QCOMPARE(s.dziennik,
+             (QStringList{"controller link lost: S001, address 1: Отсутствие связи (result 200)",
+                          "controller link back: S001, address 1: правильная трансмиссия (result 0)"}));
 }
 
 void TestPollingCycle::listaNieOtwiera()
@@ -251,8 +323,9 @@ void TestPollingCycle::odczytRejestracji()
     QCOMPARE(o.rekord.WskaznikOdczytu, 3);
     QCOMPARE(o.rekord.WskaznikZapisu, 5);
     QCOMPARE(o.dane.TypUrzadzenia, QString("hls2000"));
-    QCOMPARE(s.stemple.size(), size_t(1));
-    QCOMPARE(s.stemple.front().second, s.zegar);
+    // The read time is stamped once the read has stored what it read.
+    QVERIFY(s.stemple.empty());
+    const QDateTime poczatek = s.zegar;
     KafelekZastepczy* k = s.kafelek(1);
     QVERIFY(k->online2);
     QCOMPARE(k->liniaCzasu, QString("Считывание "));
@@ -269,6 +342,7 @@ void TestPollingCycle::odczytRejestracji()
     s.watki.odczyty.front().postep(100, 0);
     QVERIFY(!k->zapis);
     s.watki.zakonczOdczyt();
+    QCOMPARE(s.stemple, (std::vector<std::pair<int, QDateTime>>{{1, poczatek}}));
     QCOMPARE(k->historiaProcentow, (std::vector<int>{0, 50, 100, -1}));
     QVERIFY(!k->online2);
     QCOMPARE(k->zapelnienieBufora, 0);

@@ -1,0 +1,324 @@
+#include <QtTest>
+
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
+
+#include "sim/HlsPersonality.h"
+#include "sim/MemoryPort.h"
+#include "sim/SimBus.h"
+#include "tests/vyx/core/events/TestDatabase.h"
+#include "vyx/acquisition/CycleAssembly.h"
+#include "vyx/acquisition/PollingCycle.h"
+#include "vyx/acquisition/TileBoard.h"
+#include "vyx/acquisition/TileModelAdapter.h"
+#include "vyx/comm/PortOptions.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/db/Tdm2.h"
+
+using namespace vyx;
+
+namespace {
+
+// An HLS controller whose next log-page request, once armed, waits until the test lets
+// it go: the reader is then between its store's opening and the page's write.
+class StronaNaZatrzymanie final : public sim::Personality {
+public:
+    QString family() const override { return hls.family(); }
+    void configure(const QJsonObject& stan) override { hls.configure(stan); }
+    QByteArray reply(const sim::Request& r) override
+    {
+        if (r.letter == 'D' && r.subCommand == 0x01 && uzbrojona.exchange(false)) {
+            std::unique_lock lock(m_mutex);
+            m_zatrzymana = true;
+            m_cv.wait(lock, [this] { return m_zwolniona; });
+        }
+        return hls.reply(r);
+    }
+
+    bool zatrzymana()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_zatrzymana;
+    }
+    void zwolnij()
+    {
+        std::lock_guard lock(m_mutex);
+        m_zwolniona = true;
+        m_cv.notify_all();
+    }
+
+    sim::HlsPersonality hls{QStringLiteral("hls2000")};
+    std::atomic<bool> uzbrojona{false};
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_zatrzymana = false;
+    bool m_zwolniona = false;
+};
+
+constexpr int kStrony = 5;
+// hlsProcessPages: full pages of 27 samples; the last one ends the process, three fewer.
+constexpr int kProbki = 27 * (kStrony - 1) + 24;
+
+}  // namespace
+
+// The polling cycle as the program builds it, on a database of a Firebird server of
+// its own, reading the log of a simulated HLS controller while the server is stopped
+// (or killed) for several passes and started again.
+class TestCycleOutage : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;  // the program folder: run log and page dumps
+    QString m_dir;           // the private server's instance folder
+    int m_port = 0;
+    QString m_haslo;  // SYSDBA's password of the instance
+
+    QString nazwa(const QString& plik) const
+    {
+        return QStringLiteral("localhost/%1:%2/data/%3").arg(m_port).arg(m_dir, plik);
+    }
+
+    bool serwer(const QString& polecenie)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), m_dir);
+        if (m_port > 0)
+            env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(m_port));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), polecenie});
+        p.waitForFinished(120000);
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            qWarning() << p.readAll();
+            return false;
+        }
+        return true;
+    }
+
+    // The server killed by its process id, as a crash would end it.
+    bool zabijSerwer()
+    {
+        QFile pid(m_dir + QStringLiteral("/server.pid"));
+        if (!pid.open(QIODevice::ReadOnly))
+            return false;
+        const pid_t id = pid_t(pid.readAll().trimmed().toInt());
+        if (id <= 0 || ::kill(id, SIGKILL) != 0)
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (::kill(id, 0) == 0 && t.elapsed() < 10000)
+            QThread::msleep(50);
+        return ::kill(id, 0) != 0;
+    }
+
+    QStringList linieDziennika() const
+    {
+        QFile f(m_folder.filePath(QLatin1String(kRunLogFile)));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    int liczLinie(const QString& tekst) const
+    {
+        int n = 0;
+        for (const QString& l : linieDziennika())
+            n += l.contains(tekst) ? 1 : 0;
+        return n;
+    }
+
+    std::unique_ptr<Tdm1> modul()
+    {
+        Tdm1Config c;
+        c.databaseName = nazwa(Tdm1::nazwaPlikuBazy());
+        c.login.user = QStringLiteral("SYSDBA");
+        c.login.password = m_haslo;
+        auto dm = std::make_unique<Tdm1>(c);
+        if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected)
+            return nullptr;
+        return dm;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        processSettings().setProgramFolder(m_folder.path());
+        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("data")));
+        // Below /tmp: the server runs as user firebird, which must reach the folder.
+        m_dir = QStringLiteral("/tmp/vyx-fbserver-outage-%1").arg(QCoreApplication::applicationPid());
+        QDir(m_dir).removeRecursively();
+        QVERIFY(QDir().mkpath(m_dir + QStringLiteral("/data")));
+        // Both databases are made with the embedded engine before the server serves them.
+        QVERIFY(nowaBazaTestowa(m_dir + QStringLiteral("/data")));
+        createDatalogDatabase(m_dir + QStringLiteral("/data/") + datalogFileName(), QStringLiteral("SYSDBA"), {});
+        QVERIFY(serwer(QStringLiteral("start")));
+        QFile port(m_dir + QStringLiteral("/port"));
+        QVERIFY(port.open(QIODevice::ReadOnly));
+        m_port = port.readAll().trimmed().toInt();
+        QFile haslo(m_dir + QStringLiteral("/sysdba.password"));
+        QVERIFY(haslo.open(QIODevice::ReadOnly));
+        m_haslo = QString::fromUtf8(haslo.readAll().trimmed());
+    }
+
+    void cleanupTestCase()
+    {
+        if (!m_dir.isEmpty()) {
+            serwer(QStringLiteral("stop"));
+            QDir(m_dir).removeRecursively();
+        }
+    }
+
+    void przerwaSerwera_data()
+    {
+        QTest::addColumn<bool>("zabity");
+        QTest::newRow("server stopped") << false;
+        QTest::newRow("server killed") << true;
+    }
+
+    void przerwaSerwera()
+    {
+        QFETCH(bool, zabity);
+        const int id = zabity ? 32 : 31;
+        const std::uint8_t adres = std::uint8_t(id - 30);
+        QFile::remove(m_folder.filePath(QLatin1String(kRunLogFile)));
+        {
+            std::unique_ptr<Tdm1> dm = modul();
+            QVERIFY(dm);
+            db::Query q(dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm->WykonajZapis(q));
+            db::Query w(dm->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (:ID, 'Komora', 1, :ADRES, 9600, 1, 'hls2000', 1)"});
+            w.setParam("ID", id);
+            w.setParam("ADRES", int(adres));
+            QVERIFY(dm->WykonajZapis(w));
+
+            sim::SimBus bus;
+            auto wlasna = std::make_unique<StronaNaZatrzymanie>();
+            StronaNaZatrzymanie* sterownik = wlasna.get();
+            sterownik->configure(QJsonObject{{"writePage", 0},
+                                             {"readPage", 0},
+                                             {"log",
+                                              QJsonArray{QJsonObject{{"start", "2026-03-14T06:00:00"},
+                                                                     {"pages", kStrony},
+                                                                     {"program", 2},
+                                                                     {"process", 7},
+                                                                     {"interval", 1}}}}});
+            bus.addDevice(adres, std::move(wlasna));
+            const auto przeczytane = [&] {
+                int strona = -1;
+                bus.withDevice<StronaNaZatrzymanie>(adres,
+                                                    [&](StronaNaZatrzymanie& d) { strona = d.hls.state().readPage; });
+                return strona;
+            };
+            TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
+
+            Tdm2Config c2;
+            c2.databaseName = nazwa(datalogFileName());
+            c2.user = QStringLiteral("SYSDBA");
+            c2.password = m_haslo;
+            c2.localIp = QStringLiteral("127.0.0.1");
+            Tdm2 dm2(c2);
+            QVERIFY(dm2.Polacz());
+
+            std::atomic<bool> br{false};
+            std::atomic<int> tx{0};
+            OpcjeCyklu o;
+            o.interwalMs = 400;
+            ZestawCyklu zestaw(
+                *dm, kom, br, tx, o, nullptr, [&] { dm2.Rozlacz(); }, [&] { return dm2.Polacz(); });
+            zestaw.cykl().stanDecyzji().opoznienieBramkiSek = 0;
+            OknoCyklu okno;
+            okno.moznaZamknacBaze = [] { return true; };
+            zestaw.cykl().setOkno(okno);
+            QTimer timer;
+            int przebiegi = 0;
+            connect(&timer, &QTimer::timeout, this, [&] { ++przebiegi; });
+            // Whatever fails below, the held request is let go and the workers end first.
+            auto koniec = qScopeGuard([&] {
+                sterownik->zwolnij();
+                br = true;
+                timer.stop();
+                QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+            });
+            zestaw.uruchom(timer);
+            QCOMPARE(timer.interval(), 400);
+
+            QTRY_VERIFY_WITH_TIMEOUT(przeczytane() >= 2, 30000);
+            sterownik->uzbrojona = true;
+            QTRY_VERIFY_WITH_TIMEOUT(sterownik->zatrzymana(), 20000);
+            // The reader holds its page: the server goes away before it writes it.
+            QVERIFY(zabity ? zabijSerwer() : serwer(QStringLiteral("stop")));
+            sterownik->zwolnij();
+            QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QStringLiteral("database connection lost")), 1, 20000);
+            const int probyPrzed = zestaw.cykl().liczbaPonownychPolaczen();
+            const int przebiegiPrzed = przebiegi;
+            const auto* kafelek = dynamic_cast<const KafelekNaModelu*>(zestaw.kafelki().kafelekSterownika(id));
+            QVERIFY(kafelek);
+            QCOMPARE(kafelek->model().transmitStatus(), 200);
+
+            // Several passes without the server: one try each, nothing visited.
+            QTest::qWait(3000);
+            QVERIFY(zestaw.cykl().bazaUtracona());
+            QCOMPARE(przeczytane(), 2);
+            QVERIFY(serwer(QStringLiteral("start")));
+            QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QStringLiteral("database connection restored")), 1, 20000);
+            const int proby = zestaw.cykl().liczbaPonownychPolaczen() - probyPrzed;
+            QVERIFY2(proby >= 5 && proby <= przebiegi - przebiegiPrzed,
+                     qPrintable(QStringLiteral("%1 tries in %2 passes").arg(proby).arg(przebiegi - przebiegiPrzed)));
+
+            // Polling and reading go on by themselves, up to the last page.
+            QTRY_VERIFY_WITH_TIMEOUT(przeczytane() == kStrony, 60000);
+            koniec.dismiss();
+            br = true;
+            timer.stop();
+            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+            QCOMPARE(liczLinie(QStringLiteral("database connection lost")), 1);
+            QCOMPARE(liczLinie(QStringLiteral("database connection restored")), 1);
+            QCOMPARE(liczLinie(QStringLiteral("controller link")), 0);
+
+            // The DATALOG module came back with the main database.
+            QVERIFY(dm2.isConnected());
+            db::Query procesy(dm2.IBTransactionLOG, {"select count(*) from PROCESY"});
+            procesy.open();
+            procesy.close();
+
+            // Every sample once: the page held at the outage was written after it.
+            db::Query probki(dm->IBTransactionGet,
+                             {"select count(*), count(distinct d.SAMPLE_DT), count(distinct m.ID_PROCES)",
+                              " from PROCES_DATA_026 d join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES",
+                              " where m.ID_LOGGER = :ID"});
+            probki.setParam("ID", id);
+            probki.open();
+            QCOMPARE(probki.field(0).toInt(), kProbki);
+            QCOMPARE(probki.field(1).toInt(), kProbki);
+            QCOMPARE(probki.field(2).toInt(), 1);
+            probki.close();
+        }
+
+        // The database is sound.
+        QProcess gfix;
+        gfix.setProcessChannelMode(QProcess::MergedChannels);
+        gfix.start(QStringLiteral("gfix"),
+                   {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                    QStringLiteral("-password"), m_haslo, nazwa(Tdm1::nazwaPlikuBazy())});
+        QVERIFY(gfix.waitForFinished(120000));
+        const QString wynik = QString::fromUtf8(gfix.readAll()).trimmed();
+        QVERIFY2(gfix.exitCode() == 0 && wynik.isEmpty(), qPrintable(wynik));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCycleOutage)
+#include "tst_cycle_outage.moc"
