@@ -98,7 +98,7 @@
 <context>
     <name>db::ColumnTextCheck</name>
     <message>
-        <location filename="../vyx/core/db/ColumnTextCheck.cpp" line="+199"/>
+        <location filename="../vyx/core/db/ColumnTextCheck.cpp" line="+202"/>
         <source>символы, которые нельзя сохранить: %1</source>
         <translation>символы, которые нельзя сохранить: %1</translation>
     </message>

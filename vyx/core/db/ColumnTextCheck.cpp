@@ -77,9 +77,12 @@ bool storable(const QString& charset, char32_t ch)
             return true;
         if (ch > 0xFFFF)
             return false;
-        // The bytes a page leaves undefined decode to the C1 controls; Firebird refuses them.
-        const int byte = text::byteOf(*page, char16_t(ch));
-        return byte >= 0 && !(ch >= 0x80 && ch <= 0x9F);
+        // The bytes a Windows page leaves undefined decode to the C1 controls here; Firebird
+        // refuses them.
+        const bool windows = *page == text::CodePage::Windows1250 || *page == text::CodePage::Windows1251;
+        if (windows && ch <= 0x9F)
+            return false;
+        return text::byteOf(*page, char16_t(ch)) >= 0;
     }
     return ch < 0x80;
 }
