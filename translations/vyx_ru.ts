@@ -65,12 +65,12 @@
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../vyx/ui/TMainForm.cpp" line="+94"/>
+        <location filename="../vyx/ui/TMainForm.cpp" line="+102"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Отсчёт</source>
         <translation>Отсчёт</translation>
     </message>
@@ -93,6 +93,34 @@
         <location line="+4"/>
         <source>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></source>
         <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>db::ColumnTextCheck</name>
+    <message>
+        <location filename="../vyx/core/db/ColumnTextCheck.cpp" line="+202"/>
+        <source>символы, которые нельзя сохранить: %1</source>
+        <translation>символы, которые нельзя сохранить: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>длина %1, допускается не более %2 символов</source>
+        <translation>длина %1, допускается не более %2 символов</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>«%1»: %2</source>
+        <translation>«%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Данные не сохранены. Текст не может быть сохранён без изменений:</source>
+        <translation>Данные не сохранены. Текст не может быть сохранён без изменений:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Не удалось проверить тексты перед сохранением.</source>
+        <translation>Не удалось проверить тексты перед сохранением.</translation>
     </message>
 </context>
 <context>
@@ -168,18 +196,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+238"/>
+        <location line="+256"/>
         <source>Время шага</source>
         <translation>Время шага</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-255"/>
         <location line="+1"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+240"/>
         <source>Состояние</source>
         <translation>Состояние</translation>
     </message>
@@ -291,7 +319,7 @@
 <context>
     <name>vyx::OknoListySterownikow</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+46"/>
+        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+47"/>
         <source>Установка пульта</source>
         <translation>Установка пульта</translation>
     </message>
@@ -322,9 +350,19 @@
     </message>
     <message>
         <location line="+66"/>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>Не удалось открыть список контроллеров.</source>
+        <translation>Не удалось открыть список контроллеров.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Не удалось прочитать список соединений FTP.</source>
+        <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
 </context>
 <context>
@@ -345,12 +383,13 @@
         <translation>Активные</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+152"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+3"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+10"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -407,12 +446,13 @@
         <translation>Тестируй</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+12"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+1"/>
         <source>IP адрес</source>
         <translation>IP адрес</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+23"/>
         <location line="+127"/>
         <source>Единица</source>
         <translation>Единица</translation>
@@ -483,7 +523,17 @@
         <translation>Поля не могут быть пустыми </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+149"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="-7"/>
+        <source>Наименование канала %1</source>
+        <translation>Наименование канала %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Единица канала %1</source>
+        <translation>Единица канала %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Введите допустимое значение: S/N</source>
         <translation>Введите допустимое значение: S/N</translation>
     </message>
@@ -494,6 +544,7 @@
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+8"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -532,7 +583,7 @@
 <context>
     <name>vyx::OperacjeListySterownikow</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerListOperations.cpp" line="+15"/>
+        <location filename="../vyx/config/controllers/ControllerListOperations.cpp" line="+16"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
@@ -552,13 +603,18 @@
         <translation>Нр RS-485</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <location line="+15"/>
+        <location line="+100"/>
+        <location line="+18"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-17"/>
+        <source>Не удалось прочитать настройки контроллера.</source>
+        <translation>Не удалось прочитать настройки контроллера.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Пульт управления не может быть удален</source>
         <translation>Пульт управления не может быть удален</translation>
     </message>
@@ -576,6 +632,14 @@
         <location line="+1"/>
         <source>Удалить ли выбранный контроллер: %1</source>
         <translation>Удалить ли выбранный контроллер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::ProcesyLista</name>
+    <message>
+        <location filename="../vyx/history/ProcessList.cpp" line="+86"/>
+        <source>Не удалось открыть список процессов.</source>
+        <translation>Не удалось открыть список процессов.</translation>
     </message>
 </context>
 <context>
@@ -2048,11 +2112,12 @@
     </message>
     <message>
         <location line="+20"/>
+        <location line="+9"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>Введенные пароли не совпадают. Еще раз введите пароли</source>
         <translation>Введенные пароли не совпадают. Еще раз введите пароли</translation>
     </message>
@@ -2323,7 +2388,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+27"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+28"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -2364,6 +2429,14 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
+    <name>vyx::Tdm1Sterowniki</name>
+    <message>
+        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+167"/>
+        <source>Настройки контроллера не сохранены.</source>
+        <translation>Настройки контроллера не сохранены.</translation>
+    </message>
+</context>
+<context>
     <name>vyx::UserRights</name>
     <message>
         <location filename="../vyx/core/users/UserRights.cpp" line="+17"/>
@@ -2392,6 +2465,19 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
+    <name>vyx::UserStore</name>
+    <message>
+        <location filename="../vyx/core/users/UserStore.cpp" line="+57"/>
+        <source>Потребитель</source>
+        <translation>Потребитель</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Фамилия</source>
+        <translation>Фамилия</translation>
+    </message>
+</context>
+<context>
     <name>vyx::schema::SchemaNotices</name>
     <message>
         <location filename="../vyx/core/schema/SchemaNotices.h" line="+37"/>
@@ -2402,7 +2488,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+126"/>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+124"/>
         <source>Ошибка &quot;LOG&quot;</source>
         <translation>Ошибка &quot;LOG&quot;</translation>
     </message>

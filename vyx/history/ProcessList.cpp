@@ -1,5 +1,7 @@
 #include "vyx/history/ProcessList.h"
 
+#include <QCoreApplication>
+
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
@@ -80,7 +82,8 @@ bool ProcesyLista::otworz()
     } catch (const std::exception& e) {
         IBQueryMain.close();
         if (pokazBlad)
-            pokazBlad(QString::fromUtf8(e.what()));
+            pokazBlad(db::failureText(
+                QCoreApplication::translate("vyx::ProcesyLista", "Не удалось открыть список процессов."), e));
         return false;
     }
     return true;

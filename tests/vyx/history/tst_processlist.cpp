@@ -230,7 +230,8 @@ private slots:
         lista.pokazBlad = [&](const QString& t) { shown = t; };
         lista.IBQueryMain.setSql(QStringList{"select * from NO_SUCH_TABLE", " ORDER BY 1"});
         QVERIFY(!lista.otworz());
-        QVERIFY(!shown.isEmpty());
+        QVERIFY2(shown.startsWith(QStringLiteral("Не удалось открыть список процессов.\n")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("NO_SUCH_TABLE")), qPrintable(shown));
         QVERIFY(!lista.IBQueryMain.isOpen());
     }
 };

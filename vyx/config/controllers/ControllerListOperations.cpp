@@ -4,6 +4,7 @@
 
 #include "common/ui/MessageBoxes.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Query.h"
 
 namespace vyx {
@@ -114,7 +115,11 @@ bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
     try {
         m_st.CzytajSterownik(id, r, true);
     } catch (const std::exception& e) {
-        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"), QString::fromUtf8(e.what()));
+        ui::PokazOstrzezenie(
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+            db::failureText(QCoreApplication::translate("vyx::OperacjeListySterownikow",
+                                                        "Не удалось прочитать настройки контроллера."),
+                            e));
         return false;
     }
     if (!edytor(false, r))

@@ -17,6 +17,7 @@
 #include "vyx/config/controllers/ControllerListModel.h"
 #include "vyx/config/controllers/FtpConnections.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
@@ -122,7 +123,7 @@ void OknoListySterownikow::otworz(qint32 zachowaj)
         q.open();
     } catch (const std::exception& e) {
         q.close();
-        ui::PokazOstrzezenie(tr("Предупреждение"), QString::fromUtf8(e.what()));
+        ui::PokazOstrzezenie(tr("Предупреждение"), db::failureText(tr("Не удалось открыть список контроллеров."), e));
     }
     m_model->wczytaj(q, filtry);
     przejdzDo(zachowaj);
@@ -181,12 +182,15 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
     if (m_kontekst.edytor)
         return m_kontekst.edytor(nowy, r);
     KontekstOknaSterownika k = m_kontekst.oknoSterownika;
+    if (!k.textCheck)
+        k.textCheck = [this](const StanFormularzaSterownika& f) { return controllerTextRefusal(m_dm, f); };
     if (k.idFtp.size() <= 1) {
         // Without the FTP connections a stored FTP_ID could not be kept.
         try {
             ListaFtp(m_dm, k.nazwyFtp, k.idFtp);
         } catch (const std::exception& e) {
-            ui::PokazOstrzezenie(tr("Предупреждение"), QString::fromUtf8(e.what()));
+            ui::PokazOstrzezenie(tr("Предупреждение"),
+                                 db::failureText(tr("Не удалось прочитать список соединений FTP."), e));
             return false;
         }
     }

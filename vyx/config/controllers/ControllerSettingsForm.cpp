@@ -7,6 +7,8 @@
 #include "common/bus/BaudRates.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/db/ColumnTextCheck.h"
+#include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
 
@@ -141,6 +143,27 @@ void UstawieniaZFormularza(const StanFormularzaSterownika& f, const QStringList&
     }
     r.FTP_ID = f.indeksFtp > 0 && f.indeksFtp < idFtp.size() ? idFtp[f.indeksFtp].toInt() : 0;
     r.FTP_DIR = f.katalogFtp.left(TSterownikUstawienia::kDlugoscFtpDir);
+}
+
+QString controllerTextRefusal(Tdm1& dm, const StanFormularzaSterownika& f)
+{
+    return db::ColumnTextCheck::refusal(dm.IBTransactionGet, [&f](db::ColumnTextCheck& check) {
+        const QString table = QStringLiteral("LOGGERS");
+        check.check(QCoreApplication::translate("vyx::OknoUstawienSterownika", "Nazwa urządzenia"), table,
+                    QStringLiteral("CAPTION_LOGGER"), f.nazwa);
+        const bool jednostki = MaJednostkiKanalow(f.typ);
+        for (int w = 0; w < LiczbaKanalow(f.typ); ++w) {
+            const int kanal = KanalWiersza(f.typ, w) + 1;
+            check.check(QCoreApplication::translate("vyx::OknoUstawienSterownika", "Наименование канала %1").arg(w + 1),
+                        table, QStringLiteral("KANAL%1_NAZWA").arg(kanal), f.kanalNazwa[w]);
+            if (jednostki)
+                check.check(QCoreApplication::translate("vyx::OknoUstawienSterownika", "Единица канала %1").arg(w + 1),
+                            table, QStringLiteral("KANAL%1_JEDN").arg(kanal), f.kanalJednostka[w]);
+        }
+        if (f.stronaLan)
+            check.check(QCoreApplication::translate("vyx::OknoUstawienSterownika", "IP адрес"), table,
+                        QStringLiteral("LAN_IP"), f.lanIp);
+    });
 }
 
 QString BladPolaczeniaLan(const StanFormularzaSterownika& f)

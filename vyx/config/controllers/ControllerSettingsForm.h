@@ -8,6 +8,8 @@
 
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
+class Tdm1;
+
 namespace vyx {
 
 // What the controls of the controller settings window hold, apart from the widgets: the
@@ -70,6 +72,11 @@ StanFormularzaSterownika ZaladujFormularz(const TSterownikUstawienia& r, const Q
 // The store of the window: writes the form into the given record; fields the form does
 // not hold keep what the record has.
 void UstawieniaZFormularza(const StanFormularzaSterownika& f, const QStringList& idFtp, TSterownikUstawienia& r);
+
+// The refusal to show when a typed text of the form cannot be stored unchanged in its
+// LOGGERS column (the name, the channel names and units shown, the LAN address): characters
+// the column's character set lacks, or a text longer than the column. Empty when all fit.
+QString controllerTextRefusal(Tdm1& dm, const StanFormularzaSterownika& f);
 
 // The check of a LAN connection before a device operation: an empty text when it may
 // start, else the warning to show ("Введите допустимое значение: ...").

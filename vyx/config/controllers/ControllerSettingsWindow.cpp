@@ -437,6 +437,15 @@ void OknoUstawienSterownika::accept()
         ui::PokazKomunikat(tr("Поля не могут быть пустыми "));
         return;
     }
+    // Texts their columns cannot store are refused before anything is written; the window
+    // stays open for the correction.
+    if (m_kontekst.textCheck) {
+        const QString odmowa = m_kontekst.textCheck(stan());
+        if (!odmowa.isEmpty()) {
+            ui::PokazOstrzezenie(tr("Предупреждение"), odmowa);
+            return;
+        }
+    }
     QDialog::accept();
 }
 

@@ -44,6 +44,9 @@ struct KontekstOknaSterownika {
     std::function<void(OknoUstawienSterownika&, bool lan)> testuj;
     // Shows the window modally and returns its result (tests drive the window here).
     std::function<int(OknoUstawienSterownika&)> pokaz;
+    // The check of the typed texts before OK closes the window: the refusal to show, empty
+    // when the form may be stored. Unset: no check.
+    std::function<QString(const StanFormularzaSterownika&)> textCheck;
 };
 
 // The controller settings window: the connection (RS-485 or LAN), name, activity and the

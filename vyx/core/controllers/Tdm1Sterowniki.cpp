@@ -1,5 +1,7 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 
+#include <QCoreApplication>
+
 #include "vyx/core/catalog/ControllerColumns.h"
 #include "vyx/core/catalog/ControllerRecordIo.h"
 #include "vyx/core/catalog/LiveValues.h"
@@ -161,7 +163,8 @@ bool Tdm1Sterowniki::ZmienSterownik(const TSterownikUstawienia& r)
         return true;
     } catch (const std::exception& e) {
         if (m_dm.services().pokazKomunikat)
-            m_dm.services().pokazKomunikat(db::errorText(e));
+            m_dm.services().pokazKomunikat(db::failureText(
+                QCoreApplication::translate("vyx::Tdm1Sterowniki", "Настройки контроллера не сохранены."), e));
         return false;
     }
 }

@@ -22,6 +22,16 @@ QString errorText(const std::exception& e)
     return QString::fromLocal8Bit(e.what());
 }
 
+QString failureText(const QString& given, const std::exception& e)
+{
+    const QString own = errorText(e).trimmed();
+    if (own.isEmpty())
+        return given;
+    if (given.isEmpty())
+        return own;
+    return given + QLatin1Char('\n') + own;
+}
+
 QString statusText(const ISC_STATUS* status)
 {
     QString text;

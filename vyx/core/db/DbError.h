@@ -41,6 +41,11 @@ private:
 // The readable text of any failure: a database error's message, otherwise what().
 QString errorText(const std::exception& e);
 
+// The text a user is shown for a failed statement or transaction: the given text saying
+// what failed, then the database's own message on the next line (the given text alone
+// when the failure carries no message).
+QString failureText(const QString& given, const std::exception& e);
+
 // The readable text of a status vector: every message line joined with a line feed.
 QString statusText(const ISC_STATUS* status);
 

@@ -1,5 +1,8 @@
 #include "vyx/core/users/UserStore.h"
 
+#include <QCoreApplication>
+
+#include "vyx/core/db/ColumnTextCheck.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/users/PasswordHash.h"
 #include "vyx/core/users/UserRights.h"
@@ -45,6 +48,17 @@ bool ZmienUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla)
         q.setParam(QStringLiteral("USER_PASSWD"), hashed(u.haslo, kosztHasla));
     q.setParam(QStringLiteral("LOGIN_VYX"), u.login);
     return db::runWrite(q);
+}
+
+QString userTextRefusal(Tdm1& dm, const TUzytkownikUstawienia& u)
+{
+    return db::ColumnTextCheck::refusal(dm.IBTransactionGet, [&u](db::ColumnTextCheck& check) {
+        const QString table = QStringLiteral("USER_VYX");
+        check.check(QCoreApplication::translate("vyx::UserStore", "Потребитель"), table, QStringLiteral("LOGIN_VYX"),
+                    u.login);
+        check.check(QCoreApplication::translate("vyx::UserStore", "Фамилия"), table, QStringLiteral("USER_NAME"),
+                    u.nazwa);
+    });
 }
 
 void CzytajUzytkownika(Tdm1& dm, const QString& login, TUzytkownikUstawienia& u)

@@ -30,6 +30,10 @@ bool DodajUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla =
 // Updates the row of the record's login: name always, level unless the index is
 // kUprawnieniaBezZmian, the password only when one was typed. False on a refused write.
 bool ZmienUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla = -1);
+// The refusal to show when the login or the name cannot be stored unchanged in its
+// USER_VYX column (characters its character set lacks, or longer than the column); empty
+// when both fit. Checked before DodajUzytkownika and ZmienUzytkownika.
+QString userTextRefusal(Tdm1& dm, const TUzytkownikUstawienia& u);
 // Reads one user; a missing login leaves the record cleared. The password is never read
 // back. Database errors reach the caller (db::Error).
 void CzytajUzytkownika(Tdm1& dm, const QString& login, TUzytkownikUstawienia& u);

@@ -72,12 +72,23 @@ void TFormUser::done(int r)
                              tr("Введенные пароли не совпадают. Еще раз введите пароли"));
         return;
     }
+    // Texts their columns cannot store are refused before anything is written; the
+    // window stays open for the correction.
+    if (r == QDialog::Accepted && textCheck_) {
+        const QString refusal = textCheck_(wynik());
+        if (!refusal.isEmpty()) {
+            ui::prompt().message(ui::MessageIcon::Warning, tr("Заметка"), refusal);
+            return;
+        }
+    }
     QDialog::done(r);
 }
 
-bool TFormUser::EdytujUzytkownika(const QStringList& prawa, TUzytkownikUstawienia& u, QWidget* parent)
+bool TFormUser::EdytujUzytkownika(const QStringList& prawa, TUzytkownikUstawienia& u, QWidget* parent,
+                                  const TextCheck& textCheck)
 {
     TFormUser okno(prawa, u, parent);
+    okno.setTextCheck(textCheck);
     if (okno.exec() != QDialog::Accepted)
         return false;
     u = okno.wynik();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 
 #include "vyx/core/users/UserStore.h"
@@ -26,13 +28,20 @@ public:
     // The record as edited.
     TUzytkownikUstawienia wynik() const;
 
+    // The check of the texts before OK closes the window: the refusal to show, empty when
+    // the record may be stored. Unset: no check.
+    using TextCheck = std::function<QString(const TUzytkownikUstawienia&)>;
+    void setTextCheck(TextCheck check) { textCheck_ = std::move(check); }
+
     // EdytujUzytkownika: true when OK closed it; then `u` holds the edited values.
-    static bool EdytujUzytkownika(const QStringList& prawa, TUzytkownikUstawienia& u, QWidget* parent = nullptr);
+    static bool EdytujUzytkownika(const QStringList& prawa, TUzytkownikUstawienia& u, QWidget* parent = nullptr,
+                                  const TextCheck& textCheck = {});
 
     void done(int r) override;
 
 private:
     TUzytkownikUstawienia u_;
+    TextCheck textCheck_;
 };
 
 }  // namespace vyx

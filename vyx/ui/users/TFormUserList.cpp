@@ -124,7 +124,7 @@ void TFormUserList::edytuj()
     CzytajUzytkownika(dm_, model_->item(current.row(), 0)->text(), u);
     if (u.login.isEmpty())
         return;
-    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this))
+    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this, textCheck()))
         ZmienUzytkownika(dm_, u);
     zaladuj();
 }
@@ -132,9 +132,14 @@ void TFormUserList::edytuj()
 void TFormUserList::nowy()
 {
     TUzytkownikUstawienia u;
-    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this) && !u.login.trimmed().isEmpty())
+    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this, textCheck()) && !u.login.trimmed().isEmpty())
         DodajUzytkownika(dm_, u);
     zaladuj();
+}
+
+TFormUser::TextCheck TFormUserList::textCheck()
+{
+    return [this](const TUzytkownikUstawienia& u) { return userTextRefusal(dm_, u); };
 }
 
 void TFormUserList::PokazListeUzytkownikow(Tdm1& dm, QWidget* parent)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "vyx/ui/users/TFormUser.h"
+
 class QStandardItemModel;
 class QTableView;
 class Tdm1;
@@ -35,6 +37,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The editor's check of the login and name against their columns.
+    TFormUser::TextCheck textCheck();
+
     Tdm1& dm_;
     QTableView* grid_ = nullptr;
     QStandardItemModel* model_ = nullptr;

@@ -231,6 +231,59 @@ private slots:
                  QStringLiteral("4242"));
     }
 
+    // A text its column cannot store keeps the window open with a warning naming the field
+    // and what is wrong; nothing is written until the text is corrected.
+    void textsTheColumnsCannotStoreAreRefused_data()
+    {
+        QTest::addColumn<int>("row");  // -1 the name, else the channel grid row
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("emoji in the name") << -1 << QStringLiteral("Wędzarnia \U0001F525") << "«Наименование»"
+                                           << "«\U0001F525» (U+1F525)";
+        QTest::newRow("long channel name") << 0 << QString(51, QLatin1Char('k')) << "«Наименование канала 1»"
+                                           << "длина 51, допускается не более 50 символов";
+    }
+    void textsTheColumnsCannotStoreAreRefused()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QFETCH(QString, why);
+        const qint32 id = addController(QStringLiteral("edit me"), QStringLiteral("hls-500"));
+        const auto stored = [&] {
+            return isqlRow(
+                QStringLiteral("select CAPTION_LOGGER, KANAL1_NAZWA from LOGGERS where ID_LOGGER = %1").arg(id));
+        };
+        const auto before = stored();
+        QCOMPARE(before.value("CAPTION_LOGGER"), QStringLiteral("edit me"));
+        KontekstListySterownikow k = context(100);
+        bool refused = false;
+        k.oknoSterownika.pokaz = [&](OknoUstawienSterownika& w) {
+            const auto type = [&](const QString& t) {
+                if (row < 0)
+                    w.nazwa()->setText(t);
+                else
+                    w.kanaly()->item(row, 1)->setText(t);
+            };
+            type(text);
+            w.przyciskOk()->click();
+            refused = w.result() != QDialog::Accepted && stored() == before;
+            type(QStringLiteral("poprawione"));
+            w.przyciskOk()->click();
+            return w.result();
+        };
+        OknoListySterownikow okno(*m_dm, *m_st, k);
+        okno.show();
+        okno.EdytujBiezacy();
+        QVERIFY(refused);
+        QCOMPARE(m_prompt.calls().size(), 1);
+        const QString message = m_prompt.calls()[0].text;
+        QCOMPARE(m_prompt.calls()[0].icon, ui::MessageIcon::Warning);
+        QVERIFY2(message.contains(field + QStringLiteral(": ")) && message.contains(why), qPrintable(message));
+        QCOMPARE(stored().value(row < 0 ? "CAPTION_LOGGER" : "KANAL1_NAZWA"), QStringLiteral("poprawione"));
+    }
+
     void editKeepsAKnownFtpConnection()
     {
         exec(QStringLiteral("delete from FTP"));

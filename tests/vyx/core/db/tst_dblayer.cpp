@@ -218,6 +218,9 @@ private slots:
             QVERIFY(e.contains(isc_unique_key_violation));
             QVERIFY2(e.message().contains("violation of PRIMARY or UNIQUE KEY constraint"), qPrintable(e.message()));
             QCOMPARE(e.sqlCode(), -803L);
+            // What a window shows: its own text, then the database's.
+            QCOMPARE(db::failureText(QStringLiteral("Not stored."), e), QStringLiteral("Not stored.\n") + e.message());
+            QCOMPARE(db::failureText(QString(), e), e.message());
         }
         try {
             db::Statement st(w, "SELEKT 1 FROM RDB$DATABASE");
@@ -225,6 +228,8 @@ private slots:
         } catch (const db::Error& e) {
             QVERIFY2(e.message().contains("Token unknown"), qPrintable(e.message()));
         }
+        QCOMPARE(db::failureText(QStringLiteral("Not read."), std::runtime_error("no file")),
+                 QStringLiteral("Not read.\nno file"));
         try {
             db::Statement st(w, "INSERT INTO K (ID, NAME) VALUES (501, ?)");
             st.setText(0, QString(21, QLatin1Char('x')));

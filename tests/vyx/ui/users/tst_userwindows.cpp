@@ -121,6 +121,35 @@ private slots:
         QCOMPARE(okno.wynik().haslo, QString("abc"));
     }
 
+    // A name its column cannot store keeps the editor open with a warning; the corrected
+    // user is the one stored.
+    void unstorableNameIsRefusedBeforeTheInsert()
+    {
+        TFormUserList okno(*m_dm);
+        bool refused = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* edytor = qobject_cast<TFormUser*>(w); edytor && edytor->isVisible()) {
+                    edytor->ed_login->setText("ewa");
+                    edytor->ed_nazwa->setText("Ewa \U0001F332");
+                    edytor->accept();
+                    refused = edytor->isVisible()
+                        && scalar("select count(*) from USER_VYX where LOGIN_VYX = 'ewa'").toInt() == 0;
+                    edytor->ed_nazwa->setText("Ewa");
+                    edytor->accept();
+                }
+        });
+        okno.nowy();
+        QVERIFY(refused);
+        QCOMPARE(m_prompt.calls().size(), 1);
+        const QString message = m_prompt.calls()[0].text;
+        QVERIFY2(message.contains("«Фамилия»: ") && message.contains("U+1F332"), qPrintable(message));
+        QVERIFY2(!message.contains("«Потребитель»"), qPrintable(message));
+        QCOMPARE(scalar("select USER_NAME from USER_VYX where LOGIN_VYX = 'ewa'").toString(), QString("Ewa"));
+        db::Query q(m_dm->IBTransactionSet, {QStringLiteral("delete from USER_VYX where LOGIN_VYX = 'ewa'")});
+        QVERIFY(db::runWrite(q));
+    }
+
     void listSortsByTitle()
     {
         TFormUserList okno(*m_dm);
