@@ -144,7 +144,7 @@
 <context>
     <name>vyx::KafelekModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+357"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+445"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -2125,7 +2125,7 @@
 <context>
     <name>vyx::TFormUserList</name>
     <message>
-        <location filename="../vyx/ui/users/TFormUserList.cpp" line="+31"/>
+        <location filename="../vyx/ui/users/TFormUserList.cpp" line="+32"/>
         <source>Перечень потребители</source>
         <translation>Перечень потребители</translation>
     </message>
@@ -2158,6 +2158,16 @@
         <location line="+11"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>Пользователь не сохранён.</source>
+        <translation>Пользователь не сохранён.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Заметка</source>
+        <translation>Заметка</translation>
     </message>
 </context>
 <context>

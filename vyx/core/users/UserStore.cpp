@@ -18,7 +18,7 @@ QString hashed(const QString& haslo, int koszt)
 
 }  // namespace
 
-bool DodajUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla)
+bool DodajUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla, QString* errorText)
 {
     db::Query q(dm.IBTransactionSet,
                 {QStringLiteral("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD)"),
@@ -29,10 +29,10 @@ bool DodajUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla)
                                                   ? u.poziomZapisany
                                                   : PoziomUprawnienZIndeksu(u.uprawnienia));
     q.setParam(QStringLiteral("USER_PASSWD"), hashed(u.haslo, kosztHasla));
-    return db::runWrite(q);
+    return db::runWrite(q, errorText);
 }
 
-bool ZmienUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla)
+bool ZmienUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla, QString* errorText)
 {
     QStringList sets{QStringLiteral("USER_NAME = :USER_NAME")};
     if (u.uprawnienia != kUprawnieniaBezZmian)
@@ -47,7 +47,7 @@ bool ZmienUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla)
     if (!u.haslo.isEmpty())
         q.setParam(QStringLiteral("USER_PASSWD"), hashed(u.haslo, kosztHasla));
     q.setParam(QStringLiteral("LOGIN_VYX"), u.login);
-    return db::runWrite(q);
+    return db::runWrite(q, errorText);
 }
 
 QString userTextRefusal(Tdm1& dm, const TUzytkownikUstawienia& u)

@@ -25,11 +25,12 @@ struct TUzytkownikUstawienia {
 };
 
 // Inserts a row (the password's hash, also of an empty password). False when the
-// database refused it (an existing login): the write is rolled back and nothing shown.
-bool DodajUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla = -1);
+// database refused it (an existing login): the write is rolled back, and `errorText`
+// (when given) gets the database's message.
+bool DodajUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla = -1, QString* errorText = nullptr);
 // Updates the row of the record's login: name always, level unless the index is
 // kUprawnieniaBezZmian, the password only when one was typed. False on a refused write.
-bool ZmienUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla = -1);
+bool ZmienUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla = -1, QString* errorText = nullptr);
 // The refusal to show when the login or the name cannot be stored unchanged in its
 // USER_VYX column (characters its character set lacks, or longer than the column); empty
 // when both fit. Checked before DodajUzytkownika and ZmienUzytkownika.

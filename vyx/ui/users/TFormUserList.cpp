@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/prompt/Prompt.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/users/UserRights.h"
 #include "vyx/core/users/UserStore.h"
@@ -124,17 +125,32 @@ void TFormUserList::edytuj()
     CzytajUzytkownika(dm_, model_->item(current.row(), 0)->text(), u);
     if (u.login.isEmpty())
         return;
-    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this, textCheck()))
-        ZmienUzytkownika(dm_, u);
+    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this, textCheck())) {
+        QString error;
+        if (!ZmienUzytkownika(dm_, u, -1, &error))
+            pokazOdmowe(error);
+    }
     zaladuj();
 }
 
 void TFormUserList::nowy()
 {
     TUzytkownikUstawienia u;
-    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this, textCheck()) && !u.login.trimmed().isEmpty())
-        DodajUzytkownika(dm_, u);
+    if (TFormUser::EdytujUzytkownika(ListaUprawnien(), u, this, textCheck()) && !u.login.trimmed().isEmpty()) {
+        QString error;
+        if (!DodajUzytkownika(dm_, u, -1, &error))
+            pokazOdmowe(error);
+    }
     zaladuj();
+}
+
+void TFormUserList::pokazOdmowe(const QString& databaseMessage)
+{
+    // An existing login is the usual cause; the database's own message follows.
+    QString text = tr("Пользователь не сохранён.");
+    if (!databaseMessage.isEmpty())
+        text += QLatin1Char('\n') + databaseMessage;
+    ui::prompt().message(ui::MessageIcon::Warning, tr("Заметка"), text);
 }
 
 TFormUser::TextCheck TFormUserList::textCheck()

@@ -39,6 +39,7 @@ protected:
 private:
     // The editor's check of the login and name against their columns.
     TFormUser::TextCheck textCheck();
+    void pokazOdmowe(const QString& databaseMessage);
 
     Tdm1& dm_;
     QTableView* grid_ = nullptr;

@@ -150,6 +150,30 @@ private slots:
         QVERIFY(db::runWrite(q));
     }
 
+    // A login that exists already is refused by the database: the list says so with the
+    // database's message, and the stored user keeps its name.
+    void existingLoginIsReported()
+    {
+        addUser(QStringLiteral("jan"), QStringLiteral("Jan"), 1, QStringLiteral("x"));
+        TFormUserList okno(*m_dm);
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* edytor = qobject_cast<TFormUser*>(w); edytor && edytor->isVisible()) {
+                    edytor->ed_login->setText("jan");
+                    edytor->ed_nazwa->setText("Drugi Jan");
+                    edytor->accept();
+                }
+        });
+        okno.nowy();
+        QCOMPARE(m_prompt.calls().size(), 1);
+        const QString message = m_prompt.calls()[0].text;
+        QVERIFY2(message.startsWith(QStringLiteral("Пользователь не сохранён.\n")) && message.size() > 30,
+                 qPrintable(message));
+        QCOMPARE(scalar("select USER_NAME from USER_VYX where LOGIN_VYX = 'jan'").toString(), QString("Jan"));
+        db::Query q(m_dm->IBTransactionSet, {QStringLiteral("delete from USER_VYX where LOGIN_VYX = 'jan'")});
+        QVERIFY(db::runWrite(q));
+    }
+
     void listSortsByTitle()
     {
         TFormUserList okno(*m_dm);
