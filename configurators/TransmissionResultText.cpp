@@ -1,5 +1,10 @@
 #include "configurators/TransmissionResultText.h"
 
+#include <QCoreApplication>
+
+#include "common/bus/Frame.h"
+#include "common/bus/LinkFailure.h"
+
 namespace vq02 {
 
 QString OpisBleduTransmisji(int code)
@@ -13,6 +18,39 @@ QString OpisBleduTransmisji(int code)
     case 8: return QStringLiteral("Device not responding");
     default: return QStringLiteral("Error %1").arg(code);
     }
+}
+
+QString withFailureCause(const QString& text, int code, bus::OpenFailure openFailure)
+{
+    const auto tr = [](const char* source) { return QCoreApplication::translate("vq02::TransmissionResult", source); };
+    QString cause;
+    switch (bus::classifyLinkResult(code, openFailure)) {
+    case bus::LinkFailure::None:
+        return text;
+    case bus::LinkFailure::PortMissing:
+        cause = tr("port missing");
+        break;
+    case bus::LinkFailure::PortBusy:
+        cause = tr("port busy or not accessible");
+        break;
+    case bus::LinkFailure::PortUnusable:
+        // Here 2 is mostly a reply that did not repeat the frame sent.
+        cause = code == bus::ResultShortWrite ? tr("bad answer") : tr("port error");
+        break;
+    case bus::LinkFailure::NoAnswer:
+        cause = tr("no answer");
+        break;
+    case bus::LinkFailure::BadAnswer:
+        cause = tr("bad answer");
+        break;
+    case bus::LinkFailure::Cancelled:
+        cause = tr("cancelled");
+        break;
+    case bus::LinkFailure::Other:
+        cause = tr("error");
+        break;
+    }
+    return tr("%1 (%2, code %3)").arg(text, cause).arg(code);
 }
 
 }  // namespace vq02

@@ -45,6 +45,9 @@ public:
     int czytajVq_DataProcessTest(std::uint8_t& result, int address, const TParamTrans& trans);
     int czytajVQ_vyxTest(TVQ_vyxTest& record, int address, const TParamTrans& trans);
 
+    // What the port reported when it was last opened.
+    bus::OpenFailure portFailure() const { return port_.openFailure(); }
+
     // The end-of-work flag: never set by this program; a set flag refuses every transaction.
     bool KoniecPracy = false;
 

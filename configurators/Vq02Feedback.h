@@ -24,4 +24,12 @@ public:
     virtual void close() = 0;
 };
 
+// The wait window (`TFormWait`), shown while a command the user started works on the line.
+class LinkWaitSink {
+public:
+    virtual ~LinkWaitSink() = default;
+    virtual void pokazOkno() = 0;
+    virtual void zamknij() = 0;
+};
+
 }  // namespace vq02

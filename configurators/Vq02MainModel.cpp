@@ -1,8 +1,10 @@
 #include "configurators/Vq02MainModel.h"
 
 #include "common/bus/Frame.h"
+#include "common/platform/WorkerThread.h"
 #include "configurators/DeviceFamilyNames.h"
 #include "configurators/TransmissionResultText.h"
+#include "configurators/Vq02BusMaster.h"
 #include "configurators/Vq02CommandLine.h"
 #include "configurators/Vq02Feedback.h"
 #include "configurators/Vq02Procedures.h"
@@ -34,6 +36,45 @@ TParamTrans paramTrans(int port, int baudCode, int timeoutMs, int tries)
 }
 }  // namespace
 
+// One command of the user on the line: refused (false) while another runs. `quiet` is
+// for the readings timer: the controls are not switched off for each poll.
+class Vq02MainModel::LinkCommand {
+public:
+    LinkCommand(Vq02MainModel& model, bool showWait, bool quiet = false)
+        : model_(model)
+        , quiet_(quiet)
+    {
+        if (model_.linkBusy)
+            return;
+        started_ = true;
+        model_.linkBusy = true;
+        wait_ = showWait ? model_.s_.wait : nullptr;
+        if (wait_)
+            wait_->pokazOkno();
+        if (!quiet_)
+            model_.notify();
+    }
+    ~LinkCommand()
+    {
+        if (!started_)
+            return;
+        if (wait_)
+            wait_->zamknij();
+        model_.linkBusy = false;
+        if (!quiet_)
+            model_.notify();
+    }
+    LinkCommand(const LinkCommand&) = delete;
+    LinkCommand& operator=(const LinkCommand&) = delete;
+    explicit operator bool() const { return started_; }
+
+private:
+    Vq02MainModel& model_;
+    bool quiet_;
+    bool started_ = false;
+    LinkWaitSink* wait_ = nullptr;
+};
+
 Vq02MainModel::Vq02MainModel(Services services, ComPortEnumerator portNames, QObject* parent)
     : QObject(parent), ports(std::move(portNames)), s_(services)
 {
@@ -57,11 +98,24 @@ TParamTrans Vq02MainModel::ustawParamTrans(int timeoutMs, int tries) const
     return paramTrans(ports.value(), connectionBaud.valueOld(), timeoutMs, tries);
 }
 
+int Vq02MainModel::onLine(const std::function<int()>& exchange)
+{
+    int result = 0;
+    platform::runOnWorker([&] { result = exchange(); });
+    return result;
+}
+
+QString Vq02MainModel::withCause(const QString& text, int code) const
+{
+    return withFailureCause(text, code, s_.procedures.busMaster().portFailure());
+}
+
 bool Vq02MainModel::connectedVq02(int port, int baudCode, bool silent, int timeoutMs, int tries, int* result)
 {
     QString type;
-    const int code =
-        s_.procedures.CzytajTypSterownika(type, fnDajAdres485(), paramTrans(port, baudCode, timeoutMs, tries));
+    const int address = fnDajAdres485();
+    const TParamTrans trans = paramTrans(port, baudCode, timeoutMs, tries);
+    const int code = onLine([&] { return s_.procedures.CzytajTypSterownika(type, address, trans); });
     if (result)
         *result = code;
     const bool isConverter = code == bus::ResultOk && type.toUpper() == QLatin1String("KON-VQ-");
@@ -69,7 +123,7 @@ bool Vq02MainModel::connectedVq02(int port, int baudCode, bool silent, int timeo
         if (code == bus::ResultOk)
             s_.prompts.errorBox(QStringLiteral("Check connected device - This is not VQ-02!"));
         else
-            s_.prompts.errorBox(QStringLiteral("Device not responding!"));
+            s_.prompts.errorBox(withCause(QStringLiteral("Device not responding!"), code));
     }
     return isConverter;
 }
@@ -112,6 +166,9 @@ bool Vq02MainModel::refuseCommandLine(const QString& reason)
 
 void Vq02MainModel::search()
 {
+    const LinkCommand command(*this, false);
+    if (!command)
+        return;
     przerwij = false;
     ports.refreshKeepingSelection();
     if (ports.items().isEmpty()) {
@@ -149,10 +206,17 @@ void Vq02MainModel::search()
     connectEnabled = found;
     notify();
     if (found)
-        connectConverter();
+        connectNow();
 }
 
 void Vq02MainModel::connectConverter()
+{
+    const LinkCommand command(*this, true);
+    if (command)
+        connectNow();
+}
+
+void Vq02MainModel::connectNow()
 {
     if (!connectedVq02(ports.value(), connectionBaud.valueOld(), false, 500, 3))
         return;
@@ -185,12 +249,15 @@ bool Vq02MainModel::readAll()
     s_.timing.waitMs(100);
 
     const int address = fnDajAdres485();
+    const TParamTrans typeTrans = ustawParamTrans(500, 3);
+    const TParamTrans infoTrans = ustawParamTrans(3500, 3);
     QString controllerType;
     const bool controllerAnswered =
-        s_.procedures.CzytajVq_TypSterownika(controllerType, address, ustawParamTrans(500, 3)) == bus::ResultOk;
+        onLine([&] { return s_.procedures.CzytajVq_TypSterownika(controllerType, address, typeTrans); })
+        == bus::ResultOk;
     TVQ_info info;
     const bool ok = !controllerAnswered
-        && s_.procedures.CzytajVQ_info(info, address, ustawParamTrans(3500, 3)) == bus::ResultOk;
+        && onLine([&] { return s_.procedures.CzytajVQ_info(info, address, infoTrans); }) == bus::ResultOk;
 
     if (ok) {
         infoLabels[Compiler] = number(info.kompilator);
@@ -261,6 +328,9 @@ void Vq02MainModel::blokuj(bool on)
 
 void Vq02MainModel::sendConnectionParams()
 {
+    const LinkCommand command(*this, true);
+    if (!command)
+        return;
     blokuj(true);
     if (aktualizacja)
         s_.timing.waitMs(1600);
@@ -271,9 +341,11 @@ void Vq02MainModel::sendConnectionParams()
     settings.bityDanych = static_cast<std::uint8_t>(characterFormat);
     settings.mexErrors = static_cast<std::uint8_t>(controllerErrors);
     settings.AdresController = static_cast<std::uint8_t>(controllerAddress);
-    const int result = s_.procedures.ZapisVQ_settings(settings, fnDajAdres485(), ustawParamTrans(1200, 3));
+    const int address = fnDajAdres485();
+    const TParamTrans trans = ustawParamTrans(1200, 3);
+    const int result = onLine([&] { return s_.procedures.ZapisVQ_settings(settings, address, trans); });
     if (result != bus::ResultOk) {
-        s_.prompts.errorBox(OpisBleduTransmisji(result));
+        s_.prompts.errorBox(withCause(OpisBleduTransmisji(result), result));
         backToStart();
     } else {
         s_.prompts.informationBox(QStringLiteral("Settings sent."));
@@ -287,15 +359,20 @@ void Vq02MainModel::sendConnectionParams()
 
 void Vq02MainModel::sendLogging()
 {
+    const LinkCommand command(*this, true);
+    if (!command)
+        return;
     blokuj(true);
     TVQ_logSetting settings;
     settings.sampleFreq = static_cast<std::uint16_t>(sampleFreq);
     settings.loggingFreq = static_cast<std::uint16_t>(logFreq);
     settings.deletelogs = deleteRecords;
     settings.clsProcessCnt = clearProcessCounter;
-    const int result = s_.procedures.ZapisVQ_logs(settings, fnDajAdres485(), ustawParamTrans(1200, 3));
+    const int address = fnDajAdres485();
+    const TParamTrans trans = ustawParamTrans(1200, 3);
+    const int result = onLine([&] { return s_.procedures.ZapisVQ_logs(settings, address, trans); });
     if (result != bus::ResultOk) {
-        s_.prompts.errorBox(OpisBleduTransmisji(result));
+        s_.prompts.errorBox(withCause(OpisBleduTransmisji(result), result));
     } else {
         s_.prompts.informationBox(QStringLiteral("Settings sent."));
         blokuj(false);
@@ -306,14 +383,19 @@ void Vq02MainModel::sendLogging()
 
 void Vq02MainModel::initializeConverter()
 {
+    const LinkCommand command(*this, true);
+    if (!command)
+        return;
     if (!s_.prompts.questionBox(QStringLiteral("Sending default values and init VQ-02.") + QChar(13)
                                 + QStringLiteral("Are You sure?")))
         return;
     waitVisible = true;
     blokuj(true);
-    const int result = s_.procedures.ZapisVQ_init(fnDajAdres485(), ustawParamTrans(2000, 1));
+    const int address = fnDajAdres485();
+    const TParamTrans trans = ustawParamTrans(2000, 1);
+    const int result = onLine([&] { return s_.procedures.ZapisVQ_init(address, trans); });
     if (result != bus::ResultOk) {
-        s_.prompts.errorBox(OpisBleduTransmisji(result));
+        s_.prompts.errorBox(withCause(OpisBleduTransmisji(result), result));
     } else {
         s_.prompts.informationBox(QStringLiteral("Init settings sent."));
         connectionBaud.setValue(defaultBaudPc);
@@ -329,12 +411,17 @@ void Vq02MainModel::initializeConverter()
 
 void Vq02MainModel::restartDevice(bool pressedByUser)
 {
+    const LinkCommand command(*this, pressedByUser);
+    if (!command)
+        return;
     blokuj(true);
     if (aktualizacja)
         s_.timing.waitMs(1600);
-    const int result = s_.procedures.ZapisVQ_restart(fnDajAdres485(), ustawParamTrans(1200, 3));
+    const int address = fnDajAdres485();
+    const TParamTrans trans = ustawParamTrans(1200, 3);
+    const int result = onLine([&] { return s_.procedures.ZapisVQ_restart(address, trans); });
     if (result != bus::ResultOk) {
-        s_.prompts.errorBox(OpisBleduTransmisji(result));
+        s_.prompts.errorBox(withCause(OpisBleduTransmisji(result), result));
         if (!pressedByUser)
             exitCode = result;
         backToStart();
@@ -372,7 +459,9 @@ void Vq02MainModel::showSubPage(SubPage newPage)
     notify();
     if (newPage == SubPage::ControllerReadings) {
         initMemData();
-        controllerInit();
+        const LinkCommand command(*this, true);
+        if (command)
+            controllerInit();
     }
 }
 
@@ -394,6 +483,9 @@ void Vq02MainModel::timerTick()
 {
     // A command in progress (its pauses let timer ticks in) keeps the readings out.
     if (blokada)
+        return;
+    const LinkCommand command(*this, false, /*quiet*/ true);
+    if (!command)
         return;
     const bool readingsShown = page == Page::Vq02 && subPage == SubPage::ControllerReadings;
     if (pauseEnabled && readingsShown) {
@@ -417,7 +509,9 @@ void Vq02MainModel::controllerInit()
     controllerInfo = QStringLiteral("unknown");
     notify();
     TVQ_vyxTest record;
-    if (s_.procedures.czytajVQ_vyxTest(record, fnDajAdres485(), ustawParamTrans(700, 3)) == bus::ResultOk) {
+    const int address = fnDajAdres485();
+    const TParamTrans trans = ustawParamTrans(700, 3);
+    if (onLine([&] { return s_.procedures.czytajVQ_vyxTest(record, address, trans); }) == bus::ResultOk) {
         readingsPage = ReadingsPage::Values;
         notify();
     }
@@ -426,10 +520,12 @@ void Vq02MainModel::controllerInit()
 int Vq02MainModel::readVyx()
 {
     const TParamTrans trans = ustawParamTrans(1200, 3);
+    const int address = fnDajAdres485();
     TVQ_vyxTest record;
-    int result = s_.procedures.czytajVq_DataProcessTest(record.DataTest, fnDajAdres485(), trans);
-    if (result == bus::ResultOk)
-        result = s_.procedures.czytajVQ_vyxTest(record, fnDajAdres485(), trans);
+    int result = onLine([&] {
+        const int first = s_.procedures.czytajVq_DataProcessTest(record.DataTest, address, trans);
+        return first == bus::ResultOk ? s_.procedures.czytajVQ_vyxTest(record, address, trans) : first;
+    });
     if (result != bus::ResultOk)
         initMemData();
     else

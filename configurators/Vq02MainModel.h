@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include <QObject>
 #include <QString>
@@ -18,10 +19,14 @@ class Vq02Procedures;
 class Vq02Prompts;
 class TimedMessageSink;
 class SearchProgressSink;
+class LinkWaitSink;
 struct Vq02CommandLine;
 
 // The behaviour of config_vq02's main window, without widgets: the window shows this
 // state and forwards the user's actions; `changed` tells it to show the state again.
+// Every exchange with the converter runs on a worker while the window thread goes on
+// (repaints, timers, clicks); one command of the user runs at a time, `linkBusy` says
+// when, and a command asked for meanwhile is refused.
 class Vq02MainModel : public QObject {
     Q_OBJECT
 public:
@@ -37,9 +42,12 @@ public:
         platform::Timing& timing;  // its waits let timer ticks and clicks in
         TimedMessageSink& message;
         SearchProgressSink& progress;
+        LinkWaitSink* wait = nullptr;  // none: no wait window
     };
 
     Vq02MainModel(Services services, ComPortEnumerator ports, QObject* parent = nullptr);
+    // The wait window, made after the model (its owner is the main window).
+    void setWaitWindow(LinkWaitSink* wait) { s_.wait = wait; }
 
     // --- state shown by the window ---
     ComPortList ports;            // "Comport"
@@ -47,6 +55,7 @@ public:
     bool automaticAddress = true; // "automatic" / "custom"
     int address485 = 1;           // address box, 0..255
     bool connectEnabled = false;
+    bool linkBusy = false;        // a command works on the line
 
     Page page = Page::Com;
     SubPage subPage = SubPage::ConnectionParams;
@@ -121,8 +130,13 @@ signals:
     void changed();
 
 private:
+    class LinkCommand;
     void notify() { emit changed(); }
+    // Runs one exchange on a worker and gives its result.
+    int onLine(const std::function<int()>& exchange);
+    void connectNow();
     bool refuseCommandLine(const QString& reason);
+    QString withCause(const QString& text, int code) const;
 
     Services s_;
 };

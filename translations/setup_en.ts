@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>setup::LinkFailureText</name>
+    <message>
+        <source>brak portu</source>
+        <translation>port missing</translation>
+    </message>
+    <message>
+        <source>port zajęty lub niedostępny</source>
+        <translation>port busy or not accessible</translation>
+    </message>
+    <message>
+        <source>błąd portu</source>
+        <translation>port error</translation>
+    </message>
+    <message>
+        <source>brak odpowiedzi</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>błędna odpowiedź</source>
+        <translation>bad answer</translation>
+    </message>
+    <message>
+        <source>przerwano</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>błąd</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>%1 (kod %2)</source>
+        <translation>%1 (code %2)</translation>
+    </message>
+</context>
+<context>
     <name>setup::ProjectDocument</name>
     <message>
         <source>nowy</source>

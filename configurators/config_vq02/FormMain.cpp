@@ -302,7 +302,12 @@ void FormMain::showModel()
     rg_custom->setChecked(!model_.automaticAddress);
     ie_address485->setValue(model_.address485);
     ie_address485->setVisible(!model_.automaticAddress);
-    but_connect->setEnabled(model_.connectEnabled);
+    // While a command works on the line, no other can be started.
+    const bool idle = !model_.linkBusy;
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboComport1, ComboBaudRate_, rg_automatic, rg_custom,
+                                                      ie_address485, but_default, but_disconnect})
+        w->setEnabled(idle);
+    but_connect->setEnabled(model_.connectEnabled && idle);
 
     for (int i = 0; i < Vq02MainModel::InfoLabelCount; ++i)
         infoValues[i]->setText(model_.infoLabels[i]);
@@ -318,7 +323,7 @@ void FormMain::showModel()
     cb_deleteRecords->setChecked(model_.deleteRecords);
     cb_processCls->setChecked(model_.clearProcessCounter);
     for (QPushButton* b : {but_send_con, but_send_log, but_send_init, but_reset})
-        b->setEnabled(model_.actionsEnabled);
+        b->setEnabled(model_.actionsEnabled && idle);
     l_wait->setVisible(model_.waitVisible);
     if (!model_.waitBlinking)
         l_wait->setStyleSheet(QStringLiteral("color: red"));

@@ -29,4 +29,10 @@ void FormWait::pokazOkno()
     show();
 }
 
+void FormWait::zamknij()
+{
+    blink_.stop();
+    hide();
+}
+
 }  // namespace vq02

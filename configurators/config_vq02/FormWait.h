@@ -3,16 +3,20 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "configurators/Vq02Feedback.h"
+
 class QLabel;
 
 namespace vq02 {
 
 // Wait window (`TFormWait`): borderless, white, with a blinking "Wait ...".
-class FormWait : public QWidget {
+// Shown while a command the user started works on the line.
+class FormWait : public QWidget, public LinkWaitSink {
     Q_OBJECT
 public:
     explicit FormWait(QWidget* owner);
-    void pokazOkno();
+    void pokazOkno() override;
+    void zamknij() override;
 
 private:
     QWidget* owner_;

@@ -45,6 +45,8 @@ public:
 struct Vq02Program::Parts {
     WidgetPrompts widgetPrompts;
     OneErrorPrompts gate;
+    // The bus master asks from the worker a command runs on.
+    std::unique_ptr<GuiThreadPrompts> busPrompts;
     Vq02Prompts* prompts = nullptr;
     platform::Timing* timing = nullptr;
     std::unique_ptr<Vq02BusMaster> bus;
@@ -62,7 +64,8 @@ Vq02Program::Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* 
     d_->gate.target = prompts ? prompts : &d_->widgetPrompts;
     d_->prompts = &d_->gate;
     d_->timing = timing ? timing : &platform::Timing::real();
-    d_->bus = std::make_unique<Vq02BusMaster>(port, *d_->prompts);
+    d_->busPrompts = std::make_unique<GuiThreadPrompts>(*d_->prompts);
+    d_->bus = std::make_unique<Vq02BusMaster>(port, *d_->busPrompts);
     d_->procedures = std::make_unique<Vq02Procedures>(*d_->bus, *d_->timing);
     d_->info = std::make_unique<FormInfo>(nullptr);
     d_->progress = std::make_unique<SearchProgressWindow>([this] { d_->model->przerwijSzukanie(); });
@@ -74,6 +77,7 @@ Vq02Program::Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* 
     d_->info->setOwner(d_->window.get());
     d_->progress->setOwner(d_->window.get());
     d_->wait = std::make_unique<FormWait>(d_->window.get());
+    d_->model->setWaitWindow(d_->wait.get());
 }
 
 Vq02Program::~Vq02Program() = default;

@@ -5,12 +5,15 @@
 
 #include <QByteArray>
 
+#include "common/bus/Port.h"
 #include "setup/app/ConnectionSettings.h"
 #include "setup/app/ToolSettings.h"
 
 // What the main window asks of the controller: the connection test, one
 // page of the data-flash dump, and freeing the serial port for the emulator.
 // Results are the link's result codes: 0 success, anything else a failure.
+// The window runs the commands on a worker thread, one at a time; applySettings,
+// markSent and closePort come from the window thread while no command runs.
 namespace setup {
 
 class ControllerLink {
@@ -31,6 +34,12 @@ public:
     // The tool settings the commands read (module link, code page, time-outs,
     // per-port options, frame trace ...): at the first show and on every change.
     virtual void applySettings(const ToolSettings& settings) = 0;
+
+    // What the port reported when it was last opened (the cause of a result 1).
+    virtual bus::OpenFailure portFailure() const = 0;
+    // End of work: while on, every transaction fails at once (a command in progress
+    // stops at its next transaction). Any thread may set it.
+    virtual void stopWork(bool on) = 0;
 
     // Something went to the controller ("Reset urządzenia" counts as such).
     virtual void markSent() = 0;

@@ -5,7 +5,7 @@
 namespace setup {
 
 DumpResult dumpDataFlash(ControllerLink& link, const QString& path, const ConnectionSettings& connection,
-                         bool moduleLink, const DumpObserver& observer)
+                         bool moduleLink, const DumpObserver& observer, int* failureCode)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -14,8 +14,13 @@ DumpResult dumpDataFlash(ControllerLink& link, const QString& path, const Connec
         const auto address = std::uint32_t(page - 1) * FlashPageSize;
         QByteArray bytes;
         const int result = link.readFlashPage(address, bytes, connection, moduleLink, observer.cancelled);
-        if (result != 0 || bytes.size() != FlashPageSize)
+        if (result != 0 || bytes.size() != FlashPageSize) {
+            if (observer.cancelled && observer.cancelled())
+                return DumpResult::Cancelled;
+            if (failureCode)
+                *failureCode = result;
             return DumpResult::CommunicationLost;
+        }
         if (file.write(bytes) != bytes.size() || !file.flush())
             return DumpResult::FileError;
         if (observer.pageDone)

@@ -22,12 +22,14 @@ enum class DumpResult {
 
 struct DumpObserver {
     std::function<void(int page)> pageDone;  // 1 .. 4096, after the page is in the file
+    // Also asked when a page fails: a page stopped by a cancel is no lost communication.
     std::function<bool()> cancelled;
 };
 
 // Reads pages 1 .. 4096 at byte address (page - 1) x 264 and appends each to
 // `path` (created anew). Whatever ends the dump, the file keeps the pages read.
+// `failureCode`, when given, gets the result code of the page that failed.
 DumpResult dumpDataFlash(ControllerLink& link, const QString& path, const ConnectionSettings& connection,
-                         bool moduleLink, const DumpObserver& observer);
+                         bool moduleLink, const DumpObserver& observer, int* failureCode = nullptr);
 
 }  // namespace setup

@@ -64,6 +64,16 @@ void SetupControllerLink::applySettings(const ToolSettings& s)
     m_master.setTrace(s.frameTrace, m_programFolder);
 }
 
+bus::OpenFailure SetupControllerLink::portFailure() const
+{
+    return m_master.port().openFailure();
+}
+
+void SetupControllerLink::stopWork(bool on)
+{
+    m_master.setKoniecPracy(on);
+}
+
 void SetupControllerLink::markSent()
 {
     m_settings.WyslanoDoSterownika = true;

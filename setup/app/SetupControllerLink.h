@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/prompt/GuiThreadPrompt.h"
 #include "setup/app/ControllerLink.h"
 #include "setup/link/bus/SetupBusMaster.h"
 #include "setup/link/bus/SetupCommands.h"
@@ -31,6 +32,8 @@ public:
     void applySettings(const ToolSettings& settings) override;
     void markSent() override;
     void askResetIfSent(const ConnectionSettings& connection) override;
+    bus::OpenFailure portFailure() const override;
+    void stopWork(bool on) override;
 
     setuplink::SetupBusMaster& master() { return m_master; }
     setuplink::SetupCommands& commands() { return m_commands; }
@@ -40,7 +43,8 @@ private:
     setuplink::SetupConnection connectionValues(const ConnectionSettings& connection) const;
 
     const BuildProfile& m_build;
-    ui::Prompt& m_prompt;
+    // The reset question may run on a worker: its questions go to the window thread.
+    ui::GuiThreadPrompt m_prompt;
     QString m_programFolder;
     setuplink::SetupLinkSettings m_settings;
     setuplink::SetupBusMaster m_master;

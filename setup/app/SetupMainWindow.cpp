@@ -13,16 +13,21 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <memory>
 #include <tuple>
 
 #include "common/ini/IniFile.h"
+#include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/UnbuiltControls.h"
 #include "setup/app/DataFlashDump.h"
 #include "setup/app/EmulatorLauncher.h"
+#include "setup/app/LinkFailureText.h"
 
 namespace setup {
 
@@ -104,8 +109,11 @@ void SetupMainWindow::buildMenus()
     m_reset->setObjectName(QStringLiteral("ResetUrzadzenia"));
     m_reset->setVisible(m_build.kind != BuildKind::SetupQvex500);
     connect(m_reset, &QAction::triggered, this, [this] {
+        if (m_linkBusy)
+            return;
         m_link.markSent();
-        m_link.askResetIfSent(connection());
+        const ConnectionSettings c = connection();
+        runLinkWork(QString(), false, [this, c] { m_link.askResetIfSent(c); });
     });
 
     m_languageMenu = menuBar()->addMenu(tr("Menu językowe"));
@@ -221,10 +229,10 @@ void SetupMainWindow::buildControls()
     left->addSpacing(12);
 
     auto* testRow = new QHBoxLayout;
-    auto* test = new QPushButton(tr("Test połączenia"));
-    test->setObjectName(QStringLiteral("AOLButton2"));
-    connect(test, &QPushButton::clicked, this, &SetupMainWindow::connectionTest);
-    testRow->addWidget(test);
+    m_test = new QPushButton(tr("Test połączenia"));
+    m_test->setObjectName(QStringLiteral("AOLButton2"));
+    connect(m_test, &QPushButton::clicked, this, &SetupMainWindow::connectionTest);
+    testRow->addWidget(m_test);
     m_testResult = new QLabel;
     m_testResult->setObjectName(QStringLiteral("TestResult"));
     QFont big = m_testResult->font();
@@ -235,6 +243,13 @@ void SetupMainWindow::buildControls()
     m_testResult->setVisible(false);
     testRow->addWidget(m_testResult);
     left->addLayout(testRow);
+    m_testCause = new QLabel;
+    m_testCause->setObjectName(QStringLiteral("TestCause"));
+    m_testCause->setStyleSheet(QStringLiteral("color: white;"));
+    m_testCause->setWordWrap(true);
+    m_testCause->setMaximumWidth(220);
+    m_testCause->setVisible(false);
+    left->addWidget(m_testCause);
     left->addStretch(1);
 
     // Middle: the big buttons, kept but hidden in every build.
@@ -253,7 +268,8 @@ void SetupMainWindow::buildControls()
         editorControl(b, kind);
         connect(b, &QPushButton::clicked, this, [this, kind = kind] { openEditor(kind); });
     }
-    connect(bigButton("AOLButton4", tr("Odczyt DF")), &QPushButton::clicked, this, &SetupMainWindow::dumpDataFlash);
+    m_dump = bigButton("AOLButton4", tr("Odczyt DF"));
+    connect(m_dump, &QPushButton::clicked, this, &SetupMainWindow::dumpDataFlash);
     middle->addStretch(1);
 
     // Right: connection settings and the tool's options.
@@ -405,10 +421,67 @@ void SetupMainWindow::saveProjectAs()
     refreshProjectState();
 }
 
+bool SetupMainWindow::runLinkWork(const QString& progressText, bool cancellable, const std::function<void()>& work)
+{
+    if (m_linkBusy)
+        return false;
+    m_linkBusy = true;
+    m_linkCancellable = cancellable;
+    setLinkControlsEnabled(false);
+    ui::TpasekPostepu& progress = ui::pasekPostepu();
+    QMetaObject::Connection cancel;
+    if (!progressText.isEmpty()) {
+        progress.wyczyscPrzerwanie();
+        progress.cancelButton()->setVisible(cancellable);
+        if (cancellable)
+            cancel = connect(&progress, &ui::TpasekPostepu::cancelRequested, this, [this] { m_link.stopWork(true); });
+        progress.pokaz(0, 0, progressText, false);
+    }
+    platform::runOnWorker(work);
+    if (!progressText.isEmpty()) {
+        disconnect(cancel);
+        progress.hide();
+        progress.cancelButton()->setVisible(true);
+    }
+    m_link.stopWork(false);
+    m_linkBusy = false;
+    setLinkControlsEnabled(true);
+    if (m_closeAfterWork)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return true;
+}
+
+void SetupMainWindow::setLinkControlsEnabled(bool on)
+{
+    for (QWidget* control : {static_cast<QWidget*>(m_test), static_cast<QWidget*>(m_dump),
+                             static_cast<QWidget*>(m_port), static_cast<QWidget*>(m_address),
+                             static_cast<QWidget*>(m_baud), static_cast<QWidget*>(m_moduleBox),
+                             static_cast<QWidget*>(m_codePage)})
+        control->setEnabled(on);
+    m_reset->setEnabled(on);
+    ui::setEnabledIfBuilt(m_read, on);
+    if (on) {
+        refreshEmulatorState();
+        refreshProjectState();
+    } else {
+        // The emulator takes the port away; the send is a command on the line.
+        m_emulator->setEnabled(false);
+        ui::setEnabledIfBuilt(m_send, false);
+    }
+}
+
 void SetupMainWindow::connectionTest()
 {
+    if (m_linkBusy)
+        return;
     m_testResult->setVisible(false);
-    const int result = m_link.testConnection(connection(), m_settings.moduleLink);
+    m_testCause->setVisible(false);
+    const ConnectionSettings c = connection();
+    const bool moduleLink = m_settings.moduleLink;
+    int result = 0;
+    runLinkWork(tr("Test połączenia"), false, [&] { result = m_link.testConnection(c, moduleLink); });
+    m_testCause->setText(linkFailureCause(result, m_link.portFailure()));
+    m_testCause->setVisible(result != 0);
     if (result == 0) {
         m_testResult->setText(tr("OK"));
         m_testResult->setStyleSheet(QStringLiteral("color: #00ff00;"));
@@ -430,30 +503,62 @@ void SetupMainWindow::startEmulator()
 
 void SetupMainWindow::dumpDataFlash()
 {
+    if (m_linkBusy)
+        return;
     const QString path = m_prompt.saveFileName(QString(), m_programFolder, QString());
     if (path.isEmpty())
         return;
     ui::TpasekPostepu& progress = ui::pasekPostepu();
-    progress.wyczyscPrzerwanie();
     const QString text = tr("Odczyt data flash  ");
-    DumpObserver observer;
-    observer.pageDone = [&](int page) {
-        progress.pokaz(page, FlashPageCount, text + QString::number(page) + QLatin1Char('/')
-                                                 + QString::number(FlashPageCount), false);
+    // The worker only notes the page it reached; the window shows the latest one, with
+    // at most one update waiting, and none once the dump is over.
+    struct Reached {
+        std::atomic<int> page{0};
+        std::atomic<bool> pending{false};
+        std::atomic<bool> over{false};
     };
-    observer.cancelled = [&] { return progress.przerwano(); };
-    const DumpResult result = setup::dumpDataFlash(m_link, path, connection(), m_settings.moduleLink, observer);
-    progress.hide();
+    const auto reached = std::make_shared<Reached>();
+    DumpObserver observer;
+    observer.pageDone = [reached, &progress, text](int page) {
+        reached->page.store(page);
+        if (reached->pending.exchange(true))
+            return;
+        platform::postToGuiThread([reached, &progress, text] {
+            reached->pending.store(false);
+            if (reached->over.load())
+                return;
+            const int shown = reached->page.load();
+            progress.pokaz(shown, FlashPageCount, text + QString::number(shown) + QLatin1Char('/')
+                                                      + QString::number(FlashPageCount), false);
+        });
+    };
+    observer.cancelled = [&progress] { return progress.przerwano(); };
+    const ConnectionSettings c = connection();
+    const bool moduleLink = m_settings.moduleLink;
+    DumpResult result = DumpResult::Complete;
+    int failureCode = 0;
+    runLinkWork(text, true, [&] { result = setup::dumpDataFlash(m_link, path, c, moduleLink, observer, &failureCode); });
+    reached->over.store(true);
     progress.wyczyscPrzerwanie();
     if (result == DumpResult::CommunicationLost)
-        m_prompt.ownMessage(tr("Brak komunikacji"));
+        m_prompt.ownMessage(tr("Brak komunikacji") + QStringLiteral(": ")
+                            + linkFailureCause(failureCode, m_link.portFailure()));
 }
 
 void SetupMainWindow::closeEvent(QCloseEvent* event)
 {
+    if (m_linkBusy) {
+        // The command on the line ends first (a cancellable one at once); then the window closes.
+        m_closeAfterWork = true;
+        if (m_linkCancellable)
+            m_link.stopWork(true);
+        event->ignore();
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
-        m_link.askResetIfSent(connection());
+        const ConnectionSettings c = connection();
+        runLinkWork(QString(), false, [this, c] { m_link.askResetIfSent(c); });
         ini::IniFile toolFile(iniPath(ToolSettingsFileName));
         writeToolSettingsOnClose(toolFile, m_codePage->currentIndex(), m_russianBox->isChecked(),
                                  m_moduleBox->isChecked());

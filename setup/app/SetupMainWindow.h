@@ -70,6 +70,10 @@ public:
     QAction* resetAction() const { return m_reset; }
     QMenu* languageMenu() const { return m_languageMenu; }
     QLabel* testResultLabel() const { return m_testResult; }
+    // The cause of a failed connection test, beside the result.
+    QLabel* testCauseLabel() const { return m_testCause; }
+    // True while a command on the line runs (on a worker; the window stays live).
+    bool linkBusy() const { return m_linkBusy; }
     QLabel* projectNameLabel() const { return m_nameLabel; }
 
     // Replaces the emulator starter (tests).
@@ -107,6 +111,11 @@ private:
     QObject* editorControl(QObject* control, EditorKind kind);
     void openEditor(EditorKind kind);
     void refreshEmulatorState();
+    // Runs `work` (a command on the line) on a worker while the window stays live, with
+    // `progressText` in the progress window when given. Refused (false) while another
+    // runs. With `cancellable` the progress window's cancel sets the link's end of work.
+    bool runLinkWork(const QString& progressText, bool cancellable, const std::function<void()>& work);
+    void setLinkControlsEnabled(bool on);
 
     const BuildProfile& m_build;
     QString m_programFolder;
@@ -119,6 +128,9 @@ private:
     std::function<bool(const QString&, const QStringList&)> m_emulatorStarter;
     bool m_firstShowDone = false;
     bool m_closing = false;
+    bool m_linkBusy = false;
+    bool m_linkCancellable = false;
+    bool m_closeAfterWork = false;
 
     QList<QPushButton*> m_editorButtons;
     QHash<EditorKind, std::function<void()>> m_editorOpeners;
@@ -129,6 +141,9 @@ private:
     QPushButton* m_readouts = nullptr;
     QLabel* m_nameLabel = nullptr;
     QLabel* m_testResult = nullptr;
+    QLabel* m_testCause = nullptr;
+    QPushButton* m_test = nullptr;
+    QPushButton* m_dump = nullptr;
     QCheckBox* m_moduleBox = nullptr;
     QCheckBox* m_russianBox = nullptr;
     QComboBox* m_codePage = nullptr;

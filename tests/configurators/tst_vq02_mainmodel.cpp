@@ -126,7 +126,7 @@ private slots:
         start({"/COM:3", "/BAUD:19200", "/COMMAND:RESTART"});
         model->restartDevice(false);
         QCOMPARE(model->exitCode, 8);
-        QCOMPARE(prompts.shown, QStringList{"error: Device not responding"});
+        QCOMPARE(prompts.shown, QStringList{"error: Device not responding (no answer, code 8)"});
         QCOMPARE(model->page, Vq02MainModel::Page::Com);
     }
 
@@ -136,7 +136,7 @@ private slots:
         start({"/COM:9", "/COMMAND:RESTART"});
         model->restartDevice(false);
         QCOMPARE(model->exitCode, 1);
-        QCOMPARE(prompts.shown.last(), QStringLiteral("error: Port jest używany"));
+        QCOMPARE(prompts.shown.last(), QStringLiteral("error: Port jest używany (port missing, code 1)"));
         QCOMPARE(prompts.shown.first(), QStringLiteral("error: Nie mogę otworzyć portu: COM9"));
     }
 

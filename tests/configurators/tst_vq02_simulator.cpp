@@ -20,6 +20,7 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "sim/Vq02ConverterPersonality.h"
+#include "tests/common/bus/GatedPort.h"
 
 using namespace vq02;
 using Converter = sim::Vq02ConverterPersonality;
@@ -176,7 +177,7 @@ private slots:
         Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
         QVERIFY(program.start({"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"}));
         QCOMPARE(program.exitCode(), 8);
-        QCOMPARE(prompts.shown, QStringList{"error: Device not responding"});
+        QCOMPARE(prompts.shown, QStringList{"error: Device not responding (no answer, code 8)"});
         QCOMPARE(bus.journal().count(), 3);  // three tries of 'K'
     }
 
@@ -292,6 +293,70 @@ private slots:
         QVERIFY(prompts.shown.value(0).startsWith("information: 2026-13-15  10:30:0 "));
         QVERIFY(model.readings[2].value.isEmpty());
         QVERIFY(!model.pauseEnabled);
+    }
+
+    // "Connect" works on a worker: the window's timer fires while it waits at the line, a
+    // second "Connect" is refused, and a failure names its cause.
+    void connectKeepsTheWindowLive_data()
+    {
+        QTest::addColumn<bool>("portMissing");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("port missing") << true << int(sim::FaultKind::None)
+                                      << "error: Device not responding! (port missing, code 1)" << 0;
+        QTest::newRow("silent converter")
+            << false << int(sim::FaultKind::Silent) << "error: Device not responding! (no answer, code 8)" << 3;
+        QTest::newRow("bad CRC") << false << int(sim::FaultKind::BadCrc)
+                                 << "error: Device not responding! (bad answer, code 4)" << 3;
+        QTest::newRow("other address") << false << int(sim::FaultKind::OtherAddress)
+                                       << "error: Device not responding! (bad answer, code 10)" << 3;
+    }
+    void connectKeepsTheWindowLive()
+    {
+        QFETCH(bool, portMissing);
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        QFETCH(int, requests);
+        sim::SimBus bus;
+        bus.addDevice(kConverter, converter());
+        if (fault != int(sim::FaultKind::None)) {
+            sim::FaultRule rule;
+            rule.kind = sim::FaultKind(fault);
+            bus.addFault(kConverter, rule);
+        }
+        sim::MemoryPort memory(bus);
+        if (portMissing)
+            memory.setMissingNames({"COM3"});
+        GatedPort port(memory);
+        RecordingPrompts prompts;
+        RecordingPauses pauses;
+        Vq02Program program(
+            port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        QVERIFY(!program.start({"/COM:3", "/BAUD:19200"}));
+        FormMain& window = program.mainWindow();
+        window.show();
+        auto* connectButton = window.findChild<QPushButton*>("but_connect");
+
+        bool refusedWhileBusy = false;
+        QTimer tick;
+        tick.setInterval(1);
+        connect(&tick, &QTimer::timeout, &window, [&] {
+            if (!port.held)
+                return;
+            tick.stop();
+            connectButton->click();
+            refusedWhileBusy = program.model().linkBusy && !connectButton->isEnabled();
+            port.released = true;
+        });
+        tick.start();
+        connectButton->click();
+        QVERIFY(port.openedOffGuiThread);
+        QVERIFY(refusedWhileBusy);
+        QCOMPARE(prompts.shown.last(), message);
+        QCOMPARE(bus.journal().count(), requests);
+        QVERIFY(!program.model().linkBusy);
+        QVERIFY(connectButton->isEnabled());
     }
 
     // --- over a pseudo-terminal and the real serial line ---

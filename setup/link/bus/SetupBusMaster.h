@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 
 #include <QByteArray>
 #include <QString>
@@ -44,7 +45,8 @@ public:
     void setReadTimeoutConstant(int ms);
     int readTimeoutConstant() const { return readConstantMs_; }
 
-    // End-of-work flag: while set every transaction returns -200000 at once.
+    // End-of-work flag: while set every transaction returns -200000 at once. Another
+    // thread may set it to stop the one that works.
     void setKoniecPracy(bool on) { koniecPracy_ = on; }
     bool koniecPracy() const { return koniecPracy_; }
 
@@ -71,6 +73,7 @@ public:
     qint32 iloscUtraconych = 0;
 
     bus::Port& port() { return port_; }
+    const bus::Port& port() const { return port_; }
     platform::Timing& timing() { return timing_; }
 
 private:
@@ -78,7 +81,7 @@ private:
 
     bus::Port& port_;
     platform::Timing& timing_;
-    bool koniecPracy_ = false;
+    std::atomic<bool> koniecPracy_{false};
     std::array<bool, 16> ujemneOfesty_{};
     bool wholeFrame_ = true;
     int ileSleep_ = 5;

@@ -32,10 +32,13 @@ public:
     }
     void closePort() override { ++closed; }
     void applySettings(const setup::ToolSettings& s) override { applied.append(s); }
+    bus::OpenFailure portFailure() const override { return bus::OpenFailure::None; }
+    void stopWork(bool on) override { stopped = on; }
     void markSent() override { sent = true; }
     void askResetIfSent(const setup::ConnectionSettings&) override { resetAsked += sent ? 1 : 0; }
 
     QList<setup::ToolSettings> applied;
     bool sent = false;
+    bool stopped = false;
     int resetAsked = 0;
 };

@@ -15,6 +15,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
+#include "tests/common/bus/GatedPort.h"
 #include "tests/setup/link/bus/SimBench.h"
 
 using namespace setup;
@@ -87,6 +88,8 @@ private slots:
     void dumpThroughModule();
     void frameTraceWritesTransactions();
     void connectionTestOnSerialLine();
+    void connectionTestKeepsTheWindowLive_data();
+    void connectionTestKeepsTheWindowLive();
 };
 
 void TestSetupControllerLink::flashFrames()
@@ -209,6 +212,76 @@ void TestSetupControllerLink::connectionTestOnSerialLine()
         w.close();
     }
     qputenv("PROGRAM_FOLDER", oldFolder);
+}
+
+void TestSetupControllerLink::connectionTestKeepsTheWindowLive_data()
+{
+    QTest::addColumn<bool>("portMissing");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("requests");
+    const int none = int(sim::FaultKind::None);
+    QTest::newRow("answers") << false << none << "OK" << "" << 1;
+    QTest::newRow("port missing") << true << none << "ERR" << "brak portu (kod 1)" << 0;
+    QTest::newRow("silent controller") << false << int(sim::FaultKind::Silent) << "ERR" << "brak odpowiedzi (kod 8)"
+                                       << 3;
+    QTest::newRow("bad CRC") << false << int(sim::FaultKind::BadCrc) << "ERR" << "błędna odpowiedź (kod 4)" << 3;
+    QTest::newRow("other address") << false << int(sim::FaultKind::OtherAddress) << "ERR"
+                                   << "błędna odpowiedź (kod 10)" << 3;
+}
+
+void TestSetupControllerLink::connectionTestKeepsTheWindowLive()
+{
+    QFETCH(bool, portMissing);
+    QFETCH(int, fault);
+    QFETCH(QString, cause);
+    QFETCH(int, requests);
+    QTemporaryDir dir;
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=50\r\n"));
+    sim::SimBus bus;
+    auto personality = std::make_unique<sim::HlsPersonality>();
+    personality->setModuleMode(false);
+    bus.addDevice(1, std::move(personality));
+    if (fault != int(sim::FaultKind::None)) {
+        sim::FaultRule rule;
+        rule.kind = sim::FaultKind(fault);
+        bus.addFault(1, rule);
+    }
+    sim::MemoryPort memory{bus};
+    if (portMissing)
+        memory.setMissingNames({"COM1"});
+    GatedPort port(memory);
+    platform::ManualTiming timing;
+    ui::ScriptedPrompt prompt;
+    SetupControllerLink link(BuildProfile::setupHls(), port, prompt, dir.path(), timing);
+    SetupMainWindow w(BuildProfile::setupHls(), dir.path(), StartupOptions{}, prompt, link);
+    w.show();
+    auto* test = w.findChild<QPushButton*>("AOLButton2");
+
+    // While the command waits at the line, a timer of the window thread fires: a second
+    // test is refused, then the line is let go.
+    bool refusedWhileBusy = false;
+    QTimer tick;
+    tick.setInterval(1);
+    connect(&tick, &QTimer::timeout, &w, [&] {
+        if (!port.held)
+            return;
+        tick.stop();
+        test->click();
+        refusedWhileBusy = w.linkBusy() && !test->isEnabled();
+        port.released = true;
+    });
+    tick.start();
+    test->click();
+    QVERIFY(port.openedOffGuiThread);
+    QVERIFY(refusedWhileBusy);
+    QTEST(w.testResultLabel()->text(), "result");
+    QCOMPARE(w.testCauseLabel()->text(), cause);
+    QCOMPARE(w.testCauseLabel()->isVisible(), !cause.isEmpty());
+    QCOMPARE(bus.journal().count(), requests);
+    QVERIFY(test->isEnabled());
+    w.close();
 }
 
 QTEST_MAIN(TestSetupControllerLink)

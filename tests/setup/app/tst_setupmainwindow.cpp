@@ -464,9 +464,9 @@ void TestSetupMainWindow::dataFlashDump_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("first build, all pages") << "SetupQvex500" << 0 << "Odczyt data flash  4096/4096" << QString();
     QTest::newRow("first build, page 3 fails") << "SetupQvex500" << 3 << "Odczyt data flash  2/4096"
-                                               << "Brak komunikacji";
+                                               << "Brak komunikacji: brak odpowiedzi (kod 8)";
     QTest::newRow("third build, page 2 fails") << "SetupHLS" << 2 << "Data flash readout  1/4096"
-                                               << "No communication";
+                                               << "No communication: no answer (code 8)";
 }
 
 void TestSetupMainWindow::dataFlashDump()
