@@ -26,8 +26,8 @@ public:
     // The newest stored process of the controller, program and controller process
     // number that started less than 30 days before `czasStartu`: kontynuacja := 1 and
     // czasStartu, idProcesu, cykl, faza, the set values and minutaCyklu from it and its
-    // last sample. Otherwise inserts a header and sets idProcesu. False when nothing
-    // was found and the insert gave no key.
+    // latest sample before `czasBiezacy` (the start record's time). Otherwise inserts a
+    // header and sets idProcesu. False when nothing was found and the insert gave no key.
     virtual bool znajdzLubDodajNaglowek(TwartZadaneHls& e) = 0;
     // The key of the controller's process that started exactly at `start`; 0 when none.
     virtual int procesPoStarcie(int idSterownika, const QDateTime& start) = 0;

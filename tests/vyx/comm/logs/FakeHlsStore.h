@@ -88,7 +88,7 @@ public:
             e.kontynuacja = 1;
             e.czasStartu = newest->start;
             e.idProcesu = newest->id;
-            if (const Sample* last = lastSample(newest->id)) {
+            if (const Sample* last = lastSampleBefore(newest->id, e.czasBiezacy)) {
                 e.cykl = last->cycle;
                 e.minutaCyklu = last->cycleMinute + e.interwal;
                 e.faza = last->phase;
@@ -201,11 +201,12 @@ public:
     }
 
 private:
-    const Sample* lastSample(int process) const
+    // The latest sample before `before` (any time when that is invalid).
+    const Sample* lastSampleBefore(int process, const QDateTime& before) const
     {
         const Sample* last = nullptr;
         for (const Sample& s : data.samples)
-            if (s.process == process && (!last || s.time >= last->time))
+            if (s.process == process && (!before.isValid() || s.time < before) && (!last || s.time >= last->time))
                 last = &s;
         return last;
     }
