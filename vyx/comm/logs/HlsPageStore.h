@@ -41,6 +41,8 @@ public:
     // ID_DATA of the process's latest sample strictly before `czas` that has a cycle
     // minute; 0 when none.
     virtual qint64 ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas) = 0;
+    // Whether the process has a sample at `czas`, whatever its alarm.
+    virtual bool jestProbkaWCzasie(int idProcesu, const QDateTime& czas) = 0;
     virtual void ustawCzasProbki(qint64 idData, const QDateTime& czas) = 0;
     // END_DT := e.czasBiezacy; the last sample gets alarm 7.
     virtual void zamknijProces(const TwartZadaneHls& e) = 0;

@@ -309,6 +309,18 @@ bool ProcessStore::UstawCzasProbki(qint64 idData, double time)
                   {timestampValue(time), idData});
 }
 
+bool ProcessStore::JestProbkaWCzasie(int idProces, double time)
+{
+    const QString sql
+        = QStringLiteral("select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ?");
+    try {
+        return selectFirst(sql, {idProces, timestampValue(time)}).has_value();
+    } catch (const db::Error& e) {
+        statementFailed(sql, e.message());
+        return false;
+    }
+}
+
 bool ProcessStore::JestProbkaSterownika(int alarm, int idLogger, double time, int alarmNumber)
 {
     const QString sql = QStringLiteral(

@@ -137,6 +137,9 @@ public:
     bool JestProbkaOAlarmie(int idProces, int alarm, double time);
     // SAMPLE_DT of one sample; false when it could not be stored.
     bool UstawCzasProbki(qint64 idData, double time);
+    // Whether the process has a sample at the time, whatever its alarm (false when the
+    // look-up fails).
+    bool JestProbkaWCzasie(int idProces, double time);
     // A sample of the controller at the time with the alarm as the plain writers store it
     // (code 13 with its alarm number: 13 x 256 + number).
     bool JestProbkaSterownika(int alarm, int idLogger, double time, int alarmNumber = 0);

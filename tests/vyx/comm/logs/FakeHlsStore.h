@@ -145,6 +145,13 @@ public:
                 best = &s;
         return best ? best->id : 0;
     }
+    bool jestProbkaWCzasie(int idProcesu, const QDateTime& czas) override
+    {
+        for (const Sample& s : data.samples)
+            if (s.process == idProcesu && s.time == czas)
+                return true;
+        return false;
+    }
     void ustawCzasProbki(qint64 idData, const QDateTime& czas) override
     {
         write();
