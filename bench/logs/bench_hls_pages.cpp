@@ -97,6 +97,10 @@ public:
     {
         return inner_.ostatniaProbkaPrzed(idProcesu, czas);
     }
+    bool jestProbkaWCzasie(int idProcesu, const QDateTime& czas) override
+    {
+        return inner_.jestProbkaWCzasie(idProcesu, czas);
+    }
     void ustawCzasProbki(qint64 idData, const QDateTime& czas) override { inner_.ustawCzasProbki(idData, czas); }
     void zamknijProces(const TwartZadaneHls& e) override { inner_.zamknijProces(e); }
     void zapiszIdentyfikatory(const TwartZadaneHls& e) override { inner_.zapiszIdentyfikatory(e); }

@@ -8,13 +8,40 @@ namespace vyx::hlslog {
 
 namespace {
 
+// Where a status record that changes the cycle puts the sample logged before it: one second
+// before the change, when the change lies more than one and less than two minutes before
+// the time the next sample is due; the sample then belongs to the cycle that ended.
+std::optional<QDateTime> movedBeforeCycleChange(const HlsStatus& s, int cycle, const QDateTime& due)
+{
+    if (s.cycle == cycle || !s.time.isValid() || !due.isValid())
+        return std::nullopt;
+    const qint64 before = s.time.secsTo(due);
+    if (before > 60 && before < 120)
+        return s.time.addSecs(-1);
+    return std::nullopt;
+}
+
 class PageRun {
 public:
-    PageRun(HlsPageStore& store, int idSterownika) : store_(store)
+    PageRun(HlsPageStore& store, int idSterownika, const std::vector<HlsRecord>& records)
+        : store_(store)
+        , records_(records)
     {
         e_.idSterownika = idSterownika;
     }
 
+    void run()
+    {
+        for (next_ = 0; next_ < records_.size();)
+            if (!apply(records_[next_++]))
+                break;
+        if (!summary.readBefore)
+            writePendingIdentifiers();
+    }
+
+    HlsPageSummary summary;
+
+private:
     // False: the page ends here.
     bool apply(const HlsRecord& r)
     {
@@ -31,16 +58,6 @@ public:
         return true;
     }
 
-    // The end of the page's records.
-    void finish()
-    {
-        if (!summary.readBefore)
-            writePendingIdentifiers();
-    }
-
-    HlsPageSummary summary;
-
-private:
     // The values a process continued from the store brings with it.
     struct CarriedValues {
         int minutaCyklu, zadaneGodziny, zadaneMinuty, cykl, faza, zadanaWilgotnosc;
@@ -102,17 +119,44 @@ private:
         e_.flagi = 0;
     }
 
+    // The status record of this page that will move the sample being logged (the next one
+    // due at `due`), following the records up to the next measurement or start as status()
+    // will; null when none will.
+    const HlsStatus* statusMovingSample(QDateTime due, QDateTime& movedTo) const
+    {
+        int cycle = e_.cykl;
+        for (size_t i = next_; i < records_.size(); ++i) {
+            const auto& r = records_[i].data;
+            if (std::holds_alternative<HlsMeasurement>(r) || std::holds_alternative<HlsStart>(r))
+                return nullptr;
+            const auto* s = std::get_if<HlsStatus>(&r);
+            if (!s)
+                continue;
+            if (const auto to = movedBeforeCycleChange(*s, cycle, due)) {
+                movedTo = *to;
+                return s;
+            }
+            if (s->repeatLastSample)
+                return nullptr;  // the repeated sample would be the latest one
+            if (s->time.isValid())
+                due = s->time;
+            cycle = s->cycle;
+        }
+        return nullptr;
+    }
+
     void status(const HlsStatus& s)
     {
         if (s.cycle != e_.cykl) {
             e_.minutaCyklu = 0;
-            if (s.time.isValid() && e_.czasBiezacy.isValid() && haveProcess()) {
-                const qint64 before = s.time.secsTo(e_.czasBiezacy);
-                if (before > 60 && before < 120) {
-                    const qint64 id = store_.ostatniaProbkaPrzed(e_.idProcesu, e_.czasBiezacy);
-                    if (id > 0)
-                        store_.ustawCzasProbki(id, s.time.addSecs(-1));
-                }
+            // The sample this page logged last went to the store at its moved time already.
+            // Any other is looked up and moved, unless a sample sits at the moved time: the
+            // page was then read before and made this move (or two samples would share it).
+            const auto movedTo = movedBeforeCycleChange(s, e_.cykl, e_.czasBiezacy);
+            if (movedTo && haveProcess() && &s != movedBy_ && !store_.jestProbkaWCzasie(e_.idProcesu, *movedTo)) {
+                const qint64 id = store_.ostatniaProbkaPrzed(e_.idProcesu, e_.czasBiezacy);
+                if (id > 0)
+                    store_.ustawCzasProbki(id, *movedTo);
             }
         }
         if (s.time.isValid())
@@ -186,41 +230,43 @@ private:
         writePendingIdentifiers();
         sampleSinceStart_ = true;
         const QDateTime czas = e_.czasBiezacy;
+        const QDateTime due = czas.addSecs(e_.wSekundach ? qint64(e_.interwal) : qint64(e_.interwal) * 60);
+        // A cycle change later on the page moves this sample: it is stored at its moved time
+        // at once, so that the page read again finds it there.
+        QDateTime storedAt = czas;
+        movedBy_ = haveProcess() ? statusMovingSample(due, storedAt) : nullptr;
         if (haveProcess()) {
-            store_.dodajProbke(e_, czas, m);
+            store_.dodajProbke(e_, storedAt, m);
             ++summary.samples;
         }
         lastSample_ = m;
         lastSampleTime_ = czas;
         e_.flagi = 0;
-        if (e_.wSekundach) {
-            e_.czasBiezacy = e_.czasBiezacy.addSecs(e_.interwal);
-        } else {
-            e_.czasBiezacy = e_.czasBiezacy.addSecs(qint64(e_.interwal) * 60);
+        e_.czasBiezacy = due;
+        if (!e_.wSekundach)
             e_.minutaCyklu += e_.interwal;
-        }
         return true;
     }
 
     HlsPageStore& store_;
+    const std::vector<HlsRecord>& records_;
+    size_t next_ = 0;   // the record after the one applied
     TwartZadaneHls e_;  // the process state, as the store takes it
     QDateTime recordStart_;
     CarriedValues beforeLookup_{};
     bool sampleSinceStart_ = false;
     bool identifiersPending_ = false;
     std::optional<HlsMeasurement> lastSample_;
-    QDateTime lastSampleTime_;
+    QDateTime lastSampleTime_;            // as logged
+    const HlsStatus* movedBy_ = nullptr;  // the status record that moves it (stored moved)
 };
 
 }  // namespace
 
 HlsPageSummary przetworzRekordyHLS(const HlsPage& page, HlsPageStore& store, int idSterownika)
 {
-    PageRun run(store, idSterownika);
-    for (const HlsRecord& r : page.records)
-        if (!run.apply(r))
-            break;
-    run.finish();
+    PageRun run(store, idSterownika, page.records);
+    run.run();
     return run.summary;
 }
 

@@ -26,8 +26,8 @@ public:
     // The newest stored process of the controller, program and controller process
     // number that started less than 30 days before `czasStartu`: kontynuacja := 1 and
     // czasStartu, idProcesu, cykl, faza, the set values and minutaCyklu from it and its
-    // last sample. Otherwise inserts a header and sets idProcesu. False when nothing
-    // was found and the insert gave no key.
+    // latest sample before `czasBiezacy` (the start record's time). Otherwise inserts a
+    // header and sets idProcesu. False when nothing was found and the insert gave no key.
     virtual bool znajdzLubDodajNaglowek(TwartZadaneHls& e) = 0;
     // The key of the controller's process that started exactly at `start`; 0 when none.
     virtual int procesPoStarcie(int idSterownika, const QDateTime& start) = 0;
@@ -41,6 +41,8 @@ public:
     // ID_DATA of the process's latest sample strictly before `czas` that has a cycle
     // minute; 0 when none.
     virtual qint64 ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas) = 0;
+    // Whether the process has a sample at `czas`, whatever its alarm.
+    virtual bool jestProbkaWCzasie(int idProcesu, const QDateTime& czas) = 0;
     virtual void ustawCzasProbki(qint64 idData, const QDateTime& czas) = 0;
     // END_DT := e.czasBiezacy; the last sample gets alarm 7.
     virtual void zamknijProces(const TwartZadaneHls& e) = 0;

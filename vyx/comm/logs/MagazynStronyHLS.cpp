@@ -94,6 +94,11 @@ qint64 MagazynStronyHLS::ostatniaProbkaPrzed(int idProcesu, const QDateTime& cza
     return store_.OstatniaProbkaPrzed(idProcesu, false, serialOf(czas));
 }
 
+bool MagazynStronyHLS::jestProbkaWCzasie(int idProcesu, const QDateTime& czas)
+{
+    return store_.JestProbkaWCzasie(idProcesu, serialOf(czas));
+}
+
 void MagazynStronyHLS::ustawCzasProbki(qint64 idData, const QDateTime& czas)
 {
     store_.UstawCzasProbki(idData, serialOf(czas));

@@ -36,6 +36,7 @@ public:
     bool dodajNaglowek(TwartZadaneHls& e) override;
     void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const vyx::hlslog::HlsMeasurement& m) override;
     qint64 ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas) override;
+    bool jestProbkaWCzasie(int idProcesu, const QDateTime& czas) override;
     void ustawCzasProbki(qint64 idData, const QDateTime& czas) override;
     void zamknijProces(const TwartZadaneHls& e) override;
     void zapiszIdentyfikatory(const TwartZadaneHls& e) override;

@@ -10,10 +10,13 @@ using namespace store;
 
 namespace {
 
-// The latest sample with a cycle minute: its key first (a sort of the process's keys
-// only), then its row.
+// The latest sample with a cycle minute (before a time): its key first (a sort of the
+// process's keys only), then its row.
 const QString kLastSampleKey = QStringLiteral(
     "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
+    "order by SAMPLE_DT desc, ID_DATA desc");
+const QString kLastSampleKeyBefore = QStringLiteral(
+    "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null and SAMPLE_DT < ? "
     "order by SAMPLE_DT desc, ID_DATA desc");
 const QString kSampleByKey = QStringLiteral(
     "select ID_DATA, SAMPLE_DT, ALARM_HLS, CYCL_MIN, CYCLE, PHASE, SET_CYCL_MIN, SET_TEMPERATURE, SET_HUMIDITY, "
@@ -48,13 +51,14 @@ int ProcessStore::insertHeader(const QVariantMap& columns)
     return row.value(QStringLiteral("ID_PROCES")).toInt();
 }
 
-std::optional<QVariantMap> ProcessStore::lastSample(int idProces)
+std::optional<QVariantMap> ProcessStore::lastSample(int idProces, const QDateTime& before)
 {
     QVariant key;
     if (m_page && m_pageSamples.find(idProces) == m_pageSamples.end()) {
-        key = lastSampleKeyKeepingKeys(idProces);
+        key = lastSampleKeyKeepingKeys(idProces, before);
     } else {
-        const auto row = selectFirst(kLastSampleKey, {idProces});
+        const auto row = before.isValid() ? selectFirst(kLastSampleKeyBefore, {idProces, timestampValue(before)})
+                                          : selectFirst(kLastSampleKey, {idProces});
         if (row)
             key = row->value(QStringLiteral("ID_DATA"));
     }
@@ -188,8 +192,11 @@ bool ProcessStore::continueOrAddHeader(TwartZadaneHls& r, bool (*continues)(doub
 
 bool ProcessStore::ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& r)
 {
+    // A page continues its process from the state the stored samples had when the page
+    // began: read again, it meets its own status records as it met them the first time,
+    // cycle changes included, and gives its samples the same times.
     return continueOrAddHeader(r, hlsStartContinues, [&](const QVariantMap&) {
-        if (const auto s = lastSample(r.idProcesu)) {
+        if (const auto s = lastSample(r.idProcesu, r.czasBiezacy)) {
             const int setCycle = s->value(QStringLiteral("SET_CYCL_MIN")).toInt();
             r.cykl = s->value(QStringLiteral("CYCLE")).toInt();
             r.minutaCyklu = s->value(QStringLiteral("CYCL_MIN")).toInt() + r.interwal;

@@ -65,7 +65,7 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
     return true;
 }
 
-QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces)
+QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& before)
 {
     // Newest first; NULL times come last. The sample found and every sample at exactly its
     // time (to the tenth of a millisecond the column holds) or later are read: from the
@@ -75,12 +75,16 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces)
         "from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT desc, ID_DATA desc"));
     st.setInt(0, idProces);
     st.execute();
+    const bool bounded = before.isValid() && before.date().isValid();
+    const qint64 boundTenths = bounded ? sampleKeyTime(before) * 10 : 0;
     PageSamples read;
     read.from = std::numeric_limits<qint64>::min();
     QVariant found;
     qint64 foundTenths = 0;
     while (st.next()) {
         if (st.isNull(1)) {
+            if (bounded)
+                break;  // no NULL time lies before the bound
             if (found.isNull() && !st.isNull(3))
                 found = st.asInt64(0);
             if (!found.isNull())
@@ -94,7 +98,7 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces)
             break;  // the samples of the time found are all read
         if (!st.isNull(2) && tenths % 10 == 0)
             read.keys.emplace(key, st.asInt(2));
-        if (found.isNull() && !st.isNull(3)) {
+        if (found.isNull() && !st.isNull(3) && (!bounded || tenths < boundTenths)) {
             found = st.asInt64(0);
             foundTenths = tenths;
             read.from = foundTenths / 10 + (foundTenths % 10 != 0 ? 1 : 0);
@@ -303,6 +307,18 @@ bool ProcessStore::UstawCzasProbki(qint64 idData, double time)
 {
     return change(QStringLiteral("update PROCES_DATA_026 set SAMPLE_DT = ? where ID_DATA = ?"),
                   {timestampValue(time), idData});
+}
+
+bool ProcessStore::JestProbkaWCzasie(int idProces, double time)
+{
+    const QString sql
+        = QStringLiteral("select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ?");
+    try {
+        return selectFirst(sql, {idProces, timestampValue(time)}).has_value();
+    } catch (const db::Error& e) {
+        statementFailed(sql, e.message());
+        return false;
+    }
 }
 
 bool ProcessStore::JestProbkaSterownika(int alarm, int idLogger, double time, int alarmNumber)

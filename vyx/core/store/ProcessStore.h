@@ -102,6 +102,9 @@ public:
     // The key of the controller's process that started exactly at the time; idProces is left
     // unchanged when there is none.
     void ZnajdzProcesPoStarcie(int idLogger, double start, int& idProces);
+    // Continues the stored process of the record's start (its cycle, step, set values and
+    // cycle minute from its latest sample before record.czasBiezacy, or from its latest
+    // sample when that time is invalid) or stores a new header.
     bool ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& record);
     bool ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& record);
     bool ZnajdzProcesQvex700(TwartZadaneHls& record);
@@ -134,6 +137,9 @@ public:
     bool JestProbkaOAlarmie(int idProces, int alarm, double time);
     // SAMPLE_DT of one sample; false when it could not be stored.
     bool UstawCzasProbki(qint64 idData, double time);
+    // Whether the process has a sample at the time, whatever its alarm (false when the
+    // look-up fails).
+    bool JestProbkaWCzasie(int idProces, double time);
     // A sample of the controller at the time with the alarm as the plain writers store it
     // (code 13 with its alarm number: 13 x 256 + number).
     bool JestProbkaSterownika(int alarm, int idLogger, double time, int alarmNumber = 0);
@@ -157,9 +163,10 @@ private:
     void addEvent(store::EventFamily family, const TwartZadaneHls& record, const TPomiarHls& sample);
     void closeByEvent(const TwartZadaneHls& record, const TPomiarHls& sample);
     std::optional<QVariantMap> selectFirst(const QString& sql, const QVariantList& params = {});
-    // The process's latest sample with a cycle minute (by time, then key): ID_DATA,
-    // SAMPLE_DT, ALARM_HLS, CYCL_MIN, CYCLE, PHASE and the set values; throws db::Error.
-    std::optional<QVariantMap> lastSample(int idProces);
+    // The process's latest sample with a cycle minute (by time, then key), before `before`
+    // when that is valid: ID_DATA, SAMPLE_DT, ALARM_HLS, CYCL_MIN, CYCLE, PHASE and the set
+    // values; throws db::Error.
+    std::optional<QVariantMap> lastSample(int idProces, const QDateTime& before = {});
     // The newest stored start of the record's controller, program and process number when
     // the rule lets the record continue it (kontynuacja, czasStartu and idProcesu are then
     // set); throws db::Error.
@@ -177,9 +184,10 @@ private:
     // Whether the process has a sample at the time with one of the alarms; throws db::Error.
     bool sampleStored(int idProces, const QVariant& time, const std::array<int, 3>& alarms);
     // Inside a caller's transaction: ID_DATA of the process's latest sample with a cycle
-    // minute (null when none), read from the newest sample back, so that the keys of the
-    // samples read on the way serve the duplicate test; throws db::Error.
-    QVariant lastSampleKeyKeepingKeys(int idProces);
+    // minute (before `before` when that is valid; null when none), read from the newest
+    // sample back, so that the keys of the samples read on the way serve the duplicate
+    // test; throws db::Error.
+    QVariant lastSampleKeyKeepingKeys(int idProces, const QDateTime& before);
     // Runs one change; *returning gets the RETURNING row, *retryable whether it failed on a
     // conflict with another writer (a conflict is logged only with logFailure).
     bool change(const QString& sql, const QVariantList& params, QVariantMap* returning = nullptr,

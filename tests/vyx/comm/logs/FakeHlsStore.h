@@ -88,7 +88,7 @@ public:
             e.kontynuacja = 1;
             e.czasStartu = newest->start;
             e.idProcesu = newest->id;
-            if (const Sample* last = lastSample(newest->id)) {
+            if (const Sample* last = lastSampleBefore(newest->id, e.czasBiezacy)) {
                 e.cykl = last->cycle;
                 e.minutaCyklu = last->cycleMinute + e.interwal;
                 e.faza = last->phase;
@@ -144,6 +144,13 @@ public:
             if (s.process == idProcesu && s.time < czas && (!best || s.time > best->time))
                 best = &s;
         return best ? best->id : 0;
+    }
+    bool jestProbkaWCzasie(int idProcesu, const QDateTime& czas) override
+    {
+        for (const Sample& s : data.samples)
+            if (s.process == idProcesu && s.time == czas)
+                return true;
+        return false;
     }
     void ustawCzasProbki(qint64 idData, const QDateTime& czas) override
     {
@@ -201,11 +208,12 @@ public:
     }
 
 private:
-    const Sample* lastSample(int process) const
+    // The latest sample before `before` (any time when that is invalid).
+    const Sample* lastSampleBefore(int process, const QDateTime& before) const
     {
         const Sample* last = nullptr;
         for (const Sample& s : data.samples)
-            if (s.process == process && (!last || s.time >= last->time))
+            if (s.process == process && (!before.isValid() || s.time < before) && (!last || s.time >= last->time))
                 last = &s;
         return last;
     }

@@ -50,6 +50,7 @@ public:
         inner_.dodajProbke(e, t, m);
     }
     qint64 ostatniaProbkaPrzed(int id, const QDateTime& t) override { return call(), inner_.ostatniaProbkaPrzed(id, t); }
+    bool jestProbkaWCzasie(int id, const QDateTime& t) override { return call(), inner_.jestProbkaWCzasie(id, t); }
     void ustawCzasProbki(qint64 id, const QDateTime& t) override
     {
         call();
@@ -459,13 +460,74 @@ private slots:
         QCOMPARE(actions[0].value("NR_MENU").toInt(), 6);
         QCOMPARE(actions[0].value("OPERATOR").toInt(), 3);
         QCOMPARE(actions[0].value("DATA").toDateTime(), kT0.addSecs(-30));
-        // The second page read again: its samples are there, but the one moved before the
-        // cycle change is not found at its logged time (the process's stored cycle is the
-        // new one, so the change is not seen again either) and is stored once more.
+        // The second page read again meets the cycle change again and finds the moved
+        // sample at its moved time: nothing is stored twice and nothing moves.
         device().state().readPage = 1;
         QCOMPARE(read(QStringLiteral("belora")).result, 0);
-        QEXPECT_FAIL("", "a sample moved before a cycle change is stored again when its page is read again", Continue);
-        QCOMPARE(samples(h[0].value("ID_PROCES").toInt()).size(), 4);
+        const auto again = samples(h[0].value("ID_PROCES").toInt());
+        QCOMPARE(again.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(again[i].value("SAMPLE_DT"), s[i].value("SAMPLE_DT"));
+    }
+
+    // A cycle change 90 s before the next measurement moves the sample logged before it: one
+    // of the same page, or the last one of the page before when the change opens the page.
+    // Read again, the page moves nothing more and stores nothing twice.
+    void cycleChangePageReadAgain_data()
+    {
+        QTest::addColumn<int>("interval");  // seconds
+        QTest::addColumn<bool>("changeOpensPage");
+        QTest::addColumn<QDateTime>("movedTo");
+        QTest::addColumn<int>("movedSample");
+        QTest::newRow("after a sample of the page") << 60 << false << kT0.addSecs(269) << 1050;
+        // Read again, the page starts from the samples before it, the moved one no longer the
+        // latest of them: the change is met again and must not move another one.
+        QTest::newRow("opening the page, 30 s log") << 30 << true << kT0.addSecs(29) << 1030;
+    }
+    void cycleChangePageReadAgain()
+    {
+        QFETCH(int, interval);
+        QFETCH(bool, changeOpensPage);
+        QFETCH(QDateTime, movedTo);
+        QFETCH(int, movedSample);
+        auto logStart = [&](const QDateTime& t) {
+            HlsPageBuilder::Start s = start(t);
+            s.inSeconds = interval < 60;
+            s.interval = s.inSeconds ? interval : interval / 60;
+            return s;
+        };
+        HlsPageBuilder p1;
+        p1.start(logStart(kT0));
+        for (int i = 0; i < 4; ++i)
+            p1.measurement(sample(1000 + 10 * i, i == 0), 9);
+        HlsPageBuilder::Status change;
+        change.storedCycle = 1;
+        HlsPageBuilder p2;
+        p2.start(logStart(kT0.addSecs(4 * interval)));
+        if (changeOpensPage) {
+            change.time = kT0.addSecs(30);  // 90 s before the page's time
+            p2.status(change);
+        } else {
+            change.time = kT0.addSecs(270);  // 90 s before the third sample of the page
+            p2.measurement(sample(1040), 9).measurement(sample(1050), 9).status(change);
+        }
+        device().state().pages[1] = p1.page();
+        device().state().pages[2] = p2.page();
+        QCOMPARE(read().result, 0);
+        QCOMPARE(read().result, 0);
+        auto stored = [this] {
+            QStringList times;
+            for (const QVariantMap& r : samples(headers().value(0).value("ID_PROCES").toInt()))
+                times << r.value("SAMPLE_DT").toDateTime().toString(Qt::ISODate) + ' '
+                        + r.value("TEMPERATURE").toString();
+            return times;
+        };
+        const QStringList first = stored();
+        QVERIFY2(first.contains(movedTo.toString(Qt::ISODate) + ' ' + QString::number(movedSample)),
+                 qPrintable(first.join(", ")));
+        device().state().readPage = 1;
+        QCOMPARE(read().result, 0);
+        QCOMPARE(stored(), first);
     }
 
     void erasedPageStoresNothingAndIsAcknowledged()
