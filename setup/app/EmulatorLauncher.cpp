@@ -7,10 +7,10 @@
 namespace setup {
 
 EmulatorLauncher::EmulatorLauncher(const QString& programFolder, Starter starter)
-    : m_folder(programFolder), m_starter(std::move(starter))
+    : folder_(programFolder), starter_(std::move(starter))
 {
-    if (!m_starter) {
-        m_starter = [folder = m_folder](const QString& program, const QStringList& args) {
+    if (!starter_) {
+        starter_ = [folder = folder_](const QString& program, const QStringList& args) {
             return QProcess::startDetached(program, args, folder);
         };
     }
@@ -18,7 +18,7 @@ EmulatorLauncher::EmulatorLauncher(const QString& programFolder, Starter starter
 
 QString EmulatorLauncher::programPath() const
 {
-    const QDir folder(m_folder);
+    const QDir folder(folder_);
     for (const QString& name : {QString::fromLatin1(EmulatorProgramName), QString::fromLatin1(EmulatorProgramName) + QStringLiteral(".exe")}) {
         const QFileInfo info(folder.filePath(name));
         if (info.isFile() && info.isExecutable())
@@ -37,7 +37,7 @@ bool EmulatorLauncher::start(int portIndex) const
     const QString program = programPath();
     if (program.isEmpty())
         return false;
-    return m_starter(program, arguments(portIndex));
+    return starter_(program, arguments(portIndex));
 }
 
 }  // namespace setup

@@ -27,8 +27,8 @@ public:
     bool start(int portIndex) const;
 
 private:
-    QString m_folder;
-    Starter m_starter;
+    QString folder_;
+    Starter starter_;
 };
 
 }  // namespace setup

@@ -10,7 +10,7 @@
 namespace setup {
 
 ProjectShell::ProjectShell(ProjectDocument& document, ui::Prompt& prompt, const QString& programFolder)
-    : m_doc(document), m_prompt(prompt), m_programFolder(programFolder)
+    : doc_(document), prompt_(prompt), programFolder_(programFolder)
 {
 }
 
@@ -26,7 +26,7 @@ QString ProjectShell::dialogFilter(const QString& filter)
 
 void ProjectShell::offerSave()
 {
-    if (m_doc.isModified() && m_prompt.ownYesNo(m_doc.build().savePrompt) == ui::kOwnYes)
+    if (doc_.isModified() && prompt_.ownYesNo(doc_.build().savePrompt) == ui::kOwnYes)
         save(false);
 }
 
@@ -34,9 +34,9 @@ void ProjectShell::showLoaded(ProjectResult result)
 {
     if (result != ProjectResult::Ok)
         return;
-    m_nameLabel = m_doc.projectName();
-    m_editorsEnabled = true;
-    m_sendEnabled = true;
+    nameLabel_ = doc_.projectName();
+    editorsEnabled_ = true;
+    sendEnabled_ = true;
 }
 
 QString ProjectShell::failureText(const FileFailure& failure)
@@ -74,17 +74,17 @@ QString ProjectShell::failureText(const FileFailure& failure)
 
 void ProjectShell::reportFailure(const QString& what)
 {
-    QString text = what + QLatin1Char('\n') + failureText(m_doc.lastFailure());
-    if (m_doc.isLoaded())
+    QString text = what + QLatin1Char('\n') + failureText(doc_.lastFailure());
+    if (doc_.isLoaded())
         text += QLatin1Char('\n')
             + QCoreApplication::translate("setup::ProjectShell", "Otwarty projekt pozostaje bez zmian.");
-    m_prompt.ownMessage(text);
+    prompt_.ownMessage(text);
 }
 
 ProjectResult ProjectShell::newProject()
 {
     offerSave();
-    const ProjectResult result = m_doc.NowyProjekt();
+    const ProjectResult result = doc_.NowyProjekt();
     if (result == ProjectResult::Ok)
         showLoaded(result);
     else
@@ -95,10 +95,10 @@ ProjectResult ProjectShell::newProject()
 ProjectResult ProjectShell::openProject()
 {
     offerSave();
-    const QString path = m_prompt.openFileName(QString(), m_programFolder, dialogFilter(m_doc.build().openFilter));
+    const QString path = prompt_.openFileName(QString(), programFolder_, dialogFilter(doc_.build().openFilter));
     if (path.isEmpty())
         return ProjectResult::NoProject;
-    const ProjectResult result = m_doc.OtworzProjekt(path);
+    const ProjectResult result = doc_.OtworzProjekt(path);
     showLoaded(result);
     if (result != ProjectResult::Ok)
         reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));
@@ -107,7 +107,7 @@ ProjectResult ProjectShell::openProject()
 
 ProjectResult ProjectShell::openFromCommandLine(const QString& path)
 {
-    const ProjectResult result = m_doc.OtworzProjektZeSciezki(path);
+    const ProjectResult result = doc_.OtworzProjektZeSciezki(path);
     showLoaded(result);
     if (result != ProjectResult::Ok)
         reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));
@@ -116,40 +116,40 @@ ProjectResult ProjectShell::openFromCommandLine(const QString& path)
 
 ProjectResult ProjectShell::save(bool jako)
 {
-    ProjectResult result = m_doc.ZapiszProjekt(jako);
+    ProjectResult result = doc_.ZapiszProjekt(jako);
     if (result == ProjectResult::NeedsName) {
-        QString path = m_prompt.saveFileName(QString(), m_programFolder, dialogFilter(m_doc.build().saveFilter));
+        QString path = prompt_.saveFileName(QString(), programFolder_, dialogFilter(doc_.build().saveFilter));
         if (path.isEmpty())
             return ProjectResult::NeedsName;
         if (QFileInfo(path).suffix().isEmpty())
-            path += QLatin1Char('.') + m_doc.build().extension;
-        result = m_doc.ZapiszProjekt(jako, path);
+            path += QLatin1Char('.') + doc_.build().extension;
+        result = doc_.ZapiszProjekt(jako, path);
     }
     if (result == ProjectResult::Ok)
-        m_nameLabel = m_doc.projectName();
+        nameLabel_ = doc_.projectName();
     else if (result == ProjectResult::WriteError)
         // The project stays modified; the user must know it is not on disk.
-        m_prompt.ownMessage(QCoreApplication::translate("setup::ProjectShell", "Nie udało się zapisać projektu.")
-                            + QLatin1Char('\n') + m_doc.lastError());
+        prompt_.ownMessage(QCoreApplication::translate("setup::ProjectShell", "Nie udało się zapisać projektu.")
+                            + QLatin1Char('\n') + doc_.lastError());
     return result;
 }
 
 void ProjectShell::projectChanged()
 {
-    m_doc.markModified();
+    doc_.markModified();
 }
 
 void ProjectShell::projectReadFromController()
 {
-    m_editorsEnabled = true;
-    m_sendEnabled = true;
+    editorsEnabled_ = true;
+    sendEnabled_ = true;
 }
 
 bool ProjectShell::offerSaveBeforeClose()
 {
-    if (!m_doc.isModified())
+    if (!doc_.isModified())
         return true;
-    if (m_prompt.ownYesNo(m_doc.build().savePrompt) != ui::kOwnYes)
+    if (prompt_.ownYesNo(doc_.build().savePrompt) != ui::kOwnYes)
         return true;
     return save(false) == ProjectResult::Ok;
 }

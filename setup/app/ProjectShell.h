@@ -17,15 +17,15 @@ class ProjectShell {
 public:
     ProjectShell(ProjectDocument& document, ui::Prompt& prompt, const QString& programFolder);
 
-    ProjectDocument& document() { return m_doc; }
-    const ProjectDocument& document() const { return m_doc; }
+    ProjectDocument& document() { return doc_; }
+    const ProjectDocument& document() const { return doc_; }
 
     // "..." until the first project command, then the project's full path
     // (empty while none is loaded).
-    QString nameLabelText() const { return m_nameLabel; }
-    bool editorsEnabled() const { return m_editorsEnabled; }
+    QString nameLabelText() const { return nameLabel_; }
+    bool editorsEnabled() const { return editorsEnabled_; }
     // Enabled with the first loaded project and never disabled again.
-    bool sendEnabled() const { return m_sendEnabled; }
+    bool sendEnabled() const { return sendEnabled_; }
 
     // "Nowy", "Otwórz", "Zapisz", "Zapisz jako...". A New or Open that fails says
     // which file could not be read and why, and leaves the project held before as it
@@ -58,12 +58,12 @@ private:
     void showLoaded(ProjectResult result);
     void reportFailure(const QString& what);
 
-    ProjectDocument& m_doc;
-    ui::Prompt& m_prompt;
-    QString m_programFolder;
-    QString m_nameLabel = QStringLiteral("...");
-    bool m_editorsEnabled = false;
-    bool m_sendEnabled = false;
+    ProjectDocument& doc_;
+    ui::Prompt& prompt_;
+    QString programFolder_;
+    QString nameLabel_ = QStringLiteral("...");
+    bool editorsEnabled_ = false;
+    bool sendEnabled_ = false;
 };
 
 }  // namespace setup

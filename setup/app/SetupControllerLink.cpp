@@ -9,18 +9,18 @@ namespace setup {
 
 SetupControllerLink::SetupControllerLink(const BuildProfile& build, bus::Port& port, ui::Prompt& prompt,
                                          const QString& programFolder, platform::Timing& timing)
-    : m_build(build)
-    , m_prompt(prompt)
-    , m_programFolder(programFolder)
-    , m_master(port, timing)
-    , m_commands(m_master, m_settings)
+    : build_(build)
+    , prompt_(prompt)
+    , programFolder_(programFolder)
+    , master_(port, timing)
+    , commands_(master_, settings_)
 {
-    m_settings.build = build.kind;
+    settings_.build = build.kind;
 }
 
 setuplink::SetupConnection SetupControllerLink::connectionValues(const ConnectionSettings& c) const
 {
-    return setuplink::PobierzParametryPolaczenia(m_build.kind, c.portIndex, c.baudIndex, std::uint8_t(c.address));
+    return setuplink::PobierzParametryPolaczenia(build_.kind, c.portIndex, c.baudIndex, std::uint8_t(c.address));
 }
 
 int SetupControllerLink::testConnection(const ConnectionSettings& connection, bool moduleLink)
@@ -28,10 +28,10 @@ int SetupControllerLink::testConnection(const ConnectionSettings& connection, bo
     const setuplink::SetupConnection c = connectionValues(connection);
     if (moduleLink) {
         bus::TOdczyty readings;
-        return m_commands.CzytajBiezace(readings, c.adres, c.param);
+        return commands_.CzytajBiezace(readings, c.adres, c.param);
     }
     setuplink::MenuInfo info;
-    return setuplink::CzytajInfoMenu(m_commands, info, c.adres, c.param);
+    return setuplink::CzytajInfoMenu(commands_, info, c.adres, c.param);
 }
 
 int SetupControllerLink::readFlashPage(std::uint32_t address, QByteArray& page, const ConnectionSettings& connection,
@@ -39,49 +39,49 @@ int SetupControllerLink::readFlashPage(std::uint32_t address, QByteArray& page, 
 {
     const setuplink::SetupConnection c = connectionValues(connection);
     if (!moduleLink)
-        return setuplink::CzytajStroneDF(m_commands, page, address, c.adres, c.param);
-    return m_commands.moduleSequence(
-        [&] { return setuplink::ModulCzytajStroneDF(m_commands, address, c.adres, c.param); }, c.adres, c.param,
-        cancelled, [&] { return setuplink::ModulOdbierzStroneDF(m_commands, page, c.adres, c.param); });
+        return setuplink::CzytajStroneDF(commands_, page, address, c.adres, c.param);
+    return commands_.moduleSequence(
+        [&] { return setuplink::ModulCzytajStroneDF(commands_, address, c.adres, c.param); }, c.adres, c.param,
+        cancelled, [&] { return setuplink::ModulOdbierzStroneDF(commands_, page, c.adres, c.param); });
 }
 
 void SetupControllerLink::closePort()
 {
-    m_master.closePort();
+    master_.closePort();
 }
 
 void SetupControllerLink::applySettings(const ToolSettings& s)
 {
-    m_settings.JestModul = s.moduleLink;
-    m_settings.codePage = s.codePage;
-    m_settings.WaitForPanel = s.waitForPanel;
-    m_settings.timeoutStand = s.timeoutStand;
-    m_settings.PytajOReset = s.pytajOReset;
+    settings_.JestModul = s.moduleLink;
+    settings_.codePage = s.codePage;
+    settings_.WaitForPanel = s.waitForPanel;
+    settings_.timeoutStand = s.timeoutStand;
+    settings_.PytajOReset = s.pytajOReset;
     for (int com = 1; com <= int(s.ujemneOfesty.size()); ++com)
-        m_master.setUjemneOfesty(com, s.ujemneOfesty[std::size_t(com - 1)]);
-    m_master.setWholeFrame(s.transmisjaNT);
-    m_master.setIleSleep(s.ileSleep);
-    m_master.setTrace(s.frameTrace, m_programFolder);
+        master_.setUjemneOfesty(com, s.ujemneOfesty[std::size_t(com - 1)]);
+    master_.setWholeFrame(s.transmisjaNT);
+    master_.setIleSleep(s.ileSleep);
+    master_.setTrace(s.frameTrace, programFolder_);
 }
 
 bus::OpenFailure SetupControllerLink::portFailure() const
 {
-    return m_master.port().openFailure();
+    return master_.port().openFailure();
 }
 
 void SetupControllerLink::stopWork(bool on)
 {
-    m_master.setKoniecPracy(on);
+    master_.setKoniecPracy(on);
 }
 
 void SetupControllerLink::markSent()
 {
-    m_settings.WyslanoDoSterownika = true;
+    settings_.WyslanoDoSterownika = true;
 }
 
 void SetupControllerLink::askResetIfSent(const ConnectionSettings& connection)
 {
-    setuplink::PytajOResetPoWysylce(m_commands, m_settings, m_prompt,
+    setuplink::PytajOResetPoWysylce(commands_, settings_, prompt_,
                                     [this, connection] { return connectionValues(connection); });
 }
 

@@ -35,20 +35,20 @@ public:
     bus::OpenFailure portFailure() const override;
     void stopWork(bool on) override;
 
-    setuplink::SetupBusMaster& master() { return m_master; }
-    setuplink::SetupCommands& commands() { return m_commands; }
-    setuplink::SetupLinkSettings& linkSettings() { return m_settings; }
+    setuplink::SetupBusMaster& master() { return master_; }
+    setuplink::SetupCommands& commands() { return commands_; }
+    setuplink::SetupLinkSettings& linkSettings() { return settings_; }
 
 private:
     setuplink::SetupConnection connectionValues(const ConnectionSettings& connection) const;
 
-    const BuildProfile& m_build;
+    const BuildProfile& build_;
     // The reset question may run on a worker: its questions go to the window thread.
-    ui::GuiThreadPrompt m_prompt;
-    QString m_programFolder;
-    setuplink::SetupLinkSettings m_settings;
-    setuplink::SetupBusMaster m_master;
-    setuplink::SetupCommands m_commands;
+    ui::GuiThreadPrompt prompt_;
+    QString programFolder_;
+    setuplink::SetupLinkSettings settings_;
+    setuplink::SetupBusMaster master_;
+    setuplink::SetupCommands commands_;
 };
 
 }  // namespace setup

@@ -47,13 +47,13 @@ SetupMainWindow::SetupMainWindow(const BuildProfile& build, const QString& progr
                                  const StartupOptions& options, ui::Prompt& prompt, ControllerLink& link,
                                  QWidget* parent)
     : QMainWindow(parent)
-    , m_build(build)
-    , m_programFolder(programFolder)
-    , m_options(options)
-    , m_prompt(prompt)
-    , m_link(link)
-    , m_document(build, programFolder)
-    , m_shell(m_document, prompt, programFolder)
+    , build_(build)
+    , programFolder_(programFolder)
+    , options_(options)
+    , prompt_(prompt)
+    , link_(link)
+    , document_(build, programFolder)
+    , shell_(document_, prompt, programFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     buildMenus();
@@ -61,8 +61,8 @@ SetupMainWindow::SetupMainWindow(const BuildProfile& build, const QString& progr
 
     // Until the settings are read at the first show, the module box is
     // unticked: the readings button is hidden.
-    m_readouts->setVisible(false);
-    setWindowTitle(m_build.captionBase + QLatin1Char(' ') + m_build.version);
+    readouts_->setVisible(false);
+    setWindowTitle(build_.captionBase + QLatin1Char(' ') + build_.version);
     refreshProjectState();
 }
 
@@ -70,7 +70,7 @@ SetupMainWindow::~SetupMainWindow() = default;
 
 QString SetupMainWindow::iniPath(const char* fileName) const
 {
-    return QDir(m_programFolder).filePath(QString::fromLatin1(fileName));
+    return QDir(programFolder_).filePath(QString::fromLatin1(fileName));
 }
 
 void SetupMainWindow::buildMenus()
@@ -91,43 +91,43 @@ void SetupMainWindow::buildMenus()
 
     QMenu* project = menuBar()->addMenu(tr("Projekt"));
     project->setObjectName(QStringLiteral("MenuProjekt"));
-    m_read = project->addAction(tr("Odczytaj projekt ze sterownika"));
-    m_read->setObjectName(QStringLiteral("OdczytajProjekt"));
-    ui::markNotBuilt(m_read);
-    connect(m_read, &QAction::triggered, this, [this] {
-        if (m_projectReader)
-            m_projectReader();
+    read_ = project->addAction(tr("Odczytaj projekt ze sterownika"));
+    read_->setObjectName(QStringLiteral("OdczytajProjekt"));
+    ui::markNotBuilt(read_);
+    connect(read_, &QAction::triggered, this, [this] {
+        if (projectReader_)
+            projectReader_();
     });
-    m_send = project->addAction(tr("Wyślij projekt do sterownika"));
-    m_send->setObjectName(QStringLiteral("WyslijProjekt"));
-    ui::markNotBuilt(m_send);
-    connect(m_send, &QAction::triggered, this, [this] {
-        if (m_projectSender)
-            m_projectSender();
+    send_ = project->addAction(tr("Wyślij projekt do sterownika"));
+    send_->setObjectName(QStringLiteral("WyslijProjekt"));
+    ui::markNotBuilt(send_);
+    connect(send_, &QAction::triggered, this, [this] {
+        if (projectSender_)
+            projectSender_();
     });
-    m_reset = project->addAction(tr("Reset urządzenia"));
-    m_reset->setObjectName(QStringLiteral("ResetUrzadzenia"));
-    m_reset->setVisible(m_build.kind != BuildKind::SetupQvex500);
-    connect(m_reset, &QAction::triggered, this, [this] {
-        if (m_linkBusy)
+    reset_ = project->addAction(tr("Reset urządzenia"));
+    reset_->setObjectName(QStringLiteral("ResetUrzadzenia"));
+    reset_->setVisible(build_.kind != BuildKind::SetupQvex500);
+    connect(reset_, &QAction::triggered, this, [this] {
+        if (linkBusy_)
             return;
-        m_link.markSent();
+        link_.markSent();
         const ConnectionSettings c = connection();
-        runLinkWork(QString(), false, [this, c] { m_link.askResetIfSent(c); });
+        runLinkWork(QString(), false, [this, c] { link_.askResetIfSent(c); });
     });
 
-    m_languageMenu = menuBar()->addMenu(tr("Menu językowe"));
-    m_languageMenu->setObjectName(QStringLiteral("MenuJezykowe"));
-    QAction* languages = m_languageMenu->addAction(tr("Ustawienia menu językowego"));
+    languageMenu_ = menuBar()->addMenu(tr("Menu językowe"));
+    languageMenu_->setObjectName(QStringLiteral("MenuJezykowe"));
+    QAction* languages = languageMenu_->addAction(tr("Ustawienia menu językowego"));
     languages->setObjectName(QStringLiteral("UstawieniaMenuJezykowego"));
     editorControl(languages, EditorKind::DisplayMenu);
     connect(languages, &QAction::triggered, this, [this] { openEditor(EditorKind::DisplayMenu); });
-    m_languageMenu->menuAction()->setVisible(m_build.kind == BuildKind::SetupHLS);
+    languageMenu_->menuAction()->setVisible(build_.kind == BuildKind::SetupHLS);
 
-    m_emulator = menuBar()->addAction(tr("Emulator HLS"));
-    m_emulator->setObjectName(QStringLiteral("EmulatorHLS"));
-    m_emulator->setVisible(false);
-    connect(m_emulator, &QAction::triggered, this, &SetupMainWindow::startEmulator);
+    emulator_ = menuBar()->addAction(tr("Emulator HLS"));
+    emulator_->setObjectName(QStringLiteral("EmulatorHLS"));
+    emulator_->setVisible(false);
+    connect(emulator_, &QAction::triggered, this, &SetupMainWindow::startEmulator);
 }
 
 QPushButton* SetupMainWindow::editorButton(const char* name, const QString& caption, EditorKind kind)
@@ -142,49 +142,49 @@ QPushButton* SetupMainWindow::editorButton(const char* name, const QString& capt
 QObject* SetupMainWindow::editorControl(QObject* control, EditorKind kind)
 {
     ui::markNotBuilt(control);
-    m_editorControls.insert(kind, control);
+    editorControls_.insert(kind, control);
     return control;
 }
 
 void SetupMainWindow::openEditor(EditorKind kind)
 {
-    if (const auto opener = m_editorOpeners.value(kind))
+    if (const auto opener = editorOpeners_.value(kind))
         opener();
 }
 
 void SetupMainWindow::setEditorOpener(EditorKind kind, std::function<void()> opener)
 {
-    m_editorOpeners.insert(kind, opener);
-    for (QObject* control : m_editorControls.values(kind)) {
+    editorOpeners_.insert(kind, opener);
+    for (QObject* control : editorControls_.values(kind)) {
         if (opener)
             ui::markBuilt(control);
         else
             ui::markNotBuilt(control);
         // The buttons of the left column follow the project; the others are enabled.
         ui::setEnabledIfBuilt(
-            control, !m_editorButtons.contains(qobject_cast<QPushButton*>(control)) || m_shell.editorsEnabled());
+            control, !editorButtons_.contains(qobject_cast<QPushButton*>(control)) || shell_.editorsEnabled());
     }
 }
 
 void SetupMainWindow::setProjectReader(std::function<void()> reader)
 {
-    m_projectReader = std::move(reader);
-    if (m_projectReader)
-        ui::markBuilt(m_read);
-    ui::setEnabledIfBuilt(m_read, true);
+    projectReader_ = std::move(reader);
+    if (projectReader_)
+        ui::markBuilt(read_);
+    ui::setEnabledIfBuilt(read_, true);
 }
 
 void SetupMainWindow::setProjectSender(std::function<void()> sender)
 {
-    m_projectSender = std::move(sender);
-    if (m_projectSender)
-        ui::markBuilt(m_send);
+    projectSender_ = std::move(sender);
+    if (projectSender_)
+        ui::markBuilt(send_);
     refreshProjectState();
 }
 
 void SetupMainWindow::buildControls()
 {
-    const bool firstBuild = m_build.kind == BuildKind::SetupQvex500;
+    const bool firstBuild = build_.kind == BuildKind::SetupQvex500;
 
     // Left: project name and the editor buttons.
     auto* column = new QWidget;
@@ -192,15 +192,15 @@ void SetupMainWindow::buildControls()
     column->setAttribute(Qt::WA_StyledBackground, true);
     column->setStyleSheet(QString::fromLatin1(kColumnStyle));
     auto* left = new QVBoxLayout(column);
-    m_nameLabel = new QLabel;
-    m_nameLabel->setObjectName(QStringLiteral("ProjectName"));
-    m_nameLabel->setWordWrap(true);
-    m_nameLabel->setMaximumWidth(220);
-    left->addWidget(m_nameLabel);
+    nameLabel_ = new QLabel;
+    nameLabel_->setObjectName(QStringLiteral("ProjectName"));
+    nameLabel_->setWordWrap(true);
+    nameLabel_->setMaximumWidth(220);
+    left->addWidget(nameLabel_);
 
     auto add = [&](QPushButton* b) {
         left->addWidget(b);
-        m_editorButtons.append(b);
+        editorButtons_.append(b);
         return b;
     };
     add(editorButton("AOLButton5", tr("Programy"), EditorKind::Programs));
@@ -215,41 +215,41 @@ void SetupMainWindow::buildControls()
         editorControl(washing, EditorKind::WashingProgram);
         connect(washing, &QPushButton::clicked, this, [this] {
             // The washing program keeps its fixed number and name whatever a file held.
-            projectrules::imposeWashingProgramIdentity(m_document.projekt(), m_build);
+            projectrules::imposeWashingProgramIdentity(document_.projekt(), build_);
             openEditor(EditorKind::WashingProgram);
         });
     }
     add(editorButton("AOLButton7", tr("Alarmy"), EditorKind::Alarms));
     add(editorButton("AOLButton8", tr("Przekaźniki"), EditorKind::Relays));
     add(editorButton("AOLButton9", tr("Stany spec."), EditorKind::SpecialStates));
-    m_readouts = add(editorButton("AOLButton11", tr("Odczyty"), EditorKind::Readouts));
+    readouts_ = add(editorButton("AOLButton11", tr("Odczyty"), EditorKind::Readouts));
     add(editorButton("AOLButton10", tr("Setup"), EditorKind::SetupParameters));
     add(editorButton("AOLButton15", tr("Wyjścia analogowe"), EditorKind::AnalogOutputs));
     add(editorButton("AOLButton16", tr("PID"), EditorKind::Pid));
     left->addSpacing(12);
 
     auto* testRow = new QHBoxLayout;
-    m_test = new QPushButton(tr("Test połączenia"));
-    m_test->setObjectName(QStringLiteral("AOLButton2"));
-    connect(m_test, &QPushButton::clicked, this, &SetupMainWindow::connectionTest);
-    testRow->addWidget(m_test);
-    m_testResult = new QLabel;
-    m_testResult->setObjectName(QStringLiteral("TestResult"));
-    QFont big = m_testResult->font();
+    test_ = new QPushButton(tr("Test połączenia"));
+    test_->setObjectName(QStringLiteral("AOLButton2"));
+    connect(test_, &QPushButton::clicked, this, &SetupMainWindow::connectionTest);
+    testRow->addWidget(test_);
+    testResult_ = new QLabel;
+    testResult_->setObjectName(QStringLiteral("TestResult"));
+    QFont big = testResult_->font();
     big.setPointSize(20);
     big.setBold(true);
-    m_testResult->setFont(big);
-    m_testResult->setMinimumWidth(70);
-    m_testResult->setVisible(false);
-    testRow->addWidget(m_testResult);
+    testResult_->setFont(big);
+    testResult_->setMinimumWidth(70);
+    testResult_->setVisible(false);
+    testRow->addWidget(testResult_);
     left->addLayout(testRow);
-    m_testCause = new QLabel;
-    m_testCause->setObjectName(QStringLiteral("TestCause"));
-    m_testCause->setStyleSheet(QStringLiteral("color: white;"));
-    m_testCause->setWordWrap(true);
-    m_testCause->setMaximumWidth(220);
-    m_testCause->setVisible(false);
-    left->addWidget(m_testCause);
+    testCause_ = new QLabel;
+    testCause_->setObjectName(QStringLiteral("TestCause"));
+    testCause_->setStyleSheet(QStringLiteral("color: white;"));
+    testCause_->setWordWrap(true);
+    testCause_->setMaximumWidth(220);
+    testCause_->setVisible(false);
+    left->addWidget(testCause_);
     left->addStretch(1);
 
     // Middle: the big buttons, kept but hidden in every build.
@@ -268,8 +268,8 @@ void SetupMainWindow::buildControls()
         editorControl(b, kind);
         connect(b, &QPushButton::clicked, this, [this, kind = kind] { openEditor(kind); });
     }
-    m_dump = bigButton("AOLButton4", tr("Odczyt DF"));
-    connect(m_dump, &QPushButton::clicked, this, &SetupMainWindow::dumpDataFlash);
+    dump_ = bigButton("AOLButton4", tr("Odczyt DF"));
+    connect(dump_, &QPushButton::clicked, this, &SetupMainWindow::dumpDataFlash);
     middle->addStretch(1);
 
     // Right: connection settings and the tool's options.
@@ -277,47 +277,47 @@ void SetupMainWindow::buildControls()
     auto* link = new QGroupBox(tr("Połączenie"));
     link->setObjectName(QStringLiteral("GroupConnection"));
     auto* form = new QFormLayout(link);
-    m_port = new QComboBox;
-    m_port->setObjectName(QStringLiteral("ComboBoxPort"));
-    m_port->addItems(portNames());
-    m_address = new QSpinBox;
-    m_address->setObjectName(QStringLiteral("IntEditAdres"));
-    m_address->setRange(0, MaxRs485Address);
-    m_address->setValue(1);
-    m_baud = new QComboBox;
-    m_baud->setObjectName(QStringLiteral("ComboBoxPredkosc"));
-    m_baud->addItems(baudRateNames(m_build));
-    form->addRow(tr("Port:"), m_port);
-    form->addRow(tr("Adres:"), m_address);
-    form->addRow(tr("Prędkość:"), m_baud);
+    port_ = new QComboBox;
+    port_->setObjectName(QStringLiteral("ComboBoxPort"));
+    port_->addItems(portNames());
+    address_ = new QSpinBox;
+    address_->setObjectName(QStringLiteral("IntEditAdres"));
+    address_->setRange(0, MaxRs485Address);
+    address_->setValue(1);
+    baud_ = new QComboBox;
+    baud_->setObjectName(QStringLiteral("ComboBoxPredkosc"));
+    baud_->addItems(baudRateNames(build_));
+    form->addRow(tr("Port:"), port_);
+    form->addRow(tr("Adres:"), address_);
+    form->addRow(tr("Prędkość:"), baud_);
     right->addWidget(link);
 
-    m_moduleBox = new QCheckBox(tr("Moduł komunikacyjny"));
-    m_moduleBox->setObjectName(QStringLiteral("CheckBox1"));
-    m_moduleBox->setVisible(m_build.moduleLink == ModuleLinkPolicy::UserChoice);
-    connect(m_moduleBox, &QCheckBox::clicked, this, &SetupMainWindow::moduleBoxClicked);
-    right->addWidget(m_moduleBox);
+    moduleBox_ = new QCheckBox(tr("Moduł komunikacyjny"));
+    moduleBox_->setObjectName(QStringLiteral("CheckBox1"));
+    moduleBox_->setVisible(build_.moduleLink == ModuleLinkPolicy::UserChoice);
+    connect(moduleBox_, &QCheckBox::clicked, this, &SetupMainWindow::moduleBoxClicked);
+    right->addWidget(moduleBox_);
 
-    m_codePageLabel = new QLabel(tr("Strona kodowa:"));
-    m_codePageLabel->setObjectName(QStringLiteral("LabelStronaKodowa"));
-    m_codePage = new QComboBox;
-    m_codePage->setObjectName(QStringLiteral("ComboBox1"));
-    m_codePage->addItems({tr("Standard"), tr("Cyrylica"), tr("Polska"), tr("PC852 (Słowacja)")});
-    m_codePage->setCurrentIndex(0);
-    m_codePageLabel->setVisible(!firstBuild);
-    m_codePage->setVisible(!firstBuild);
-    connect(m_codePage, &QComboBox::activated, this, [this](int index) {
-        m_settings.codePageIndex = index;
-        m_settings.codePage = index;
-        m_link.applySettings(m_settings);
+    codePageLabel_ = new QLabel(tr("Strona kodowa:"));
+    codePageLabel_->setObjectName(QStringLiteral("LabelStronaKodowa"));
+    codePage_ = new QComboBox;
+    codePage_->setObjectName(QStringLiteral("ComboBox1"));
+    codePage_->addItems({tr("Standard"), tr("Cyrylica"), tr("Polska"), tr("PC852 (Słowacja)")});
+    codePage_->setCurrentIndex(0);
+    codePageLabel_->setVisible(!firstBuild);
+    codePage_->setVisible(!firstBuild);
+    connect(codePage_, &QComboBox::activated, this, [this](int index) {
+        settings_.codePageIndex = index;
+        settings_.codePage = index;
+        link_.applySettings(settings_);
     });
-    right->addWidget(m_codePageLabel);
-    right->addWidget(m_codePage);
+    right->addWidget(codePageLabel_);
+    right->addWidget(codePage_);
 
-    m_russianBox = new QCheckBox(tr("Nazwy rosyjskie"));
-    m_russianBox->setObjectName(QStringLiteral("CheckBox2"));
-    m_russianBox->setVisible(false);
-    right->addWidget(m_russianBox);
+    russianBox_ = new QCheckBox(tr("Nazwy rosyjskie"));
+    russianBox_->setObjectName(QStringLiteral("CheckBox2"));
+    russianBox_->setVisible(false);
+    right->addWidget(russianBox_);
     right->addStretch(1);
 
     auto* central = new QWidget;
@@ -331,102 +331,102 @@ void SetupMainWindow::buildControls()
 
 ConnectionSettings SetupMainWindow::connection() const
 {
-    return ConnectionSettings{m_port->currentIndex(), m_baud->currentIndex(), m_address->value()};
+    return ConnectionSettings{port_->currentIndex(), baud_->currentIndex(), address_->value()};
 }
 
 void SetupMainWindow::setEmulatorStarter(std::function<bool(const QString&, const QStringList&)> starter)
 {
-    m_emulatorStarter = std::move(starter);
+    emulatorStarter_ = std::move(starter);
 }
 
 void SetupMainWindow::setVisible(bool visible)
 {
     // The first show loads the settings and opens the command line's project
     // before anything of the window appears.
-    if (visible && !m_firstShowDone)
+    if (visible && !firstShowDone_)
         firstShow();
     QMainWindow::setVisible(visible);
 }
 
 void SetupMainWindow::firstShow()
 {
-    m_firstShowDone = true;
+    firstShowDone_ = true;
 
     const ini::IniFile toolFile(iniPath(ToolSettingsFileName));
-    m_settings = readToolSettings(toolFile, m_build, m_programFolder);
-    m_settings.frameTrace = m_options.frameTrace;
-    m_document.projekt().washingProgram.number = BuildProfile::WashingProgramNumber;
-    m_moduleBox->setChecked(m_settings.moduleBox);
-    m_codePage->setCurrentIndex(m_settings.codePageIndex);
-    m_russianBox->setChecked(m_settings.russianNames);
+    settings_ = readToolSettings(toolFile, build_, programFolder_);
+    settings_.frameTrace = options_.frameTrace;
+    document_.projekt().washingProgram.number = BuildProfile::WashingProgramNumber;
+    moduleBox_->setChecked(settings_.moduleBox);
+    codePage_->setCurrentIndex(settings_.codePageIndex);
+    russianBox_->setChecked(settings_.russianNames);
     moduleBoxClicked();
 
     const ini::IniFile connectionFile(iniPath(ConnectionFileName));
-    const ConnectionSettings c = readConnectionSettings(connectionFile, m_build);
-    m_port->setCurrentIndex(c.portIndex);
-    m_baud->setCurrentIndex(c.baudIndex);
-    m_address->setValue(c.address);
+    const ConnectionSettings c = readConnectionSettings(connectionFile, build_);
+    port_->setCurrentIndex(c.portIndex);
+    baud_->setCurrentIndex(c.baudIndex);
+    address_->setValue(c.address);
 
-    if (!m_options.projectPath.isEmpty()) {
-        m_shell.openFromCommandLine(m_options.projectPath);
+    if (!options_.projectPath.isEmpty()) {
+        shell_.openFromCommandLine(options_.projectPath);
         refreshProjectState();
     }
 }
 
 void SetupMainWindow::moduleBoxClicked()
 {
-    m_settings.moduleBox = m_moduleBox->isChecked();
-    m_settings.moduleLink = moduleLinkFor(m_build, m_settings.moduleBox);
-    m_emulator->setVisible(emulatorOffered(m_build, m_settings.moduleLink));
+    settings_.moduleBox = moduleBox_->isChecked();
+    settings_.moduleLink = moduleLinkFor(build_, settings_.moduleBox);
+    emulator_->setVisible(emulatorOffered(build_, settings_.moduleLink));
     refreshEmulatorState();
-    m_readouts->setVisible(readoutsButtonShown(m_build, m_settings.moduleLink));
-    m_link.applySettings(m_settings);
+    readouts_->setVisible(readoutsButtonShown(build_, settings_.moduleLink));
+    link_.applySettings(settings_);
 }
 
 void SetupMainWindow::refreshProjectState()
 {
-    m_nameLabel->setText(m_shell.nameLabelText());
-    for (QPushButton* b : std::as_const(m_editorButtons))
-        ui::setEnabledIfBuilt(b, m_shell.editorsEnabled());
-    ui::setEnabledIfBuilt(m_send, m_shell.sendEnabled());
+    nameLabel_->setText(shell_.nameLabelText());
+    for (QPushButton* b : std::as_const(editorButtons_))
+        ui::setEnabledIfBuilt(b, shell_.editorsEnabled());
+    ui::setEnabledIfBuilt(send_, shell_.sendEnabled());
 }
 
 void SetupMainWindow::refreshEmulatorState()
 {
     // The emulator is a program of its own: without it in the program folder the item is off.
-    m_emulator->setEnabled(!EmulatorLauncher(m_programFolder).programPath().isEmpty());
+    emulator_->setEnabled(!EmulatorLauncher(programFolder_).programPath().isEmpty());
 }
 
 void SetupMainWindow::newProject()
 {
-    m_shell.newProject();
+    shell_.newProject();
     refreshProjectState();
 }
 
 void SetupMainWindow::openProject()
 {
-    m_shell.openProject();
+    shell_.openProject();
     refreshProjectState();
 }
 
 void SetupMainWindow::saveProject()
 {
-    m_shell.save(false);
+    shell_.save(false);
     refreshProjectState();
 }
 
 void SetupMainWindow::saveProjectAs()
 {
-    m_shell.save(true);
+    shell_.save(true);
     refreshProjectState();
 }
 
 bool SetupMainWindow::runLinkWork(const QString& progressText, bool cancellable, const std::function<void()>& work)
 {
-    if (m_linkBusy)
+    if (linkBusy_)
         return false;
-    m_linkBusy = true;
-    m_linkCancellable = cancellable;
+    linkBusy_ = true;
+    linkCancellable_ = cancellable;
     setLinkControlsEnabled(false);
     ui::TpasekPostepu& progress = ui::pasekPostepu();
     QMetaObject::Connection cancel;
@@ -434,7 +434,7 @@ bool SetupMainWindow::runLinkWork(const QString& progressText, bool cancellable,
         progress.wyczyscPrzerwanie();
         progress.cancelButton()->setVisible(cancellable);
         if (cancellable)
-            cancel = connect(&progress, &ui::TpasekPostepu::cancelRequested, this, [this] { m_link.stopWork(true); });
+            cancel = connect(&progress, &ui::TpasekPostepu::cancelRequested, this, [this] { link_.stopWork(true); });
         progress.pokaz(0, 0, progressText, false);
     }
     platform::runOnWorker(work);
@@ -443,69 +443,69 @@ bool SetupMainWindow::runLinkWork(const QString& progressText, bool cancellable,
         progress.hide();
         progress.cancelButton()->setVisible(true);
     }
-    m_link.stopWork(false);
-    m_linkBusy = false;
+    link_.stopWork(false);
+    linkBusy_ = false;
     setLinkControlsEnabled(true);
-    if (m_closeAfterWork)
+    if (closeAfterWork_)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return true;
 }
 
 void SetupMainWindow::setLinkControlsEnabled(bool on)
 {
-    for (QWidget* control : {static_cast<QWidget*>(m_test), static_cast<QWidget*>(m_dump),
-                             static_cast<QWidget*>(m_port), static_cast<QWidget*>(m_address),
-                             static_cast<QWidget*>(m_baud), static_cast<QWidget*>(m_moduleBox),
-                             static_cast<QWidget*>(m_codePage)})
+    for (QWidget* control : {static_cast<QWidget*>(test_), static_cast<QWidget*>(dump_),
+                             static_cast<QWidget*>(port_), static_cast<QWidget*>(address_),
+                             static_cast<QWidget*>(baud_), static_cast<QWidget*>(moduleBox_),
+                             static_cast<QWidget*>(codePage_)})
         control->setEnabled(on);
-    m_reset->setEnabled(on);
-    ui::setEnabledIfBuilt(m_read, on);
+    reset_->setEnabled(on);
+    ui::setEnabledIfBuilt(read_, on);
     if (on) {
         refreshEmulatorState();
         refreshProjectState();
     } else {
         // The emulator takes the port away; the send is a command on the line.
-        m_emulator->setEnabled(false);
-        ui::setEnabledIfBuilt(m_send, false);
+        emulator_->setEnabled(false);
+        ui::setEnabledIfBuilt(send_, false);
     }
 }
 
 void SetupMainWindow::connectionTest()
 {
-    if (m_linkBusy)
+    if (linkBusy_)
         return;
-    m_testResult->setVisible(false);
-    m_testCause->setVisible(false);
+    testResult_->setVisible(false);
+    testCause_->setVisible(false);
     const ConnectionSettings c = connection();
-    const bool moduleLink = m_settings.moduleLink;
+    const bool moduleLink = settings_.moduleLink;
     int result = 0;
-    runLinkWork(tr("Test połączenia"), false, [&] { result = m_link.testConnection(c, moduleLink); });
-    m_testCause->setText(linkFailureCause(result, m_link.portFailure()));
-    m_testCause->setVisible(result != 0);
+    runLinkWork(tr("Test połączenia"), false, [&] { result = link_.testConnection(c, moduleLink); });
+    testCause_->setText(linkFailureCause(result, link_.portFailure()));
+    testCause_->setVisible(result != 0);
     if (result == 0) {
-        m_testResult->setText(tr("OK"));
-        m_testResult->setStyleSheet(QStringLiteral("color: #00ff00;"));
+        testResult_->setText(tr("OK"));
+        testResult_->setStyleSheet(QStringLiteral("color: #00ff00;"));
     } else {
-        m_testResult->setText(tr("ERR"));
-        m_testResult->setStyleSheet(QStringLiteral("color: #ff0000;"));
+        testResult_->setText(tr("ERR"));
+        testResult_->setStyleSheet(QStringLiteral("color: #ff0000;"));
     }
-    m_testResult->setVisible(true);
+    testResult_->setVisible(true);
 }
 
 void SetupMainWindow::startEmulator()
 {
-    if (!emulatorOffered(m_build, m_settings.moduleLink))
+    if (!emulatorOffered(build_, settings_.moduleLink))
         return;
-    const int portIndex = m_port->currentIndex();
-    m_link.closePort();
-    EmulatorLauncher(m_programFolder, m_emulatorStarter).start(portIndex);
+    const int portIndex = port_->currentIndex();
+    link_.closePort();
+    EmulatorLauncher(programFolder_, emulatorStarter_).start(portIndex);
 }
 
 void SetupMainWindow::dumpDataFlash()
 {
-    if (m_linkBusy)
+    if (linkBusy_)
         return;
-    const QString path = m_prompt.saveFileName(QString(), m_programFolder, QString());
+    const QString path = prompt_.saveFileName(QString(), programFolder_, QString());
     if (path.isEmpty())
         return;
     ui::TpasekPostepu& progress = ui::pasekPostepu();
@@ -534,35 +534,35 @@ void SetupMainWindow::dumpDataFlash()
     };
     observer.cancelled = [&progress] { return progress.przerwano(); };
     const ConnectionSettings c = connection();
-    const bool moduleLink = m_settings.moduleLink;
+    const bool moduleLink = settings_.moduleLink;
     DumpResult result = DumpResult::Complete;
     int failureCode = 0;
-    runLinkWork(text, true, [&] { result = setup::dumpDataFlash(m_link, path, c, moduleLink, observer, &failureCode); });
+    runLinkWork(text, true, [&] { result = setup::dumpDataFlash(link_, path, c, moduleLink, observer, &failureCode); });
     reached->over.store(true);
     progress.wyczyscPrzerwanie();
     if (result == DumpResult::CommunicationLost)
-        m_prompt.ownMessage(tr("Brak komunikacji") + QStringLiteral(": ")
-                            + linkFailureCause(failureCode, m_link.portFailure()));
+        prompt_.ownMessage(tr("Brak komunikacji") + QStringLiteral(": ")
+                            + linkFailureCause(failureCode, link_.portFailure()));
 }
 
 void SetupMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_linkBusy) {
+    if (linkBusy_) {
         // The command on the line ends first (a cancellable one at once); then the window closes.
-        m_closeAfterWork = true;
-        if (m_linkCancellable)
-            m_link.stopWork(true);
+        closeAfterWork_ = true;
+        if (linkCancellable_)
+            link_.stopWork(true);
         event->ignore();
         return;
     }
-    if (!m_closing) {
-        m_closing = true;
+    if (!closing_) {
+        closing_ = true;
         const ConnectionSettings c = connection();
-        runLinkWork(QString(), false, [this, c] { m_link.askResetIfSent(c); });
+        runLinkWork(QString(), false, [this, c] { link_.askResetIfSent(c); });
         ini::IniFile toolFile(iniPath(ToolSettingsFileName));
-        writeToolSettingsOnClose(toolFile, m_codePage->currentIndex(), m_russianBox->isChecked(),
-                                 m_moduleBox->isChecked());
-        m_shell.offerSaveBeforeClose();
+        writeToolSettingsOnClose(toolFile, codePage_->currentIndex(), russianBox_->isChecked(),
+                                 moduleBox_->isChecked());
+        shell_.offerSaveBeforeClose();
         ini::IniFile connectionFile(iniPath(ConnectionFileName));
         writeConnectionSettings(connectionFile, connection());
     }

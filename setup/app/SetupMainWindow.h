@@ -55,26 +55,26 @@ public:
                     ui::Prompt& prompt, ControllerLink& link, QWidget* parent = nullptr);
     ~SetupMainWindow() override;
 
-    const BuildProfile& build() const { return m_build; }
-    ProjectShell& shell() { return m_shell; }
-    ProjectDocument& document() { return m_document; }
-    const ToolSettings& settings() const { return m_settings; }
-    ToolSettings& settings() { return m_settings; }
-    bool firstShowDone() const { return m_firstShowDone; }
-    bool moduleLinkOn() const { return m_settings.moduleLink; }
+    const BuildProfile& build() const { return build_; }
+    ProjectShell& shell() { return shell_; }
+    ProjectDocument& document() { return document_; }
+    const ToolSettings& settings() const { return settings_; }
+    ToolSettings& settings() { return settings_; }
+    bool firstShowDone() const { return firstShowDone_; }
+    bool moduleLinkOn() const { return settings_.moduleLink; }
     // The connection values as the window shows them.
     ConnectionSettings connection() const;
 
-    QAction* emulatorAction() const { return m_emulator; }
-    QAction* sendAction() const { return m_send; }
-    QAction* resetAction() const { return m_reset; }
-    QMenu* languageMenu() const { return m_languageMenu; }
-    QLabel* testResultLabel() const { return m_testResult; }
+    QAction* emulatorAction() const { return emulator_; }
+    QAction* sendAction() const { return send_; }
+    QAction* resetAction() const { return reset_; }
+    QMenu* languageMenu() const { return languageMenu_; }
+    QLabel* testResultLabel() const { return testResult_; }
     // The cause of a failed connection test, beside the result.
-    QLabel* testCauseLabel() const { return m_testCause; }
+    QLabel* testCauseLabel() const { return testCause_; }
     // True while a command on the line runs (on a worker; the window stays live).
-    bool linkBusy() const { return m_linkBusy; }
-    QLabel* projectNameLabel() const { return m_nameLabel; }
+    bool linkBusy() const { return linkBusy_; }
+    QLabel* projectNameLabel() const { return nameLabel_; }
 
     // Replaces the emulator starter (tests).
     void setEmulatorStarter(std::function<bool(const QString&, const QStringList&)> starter);
@@ -117,44 +117,44 @@ private:
     bool runLinkWork(const QString& progressText, bool cancellable, const std::function<void()>& work);
     void setLinkControlsEnabled(bool on);
 
-    const BuildProfile& m_build;
-    QString m_programFolder;
-    StartupOptions m_options;
-    ui::Prompt& m_prompt;
-    ControllerLink& m_link;
-    ProjectDocument m_document;
-    ProjectShell m_shell;
-    ToolSettings m_settings;
-    std::function<bool(const QString&, const QStringList&)> m_emulatorStarter;
-    bool m_firstShowDone = false;
-    bool m_closing = false;
-    bool m_linkBusy = false;
-    bool m_linkCancellable = false;
-    bool m_closeAfterWork = false;
+    const BuildProfile& build_;
+    QString programFolder_;
+    StartupOptions options_;
+    ui::Prompt& prompt_;
+    ControllerLink& link_;
+    ProjectDocument document_;
+    ProjectShell shell_;
+    ToolSettings settings_;
+    std::function<bool(const QString&, const QStringList&)> emulatorStarter_;
+    bool firstShowDone_ = false;
+    bool closing_ = false;
+    bool linkBusy_ = false;
+    bool linkCancellable_ = false;
+    bool closeAfterWork_ = false;
 
-    QList<QPushButton*> m_editorButtons;
-    QHash<EditorKind, std::function<void()>> m_editorOpeners;
-    QMultiHash<EditorKind, QObject*> m_editorControls;
-    std::function<void()> m_projectReader;
-    std::function<void()> m_projectSender;
-    QAction* m_read = nullptr;
-    QPushButton* m_readouts = nullptr;
-    QLabel* m_nameLabel = nullptr;
-    QLabel* m_testResult = nullptr;
-    QLabel* m_testCause = nullptr;
-    QPushButton* m_test = nullptr;
-    QPushButton* m_dump = nullptr;
-    QCheckBox* m_moduleBox = nullptr;
-    QCheckBox* m_russianBox = nullptr;
-    QComboBox* m_codePage = nullptr;
-    QLabel* m_codePageLabel = nullptr;
-    QComboBox* m_port = nullptr;
-    QSpinBox* m_address = nullptr;
-    QComboBox* m_baud = nullptr;
-    QAction* m_send = nullptr;
-    QAction* m_reset = nullptr;
-    QAction* m_emulator = nullptr;
-    QMenu* m_languageMenu = nullptr;
+    QList<QPushButton*> editorButtons_;
+    QHash<EditorKind, std::function<void()>> editorOpeners_;
+    QMultiHash<EditorKind, QObject*> editorControls_;
+    std::function<void()> projectReader_;
+    std::function<void()> projectSender_;
+    QAction* read_ = nullptr;
+    QPushButton* readouts_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLabel* testResult_ = nullptr;
+    QLabel* testCause_ = nullptr;
+    QPushButton* test_ = nullptr;
+    QPushButton* dump_ = nullptr;
+    QCheckBox* moduleBox_ = nullptr;
+    QCheckBox* russianBox_ = nullptr;
+    QComboBox* codePage_ = nullptr;
+    QLabel* codePageLabel_ = nullptr;
+    QComboBox* port_ = nullptr;
+    QSpinBox* address_ = nullptr;
+    QComboBox* baud_ = nullptr;
+    QAction* send_ = nullptr;
+    QAction* reset_ = nullptr;
+    QAction* emulator_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
 };
 
 }  // namespace setup

@@ -130,26 +130,26 @@ PidSet blankPids() { return sidefile::unpackPids(QByteArray(BuildProfile::PidCou
 }  // namespace
 
 ProjectDocument::ProjectDocument(const BuildProfile& build, const QString& programFolder)
-    : m_build(build)
-    , m_programFolder(programFolder)
-    , m_projekt(TProjekt::blank(*build.layout))
-    , m_passwords(blankPasswords())
-    , m_pids(blankPids())
+    : build_(build)
+    , programFolder_(programFolder)
+    , projekt_(TProjekt::blank(*build.layout))
+    , passwords_(blankPasswords())
+    , pids_(blankPids())
 {
-    projectrules::applyStartNumbers(m_projekt, m_build);
+    projectrules::applyStartNumbers(projekt_, build_);
 }
 
 QString ProjectDocument::templatePath() const
 {
-    return QDir(m_programFolder).filePath(m_build.templateFileName);
+    return QDir(programFolder_).filePath(build_.templateFileName);
 }
 
 TProjekt ProjectDocument::templateProject() const
 {
     QByteArray bytes;
-    if (readRecordFile(templatePath(), m_build.layout->size, bytes) == ProjectResult::Ok)
-        return TProjekt::unpack(bytes, *m_build.layout);
-    return projectrules::freshProject(m_build);
+    if (readRecordFile(templatePath(), build_.layout->size, bytes) == ProjectResult::Ok)
+        return TProjekt::unpack(bytes, *build_.layout);
+    return projectrules::freshProject(build_);
 }
 
 QString ProjectDocument::untitledName()
@@ -164,14 +164,14 @@ ProjectResult ProjectDocument::failWrite(const QString& file, const QString& rea
     failure.file = file;
     failure.detail = reason;
     fail(failure);
-    m_lastError = file + QStringLiteral(" (") + reason + QStringLiteral("): ") + projectResultText(failure.result);
+    lastError_ = file + QStringLiteral(" (") + reason + QStringLiteral("): ") + projectResultText(failure.result);
     return failure.result;
 }
 
 ProjectResult ProjectDocument::fail(const FileFailure& failure)
 {
-    m_lastError = failure.file + QStringLiteral(": ") + projectResultText(failure.result);
-    m_failure = failure;
+    lastError_ = failure.file + QStringLiteral(": ") + projectResultText(failure.result);
+    failure_ = failure;
     return failure.result;
 }
 
@@ -183,33 +183,33 @@ ProjectResult ProjectDocument::NowyProjekt()
     if (QFileInfo::exists(path)) {
         QByteArray bytes;
         FileFailure failure;
-        if (const ProjectResult r = readRecordFile(path, m_build.layout->size, bytes, &failure); r != ProjectResult::Ok)
+        if (const ProjectResult r = readRecordFile(path, build_.layout->size, bytes, &failure); r != ProjectResult::Ok)
             return fail(failure);
-        if (const ProjectResult r = readSideFiles(m_build, path, side, failure); r != ProjectResult::Ok)
+        if (const ProjectResult r = readSideFiles(build_, path, side, failure); r != ProjectResult::Ok)
             return fail(failure);
-        fresh = TProjekt::unpack(bytes, *m_build.layout);
-        projectrules::applyNewProjectValues(fresh, m_build);
+        fresh = TProjekt::unpack(bytes, *build_.layout);
+        projectrules::applyNewProjectValues(fresh, build_);
     } else {
-        fresh = projectrules::freshProject(m_build);
+        fresh = projectrules::freshProject(build_);
     }
-    m_projekt = std::move(fresh);
-    m_passwords = side.hasPasswords ? side.passwords : blankPasswords();
-    m_pids = side.hasPids ? side.pids : blankPids();
-    if (m_build.hasRelayIconFile)
-        m_relayIcons = sidefile::iconsInOrder();
-    m_name = untitledName();
-    m_untitled = true;
-    m_modified = true;
-    m_lastError.clear();
-    m_failure = FileFailure{};
+    projekt_ = std::move(fresh);
+    passwords_ = side.hasPasswords ? side.passwords : blankPasswords();
+    pids_ = side.hasPids ? side.pids : blankPids();
+    if (build_.hasRelayIconFile)
+        relayIcons_ = sidefile::iconsInOrder();
+    name_ = untitledName();
+    untitled_ = true;
+    modified_ = true;
+    lastError_.clear();
+    failure_ = FileFailure{};
     return ProjectResult::Ok;
 }
 
 void ProjectDocument::unload()
 {
-    m_modified = false;
-    m_untitled = false;
-    m_name.clear();
+    modified_ = false;
+    untitled_ = false;
+    name_.clear();
 }
 
 ProjectResult ProjectDocument::OtworzProjekt(const QString& path) { return open(path, OpenOrigin::Dialog); }
@@ -218,32 +218,32 @@ ProjectResult ProjectDocument::OtworzProjektZeSciezki(const QString& path) { ret
 
 ProjectResult ProjectDocument::open(const QString& path, OpenOrigin origin)
 {
-    const ProjectReadPlan plan = projectReadPlan(m_build, path);
+    const ProjectReadPlan plan = projectReadPlan(build_, path);
     const TProjekt base = plan.conversion == ProjectConversion::None ? TProjekt() : templateProject();
     TProjekt read;
     FileFailure failure;
-    if (const ProjectResult r = CzytajPlikProjektu(m_build, path, base, read, &failure); r != ProjectResult::Ok)
+    if (const ProjectResult r = CzytajPlikProjektu(build_, path, base, read, &failure); r != ProjectResult::Ok)
         return fail(failure);
     SideMembers side;
-    if (const ProjectResult r = readSideFiles(m_build, path, side, failure); r != ProjectResult::Ok)
+    if (const ProjectResult r = readSideFiles(build_, path, side, failure); r != ProjectResult::Ok)
         return fail(failure);
 
-    m_projekt = std::move(read);
+    projekt_ = std::move(read);
     if (side.hasPasswords)
-        m_passwords = side.passwords;
+        passwords_ = side.passwords;
     if (side.hasPids)
-        m_pids = side.pids;
-    if (m_build.hasRelayIconFile) {
+        pids_ = side.pids;
+    if (build_.hasRelayIconFile) {
         if (side.hasIcons)
-            m_relayIcons = side.icons;
+            relayIcons_ = side.icons;
         else
-            m_relayIcons = origin == OpenOrigin::Dialog ? sidefile::iconsAll(16) : sidefile::iconsInOrder();
+            relayIcons_ = origin == OpenOrigin::Dialog ? sidefile::iconsAll(16) : sidefile::iconsInOrder();
     }
-    m_name = path;
-    m_untitled = false;
-    m_modified = false;
-    m_lastError.clear();
-    m_failure = FileFailure{};
+    name_ = path;
+    untitled_ = false;
+    modified_ = false;
+    lastError_.clear();
+    failure_ = FileFailure{};
     return ProjectResult::Ok;
 }
 
@@ -253,27 +253,27 @@ ProjectResult ProjectDocument::ZapiszProjekt(bool jako, const QString& chosenPat
         return ProjectResult::NoProject;
     QString target = chosenPath;
     if (target.isEmpty()) {
-        if (jako || m_untitled || m_name == QLatin1String("NEW.hvp"))
+        if (jako || untitled_ || name_ == QLatin1String("NEW.hvp"))
             return ProjectResult::NeedsName;
-        target = m_name;
+        target = name_;
     }
     if (const ProjectResult r = writeFiles(target); r != ProjectResult::Ok)
         return r;
-    m_name = target;
-    m_untitled = false;
-    m_modified = false;
-    m_lastError.clear();
+    name_ = target;
+    untitled_ = false;
+    modified_ = false;
+    lastError_.clear();
     return ProjectResult::Ok;
 }
 
 ProjectResult ProjectDocument::writeFiles(const QString& path)
 {
     std::vector<std::pair<QString, QByteArray>> files;
-    files.emplace_back(path, m_projekt.pack(*m_build.layout));
-    files.emplace_back(sidefile::path(path, sidefile::PasswordSuffix), m_passwords.pack());
-    files.emplace_back(sidefile::path(path, sidefile::PidSuffix), sidefile::packPids(m_pids));
-    if (m_build.hasRelayIconFile)
-        files.emplace_back(sidefile::path(path, sidefile::RelayIconSuffix), sidefile::packIcons(m_relayIcons));
+    files.emplace_back(path, projekt_.pack(*build_.layout));
+    files.emplace_back(sidefile::path(path, sidefile::PasswordSuffix), passwords_.pack());
+    files.emplace_back(sidefile::path(path, sidefile::PidSuffix), sidefile::packPids(pids_));
+    if (build_.hasRelayIconFile)
+        files.emplace_back(sidefile::path(path, sidefile::RelayIconSuffix), sidefile::packIcons(relayIcons_));
 
     // Write every file under a temporary name first; replace the old files only
     // when all of them were written, so a full disk leaves the old project whole.

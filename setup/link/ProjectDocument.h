@@ -57,23 +57,23 @@ class ProjectDocument {
 public:
     ProjectDocument(const BuildProfile& build, const QString& programFolder);
 
-    const BuildProfile& build() const { return m_build; }
+    const BuildProfile& build() const { return build_; }
 
-    TProjekt& projekt() { return m_projekt; }
-    const TProjekt& projekt() const { return m_projekt; }
-    THaslaProj& passwords() { return m_passwords; }
-    PidSet& pids() { return m_pids; }
-    RelayIcons& relayIcons() { return m_relayIcons; }  // used by the first build only
+    TProjekt& projekt() { return projekt_; }
+    const TProjekt& projekt() const { return projekt_; }
+    THaslaProj& passwords() { return passwords_; }
+    PidSet& pids() { return pids_; }
+    RelayIcons& relayIcons() { return relayIcons_; }  // used by the first build only
 
     // Empty when no project is loaded.
-    QString projectName() const { return m_name; }
-    bool isLoaded() const { return !m_name.isEmpty(); }
-    bool isModified() const { return m_modified; }
+    QString projectName() const { return name_; }
+    bool isLoaded() const { return !name_.isEmpty(); }
+    bool isModified() const { return modified_; }
     // For callers that change the project (editors, reads from the controller).
-    void markModified() { m_modified = true; }
+    void markModified() { modified_ = true; }
     // True after New: the project is named untitledName() and Save asks for a file
     // name, so the template is never overwritten.
-    bool isUntitled() const { return m_untitled; }
+    bool isUntitled() const { return untitled_; }
     static QString untitledName();
 
     QString templatePath() const;
@@ -102,9 +102,9 @@ public:
     // name first and replaces the old one only when all were written.
     ProjectResult ZapiszProjekt(bool jako, const QString& chosenPath = QString());
 
-    QString lastError() const { return m_lastError; }
+    QString lastError() const { return lastError_; }
     // The file behind the last failed New, Open or Save.
-    const FileFailure& lastFailure() const { return m_failure; }
+    const FileFailure& lastFailure() const { return failure_; }
 
 private:
     enum class OpenOrigin { Dialog, CommandLine };
@@ -113,17 +113,17 @@ private:
     ProjectResult fail(const FileFailure& failure);
     ProjectResult failWrite(const QString& file, const QString& reason);
 
-    const BuildProfile& m_build;
-    QString m_programFolder;
-    TProjekt m_projekt;
-    THaslaProj m_passwords;
-    PidSet m_pids;
-    RelayIcons m_relayIcons{};
-    QString m_name;
-    bool m_modified = false;
-    bool m_untitled = false;
-    QString m_lastError;
-    FileFailure m_failure;
+    const BuildProfile& build_;
+    QString programFolder_;
+    TProjekt projekt_;
+    THaslaProj passwords_;
+    PidSet pids_;
+    RelayIcons relayIcons_{};
+    QString name_;
+    bool modified_ = false;
+    bool untitled_ = false;
+    QString lastError_;
+    FileFailure failure_;
 };
 
 }  // namespace setup

@@ -22,30 +22,30 @@ QString sqlListySterownikowAktywnych()
     return QStringLiteral("Select *\nFrom LOGGERS\nwhere ACTIVE_STATUS>0\norder by CAPTION_LOGGER");
 }
 
-ListaSterownikowZapytanie::ListaSterownikowZapytanie(db::Query& zapytanie) : m_zapytanie(zapytanie)
+ListaSterownikowZapytanie::ListaSterownikowZapytanie(db::Query& zapytanie) : zapytanie_(zapytanie)
 {
-    m_zapytanie.setSql(sqlListySterownikowAktywnych());
+    zapytanie_.setSql(sqlListySterownikowAktywnych());
 }
 
-void ListaSterownikowZapytanie::otworz() { m_zapytanie.open(); }
-void ListaSterownikowZapytanie::zamknij() { m_zapytanie.close(); }
-bool ListaSterownikowZapytanie::otwarta() const { return m_zapytanie.isOpen(); }
-bool ListaSterownikowZapytanie::pusta() const { return m_zapytanie.isEmpty(); }
-bool ListaSterownikowZapytanie::koniec() const { return m_zapytanie.eof(); }
-void ListaSterownikowZapytanie::nastepny() { m_zapytanie.next(); }
+void ListaSterownikowZapytanie::otworz() { zapytanie_.open(); }
+void ListaSterownikowZapytanie::zamknij() { zapytanie_.close(); }
+bool ListaSterownikowZapytanie::otwarta() const { return zapytanie_.isOpen(); }
+bool ListaSterownikowZapytanie::pusta() const { return zapytanie_.isEmpty(); }
+bool ListaSterownikowZapytanie::koniec() const { return zapytanie_.eof(); }
+void ListaSterownikowZapytanie::nastepny() { zapytanie_.next(); }
 
 bool ListaSterownikowZapytanie::naPierwszym() const
 {
-    return m_zapytanie.isOpen() && !m_zapytanie.isEmpty() && m_zapytanie.recNo() == 0;
+    return zapytanie_.isOpen() && !zapytanie_.isEmpty() && zapytanie_.recNo() == 0;
 }
 
 QVariant ListaSterownikowZapytanie::pole(const QString& nazwa) const
 {
-    if (!m_zapytanie.isOpen() || m_zapytanie.isEmpty())
+    if (!zapytanie_.isOpen() || zapytanie_.isEmpty())
         return {};
     // Past the end the last row stays the current one.
-    const int wiersz = m_zapytanie.eof() ? m_zapytanie.recordCount() - 1 : m_zapytanie.recNo();
-    return m_zapytanie.model().value(wiersz, nazwa);
+    const int wiersz = zapytanie_.eof() ? zapytanie_.recordCount() - 1 : zapytanie_.recNo();
+    return zapytanie_.model().value(wiersz, nazwa);
 }
 
 }  // namespace vyx

@@ -53,7 +53,7 @@ public:
     QVariant pole(const QString& nazwa) const override;
 
 private:
-    db::Query& m_zapytanie;
+    db::Query& zapytanie_;
 };
 
 }  // namespace vyx

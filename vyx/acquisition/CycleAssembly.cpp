@@ -24,26 +24,26 @@ ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& break
                          std::function<void()> rozlaczDatalog, std::function<bool()> polaczDatalog)
 {
     if (!kafelki) {
-        m_wlasneKafelki = std::make_unique<FabrykaKafelkowModelu>();
-        kafelki = m_wlasneKafelki.get();
+        wlasneKafelki_ = std::make_unique<FabrykaKafelkowModelu>();
+        kafelki = wlasneKafelki_.get();
     }
-    m_sterowniki = std::make_unique<Tdm1Sterowniki>(dm);
-    m_zdarzenia = std::make_unique<Tdm1Zdarzenia>(dm);
-    m_nazwy = std::make_unique<Tdm1Nazwy>(dm);
-    kafelki->ustawienia.uslugi = UslugiKafelkaZBazy(*m_sterowniki, *m_zdarzenia, *m_nazwy);
+    sterowniki_ = std::make_unique<Tdm1Sterowniki>(dm);
+    zdarzenia_ = std::make_unique<Tdm1Zdarzenia>(dm);
+    nazwy_ = std::make_unique<Tdm1Nazwy>(dm);
+    kafelki->ustawienia.uslugi = UslugiKafelkaZBazy(*sterowniki_, *zdarzenia_, *nazwy_);
     kafelki->ustawienia.trybSieciowy = opcje.trybSieciowy;
     try {
         kafelki->ustawienia.alarmProcesu = CzytajAlarmProcesu(dm);
     } catch (const std::exception&) {
         kafelki->ustawienia.alarmProcesu = {};  // no settings: the alarm stays off
     }
-    m_lista = std::make_unique<ListaSterownikowZapytanie>(dm.IBQuerySterownikiMonitor);
-    m_kafelki = std::make_unique<TablicaKafelkow>(*kafelki);
-    m_watki = std::make_unique<FabrykaWatkowVyx>(port, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu());
-    m_cykl = std::make_unique<PollingCycle>(*m_lista, *m_kafelki, *m_watki, breakTransmit, threadsRunning,
+    lista_ = std::make_unique<ListaSterownikowZapytanie>(dm.IBQuerySterownikiMonitor);
+    kafelki_ = std::make_unique<TablicaKafelkow>(*kafelki);
+    watki_ = std::make_unique<FabrykaWatkowVyx>(port, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu());
+    cykl_ = std::make_unique<PollingCycle>(*lista_, *kafelki_, *watki_, breakTransmit, threadsRunning,
                                             std::move(opcje));
     BazaCyklu baza = BazaCykluTdm1(dm, std::move(rozlaczDatalog), std::move(polaczDatalog));
-    Tdm1Sterowniki* sterowniki = m_sterowniki.get();
+    Tdm1Sterowniki* sterowniki = sterowniki_.get();
     baza.zapiszStanBiezacy = [sterowniki](const TDaneBiezace& d) { sterowniki->ZapiszStanBiezacy(d); };
     baza.czytajSterownik = [sterowniki](int id, TSterownikUstawienia& u) {
         try {
@@ -53,40 +53,40 @@ ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& break
             return false;
         }
     };
-    m_cykl->setBaza(std::move(baza));
+    cykl_->setBaza(std::move(baza));
 }
 
 ZestawCyklu::~ZestawCyklu() = default;
 
 void ZestawCyklu::uruchom(QTimer& timerMain, int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka)
 {
-    m_szerokoscPanelu = szerokoscPanelu;
-    m_szerokoscKafelka = szerokoscKafelka;
-    m_wysokoscKafelka = wysokoscKafelka;
+    szerokoscPanelu_ = szerokoscPanelu;
+    szerokoscKafelka_ = szerokoscKafelka;
+    wysokoscKafelka_ = wysokoscKafelka;
     try {
-        if (!m_lista->otwarta())
-            m_lista->otworz();
+        if (!lista_->otwarta())
+            lista_->otworz();
     } catch (...) {
         // The first pass opens it again.
     }
     zbudujKafelki();
-    m_cykl->wyczyscRotacje();
-    m_cykl->przylaczTimer(timerMain);
+    cykl_->wyczyscRotacje();
+    cykl_->przylaczTimer(timerMain);
     timerMain.start();
 }
 
 bool ZestawCyklu::listaPusta() const
 {
-    return !m_lista->otwarta() || m_lista->pusta();
+    return !lista_->otwarta() || lista_->pusta();
 }
 
 void ZestawCyklu::odswiezListe()
 {
     try {
-        if (m_lista->otwarta())
-            m_lista->otworzPonownieNa(m_lista->idBiezacego());
+        if (lista_->otwarta())
+            lista_->otworzPonownieNa(lista_->idBiezacego());
         else
-            m_lista->otworz();
+            lista_->otworz();
     } catch (...) {
         // The next pass opens it again.
     }
@@ -94,12 +94,12 @@ void ZestawCyklu::odswiezListe()
 
 void ZestawCyklu::usunKafelki()
 {
-    m_kafelki->UsunKafelki();
+    kafelki_->UsunKafelki();
 }
 
 void ZestawCyklu::zbudujKafelki()
 {
-    m_kafelki->ZbudujKafelki(*m_lista, m_szerokoscPanelu, m_szerokoscKafelka, m_wysokoscKafelka);
+    kafelki_->ZbudujKafelki(*lista_, szerokoscPanelu_, szerokoscKafelka_, wysokoscKafelka_);
 }
 
 }  // namespace vyx

@@ -57,23 +57,23 @@ public:
     void usunKafelki();
     void zbudujKafelki();
 
-    PollingCycle& cykl() { return *m_cykl; }
-    TablicaKafelkow& kafelki() { return *m_kafelki; }
-    ListaSterownikowZapytanie& lista() { return *m_lista; }
+    PollingCycle& cykl() { return *cykl_; }
+    TablicaKafelkow& kafelki() { return *kafelki_; }
+    ListaSterownikowZapytanie& lista() { return *lista_; }
 
 private:
     // The tiles' hooks come before the tiles: they go after them.
-    std::unique_ptr<FabrykaKafelkowNaModelu> m_wlasneKafelki;
-    std::unique_ptr<Tdm1Sterowniki> m_sterowniki;
-    std::unique_ptr<Tdm1Zdarzenia> m_zdarzenia;
-    std::unique_ptr<Tdm1Nazwy> m_nazwy;
-    std::unique_ptr<ListaSterownikowZapytanie> m_lista;
-    std::unique_ptr<TablicaKafelkow> m_kafelki;
-    std::unique_ptr<FabrykaWatkowVyx> m_watki;
-    std::unique_ptr<PollingCycle> m_cykl;
-    int m_szerokoscPanelu = 1000;
-    int m_szerokoscKafelka = 200;
-    int m_wysokoscKafelka = 150;
+    std::unique_ptr<FabrykaKafelkowNaModelu> wlasneKafelki_;
+    std::unique_ptr<Tdm1Sterowniki> sterowniki_;
+    std::unique_ptr<Tdm1Zdarzenia> zdarzenia_;
+    std::unique_ptr<Tdm1Nazwy> nazwy_;
+    std::unique_ptr<ListaSterownikowZapytanie> lista_;
+    std::unique_ptr<TablicaKafelkow> kafelki_;
+    std::unique_ptr<FabrykaWatkowVyx> watki_;
+    std::unique_ptr<PollingCycle> cykl_;
+    int szerokoscPanelu_ = 1000;
+    int szerokoscKafelka_ = 200;
+    int wysokoscKafelka_ = 150;
 };
 
 }  // namespace vyx

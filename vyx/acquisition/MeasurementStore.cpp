@@ -7,19 +7,19 @@
 
 namespace vyx {
 
-MagazynPomiaruBazy::MagazynPomiaruBazy(std::unique_ptr<TDataModule1> modul) : m_modul(std::move(modul)) {}
+MagazynPomiaruBazy::MagazynPomiaruBazy(std::unique_ptr<TDataModule1> modul) : modul_(std::move(modul)) {}
 
 MagazynPomiaruBazy::~MagazynPomiaruBazy() = default;
 
 bool MagazynPomiaruBazy::CzytajUstawienia(int idLoggera, TSterownikUstawienia& u)
 {
-    CzytajUstawieniaSterownika(*m_modul, idLoggera, u);
+    CzytajUstawieniaSterownika(*modul_, idLoggera, u);
     return u.ID_LOGGER == idLoggera && idLoggera != 0;
 }
 
 int MagazynPomiaruBazy::NumerKrokuPoNazwie(int idLoggera, const QString& nazwa)
 {
-    return ProcessStore(*m_modul).NumerKrokuPoNazwie(nazwa, idLoggera);
+    return ProcessStore(*modul_).NumerKrokuPoNazwie(nazwa, idLoggera);
 }
 
 FabrykaMagazynuPomiaru FabrykaMagazynuPomiaruBazy(const Tdm1& dm)

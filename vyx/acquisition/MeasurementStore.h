@@ -20,7 +20,7 @@ public:
     int NumerKrokuPoNazwie(int idLoggera, const QString& nazwa) override;
 
 private:
-    std::unique_ptr<TDataModule1> m_modul;
+    std::unique_ptr<TDataModule1> modul_;
 };
 
 // The factory the measurement threads take: a new store connected to the main

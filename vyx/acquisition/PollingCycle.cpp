@@ -28,13 +28,13 @@ void wywolaj(const F& f, A&&... a)
 // Lowers the running-worker count when it leaves its scope, also on an exception.
 class ZmniejszLicznik {
 public:
-    explicit ZmniejszLicznik(std::atomic<int>& licznik) : m_licznik(licznik) {}
-    ~ZmniejszLicznik() { m_licznik.fetch_sub(1); }
+    explicit ZmniejszLicznik(std::atomic<int>& licznik) : licznik_(licznik) {}
+    ~ZmniejszLicznik() { licznik_.fetch_sub(1); }
     ZmniejszLicznik(const ZmniejszLicznik&) = delete;
     ZmniejszLicznik& operator=(const ZmniejszLicznik&) = delete;
 
 private:
-    std::atomic<int>& m_licznik;
+    std::atomic<int>& licznik_;
 };
 
 bool typOdczytuMimoBledu(const QString& typ)
@@ -46,122 +46,122 @@ bool typOdczytuMimoBledu(const QString& typ)
 
 PollingCycle::PollingCycle(ListaSterownikowAktywnych& lista, TablicaKafelkow& kafelki, FabrykaWatkowCyklu& watki,
                            std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning, OpcjeCyklu opcje)
-    : m_lista(lista),
-      m_kafelki(kafelki),
-      m_watki(watki),
-      m_break(breakTransmit),
-      m_watkiDzialajace(threadsRunning),
-      m_opcje(std::move(opcje)),
-      m_zegar([] { return QDateTime::currentDateTime(); }),
-      m_dziennik([](const QString& linia) { DopiszDoLogu(QLatin1String(kRunLogFile), linia); })
+    : lista_(lista),
+      kafelki_(kafelki),
+      watki_(watki),
+      break_(breakTransmit),
+      watkiDzialajace_(threadsRunning),
+      opcje_(std::move(opcje)),
+      zegar_([] { return QDateTime::currentDateTime(); }),
+      dziennik_([](const QString& linia) { DopiszDoLogu(QLatin1String(kRunLogFile), linia); })
 {
     zacznijBramke();
 }
 
-PollingCycle::~PollingCycle() { QObject::disconnect(m_polaczenieTimera); }
+PollingCycle::~PollingCycle() { QObject::disconnect(polaczenieTimera_); }
 
 void PollingCycle::setZegar(std::function<QDateTime()> zegar)
 {
-    m_zegar = std::move(zegar);
+    zegar_ = std::move(zegar);
     zacznijBramke();
 }
 
 void PollingCycle::zacznijBramke()
 {
-    m_decyzja.startBramki = teraz();
-    m_decyzja.licznikPominiec = 1;
+    decyzja_.startBramki = teraz();
+    decyzja_.licznikPominiec = 1;
 }
 
 void PollingCycle::przylaczTimer(QTimer& timer)
 {
-    timer.setInterval(m_opcje.interwalMs);
-    QObject::disconnect(m_polaczenieTimera);
-    m_polaczenieTimera = QObject::connect(&timer, &QTimer::timeout, &timer, [this] { TimerMainTimer(); });
+    timer.setInterval(opcje_.interwalMs);
+    QObject::disconnect(polaczenieTimera_);
+    polaczenieTimera_ = QObject::connect(&timer, &QTimer::timeout, &timer, [this] { TimerMainTimer(); });
     QTimer* t = &timer;
-    m_timerWlacz = [t](bool on) {
+    timerWlacz_ = [t](bool on) {
         if (on)
             t->start();
         else
             t->stop();
     };
-    m_timerInterwal = [t](int ms) { t->setInterval(ms); };
+    timerInterwal_ = [t](int ms) { t->setInterval(ms); };
 }
 
 void PollingCycle::debug(const QString& tekst) const
 {
-    if (m_opcje.trybDebug && m_okno.zapiszLogStart)
-        m_okno.zapiszLogStart(text::DataCzasTekst(teraz()) + QStringLiteral(": ") + tekst);
+    if (opcje_.trybDebug && okno_.zapiszLogStart)
+        okno_.zapiszLogStart(text::DataCzasTekst(teraz()) + QStringLiteral(": ") + tekst);
 }
 
-void PollingCycle::debugWizyty(const QString& tekst) const { debugOdczytu(tekst + m_dane.TypUrzadzenia); }
+void PollingCycle::debugWizyty(const QString& tekst) const { debugOdczytu(tekst + dane_.TypUrzadzenia); }
 
 void PollingCycle::debugOdczytu(const QString& tekst) const
 {
-    if (m_opcje.trybDebug && m_okno.zapiszLogStart)
-        m_okno.zapiszLogStart(text::DataCzasTekst(teraz()) + tekst);
+    if (opcje_.trybDebug && okno_.zapiszLogStart)
+        okno_.zapiszLogStart(text::DataCzasTekst(teraz()) + tekst);
 }
 
 void PollingCycle::wlaczTimer(bool on) const
 {
-    wywolaj(m_timerWlacz, on);
-    wywolaj(m_okno.wlaczTimer, on);
+    wywolaj(timerWlacz_, on);
+    wywolaj(okno_.wlaczTimer, on);
 }
 
 void PollingCycle::ustawInterwal(int ms) const
 {
-    wywolaj(m_timerInterwal, ms);
-    wywolaj(m_okno.ustawInterwal, ms);
+    wywolaj(timerInterwal_, ms);
+    wywolaj(okno_.ustawInterwal, ms);
 }
 
 void PollingCycle::TimerMainTimer()
 {
-    debug(QStringLiteral("TimerMain wchodze ") + QString::number(m_watkiDzialajace.load()));
-    if (!m_baza.polaczona)
+    debug(QStringLiteral("TimerMain wchodze ") + QString::number(watkiDzialajace_.load()));
+    if (!baza_.polaczona)
         return;
     try {
-        const bool jestOpty = m_okno.jestOpty && m_okno.jestOpty();
-        if (m_break.load()) {
+        const bool jestOpty = okno_.jestOpty && okno_.jestOpty();
+        if (break_.load()) {
             debug(QStringLiteral("TimerMain if BreakTransmit then "));
             wlaczTimer(true);
             return;
         }
-        if (m_opcje.tylkoPodglad || jestOpty) {
+        if (opcje_.tylkoPodglad || jestOpty) {
             debug(QStringLiteral("TimerMain if TylkoPodglad or JestOpty then "));
             wlaczTimer(true);
             return;
         }
         wlaczTimer(false);
-        bool polaczona = m_baza.polaczona();
+        bool polaczona = baza_.polaczona();
         if (polaczona) {
             try {
                 debug(QStringLiteral("ObslugaZegaraSerwera wchodze"));
-                wywolaj(m_obowiazki.obslugaZegaraSerwera);
+                wywolaj(obowiazki_.obslugaZegaraSerwera);
                 debug(QStringLiteral("ObslugaZegaraSerwera wychodze"));
             } catch (...) {
             }
         }
-        if (m_watkiDzialajace.load() >= 1) {
-            debug(QStringLiteral("if (TX_ThreadsRunning>0) then\tCount = ") + QString::number(m_watkiDzialajace.load()));
+        if (watkiDzialajace_.load() >= 1) {
+            debug(QStringLiteral("if (TX_ThreadsRunning>0) then\tCount = ") + QString::number(watkiDzialajace_.load()));
             wlaczTimer(true);
             return;
         }
 
-        wywolaj(m_obowiazki.restartWatchdoga);
-        const bool bylaOtwarta = m_lista.otwarta();
-        const int zapamietany = bylaOtwarta ? m_lista.idBiezacego() : 0;
+        wywolaj(obowiazki_.restartWatchdoga);
+        const bool bylaOtwarta = lista_.otwarta();
+        const int zapamietany = bylaOtwarta ? lista_.idBiezacego() : 0;
 
         // The connection is made again only when it is lost: a reconnect on every
         // pass would cost every copy a round trip per tick. A lost one is tried once
         // a pass until it is back; meanwhile nothing is visited.
-        if (m_okno.moznaZamknacBaze && m_okno.moznaZamknacBaze()) {
+        if (okno_.moznaZamknacBaze && okno_.moznaZamknacBaze()) {
             debug(QStringLiteral("if moznaZamknacBaze then"));
-            if (!polaczona || (m_baza.polaczenieZerwane && m_baza.polaczenieZerwane()))
+            if (!polaczona || (baza_.polaczenieZerwane && baza_.polaczenieZerwane()))
                 polaczPonownie(polaczona);
             else
-                wywolaj(m_baza.ponowDatalog);
+                wywolaj(baza_.ponowDatalog);
             debug(QStringLiteral(" END if moznaZamknacBaze then"));
-        } else if (!polaczona && !m_bazaUtracona) {
-            m_bazaUtracona = true;
+        } else if (!polaczona && !bazaUtracona_) {
+            bazaUtracona_ = true;
             zapiszDziennik(QStringLiteral("database connection lost"));
             pokazBrakBazy();
         }
@@ -169,31 +169,31 @@ void PollingCycle::TimerMainTimer()
             wlaczTimer(true);
             return;
         }
-        if (m_bazaUtracona) {
-            m_bazaUtracona = false;
+        if (bazaUtracona_) {
+            bazaUtracona_ = false;
             zapiszDziennik(QStringLiteral("database connection restored"));
         }
 
         try {
-            m_lista.zamknij();
-            m_lista.otworz();
+            lista_.zamknij();
+            lista_.otworz();
         } catch (...) {
         }
-        if (bylaOtwarta && m_lista.otwarta())
-            m_lista.przejdzDo(zapamietany);
+        if (bylaOtwarta && lista_.otwarta())
+            lista_.przejdzDo(zapamietany);
         debug(QStringLiteral(" END dm1.IBQuerySterownikiMonitor.Open;"));
 
-        if (m_lista.otwarta() && !m_lista.pusta()) {
-            wywolaj(m_obowiazki.cofnijCzasGodzinowy);
-            if (!m_opcje.trybSieciowy)
-                wywolaj(m_obowiazki.sprawdzZipDanych);
-            wywolaj(m_obowiazki.chmuraCoMinute);
+        if (lista_.otwarta() && !lista_.pusta()) {
+            wywolaj(obowiazki_.cofnijCzasGodzinowy);
+            if (!opcje_.trybSieciowy)
+                wywolaj(obowiazki_.sprawdzZipDanych);
+            wywolaj(obowiazki_.chmuraCoMinute);
             debug(QStringLiteral(" InitMeasure;"));
             InitMeasure();
             debug(QStringLiteral(" END InitMeasure;"));
             NastepnySterownik();
             debug(QStringLiteral(" END NastepnySterownik;"));
-            if (!m_opcje.trybSieciowy && m_obowiazki.obowiazkiGodzinowe && m_obowiazki.obowiazkiGodzinowe()) {
+            if (!opcje_.trybSieciowy && obowiazki_.obowiazkiGodzinowe && obowiazki_.obowiazkiGodzinowe()) {
                 wlaczTimer(true);
                 return;
             }
@@ -212,18 +212,18 @@ void PollingCycle::polaczPonownie(bool& polaczona)
 {
     QString blad;
     try {
-        wywolaj(m_baza.polaczPonownie);
+        wywolaj(baza_.polaczPonownie);
     } catch (const std::exception& e) {
         blad = QString::fromLocal8Bit(e.what()).simplified();
     } catch (...) {
         blad = QStringLiteral("unknown error");
     }
-    ++m_ponownePolaczenia;
-    polaczona = m_baza.polaczona();
-    if (m_bazaUtracona)
+    ++ponownePolaczenia_;
+    polaczona = baza_.polaczona();
+    if (bazaUtracona_)
         return;
     // A connection broken and made again within one pass is logged too (both lines).
-    m_bazaUtracona = true;
+    bazaUtracona_ = true;
     zapiszDziennik(blad.isEmpty() ? QStringLiteral("database connection lost")
                                   : QStringLiteral("database connection lost: ") + blad);
     if (!polaczona)
@@ -235,7 +235,7 @@ void PollingCycle::pokazBrakBazy()
     // Every tile is refreshed as by a measurement without an answer: what it shows
     // is no longer current, and nothing refreshes it until the database is back.
     for (int gniazdo = 1; gniazdo <= TablicaKafelkow::kLiczbaGniazd; ++gniazdo) {
-        KafelekCyklu* k = m_kafelki.kafelek(gniazdo);
+        KafelekCyklu* k = kafelki_.kafelek(gniazdo);
         if (!k)
             continue;
         TDaneBiezace d;
@@ -251,19 +251,19 @@ void PollingCycle::pokazBrakBazy()
 
 void PollingCycle::zapiszDziennik(const QString& linia) const
 {
-    if (m_dziennik)
-        m_dziennik(linia);
+    if (dziennik_)
+        dziennik_(linia);
 }
 
 void PollingCycle::sledzLacze(const TDaneBiezace& wynik)
 {
-    StanLacza& lacze = m_lacza[wynik.IdLoggera];
+    StanLacza& lacze = lacza_[wynik.IdLoggera];
     const bool zerwane = wynik.StatusTransmisji != 0;
     if (zerwane == lacze.zerwane)
         return;
     // A measurement whose own connection to the database failed ends with a failure as
     // well; that is the database's loss (logged by the next pass), not the controller's.
-    if (zerwane && m_baza.polaczenieZerwane && m_baza.polaczenieZerwane())
+    if (zerwane && baza_.polaczenieZerwane && baza_.polaczenieZerwane())
         return;
     lacze.zerwane = zerwane;
     const QString adres = wynik.PrzezLan != 0 ? wynik.AdresLan : QString::number(wynik.AdresRS);
@@ -274,7 +274,7 @@ void PollingCycle::sledzLacze(const TDaneBiezace& wynik)
                        .arg(wynik.StatusTransmisji));
 }
 
-QVariant PollingCycle::pole(const char* nazwa) const { return m_lista.pole(QString::fromLatin1(nazwa)); }
+QVariant PollingCycle::pole(const char* nazwa) const { return lista_.pole(QString::fromLatin1(nazwa)); }
 
 double PollingCycle::poleDaty(const char* nazwa) const
 {
@@ -284,40 +284,40 @@ double PollingCycle::poleDaty(const char* nazwa) const
 
 void PollingCycle::InitMeasure()
 {
-    m_dane.IdLoggera = pole("ID_LOGGER").toInt();
-    m_dane.NumerCom = pole("COM").toInt();
-    m_dane.AdresRS = pole("ADDRESS485").toInt();
-    m_dane.Protokol = pole("PROTOCOL").toInt();
-    m_dane.Predkosc = pole("BAUDRATE").toInt();
-    m_dane.NumerSeryjny = pole("NUMER_SERYJNY").toInt();
-    m_dane.PrzezLan = pole("LAN_ACTIVE").toInt();
-    m_dane.AdresLan = pole("LAN_IP").toString().left(TDaneBiezace::kDlugoscAdresuLan);
-    m_dane.OstatniOdczytRejestracji = poleDaty("OSTATNI_ODCZYT_REJ");
-    if (auto* k = m_kafelki.kafelekSterownika(m_dane.IdLoggera))
+    dane_.IdLoggera = pole("ID_LOGGER").toInt();
+    dane_.NumerCom = pole("COM").toInt();
+    dane_.AdresRS = pole("ADDRESS485").toInt();
+    dane_.Protokol = pole("PROTOCOL").toInt();
+    dane_.Predkosc = pole("BAUDRATE").toInt();
+    dane_.NumerSeryjny = pole("NUMER_SERYJNY").toInt();
+    dane_.PrzezLan = pole("LAN_ACTIVE").toInt();
+    dane_.AdresLan = pole("LAN_IP").toString().left(TDaneBiezace::kDlugoscAdresuLan);
+    dane_.OstatniOdczytRejestracji = poleDaty("OSTATNI_ODCZYT_REJ");
+    if (auto* k = kafelki_.kafelekSterownika(dane_.IdLoggera))
         k->setOnline(true);
-    ++m_wizyty;
+    ++wizyty_;
 
-    if (m_opcje.trybSieciowy) {
-        m_watkiDzialajace.fetch_add(1);
+    if (opcje_.trybSieciowy) {
+        watkiDzialajace_.fetch_add(1);
         wczytajWartosciSieciowe();
-        ustawInterwal(m_opcje.interwalSieciowyMs);
-        wywolaj(m_okno.przerwaSieciowa, 200);
-        MeasureDone(m_dane);
+        ustawInterwal(opcje_.interwalSieciowyMs);
+        wywolaj(okno_.przerwaSieciowa, 200);
+        MeasureDone(dane_);
         return;
     }
 
     debugWizyty(QStringLiteral(" : przed online "));
     const QString nazwa = pole("CAPTION_LOGGER").toString();
-    m_lacza[m_dane.IdLoggera].nazwa = nazwa;
-    wywolaj(m_okno.panelStatusu, nazwa);
-    m_dane.TypUrzadzenia = pole("DEVICETYPE").toString().left(TDaneBiezace::kDlugoscTypu);
-    m_watkiDzialajace.fetch_add(1);
+    lacza_[dane_.IdLoggera].nazwa = nazwa;
+    wywolaj(okno_.panelStatusu, nazwa);
+    dane_.TypUrzadzenia = pole("DEVICETYPE").toString().left(TDaneBiezace::kDlugoscTypu);
+    watkiDzialajace_.fetch_add(1);
     debugWizyty(QStringLiteral(" : przed nowym watkiem "));
     try {
-        m_watki.uruchomPomiar(m_dane, [this](const TDaneBiezace& wynik, int) { MeasureDone(wynik); });
+        watki_.uruchomPomiar(dane_, [this](const TDaneBiezace& wynik, int) { MeasureDone(wynik); });
     } catch (...) {
         // No thread started: nothing will end it.
-        m_watkiDzialajace.fetch_sub(1);
+        watkiDzialajace_.fetch_sub(1);
         throw;
     }
     debugWizyty(QStringLiteral(" : po nowym watku "));
@@ -326,7 +326,7 @@ void PollingCycle::InitMeasure()
 void PollingCycle::wczytajWartosciSieciowe()
 {
     const auto dziesiata = [this](const char* n) { return float(pole(n).toDouble() / 10.0); };
-    TDaneBiezace& d = m_dane;
+    TDaneBiezace& d = dane_;
     d.StatusTransmisji = pole("READ_STATUSTRANSMISJI").toInt();
     d.NumerProgramu = pole("READ_PROGRAMNUMER").toInt();
     d.NumerCyklu = pole("READ_CYKLNUMER").toInt();
@@ -361,12 +361,12 @@ void PollingCycle::wczytajWartosciSieciowe()
     d.Id7 = quint8(pole("READ_ID7").toInt());
     d.Id8 = quint8(pole("READ_ID8").toInt());
     for (int i = 0; i < TDaneBiezace::kLiczbaIdentyfikatorow; ++i)
-        d.Identyfikatory[i] = m_lista.pole(QStringLiteral("READ_KEV_ID%1").arg(i + 1))
+        d.Identyfikatory[i] = lista_.pole(QStringLiteral("READ_KEV_ID%1").arg(i + 1))
                                   .toString()
                                   .left(TDaneBiezace::kDlugoscIdentyfikatora);
 
     // The server copy has not written this controller since the last visit.
-    if (auto* k = m_kafelki.kafelekSterownika(d.IdLoggera)) {
+    if (auto* k = kafelki_.kafelekSterownika(d.IdLoggera)) {
         const double teraz = text::toDelphiDate(this->teraz());
         if (std::fabs(teraz - d.OstatniOdczyt) > 5 * text::JednaMinuta() && k->ostatniOdczyt() == d.OstatniOdczyt)
             d.StatusTransmisji = 200;
@@ -375,43 +375,43 @@ void PollingCycle::wczytajWartosciSieciowe()
 
 void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
 {
-    ZmniejszLicznik koniec(m_watkiDzialajace);
+    ZmniejszLicznik koniec(watkiDzialajace_);
     try {
-        m_dane = wynik;
+        dane_ = wynik;
         debugWizyty(QStringLiteral(" : pocztatek mesuredone "));
-        KafelekCyklu* kafelek = m_kafelki.kafelekSterownika(m_dane.IdLoggera);
+        KafelekCyklu* kafelek = kafelki_.kafelekSterownika(dane_.IdLoggera);
         if (kafelek) {
             debugWizyty(QStringLiteral(" : przed wypisaniem panela"));
-            kafelek->odswiez(m_dane);
+            kafelek->odswiez(dane_);
         }
-        if (m_opcje.trybSieciowy) {
-            if (kafelek && m_lista.otwarta())
-                m_lista.otworzPonownieNa(m_lista.idBiezacego());
+        if (opcje_.trybSieciowy) {
+            if (kafelek && lista_.otwarta())
+                lista_.otworzPonownieNa(lista_.idBiezacego());
         } else {
-            sledzLacze(m_dane);
+            sledzLacze(dane_);
             // The live state and the log of a controller without a tile (more than 49
             // active ones) are kept as well: only the showing needs a tile.
-            wywolaj(m_baza.zapiszStanBiezacy, m_dane);
+            wywolaj(baza_.zapiszStanBiezacy, dane_);
             przekazBiezace();
-            if (m_dane.StatusTransmisji == 0 || typOdczytuMimoBledu(m_dane.TypUrzadzenia)) {
+            if (dane_.StatusTransmisji == 0 || typOdczytuMimoBledu(dane_.TypUrzadzenia)) {
                 WejscieDecyzjiOdczytu we;
-                we.aktywny = m_dane.Pracuje;
-                we.trzeci = m_dane.TrzeciAdresRej;
-                we.typ = m_dane.TypUrzadzenia;
-                we.poprzedni = m_dane.AdresPoprzedniejStrony;
-                we.ostatni = m_dane.AdresOstatniejStrony;
-                we.ostatniOdczyt = text::fromDelphiDate(m_dane.OstatniOdczytRejestracji);
-                if (CzyCzytacRejestracje(we, m_decyzja, m_opcje.odczyt, teraz())) {
-                    m_dane.AdresOstatniejStrony = we.ostatni;
-                    m_dane.AdresPoprzedniejStrony = we.poprzedni;
+                we.aktywny = dane_.Pracuje;
+                we.trzeci = dane_.TrzeciAdresRej;
+                we.typ = dane_.TypUrzadzenia;
+                we.poprzedni = dane_.AdresPoprzedniejStrony;
+                we.ostatni = dane_.AdresOstatniejStrony;
+                we.ostatniOdczyt = text::fromDelphiDate(dane_.OstatniOdczytRejestracji);
+                if (CzyCzytacRejestracje(we, decyzja_, opcje_.odczyt, teraz())) {
+                    dane_.AdresOstatniejStrony = we.ostatni;
+                    dane_.AdresPoprzedniejStrony = we.poprzedni;
                     InitReadLog();
                 }
             }
         }
         if (kafelek) {
-            wywolaj(m_okno.panelStatusu, QString());
-            if (!m_opcje.trybSieciowy && m_lista.naPierwszym())
-                wywolaj(m_obowiazki.sprawdzAlarmyEmail);
+            wywolaj(okno_.panelStatusu, QString());
+            if (!opcje_.trybSieciowy && lista_.naPierwszym())
+                wywolaj(obowiazki_.sprawdzAlarmyEmail);
         }
         debugWizyty(QStringLiteral(" : koniec mesuredone "));
     } catch (...) {
@@ -420,38 +420,38 @@ void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
 
 void PollingCycle::przekazBiezace()
 {
-    const PrzekazywanieBiezacych& p = m_opcje.przekazywanie;
-    if (!p.wlaczone || m_dane.TypUrzadzenia != kTypeRav120 || !p.wyslij)
+    const PrzekazywanieBiezacych& p = opcje_.przekazywanie;
+    if (!p.wlaczone || dane_.TypUrzadzenia != kTypeRav120 || !p.wyslij)
         return;
     TSterownikUstawienia u;
-    if (m_baza.czytajSterownik && !m_baza.czytajSterownik(m_dane.IdLoggera, u))
+    if (baza_.czytajSterownik && !baza_.czytajSterownik(dane_.IdLoggera, u))
         return;
-    p.wyslij(BajtyPrzekazaniaBiezacych(u.DEVICETYPEINT, m_dane), p.adres, p.port - 1, KodPredkosciPrzekazania(p.baud));
+    p.wyslij(BajtyPrzekazaniaBiezacych(u.DEVICETYPEINT, dane_), p.adres, p.port - 1, KodPredkosciPrzekazania(p.baud));
 }
 
 void PollingCycle::InitReadLog()
 {
-    if (m_break.load())
+    if (break_.load())
         return;
     debugOdczytu(QStringLiteral(" : init read log "));
-    m_rekord = TRekordOdczytu{};
-    m_rekord.IdSterownika = m_dane.IdLoggera;
-    m_rekord.WskaznikZapisu = m_dane.AdresOstatniejStrony;
-    m_rekord.WskaznikOdczytu = m_dane.AdresPoprzedniejStrony;
-    KafelekCyklu* kafelek = m_kafelki.kafelekSterownika(m_rekord.IdSterownika);
+    rekord_ = TRekordOdczytu{};
+    rekord_.IdSterownika = dane_.IdLoggera;
+    rekord_.WskaznikZapisu = dane_.AdresOstatniejStrony;
+    rekord_.WskaznikOdczytu = dane_.AdresPoprzedniejStrony;
+    KafelekCyklu* kafelek = kafelki_.kafelekSterownika(rekord_.IdSterownika);
     if (kafelek) {
         kafelek->setZapis(false);
         kafelek->setReadlogProcent(0);
         kafelek->setLiniaCzasu(QCoreApplication::translate("vyx::KafelekModel", "Считывание "));
     }
-    m_poczatekOdczytu = teraz();
+    poczatekOdczytu_ = teraz();
 
-    m_watkiDzialajace.fetch_add(1);
+    watkiDzialajace_.fetch_add(1);
     if (kafelek)
         kafelek->setOnline2(true);
     try {
-        m_watki.uruchomOdczyt(
-            m_rekord, m_dane, [this](int procent, int zapis) { PostepOdczytu(procent, zapis); },
+        watki_.uruchomOdczyt(
+            rekord_, dane_, [this](int procent, int zapis) { PostepOdczytu(procent, zapis); },
             [this](bool zapisano) { LogsDone(zapisano); });
     } catch (...) {
         LogsDone(false);
@@ -460,79 +460,79 @@ void PollingCycle::InitReadLog()
 
 void PollingCycle::LogsDone(bool zapisano)
 {
-    ZmniejszLicznik koniec(m_watkiDzialajace);
-    m_decyzja.licznikPominiec = 1;
-    debugOdczytu(QStringLiteral(" : pocztatek logs done ") + QString::number(m_rekord.IdSterownika));
+    ZmniejszLicznik koniec(watkiDzialajace_);
+    decyzja_.licznikPominiec = 1;
+    debugOdczytu(QStringLiteral(" : pocztatek logs done ") + QString::number(rekord_.IdSterownika));
     // The last-read time says when the log was last read: a read that stored
     // nothing (no reader, a failed read or write) leaves it. A failed stamp is
     // rolled back by its writer.
     try {
-        if (zapisano && m_baza.zapiszCzasOdczytu)
-            m_baza.zapiszCzasOdczytu(m_rekord.IdSterownika, m_poczatekOdczytu);
+        if (zapisano && baza_.zapiszCzasOdczytu)
+            baza_.zapiszCzasOdczytu(rekord_.IdSterownika, poczatekOdczytu_);
     } catch (...) {
     }
     try {
-        if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_rekord.IdSterownika)) {
+        if (KafelekCyklu* k = kafelki_.kafelekSterownika(rekord_.IdSterownika)) {
             k->setZapelnienieBufora(0);
             k->setReadlogProcent(-1);
             k->setOnline2(false);
         }
     } catch (...) {
     }
-    debugOdczytu(QStringLiteral(" : koniec logs done ") + QString::number(m_rekord.IdSterownika));
+    debugOdczytu(QStringLiteral(" : koniec logs done ") + QString::number(rekord_.IdSterownika));
 }
 
 void PollingCycle::PostepOdczytu(int procent, int zapis)
 {
-    if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_rekord.IdSterownika))
+    if (KafelekCyklu* k = kafelki_.kafelekSterownika(rekord_.IdSterownika))
         k->setReadlogProcent(procent);
-    if (KafelekCyklu* k = m_kafelki.kafelekSterownika(m_dane.IdLoggera))
+    if (KafelekCyklu* k = kafelki_.kafelekSterownika(dane_.IdLoggera))
         k->setZapis(zapis > 0);
 }
 
 void PollingCycle::UstawSterownikPriorytetowy(int idLoggera)
 {
-    m_priorytet = idLoggera;
-    m_przelacznik = false;
+    priorytet_ = idLoggera;
+    przelacznik_ = false;
 }
 
 void PollingCycle::wyczyscRotacje()
 {
-    m_przelacznik = false;
-    m_priorytet = 0;
-    m_zapamietanyId = 0;
+    przelacznik_ = false;
+    priorytet_ = 0;
+    zapamietanyId_ = 0;
 }
 
 void PollingCycle::NastepnySterownik()
 {
-    if (m_priorytet == 0) {
+    if (priorytet_ == 0) {
         przesun();
         return;
     }
-    m_przelacznik = !m_przelacznik;
-    if (m_przelacznik) {
-        m_zapamietanyId = m_lista.idBiezacego();
-        m_lista.otworzPonownieNa(m_priorytet);
+    przelacznik_ = !przelacznik_;
+    if (przelacznik_) {
+        zapamietanyId_ = lista_.idBiezacego();
+        lista_.otworzPonownieNa(priorytet_);
         return;
     }
-    m_lista.otworzPonownieNa(m_zapamietanyId);
+    lista_.otworzPonownieNa(zapamietanyId_);
     przesun();
 }
 
 void PollingCycle::przesun()
 {
     const auto krok = [this] {
-        m_lista.nastepny();
-        if (m_lista.koniec()) {
-            m_lista.zamknij();
-            m_lista.otworz();
+        lista_.nastepny();
+        if (lista_.koniec()) {
+            lista_.zamknij();
+            lista_.otworz();
         }
     };
     krok();
-    if (m_priorytet != 0 && !m_lista.koniec() && m_lista.idBiezacego() == m_priorytet)
+    if (priorytet_ != 0 && !lista_.koniec() && lista_.idBiezacego() == priorytet_)
         krok();
-    if (m_decyzja.licznikPominiec > 0)
-        --m_decyzja.licznikPominiec;
+    if (decyzja_.licznikPominiec > 0)
+        --decyzja_.licznikPominiec;
 }
 
 }  // namespace vyx

@@ -110,12 +110,12 @@ public:
     PollingCycle(const PollingCycle&) = delete;
     PollingCycle& operator=(const PollingCycle&) = delete;
 
-    void setBaza(BazaCyklu b) { m_baza = std::move(b); }
-    void setObowiazki(ObowiazkiCyklu o) { m_obowiazki = std::move(o); }
-    void setOkno(OknoCyklu o) { m_okno = std::move(o); }
+    void setBaza(BazaCyklu b) { baza_ = std::move(b); }
+    void setObowiazki(ObowiazkiCyklu o) { obowiazki_ = std::move(o); }
+    void setOkno(OknoCyklu o) { okno_ = std::move(o); }
     void setZegar(std::function<QDateTime()> zegar);
     // Where the cycle's run-log lines go (default: "raport_vyx.txt" of the program folder).
-    void setDziennik(std::function<void(const QString&)> dziennik) { m_dziennik = std::move(dziennik); }
+    void setDziennik(std::function<void(const QString&)> dziennik) { dziennik_ = std::move(dziennik); }
     // Starts the read-log gate at the clock's present time and the skip counter at 1.
     void zacznijBramke();
 
@@ -144,19 +144,19 @@ public:
     // The controller whose detail view is open is visited every second pass
     // (0: none). Setting it also clears the rotation's toggle.
     void UstawSterownikPriorytetowy(int idLoggera);
-    int sterownikPriorytetowy() const { return m_priorytet; }
+    int sterownikPriorytetowy() const { return priorytet_; }
     // Clears the priority rotation (after the tiles are rebuilt).
     void wyczyscRotacje();
 
-    const TDaneBiezace& daneBiezace() const { return m_dane; }
-    const TRekordOdczytu& rekordOdczytu() const { return m_rekord; }
-    StanDecyzjiOdczytu& stanDecyzji() { return m_decyzja; }
-    const OpcjeCyklu& opcje() const { return m_opcje; }
+    const TDaneBiezace& daneBiezace() const { return dane_; }
+    const TRekordOdczytu& rekordOdczytu() const { return rekord_; }
+    StanDecyzjiOdczytu& stanDecyzji() { return decyzja_; }
+    const OpcjeCyklu& opcje() const { return opcje_; }
     // Passes that started a visit, and reconnects tried.
-    int liczbaWizyt() const { return m_wizyty; }
-    int liczbaPonownychPolaczen() const { return m_ponownePolaczenia; }
+    int liczbaWizyt() const { return wizyty_; }
+    int liczbaPonownychPolaczen() const { return ponownePolaczenia_; }
     // The database connection was lost and is not back yet.
-    bool bazaUtracona() const { return m_bazaUtracona; }
+    bool bazaUtracona() const { return bazaUtracona_; }
 
 private:
     void debug(const QString& tekst) const;
@@ -176,40 +176,40 @@ private:
     // A column of the list's current row; a date column as a day serial (0 when null).
     QVariant pole(const char* nazwa) const;
     double poleDaty(const char* nazwa) const;
-    QDateTime teraz() const { return m_zegar(); }
+    QDateTime teraz() const { return zegar_(); }
 
-    ListaSterownikowAktywnych& m_lista;
-    TablicaKafelkow& m_kafelki;
-    FabrykaWatkowCyklu& m_watki;
-    std::atomic<bool>& m_break;
-    std::atomic<int>& m_watkiDzialajace;
-    OpcjeCyklu m_opcje;
-    BazaCyklu m_baza;
-    ObowiazkiCyklu m_obowiazki;
-    OknoCyklu m_okno;
-    std::function<QDateTime()> m_zegar;
-    std::function<void(const QString&)> m_dziennik;
-    std::function<void(bool)> m_timerWlacz;   // the attached timer
-    std::function<void(int)> m_timerInterwal;
-    QMetaObject::Connection m_polaczenieTimera;
+    ListaSterownikowAktywnych& lista_;
+    TablicaKafelkow& kafelki_;
+    FabrykaWatkowCyklu& watki_;
+    std::atomic<bool>& break_;
+    std::atomic<int>& watkiDzialajace_;
+    OpcjeCyklu opcje_;
+    BazaCyklu baza_;
+    ObowiazkiCyklu obowiazki_;
+    OknoCyklu okno_;
+    std::function<QDateTime()> zegar_;
+    std::function<void(const QString&)> dziennik_;
+    std::function<void(bool)> timerWlacz_;   // the attached timer
+    std::function<void(int)> timerInterwal_;
+    QMetaObject::Connection polaczenieTimera_;
 
-    TDaneBiezace m_dane;          // the working live-state record
-    TRekordOdczytu m_rekord;      // the read record
-    StanDecyzjiOdczytu m_decyzja;
-    int m_priorytet = 0;
-    bool m_przelacznik = false;
-    int m_zapamietanyId = 0;
-    int m_wizyty = 0;
-    int m_ponownePolaczenia = 0;
-    bool m_bazaUtracona = false;
-    QDateTime m_poczatekOdczytu;  // when the running read started
+    TDaneBiezace dane_;          // the working live-state record
+    TRekordOdczytu rekord_;      // the read record
+    StanDecyzjiOdczytu decyzja_;
+    int priorytet_ = 0;
+    bool przelacznik_ = false;
+    int zapamietanyId_ = 0;
+    int wizyty_ = 0;
+    int ponownePolaczenia_ = 0;
+    bool bazaUtracona_ = false;
+    QDateTime poczatekOdczytu_;  // when the running read started
     // The link of each visited controller: its name as the list gives it and
     // whether its last measurement failed.
     struct StanLacza {
         QString nazwa;
         bool zerwane = false;
     };
-    std::map<int, StanLacza> m_lacza;
+    std::map<int, StanLacza> lacza_;
 };
 
 }  // namespace vyx

@@ -24,16 +24,16 @@ TThreadVYX::Polaczenie PolaczenieZDanych(const TDaneBiezace& dane)
 FabrykaWatkowVyx::FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn,
                                    db::ConnectionParams parametryBazy, OpcjePomiaru opcje, QObject* parent)
     : QObject(parent),
-      m_port(port),
-      m_magazyn(std::move(magazyn)),
-      m_parametryBazy(std::move(parametryBazy)),
-      m_opcje(std::move(opcje))
+      port_(port),
+      magazyn_(std::move(magazyn)),
+      parametryBazy_(std::move(parametryBazy)),
+      opcje_(std::move(opcje))
 {
 }
 
 void FabrykaWatkowVyx::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec)
 {
-    auto* watek = new TThreadVYXMeasure(PolaczenieZDanych(dane), m_port, dane, m_magazyn, m_opcje);
+    auto* watek = new TThreadVYXMeasure(PolaczenieZDanych(dane), port_, dane, magazyn_, opcje_);
     // The result record comes first; the end of the thread (always signalled) hands it
     // over, or the starting record with status 200 when the thread gave none.
     auto wynik = std::make_shared<std::optional<std::pair<TDaneBiezace, int>>>();
@@ -59,8 +59,8 @@ void FabrykaWatkowVyx::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBi
                                      KoniecOdczytu koniec)
 {
     std::unique_ptr<TThreadVYXReadlog> czytnik =
-        m_tworzCzytnik ? m_tworzCzytnik(rekord, dane)
-                       : UtworzCzytnikRejestracji(PolaczenieZDanych(dane), m_port, rekord, m_parametryBazy);
+        tworzCzytnik_ ? tworzCzytnik_(rekord, dane)
+                       : UtworzCzytnikRejestracji(PolaczenieZDanych(dane), port_, rekord, parametryBazy_);
     if (!czytnik) {
         // No reader for this family yet: the read ends at once.
         QTimer::singleShot(0, this, [koniec = std::move(koniec)] { koniec(false); });

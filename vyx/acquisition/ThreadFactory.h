@@ -32,18 +32,18 @@ public:
                      OpcjePomiaru opcje = {}, QObject* parent = nullptr);
 
     // In place of the family's reader (tests, or the TKS register-image import).
-    void setTworzCzytnik(TworzCzytnik tworz) { m_tworzCzytnik = std::move(tworz); }
+    void setTworzCzytnik(TworzCzytnik tworz) { tworzCzytnik_ = std::move(tworz); }
 
     void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override;
     void uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
                        KoniecOdczytu koniec) override;
 
 private:
-    TFkomunikacja& m_port;
-    FabrykaMagazynuPomiaru m_magazyn;
-    db::ConnectionParams m_parametryBazy;
-    OpcjePomiaru m_opcje;
-    TworzCzytnik m_tworzCzytnik;
+    TFkomunikacja& port_;
+    FabrykaMagazynuPomiaru magazyn_;
+    db::ConnectionParams parametryBazy_;
+    OpcjePomiaru opcje_;
+    TworzCzytnik tworzCzytnik_;
 };
 
 // The connection data of a worker from the working record.

@@ -4,9 +4,9 @@
 
 namespace vyx {
 
-TablicaKafelkow::TablicaKafelkow(FabrykaKafelkow& fabryka) : m_fabryka(fabryka)
+TablicaKafelkow::TablicaKafelkow(FabrykaKafelkow& fabryka) : fabryka_(fabryka)
 {
-    m_gniazda.resize(kLiczbaGniazd);
+    gniazda_.resize(kLiczbaGniazd);
 }
 
 void TablicaKafelkow::ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerokoscPanelu, int szerokoscKafelka,
@@ -23,7 +23,7 @@ void TablicaKafelkow::ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerok
         opis.typSterownika = lista.pole(QStringLiteral("DEVICETYPE")).toString();
         opis.formatTemperatury = lista.pole(QStringLiteral("FORMAT_TEMPERATURE")).toString();
         opis.konwerter026 = lista.pole(QStringLiteral("TKS026")).toInt() == 1;
-        m_gniazda[i] = m_fabryka.utworz(opis);
+        gniazda_[i] = fabryka_.utworz(opis);
         lista.nastepny();
     }
     lista.zamknij();
@@ -33,7 +33,7 @@ void TablicaKafelkow::ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerok
 
 void TablicaKafelkow::UsunKafelki()
 {
-    for (auto& k : m_gniazda)
+    for (auto& k : gniazda_)
         k.reset();
 }
 
@@ -41,7 +41,7 @@ void TablicaKafelkow::UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int
 {
     int left = 5;
     int top = 4;
-    for (auto& k : m_gniazda) {
+    for (auto& k : gniazda_) {
         if (!k)
             continue;
         k->setPolozenie(left, top);
@@ -57,7 +57,7 @@ void TablicaKafelkow::UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int
 int TablicaKafelkow::ZnajdzKafelek(int idLoggera) const
 {
     for (int i = 0; i < kLiczbaGniazd; ++i)
-        if (m_gniazda[i] && m_gniazda[i]->tag() == idLoggera)
+        if (gniazda_[i] && gniazda_[i]->tag() == idLoggera)
             return i + 1;
     return 0;
 }
@@ -66,7 +66,7 @@ KafelekCyklu* TablicaKafelkow::kafelek(int gniazdo) const
 {
     if (gniazdo < 1 || gniazdo > kLiczbaGniazd)
         return nullptr;
-    return m_gniazda[gniazdo - 1].get();
+    return gniazda_[gniazdo - 1].get();
 }
 
 KafelekCyklu* TablicaKafelkow::kafelekSterownika(int idLoggera) const { return kafelek(ZnajdzKafelek(idLoggera)); }
@@ -74,7 +74,7 @@ KafelekCyklu* TablicaKafelkow::kafelekSterownika(int idLoggera) const { return k
 int TablicaKafelkow::liczbaKafelkow() const
 {
     int n = 0;
-    for (const auto& k : m_gniazda)
+    for (const auto& k : gniazda_)
         n += k ? 1 : 0;
     return n;
 }

@@ -71,8 +71,8 @@ public:
     int liczbaKafelkow() const;
 
 private:
-    FabrykaKafelkow& m_fabryka;
-    std::vector<std::unique_ptr<KafelekCyklu>> m_gniazda;  // index 0 = slot 1
+    FabrykaKafelkow& fabryka_;
+    std::vector<std::unique_ptr<KafelekCyklu>> gniazda_;  // index 0 = slot 1
 };
 
 // A tile without widgets: keeps what the cycle sets (the board until the tile

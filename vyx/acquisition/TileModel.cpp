@@ -40,7 +40,7 @@ int ZapelnienieBufora(int adresOstatni, int adresPoprzedni)
     return int(std::nearbyint(double(d) * 100.0 / kPierscien));
 }
 
-KafelekModel::KafelekModel(KafelekUslugi uslugi) : m_uslugi(std::move(uslugi))
+KafelekModel::KafelekModel(KafelekUslugi uslugi) : uslugi_(std::move(uslugi))
 {
     EtykietaProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Программа");
     EtykietaProdukt.tekst = QCoreApplication::translate("vyx::KafelekModel", "Продукт");
@@ -63,25 +63,25 @@ void KafelekModel::zmieniono()
 
 void KafelekModel::setOnline(bool v)
 {
-    if (v == m_online)
+    if (v == online_)
         return;
-    m_online = v;
+    online_ = v;
     kolorNazwy = v ? KolorNazwy::Limonkowy : KolorNazwy::Bialy;
     zmieniono();
 }
 
 void KafelekModel::setOnline2(bool v)
 {
-    if (v == m_online2)
+    if (v == online2_)
         return;
-    m_online2 = v;
+    online2_ = v;
     kolorNazwy = v ? KolorNazwy::Zolty : KolorNazwy::Bialy;
     zmieniono();
 }
 
 void KafelekModel::setNazwaSterownika(const QString& v)
 {
-    m_nazwa = v;
+    nazwa_ = v;
     if (EtykietaNazwa.tekst != v) {
         EtykietaNazwa.tekst = v;
         zmieniono();
@@ -90,11 +90,11 @@ void KafelekModel::setNazwaSterownika(const QString& v)
 
 void KafelekModel::setDataCzasSterownika(double v)
 {
-    if (v == m_dataCzas)
+    if (v == dataCzas_)
         return;
-    m_dataCzas = v;
+    dataCzas_ = v;
     // A controller that did not answer gave no clock to judge.
-    if (m_transmitStatus == 0 && std::fabs(m_dataCzas - m_uslugi.Teraz()) > 60 * text::JednaMinuta()) {
+    if (transmitStatus_ == 0 && std::fabs(dataCzas_ - uslugi_.Teraz()) > 60 * text::JednaMinuta()) {
         kolorNazwy = KolorNazwy::Czerwony;
         zmieniono();
     }
@@ -106,10 +106,10 @@ void KafelekModel::UstawWidok(int n)
     Widok = n;
     if (n == 3) {
         bladAnimowany = true;
-        if (m_transmitStatus == 0) {
-            EtykietaAlarmu.tekst = TypHls(m_typ)
-                                       ? m_uslugi.TekstAlarmu(NumerAlarmu, DaneBiezace.IdLoggera, kTypeHls2000)
-                                       : OpisStatusuSterownika(NumerAlarmu, m_typ, QString());
+        if (transmitStatus_ == 0) {
+            EtykietaAlarmu.tekst = TypHls(typ_)
+                                       ? uslugi_.TekstAlarmu(NumerAlarmu, DaneBiezace.IdLoggera, kTypeHls2000)
+                                       : OpisStatusuSterownika(NumerAlarmu, typ_, QString());
         }
     }
     zmieniono();
@@ -117,10 +117,10 @@ void KafelekModel::UstawWidok(int n)
 
 void KafelekModel::setTransmitStatus(int v)
 {
-    if (v == m_transmitStatus)
+    if (v == transmitStatus_)
         return;
-    m_transmitStatus = v;
-    EtykietaAlarmu.tekst = v != 0 ? m_uslugi.OpisBleduTransmisji(v, m_typ) : QString();
+    transmitStatus_ = v;
+    EtykietaAlarmu.tekst = v != 0 ? uslugi_.OpisBleduTransmisji(v, typ_) : QString();
     valuesNotCurrent = v != 0;
     showStateLine();
     zmieniono();
@@ -128,18 +128,18 @@ void KafelekModel::setTransmitStatus(int v)
 
 void KafelekModel::setAlarmJest(bool v)
 {
-    if (v == m_alarmJest)
+    if (v == alarmJest_)
         return;
-    m_alarmJest = v;
-    UstawWidok(m_transmitStatus > 0 || v ? 3 : 1);
+    alarmJest_ = v;
+    UstawWidok(transmitStatus_ > 0 || v ? 3 : 1);
 }
 
 void KafelekModel::setStanSterownika(int v)
 {
-    Recznie = isTks026(m_typ) && DaneBiezace.Przekazniki != 0 && DaneBiezace.Przekazniki != 8;
-    if (v == m_stan && Recznie == ReczniePoprzednio)
+    Recznie = isTks026(typ_) && DaneBiezace.Przekazniki != 0 && DaneBiezace.Przekazniki != 8;
+    if (v == stan_ && Recznie == ReczniePoprzednio)
         return;
-    m_stan = v;
+    stan_ = v;
     showStateLine();
     ReczniePoprzednio = Recznie;
     zmieniono();
@@ -151,16 +151,16 @@ void KafelekModel::showStateLine()
     auto pokazEtykiety = [this](bool tak) {
         EtykietaProgram.widoczna = EtykietaProdukt.widoczna = WartoscProgram.widoczna = WartoscProdukt.widoczna = tak;
     };
-    if (m_transmitStatus != 0) {
+    if (transmitStatus_ != 0) {
         // A controller that did not answer has no known state (a failed poll leaves state
         // 0 in the record, which is not a stop): the line tells what the transfer gave.
         pokazEtykiety(false);
-        EtykietaStanu.tekst = m_uslugi.OpisBleduTransmisji(m_transmitStatus, m_typ);
+        EtykietaStanu.tekst = uslugi_.OpisBleduTransmisji(transmitStatus_, typ_);
         EtykietaStanu.widoczna = true;
         return;
     }
-    const int v = m_stan;
-    const bool terminal = isTerminal(m_typ);
+    const int v = stan_;
+    const bool terminal = isTerminal(typ_);
     if (v <= 9 && !terminal) {
         pokazEtykiety(false);
         EtykietaStanu.tekst = TekstStanu(v, Recznie);
@@ -169,11 +169,11 @@ void KafelekModel::showStateLine()
         pokazEtykiety(true);
         EtykietaStanu.widoczna = false;
     }
-    if (m_typ == kTypePrek50) {
+    if (typ_ == kTypePrek50) {
         pokazEtykiety(v == 4);
         EtykietaStanu.widoczna = false;
     }
-    if (TypHls(m_typ)) {
+    if (TypHls(typ_)) {
         if (v == 10) {
             pokazEtykiety(true);
             EtykietaStanu.widoczna = false;
@@ -187,28 +187,28 @@ void KafelekModel::showStateLine()
 
 void KafelekModel::setLiniaWyrobu(const QString& v)
 {
-    m_liniaWyrobu = (m_stan > 9 || m_transmitStatus > 0 || m_alarmJest) ? v : QString();
+    liniaWyrobu_ = (stan_ > 9 || transmitStatus_ > 0 || alarmJest_) ? v : QString();
 }
 
 void KafelekModel::setLiniaStanu(const QString& v)
 {
-    if (m_transmitStatus > 0 || m_alarmJest)
-        m_liniaStanu.clear();
-    else if (m_stan > 9 && !isTerminal(m_typ))
-        m_liniaStanu = v;
+    if (transmitStatus_ > 0 || alarmJest_)
+        liniaStanu_.clear();
+    else if (stan_ > 9 && !isTerminal(typ_))
+        liniaStanu_ = v;
 }
 
 void KafelekModel::setLiniaCzasu(const QString& v)
 {
-    if (m_transmitStatus > 0 || m_alarmJest || (m_stan <= 9 && ReadlogProcent < 0) || isTerminal(m_typ))
-        m_liniaCzasu.clear();
+    if (transmitStatus_ > 0 || alarmJest_ || (stan_ <= 9 && ReadlogProcent < 0) || isTerminal(typ_))
+        liniaCzasu_.clear();
     else
-        m_liniaCzasu = v;
+        liniaCzasu_ = v;
 }
 
 void KafelekModel::setTypSterownika(const QString& v)
 {
-    m_typ = v;
+    typ_ = v;
     if (v == kTypePrek50)
         serie[Zielona].os = OsWykresu::Lewa;
     zmieniono();
@@ -282,17 +282,17 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
             EtykietaWiersza[i].tekst = ust.KANAL_NAZWA[i];
     }
 
-    if (isTerminal(m_typ)) {
+    if (isTerminal(typ_)) {
         if (pierwsze) {
             wierszeDoLewej = true;
             for (int i = 3; i < 6; ++i)
                 EtykietaWiersza[i].tekst.clear();
-            if (m_typ != kTypeKev120)
+            if (typ_ != kTypeKev120)
                 EtykietaWiersza[3].tekst = ust.KANAL_NAZWA[3];
             EtykietaProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Состояние");
             EtykietaProdukt.tekst = QCoreApplication::translate("vyx::KafelekModel", "Оператор");
             NaglowekZadane.widoczna = false;
-            if (m_typ == kTypeFyn120) {
+            if (typ_ == kTypeFyn120) {
                 for (int i = 0; i < 3; ++i)
                     Jednostka[i] = ust.KANAL_JEDN[i];
                 serie[Czerwona].os = OsWykresu::Prawa;
@@ -300,7 +300,7 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
             }
         }
         rysujTerminal();
-    } else if (isTks026(m_typ)) {
+    } else if (isTks026(typ_)) {
         if (pierwsze) {
             EtykietaWiersza[1].tekst = ust.KANAL_NAZWA[2];
             EtykietaWiersza[2].tekst = QCoreApplication::translate("vyx::KafelekModel", "Время шага");
@@ -309,19 +309,19 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
             EtykietaWiersza[5].tekst.clear();
         }
         rysujTks026();
-    } else if (m_typ == kTypePrek50) {
+    } else if (typ_ == kTypePrek50) {
         rysujPrek50();
-    } else if (TypHls(m_typ) || m_typ == kTypeTkr023 || isTks2100Family(m_typ) || isTks050Family(m_typ)) {
+    } else if (TypHls(typ_) || typ_ == kTypeTkr023 || isTks2100Family(typ_) || isTks050Family(typ_)) {
         if (pierwsze) {
-            if (m_typ == kTypeVrl500)
+            if (typ_ == kTypeVrl500)
                 EtykietaWiersza[5].widoczna = false;
-            if (m_typ == kTypeKonVq)
+            if (typ_ == kTypeKonVq)
                 KasujBufor = ust.ERASEBUFFER;
-            if (m_typ == kTypeTks150) {
+            if (typ_ == kTypeTks150) {
                 NazwaKrokuEtykieta.tekst.clear();
                 EtykietaWiersza[5].tekst.clear();
             }
-            if (isTks050Family(m_typ)) {
+            if (isTks050Family(typ_)) {
                 EtykietaWiersza[2].tekst.clear();
                 EtykietaWiersza[4].tekst.clear();
                 EtykietaWiersza[5].tekst.clear();
@@ -337,10 +337,10 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
         TypProduktu = ust.TYP_PRODUKTU;
         PierwszeOdswiezenie = false;
     }
-    if (!isTerminal(m_typ)) {
-        WartoscProgram.tekst = TypProduktu > 0 ? m_uslugi.NazwaProgramuKrotko(Tag, NumerProgramu)
+    if (!isTerminal(typ_)) {
+        WartoscProgram.tekst = TypProduktu > 0 ? uslugi_.NazwaProgramuKrotko(Tag, NumerProgramu)
                                                : QString::number(NumerProgramu);
-        WartoscProdukt.tekst = m_liniaWyrobu;
+        WartoscProdukt.tekst = liniaWyrobu_;
     }
     zmieniono();
 }
@@ -348,22 +348,22 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
 void KafelekModel::rysujWspolnie()
 {
     const TDaneBiezace& d = DaneBiezace;
-    const bool hlsmas = isOneOf(m_typ, {kTypeHlsmas, kTypeZiz500});
-    const bool tkr = m_typ == kTypeTkr023;
-    const bool vrl = m_typ == kTypeVrl500;
-    const bool konvq = m_typ == kTypeKonVq;
-    const bool tks = isTks2100Family(m_typ);
-    const bool tks05 = isTks050Family(m_typ);
+    const bool hlsmas = isOneOf(typ_, {kTypeHlsmas, kTypeZiz500});
+    const bool tkr = typ_ == kTypeTkr023;
+    const bool vrl = typ_ == kTypeVrl500;
+    const bool konvq = typ_ == kTypeKonVq;
+    const bool tks = isTks2100Family(typ_);
+    const bool tks05 = isTks050Family(typ_);
 
     if (tkr)
         EtykietaWiersza[5].tekst = QCoreApplication::translate("vyx::KafelekModel", "Фаза");
-    if (m_transmitStatus != 0)
+    if (transmitStatus_ != 0)
         return;
 
-    const bool pracuje = (tks || tks05) ? m_stan >= 10 : (m_stan > 9 || m_stan == 2);
+    const bool pracuje = (tks || tks05) ? stan_ >= 10 : (stan_ > 9 || stan_ == 2);
     const QString numerKroku = QString::number(konvq && KasujBufor == 1 ? d.NumerCyklu - 1 : d.NumerCyklu);
     if (pracuje) {
-        const double teraz = m_uslugi.Teraz();
+        const double teraz = uslugi_.Teraz();
         if (teraz > OstatniPunktWykresu + text::JednaMinuta()) {
             if (TempKomory > -300)
                 dodajPunkt(Niebieska, teraz, TempKomory, 1);
@@ -392,9 +392,9 @@ void KafelekModel::rysujWspolnie()
                 NazwaKrokuEtykieta.tekst = QString::number(Faza);
             else if (vrl || (konvq && KasujBufor == 1))
                 NazwaKrokuEtykieta.tekst.clear();
-            else if (m_typ != kTypeTks150)
+            else if (typ_ != kTypeTks150)
                 NazwaKrokuEtykieta.tekst =
-                    m_uslugi.NazwaKroku(Tag, Faza, d.NumerProgramu == 101, tks ? QString(kTypeTks2100) : m_typ);
+                    uslugi_.NazwaKroku(Tag, Faza, d.NumerProgramu == 101, tks ? QString(kTypeTks2100) : typ_);
         }
     } else {
         resetujWykres(false);
@@ -421,10 +421,10 @@ void KafelekModel::rysujWspolnie()
 void KafelekModel::rysujTks026()
 {
     const TDaneBiezace& d = DaneBiezace;
-    if (m_transmitStatus != 0)
+    if (transmitStatus_ != 0)
         return;
-    if (m_stan >= 10) {
-        const double teraz = m_uslugi.Teraz();
+    if (stan_ >= 10) {
+        const double teraz = uslugi_.Teraz();
         if (teraz > OstatniPunktWykresu + text::JednaMinuta()) {
             if (TempKomory > -300)
                 dodajPunkt(Niebieska, teraz, TempKomory, 1);
@@ -455,11 +455,11 @@ void KafelekModel::rysujPrek50()
     const TDaneBiezace& d = DaneBiezace;
     NumerKrokuEtykieta.widoczna = NazwaKrokuEtykieta.widoczna = false;
     EtykietaWiersza[4].widoczna = EtykietaWiersza[5].widoczna = false;
-    if (m_transmitStatus != 0)
+    if (transmitStatus_ != 0)
         return;
     const float kanal3 = d.Kanal(3);
-    if (m_stan == 4) {
-        const double teraz = m_uslugi.Teraz();
+    if (stan_ == 4) {
+        const double teraz = uslugi_.Teraz();
         if (teraz > OstatniPunktWykresu + text::JednaMinuta()) {
             if (TempKomory > -200)
                 dodajPunkt(Niebieska, teraz, TempKomory, 1);
@@ -488,10 +488,10 @@ void KafelekModel::rysujPrek50()
 void KafelekModel::rysujTerminal()
 {
     const TDaneBiezace& d = DaneBiezace;
-    if (m_transmitStatus != 0)
+    if (transmitStatus_ != 0)
         return;
-    const bool fyn = m_typ == kTypeFyn120;
-    const bool rav = m_typ == kTypeRav120;
+    const bool fyn = typ_ == kTypeFyn120;
+    const bool rav = typ_ == kTypeRav120;
     if (fyn) {
         auto zJednostka = [](double v, const QString& j) {
             return v <= -300 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%1.1f "), v) + j;
@@ -507,19 +507,19 @@ void KafelekModel::rysujTerminal()
         if (rav)
             Biezaca[3].tekst = d.Kanal(3) >= 1000 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
     }
-    switch (m_stan) {
+    switch (stan_) {
     case 0: WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Стоп"); break;
     case 2: WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Пауза"); break;
     case 10: WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Регистраци"); break;
     default: WartoscProgram.tekst.clear(); break;
     }
-    WartoscProdukt.tekst = Operator.isEmpty() ? QString() : m_uslugi.NazwaOperatoraKEV(Operator);
+    WartoscProdukt.tekst = Operator.isEmpty() ? QString() : uslugi_.NazwaOperatoraKEV(Operator);
 
-    if (m_stan == 0) {
+    if (stan_ == 0) {
         resetujWykres(false);
         return;
     }
-    const double teraz = m_uslugi.Teraz();
+    const double teraz = uslugi_.Teraz();
     if (teraz <= OstatniPunktWykresu + text::JednaMinuta())
         return;
     if (fyn) {

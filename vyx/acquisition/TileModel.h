@@ -57,7 +57,7 @@ class KafelekModel {
 public:
     explicit KafelekModel(KafelekUslugi uslugi = {});
 
-    KafelekUslugi& uslugi() { return m_uslugi; }
+    KafelekUslugi& uslugi() { return uslugi_; }
 
     // ---- Properties: setters with the tile's rules. ----
     void setOnline(bool v);
@@ -73,17 +73,17 @@ public:
     void setTypSterownika(const QString& v);
     void setReadlogProcent(int v) { ReadlogProcent = v; }
 
-    bool online() const { return m_online; }
-    bool online2() const { return m_online2; }
-    const QString& nazwaSterownika() const { return m_nazwa; }
-    double dataCzasSterownika() const { return m_dataCzas; }
-    int transmitStatus() const { return m_transmitStatus; }
-    bool alarmJest() const { return m_alarmJest; }
-    int stanSterownika() const { return m_stan; }
-    const QString& liniaWyrobu() const { return m_liniaWyrobu; }
-    const QString& liniaStanu() const { return m_liniaStanu; }
-    const QString& liniaCzasu() const { return m_liniaCzasu; }
-    const QString& typSterownika() const { return m_typ; }
+    bool online() const { return online_; }
+    bool online2() const { return online2_; }
+    const QString& nazwaSterownika() const { return nazwa_; }
+    double dataCzasSterownika() const { return dataCzas_; }
+    int transmitStatus() const { return transmitStatus_; }
+    bool alarmJest() const { return alarmJest_; }
+    int stanSterownika() const { return stan_; }
+    const QString& liniaWyrobu() const { return liniaWyrobu_; }
+    const QString& liniaStanu() const { return liniaStanu_; }
+    const QString& liniaCzasu() const { return liniaCzasu_; }
+    const QString& typSterownika() const { return typ_; }
 
     // Shows panel n: 1 value table, 3 alarm, 4 trend chart.
     void UstawWidok(int n);
@@ -164,14 +164,14 @@ private:
     QString temperatura(double v, double brak = -300) const;
     QString wilgotnosc(double v, const QString& maska = QStringLiteral("%3.0f %%")) const;
 
-    KafelekUslugi m_uslugi;
-    bool m_online = false, m_online2 = false;
-    QString m_nazwa;
-    double m_dataCzas = 0;
-    int m_transmitStatus = 0;
-    bool m_alarmJest = false;
-    int m_stan = -1;
-    QString m_liniaWyrobu, m_liniaStanu, m_liniaCzasu, m_typ;
+    KafelekUslugi uslugi_;
+    bool online_ = false, online2_ = false;
+    QString nazwa_;
+    double dataCzas_ = 0;
+    int transmitStatus_ = 0;
+    bool alarmJest_ = false;
+    int stan_ = -1;
+    QString liniaWyrobu_, liniaStanu_, liniaCzasu_, typ_;
 };
 
 }  // namespace vyx

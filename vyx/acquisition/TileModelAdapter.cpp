@@ -67,11 +67,11 @@ void KafelekNaModelu::setPolozenie(int left, int top) { przesun(left, top); }
 
 void KafelekNaModelu::odswiez(TDaneBiezace& dane)
 {
-    zmien([&](KafelekModel& m) { OdswiezKafelek(&m, dane, m_ustawienia.alarmProcesu, m_ustawienia.trybSieciowy); });
+    zmien([&](KafelekModel& m) { OdswiezKafelek(&m, dane, ustawienia_.alarmProcesu, ustawienia_.trybSieciowy); });
 }
 
 KafelekModelu::KafelekModelu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia)
-    : KafelekNaModelu(ustawienia), m_model(ustawienia.uslugi)
+    : KafelekNaModelu(ustawienia), model_(ustawienia.uslugi)
 {
     przygotuj(opis);
 }

@@ -37,7 +37,7 @@ public:
     virtual const KafelekModel& model() const = 0;
 
 protected:
-    explicit KafelekNaModelu(const UstawieniaKafelkow& ustawienia) : m_ustawienia(ustawienia) {}
+    explicit KafelekNaModelu(const UstawieniaKafelkow& ustawienia) : ustawienia_(ustawienia) {}
     // Fills the model from the list row's data.
     void przygotuj(const OpisKafelka& opis);
     // Makes a change to the model, then shows the tile once.
@@ -46,18 +46,18 @@ protected:
     virtual void przesun(int, int) {}
 
 private:
-    const UstawieniaKafelkow& m_ustawienia;
+    const UstawieniaKafelkow& ustawienia_;
 };
 
 // A tile that is a model only (no widget).
 class KafelekModelu final : public KafelekNaModelu {
 public:
     KafelekModelu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia);
-    KafelekModel& model() override { return m_model; }
-    const KafelekModel& model() const override { return m_model; }
+    KafelekModel& model() override { return model_; }
+    const KafelekModel& model() const override { return model_; }
 
 private:
-    KafelekModel m_model;
+    KafelekModel model_;
 };
 
 // A maker of tiles over the controller tile's model; its tiles refresh with `ustawienia`

@@ -69,7 +69,7 @@ QString pochodzeniePola(const QString& fieldName)
 ProcesyLista::ProcesyLista(Tdm1& dm)
     : IBTransactionMain(dm.IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , IBQueryMain(IBTransactionMain, domyslneZapytanieProcesow())
-    , m_dm(dm)
+    , dm_(dm)
 {
 }
 
@@ -139,13 +139,13 @@ QString ProcesyLista::czesc(int i, int j) const
 {
     if (i < 1 || i > 8 || j < 1 || j > 8)
         return {};
-    return m_czesci[i - 1][j - 1];
+    return czesci_[i - 1][j - 1];
 }
 
 void ProcesyLista::DataSource1DataChange(bool widoczne)
 {
     const bool wiersz = naWierszu();
-    m_terminal = wiersz && isTerminal(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
+    terminal_ = wiersz && isTerminal(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
     if (WTrakcieOdswiezania)
         return;
     WTrakcieOdswiezania = true;
@@ -155,7 +155,7 @@ void ProcesyLista::DataSource1DataChange(bool widoczne)
     } clear{WTrakcieOdswiezania};
     if (!wiersz || !(widoczne || OtwartyZZewnatrz))
         return;
-    if (m_terminal)
+    if (terminal_)
         wypelnijCzesci();
     else
         WypelnijIdentyfikatory();
@@ -163,7 +163,7 @@ void ProcesyLista::DataSource1DataChange(bool widoczne)
 
 void ProcesyLista::wypelnijCzesci()
 {
-    for (auto& wiersz : m_czesci)
+    for (auto& wiersz : czesci_)
         for (QString& c : wiersz)
             c.clear();
     for (int i = 1; i <= 8; ++i) {
@@ -171,24 +171,24 @@ void ProcesyLista::wypelnijCzesci()
         if (id.isEmpty())
             continue;
         for (int j = 1; j <= 8; ++j)
-            m_czesci[i - 1][j - 1] = NazwaIdentyfikatora(id, ilosciZnakowId[i - 1], i, j, nazwaIdKev);
+            czesci_[i - 1][j - 1] = NazwaIdentyfikatora(id, ilosciZnakowId[i - 1], i, j, nazwaIdKev);
     }
 }
 
 void ProcesyLista::WypelnijIdentyfikatory()
 {
-    m_identyfikatory.clear();
+    identyfikatory_.clear();
     const int idProces = IBQueryMain.field(QStringLiteral("ID_PROCES")).toInt();
     const int idLogger = IBQueryMain.field(QStringLiteral("ID_LOGGER")).toInt();
     const QString typ = IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString();
-    db::Query rodzajQ(m_dm.IBTransactionGet);
-    db::Query slownik(m_dm.IBTransactionGet,
+    db::Query rodzajQ(dm_.IBTransactionGet);
+    db::Query slownik(dm_.IBTransactionGet,
                       {QStringLiteral("select i.*,n.nazwa as rodzaj from   IDENTYFIKATORY2 i, IDENT_NAGLOWKI n"),
                        QStringLiteral("where i.ID_LOGGER = :ID_STEROWNIKA"), QStringLiteral("and"),
                        QStringLiteral("i.IDENTYFIKATOR = :IDENTYFIKATOR"), QStringLiteral("and"),
                        QStringLiteral("i.ID_RODZAJ=:ID_NAGLOWEK"), QStringLiteral("and"),
                        QStringLiteral("n.id_naglowek= i.ID_RODZAJ")});
-    db::Query nazwaRodzaju(m_dm.IBTransactionGet,
+    db::Query nazwaRodzaju(dm_.IBTransactionGet,
                            {QStringLiteral("select nazwa as rodzaj from IDENT_NAGLOWKI where id_naglowek = :ID")});
     for (int n = 1; n <= 12; ++n) {
         const QString v = IBQueryMain.field(QStringLiteral("ID%1").arg(n)).toString();
@@ -210,7 +210,7 @@ void ProcesyLista::WypelnijIdentyfikatory()
             slownik.open();
             if (!slownik.isEmpty()) {
                 znaleziony = true;
-                m_identyfikatory << WierszIdentyfikatora{idProces, slownik.field(QStringLiteral("RODZAJ")).toString(),
+                identyfikatory_ << WierszIdentyfikatora{idProces, slownik.field(QStringLiteral("RODZAJ")).toString(),
                                                          slownik.field(QStringLiteral("NAZWA")).toString()};
             }
             slownik.close();
@@ -221,7 +221,7 @@ void ProcesyLista::WypelnijIdentyfikatory()
             const QString nazwa = nazwaRodzaju.isEmpty() ? QString() : nazwaRodzaju.field(0).toString();
             nazwaRodzaju.close();
             const bool pusta = typ == kTypeHls500 && v == QLatin1String("0");
-            m_identyfikatory << WierszIdentyfikatora{idProces, nazwa, pusta ? QString() : v};
+            identyfikatory_ << WierszIdentyfikatora{idProces, nazwa, pusta ? QString() : v};
         }
     }
 }

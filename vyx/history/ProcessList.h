@@ -70,8 +70,8 @@ public:
     // The detail fill of the current row (DataSource1DataChange). `widoczne`: the window
     // is showing.
     void DataSource1DataChange(bool widoczne);
-    bool terminal() const { return m_terminal; }  // the terminal tab is the visible one
-    const QList<WierszIdentyfikatora>& RxMemoryData1() const { return m_identyfikatory; }
+    bool terminal() const { return terminal_; }  // the terminal tab is the visible one
+    const QList<WierszIdentyfikatora>& RxMemoryData1() const { return identyfikatory_; }
     // Part j of identifier i (1..8) of the current terminal process (ID<i>_<j>).
     QString czesc(int i, int j) const;
 
@@ -91,10 +91,10 @@ private:
     void WypelnijIdentyfikatory();
     void wypelnijCzesci();
 
-    Tdm1& m_dm;
-    bool m_terminal = false;
-    QList<WierszIdentyfikatora> m_identyfikatory;
-    QString m_czesci[8][8];
+    Tdm1& dm_;
+    bool terminal_ = false;
+    QList<WierszIdentyfikatora> identyfikatory_;
+    QString czesci_[8][8];
 };
 
 }  // namespace vyx

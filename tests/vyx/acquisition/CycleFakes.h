@@ -17,27 +17,27 @@ public:
     {
         if (bladOtwarcia)
             throw std::runtime_error("list cannot be opened");
-        m_otwarte = wiersze;
-        m_biezacy = 0;
-        m_otwarta = true;
+        otwarte_ = wiersze;
+        biezacy_ = 0;
+        otwarta_ = true;
         ++otwarcia;
     }
-    void zamknij() override { m_otwarta = false; }
-    bool otwarta() const override { return m_otwarta; }
-    bool pusta() const override { return m_otwarte.empty(); }
-    bool koniec() const override { return !m_otwarta || m_biezacy >= int(m_otwarte.size()); }
+    void zamknij() override { otwarta_ = false; }
+    bool otwarta() const override { return otwarta_; }
+    bool pusta() const override { return otwarte_.empty(); }
+    bool koniec() const override { return !otwarta_ || biezacy_ >= int(otwarte_.size()); }
     void nastepny() override
     {
-        if (m_biezacy < int(m_otwarte.size()))
-            ++m_biezacy;
+        if (biezacy_ < int(otwarte_.size()))
+            ++biezacy_;
     }
-    bool naPierwszym() const override { return m_otwarta && !m_otwarte.empty() && m_biezacy == 0; }
+    bool naPierwszym() const override { return otwarta_ && !otwarte_.empty() && biezacy_ == 0; }
     QVariant pole(const QString& nazwa) const override
     {
-        if (!m_otwarta || m_otwarte.empty())
+        if (!otwarta_ || otwarte_.empty())
             return {};
-        const int w = m_biezacy >= int(m_otwarte.size()) ? int(m_otwarte.size()) - 1 : m_biezacy;
-        return m_otwarte[w].value(nazwa);
+        const int w = biezacy_ >= int(otwarte_.size()) ? int(otwarte_.size()) - 1 : biezacy_;
+        return otwarte_[w].value(nazwa);
     }
 
     static QVariantMap wiersz(int id, const QString& typ, const QString& nazwa = {})
@@ -56,9 +56,9 @@ public:
     int otwarcia = 0;
 
 private:
-    std::vector<QVariantMap> m_otwarte;
-    bool m_otwarta = false;
-    int m_biezacy = 0;
+    std::vector<QVariantMap> otwarte_;
+    bool otwarta_ = false;
+    int biezacy_ = 0;
 };
 
 // Thread factory that starts nothing: it keeps the completions for the test to

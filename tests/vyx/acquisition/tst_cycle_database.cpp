@@ -16,25 +16,25 @@ using namespace vyx;
 class TestCycleDatabase : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Tdm1> m_dm;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
 
     bool wstaw(int id, const QString& nazwa, int aktywny)
     {
-        db::Query q(m_dm->IBTransactionSet,
+        db::Query q(dm_->IBTransactionSet,
                     {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
                      "values (:ID, :CAPTION, 1, :ID, 'hls2000', :ACTIVE)"});
         q.setParam("ID", id);
         q.setParam("CAPTION", nazwa);
         q.setParam("ACTIVE", aktywny);
-        return m_dm->WykonajZapis(q);
+        return dm_->WykonajZapis(q);
     }
 
     // Ends every other attachment of the database, as a server restart or an
     // administrator would.
     void zerwijPolaczenia()
     {
-        db::Connection inne(m_dm->parametryMagazynu());
+        db::Connection inne(dm_->parametryMagazynu());
         inne.attach();
         db::Transaction t(inne);
         t.start();
@@ -47,21 +47,21 @@ class TestCycleDatabase : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_dm = nowaBazaTestowa(m_dir.path());
-        QVERIFY(m_dm);
+        QVERIFY(dir_.isValid());
+        dm_ = nowaBazaTestowa(dir_.path());
+        QVERIFY(dm_);
         QVERIFY(wstaw(1, "Wędzarnia B", 1));
         QVERIFY(wstaw(2, "Parzelnik A", 1));
         QVERIFY(wstaw(3, "Nieczynny", 0));
         QVERIFY(wstaw(4, "Wędzarnia C", 2));
     }
 
-    void cleanupTestCase() { m_dm.reset(); }
+    void cleanupTestCase() { dm_.reset(); }
 
     void listaAktywnych()
     {
-        ListaSterownikowZapytanie lista(m_dm->IBQuerySterownikiMonitor);
-        QCOMPARE(m_dm->IBQuerySterownikiMonitor.text(), sqlListySterownikowAktywnych());
+        ListaSterownikowZapytanie lista(dm_->IBQuerySterownikiMonitor);
+        QCOMPARE(dm_->IBQuerySterownikiMonitor.text(), sqlListySterownikowAktywnych());
         lista.otworz();
         std::vector<int> ids;
         for (; !lista.koniec(); lista.nastepny())
@@ -79,15 +79,15 @@ private slots:
     void stempelOdczytu()
     {
         const QDateTime czas(QDate(2026, 3, 2), QTime(9, 15, 30));
-        QVERIFY(ZapiszCzasOdczytu(*m_dm, 2, czas));
-        db::Query q(m_dm->IBTransactionGet, {"select OSTATNI_ODCZYT_REJ from LOGGERS where ID_LOGGER = 2"});
+        QVERIFY(ZapiszCzasOdczytu(*dm_, 2, czas));
+        db::Query q(dm_->IBTransactionGet, {"select OSTATNI_ODCZYT_REJ from LOGGERS where ID_LOGGER = 2"});
         q.open();
         QCOMPARE(q.field(0).toDateTime(), czas);
     }
 
     void ponownePolaczenieTylkoPoZerwaniu()
     {
-        ListaSterownikowZapytanie lista(m_dm->IBQuerySterownikiMonitor);
+        ListaSterownikowZapytanie lista(dm_->IBQuerySterownikiMonitor);
         lista.otworz();
         FabrykaKafelkowZastepczych fk;
         TablicaKafelkow kafelki(fk);
@@ -95,14 +95,14 @@ private slots:
         std::atomic<bool> br{false};
         std::atomic<int> th{0};
         PollingCycle cykl(lista, kafelki, watki, br, th);
-        cykl.setBaza(BazaCykluTdm1(*m_dm, {}, {}, [](int) {}));
+        cykl.setBaza(BazaCykluTdm1(*dm_, {}, {}, [](int) {}));
         QStringList dziennik;
         cykl.setDziennik([&dziennik](const QString& linia) { dziennik << linia; });
         OknoCyklu w;
         w.moznaZamknacBaze = [] { return true; };
         cykl.setOkno(w);
 
-        QVERIFY(!PolaczenieZerwane(*m_dm));
+        QVERIFY(!PolaczenieZerwane(*dm_));
         for (int i = 0; i < 3; ++i) {
             cykl.TimerMainTimer();
             watki.zakonczPomiar();
@@ -110,11 +110,11 @@ private slots:
         QCOMPARE(cykl.liczbaPonownychPolaczen(), 0);
 
         zerwijPolaczenia();
-        QVERIFY(m_dm->isConnected());
-        QVERIFY(PolaczenieZerwane(*m_dm));
+        QVERIFY(dm_->isConnected());
+        QVERIFY(PolaczenieZerwane(*dm_));
         cykl.TimerMainTimer();
         QCOMPARE(cykl.liczbaPonownychPolaczen(), 1);
-        QVERIFY(!PolaczenieZerwane(*m_dm));
+        QVERIFY(!PolaczenieZerwane(*dm_));
         QCOMPARE(dziennik, (QStringList{"database connection lost", "database connection restored"}));
         QCOMPARE(watki.wizyty.size(), size_t(4));
         watki.zakonczPomiar();
@@ -131,7 +131,7 @@ private slots:
         std::vector<bool> proby;
         std::vector<bool> wyniki{false, false, true};
         BazaCyklu b = BazaCykluTdm1(
-            *m_dm, [&] { ++rozlaczenia; },
+            *dm_, [&] { ++rozlaczenia; },
             [&] {
                 const bool jest = wyniki.at(proby.size());
                 proby.push_back(jest);
@@ -147,7 +147,7 @@ private slots:
         b.ponowDatalog();
         b.ponowDatalog();
         QCOMPARE(proby, (std::vector<bool>{false, false, true}));
-        QVERIFY(m_dm->isConnected());
+        QVERIFY(dm_->isConnected());
     }
 };
 

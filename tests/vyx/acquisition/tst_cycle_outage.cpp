@@ -37,33 +37,33 @@ public:
     QByteArray reply(const sim::Request& r) override
     {
         if (r.letter == 'D' && r.subCommand == 0x01 && uzbrojona.exchange(false)) {
-            std::unique_lock lock(m_mutex);
-            m_zatrzymana = true;
-            m_cv.wait(lock, [this] { return m_zwolniona; });
+            std::unique_lock lock(mutex_);
+            zatrzymana_ = true;
+            cv_.wait(lock, [this] { return zwolniona_; });
         }
         return hls.reply(r);
     }
 
     bool zatrzymana()
     {
-        std::lock_guard lock(m_mutex);
-        return m_zatrzymana;
+        std::lock_guard lock(mutex_);
+        return zatrzymana_;
     }
     void zwolnij()
     {
-        std::lock_guard lock(m_mutex);
-        m_zwolniona = true;
-        m_cv.notify_all();
+        std::lock_guard lock(mutex_);
+        zwolniona_ = true;
+        cv_.notify_all();
     }
 
     sim::HlsPersonality hls{QStringLiteral("hls2000")};
     std::atomic<bool> uzbrojona{false};
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    bool m_zatrzymana = false;
-    bool m_zwolniona = false;
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool zatrzymana_ = false;
+    bool zwolniona_ = false;
 };
 
 constexpr int kStrony = 5;
@@ -78,23 +78,23 @@ constexpr int kProbki = 27 * (kStrony - 1) + 24;
 class TestCycleOutage : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_folder;  // the program folder: run log and page dumps
-    QString m_dir;           // the private server's instance folder
-    int m_port = 0;
-    QString m_haslo;  // SYSDBA's password of the instance
+    QTemporaryDir folder_;  // the program folder: run log and page dumps
+    QString dir_;           // the private server's instance folder
+    int port_ = 0;
+    QString haslo_;  // SYSDBA's password of the instance
 
     QString nazwa(const QString& plik) const
     {
-        return QStringLiteral("localhost/%1:%2/data/%3").arg(m_port).arg(m_dir, plik);
+        return QStringLiteral("localhost/%1:%2/data/%3").arg(port_).arg(dir_, plik);
     }
 
     bool serwer(const QString& polecenie)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), m_dir);
-        if (m_port > 0)
-            env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(m_port));
+        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), dir_);
+        if (port_ > 0)
+            env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
         p.setProcessEnvironment(env);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), polecenie});
@@ -109,7 +109,7 @@ class TestCycleOutage : public QObject {
     // The server killed by its process id, as a crash would end it.
     bool zabijSerwer()
     {
-        QFile pid(m_dir + QStringLiteral("/server.pid"));
+        QFile pid(dir_ + QStringLiteral("/server.pid"));
         if (!pid.open(QIODevice::ReadOnly))
             return false;
         const pid_t id = pid_t(pid.readAll().trimmed().toInt());
@@ -124,7 +124,7 @@ class TestCycleOutage : public QObject {
 
     QStringList linieDziennika() const
     {
-        QFile f(m_folder.filePath(QLatin1String(kRunLogFile)));
+        QFile f(folder_.filePath(QLatin1String(kRunLogFile)));
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -143,7 +143,7 @@ class TestCycleOutage : public QObject {
         Tdm1Config c;
         c.databaseName = nazwa(Tdm1::nazwaPlikuBazy());
         c.login.user = QStringLiteral("SYSDBA");
-        c.login.password = m_haslo;
+        c.login.password = haslo_;
         auto dm = std::make_unique<Tdm1>(c);
         if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected)
             return nullptr;
@@ -153,30 +153,30 @@ class TestCycleOutage : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_folder.isValid());
-        processSettings().setProgramFolder(m_folder.path());
-        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("data")));
+        QVERIFY(folder_.isValid());
+        processSettings().setProgramFolder(folder_.path());
+        QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("data")));
         // Below /tmp: the server runs as user firebird, which must reach the folder.
-        m_dir = QStringLiteral("/tmp/vyx-fbserver-outage-%1").arg(QCoreApplication::applicationPid());
-        QDir(m_dir).removeRecursively();
-        QVERIFY(QDir().mkpath(m_dir + QStringLiteral("/data")));
+        dir_ = QStringLiteral("/tmp/vyx-fbserver-outage-%1").arg(QCoreApplication::applicationPid());
+        QDir(dir_).removeRecursively();
+        QVERIFY(QDir().mkpath(dir_ + QStringLiteral("/data")));
         // Both databases are made with the embedded engine before the server serves them.
-        QVERIFY(nowaBazaTestowa(m_dir + QStringLiteral("/data")));
-        createDatalogDatabase(m_dir + QStringLiteral("/data/") + datalogFileName(), QStringLiteral("SYSDBA"), {});
+        QVERIFY(nowaBazaTestowa(dir_ + QStringLiteral("/data")));
+        createDatalogDatabase(dir_ + QStringLiteral("/data/") + datalogFileName(), QStringLiteral("SYSDBA"), {});
         QVERIFY(serwer(QStringLiteral("start")));
-        QFile port(m_dir + QStringLiteral("/port"));
+        QFile port(dir_ + QStringLiteral("/port"));
         QVERIFY(port.open(QIODevice::ReadOnly));
-        m_port = port.readAll().trimmed().toInt();
-        QFile haslo(m_dir + QStringLiteral("/sysdba.password"));
+        port_ = port.readAll().trimmed().toInt();
+        QFile haslo(dir_ + QStringLiteral("/sysdba.password"));
         QVERIFY(haslo.open(QIODevice::ReadOnly));
-        m_haslo = QString::fromUtf8(haslo.readAll().trimmed());
+        haslo_ = QString::fromUtf8(haslo.readAll().trimmed());
     }
 
     void cleanupTestCase()
     {
-        if (!m_dir.isEmpty()) {
+        if (!dir_.isEmpty()) {
             serwer(QStringLiteral("stop"));
-            QDir(m_dir).removeRecursively();
+            QDir(dir_).removeRecursively();
         }
     }
 
@@ -192,7 +192,7 @@ private slots:
         QFETCH(bool, zabity);
         const int id = zabity ? 32 : 31;
         const std::uint8_t adres = std::uint8_t(id - 30);
-        QFile::remove(m_folder.filePath(QLatin1String(kRunLogFile)));
+        QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         {
             std::unique_ptr<Tdm1> dm = modul();
             QVERIFY(dm);
@@ -228,7 +228,7 @@ private slots:
             Tdm2Config c2;
             c2.databaseName = nazwa(datalogFileName());
             c2.user = QStringLiteral("SYSDBA");
-            c2.password = m_haslo;
+            c2.password = haslo_;
             c2.localIp = QStringLiteral("127.0.0.1");
             Tdm2 dm2(c2);
             QVERIFY(dm2.Polacz());
@@ -313,7 +313,7 @@ private slots:
         gfix.setProcessChannelMode(QProcess::MergedChannels);
         gfix.start(QStringLiteral("gfix"),
                    {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                    QStringLiteral("-password"), m_haslo, nazwa(Tdm1::nazwaPlikuBazy())});
+                    QStringLiteral("-password"), haslo_, nazwa(Tdm1::nazwaPlikuBazy())});
         QVERIFY(gfix.waitForFinished(120000));
         const QString wynik = QString::fromUtf8(gfix.readAll()).trimmed();
         QVERIFY2(gfix.exitCode() == 0 && wynik.isEmpty(), qPrintable(wynik));

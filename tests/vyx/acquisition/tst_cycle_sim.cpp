@@ -29,12 +29,12 @@ namespace {
 // Counts the workers that run at once, from their start to their completion.
 class LicznikWatkow final : public FabrykaWatkowCyklu {
 public:
-    LicznikWatkow(FabrykaWatkowCyklu& wlasciwa, std::atomic<int>& txThreads) : m_w(wlasciwa), m_tx(txThreads) {}
+    LicznikWatkow(FabrykaWatkowCyklu& wlasciwa, std::atomic<int>& txThreads) : w_(wlasciwa), tx_(txThreads) {}
     void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override
     {
         rodzaje.push_back("pomiar");
         zacznij();
-        m_w.uruchomPomiar(dane, [this, koniec](const TDaneBiezace& d, int s) {
+        w_.uruchomPomiar(dane, [this, koniec](const TDaneBiezace& d, int s) {
             --dzialajace;
             koniec(d, s);
         });
@@ -43,7 +43,7 @@ public:
     {
         rodzaje.push_back("odczyt");
         zacznij();
-        m_w.uruchomOdczyt(r, d, p, [this, k](bool zapisano) {
+        w_.uruchomOdczyt(r, d, p, [this, k](bool zapisano) {
             --dzialajace;
             k(zapisano);
         });
@@ -59,10 +59,10 @@ private:
     {
         ++starty;
         najwiecej = std::max(najwiecej, ++dzialajace);
-        najwiecejTx = std::max(najwiecejTx, m_tx.load());
+        najwiecejTx = std::max(najwiecejTx, tx_.load());
     }
-    FabrykaWatkowCyklu& m_w;
-    std::atomic<int>& m_tx;
+    FabrykaWatkowCyklu& w_;
+    std::atomic<int>& tx_;
 };
 
 
@@ -111,12 +111,12 @@ struct Stanowisko {
 class TestCycleSim : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Tdm1> m_dm;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
 
     QList<QVariantMap> wiersze(const QString& sql, int id)
     {
-        db::Query q(m_dm->IBTransactionGet, {sql});
+        db::Query q(dm_->IBTransactionGet, {sql});
         q.setParam("ID", id);
         q.open();
         QList<QVariantMap> w;
@@ -132,7 +132,7 @@ class TestCycleSim : public QObject {
     QMap<int, QDateTime> czasyOdczytu()
     {
         QMap<int, QDateTime> m;
-        db::Query q(m_dm->IBTransactionGet, {"select ID_LOGGER, READ_LASTREADED from LOGGERS"});
+        db::Query q(dm_->IBTransactionGet, {"select ID_LOGGER, READ_LASTREADED from LOGGERS"});
         q.open();
         for (; !q.eof(); q.next())
             m[q.field(0).toInt()] = q.field(1).toDateTime();
@@ -142,29 +142,29 @@ class TestCycleSim : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        processSettings().setProgramFolder(m_dir.path());
-        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("data")));
-        m_dm = nowaBazaTestowa(m_dir.path());
-        QVERIFY(m_dm);
+        QVERIFY(dir_.isValid());
+        processSettings().setProgramFolder(dir_.path());
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("data")));
+        dm_ = nowaBazaTestowa(dir_.path());
+        QVERIFY(dm_);
         for (int id = 1; id <= 3; ++id) {
-            db::Query q(m_dm->IBTransactionSet,
+            db::Query q(dm_->IBTransactionSet,
                         {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
                          " DEVICETYPE, ACTIVE_STATUS) values (:ID, :CAPTION, 1, :ID, 9600, 1, 'hls2000', 1)"});
             q.setParam("ID", id);
             q.setParam("CAPTION", QStringLiteral("Komora %1").arg(id));
-            QVERIFY(m_dm->WykonajZapis(q));
+            QVERIFY(dm_->WykonajZapis(q));
         }
     }
 
-    void cleanupTestCase() { m_dm.reset(); }
+    void cleanupTestCase() { dm_.reset(); }
 
     void trzySterownikiWDziesiecSekund()
     {
         sim::SimBus bus;
         for (std::uint8_t a = 1; a <= 3; ++a)
             bus.addDevice(a, sim::createPersonality("hls2000"));
-        Stanowisko s(bus, *m_dm);
+        Stanowisko s(bus, *dm_);
         QCOMPARE(s.kafelki.liczbaKafelkow(), 3);
         QTimer timer;
         s.cykl.przylaczTimer(timer);
@@ -203,12 +203,12 @@ private slots:
     void odczytStronyHls()
     {
         {
-            db::Query q(m_dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
-            QVERIFY(m_dm->WykonajZapis(q));
-            db::Query w(m_dm->IBTransactionSet,
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query w(dm_->IBTransactionSet,
                         {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
                          " DEVICETYPE, ACTIVE_STATUS) values (10, 'Komora HLS', 1, 5, 9600, 1, 'hls2000', 1)"});
-            QVERIFY(m_dm->WykonajZapis(w));
+            QVERIFY(dm_->WykonajZapis(w));
         }
         sim::SimBus bus;
         bus.addDevice(5, sim::createPersonality("hls2000"));
@@ -237,7 +237,7 @@ private slots:
         hls->state().readPage = 0;
         hls->state().writePage = 1;
 
-        Stanowisko s(bus, *m_dm);
+        Stanowisko s(bus, *dm_);
         QCOMPARE(s.kafelki.liczbaKafelkow(), 1);
         KafelekZastepczy* kafelek = s.kafelek(10);
         PollingCycle& cykl = s.cykl;
@@ -297,16 +297,16 @@ private slots:
         QFETCH(bool, przesuniety);
         const QDateTime dawniej(QDate(2026, 1, 5), QTime(6, 0, 0));
         {
-            db::Query q(m_dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
-            QVERIFY(m_dm->WykonajZapis(q));
-            db::Query d(m_dm->IBTransactionSet, {"delete from LOGGERS where ID_LOGGER = 20"});
-            QVERIFY(m_dm->WykonajZapis(d));
-            db::Query w(m_dm->IBTransactionSet,
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query d(dm_->IBTransactionSet, {"delete from LOGGERS where ID_LOGGER = 20"});
+            QVERIFY(dm_->WykonajZapis(d));
+            db::Query w(dm_->IBTransactionSet,
                         {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
                          " DEVICETYPE, ACTIVE_STATUS, OSTATNI_ODCZYT_REJ)",
                          " values (20, 'Komora 20', 1, 6, 9600, 1, 'hls2000', 1, :T)"});
             w.setParam("T", dawniej);
-            QVERIFY(m_dm->WykonajZapis(w));
+            QVERIFY(dm_->WykonajZapis(w));
         }
         sim::SimBus bus;
         bus.addDevice(6, sim::createPersonality("hls2000"));
@@ -324,7 +324,7 @@ private slots:
             bus.addFault(6, r);
         }
 
-        Stanowisko s(bus, *m_dm);
+        Stanowisko s(bus, *dm_);
         if (przypadek == "no reader")
             s.watki.setTworzCzytnik([](const TRekordOdczytu&, const TDaneBiezace&) { return nullptr; });
         QDateTime zegar = QDateTime::currentDateTime();
@@ -346,8 +346,8 @@ private slots:
     void zestawProgramu()
     {
         {
-            db::Query q(m_dm->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = iif(ID_LOGGER = 2, 1, 0)"});
-            QVERIFY(m_dm->WykonajZapis(q));
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = iif(ID_LOGGER = 2, 1, 0)"});
+            QVERIFY(dm_->WykonajZapis(q));
         }
         sim::SimBus bus;
         bus.addDevice(2, sim::createPersonality("hls2000"));
@@ -356,9 +356,9 @@ private slots:
         std::atomic<bool> breakTransmit{false};
         std::atomic<int> tx{0};
         FabrykaKafelkowModelu fabryka;
-        ZestawCyklu zestaw(*m_dm, kom, breakTransmit, tx, {}, &fabryka);
+        ZestawCyklu zestaw(*dm_, kom, breakTransmit, tx, {}, &fabryka);
         const auto alarmy = [this] {
-            db::Query q(m_dm->IBTransactionGet, {"select count(*) from ALARM_EVENTS where ID_LOGGER = 2"});
+            db::Query q(dm_->IBTransactionGet, {"select count(*) from ALARM_EVENTS where ID_LOGGER = 2"});
             q.open();
             return q.field(0).toInt();
         };
@@ -376,9 +376,9 @@ private slots:
 
         // A modal window changed the active controllers: the list and tiles follow.
         const auto aktywne = [this](const char* warunek) {
-            db::Query q(m_dm->IBTransactionSet,
+            db::Query q(dm_->IBTransactionSet,
                         {QStringLiteral("update LOGGERS set ACTIVE_STATUS = iif(%1, 1, 0)").arg(QLatin1String(warunek))});
-            QVERIFY(m_dm->WykonajZapis(q));
+            QVERIFY(dm_->WykonajZapis(q));
         };
         aktywne("ID_LOGGER in (2, 3)");
         zestaw.odswiezListe();

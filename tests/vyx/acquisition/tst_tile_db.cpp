@@ -19,20 +19,20 @@ using namespace vyx;
 class TestTileDb : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Tdm1> m_dm;
-    std::unique_ptr<Tdm1Sterowniki> m_st;
-    std::unique_ptr<Tdm1Zdarzenia> m_ev;
-    std::unique_ptr<Tdm1Nazwy> m_nazwy;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    std::unique_ptr<Tdm1Sterowniki> st_;
+    std::unique_ptr<Tdm1Zdarzenia> ev_;
+    std::unique_ptr<Tdm1Nazwy> nazwy_;
 
     void exec(const QString& sql)
     {
-        db::Query q(m_dm->IBTransactionSet, QStringList{sql});
-        QVERIFY2(m_dm->WykonajZapis(q), qPrintable(sql));
+        db::Query q(dm_->IBTransactionSet, QStringList{sql});
+        QVERIFY2(dm_->WykonajZapis(q), qPrintable(sql));
     }
     QVariantList rows(const QString& sql, int id)
     {
-        db::Query q(m_dm->IBTransactionGet, QStringList{sql});
+        db::Query q(dm_->IBTransactionGet, QStringList{sql});
         q.setParam(QStringLiteral("ID"), id);
         q.open();
         QVariantList r;
@@ -50,19 +50,19 @@ class TestTileDb : public QObject {
         r.FORMAT_TEMPERATURE = QStringLiteral("%3.1f °C");
         r.PODZIEL_ID_WYROBU = podziel;
         r.DLUGOSC_PODZIAL = {4, 0, 6, 0, 0, 0, 0, 0};
-        return m_st->DodajSterownik(r) ? r.ID_LOGGER : 0;
+        return st_->DodajSterownik(r) ? r.ID_LOGGER : 0;
     }
 
 private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale::c());
-        QVERIFY(m_dir.isValid());
-        m_dm = nowaBazaTestowa(m_dir.path());
-        QVERIFY(m_dm);
-        m_st = std::make_unique<Tdm1Sterowniki>(*m_dm);
-        m_ev = std::make_unique<Tdm1Zdarzenia>(*m_dm);
-        m_nazwy = std::make_unique<Tdm1Nazwy>(*m_dm);
+        QVERIFY(dir_.isValid());
+        dm_ = nowaBazaTestowa(dir_.path());
+        QVERIFY(dm_);
+        st_ = std::make_unique<Tdm1Sterowniki>(*dm_);
+        ev_ = std::make_unique<Tdm1Zdarzenia>(*dm_);
+        nazwy_ = std::make_unique<Tdm1Nazwy>(*dm_);
     }
 
     // A poll without an answer opens alarm 200; the next answered poll closes it.
@@ -70,7 +70,7 @@ private slots:
     {
         const int id = addController(QStringLiteral("tks2100"), false);
         QVERIFY(id > 0);
-        KafelekModel k(UslugiKafelkaZBazy(*m_st, *m_ev, *m_nazwy));
+        KafelekModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
         k.Tag = id;
         k.setTypSterownika(QStringLiteral("tks2100"));
         const QString sql = QStringLiteral("select ALARM_NUMBER, EMAIL from ALARM_EVENTS where ID_LOGGER = :ID");
@@ -96,7 +96,7 @@ private slots:
         const int id = addController(QStringLiteral("hls2000"), false);
         exec(QStringLiteral("insert into NAZWY_ALARMOW (ID_LOGGER, NR_ALARMU, NAZWA_AL) values (%1, 11, 'Brak wody')").arg(id));
         exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (%1, 3, 'Parówki', 0)").arg(id));
-        KafelekModel k(UslugiKafelkaZBazy(*m_st, *m_ev, *m_nazwy));
+        KafelekModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
         k.Tag = id;
         k.setTypSterownika(QStringLiteral("hls2000"));
         TDaneBiezace d = rekordProbny(QStringLiteral("hls2000"), id);
@@ -119,14 +119,14 @@ private slots:
     void splitIdentifiersStored()
     {
         const int id = addController(QStringLiteral("tks2100"), true);
-        KafelekModel k(UslugiKafelkaZBazy(*m_st, *m_ev, *m_nazwy));
+        KafelekModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
         k.Tag = id;
         k.setTypSterownika(QStringLiteral("tks2100"));
         TDaneBiezace d = rekordProbny(QStringLiteral("tks2100"), id);
         d.IdentyfikatorWyrobu = QStringLiteral("ABCD123456");
         d.Identyfikatory[1] = QStringLiteral("drugi");
         OdswiezKafelek(&k, d, {}, false);
-        QVERIFY(m_st->ZapiszStanBiezacy(d));
+        QVERIFY(st_->ZapiszStanBiezacy(d));
         QCOMPARE(rows(QStringLiteral("select READ_KEV_ID1, READ_KEV_ID2, READ_KEV_ID3 from LOGGERS where ID_LOGGER = :ID"), id),
                  (QVariantList{"ABCD", "drugi", "123456"}));
     }

@@ -41,23 +41,23 @@ QString opisTabeli(const KafelekModel& k)
 class TestTileRules : public QObject {
     Q_OBJECT
 
-    UslugiProbne m_f;
-    std::unique_ptr<KafelekModel> m_k;
-    UstawieniaAlarmuProcesu m_alarm;
+    UslugiProbne f_;
+    std::unique_ptr<KafelekModel> k_;
+    UstawieniaAlarmuProcesu alarm_;
 
     KafelekModel& nowyKafelek(const QString& typ)
     {
-        m_f = UslugiProbne{};
-        m_f.ust = ustawieniaProbne(typ);
-        m_k = std::make_unique<KafelekModel>(m_f.uslugi());
-        m_k->Tag = 1;
-        m_k->setTypSterownika(typ);
-        m_k->FormatTemperatury = m_f.ust.FORMAT_TEMPERATURE;
-        m_k->ReadlogProcent = -1;
-        m_alarm = UstawieniaAlarmuProcesu{};
-        return *m_k;
+        f_ = UslugiProbne{};
+        f_.ust = ustawieniaProbne(typ);
+        k_ = std::make_unique<KafelekModel>(f_.uslugi());
+        k_->Tag = 1;
+        k_->setTypSterownika(typ);
+        k_->FormatTemperatury = f_.ust.FORMAT_TEMPERATURE;
+        k_->ReadlogProcent = -1;
+        alarm_ = UstawieniaAlarmuProcesu{};
+        return *k_;
     }
-    void odswiez(TDaneBiezace d, bool siec = false) { OdswiezKafelek(m_k.get(), d, m_alarm, siec); }
+    void odswiez(TDaneBiezace d, bool siec = false) { OdswiezKafelek(k_.get(), d, alarm_, siec); }
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
@@ -169,17 +169,17 @@ private slots:
     void refreshStoresSplitInTheRecord()
     {
         nowyKafelek("tks2100");
-        m_f.ust.PODZIEL_ID_WYROBU = true;
-        m_f.ust.DLUGOSC_PODZIAL = {4, 0, 6, 0, 0, 0, 0, 0};
+        f_.ust.PODZIEL_ID_WYROBU = true;
+        f_.ust.DLUGOSC_PODZIAL = {4, 0, 6, 0, 0, 0, 0, 0};
         TDaneBiezace d = rekordProbny("tks2100");
         d.IdentyfikatorWyrobu = QStringLiteral("ABCD123456");
-        OdswiezKafelek(m_k.get(), d, m_alarm, false);
+        OdswiezKafelek(k_.get(), d, alarm_, false);
         QCOMPARE(d.Identyfikatory[0], QStringLiteral("ABCD"));  // the main window's record
-        QCOMPARE(m_k->Identyfikator[2], QStringLiteral("123456"));
+        QCOMPARE(k_->Identyfikator[2], QStringLiteral("123456"));
         // Network mode: the record is taken as read from the database.
         TDaneBiezace n = rekordProbny("tks2100");
         n.IdentyfikatorWyrobu = QStringLiteral("ABCD123456");
-        OdswiezKafelek(m_k.get(), n, m_alarm, true);
+        OdswiezKafelek(k_.get(), n, alarm_, true);
         QVERIFY(n.Identyfikatory[0].isEmpty());
     }
 
@@ -204,47 +204,47 @@ private slots:
         d.AdresOstatniejStrony = zapis;
         d.AdresPoprzedniejStrony = odczyt;
         odswiez(d);
-        QCOMPARE(m_k->ZapelnienieBufora, procent);
+        QCOMPARE(k_->ZapelnienieBufora, procent);
     }
 
     void processAlarmTimer()
     {
         const double minuta = text::JednaMinuta();
         KafelekModel& k = nowyKafelek("hls2000");
-        m_alarm = {true, 10 * minuta, 3, 10 * minuta, 5};
+        alarm_ = {true, 10 * minuta, 3, 10 * minuta, 5};
         TDaneBiezace d = rekordProbny("hls2000");
         d.Kanaly[0] = 78;  // 3 above the set 75: no timer
         odswiez(d);
         QCOMPARE(k.PoczatekOdchylkiTemp, 0.0);
         d.Kanaly[0] = 78.5f;
-        const double start = m_f.teraz;
+        const double start = f_.teraz;
         odswiez(d);
         QCOMPARE(k.PoczatekOdchylkiTemp, start);
-        m_f.teraz = start + 10 * minuta;  // not more than the hold time yet
+        f_.teraz = start + 10 * minuta;  // not more than the hold time yet
         odswiez(d);
         QCOMPARE(k.NumerAlarmu, 0);
         QVERIFY(!k.alarmJest());
-        m_f.teraz = start + 10 * minuta + text::JednaSekunda();
+        f_.teraz = start + 10 * minuta + text::JednaSekunda();
         odswiez(d);
         QCOMPARE(k.NumerAlarmu, 199);
         QVERIFY(k.alarmJest());
         QCOMPARE(k.Widok, 3);
-        QVERIFY(m_f.alarmy.contains("+1:199"));
+        QVERIFY(f_.alarmy.contains("+1:199"));
         // Back to 3 above: the timer clears and the alarm with it.
         d.Kanaly[0] = 78;
-        m_f.alarmy.clear();
+        f_.alarmy.clear();
         odswiez(d);
         QCOMPARE(k.PoczatekOdchylkiTemp, 0.0);
         QVERIFY(!k.alarmJest());
         QCOMPARE(k.Widok, 1);
-        QVERIFY(m_f.alarmy.contains("-1:1-199"));
+        QVERIFY(f_.alarmy.contains("-1:1-199"));
     }
 
     void processAlarmState9()
     {
         const double minuta = text::JednaMinuta();
         KafelekModel& k = nowyKafelek("hls2000");
-        m_alarm = {true, 10 * minuta, 3, 10 * minuta, 5};
+        alarm_ = {true, 10 * minuta, 3, 10 * minuta, 5};
         TDaneBiezace d = rekordProbny("hls2000");
         d.Kanaly[0] = 80;
         d.Stan = 9;
@@ -255,7 +255,7 @@ private slots:
         const double start = k.PoczatekOdchylkiTemp;
         QVERIFY(start != 0);
         d.Stan = 9;
-        m_f.teraz += minuta;
+        f_.teraz += minuta;
         odswiez(d);
         QCOMPARE(k.PoczatekOdchylkiTemp, start);  // nor clears it
         d.Stan = 0;
@@ -267,21 +267,21 @@ private slots:
     {
         const double minuta = text::JednaMinuta();
         KafelekModel& k = nowyKafelek("hls2000");
-        m_alarm = {true, 1 * minuta, 3, 1 * minuta, 5};
+        alarm_ = {true, 1 * minuta, 3, 1 * minuta, 5};
         TDaneBiezace d = rekordProbny("hls2000");
         d.Kanaly[0] = 80;
         d.Wilgotnosc = 70;
         odswiez(d);
-        m_f.teraz += 2 * minuta;
+        f_.teraz += 2 * minuta;
         odswiez(d);
         QCOMPARE(k.NumerAlarmu, 198);
         // A humidity of 101 (no sensor) is no excess.
         KafelekModel& k2 = nowyKafelek("hls2000");
-        m_alarm = {true, 1 * minuta, 3, 1 * minuta, 5};
+        alarm_ = {true, 1 * minuta, 3, 1 * minuta, 5};
         TDaneBiezace b = rekordProbny("hls2000");
         b.Wilgotnosc = 101;
         odswiez(b);
-        m_f.teraz += 2 * minuta;
+        f_.teraz += 2 * minuta;
         odswiez(b);
         QCOMPARE(k2.PoczatekOdchylkiWilg, 0.0);
         QVERIFY(!k2.alarmJest());
@@ -290,11 +290,11 @@ private slots:
     void processAlarmInactive()
     {
         KafelekModel& k = nowyKafelek("hls2000");
-        m_alarm = {false, 0, 3, 0, 5};
+        alarm_ = {false, 0, 3, 0, 5};
         TDaneBiezace d = rekordProbny("hls2000");
         d.Kanaly[0] = 90;
         odswiez(d);
-        m_f.teraz += 1;
+        f_.teraz += 1;
         odswiez(d);
         QVERIFY(k.PoczatekOdchylkiTemp != 0);
         QVERIFY(!k.alarmJest());
@@ -306,20 +306,20 @@ private slots:
         TDaneBiezace d = rekordProbny("tks2100");
         d.StatusTransmisji = 200;
         odswiez(d);
-        QCOMPARE(m_f.alarmy, QStringList{"+1:200"});
+        QCOMPARE(f_.alarmy, QStringList{"+1:200"});
         QCOMPARE(k.Widok, 3);
         QCOMPARE(k.EtykietaAlarmu.tekst, QStringLiteral("Нет связи"));
         QCOMPARE(k.liniaWyrobu(), QStringLiteral("Нет связи"));
-        m_f.alarmy.clear();
+        f_.alarmy.clear();
         d.StatusTransmisji = 0;
         odswiez(d);
-        QCOMPARE(m_f.alarmy, (QStringList{"-1:200-200", "-1:1-199"}));
+        QCOMPARE(f_.alarmy, (QStringList{"-1:200-200", "-1:1-199"}));
         QCOMPARE(k.Widok, 1);
         // Network mode writes no events.
-        m_f.alarmy.clear();
+        f_.alarmy.clear();
         d.StatusTransmisji = 200;
         odswiez(d, true);
-        QVERIFY(m_f.alarmy.isEmpty());
+        QVERIFY(f_.alarmy.isEmpty());
     }
 
     // A poll that gets no answer leaves 0 in every measured field, the state included: the
@@ -393,7 +393,7 @@ private slots:
         QCOMPARE(k.Widok, 3);
         QCOMPARE(k.EtykietaAlarmu.tekst, QStringLiteral("Alarm HLS 12"));
         QCOMPARE(k.liniaWyrobu(), QStringLiteral("Alarm HLS 12"));
-        QVERIFY(m_f.alarmy.contains("+1:12"));
+        QVERIFY(f_.alarmy.contains("+1:12"));
         KafelekModel& t = nowyKafelek("tks2100");
         TDaneBiezace e = rekordProbny("tks2100");
         e.Alarm = true;
@@ -443,11 +443,11 @@ private slots:
     void productByIdentifier()
     {
         KafelekModel& k = nowyKafelek("tks2100");
-        m_f.ust.TYP_PRODUKTU = 1;
-        m_f.ust.NUMER_PRODUKTU = 2;
+        f_.ust.TYP_PRODUKTU = 1;
+        f_.ust.NUMER_PRODUKTU = 2;
         TDaneBiezace d = rekordProbny("tks2100");
         d.Identyfikatory[1] = QStringLiteral("555");
-        m_f.ust.PODZIEL_ID_WYROBU = false;
+        f_.ust.PODZIEL_ID_WYROBU = false;
         odswiez(d);
         QCOMPARE(k.liniaWyrobu(), QStringLiteral("Id2 555"));
         QCOMPARE(k.WartoscProgram.tekst, QStringLiteral("Program 3"));  // TYP_PRODUKTU > 0: the program's name
@@ -515,14 +515,14 @@ private slots:
         k.setOnline(true);
         QCOMPARE(k.kolorNazwy, KolorNazwy::Limonkowy);
         TDaneBiezace d = rekordProbny("hls2000");
-        d.CzasSterownika = m_f.teraz - 59 * text::JednaMinuta();
+        d.CzasSterownika = f_.teraz - 59 * text::JednaMinuta();
         odswiez(d);
         QCOMPARE(k.kolorNazwy, KolorNazwy::Bialy);
         k.setOnline2(true);
         QCOMPARE(k.kolorNazwy, KolorNazwy::Zolty);
         k.setOnline2(false);
         k.setOnline(true);
-        d.CzasSterownika = m_f.teraz + 61 * text::JednaMinuta();
+        d.CzasSterownika = f_.teraz + 61 * text::JednaMinuta();
         odswiez(d);
         QCOMPARE(k.kolorNazwy, KolorNazwy::Czerwony);
     }
@@ -574,12 +574,12 @@ private slots:
         KafelekModel& k = nowyKafelek("hls2000");
         TDaneBiezace d = rekordProbny("hls2000");
         odswiez(d);
-        m_f.teraz += text::JednaSekunda() * 30;
+        f_.teraz += text::JednaSekunda() * 30;
         odswiez(d);
         QCOMPARE(k.serie[KafelekModel::Niebieska].punkty.size(), size_t(1));
         QCOMPARE(k.serie[KafelekModel::Zielona].punkty.size(), size_t(1));
         QCOMPARE(k.osLewa, (ZakresOsi{20, 74}));  // 72.5 + 1 to the nearest, halves to even
-        m_f.teraz += text::JednaMinuta();
+        f_.teraz += text::JednaMinuta();
         d.Kanaly[1] = 10.5f;
         odswiez(d);
         QCOMPARE(k.serie[KafelekModel::Czerwona].punkty.size(), size_t(2));
@@ -618,7 +618,7 @@ private slots:
         for (const QString& typ : wszystkieTypy()) {
             nowyKafelek(typ);
             odswiez(rekordProbny(typ));
-            wynik += QStringLiteral("# ") + typ + QLatin1Char('\n') + opisTabeli(*m_k) + QLatin1Char('\n');
+            wynik += QStringLiteral("# ") + typ + QLatin1Char('\n') + opisTabeli(*k_) + QLatin1Char('\n');
         }
         QFile wzor(QStringLiteral(TEST_SOURCE_DIR "/tile_labels.txt"));
         if (!wzor.exists() || qEnvironmentVariableIsSet("TILE_LABELS_WRITE")) {

@@ -21,14 +21,14 @@ using namespace vyx;
 class TestProcessList : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Tdm1> m_dm;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
 
-    QString dbPath() const { return m_dir.filePath(QStringLiteral("vyx3.gdb")); }
+    QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
 
     void exec(const QString& sql, const QVariantList& values = {})
     {
-        db::Query q(m_dm->IBTransactionSet, QStringList{sql});
+        db::Query q(dm_->IBTransactionSet, QStringList{sql});
         dbtest::bindInOrder(q, values);
         QString error;
         if (!db::runWrite(q, &error))
@@ -46,9 +46,9 @@ class TestProcessList : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_dm = currentSchemaModule(dbPath());
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY(dir_.isValid());
+        dm_ = currentSchemaModule(dbPath());
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
 
         // Two controllers and a terminal.
         const QString logger = "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, DEVICETYPE, ID_NAGLOWEK1, ID_NAGLOWEK2,"
@@ -74,7 +74,7 @@ private slots:
 
     void rowCountMatchesIsql()
     {
-        ProcesyLista lista(*m_dm);
+        ProcesyLista lista(*dm_);
         QVERIFY(lista.otworz());
         const auto r = dbtest::isql(dbPath(), "select 'COUNT=' || count(*) from PROCES_MAIN C , LOGGERS D where"
                                               " C.ID_LOGGER = D.ID_LOGGER;\n");
@@ -88,7 +88,7 @@ private slots:
 
     void titleSortTwiceIsDescending()
     {
-        ProcesyLista lista(*m_dm);
+        ProcesyLista lista(*dm_);
         TFormProcesyLista okno(lista);
         QVERIFY(lista.otworz());
         lista.IBQueryMain.setRecNo(2);  // process 10
@@ -117,7 +117,7 @@ private slots:
 
     void controllerIdentifiers()
     {
-        ProcesyLista lista(*m_dm);
+        ProcesyLista lista(*dm_);
         QVERIFY(lista.otworz());
         lista.IBQueryMain.setRecNo(2);  // process 10 on the hls-500
         QCOMPARE(lista.IBQueryMain.field(0).toInt(), 10);
@@ -144,7 +144,7 @@ private slots:
 
     void terminalParts()
     {
-        ProcesyLista lista(*m_dm);
+        ProcesyLista lista(*dm_);
         lista.nazwaIdKev = [](int list, const QString& code) {
             return list == 1 && code == QLatin1String("0000000000000022") ? QStringLiteral("Kiełbasa") : code;
         };
@@ -160,7 +160,7 @@ private slots:
 
     void windowShowsTheRightTab()
     {
-        ProcesyLista lista(*m_dm);
+        ProcesyLista lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -181,7 +181,7 @@ private slots:
 
     void staleListRunsTheFilterFirst()
     {
-        ProcesyLista lista(*m_dm);
+        ProcesyLista lista(*dm_);
         TFormProcesyLista okno(lista);
         int filters = 0;
         okno.filtr = [&] {
@@ -197,7 +197,7 @@ private slots:
 
     void openOneProcess()
     {
-        ProcesyLista lista(*m_dm);
+        ProcesyLista lista(*dm_);
         QVERIFY(lista.otworz());
         lista.ListaNieaktualna = false;
         const QStringList kept = lista.IBQueryMain.sqlLines();
@@ -225,7 +225,7 @@ private slots:
 
     void badSqlIsReportedAndLeftClosed()
     {
-        ProcesyLista lista(*m_dm);
+        ProcesyLista lista(*dm_);
         QString shown;
         lista.pokazBlad = [&](const QString& t) { shown = t; };
         lista.IBQueryMain.setSql(QStringList{"select * from NO_SUCH_TABLE", " ORDER BY 1"});

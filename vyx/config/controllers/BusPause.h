@@ -15,13 +15,13 @@ public:
 // Holds the traffic stopped for its lifetime.
 class WstrzymanieTransmisji {
 public:
-    explicit WstrzymanieTransmisji(PrzerwaTransmisji& s) : m_s(s) { m_s.ZatrzymajTransmisje(true); }
-    ~WstrzymanieTransmisji() { m_s.ZatrzymajTransmisje(false); }
+    explicit WstrzymanieTransmisji(PrzerwaTransmisji& s) : s_(s) { s_.ZatrzymajTransmisje(true); }
+    ~WstrzymanieTransmisji() { s_.ZatrzymajTransmisje(false); }
     WstrzymanieTransmisji(const WstrzymanieTransmisji&) = delete;
     WstrzymanieTransmisji& operator=(const WstrzymanieTransmisji&) = delete;
 
 private:
-    PrzerwaTransmisji& m_s;
+    PrzerwaTransmisji& s_;
 };
 
 }  // namespace vyx

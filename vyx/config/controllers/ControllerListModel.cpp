@@ -17,7 +17,7 @@ ModelListySterownikow::ModelListySterownikow(QObject* parent)
 void ModelListySterownikow::wczytaj(const db::Query& q, const QStringList& filtry)
 {
     beginResetModel();
-    m_wiersze.clear();
+    wiersze_.clear();
     const auto& kolumny = KolumnyListySterownikow();
     const db::ResultTableModel& m = q.model();
     for (int r = 0; r < m.rowCount(); ++r) {
@@ -30,15 +30,15 @@ void ModelListySterownikow::wczytaj(const db::Query& q, const QStringList& filtr
         wiersz.lan = m.value(r, QStringLiteral("LAN_ACTIVE")).toInt() >= 1;
         for (const auto& k : kolumny)
             wiersz.wartosci << (k.wyliczona ? WartoscWyliczona(w, k.pole) : m.value(r, k.pole).toString());
-        m_wiersze << wiersz;
+        wiersze_ << wiersz;
     }
     endResetModel();
 }
 
 int ModelListySterownikow::wierszKlucza(qint32 id) const
 {
-    for (int r = 0; r < m_wiersze.size(); ++r) {
-        if (m_wiersze[r].id == id)
+    for (int r = 0; r < wiersze_.size(); ++r) {
+        if (wiersze_[r].id == id)
             return r;
     }
     return -1;
@@ -46,7 +46,7 @@ int ModelListySterownikow::wierszKlucza(qint32 id) const
 
 int ModelListySterownikow::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_wiersze.size());
+    return parent.isValid() ? 0 : int(wiersze_.size());
 }
 
 int ModelListySterownikow::columnCount(const QModelIndex& parent) const
@@ -56,9 +56,9 @@ int ModelListySterownikow::columnCount(const QModelIndex& parent) const
 
 QVariant ModelListySterownikow::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_wiersze.size())
+    if (!index.isValid() || index.row() >= wiersze_.size())
         return {};
-    const Wiersz& w = m_wiersze[index.row()];
+    const Wiersz& w = wiersze_[index.row()];
     const QString& pole = KolumnyListySterownikow().at(index.column()).pole;
     const bool kolumnaLan = pole == QLatin1String("LAN_IP") || pole == QLatin1String("NUMER_SERYJNY");
     const bool wyrozniony = w.aktywny && !(kolumnaLan && !w.lan);

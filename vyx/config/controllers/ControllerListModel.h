@@ -29,7 +29,7 @@ public:
     // Takes the rows of the opened LOGGERS query.
     void wczytaj(const db::Query& q, const QStringList& filtry);
 
-    const Wiersz& wiersz(int r) const { return m_wiersze.at(r); }
+    const Wiersz& wiersz(int r) const { return wiersze_.at(r); }
     int wierszKlucza(qint32 id) const;  // -1 when absent
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -38,7 +38,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QVector<Wiersz> m_wiersze;
+    QVector<Wiersz> wiersze_;
 };
 
 }  // namespace vyx

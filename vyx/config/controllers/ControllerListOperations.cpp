@@ -88,24 +88,24 @@ bool SortowanieListy::klik(const QString& pole)
         sortowalna = sortowalna || (k.pole == pole && !k.wyliczona);
     if (!sortowalna)
         return false;
-    m_rosnaco = pole == m_pole ? !m_rosnaco : true;
-    m_pole = pole;
+    rosnaco_ = pole == pole_ ? !rosnaco_ : true;
+    pole_ = pole;
     return true;
 }
 
 qint32 OperacjeListySterownikow::Nowy(const EdytorSterownika& edytor)
 {
     TSterownikUstawienia r = NowySterownik();
-    if (!m_st.DodajSterownik(r))
+    if (!st_.DodajSterownik(r))
         return 0;
     const qint32 id = r.ID_LOGGER;
     if (edytor(true, r)) {
         r.ID_LOGGER = id;
         r.PROTOCOL = 1;
-        m_st.ZmienSterownik(r);
+        st_.ZmienSterownik(r);
         return id;
     }
-    m_st.UsunSterownik(id);
+    st_.UsunSterownik(id);
     return 0;
 }
 
@@ -113,7 +113,7 @@ bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
 {
     TSterownikUstawienia r;
     try {
-        m_st.CzytajSterownik(id, r, true);
+        st_.CzytajSterownik(id, r, true);
     } catch (const std::exception& e) {
         ui::PokazOstrzezenie(
             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
@@ -126,14 +126,14 @@ bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
         return false;
     r.ID_LOGGER = id;
     r.PROTOCOL = 1;
-    const bool zmieniony = m_st.ZmienSterownik(r);
-    const bool setup = m_st.ZapiszSetup(id, r.SETUP);
+    const bool zmieniony = st_.ZmienSterownik(r);
+    const bool setup = st_.ZapiszSetup(id, r.SETUP);
     return zmieniony && setup;
 }
 
 bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
 {
-    if (m_st.LiczbaProcesowSterownika(id) >= 1) {
+    if (st_.LiczbaProcesowSterownika(id) >= 1) {
         ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
                              QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален") + QChar(13) +
                                  QCoreApplication::translate("vyx::OperacjeListySterownikow", "У выбранного пульта управления зарегистрированы процессы"));
@@ -142,7 +142,7 @@ bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
     if (!ui::PytanieTakNie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Подтверждение"),
                            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Удалить ли выбранный контроллер: %1").arg(nazwa)))
         return false;
-    return m_st.UsunSterownik(id);
+    return st_.UsunSterownik(id);
 }
 
 bool MozeDodacSterownik(int poziomUprawnien)

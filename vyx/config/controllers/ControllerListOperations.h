@@ -46,13 +46,13 @@ bool WierszPasujeDoFiltra(const KolumnyWyliczoneSterownika& kolumny, const QStri
 class SortowanieListy {
 public:
     bool klik(const QString& pole);
-    void pokazanie() { m_rosnaco = true; }  // each showing starts ascending
-    const QString& pole() const { return m_pole; }
-    bool rosnaco() const { return m_rosnaco; }
+    void pokazanie() { rosnaco_ = true; }  // each showing starts ascending
+    const QString& pole() const { return pole_; }
+    bool rosnaco() const { return rosnaco_; }
 
 private:
-    QString m_pole;
-    bool m_rosnaco = true;
+    QString pole_;
+    bool rosnaco_ = true;
 };
 
 // Edits one controller's settings; true when confirmed (the record then holds them).
@@ -61,7 +61,7 @@ using EdytorSterownika = std::function<bool(bool nowy, TSterownikUstawienia& r)>
 // The list's commands on the database. The caller reopens the list afterwards.
 class OperacjeListySterownikow {
 public:
-    explicit OperacjeListySterownikow(Tdm1Sterowniki& sterowniki) : m_st(sterowniki) {}
+    explicit OperacjeListySterownikow(Tdm1Sterowniki& sterowniki) : st_(sterowniki) {}
 
     // New: inserts a row from a new record (default channel names, clock sync on) taking
     // the key the insert returned, opens the editor; on OK stores the row with PROTOCOL 1,
@@ -76,7 +76,7 @@ public:
     bool Usun(qint32 id, const QString& nazwa);
 
 private:
-    Tdm1Sterowniki& m_st;
+    Tdm1Sterowniki& st_;
 };
 
 // Rights: the New command (button and Insert key) is not offered to a technologist.

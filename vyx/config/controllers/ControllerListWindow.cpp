@@ -36,25 +36,25 @@ QToolButton* przycisk(QWidget* rodzic, QStyle::StandardPixmap obraz, const QStri
 OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki, KontekstListySterownikow kontekst,
                                            QWidget* parent)
     : QDialog(parent)
-    , m_dm(dm)
-    , m_st(sterowniki)
-    , m_kontekst(std::move(kontekst))
-    , m_model(new ModelListySterownikow(this))
-    , m_siatka(new QTableView(this))
-    , m_pasekFiltra(new QWidget(this))
-    , m_nowy(nullptr)
+    , dm_(dm)
+    , st_(sterowniki)
+    , kontekst_(std::move(kontekst))
+    , model_(new ModelListySterownikow(this))
+    , siatka_(new QTableView(this))
+    , pasekFiltra_(new QWidget(this))
+    , nowy_(nullptr)
 {
     setWindowTitle(tr("Установка пульта"));
     auto* l = new QVBoxLayout(this);
     auto* pasek = new QHBoxLayout;
-    m_nowy = przycisk(this, QStyle::SP_FileIcon, tr("Добавить"));
-    m_nowy->setObjectName(QStringLiteral("sb_nowy"));
+    nowy_ = przycisk(this, QStyle::SP_FileIcon, tr("Добавить"));
+    nowy_->setObjectName(QStringLiteral("sb_nowy"));
     auto* edycja = przycisk(this, QStyle::SP_FileDialogDetailedView, tr("Издание"));
     auto* drukuj = przycisk(this, QStyle::SP_DialogSaveButton, tr("Распечатка"));
     drukuj->setEnabled(false);  // the printout comes with the printouts
     auto* odswiez = przycisk(this, QStyle::SP_BrowserReload, QString());
     auto* czysc = przycisk(this, QStyle::SP_DialogResetButton, tr("Очистить"));
-    for (QToolButton* b : {m_nowy, edycja, drukuj, odswiez, czysc})
+    for (QToolButton* b : {nowy_, edycja, drukuj, odswiez, czysc})
         pasek->addWidget(b);
     pasek->addStretch();
     auto* zamknij = new QPushButton(tr("Закройте"), this);
@@ -63,93 +63,93 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     l->addLayout(pasek);
 
     const auto& kolumny = KolumnyListySterownikow();
-    m_pasekFiltra->setFixedHeight(24);
+    pasekFiltra_->setFixedHeight(24);
     for (int i = 0; i < kolumny.size(); ++i) {
-        auto* e = new QLineEdit(m_pasekFiltra);
-        m_filtry << e;
+        auto* e = new QLineEdit(pasekFiltra_);
+        filtry_ << e;
         connect(e, &QLineEdit::textChanged, this, [this] { otworz(biezacyKlucz()); });
     }
-    l->addWidget(m_pasekFiltra);
+    l->addWidget(pasekFiltra_);
 
-    m_siatka->setModel(m_model);
-    m_siatka->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_siatka->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_siatka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_siatka->verticalHeader()->setVisible(false);
-    m_siatka->horizontalHeader()->setSectionsClickable(true);
-    m_siatka->horizontalHeader()->setStretchLastSection(true);
-    m_siatka->setColumnWidth(0, 220);
-    m_siatka->setColumnWidth(1, 150);
-    m_siatka->installEventFilter(this);
-    l->addWidget(m_siatka, 1);
+    siatka_->setModel(model_);
+    siatka_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
+    siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    siatka_->verticalHeader()->setVisible(false);
+    siatka_->horizontalHeader()->setSectionsClickable(true);
+    siatka_->horizontalHeader()->setStretchLastSection(true);
+    siatka_->setColumnWidth(0, 220);
+    siatka_->setColumnWidth(1, 150);
+    siatka_->installEventFilter(this);
+    l->addWidget(siatka_, 1);
 
     // Insert anywhere in the window adds a controller (subject to the same rights).
     auto* wstaw = new QShortcut(QKeySequence(Qt::Key_Insert), this);
     wstaw->setContext(Qt::WindowShortcut);
     connect(wstaw, &QShortcut::activated, this, &OknoListySterownikow::NowySterownik);
-    connect(m_nowy, &QToolButton::clicked, this, &OknoListySterownikow::NowySterownik);
+    connect(nowy_, &QToolButton::clicked, this, &OknoListySterownikow::NowySterownik);
     connect(edycja, &QToolButton::clicked, this, &OknoListySterownikow::EdytujBiezacy);
     connect(odswiez, &QToolButton::clicked, this, &OknoListySterownikow::Odswiez);
     connect(czysc, &QToolButton::clicked, this, &OknoListySterownikow::WyczyscFiltr);
     connect(zamknij, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_siatka, &QTableView::doubleClicked, this, [this] { EdytujBiezacy(); });
-    connect(m_siatka->horizontalHeader(), &QHeaderView::sectionClicked, this, &OknoListySterownikow::KliknietoTytul);
-    connect(m_siatka->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { ulozPolaFiltra(); });
-    connect(m_siatka->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { ulozPolaFiltra(); });
+    connect(siatka_, &QTableView::doubleClicked, this, [this] { EdytujBiezacy(); });
+    connect(siatka_->horizontalHeader(), &QHeaderView::sectionClicked, this, &OknoListySterownikow::KliknietoTytul);
+    connect(siatka_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { ulozPolaFiltra(); });
+    connect(siatka_->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { ulozPolaFiltra(); });
     resize(820, 420);
 }
 
 OknoListySterownikow::~OknoListySterownikow()
 {
     // Hiding the children while the dialog goes away moves the header: no layout then.
-    m_siatka->horizontalHeader()->disconnect(this);
-    m_siatka->removeEventFilter(this);
+    siatka_->horizontalHeader()->disconnect(this);
+    siatka_->removeEventFilter(this);
 }
 
 QStringList OknoListySterownikow::tekstyFiltra() const
 {
     QStringList t;
-    for (QLineEdit* e : m_filtry)
+    for (QLineEdit* e : filtry_)
         t << e->text();
     return t;
 }
 
 void OknoListySterownikow::otworz(qint32 zachowaj)
 {
-    db::Query& q = m_dm.IBQuerySterownikiAll;
+    db::Query& q = dm_.IBQuerySterownikiAll;
     const QStringList filtry = tekstyFiltra();
     try {
-        UstawZapytanieListy(q, filtry, m_sort.pole(), m_sort.rosnaco());
+        UstawZapytanieListy(q, filtry, sort_.pole(), sort_.rosnaco());
         q.open();
     } catch (const std::exception& e) {
         q.close();
         ui::PokazOstrzezenie(tr("Предупреждение"), db::failureText(tr("Не удалось открыть список контроллеров."), e));
     }
-    m_model->wczytaj(q, filtry);
+    model_->wczytaj(q, filtry);
     przejdzDo(zachowaj);
 }
 
 void OknoListySterownikow::przejdzDo(qint32 id)
 {
-    int r = m_model->wierszKlucza(id);
-    if (r < 0 && m_model->rowCount() > 0)
+    int r = model_->wierszKlucza(id);
+    if (r < 0 && model_->rowCount() > 0)
         r = 0;
     if (r >= 0)
-        m_siatka->selectRow(r);
+        siatka_->selectRow(r);
 }
 
 qint32 OknoListySterownikow::biezacyKlucz() const
 {
-    const QModelIndex i = m_siatka->currentIndex();
-    if (!i.isValid() || i.row() >= m_model->rowCount())
-        return m_model->rowCount() > 0 ? m_model->wiersz(0).id : 0;
-    return m_model->wiersz(i.row()).id;
+    const QModelIndex i = siatka_->currentIndex();
+    if (!i.isValid() || i.row() >= model_->rowCount())
+        return model_->rowCount() > 0 ? model_->wiersz(0).id : 0;
+    return model_->wiersz(i.row()).id;
 }
 
 void OknoListySterownikow::showEvent(QShowEvent* e)
 {
-    m_sort.pokazanie();
-    m_nowy->setVisible(MozeDodacSterownik(m_kontekst.poziomUprawnien()));
+    sort_.pokazanie();
+    nowy_->setVisible(MozeDodacSterownik(kontekst_.poziomUprawnien()));
     otworz(biezacyKlucz());
     QDialog::showEvent(e);
     ulozPolaFiltra();
@@ -157,9 +157,9 @@ void OknoListySterownikow::showEvent(QShowEvent* e)
 
 void OknoListySterownikow::done(int result)
 {
-    db::Query& q = m_dm.IBQuerySterownikiAll;
+    db::Query& q = dm_.IBQuerySterownikiAll;
     try {
-        UstawZapytanieListy(q, {}, m_sort.pole(), m_sort.rosnaco());
+        UstawZapytanieListy(q, {}, sort_.pole(), sort_.rosnaco());
         q.open();
     } catch (const std::exception&) {
         q.close();
@@ -169,25 +169,25 @@ void OknoListySterownikow::done(int result)
 
 void OknoListySterownikow::ulozPolaFiltra()
 {
-    const QHeaderView* h = m_siatka->horizontalHeader();
-    const int x0 = m_siatka->geometry().x() - m_pasekFiltra->geometry().x() + m_siatka->frameWidth();
-    for (int i = 0; i < m_filtry.size(); ++i) {
-        m_filtry[i]->setGeometry(x0 + h->sectionViewportPosition(i), 0, h->sectionSize(i), m_pasekFiltra->height());
-        m_filtry[i]->setVisible(!h->isSectionHidden(i));
+    const QHeaderView* h = siatka_->horizontalHeader();
+    const int x0 = siatka_->geometry().x() - pasekFiltra_->geometry().x() + siatka_->frameWidth();
+    for (int i = 0; i < filtry_.size(); ++i) {
+        filtry_[i]->setGeometry(x0 + h->sectionViewportPosition(i), 0, h->sectionSize(i), pasekFiltra_->height());
+        filtry_[i]->setVisible(!h->isSectionHidden(i));
     }
 }
 
 bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
 {
-    if (m_kontekst.edytor)
-        return m_kontekst.edytor(nowy, r);
-    KontekstOknaSterownika k = m_kontekst.oknoSterownika;
+    if (kontekst_.edytor)
+        return kontekst_.edytor(nowy, r);
+    KontekstOknaSterownika k = kontekst_.oknoSterownika;
     if (!k.textCheck)
-        k.textCheck = [this](const StanFormularzaSterownika& f) { return controllerTextRefusal(m_dm, f); };
+        k.textCheck = [this](const StanFormularzaSterownika& f) { return controllerTextRefusal(dm_, f); };
     if (k.idFtp.size() <= 1) {
         // Without the FTP connections a stored FTP_ID could not be kept.
         try {
-            ListaFtp(m_dm, k.nazwyFtp, k.idFtp);
+            ListaFtp(dm_, k.nazwyFtp, k.idFtp);
         } catch (const std::exception& e) {
             ui::PokazOstrzezenie(tr("Предупреждение"),
                                  db::failureText(tr("Не удалось прочитать список соединений FTP."), e));
@@ -200,34 +200,34 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
 void OknoListySterownikow::NowySterownik()
 {
     // The command is refused as the button is hidden: by the Insert key too.
-    if (!MozeDodacSterownik(m_kontekst.poziomUprawnien()))
+    if (!MozeDodacSterownik(kontekst_.poziomUprawnien()))
         return;
-    OperacjeListySterownikow op(m_st);
+    OperacjeListySterownikow op(st_);
     const qint32 id = op.Nowy([this](bool nowy, TSterownikUstawienia& r) { return edytuj(nowy, r); });
     otworz(id > 0 ? id : biezacyKlucz());
 }
 
 void OknoListySterownikow::EdytujBiezacy()
 {
-    if (m_model->rowCount() == 0)
+    if (model_->rowCount() == 0)
         return;
     const qint32 id = biezacyKlucz();
-    OperacjeListySterownikow op(m_st);
+    OperacjeListySterownikow op(st_);
     if (op.Edytuj(id, [this](bool nowy, TSterownikUstawienia& r) { return edytuj(nowy, r); }))
         otworz(id);
 }
 
 void OknoListySterownikow::UsunBiezacy()
 {
-    if (m_model->rowCount() == 0)
+    if (model_->rowCount() == 0)
         return;
-    const QModelIndex i = m_siatka->currentIndex();
+    const QModelIndex i = siatka_->currentIndex();
     const int wiersz = i.isValid() ? i.row() : 0;
-    const qint32 id = m_model->wiersz(wiersz).id;
-    OperacjeListySterownikow op(m_st);
-    if (op.Usun(id, m_model->wiersz(wiersz).wartosci.value(0))) {
-        const qint32 nastepny = wiersz + 1 < m_model->rowCount() ? m_model->wiersz(wiersz + 1).id
-                                : wiersz > 0                     ? m_model->wiersz(wiersz - 1).id
+    const qint32 id = model_->wiersz(wiersz).id;
+    OperacjeListySterownikow op(st_);
+    if (op.Usun(id, model_->wiersz(wiersz).wartosci.value(0))) {
+        const qint32 nastepny = wiersz + 1 < model_->rowCount() ? model_->wiersz(wiersz + 1).id
+                                : wiersz > 0                     ? model_->wiersz(wiersz - 1).id
                                                                  : 0;
         otworz(nastepny);
     }
@@ -240,7 +240,7 @@ void OknoListySterownikow::Odswiez()
 
 void OknoListySterownikow::WyczyscFiltr()
 {
-    for (QLineEdit* e : m_filtry) {
+    for (QLineEdit* e : filtry_) {
         const QSignalBlocker b(e);
         e->clear();
     }
@@ -249,19 +249,19 @@ void OknoListySterownikow::WyczyscFiltr()
 
 void OknoListySterownikow::KliknietoTytul(int kolumna)
 {
-    QHeaderView* h = m_siatka->horizontalHeader();
-    if (!m_sort.klik(KolumnyListySterownikow().value(kolumna).pole)) {
+    QHeaderView* h = siatka_->horizontalHeader();
+    if (!sort_.klik(KolumnyListySterownikow().value(kolumna).pole)) {
         h->setSortIndicatorShown(false);
         return;
     }
     h->setSortIndicatorShown(true);
-    h->setSortIndicator(kolumna, m_sort.rosnaco() ? Qt::AscendingOrder : Qt::DescendingOrder);
+    h->setSortIndicator(kolumna, sort_.rosnaco() ? Qt::AscendingOrder : Qt::DescendingOrder);
     otworz(biezacyKlucz());
 }
 
 bool OknoListySterownikow::eventFilter(QObject* obj, QEvent* e)
 {
-    if (obj == m_siatka && e->type() == QEvent::KeyPress) {
+    if (obj == siatka_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             EdytujBiezacy();

@@ -52,11 +52,11 @@ public:
     qint32 biezacyKlucz() const;
     void przejdzDo(qint32 id);
 
-    QTableView* siatka() const { return m_siatka; }
-    ModelListySterownikow* model() const { return m_model; }
-    QLineEdit* filtr(int kolumna) const { return m_filtry.value(kolumna); }
-    QToolButton* przyciskNowy() const { return m_nowy; }
-    const SortowanieListy& sortowanie() const { return m_sort; }
+    QTableView* siatka() const { return siatka_; }
+    ModelListySterownikow* model() const { return model_; }
+    QLineEdit* filtr(int kolumna) const { return filtry_.value(kolumna); }
+    QToolButton* przyciskNowy() const { return nowy_; }
+    const SortowanieListy& sortowanie() const { return sort_; }
 
     // Closing leaves the shared list query unfiltered (other windows pick controllers
     // from it); the sort order stays, and the filter texts apply again at the next showing.
@@ -72,15 +72,15 @@ private:
     QStringList tekstyFiltra() const;
     bool edytuj(bool nowy, TSterownikUstawienia& r);
 
-    Tdm1& m_dm;
-    Tdm1Sterowniki& m_st;
-    KontekstListySterownikow m_kontekst;
-    SortowanieListy m_sort;
-    ModelListySterownikow* m_model;
-    QTableView* m_siatka;
-    QWidget* m_pasekFiltra;
-    QList<QLineEdit*> m_filtry;
-    QToolButton* m_nowy;
+    Tdm1& dm_;
+    Tdm1Sterowniki& st_;
+    KontekstListySterownikow kontekst_;
+    SortowanieListy sort_;
+    ModelListySterownikow* model_;
+    QTableView* siatka_;
+    QWidget* pasekFiltra_;
+    QList<QLineEdit*> filtry_;
+    QToolButton* nowy_;
 };
 
 // Shows the list modally with the main window's traffic stopped meanwhile.

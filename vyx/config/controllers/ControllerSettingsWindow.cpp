@@ -34,78 +34,78 @@ constexpr int kKolumnaJednostki = 2;
 OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst,
                                                QWidget* parent)
     : QDialog(parent)
-    , m_kontekst(std::move(kontekst))
-    , m_kopia(r)
-    , m_typ(r.DEVICETYPE)
+    , kontekst_(std::move(kontekst))
+    , kopia_(r)
+    , typ_(r.DEVICETYPE)
 {
     // The texts are the Polish sources; the program shows the Russian ones of
     // translations/vyx_ru.ts.
     setWindowTitle(tr("Ustawienia sterownika"));
-    if (!m_kontekst.ikonaPrzekaznika)
-        m_kontekst.ikonaPrzekaznika = RysowanaIkonaPrzekaznika;
-    if (m_kontekst.idFtp.isEmpty()) {
-        m_kontekst.nazwyFtp = QStringList{QString()};
-        m_kontekst.idFtp = QStringList{QStringLiteral("0")};
+    if (!kontekst_.ikonaPrzekaznika)
+        kontekst_.ikonaPrzekaznika = RysowanaIkonaPrzekaznika;
+    if (kontekst_.idFtp.isEmpty()) {
+        kontekst_.nazwyFtp = QStringList{QString()};
+        kontekst_.idFtp = QStringList{QStringLiteral("0")};
     }
 
     auto* glowny = new QVBoxLayout(this);
     auto* naglowek = new QGridLayout;
-    m_nazwa = new QLineEdit(this);
-    m_nazwa->setMaxLength(100);
-    m_etykietaNumeru = new QLabel(tr("Nr urządz."), this);
-    m_numer = new QSpinBox(this);
-    m_numer->setRange(0, 999);
-    m_numer->setReadOnly(true);
-    m_numer->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_aktywny = new QCheckBox(tr("Urządzenie aktywne"), this);
-    m_etykietaId = new QLabel(this);
-    m_etykietaId->setVisible(false);
+    nazwa_ = new QLineEdit(this);
+    nazwa_->setMaxLength(100);
+    etykietaNumeru_ = new QLabel(tr("Nr urządz."), this);
+    numer_ = new QSpinBox(this);
+    numer_->setRange(0, 999);
+    numer_->setReadOnly(true);
+    numer_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    aktywny_ = new QCheckBox(tr("Urządzenie aktywne"), this);
+    etykietaId_ = new QLabel(this);
+    etykietaId_->setVisible(false);
     naglowek->addWidget(new QLabel(tr("Nazwa urządzenia"), this), 0, 0);
-    naglowek->addWidget(m_nazwa, 0, 1);
-    naglowek->addWidget(m_etykietaNumeru, 0, 2);
-    naglowek->addWidget(m_numer, 0, 3);
-    naglowek->addWidget(m_aktywny, 1, 1);
-    naglowek->addWidget(m_etykietaId, 1, 3);
+    naglowek->addWidget(nazwa_, 0, 1);
+    naglowek->addWidget(etykietaNumeru_, 0, 2);
+    naglowek->addWidget(numer_, 0, 3);
+    naglowek->addWidget(aktywny_, 1, 1);
+    naglowek->addWidget(etykietaId_, 1, 3);
     naglowek->setColumnStretch(1, 1);
     glowny->addLayout(naglowek);
 
-    m_strony = new QTabWidget(this);
-    m_strony->addTab(zbudujStronePolaczenia(), tr("Transmisja"));
-    m_strony->addTab(zbudujStronyInne(), tr("Inne"));
-    m_strony->addTab(zbudujStroneKanalow(), tr("Nazwy kanałów"));
-    m_strony->addTab(zbudujStroneKolumn(), tr("Kolumny na liście procesów"));
-    m_strony->addTab(zbudujStronePrzekaznikow(), tr("Przekaźniki"));
-    glowny->addWidget(m_strony, 1);
+    strony_ = new QTabWidget(this);
+    strony_->addTab(zbudujStronePolaczenia(), tr("Transmisja"));
+    strony_->addTab(zbudujStronyInne(), tr("Inne"));
+    strony_->addTab(zbudujStroneKanalow(), tr("Nazwy kanałów"));
+    strony_->addTab(zbudujStroneKolumn(), tr("Kolumny na liście procesów"));
+    strony_->addTab(zbudujStronePrzekaznikow(), tr("Przekaźniki"));
+    glowny->addWidget(strony_, 1);
 
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setDefault(true);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setDefault(true);
     auto* anuluj = new QPushButton(tr("Anuluj"), this);
-    przyciski->addWidget(m_ok);
+    przyciski->addWidget(ok_);
     przyciski->addWidget(anuluj);
     glowny->addLayout(przyciski);
-    connect(m_ok, &QPushButton::clicked, this, &OknoUstawienSterownika::accept);
+    connect(ok_, &QPushButton::clicked, this, &OknoUstawienSterownika::accept);
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
 
-    connect(m_aktywny, &QCheckBox::clicked, this, [this](bool zaznaczony) {
-        if (!AktywnoscPoKliknieciu(m_typ, zaznaczony))
-            m_aktywny->setChecked(false);
-        QFont f = m_nazwa->font();
-        f.setBold(m_aktywny->isChecked());
-        m_nazwa->setFont(f);
+    connect(aktywny_, &QCheckBox::clicked, this, [this](bool zaznaczony) {
+        if (!AktywnoscPoKliknieciu(typ_, zaznaczony))
+            aktywny_->setChecked(false);
+        QFont f = nazwa_->font();
+        f.setBold(aktywny_->isChecked());
+        nazwa_->setFont(f);
     });
-    connect(m_numer, &QSpinBox::valueChanged, this, [this](int v) {
-        m_numer->setVisible(v > 0);
-        m_etykietaNumeru->setVisible(v > 0);
+    connect(numer_, &QSpinBox::valueChanged, this, [this](int v) {
+        numer_->setVisible(v > 0);
+        etykietaNumeru_->setVisible(v > 0);
     });
-    connect(m_strony, &QTabWidget::currentChanged, this, [this] { odswiezTytulyKolumn(); });
+    connect(strony_, &QTabWidget::currentChanged, this, [this] { odswiezTytulyKolumn(); });
 
     // The layout of the device type decides the pages and the channel count.
-    m_liczbaKanalow = m_kontekst.ustawStronyTypu ? m_kontekst.ustawStronyTypu(*this, m_typ) : LiczbaKanalow(m_typ);
-    zaladuj(ZaladujFormularz(r, m_kontekst.idFtp));
-    m_przyciskLan->setVisible(PokazujStroneLan(m_typ));
-    m_strony->setCurrentIndex(0);
+    liczbaKanalow_ = kontekst_.ustawStronyTypu ? kontekst_.ustawStronyTypu(*this, typ_) : LiczbaKanalow(typ_);
+    zaladuj(ZaladujFormularz(r, kontekst_.idFtp));
+    przyciskLan_->setVisible(PokazujStroneLan(typ_));
+    strony_->setCurrentIndex(0);
     resize(640, 480);
 }
 
@@ -114,62 +114,62 @@ QWidget* OknoUstawienSterownika::zbudujStronePolaczenia()
     auto* strona = new QWidget;
     auto* l = new QVBoxLayout(strona);
     auto* wybor = new QHBoxLayout;
-    m_przyciskRs = new QPushButton(QStringLiteral("RS-485"), strona);
-    m_przyciskLan = new QPushButton(QStringLiteral("LAN"), strona);
-    m_przyciskRs->setCheckable(true);
-    m_przyciskLan->setCheckable(true);
-    wybor->addWidget(m_przyciskRs);
-    wybor->addWidget(m_przyciskLan);
+    przyciskRs_ = new QPushButton(QStringLiteral("RS-485"), strona);
+    przyciskLan_ = new QPushButton(QStringLiteral("LAN"), strona);
+    przyciskRs_->setCheckable(true);
+    przyciskLan_->setCheckable(true);
+    wybor->addWidget(przyciskRs_);
+    wybor->addWidget(przyciskLan_);
     wybor->addStretch();
     l->addLayout(wybor);
-    m_polaczenie = new QStackedWidget(strona);
+    polaczenie_ = new QStackedWidget(strona);
 
     auto* rs = new QWidget;
     auto* frs = new QFormLayout(rs);
-    m_port = new QComboBox(rs);
-    m_port->addItems(ListaPortowCOM(StanFormularzaSterownika::kLiczbaPortow));
-    m_adres = new QSpinBox(rs);
-    m_adres->setRange(0, 247);
-    m_adres->setValue(1);
-    m_predkosc = new QComboBox(rs);
-    m_predkosc->addItems(PredkosciSterownika());
-    m_kasujBufor = new QCheckBox(QStringLiteral("Tks100 Tks050"), rs);
-    m_testRs = new QPushButton(tr("Testuj", "RS-485"), rs);
+    port_ = new QComboBox(rs);
+    port_->addItems(ListaPortowCOM(StanFormularzaSterownika::kLiczbaPortow));
+    adres_ = new QSpinBox(rs);
+    adres_->setRange(0, 247);
+    adres_->setValue(1);
+    predkosc_ = new QComboBox(rs);
+    predkosc_->addItems(PredkosciSterownika());
+    kasujBufor_ = new QCheckBox(QStringLiteral("Tks100 Tks050"), rs);
+    testRs_ = new QPushButton(tr("Testuj", "RS-485"), rs);
     // "Aдрес" begins with the Latin letter A.
-    frs->addRow(tr("Порт COM"), m_port);
-    frs->addRow(tr("Aдрес RS-485"), m_adres);
-    frs->addRow(tr("Скорость передачи"), m_predkosc);
-    frs->addRow(QString(), m_kasujBufor);
-    frs->addRow(QString(), m_testRs);
-    m_polaczenie->addWidget(rs);
+    frs->addRow(tr("Порт COM"), port_);
+    frs->addRow(tr("Aдрес RS-485"), adres_);
+    frs->addRow(tr("Скорость передачи"), predkosc_);
+    frs->addRow(QString(), kasujBufor_);
+    frs->addRow(QString(), testRs_);
+    polaczenie_->addWidget(rs);
 
     auto* lan = new QWidget;
     auto* flan = new QFormLayout(lan);
     auto* ip = new QHBoxLayout;
-    m_lanIp = new QLineEdit(lan);
-    m_lanIp->setMaxLength(TSterownikUstawienia::kDlugoscLanIp);
+    lanIp_ = new QLineEdit(lan);
+    lanIp_->setMaxLength(TSterownikUstawienia::kDlugoscLanIp);
     auto* wyczysc = new QToolButton(lan);
     wyczysc->setText(QStringLiteral("X"));
-    connect(wyczysc, &QToolButton::clicked, m_lanIp, &QLineEdit::clear);
-    ip->addWidget(m_lanIp);
+    connect(wyczysc, &QToolButton::clicked, lanIp_, &QLineEdit::clear);
+    ip->addWidget(lanIp_);
     ip->addWidget(wyczysc);
-    m_numerSeryjny = new QSpinBox(lan);
-    m_numerSeryjny->setRange(0, 99999999);
-    m_testLan = new QPushButton(tr("Testuj", "LAN"), lan);
+    numerSeryjny_ = new QSpinBox(lan);
+    numerSeryjny_->setRange(0, 99999999);
+    testLan_ = new QPushButton(tr("Testuj", "LAN"), lan);
     flan->addRow(tr("IP адрес"), ip);
-    flan->addRow(QStringLiteral("S/N"), m_numerSeryjny);
-    flan->addRow(QString(), m_testLan);
-    m_polaczenie->addWidget(lan);
-    l->addWidget(m_polaczenie);
+    flan->addRow(QStringLiteral("S/N"), numerSeryjny_);
+    flan->addRow(QString(), testLan_);
+    polaczenie_->addWidget(lan);
+    l->addWidget(polaczenie_);
     l->addStretch();
 
-    m_testRs->setEnabled(bool(m_kontekst.testuj));
-    m_testLan->setEnabled(bool(m_kontekst.testuj));
-    connect(m_testRs, &QPushButton::clicked, this, [this] { m_kontekst.testuj(*this, false); });
-    connect(m_testLan, &QPushButton::clicked, this, [this] { m_kontekst.testuj(*this, true); });
+    testRs_->setEnabled(bool(kontekst_.testuj));
+    testLan_->setEnabled(bool(kontekst_.testuj));
+    connect(testRs_, &QPushButton::clicked, this, [this] { kontekst_.testuj(*this, false); });
+    connect(testLan_, &QPushButton::clicked, this, [this] { kontekst_.testuj(*this, true); });
 
-    connect(m_przyciskRs, &QPushButton::clicked, this, [this] { ustawStronePolaczenia(false, true); });
-    connect(m_przyciskLan, &QPushButton::clicked, this, [this] { ustawStronePolaczenia(true, true); });
+    connect(przyciskRs_, &QPushButton::clicked, this, [this] { ustawStronePolaczenia(false, true); });
+    connect(przyciskLan_, &QPushButton::clicked, this, [this] { ustawStronePolaczenia(true, true); });
     return strona;
 }
 
@@ -177,17 +177,17 @@ QWidget* OknoUstawienSterownika::zbudujStronyInne()
 {
     auto* strona = new QWidget;
     auto* l = new QFormLayout(strona);
-    m_format = new QComboBox(strona);
-    m_format->addItems(FormatyTemperatury());
-    l->addRow(tr("Единица"), m_format);
-    m_typProduktu = new QComboBox(strona);
-    m_typProduktu->addItems({tr("Название программа"), QStringLiteral("ID")});
-    l->addRow(tr(" Идентификация продукта в соответствии с "), m_typProduktu);
-    m_numerProduktu = new QSpinBox(strona);
-    m_numerProduktu->setRange(1, 12);
-    m_etykietaNumeruProduktu = new QLabel(tr("Идентификационный номер"), strona);
-    l->addRow(m_etykietaNumeruProduktu, m_numerProduktu);
-    connect(m_typProduktu, &QComboBox::currentIndexChanged, this, [this] { ustawWyborProduktu(); });
+    format_ = new QComboBox(strona);
+    format_->addItems(FormatyTemperatury());
+    l->addRow(tr("Единица"), format_);
+    typProduktu_ = new QComboBox(strona);
+    typProduktu_->addItems({tr("Название программа"), QStringLiteral("ID")});
+    l->addRow(tr(" Идентификация продукта в соответствии с "), typProduktu_);
+    numerProduktu_ = new QSpinBox(strona);
+    numerProduktu_->setRange(1, 12);
+    etykietaNumeruProduktu_ = new QLabel(tr("Идентификационный номер"), strona);
+    l->addRow(etykietaNumeruProduktu_, numerProduktu_);
+    connect(typProduktu_, &QComboBox::currentIndexChanged, this, [this] { ustawWyborProduktu(); });
     return strona;
 }
 
@@ -195,9 +195,9 @@ QWidget* OknoUstawienSterownika::zbudujStroneKanalow()
 {
     auto* strona = new QWidget;
     auto* l = new QVBoxLayout(strona);
-    m_kanaly = new QTableWidget(strona);
-    m_kanaly->verticalHeader()->setVisible(false);
-    l->addWidget(m_kanaly);
+    kanaly_ = new QTableWidget(strona);
+    kanaly_->verticalHeader()->setVisible(false);
+    l->addWidget(kanaly_);
     return strona;
 }
 
@@ -206,20 +206,20 @@ QWidget* OknoUstawienSterownika::zbudujStroneKolumn()
     auto* strona = new QWidget;
     auto* l = new QHBoxLayout(strona);
     for (int i = 0; i < TSterownikUstawienia::kLiczbaProgow; ++i) {
-        m_grupy[i] = new QGroupBox(strona);
-        auto* f = new QFormLayout(m_grupy[i]);
-        m_typWartosci[i] = new QComboBox(m_grupy[i]);
-        m_typWartosci[i]->addItems({tr("максимальн. значение:"), tr("минимальн. значение:")});
-        m_maks[i] = new QDoubleSpinBox(m_grupy[i]);
-        m_min[i] = new QDoubleSpinBox(m_grupy[i]);
-        for (QDoubleSpinBox* s : {m_maks[i], m_min[i]}) {
+        grupy_[i] = new QGroupBox(strona);
+        auto* f = new QFormLayout(grupy_[i]);
+        typWartosci_[i] = new QComboBox(grupy_[i]);
+        typWartosci_[i]->addItems({tr("максимальн. значение:"), tr("минимальн. значение:")});
+        maks_[i] = new QDoubleSpinBox(grupy_[i]);
+        min_[i] = new QDoubleSpinBox(grupy_[i]);
+        for (QDoubleSpinBox* s : {maks_[i], min_[i]}) {
             s->setDecimals(1);
             s->setRange(-99999.9, 99999.9);
         }
-        f->addRow(m_typWartosci[i]);
-        f->addRow(tr("Макс"), m_maks[i]);
-        f->addRow(tr("Мин"), m_min[i]);
-        l->addWidget(m_grupy[i]);
+        f->addRow(typWartosci_[i]);
+        f->addRow(tr("Макс"), maks_[i]);
+        f->addRow(tr("Мин"), min_[i]);
+        l->addWidget(grupy_[i]);
     }
     return strona;
 }
@@ -236,12 +236,12 @@ QWidget* OknoUstawienSterownika::zbudujStronePrzekaznikow()
         p->setIconSize(QSize(32, 32));
         connect(p, &QToolButton::clicked, this, [this, p, n] {
             p->setChecked(false);
-            const int ikona = m_kontekst.wybierzIkone ? m_kontekst.wybierzIkone(this)
-                                                      : WybierzIkone(m_kontekst.ikonaPrzekaznika, this);
+            const int ikona = kontekst_.wybierzIkone ? kontekst_.wybierzIkone(this)
+                                                      : WybierzIkone(kontekst_.ikonaPrzekaznika, this);
             if (ikona > 0)
                 ustawIkone(n, ikona);
         });
-        m_przekazniki << p;
+        przekazniki_ << p;
         l->addWidget(p, (n - 1) / 8, (n - 1) % 8);
     }
     return strona;
@@ -249,39 +249,39 @@ QWidget* OknoUstawienSterownika::zbudujStronePrzekaznikow()
 
 void OknoUstawienSterownika::ustawIkone(int przekaznik, int ikona)
 {
-    m_ikony[przekaznik - 1] = ikona;
-    const ObrazyIkony o = m_kontekst.ikonaPrzekaznika(ikona);
+    ikony_[przekaznik - 1] = ikona;
+    const ObrazyIkony o = kontekst_.ikonaPrzekaznika(ikona);
     if (o.wylaczona.isNull() && o.wlaczona.isNull())
         return;  // no template: the pictures stay
     QIcon i(o.wylaczona);
     i.addPixmap(o.wlaczona, QIcon::Normal, QIcon::On);
-    m_przekazniki[przekaznik - 1]->setIcon(i);
+    przekazniki_[przekaznik - 1]->setIcon(i);
 }
 
 void OknoUstawienSterownika::ustawStronePolaczenia(bool lan, bool pytaj)
 {
-    const bool bylaLan = m_polaczenie->currentIndex() == 1;
+    const bool bylaLan = polaczenie_->currentIndex() == 1;
     if (pytaj && lan != bylaLan &&
         !ui::PytanieTakNie(tr("Подтверждение"), tr("Изменить тип подключения")))
         lan = bylaLan;
-    m_polaczenie->setCurrentIndex(lan ? 1 : 0);
-    m_przyciskRs->setChecked(!lan);
-    m_przyciskLan->setChecked(lan);
+    polaczenie_->setCurrentIndex(lan ? 1 : 0);
+    przyciskRs_->setChecked(!lan);
+    przyciskLan_->setChecked(lan);
 }
 
 bool OknoUstawienSterownika::stronaLanAktywna() const
 {
-    return m_polaczenie->currentIndex() == 1;
+    return polaczenie_->currentIndex() == 1;
 }
 
 void OknoUstawienSterownika::ustawWyborProduktu()
 {
-    const bool wlaczony = m_typProduktu->currentIndex() == 1;
-    m_numerProduktu->setEnabled(wlaczony);
-    m_etykietaNumeruProduktu->setEnabled(wlaczony);
-    QPalette p = m_numerProduktu->palette();
+    const bool wlaczony = typProduktu_->currentIndex() == 1;
+    numerProduktu_->setEnabled(wlaczony);
+    etykietaNumeruProduktu_->setEnabled(wlaczony);
+    QPalette p = numerProduktu_->palette();
     p.setColor(QPalette::Base, wlaczony ? QColor(Qt::white) : palette().color(QPalette::Button));
-    m_numerProduktu->setPalette(p);
+    numerProduktu_->setPalette(p);
 }
 
 void OknoUstawienSterownika::odswiezTytulyKolumn()
@@ -289,158 +289,158 @@ void OknoUstawienSterownika::odswiezTytulyKolumn()
     // Group n carries channel n's name as typed on the channel names page.
     for (int i = 0; i < TSterownikUstawienia::kLiczbaProgow; ++i) {
         QString nazwa;
-        for (int w = 0; w < m_kanaly->rowCount(); ++w) {
-            if (KanalWiersza(m_typ, w) == i && m_kanaly->item(w, kKolumnaNazwy))
-                nazwa = m_kanaly->item(w, kKolumnaNazwy)->text();
+        for (int w = 0; w < kanaly_->rowCount(); ++w) {
+            if (KanalWiersza(typ_, w) == i && kanaly_->item(w, kKolumnaNazwy))
+                nazwa = kanaly_->item(w, kKolumnaNazwy)->text();
         }
-        m_grupy[i]->setTitle(QLatin1Char(' ') + nazwa + QLatin1Char(' '));
+        grupy_[i]->setTitle(QLatin1Char(' ') + nazwa + QLatin1Char(' '));
     }
 }
 
 void OknoUstawienSterownika::wypelnijKanaly(const StanFormularzaSterownika& f)
 {
-    const bool jednostki = MaJednostkiKanalow(m_typ);
-    const bool qvex700 = m_typ == kTypeQvex700;
-    m_kanaly->clear();
-    m_kanaly->setColumnCount(jednostki ? 3 : 2);
-    m_kanaly->setRowCount(m_liczbaKanalow);
+    const bool jednostki = MaJednostkiKanalow(typ_);
+    const bool qvex700 = typ_ == kTypeQvex700;
+    kanaly_->clear();
+    kanaly_->setColumnCount(jednostki ? 3 : 2);
+    kanaly_->setRowCount(liczbaKanalow_);
     QStringList tytuly{tr("№"), tr("КАНАЛЫ - Наименование")};
     if (jednostki)
         tytuly << tr("Единица");
-    m_kanaly->setHorizontalHeaderLabels(tytuly);
-    m_kanaly->setColumnWidth(0, qvex700 ? 60 : 40);
-    m_kanaly->setColumnWidth(kKolumnaNazwy, jednostki ? 180 : 280);
+    kanaly_->setHorizontalHeaderLabels(tytuly);
+    kanaly_->setColumnWidth(0, qvex700 ? 60 : 40);
+    kanaly_->setColumnWidth(kKolumnaNazwy, jednostki ? 180 : 280);
     if (jednostki)
-        m_kanaly->setColumnWidth(kKolumnaJednostki, 100);
-    for (int w = 0; w < m_liczbaKanalow; ++w) {
+        kanaly_->setColumnWidth(kKolumnaJednostki, 100);
+    for (int w = 0; w < liczbaKanalow_; ++w) {
         QString numer = QString::number(w + 1);
         if (qvex700)
             numer = w < 6 ? QStringLiteral("  AI1.%1").arg(w + 1) : tr("Влажность");
         auto* n = new QTableWidgetItem(numer);
         n->setFlags(Qt::ItemIsEnabled);
-        m_kanaly->setItem(w, 0, n);
-        m_kanaly->setItem(w, kKolumnaNazwy, new QTableWidgetItem(f.kanalNazwa[w]));
+        kanaly_->setItem(w, 0, n);
+        kanaly_->setItem(w, kKolumnaNazwy, new QTableWidgetItem(f.kanalNazwa[w]));
         if (jednostki)
-            m_kanaly->setItem(w, kKolumnaJednostki, new QTableWidgetItem(f.kanalJednostka[w]));
+            kanaly_->setItem(w, kKolumnaJednostki, new QTableWidgetItem(f.kanalJednostka[w]));
     }
 }
 
 void OknoUstawienSterownika::zaladuj(const StanFormularzaSterownika& f)
 {
-    m_ukryte = f;
-    m_typ = f.typ;
-    m_etykietaId->setText(QStringLiteral("ID: %1").arg(f.idLogger));
-    m_nazwa->setText(f.nazwa);
-    m_port->setCurrentIndex(f.indeksPortu);
-    m_adres->setValue(f.adres);
-    m_predkosc->setCurrentIndex(f.indeksPredkosci);
-    m_aktywny->setChecked(f.aktywny);
-    QFont font = m_nazwa->font();
+    ukryte_ = f;
+    typ_ = f.typ;
+    etykietaId_->setText(QStringLiteral("ID: %1").arg(f.idLogger));
+    nazwa_->setText(f.nazwa);
+    port_->setCurrentIndex(f.indeksPortu);
+    adres_->setValue(f.adres);
+    predkosc_->setCurrentIndex(f.indeksPredkosci);
+    aktywny_->setChecked(f.aktywny);
+    QFont font = nazwa_->font();
     font.setBold(f.aktywny);
-    m_nazwa->setFont(font);
-    m_numer->setValue(f.numerUrzadzenia);
-    m_numer->setVisible(f.numerUrzadzenia > 0);
-    m_etykietaNumeru->setVisible(f.numerUrzadzenia > 0);
-    m_format->setCurrentIndex(f.indeksFormatu);
-    m_typProduktu->setCurrentIndex(f.typProduktu);
-    m_numerProduktu->setValue(f.numerProduktu);
+    nazwa_->setFont(font);
+    numer_->setValue(f.numerUrzadzenia);
+    numer_->setVisible(f.numerUrzadzenia > 0);
+    etykietaNumeru_->setVisible(f.numerUrzadzenia > 0);
+    format_->setCurrentIndex(f.indeksFormatu);
+    typProduktu_->setCurrentIndex(f.typProduktu);
+    numerProduktu_->setValue(f.numerProduktu);
     ustawWyborProduktu();
-    m_kasujBufor->setChecked(f.kasujBufor);
+    kasujBufor_->setChecked(f.kasujBufor);
     wypelnijKanaly(f);
     for (int i = 0; i < TSterownikUstawienia::kLiczbaProgow; ++i) {
-        m_typWartosci[i]->setCurrentIndex(f.typWartosci[i]);
-        m_maks[i]->setValue(f.maks[i]);
-        m_min[i]->setValue(f.min[i]);
+        typWartosci_[i]->setCurrentIndex(f.typWartosci[i]);
+        maks_[i]->setValue(f.maks[i]);
+        min_[i]->setValue(f.min[i]);
     }
     odswiezTytulyKolumn();
     for (int n = 1; n <= TSterownikUstawienia::kLiczbaIkon; ++n)
         ustawIkone(n, f.ikony[n - 1]);
     ustawStronePolaczenia(f.stronaLan, false);
-    m_lanIp->setText(f.lanIp);
-    m_numerSeryjny->setValue(f.numerSeryjny);
+    lanIp_->setText(f.lanIp);
+    numerSeryjny_->setValue(f.numerSeryjny);
 }
 
 StanFormularzaSterownika OknoUstawienSterownika::stan() const
 {
-    StanFormularzaSterownika f = m_ukryte;
-    f.typ = m_typ;
-    f.nazwa = m_nazwa->text();
-    f.indeksPortu = m_port->currentIndex();
-    f.adres = m_adres->value();
-    f.indeksPredkosci = m_predkosc->currentIndex();
-    f.aktywny = m_aktywny->isChecked();
-    f.numerUrzadzenia = m_numer->value();
-    f.indeksFormatu = m_format->currentIndex();
-    f.typProduktu = m_typProduktu->currentIndex();
-    f.numerProduktu = m_numerProduktu->value();
-    f.kasujBufor = m_kasujBufor->isChecked();
-    for (int w = 0; w < m_kanaly->rowCount() && w < TSterownikUstawienia::kLiczbaKanalow; ++w) {
-        if (auto* i = m_kanaly->item(w, kKolumnaNazwy))
+    StanFormularzaSterownika f = ukryte_;
+    f.typ = typ_;
+    f.nazwa = nazwa_->text();
+    f.indeksPortu = port_->currentIndex();
+    f.adres = adres_->value();
+    f.indeksPredkosci = predkosc_->currentIndex();
+    f.aktywny = aktywny_->isChecked();
+    f.numerUrzadzenia = numer_->value();
+    f.indeksFormatu = format_->currentIndex();
+    f.typProduktu = typProduktu_->currentIndex();
+    f.numerProduktu = numerProduktu_->value();
+    f.kasujBufor = kasujBufor_->isChecked();
+    for (int w = 0; w < kanaly_->rowCount() && w < TSterownikUstawienia::kLiczbaKanalow; ++w) {
+        if (auto* i = kanaly_->item(w, kKolumnaNazwy))
             f.kanalNazwa[w] = i->text();
-        if (auto* i = m_kanaly->item(w, kKolumnaJednostki))
+        if (auto* i = kanaly_->item(w, kKolumnaJednostki))
             f.kanalJednostka[w] = i->text();
     }
     for (int i = 0; i < TSterownikUstawienia::kLiczbaProgow; ++i) {
-        f.typWartosci[i] = m_typWartosci[i]->currentIndex();
-        f.maks[i] = m_maks[i]->value();
-        f.min[i] = m_min[i]->value();
+        f.typWartosci[i] = typWartosci_[i]->currentIndex();
+        f.maks[i] = maks_[i]->value();
+        f.min[i] = min_[i]->value();
     }
-    f.ikony = m_ikony;
+    f.ikony = ikony_;
     f.stronaLan = stronaLanAktywna();
-    f.lanIp = m_lanIp->text();
-    f.numerSeryjny = m_numerSeryjny->value();
+    f.lanIp = lanIp_->text();
+    f.numerSeryjny = numerSeryjny_->value();
     return f;
 }
 
 void OknoUstawienSterownika::UstawieniaZFormularza(TSterownikUstawienia& r) const
 {
-    vyx::UstawieniaZFormularza(stan(), m_kontekst.idFtp, r);
-    r.SETUP = m_kopia.SETUP;
+    vyx::UstawieniaZFormularza(stan(), kontekst_.idFtp, r);
+    r.SETUP = kopia_.SETUP;
 }
 
 bool OknoUstawienSterownika::UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const
 {
-    const bool ok = vyx::UstawieniaDoTransmisji(stan(), m_kontekst.idFtp, r, lan);
-    r.SETUP = m_kopia.SETUP;
+    const bool ok = vyx::UstawieniaDoTransmisji(stan(), kontekst_.idFtp, r, lan);
+    r.SETUP = kopia_.SETUP;
     return ok;
 }
 
 void OknoUstawienSterownika::ZablokujPrzyciski(bool zablokuj)
 {
-    const bool test = !zablokuj && bool(m_kontekst.testuj);
-    m_testRs->setEnabled(test);
-    m_testLan->setEnabled(test);
-    m_strony->setEnabled(!zablokuj);
+    const bool test = !zablokuj && bool(kontekst_.testuj);
+    testRs_->setEnabled(test);
+    testLan_->setEnabled(test);
+    strony_->setEnabled(!zablokuj);
 }
 
 int OknoUstawienSterownika::dodajStrone(QWidget* strona, const QString& tytul)
 {
-    return m_strony->addTab(strona, tytul);
+    return strony_->addTab(strona, tytul);
 }
 
 void OknoUstawienSterownika::ustawWidocznoscStrony(QWidget* strona, bool widoczna)
 {
-    m_strony->setTabVisible(m_strony->indexOf(strona), widoczna);
+    strony_->setTabVisible(strony_->indexOf(strona), widoczna);
 }
 
 void OknoUstawienSterownika::ustawLiczbeKanalow(int liczba)
 {
     const StanFormularzaSterownika f = stan();
-    m_liczbaKanalow = qBound(0, liczba, int(TSterownikUstawienia::kLiczbaKanalow));
+    liczbaKanalow_ = qBound(0, liczba, int(TSterownikUstawienia::kLiczbaKanalow));
     wypelnijKanaly(f);
 }
 
 void OknoUstawienSterownika::accept()
 {
-    if (!NazwaPoprawna(m_nazwa->text())) {
-        m_nazwa->setFocus();
+    if (!NazwaPoprawna(nazwa_->text())) {
+        nazwa_->setFocus();
         ui::PokazKomunikat(tr("Поля не могут быть пустыми "));
         return;
     }
     // Texts their columns cannot store are refused before anything is written; the window
     // stays open for the correction.
-    if (m_kontekst.textCheck) {
-        const QString odmowa = m_kontekst.textCheck(stan());
+    if (kontekst_.textCheck) {
+        const QString odmowa = kontekst_.textCheck(stan());
         if (!odmowa.isEmpty()) {
             ui::PokazOstrzezenie(tr("Предупреждение"), odmowa);
             return;
@@ -452,7 +452,7 @@ void OknoUstawienSterownika::accept()
 void OknoUstawienSterownika::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F10) {
-        m_etykietaId->setVisible(!m_etykietaId->isVisible());
+        etykietaId_->setVisible(!etykietaId_->isVisible());
         return;
     }
     QDialog::keyPressEvent(e);

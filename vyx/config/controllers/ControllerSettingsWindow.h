@@ -75,32 +75,32 @@ public:
     void ustawWidocznoscStrony(QWidget* strona, bool widoczna);
     void ustawLiczbeKanalow(int liczba);
 
-    const TSterownikUstawienia& kopia() const { return m_kopia; }
-    TSterownikUstawienia& kopia() { return m_kopia; }
-    const QString& typ() const { return m_typ; }
+    const TSterownikUstawienia& kopia() const { return kopia_; }
+    TSterownikUstawienia& kopia() { return kopia_; }
+    const QString& typ() const { return typ_; }
     bool stronaLanAktywna() const;
 
     // Controls, for the page builders and the tests.
-    QTabWidget* strony() const { return m_strony; }
-    QLineEdit* nazwa() const { return m_nazwa; }
-    QCheckBox* aktywny() const { return m_aktywny; }
-    QComboBox* port() const { return m_port; }
-    QSpinBox* adres() const { return m_adres; }
-    QComboBox* predkosc() const { return m_predkosc; }
-    QPushButton* przyciskRs485() const { return m_przyciskRs; }
-    QPushButton* przyciskLan() const { return m_przyciskLan; }
-    QLineEdit* lanIp() const { return m_lanIp; }
-    QSpinBox* numerSeryjny() const { return m_numerSeryjny; }
-    QComboBox* formatTemperatury() const { return m_format; }
-    QComboBox* identyfikacjaProduktu() const { return m_typProduktu; }
-    QSpinBox* numerProduktu() const { return m_numerProduktu; }
-    QTableWidget* kanaly() const { return m_kanaly; }
-    QComboBox* typWartosci(int i) const { return m_typWartosci[i]; }
-    QDoubleSpinBox* maks(int i) const { return m_maks[i]; }
-    QDoubleSpinBox* min(int i) const { return m_min[i]; }
-    QToolButton* przekaznik(int n) const { return m_przekazniki.value(n - 1); }
-    QLabel* etykietaId() const { return m_etykietaId; }
-    QPushButton* przyciskOk() const { return m_ok; }
+    QTabWidget* strony() const { return strony_; }
+    QLineEdit* nazwa() const { return nazwa_; }
+    QCheckBox* aktywny() const { return aktywny_; }
+    QComboBox* port() const { return port_; }
+    QSpinBox* adres() const { return adres_; }
+    QComboBox* predkosc() const { return predkosc_; }
+    QPushButton* przyciskRs485() const { return przyciskRs_; }
+    QPushButton* przyciskLan() const { return przyciskLan_; }
+    QLineEdit* lanIp() const { return lanIp_; }
+    QSpinBox* numerSeryjny() const { return numerSeryjny_; }
+    QComboBox* formatTemperatury() const { return format_; }
+    QComboBox* identyfikacjaProduktu() const { return typProduktu_; }
+    QSpinBox* numerProduktu() const { return numerProduktu_; }
+    QTableWidget* kanaly() const { return kanaly_; }
+    QComboBox* typWartosci(int i) const { return typWartosci_[i]; }
+    QDoubleSpinBox* maks(int i) const { return maks_[i]; }
+    QDoubleSpinBox* min(int i) const { return min_[i]; }
+    QToolButton* przekaznik(int n) const { return przekazniki_.value(n - 1); }
+    QLabel* etykietaId() const { return etykietaId_; }
+    QPushButton* przyciskOk() const { return ok_; }
 
     void accept() override;
 
@@ -119,41 +119,41 @@ private:
     void odswiezTytulyKolumn();
     void wypelnijKanaly(const StanFormularzaSterownika& f);
 
-    KontekstOknaSterownika m_kontekst;
-    TSterownikUstawienia m_kopia;
-    QString m_typ;
-    int m_liczbaKanalow = TSterownikUstawienia::kLiczbaKanalow;
-    StanFormularzaSterownika m_ukryte;  // fields without a control of their own
+    KontekstOknaSterownika kontekst_;
+    TSterownikUstawienia kopia_;
+    QString typ_;
+    int liczbaKanalow_ = TSterownikUstawienia::kLiczbaKanalow;
+    StanFormularzaSterownika ukryte_;  // fields without a control of their own
 
-    QLineEdit* m_nazwa = nullptr;
-    QCheckBox* m_aktywny = nullptr;
-    QLabel* m_etykietaNumeru = nullptr;
-    QSpinBox* m_numer = nullptr;
-    QLabel* m_etykietaId = nullptr;
-    QTabWidget* m_strony = nullptr;
-    QPushButton* m_przyciskRs = nullptr;
-    QPushButton* m_przyciskLan = nullptr;
-    QStackedWidget* m_polaczenie = nullptr;
-    QComboBox* m_port = nullptr;
-    QSpinBox* m_adres = nullptr;
-    QComboBox* m_predkosc = nullptr;
-    QCheckBox* m_kasujBufor = nullptr;
-    QLineEdit* m_lanIp = nullptr;
-    QSpinBox* m_numerSeryjny = nullptr;
-    QPushButton* m_testRs = nullptr;
-    QPushButton* m_testLan = nullptr;
-    QComboBox* m_format = nullptr;
-    QComboBox* m_typProduktu = nullptr;
-    QLabel* m_etykietaNumeruProduktu = nullptr;
-    QSpinBox* m_numerProduktu = nullptr;
-    QTableWidget* m_kanaly = nullptr;
-    QGroupBox* m_grupy[TSterownikUstawienia::kLiczbaProgow] = {};
-    QComboBox* m_typWartosci[TSterownikUstawienia::kLiczbaProgow] = {};
-    QDoubleSpinBox* m_maks[TSterownikUstawienia::kLiczbaProgow] = {};
-    QDoubleSpinBox* m_min[TSterownikUstawienia::kLiczbaProgow] = {};
-    QList<QToolButton*> m_przekazniki;
-    std::array<int, TSterownikUstawienia::kLiczbaIkon> m_ikony{};
-    QPushButton* m_ok = nullptr;
+    QLineEdit* nazwa_ = nullptr;
+    QCheckBox* aktywny_ = nullptr;
+    QLabel* etykietaNumeru_ = nullptr;
+    QSpinBox* numer_ = nullptr;
+    QLabel* etykietaId_ = nullptr;
+    QTabWidget* strony_ = nullptr;
+    QPushButton* przyciskRs_ = nullptr;
+    QPushButton* przyciskLan_ = nullptr;
+    QStackedWidget* polaczenie_ = nullptr;
+    QComboBox* port_ = nullptr;
+    QSpinBox* adres_ = nullptr;
+    QComboBox* predkosc_ = nullptr;
+    QCheckBox* kasujBufor_ = nullptr;
+    QLineEdit* lanIp_ = nullptr;
+    QSpinBox* numerSeryjny_ = nullptr;
+    QPushButton* testRs_ = nullptr;
+    QPushButton* testLan_ = nullptr;
+    QComboBox* format_ = nullptr;
+    QComboBox* typProduktu_ = nullptr;
+    QLabel* etykietaNumeruProduktu_ = nullptr;
+    QSpinBox* numerProduktu_ = nullptr;
+    QTableWidget* kanaly_ = nullptr;
+    QGroupBox* grupy_[TSterownikUstawienia::kLiczbaProgow] = {};
+    QComboBox* typWartosci_[TSterownikUstawienia::kLiczbaProgow] = {};
+    QDoubleSpinBox* maks_[TSterownikUstawienia::kLiczbaProgow] = {};
+    QDoubleSpinBox* min_[TSterownikUstawienia::kLiczbaProgow] = {};
+    QList<QToolButton*> przekazniki_;
+    std::array<int, TSterownikUstawienia::kLiczbaIkon> ikony_{};
+    QPushButton* ok_ = nullptr;
 };
 
 // The entry point: edits the record in the window; true when closed with OK (the record

@@ -35,30 +35,30 @@ int PoziomZLinii(const QString& linia)
 
 OknoWyboruPoziomu::OknoWyboruPoziomu(const QStringList& linie, QWidget* parent)
     : QDialog(parent)
-    , m_lista(new QListWidget(this))
-    , m_ok(new QPushButton(tr("Записать"), this))
+    , lista_(new QListWidget(this))
+    , ok_(new QPushButton(tr("Записать"), this))
 {
     setWindowTitle(tr("Уровень"));
-    m_lista->addItems(linie);
+    lista_->addItems(linie);
     auto* anuluj = new QPushButton(tr("аннулируй"), this);
-    m_ok->setEnabled(false);
-    connect(m_lista, &QListWidget::currentRowChanged, this, [this](int row) { m_ok->setEnabled(row >= 0); });
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok_->setEnabled(false);
+    connect(lista_, &QListWidget::currentRowChanged, this, [this](int row) { ok_->setEnabled(row >= 0); });
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(m_lista);
+    l->addWidget(lista_);
     auto* przyciski = new QHBoxLayout;
     przyciski->addStretch();
-    przyciski->addWidget(m_ok);
+    przyciski->addWidget(ok_);
     przyciski->addWidget(anuluj);
     l->addLayout(przyciski);
 }
 
 int OknoWyboruPoziomu::wynik() const
 {
-    if (result() != QDialog::Accepted || !m_lista->currentItem())
+    if (result() != QDialog::Accepted || !lista_->currentItem())
         return -1;
-    return PoziomZLinii(m_lista->currentItem()->text());
+    return PoziomZLinii(lista_->currentItem()->text());
 }
 
 int WybierzPoziom(Tdm1& dm, qint32 /*idLogger*/, QWidget* parent)
@@ -88,17 +88,17 @@ OknoWyboruIkony::OknoWyboruIkony(const ObrazyIkon& obrazy, QWidget* parent)
         p->setIconSize(QSize(32, 32));
         p->setCheckable(true);
         connect(p, &QPushButton::clicked, this, [this, n] {
-            m_wynik = n;
+            wynik_ = n;
             accept();
         });
-        m_przyciski << p;
+        przyciski_ << p;
         siatka->addWidget(numer, wiersz, kolumna);
         siatka->addWidget(p, wiersz + 1, kolumna);
     }
     l->addLayout(siatka);
     auto* anuluj = new QPushButton(tr("аннулируй"), this);
     connect(anuluj, &QPushButton::clicked, this, [this] {
-        m_wynik = 0;
+        wynik_ = 0;
         reject();
     });
     auto* dol = new QHBoxLayout;

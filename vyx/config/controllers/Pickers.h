@@ -26,14 +26,14 @@ class OknoWyboruPoziomu : public QDialog {
     Q_OBJECT
 public:
     OknoWyboruPoziomu(const QStringList& linie, QWidget* parent = nullptr);
-    QListWidget* lista() const { return m_lista; }
-    QPushButton* przyciskOk() const { return m_ok; }
+    QListWidget* lista() const { return lista_; }
+    QPushButton* przyciskOk() const { return ok_; }
     // The chosen level after OK, else -1.
     int wynik() const;
 
 private:
-    QListWidget* m_lista;
-    QPushButton* m_ok;
+    QListWidget* lista_;
+    QPushButton* ok_;
 };
 
 // The chosen LEVEL_NUMBER, or -1 when cancelled. The controller key is not used.
@@ -46,12 +46,12 @@ public:
     using ObrazyIkon = std::function<ObrazyIkony(int)>;
     explicit OknoWyboruIkony(const ObrazyIkon& obrazy = RysowanaIkonaPrzekaznika, QWidget* parent = nullptr);
     // The clicked icon 1..32; 0 when closed any other way.
-    int wynik() const { return m_wynik; }
-    QPushButton* przycisk(int n) const { return m_przyciski.value(n - 1); }
+    int wynik() const { return wynik_; }
+    QPushButton* przycisk(int n) const { return przyciski_.value(n - 1); }
 
 private:
-    int m_wynik = 0;
-    QList<QPushButton*> m_przyciski;
+    int wynik_ = 0;
+    QList<QPushButton*> przyciski_;
 };
 
 // The chosen icon 1..32, or 0 when cancelled.

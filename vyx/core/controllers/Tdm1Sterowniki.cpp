@@ -102,7 +102,7 @@ Tdm1Sterowniki::Tdm1Sterowniki(Tdm1& dm)
                                    {QStringLiteral("update LOGGERS"), QStringLiteral("SET"),
                                     QStringLiteral("READ_ADDRESSPREVREG = :VYX"), QStringLiteral("where "),
                                     QStringLiteral("ID_LOGGER = :ID")})
-    , m_dm(dm)
+    , dm_(dm)
 {
 }
 
@@ -162,8 +162,8 @@ bool Tdm1Sterowniki::ZmienSterownik(const TSterownikUstawienia& r)
         });
         return true;
     } catch (const std::exception& e) {
-        if (m_dm.services().pokazKomunikat)
-            m_dm.services().pokazKomunikat(db::failureText(
+        if (dm_.services().pokazKomunikat)
+            dm_.services().pokazKomunikat(db::failureText(
                 QCoreApplication::translate("vyx::Tdm1Sterowniki", "Настройки контроллера не сохранены."), e));
         return false;
     }

@@ -24,7 +24,7 @@ public:
     Tdm1Sterowniki(const Tdm1Sterowniki&) = delete;
     Tdm1Sterowniki& operator=(const Tdm1Sterowniki&) = delete;
 
-    Tdm1& modul() { return m_dm; }
+    Tdm1& modul() { return dm_; }
 
     // Full reader: clears the record, reads the controller's row through the given LOGGERS
     // query (parameter ID_LOGGER; normally IBQuerySterownikGetItem), the relay icons (0 or
@@ -84,7 +84,7 @@ public:
 private:
     bool utworzWierszSetupW(qint32 id);
 
-    Tdm1& m_dm;
+    Tdm1& dm_;
 };
 
 // The module's controller routines, set by the program body next to dm1.

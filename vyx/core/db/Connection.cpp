@@ -26,8 +26,8 @@ Connection::~Connection()
 
 void Connection::updateCharset()
 {
-    const QString cs = m_params.charset.trimmed().toUpper();
-    m_utf8 = cs.isEmpty() || cs == QLatin1String("UNICODE_FSS") || cs == QLatin1String("UTF8")
+    const QString cs = params_.charset.trimmed().toUpper();
+    utf8_ = cs.isEmpty() || cs == QLatin1String("UNICODE_FSS") || cs == QLatin1String("UTF8")
         || cs == QLatin1String("UTF-8");
 }
 
@@ -35,10 +35,10 @@ QByteArray Connection::parameterBlock() const
 {
     QByteArray dpb;
     dpb.append(char(isc_dpb_version1));
-    appendDpbString(dpb, isc_dpb_user_name, m_params.user.toUtf8());
-    appendDpbString(dpb, isc_dpb_password, m_params.password.toUtf8());
-    if (!m_params.charset.isEmpty())
-        appendDpbString(dpb, isc_dpb_lc_ctype, m_params.charset.toLatin1());
+    appendDpbString(dpb, isc_dpb_user_name, params_.user.toUtf8());
+    appendDpbString(dpb, isc_dpb_password, params_.password.toUtf8());
+    if (!params_.charset.isEmpty())
+        appendDpbString(dpb, isc_dpb_lc_ctype, params_.charset.toLatin1());
     dpb.append(char(isc_dpb_sql_dialect));
     dpb.append(char(1));
     dpb.append(char(kDialect));
@@ -50,11 +50,11 @@ void Connection::attach()
     detach();
     updateCharset();
     ISC_STATUS_ARRAY status;
-    const QByteArray name = m_params.databaseName.toLocal8Bit();
+    const QByteArray name = params_.databaseName.toLocal8Bit();
     const QByteArray dpb = parameterBlock();
-    isc_attach_database(status, short(name.size()), name.constData(), &m_handle, short(dpb.size()), dpb.constData());
+    isc_attach_database(status, short(name.size()), name.constData(), &handle_, short(dpb.size()), dpb.constData());
     if (status[0] == 1 && status[1]) {
-        m_handle = 0;
+        handle_ = 0;
         throw Error::fromStatus(status);
     }
 }
@@ -64,8 +64,8 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
     detach();
     updateCharset();
     QString sql = QStringLiteral("CREATE DATABASE %1 USER %2 PASSWORD %3 PAGE_SIZE %4")
-                      .arg(sqlStringLiteral(m_params.databaseName), sqlStringLiteral(m_params.user),
-                           sqlStringLiteral(m_params.password))
+                      .arg(sqlStringLiteral(params_.databaseName), sqlStringLiteral(params_.user),
+                           sqlStringLiteral(params_.password))
                       .arg(pageSize);
     if (!defaultCharset.isEmpty()) {
         // The character set name is ours, never outside input; still keep it a bare word.
@@ -76,9 +76,9 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
     const QByteArray text = sql.toLocal8Bit();
     ISC_STATUS_ARRAY status;
     isc_tr_handle tr = 0;
-    isc_dsql_execute_immediate(status, &m_handle, &tr, 0, text.constData(), kDialect, nullptr);
+    isc_dsql_execute_immediate(status, &handle_, &tr, 0, text.constData(), kDialect, nullptr);
     if (status[0] == 1 && status[1]) {
-        m_handle = 0;
+        handle_ = 0;
         throw Error::fromStatus(status);
     }
     // The attachment made by CREATE DATABASE has no connection character set: attach anew.
@@ -88,65 +88,65 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
 
 void Connection::detach()
 {
-    if (!m_handle)
+    if (!handle_)
         return;
     releaseDependents();
     ISC_STATUS_ARRAY status;
-    isc_detach_database(status, &m_handle);
-    m_handle = 0;
+    isc_detach_database(status, &handle_);
+    handle_ = 0;
 }
 
 void Connection::dropDatabase()
 {
-    if (!m_handle)
+    if (!handle_)
         return;
     releaseDependents();
     ISC_STATUS_ARRAY status;
-    isc_drop_database(status, &m_handle);
+    isc_drop_database(status, &handle_);
     if (status[0] == 1 && status[1]) {
         Error e = Error::fromStatus(status);
         detach();
         throw e;
     }
-    m_handle = 0;
+    handle_ = 0;
 }
 
 void Connection::releaseDependents()
 {
-    for (Statement* s : m_statements)
+    for (Statement* s : statements_)
         s->releaseHandle();
-    for (Transaction* t : m_transactions)
+    for (Transaction* t : transactions_)
         t->abandon();
 }
 
 QByteArray Connection::encode(const QString& text) const
 {
-    return m_utf8 ? text.toUtf8() : text.toLatin1();
+    return utf8_ ? text.toUtf8() : text.toLatin1();
 }
 
 QString Connection::decode(const char* data, int length) const
 {
-    return m_utf8 ? QString::fromUtf8(data, length) : QString::fromLatin1(data, length);
+    return utf8_ ? QString::fromUtf8(data, length) : QString::fromLatin1(data, length);
 }
 
 void Connection::registerTransaction(Transaction* t)
 {
-    m_transactions.push_back(t);
+    transactions_.push_back(t);
 }
 
 void Connection::unregisterTransaction(Transaction* t)
 {
-    std::erase(m_transactions, t);
+    std::erase(transactions_, t);
 }
 
 void Connection::registerStatement(Statement* s)
 {
-    m_statements.push_back(s);
+    statements_.push_back(s);
 }
 
 void Connection::unregisterStatement(Statement* s)
 {
-    std::erase(m_statements, s);
+    std::erase(statements_, s);
 }
 
 QString sqlStringLiteral(const QString& text)

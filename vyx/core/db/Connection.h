@@ -29,15 +29,15 @@ struct ConnectionParams {
 class Connection {
 public:
     Connection() = default;
-    explicit Connection(ConnectionParams params) : m_params(std::move(params)) {}
+    explicit Connection(ConnectionParams params) : params_(std::move(params)) {}
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    const ConnectionParams& params() const { return m_params; }
-    void setParams(const ConnectionParams& params) { m_params = params; }
-    void setDatabaseName(const QString& name) { m_params.databaseName = name; }
-    const QString& databaseName() const { return m_params.databaseName; }
+    const ConnectionParams& params() const { return params_; }
+    void setParams(const ConnectionParams& params) { params_ = params; }
+    void setDatabaseName(const QString& name) { params_.databaseName = name; }
+    const QString& databaseName() const { return params_.databaseName; }
 
     // Attaches with the current parameters; throws db::Error.
     void attach();
@@ -48,14 +48,14 @@ public:
     void detach();
     // Deletes the attached database file and detaches; throws db::Error.
     void dropDatabase();
-    bool isConnected() const { return m_handle != 0; }
+    bool isConnected() const { return handle_ != 0; }
 
-    isc_db_handle* handle() { return &m_handle; }
+    isc_db_handle* handle() { return &handle_; }
 
     // Text as the connection's character set carries it, and back.
     QByteArray encode(const QString& text) const;
     QString decode(const char* data, int length) const;
-    bool isUtf8() const { return m_utf8; }
+    bool isUtf8() const { return utf8_; }
 
     // Bookkeeping of the objects that live on this connection (see detach()).
     void registerTransaction(Transaction* t);
@@ -68,11 +68,11 @@ private:
     void updateCharset();
     void releaseDependents();
 
-    ConnectionParams m_params;
-    isc_db_handle m_handle = 0;
-    bool m_utf8 = true;
-    std::vector<Transaction*> m_transactions;
-    std::vector<Statement*> m_statements;
+    ConnectionParams params_;
+    isc_db_handle handle_ = 0;
+    bool utf8_ = true;
+    std::vector<Transaction*> transactions_;
+    std::vector<Statement*> statements_;
 };
 
 // A quoted SQL string literal: the text between apostrophes, each apostrophe doubled.

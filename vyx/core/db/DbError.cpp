@@ -7,12 +7,12 @@ namespace db {
 
 Error::Error(const QString& message, long code, long sqlCode)
     : std::runtime_error(message.toStdString())
-    , m_message(message)
-    , m_code(code)
-    , m_sqlCode(sqlCode)
+    , message_(message)
+    , code_(code)
+    , sqlCode_(sqlCode)
 {
     if (code != 0)
-        m_codes.push_back(code);
+        codes_.push_back(code);
 }
 
 QString errorText(const std::exception& e)
@@ -48,22 +48,22 @@ QString statusText(const ISC_STATUS* status)
 Error Error::fromStatus(const ISC_STATUS* status)
 {
     Error error(statusText(status), status[1], isc_sqlcode(status));
-    error.m_codes.clear();
+    error.codes_.clear();
     // Walk the vector for every error code and the operating system's error number.
     for (int i = 1; i < ISC_STATUS_LENGTH && status[i] != isc_arg_end;) {
         const ISC_STATUS kind = status[i];
         const ISC_STATUS value = status[i + 1];
         if (i == 1) {
-            error.m_codes.push_back(kind);
+            error.codes_.push_back(kind);
             i += 1;
             continue;
         }
         if (kind == isc_arg_gds)
-            error.m_codes.push_back(value);
-        else if (kind == isc_arg_unix && error.m_errno == 0)
-            error.m_errno = int(value);
-        else if (kind == isc_arg_interpreted && error.m_systemText.isEmpty())
-            error.m_systemText = QString::fromLocal8Bit(reinterpret_cast<const char*>(value));
+            error.codes_.push_back(value);
+        else if (kind == isc_arg_unix && error.errno_ == 0)
+            error.errno_ = int(value);
+        else if (kind == isc_arg_interpreted && error.systemText_.isEmpty())
+            error.systemText_ = QString::fromLocal8Bit(reinterpret_cast<const char*>(value));
         i += (kind == isc_arg_cstring) ? 3 : 2;
     }
     return error;
@@ -73,12 +73,12 @@ bool Error::isMissingFile() const
 {
     if (!contains(isc_io_error) && !contains(isc_io_open_err))
         return false;
-    return m_errno == ENOENT || m_systemText == QLatin1String("No such file or directory");
+    return errno_ == ENOENT || systemText_ == QLatin1String("No such file or directory");
 }
 
 bool Error::contains(long code) const
 {
-    for (long c : m_codes)
+    for (long c : codes_)
         if (c == code)
             return true;
     return false;

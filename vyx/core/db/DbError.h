@@ -18,24 +18,24 @@ public:
     // Builds the error from a status vector returned by an isc_* call.
     static Error fromStatus(const ISC_STATUS* status);
 
-    const QString& message() const { return m_message; }
-    long code() const { return m_code; }
-    long sqlCode() const { return m_sqlCode; }
+    const QString& message() const { return message_; }
+    long code() const { return code_; }
+    long sqlCode() const { return sqlCode_; }
     // True when the status vector carried the given error code anywhere (primary or secondary).
     bool contains(long code) const;
     // The operating system's error number carried in the vector (0 when none).
-    int systemErrno() const { return m_errno; }
+    int systemErrno() const { return errno_; }
     // True when the error says that a file does not exist (from this computer's engine, or
     // from a server, which passes the system's text instead of the number).
     bool isMissingFile() const;
 
 private:
-    QString m_message;
-    long m_code = 0;
-    long m_sqlCode = 0;
-    int m_errno = 0;
-    QString m_systemText;
-    std::vector<long> m_codes;
+    QString message_;
+    long code_ = 0;
+    long sqlCode_ = 0;
+    int errno_ = 0;
+    QString systemText_;
+    std::vector<long> codes_;
 };
 
 // The readable text of any failure: a database error's message, otherwise what().

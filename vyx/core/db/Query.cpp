@@ -14,7 +14,7 @@ QString markerKey(const QString& name, int position)
 }  // namespace
 
 Query::Query(Transaction& transaction, const QStringList& lines)
-    : m_statement(transaction)
+    : statement_(transaction)
 {
     setSql(lines);
 }
@@ -22,13 +22,13 @@ Query::Query(Transaction& transaction, const QStringList& lines)
 void Query::setTransaction(Transaction& transaction)
 {
     close();
-    m_statement.setTransaction(transaction);
+    statement_.setTransaction(transaction);
 }
 
 void Query::setSql(const QStringList& lines)
 {
     close();
-    m_lines = lines;
+    lines_ = lines;
     refreshNames();
 }
 
@@ -39,38 +39,38 @@ void Query::setSql(const QString& text)
 
 QString Query::text() const
 {
-    return m_lines.join(QLatin1Char('\n'));
+    return lines_.join(QLatin1Char('\n'));
 }
 
 void Query::setParamCheck(bool on)
 {
-    m_paramCheck = on;
+    paramCheck_ = on;
     refreshNames();
 }
 
 void Query::refreshNames()
 {
-    if (m_paramCheck) {
+    if (paramCheck_) {
         const PositionalSql p = toPositional(text());
-        m_positional = p.text;
-        m_markerNames = p.names;
+        positional_ = p.text;
+        markerNames_ = p.names;
     } else {
-        m_positional = text();
-        m_markerNames.clear();
+        positional_ = text();
+        markerNames_.clear();
     }
     QHash<QString, QVariant> kept;
-    for (int i = 0; i < m_markerNames.size(); ++i) {
-        const QString key = markerKey(m_markerNames[i], i);
-        kept.insert(key, m_values.value(key));
+    for (int i = 0; i < markerNames_.size(); ++i) {
+        const QString key = markerKey(markerNames_[i], i);
+        kept.insert(key, values_.value(key));
     }
-    m_values = kept;
+    values_ = kept;
 }
 
 QStringList Query::paramNames() const
 {
     QStringList names;
-    for (int i = 0; i < m_markerNames.size(); ++i) {
-        const QString key = markerKey(m_markerNames[i], i);
+    for (int i = 0; i < markerNames_.size(); ++i) {
+        const QString key = markerKey(markerNames_[i], i);
         if (!names.contains(key))
             names << key;
     }
@@ -80,9 +80,9 @@ QStringList Query::paramNames() const
 void Query::setParam(const QString& name, const QVariant& value)
 {
     const QString key = name.toUpper();
-    if (!m_values.contains(key))
+    if (!values_.contains(key))
         throw Error(QStringLiteral("The statement has no parameter %1").arg(name));
-    m_values[key] = value;
+    values_[key] = value;
 }
 
 void Query::setParams(const QVariantList& values)
@@ -94,12 +94,12 @@ void Query::setParams(const QVariantList& values)
 
 QVariant Query::param(const QString& name) const
 {
-    return m_values.value(name.toUpper());
+    return values_.value(name.toUpper());
 }
 
 void Query::clearParams()
 {
-    for (auto it = m_values.begin(); it != m_values.end(); ++it)
+    for (auto it = values_.begin(); it != values_.end(); ++it)
         it.value() = QVariant();
 }
 
@@ -107,19 +107,19 @@ void Query::prepareIfNeeded()
 {
     if (!transaction().isActive())
         transaction().start();
-    if (!m_statement.isPrepared() || m_preparedText != m_positional) {
-        m_statement.prepare(m_positional);
-        m_preparedText = m_positional;
+    if (!statement_.isPrepared() || preparedText_ != positional_) {
+        statement_.prepare(positional_);
+        preparedText_ = positional_;
     }
 }
 
 void Query::bind()
 {
-    const int n = std::min(m_statement.paramCount(), int(m_markerNames.size()));
+    const int n = std::min(statement_.paramCount(), int(markerNames_.size()));
     for (int i = 0; i < n; ++i)
-        m_statement.setValue(i, m_values.value(markerKey(m_markerNames[i], i)));
-    for (int i = n; i < m_statement.paramCount(); ++i)
-        m_statement.setNull(i);
+        statement_.setValue(i, values_.value(markerKey(markerNames_[i], i)));
+    for (int i = n; i < statement_.paramCount(); ++i)
+        statement_.setNull(i);
 }
 
 void Query::open()
@@ -127,11 +127,11 @@ void Query::open()
     close();
     prepareIfNeeded();
     bind();
-    m_statement.execute();
-    m_model.fetchAll(m_statement);
-    m_statement.close();
-    m_current = 0;
-    m_open = true;
+    statement_.execute();
+    model_.fetchAll(statement_);
+    statement_.close();
+    current_ = 0;
+    open_ = true;
 }
 
 void Query::execSql()
@@ -139,52 +139,52 @@ void Query::execSql()
     close();
     prepareIfNeeded();
     bind();
-    m_statement.execute();
-    if (m_statement.type() == StatementType::Select || m_statement.type() == StatementType::SelectForUpdate
-        || m_statement.hasRow()) {
-        m_model.fetchAll(m_statement);
-        m_statement.close();
+    statement_.execute();
+    if (statement_.type() == StatementType::Select || statement_.type() == StatementType::SelectForUpdate
+        || statement_.hasRow()) {
+        model_.fetchAll(statement_);
+        statement_.close();
     }
 }
 
 void Query::close()
 {
-    m_statement.close();
-    if (m_open || m_model.rowCount() > 0)
-        m_model.clear();
-    m_open = false;
-    m_current = 0;
+    statement_.close();
+    if (open_ || model_.rowCount() > 0)
+        model_.clear();
+    open_ = false;
+    current_ = 0;
 }
 
 void Query::setRecNo(int row)
 {
-    m_current = std::clamp(row, 0, recordCount());
+    current_ = std::clamp(row, 0, recordCount());
 }
 
 void Query::next()
 {
-    if (m_current < recordCount())
-        ++m_current;
+    if (current_ < recordCount())
+        ++current_;
 }
 
 void Query::last()
 {
-    m_current = recordCount() > 0 ? recordCount() - 1 : 0;
+    current_ = recordCount() > 0 ? recordCount() - 1 : 0;
 }
 
 QVariant Query::field(int index) const
 {
     if (index < 0 || index >= fieldCount())
         throw Error(QStringLiteral("Field %1 out of range").arg(index));
-    return m_model.value(m_current, index);
+    return model_.value(current_, index);
 }
 
 QVariant Query::field(const QString& name) const
 {
-    const int index = m_model.fieldIndex(name);
+    const int index = model_.fieldIndex(name);
     if (index < 0)
         throw Error(QStringLiteral("Field %1 not found").arg(name));
-    return m_model.value(m_current, index);
+    return model_.value(current_, index);
 }
 
 bool runWrite(Query& statement, QString* errorText)

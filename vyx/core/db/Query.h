@@ -22,13 +22,13 @@ class Query {
 public:
     explicit Query(Transaction& transaction, const QStringList& lines = {});
 
-    Transaction& transaction() { return m_statement.transaction(); }
+    Transaction& transaction() { return statement_.transaction(); }
     void setTransaction(Transaction& transaction);
 
     // The text. Changing it closes the query; parameter values of names still present stay.
     void setSql(const QStringList& lines);
     void setSql(const QString& text);
-    const QStringList& sqlLines() const { return m_lines; }
+    const QStringList& sqlLines() const { return lines_; }
     QString text() const;  // lines joined with "\n"
     // With the check off, ":NAME" is sent as written (statement text such as DDL or PSQL).
     void setParamCheck(bool on);
@@ -47,41 +47,41 @@ public:
     // Runs a statement that returns no cursor; a RETURNING row can be read with field().
     void execSql();
     void close();
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return open_; }
 
     // Rows and the current row.
-    ResultTableModel& model() { return m_model; }
-    const ResultTableModel& model() const { return m_model; }
-    int recordCount() const { return m_model.rowCount(); }
+    ResultTableModel& model() { return model_; }
+    const ResultTableModel& model() const { return model_; }
+    int recordCount() const { return model_.rowCount(); }
     bool isEmpty() const { return recordCount() == 0; }
-    bool eof() const { return m_current >= recordCount(); }
-    int recNo() const { return m_current; }
+    bool eof() const { return current_ >= recordCount(); }
+    int recNo() const { return current_; }
     void setRecNo(int row);
-    void first() { m_current = 0; }
+    void first() { current_ = 0; }
     void next();
     void last();
-    int fieldCount() const { return int(m_model.columnNames().size()); }
-    QString fieldName(int index) const { return m_model.columnNames().value(index); }
+    int fieldCount() const { return int(model_.columnNames().size()); }
+    QString fieldName(int index) const { return model_.columnNames().value(index); }
     QVariant field(int index) const;
     QVariant field(const QString& name) const;  // throws db::Error for an unknown field
 
-    Statement& statement() { return m_statement; }
+    Statement& statement() { return statement_; }
 
 private:
     void prepareIfNeeded();
     void bind();
     void refreshNames();
 
-    Statement m_statement;
-    ResultTableModel m_model;
-    QStringList m_lines;
-    bool m_paramCheck = true;
-    QString m_positional;      // the text handed to the client library
-    QStringList m_markerNames; // one name per '?' marker
-    QString m_preparedText;
-    QHash<QString, QVariant> m_values;
-    bool m_open = false;
-    int m_current = 0;
+    Statement statement_;
+    ResultTableModel model_;
+    QStringList lines_;
+    bool paramCheck_ = true;
+    QString positional_;      // the text handed to the client library
+    QStringList markerNames_; // one name per '?' marker
+    QString preparedText_;
+    QHash<QString, QVariant> values_;
+    bool open_ = false;
+    int current_ = 0;
 };
 
 // Runs one writing statement in its own transaction: starts the transaction when it is not

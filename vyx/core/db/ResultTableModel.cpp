@@ -33,31 +33,31 @@ void ResultTableModel::fetchAll(Statement& statement)
 void ResultTableModel::setResult(const QStringList& columns, QVector<Row> rows)
 {
     beginResetModel();
-    m_columns = columns;
-    m_rows = std::move(rows);
+    columns_ = columns;
+    rows_ = std::move(rows);
     endResetModel();
 }
 
 void ResultTableModel::clear()
 {
     beginResetModel();
-    m_rows.clear();
+    rows_.clear();
     endResetModel();
 }
 
 int ResultTableModel::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
 
 QVariant ResultTableModel::value(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_columns.size())
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= columns_.size())
         return {};
-    return m_rows[row][column];
+    return rows_[row][column];
 }
 
 QVariant ResultTableModel::value(int row, const QString& column) const
@@ -67,12 +67,12 @@ QVariant ResultTableModel::value(int row, const QString& column) const
 
 int ResultTableModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(rows_.size());
 }
 
 int ResultTableModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_columns.size());
+    return parent.isValid() ? 0 : int(columns_.size());
 }
 
 QVariant ResultTableModel::data(const QModelIndex& index, int role) const
@@ -87,7 +87,7 @@ QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section >= 0 && section < m_columns.size() ? QVariant(m_columns[section]) : QVariant();
+        return section >= 0 && section < columns_.size() ? QVariant(columns_[section]) : QVariant();
     return section + 1;
 }
 

@@ -23,11 +23,11 @@ public:
     void setResult(const QStringList& columns, QVector<Row> rows);
     void clear();
 
-    const QStringList& columnNames() const { return m_columns; }
+    const QStringList& columnNames() const { return columns_; }
     int fieldIndex(const QString& name) const;  // case-insensitive, -1 when missing
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& column) const;
-    const Row& row(int row) const { return m_rows.at(row); }
+    const Row& row(int row) const { return rows_.at(row); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -35,8 +35,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QStringList m_columns;
-    QVector<Row> m_rows;
+    QStringList columns_;
+    QVector<Row> rows_;
 };
 
 }  // namespace db

@@ -65,21 +65,21 @@ void SqlScript::run(const QString& script)
 {
     const QStringList statements = splitScript(script);
     try {
-        if (!m_transaction.isActive())
-            m_transaction.start();
-        Statement st(m_transaction);
+        if (!transaction_.isActive())
+            transaction_.start();
+        Statement st(transaction_);
         for (const QString& sql : statements) {
             if (isCommit(sql)) {
-                m_transaction.commit();
-                m_transaction.start();
+                transaction_.commit();
+                transaction_.start();
                 continue;
             }
             st.prepare(sql);
             st.execute();
         }
-        m_transaction.commit();
+        transaction_.commit();
     } catch (...) {
-        m_transaction.rollbackQuietly();
+        transaction_.rollbackQuietly();
         throw;
     }
 }

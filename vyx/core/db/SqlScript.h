@@ -19,13 +19,13 @@ QStringList splitScript(const QString& script, const QString& terminator = QStri
 // thrown. Statements pass unchanged (":NAME" is PSQL, not a parameter).
 class SqlScript {
 public:
-    explicit SqlScript(Transaction& transaction) : m_transaction(transaction) {}
+    explicit SqlScript(Transaction& transaction) : transaction_(transaction) {}
 
-    Transaction& transaction() { return m_transaction; }
+    Transaction& transaction() { return transaction_; }
     void run(const QString& script);
 
 private:
-    Transaction& m_transaction;
+    Transaction& transaction_;
 };
 
 }  // namespace db

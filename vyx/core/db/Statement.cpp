@@ -105,10 +105,10 @@ struct Statement::Column {
 };
 
 Statement::Statement(Transaction& transaction)
-    : m_transaction(&transaction)
-    , m_connection(transaction.connection())
+    : transaction_(&transaction)
+    , connection_(transaction.connection())
 {
-    m_connection.registerStatement(this);
+    connection_.registerStatement(this);
 }
 
 Statement::Statement(Transaction& transaction, const QString& sql)
@@ -120,103 +120,103 @@ Statement::Statement(Transaction& transaction, const QString& sql)
 Statement::~Statement()
 {
     releaseHandle();
-    m_connection.unregisterStatement(this);
+    connection_.unregisterStatement(this);
 }
 
 void Statement::setTransaction(Transaction& transaction)
 {
-    if (&transaction.connection() != &m_connection)
+    if (&transaction.connection() != &connection_)
         throw Error(QStringLiteral("The transaction belongs to another connection"));
     close();
-    m_transaction = &transaction;
+    transaction_ = &transaction;
 }
 
 void Statement::releaseHandle() noexcept
 {
-    m_cursorOpen = false;
-    m_hasRow = false;
-    m_prepared = false;
-    if (m_handle) {
+    cursorOpen_ = false;
+    hasRow_ = false;
+    prepared_ = false;
+    if (handle_) {
         ISC_STATUS_ARRAY status;
-        isc_dsql_free_statement(status, &m_handle, DSQL_drop);
-        m_handle = 0;
+        isc_dsql_free_statement(status, &handle_, DSQL_drop);
+        handle_ = 0;
     }
 }
 
 void Statement::prepare(const QString& sql)
 {
     close();
-    m_prepared = false;
-    m_sql = sql;
-    if (!m_connection.isConnected())
+    prepared_ = false;
+    sql_ = sql;
+    if (!connection_.isConnected())
         throw Error(QStringLiteral("The database is not connected"));
-    if (!m_transaction->isActive())
+    if (!transaction_->isActive())
         throw Error(QStringLiteral("The statement's transaction is not active"));
 
     ISC_STATUS_ARRAY status;
-    if (!m_handle) {
-        isc_dsql_allocate_statement(status, m_connection.handle(), &m_handle);
+    if (!handle_) {
+        isc_dsql_allocate_statement(status, connection_.handle(), &handle_);
         check(status);
     }
-    m_outArea = allocateSqlda(20, m_out);
-    const QByteArray text = m_connection.encode(sql);
-    isc_dsql_prepare(status, m_transaction->handle(), &m_handle, 0, text.constData(), kDialect, m_out);
+    outArea_ = allocateSqlda(20, out_);
+    const QByteArray text = connection_.encode(sql);
+    isc_dsql_prepare(status, transaction_->handle(), &handle_, 0, text.constData(), kDialect, out_);
     check(status);
-    if (m_out->sqld > m_out->sqln) {
-        const int n = m_out->sqld;
-        m_outArea = allocateSqlda(n, m_out);
-        isc_dsql_describe(status, &m_handle, kDialect, m_out);
+    if (out_->sqld > out_->sqln) {
+        const int n = out_->sqld;
+        outArea_ = allocateSqlda(n, out_);
+        isc_dsql_describe(status, &handle_, kDialect, out_);
         check(status);
     }
 
     // Parameters as the server describes them.
-    m_inArea = allocateSqlda(10, m_in);
-    isc_dsql_describe_bind(status, &m_handle, kDialect, m_in);
+    inArea_ = allocateSqlda(10, in_);
+    isc_dsql_describe_bind(status, &handle_, kDialect, in_);
     check(status);
-    if (m_in->sqld > m_in->sqln) {
-        const int n = m_in->sqld;
-        m_inArea = allocateSqlda(n, m_in);
-        isc_dsql_describe_bind(status, &m_handle, kDialect, m_in);
+    if (in_->sqld > in_->sqln) {
+        const int n = in_->sqld;
+        inArea_ = allocateSqlda(n, in_);
+        isc_dsql_describe_bind(status, &handle_, kDialect, in_);
         check(status);
     }
-    m_params.clear();
-    m_params.resize(size_t(m_in->sqld));
-    for (int i = 0; i < m_in->sqld; ++i) {
-        m_params[size_t(i)].describedType = short(m_in->sqlvar[i].sqltype & ~1);
-        m_params[size_t(i)].describedSubtype = m_in->sqlvar[i].sqlsubtype;
-        m_params[size_t(i)].describedScale = m_in->sqlvar[i].sqlscale;
+    params_.clear();
+    params_.resize(size_t(in_->sqld));
+    for (int i = 0; i < in_->sqld; ++i) {
+        params_[size_t(i)].describedType = short(in_->sqlvar[i].sqltype & ~1);
+        params_[size_t(i)].describedSubtype = in_->sqlvar[i].sqlsubtype;
+        params_[size_t(i)].describedScale = in_->sqlvar[i].sqlscale;
     }
 
     // Statement kind.
     char item = isc_info_sql_stmt_type;
     char info[16] = {};
-    isc_dsql_sql_info(status, &m_handle, 1, &item, sizeof info, info);
+    isc_dsql_sql_info(status, &handle_, 1, &item, sizeof info, info);
     check(status);
-    m_type = StatementType::Unknown;
+    type_ = StatementType::Unknown;
     if (info[0] == isc_info_sql_stmt_type) {
         const short len = short(isc_vax_integer(info + 1, 2));
         switch (isc_vax_integer(info + 3, len)) {
-        case isc_info_sql_stmt_select: m_type = StatementType::Select; break;
-        case isc_info_sql_stmt_select_for_upd: m_type = StatementType::SelectForUpdate; break;
-        case isc_info_sql_stmt_insert: m_type = StatementType::Insert; break;
-        case isc_info_sql_stmt_update: m_type = StatementType::Update; break;
-        case isc_info_sql_stmt_delete: m_type = StatementType::Delete; break;
-        case isc_info_sql_stmt_ddl: m_type = StatementType::Ddl; break;
-        case isc_info_sql_stmt_exec_procedure: m_type = StatementType::ExecProcedure; break;
-        default: m_type = StatementType::Other; break;
+        case isc_info_sql_stmt_select: type_ = StatementType::Select; break;
+        case isc_info_sql_stmt_select_for_upd: type_ = StatementType::SelectForUpdate; break;
+        case isc_info_sql_stmt_insert: type_ = StatementType::Insert; break;
+        case isc_info_sql_stmt_update: type_ = StatementType::Update; break;
+        case isc_info_sql_stmt_delete: type_ = StatementType::Delete; break;
+        case isc_info_sql_stmt_ddl: type_ = StatementType::Ddl; break;
+        case isc_info_sql_stmt_exec_procedure: type_ = StatementType::ExecProcedure; break;
+        default: type_ = StatementType::Other; break;
         }
     }
     describeOutput();
-    m_prepared = true;
+    prepared_ = true;
 }
 
 void Statement::describeOutput()
 {
-    m_columns.clear();
-    m_columns.resize(size_t(m_out->sqld));
-    for (int i = 0; i < m_out->sqld; ++i) {
-        XSQLVAR& v = m_out->sqlvar[i];
-        Column& c = m_columns[size_t(i)];
+    columns_.clear();
+    columns_.resize(size_t(out_->sqld));
+    for (int i = 0; i < out_->sqld; ++i) {
+        XSQLVAR& v = out_->sqlvar[i];
+        Column& c = columns_[size_t(i)];
         c.name = QString::fromUtf8(v.aliasname, v.aliasname_length);
         c.type = short(v.sqltype & ~1);
         c.subtype = v.sqlsubtype;
@@ -234,9 +234,9 @@ void Statement::describeOutput()
 
 Statement::Param& Statement::param(int index)
 {
-    if (index < 0 || index >= int(m_params.size()))
-        throw Error(QStringLiteral("Parameter %1 out of range (the statement has %2)").arg(index).arg(m_params.size()));
-    Param& p = m_params[size_t(index)];
+    if (index < 0 || index >= int(params_.size()))
+        throw Error(QStringLiteral("Parameter %1 out of range (the statement has %2)").arg(index).arg(params_.size()));
+    Param& p = params_[size_t(index)];
     p.blob = false;
     p.indicator = 0;
     p.scale = 0;
@@ -302,7 +302,7 @@ void Statement::setBool(int index, bool value)
 void Statement::setText(int index, const QString& value)
 {
     Param& p = param(index);
-    p.bytes = m_connection.encode(value);
+    p.bytes = connection_.encode(value);
     if (p.describedType == SQL_BLOB) {
         p.blob = true;
         return;
@@ -415,7 +415,7 @@ void Statement::writeBlob(Param& p)
     ISC_STATUS_ARRAY status;
     isc_blob_handle blob = 0;
     p.num.quad = ISC_QUAD{0, 0};
-    isc_create_blob2(status, m_connection.handle(), m_transaction->handle(), &blob, &p.num.quad, 0, nullptr);
+    isc_create_blob2(status, connection_.handle(), transaction_->handle(), &blob, &p.num.quad, 0, nullptr);
     check(status);
     const char* data = p.bytes.constData();
     qsizetype left = p.bytes.size();
@@ -440,11 +440,11 @@ void Statement::writeBlob(Param& p)
 
 void Statement::bindParams()
 {
-    for (int i = 0; i < m_in->sqld; ++i) {
-        Param& p = m_params[size_t(i)];
+    for (int i = 0; i < in_->sqld; ++i) {
+        Param& p = params_[size_t(i)];
         if (p.blob && p.indicator == 0)
             writeBlob(p);
-        XSQLVAR& v = m_in->sqlvar[i];
+        XSQLVAR& v = in_->sqlvar[i];
         v.sqltype = short(p.type | 1);
         v.sqllen = p.length;
         v.sqlscale = p.scale;
@@ -456,64 +456,64 @@ void Statement::bindParams()
 
 void Statement::execute()
 {
-    if (!m_prepared)
+    if (!prepared_)
         throw Error(QStringLiteral("The statement is not prepared"));
-    if (!m_transaction->isActive())
+    if (!transaction_->isActive())
         throw Error(QStringLiteral("The statement's transaction is not active"));
     close();
     bindParams();
     ISC_STATUS_ARRAY status;
-    XSQLDA* in = m_in->sqld > 0 ? m_in : nullptr;
-    if (m_type == StatementType::Select || m_type == StatementType::SelectForUpdate) {
-        isc_dsql_execute(status, m_transaction->handle(), &m_handle, kDialect, in);
+    XSQLDA* in = in_->sqld > 0 ? in_ : nullptr;
+    if (type_ == StatementType::Select || type_ == StatementType::SelectForUpdate) {
+        isc_dsql_execute(status, transaction_->handle(), &handle_, kDialect, in);
         check(status);
-        m_cursorOpen = true;
-    } else if (m_out->sqld > 0) {
-        isc_dsql_execute2(status, m_transaction->handle(), &m_handle, kDialect, in, m_out);
+        cursorOpen_ = true;
+    } else if (out_->sqld > 0) {
+        isc_dsql_execute2(status, transaction_->handle(), &handle_, kDialect, in, out_);
         check(status);
-        m_hasRow = true;
+        hasRow_ = true;
     } else {
-        isc_dsql_execute(status, m_transaction->handle(), &m_handle, kDialect, in);
+        isc_dsql_execute(status, transaction_->handle(), &handle_, kDialect, in);
         check(status);
     }
 }
 
 bool Statement::next()
 {
-    m_hasRow = false;
-    if (!m_cursorOpen)
+    hasRow_ = false;
+    if (!cursorOpen_)
         return false;
     ISC_STATUS_ARRAY status;
-    const ISC_STATUS rc = isc_dsql_fetch(status, &m_handle, kDialect, m_out);
+    const ISC_STATUS rc = isc_dsql_fetch(status, &handle_, kDialect, out_);
     if (rc == 100) {
         close();
         return false;
     }
     check(status);
-    m_hasRow = true;
+    hasRow_ = true;
     return true;
 }
 
 void Statement::close() noexcept
 {
-    m_hasRow = false;
-    if (!m_cursorOpen)
+    hasRow_ = false;
+    if (!cursorOpen_)
         return;
-    m_cursorOpen = false;
-    if (m_handle) {
+    cursorOpen_ = false;
+    if (handle_) {
         ISC_STATUS_ARRAY status;
-        isc_dsql_free_statement(status, &m_handle, DSQL_close);
+        isc_dsql_free_statement(status, &handle_, DSQL_close);
     }
 }
 
 int Statement::affectedRows()
 {
-    if (!m_prepared)
+    if (!prepared_)
         return 0;
     char item = isc_info_sql_records;
     char info[64] = {};
     ISC_STATUS_ARRAY status;
-    isc_dsql_sql_info(status, &m_handle, 1, &item, sizeof info, info);
+    isc_dsql_sql_info(status, &handle_, 1, &item, sizeof info, info);
     check(status);
     if (info[0] != isc_info_sql_records)
         return 0;
@@ -539,15 +539,15 @@ QString Statement::columnName(int index) const
 QStringList Statement::columnNames() const
 {
     QStringList names;
-    for (const Column& c : m_columns)
+    for (const Column& c : columns_)
         names << c.name;
     return names;
 }
 
 int Statement::columnIndex(const QString& name) const
 {
-    for (int i = 0; i < int(m_columns.size()); ++i)
-        if (m_columns[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < int(columns_.size()); ++i)
+        if (columns_[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -562,15 +562,15 @@ int Statement::requireColumn(const QString& name) const
 
 const Statement::Column& Statement::column(int index) const
 {
-    if (index < 0 || index >= int(m_columns.size()))
+    if (index < 0 || index >= int(columns_.size()))
         throw Error(QStringLiteral("Column %1 out of range").arg(index));
-    return m_columns[size_t(index)];
+    return columns_[size_t(index)];
 }
 
 bool Statement::isNull(int index) const
 {
     const Column& c = column(index);
-    return !m_hasRow || c.indicator < 0;
+    return !hasRow_ || c.indicator < 0;
 }
 
 qint64 Statement::asInt64(int index) const
@@ -631,7 +631,7 @@ QByteArray Statement::readBlob(const ISC_QUAD& id) const
     ISC_STATUS_ARRAY status;
     isc_blob_handle blob = 0;
     ISC_QUAD quad = id;
-    isc_open_blob2(status, m_connection.handle(), m_transaction->handle(), &blob, &quad, 0, nullptr);
+    isc_open_blob2(status, connection_.handle(), transaction_->handle(), &blob, &quad, 0, nullptr);
     check(status);
     QByteArray result;
     char buffer[kBlobSegment];
@@ -695,11 +695,11 @@ QString Statement::asString(int index) const
         return {};
     const char* d = c.data.get();
     switch (c.type) {
-    case SQL_TEXT: return m_connection.decode(d, c.length);
-    case SQL_VARYING: return m_connection.decode(d + 2, *reinterpret_cast<const short*>(d));
+    case SQL_TEXT: return connection_.decode(d, c.length);
+    case SQL_VARYING: return connection_.decode(d + 2, *reinterpret_cast<const short*>(d));
     case SQL_BLOB: {
         const QByteArray bytes = readBlob(*reinterpret_cast<const ISC_QUAD*>(d));
-        return m_connection.decode(bytes.constData(), int(bytes.size()));
+        return connection_.decode(bytes.constData(), int(bytes.size()));
     }
     case SQL_TIMESTAMP: return asDateTime(index).toString(Qt::ISODateWithMs);
     case SQL_TYPE_DATE: return decodeDate(*reinterpret_cast<const ISC_DATE*>(d)).toString(Qt::ISODate);
@@ -756,12 +756,12 @@ namespace db {
 
 int Statement::paramCount() const
 {
-    return int(m_params.size());
+    return int(params_.size());
 }
 
 int Statement::columnCount() const
 {
-    return int(m_columns.size());
+    return int(columns_.size());
 }
 
 }  // namespace db

@@ -38,14 +38,14 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    Transaction& transaction() { return *m_transaction; }
-    Connection& connection() const { return m_connection; }
+    Transaction& transaction() { return *transaction_; }
+    Connection& connection() const { return connection_; }
     void setTransaction(Transaction& transaction);
 
     void prepare(const QString& sql);
-    bool isPrepared() const { return m_prepared; }
-    const QString& sql() const { return m_sql; }
-    StatementType type() const { return m_type; }
+    bool isPrepared() const { return prepared_; }
+    const QString& sql() const { return sql_; }
+    StatementType type() const { return type_; }
 
     // Parameters, 0-based. A parameter keeps its value between executions.
     int paramCount() const;
@@ -72,7 +72,7 @@ public:
     bool next();
     // Closes the cursor; never throws.
     void close() noexcept;
-    bool hasRow() const { return m_hasRow; }
+    bool hasRow() const { return hasRow_; }
     // Rows changed by the last insert, update or delete.
     int affectedRows();
 
@@ -114,20 +114,20 @@ private:
     QByteArray readBlob(const ISC_QUAD& id) const;
     void describeOutput();
 
-    Transaction* m_transaction;
-    Connection& m_connection;
-    isc_stmt_handle m_handle = 0;
-    QString m_sql;
-    bool m_prepared = false;
-    bool m_cursorOpen = false;
-    bool m_hasRow = false;
-    StatementType m_type = StatementType::Unknown;
-    std::unique_ptr<char[]> m_inArea;
-    std::unique_ptr<char[]> m_outArea;
-    XSQLDA* m_in = nullptr;
-    XSQLDA* m_out = nullptr;
-    std::vector<Param> m_params;
-    std::vector<Column> m_columns;
+    Transaction* transaction_;
+    Connection& connection_;
+    isc_stmt_handle handle_ = 0;
+    QString sql_;
+    bool prepared_ = false;
+    bool cursorOpen_ = false;
+    bool hasRow_ = false;
+    StatementType type_ = StatementType::Unknown;
+    std::unique_ptr<char[]> inArea_;
+    std::unique_ptr<char[]> outArea_;
+    XSQLDA* in_ = nullptr;
+    XSQLDA* out_ = nullptr;
+    std::vector<Param> params_;
+    std::vector<Column> columns_;
 };
 
 // Timestamp conversions between the client library's encoding and Qt.

@@ -6,7 +6,7 @@ TDataModule1::TDataModule1(const db::ConnectionParams& params, ReportWriter rapo
     : IBDatabaseVyx(params)
     , IBTransactionGet(IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , IBTransactionSet(IBDatabaseVyx, db::TransactionKind::Default)
-    , m_raportSystem(std::move(raportSystem))
+    , raportSystem_(std::move(raportSystem))
 {
 }
 
@@ -25,8 +25,8 @@ void TDataModule1::Polacz()
 
 void TDataModule1::ZapiszRaportSystem(const QString& text) const
 {
-    if (m_raportSystem)
-        m_raportSystem(text);
+    if (raportSystem_)
+        raportSystem_(text);
 }
 
 QString WpisBleduZapytania(const QStringList& lines, const QString& message)

@@ -33,7 +33,7 @@ public:
     db::Transaction IBTransactionSet;
 
 private:
-    ReportWriter m_raportSystem;
+    ReportWriter raportSystem_;
 };
 
 // The "RaportSystem.txt" entry of a failed statement: "Error: ", its lines each followed by

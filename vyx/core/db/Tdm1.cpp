@@ -65,10 +65,10 @@ Tdm1::Tdm1(Tdm1Config config, Tdm1Services services, Tdm1StartSteps steps)
     , IBQueryUserAll(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From USER_VYX")})
     , IBQueryFtp(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From FTP"),
                                     QStringLiteral("order by FTP_SESSION_NAME")})
-    , m_config(std::move(config))
-    , m_services(withDefaultLogs(std::move(services)))
-    , m_steps(std::move(steps))
-    , m_storeParams(connectionParams(m_config))
+    , config_(std::move(config))
+    , services_(withDefaultLogs(std::move(services)))
+    , steps_(std::move(steps))
+    , storeParams_(connectionParams(config_))
 {
     // DDL and PSQL pass through the scratch writer unchanged.
     IBQueryTemporarySet.setParamCheck(false);
@@ -106,40 +106,40 @@ QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat, const QString&
 Tdm1::StartStatus Tdm1::DataModuleCreate()
 {
     RozlaczBaze();
-    m_created = false;
-    const db::ConnectionParams params = connectionParams(m_config);
+    created_ = false;
+    const db::ConnectionParams params = connectionParams(config_);
     IBDatabaseVyx.setParams(params);
     {
-        QMutexLocker lock(&m_storeMutex);
-        m_storeParams = params;
+        QMutexLocker lock(&storeMutex_);
+        storeParams_ = params;
     }
     try {
         // An archive is only viewed: a missing one is an error, not a new database.
-        if (m_config.tylkoPodglad)
+        if (config_.tylkoPodglad)
             IBDatabaseVyx.attach();
         else
-            m_created = db::attachOrCreate(IBDatabaseVyx);
+            created_ = db::attachOrCreate(IBDatabaseVyx);
         IBTransactionSet.rollbackQuietly();
         IBTransactionGet.start();
-        const int wersja = m_steps.czytajWersjeBazy ? m_steps.czytajWersjeBazy(*this) : 300;
-        if (!m_config.tylkoPodglad && m_steps.aktualizujSchemat)
-            m_steps.aktualizujSchemat(*this, wersja);
-        if (m_steps.synchronizujGeneratory)
-            m_steps.synchronizujGeneratory(*this);
+        const int wersja = steps_.czytajWersjeBazy ? steps_.czytajWersjeBazy(*this) : 300;
+        if (!config_.tylkoPodglad && steps_.aktualizujSchemat)
+            steps_.aktualizujSchemat(*this, wersja);
+        if (steps_.synchronizujGeneratory)
+            steps_.synchronizujGeneratory(*this);
         IBQuerySterownikiAll.open();
         IBQuerySterownikiMonitor.open();
         OtworzListeProgramow(QStringLiteral("ID_PROGRAM"));
     } catch (const std::exception& e) {
         const QString komunikat = db::errorText(e);
-        report(m_services.pokazKomunikat, podpowiedzBrakuPolaczenia(komunikat, params.databaseName) + komunikat);
-        report(m_services.zapiszErrorLog, komunikat);
+        report(services_.pokazKomunikat, podpowiedzBrakuPolaczenia(komunikat, params.databaseName) + komunikat);
+        report(services_.zapiszErrorLog, komunikat);
     }
     if (!IBDatabaseVyx.isConnected())
         return StartStatus::NoConnection;
-    if (m_steps.poPolaczeniu)
-        m_steps.poPolaczeniu(*this);
-    if (m_steps.uruchomBrameFtp)
-        m_steps.uruchomBrameFtp(*this);
+    if (steps_.poPolaczeniu)
+        steps_.poPolaczeniu(*this);
+    if (steps_.uruchomBrameFtp)
+        steps_.uruchomBrameFtp(*this);
     return StartStatus::Connected;
 }
 
@@ -252,13 +252,13 @@ void Tdm1::OtworzListeProgramow(const QString& pole)
 
 db::ConnectionParams Tdm1::parametryMagazynu() const
 {
-    QMutexLocker lock(&m_storeMutex);
-    return m_storeParams;
+    QMutexLocker lock(&storeMutex_);
+    return storeParams_;
 }
 
 std::unique_ptr<TDataModule1> Tdm1::UtworzMagazyn() const
 {
-    auto store = std::make_unique<TDataModule1>(parametryMagazynu(), m_services.zapiszRaportSystem);
+    auto store = std::make_unique<TDataModule1>(parametryMagazynu(), services_.zapiszRaportSystem);
     store->Polacz();
     return store;
 }

@@ -102,11 +102,11 @@ public:
     // advice for a database on a server, the file advice for a plain path.
     static QString podpowiedzBrakuPolaczenia(const QString& komunikat, const QString& nazwaBazy);
 
-    const Tdm1Config& config() const { return m_config; }
-    const Tdm1Services& services() const { return m_services; }
-    void setStartSteps(Tdm1StartSteps steps) { m_steps = std::move(steps); }
+    const Tdm1Config& config() const { return config_; }
+    const Tdm1Services& services() const { return services_; }
+    void setStartSteps(Tdm1StartSteps steps) { steps_ = std::move(steps); }
     // True when the last DataModuleCreate() made a new database file.
-    bool bazaUtworzona() const { return m_created; }
+    bool bazaUtworzona() const { return created_; }
 
     db::Connection IBDatabaseVyx;
     // "read_committed", "rec_version", "nowait", "read": every reading statement runs in it.
@@ -133,12 +133,12 @@ public:
 private:
     void report(const std::function<void(const QString&)>& sink, const QString& text) const;
 
-    Tdm1Config m_config;
-    Tdm1Services m_services;
-    Tdm1StartSteps m_steps;
-    bool m_created = false;
-    mutable QMutex m_storeMutex;
-    db::ConnectionParams m_storeParams;
+    Tdm1Config config_;
+    Tdm1Services services_;
+    Tdm1StartSteps steps_;
+    bool created_ = false;
+    mutable QMutex storeMutex_;
+    db::ConnectionParams storeParams_;
 };
 
 // The module's one instance, set by the program body while the module lives.

@@ -6,23 +6,23 @@
 namespace db {
 
 Transaction::Transaction(Connection& connection, TransactionKind kind)
-    : m_connection(connection)
-    , m_kind(kind)
+    : connection_(connection)
+    , kind_(kind)
 {
-    m_connection.registerTransaction(this);
+    connection_.registerTransaction(this);
 }
 
 Transaction::~Transaction()
 {
     rollbackQuietly();
-    m_connection.unregisterTransaction(this);
+    connection_.unregisterTransaction(this);
 }
 
 QByteArray Transaction::parameterBlock() const
 {
     QByteArray tpb;
     tpb.append(char(isc_tpb_version3));
-    switch (m_kind) {
+    switch (kind_) {
     case TransactionKind::Default:
         tpb.append(char(isc_tpb_concurrency));
         tpb.append(char(isc_tpb_wait));
@@ -51,53 +51,53 @@ QByteArray Transaction::parameterBlock() const
 
 void Transaction::start()
 {
-    if (m_handle)
+    if (handle_)
         throw Error(QStringLiteral("The transaction is already active"));
-    if (!m_connection.isConnected())
+    if (!connection_.isConnected())
         throw Error(QStringLiteral("The database is not connected"));
     QByteArray tpb = parameterBlock();
     ISC_STATUS_ARRAY status;
-    isc_start_transaction(status, &m_handle, 1, m_connection.handle(), short(tpb.size()), tpb.data());
+    isc_start_transaction(status, &handle_, 1, connection_.handle(), short(tpb.size()), tpb.data());
     if (status[0] == 1 && status[1]) {
-        m_handle = 0;
+        handle_ = 0;
         throw Error::fromStatus(status);
     }
 }
 
 void Transaction::commit()
 {
-    if (!m_handle)
+    if (!handle_)
         throw Error(QStringLiteral("The transaction is not active"));
     ISC_STATUS_ARRAY status;
-    isc_commit_transaction(status, &m_handle);
+    isc_commit_transaction(status, &handle_);
     check(status);
-    m_handle = 0;
+    handle_ = 0;
 }
 
 void Transaction::rollback()
 {
-    if (!m_handle)
+    if (!handle_)
         throw Error(QStringLiteral("The transaction is not active"));
     ISC_STATUS_ARRAY status;
-    isc_rollback_transaction(status, &m_handle);
+    isc_rollback_transaction(status, &handle_);
     check(status);
-    m_handle = 0;
+    handle_ = 0;
 }
 
 void Transaction::rollbackQuietly() noexcept
 {
-    if (!m_handle)
+    if (!handle_)
         return;
     ISC_STATUS_ARRAY status;
-    isc_rollback_transaction(status, &m_handle);
+    isc_rollback_transaction(status, &handle_);
     // A transaction whose connection broke cannot be rolled back; its handle is gone anyway.
-    m_handle = 0;
+    handle_ = 0;
 }
 
 void Transaction::abandon()
 {
     rollbackQuietly();
-    m_handle = 0;
+    handle_ = 0;
 }
 
 }  // namespace db

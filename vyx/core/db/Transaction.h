@@ -30,17 +30,17 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
-    Connection& connection() { return m_connection; }
-    TransactionKind kind() const { return m_kind; }
+    Connection& connection() { return connection_; }
+    TransactionKind kind() const { return kind_; }
 
     void start();     // throws db::Error; starting an active transaction is an error
     void commit();    // throws db::Error; the transaction stays active when the commit fails
     void rollback();  // throws db::Error
     // Rolls back when active; never throws (for error paths and clean-up).
     void rollbackQuietly() noexcept;
-    bool isActive() const { return m_handle != 0; }
+    bool isActive() const { return handle_ != 0; }
 
-    isc_tr_handle* handle() { return &m_handle; }
+    isc_tr_handle* handle() { return &handle_; }
 
     // Forgets the handle after its connection has gone (called by Connection::detach()).
     void abandon();
@@ -48,9 +48,9 @@ public:
 private:
     QByteArray parameterBlock() const;
 
-    Connection& m_connection;
-    TransactionKind m_kind;
-    isc_tr_handle m_handle = 0;
+    Connection& connection_;
+    TransactionKind kind_;
+    isc_tr_handle handle_ = 0;
 };
 
 // Runs fn inside a started transaction and commits; on any exception rolls back and

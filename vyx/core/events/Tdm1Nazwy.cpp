@@ -44,7 +44,7 @@ void Tdm1Nazwy::NazwaProgramu(double& czasSzacowany, double& odchylka, bool& zPr
         nazwa = kMycie;
         return;
     }
-    db::Query globalna(m_dm.IBTransactionGet,
+    db::Query globalna(dm_.IBTransactionGet,
                        {QStringLiteral("select * from NAZWY_PROGRAMOW where ID_LOGGER = :ID and NR_PROGRAMU = :NR")});
     otworz(globalna, {idLogger, program});
     QString nazwaGlobalna;
@@ -56,7 +56,7 @@ void Tdm1Nazwy::NazwaProgramu(double& czasSzacowany, double& odchylka, bool& zPr
         odchylka = globalna.field(QStringLiteral("ODCHYLKA")).toDouble();
     }
     if (trybProduktu <= 0) {
-        db::Query q(m_dm.IBTransactionGet);
+        db::Query q(dm_.IBTransactionGet);
         if (idProces != 0) {
             q.setSql(QStringLiteral("select FIRST 1 * from NAZWY_PROGRAMOW where (ID_LOGGER = :ID and ID_PROCES = :P) "
                                     "order by NR_PROGRAMU"));
@@ -79,12 +79,12 @@ void Tdm1Nazwy::NazwaProgramu(double& czasSzacowany, double& odchylka, bool& zPr
     if (numerIdentyfikatora < 1 || numerIdentyfikatora > 12)
         return;
     // The column name comes from the number 1..12, never from outside text.
-    db::Query id(m_dm.IBTransactionGet, {QStringLiteral("select ID%1 as WYN from PROCES_MAIN where ID_PROCES = :P")
+    db::Query id(dm_.IBTransactionGet, {QStringLiteral("select ID%1 as WYN from PROCES_MAIN where ID_PROCES = :P")
                                               .arg(numerIdentyfikatora)});
     otworz(id, {idProces});
     if (!id.isEmpty())
         nazwa = id.field(0).toString();
-    db::Query slownik(m_dm.IBTransactionGet, {kNazwaZeSlownika});
+    db::Query slownik(dm_.IBTransactionGet, {kNazwaZeSlownika});
     otworz(slownik, {idLogger, nazwa, rodzajIdentyfikatora});
     if (!slownik.isEmpty())
         nazwa = slownik.field(0).toString();
@@ -108,7 +108,7 @@ QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int id
     if (!zeSlownikiem) {
         nazwa = DomyslnaNazwaKroku(krok, typ).trimmed();
     } else {
-        db::Query q(m_dm.IBTransactionGet);
+        db::Query q(dm_.IBTransactionGet);
         if (typ == kTypeQvex700) {
             q.setSql(QStringLiteral(
                 "select FIRST 1 NAZWA_PROG from NAZWY_KROKOW where (ID_LOGGER = :ID and ID_PROCES = :P and "
@@ -131,11 +131,11 @@ QString Tdm1Nazwy::NazwaIdentyfikatoraRodzaju(int idLogger, int n, const QString
 {
     if (n < 1 || n > 12)
         return identyfikator;
-    db::Query rodzaj(m_dm.IBTransactionGet,
+    db::Query rodzaj(dm_.IBTransactionGet,
                      {QStringLiteral("select ID_NAGLOWEK%1 as RODZAJ from LOGGERS where ID_LOGGER = :ID").arg(n)});
     otworz(rodzaj, {idLogger});
     const QVariant r = rodzaj.isEmpty() ? QVariant() : rodzaj.field(0);
-    db::Query slownik(m_dm.IBTransactionGet, {kNazwaZeSlownika});
+    db::Query slownik(dm_.IBTransactionGet, {kNazwaZeSlownika});
     otworz(slownik, {idLogger, identyfikator, r.isNull() ? QVariant(0) : r});
     return slownik.isEmpty() ? identyfikator : slownik.field(0).toString();
 }
@@ -147,7 +147,7 @@ QString Tdm1Nazwy::NazwaOperatoraKEV(const QString& tekst)
     if (!ok)
         return QStringLiteral("0");
     try {
-        db::Query q(m_dm.IBTransactionGet,
+        db::Query q(dm_.IBTransactionGet,
                     {QStringLiteral("select OPERATOR_NAME from KEV120_OPERATORS where ID_OPERATOR = :N")});
         otworz(q, {numer});
         return q.isEmpty() ? tekst : q.field(0).toString();

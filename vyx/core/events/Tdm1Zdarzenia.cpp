@@ -10,15 +10,15 @@ namespace vyx {
 Tdm1Zdarzenia* dmZdarzenia = nullptr;
 
 Tdm1Zdarzenia::Tdm1Zdarzenia(Tdm1& dm)
-    : IBQueryPoziomy(dm.IBTransactionGet, {QStringLiteral("select * from ALARM_LEVELS order by LEVEL_NUMBER")}), m_dm(dm)
+    : IBQueryPoziomy(dm.IBTransactionGet, {QStringLiteral("select * from ALARM_LEVELS order by LEVEL_NUMBER")}), dm_(dm)
 {
 }
 
 void Tdm1Zdarzenia::zapisz(const QString& sql, const QVariantList& wartosci)
 {
-    db::Query q(m_dm.IBTransactionSet, QStringList{sql});
+    db::Query q(dm_.IBTransactionSet, QStringList{sql});
     q.setParams(wartosci);
-    m_dm.WykonajZapis(q);
+    dm_.WykonajZapis(q);
 }
 
 void Tdm1Zdarzenia::DodajZdarzenie(int kod, int idOperatora, qint32 status, const QDateTime& czas)
@@ -30,7 +30,7 @@ void Tdm1Zdarzenia::DodajZdarzenie(int kod, int idOperatora, qint32 status, cons
 void Tdm1Zdarzenia::DodajPoziom(const TPoziom& p)
 {
     // The number is read just before the insert, in the same transaction.
-    db::Transaction& t = m_dm.IBTransactionSet;
+    db::Transaction& t = dm_.IBTransactionSet;
     try {
         if (!t.isActive())
             t.start();
@@ -56,7 +56,7 @@ void Tdm1Zdarzenia::ZmienPoziom(const TPoziom& p)
 void Tdm1Zdarzenia::CzytajPoziom(int numer, TPoziom& p)
 {
     p = TPoziom{};
-    db::Query q(m_dm.IBTransactionGet, {QStringLiteral("select * from ALARM_LEVELS where LEVEL_NUMBER = :N")});
+    db::Query q(dm_.IBTransactionGet, {QStringLiteral("select * from ALARM_LEVELS where LEVEL_NUMBER = :N")});
     q.setParam(QStringLiteral("N"), numer);
     q.open();
     if (q.isEmpty())
@@ -85,7 +85,7 @@ void Tdm1Zdarzenia::UsunPoziomSterownika(int idLogger, int numerPoziomu)
 
 bool Tdm1Zdarzenia::BrakAlarmu(int idLogger, int numerAlarmu)
 {
-    db::Query q(m_dm.IBTransactionGet,
+    db::Query q(dm_.IBTransactionGet,
                 {QStringLiteral("select ID_LOGGER from ALARM_EVENTS where ID_LOGGER = :ID and ALARM_NUMBER = :NR")});
     q.setParams({idLogger, numerAlarmu});
     q.open();
@@ -121,7 +121,7 @@ QString Tdm1Zdarzenia::TekstAlarmu(int kod, int idLogger, const QString& typSter
     const int nr = KodNazwyAlarmu(kod);
     QString nazwa = QStringLiteral(" ");
     try {
-        db::Query q(m_dm.IBTransactionGet,
+        db::Query q(dm_.IBTransactionGet,
                     {QStringLiteral("select NAZWA_AL from NAZWY_ALARMOW where ID_LOGGER = :ID and NR_ALARMU = :NR")});
         q.setParams({idLogger, nr});
         q.open();

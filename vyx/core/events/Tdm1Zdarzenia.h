@@ -56,7 +56,7 @@ public:
 
 private:
     void zapisz(const QString& sql, const QVariantList& wartosci);
-    Tdm1& m_dm;
+    Tdm1& dm_;
 };
 
 // The module's event routines, set by the program body next to dm1.

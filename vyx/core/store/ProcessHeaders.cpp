@@ -54,7 +54,7 @@ int ProcessStore::insertHeader(const QVariantMap& columns)
 std::optional<QVariantMap> ProcessStore::lastSample(int idProces, const QDateTime& before)
 {
     QVariant key;
-    if (m_page && m_pageSamples.find(idProces) == m_pageSamples.end()) {
+    if (page_ && pageSamples_.find(idProces) == pageSamples_.end()) {
         key = lastSampleKeyKeepingKeys(idProces, before);
     } else {
         const auto row = before.isValid() ? selectFirst(kLastSampleKeyBefore, {idProces, timestampValue(before)})
@@ -129,7 +129,7 @@ int ProcessStore::ZnajdzOtwartyProces(int idLogger, int controllerProcNr, const 
 {
     try {
         const auto p = newestByNumber(idLogger, controllerProcNr, !vyx::isTerminal(deviceType));
-        return p ? chooseOpenProcess(deviceType, *p, time, m_side) : -1;
+        return p ? chooseOpenProcess(deviceType, *p, time, side_) : -1;
     } catch (const db::Error& e) {
         statementFailed(kNewestByNumber, e.message());
         return -1;
@@ -237,9 +237,9 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
     fresh.czasStartu = r.czasStartu;
     r = fresh;
     const double recordTime = serialOf(r.czasStartu);
-    m_qvexTimeBound = text::DodajSekundy(1, recordTime);
+    qvexTimeBound_ = text::DodajSekundy(1, recordTime);
     try {
-        const auto row = selectFirst(kQvexLookup, {r.idSterownika, r.nrProcesuSterownika, timestampValue(m_qvexTimeBound)});
+        const auto row = selectFirst(kQvexLookup, {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_)});
         if (!row || !qvex700RecordFound(recordTime, serialOf(row->value(QStringLiteral("START_DT")))))
             return false;
         r.kontynuacja = 1;
@@ -359,7 +359,7 @@ void ProcessStore::ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr
 {
     if (n < 1 || n > 12)
         return;
-    double bound = m_qvexTimeBound;
+    double bound = qvexTimeBound_;
     if (bound < 1)
         bound = text::DodajSekundy(1, qvex700RecordTime(logRecord));
     try {

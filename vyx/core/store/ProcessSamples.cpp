@@ -49,17 +49,17 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
     // The writers give the same columns sample after sample: the statement text is made
     // once for each set of names.
     const QStringList names = columns.keys();
-    if (names != m_sampleInsertColumns) {
-        m_sampleInsertSql = insertText(QStringLiteral("PROCES_DATA_026"), names);
-        m_sampleInsertColumns = names;
+    if (names != sampleInsertColumns_) {
+        sampleInsertSql_ = insertText(QStringLiteral("PROCES_DATA_026"), names);
+        sampleInsertColumns_ = names;
     }
-    if (!change(m_sampleInsertSql, columns.values()))
+    if (!change(sampleInsertSql_, columns.values()))
         return false;
-    if (m_page) {
-        const auto it = m_pageSamples.find(columns.value(QStringLiteral("ID_PROCES")).toInt());
+    if (page_) {
+        const auto it = pageSamples_.find(columns.value(QStringLiteral("ID_PROCES")).toInt());
         const QVariant alarm = columns.value(QStringLiteral("ALARM"));
         const QVariant time = columns.value(QStringLiteral("SAMPLE_DT"));
-        if (it != m_pageSamples.end() && !alarm.isNull() && hasDate(time))
+        if (it != pageSamples_.end() && !alarm.isNull() && hasDate(time))
             it->second.keys.emplace(sampleKeyTime(time.toDateTime()), alarm.toInt());
     }
     return true;
@@ -105,7 +105,7 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
         }
     }
     st.close();
-    m_pageSamples.emplace(idProces, std::move(read));
+    pageSamples_.emplace(idProces, std::move(read));
     return found;
 }
 
@@ -116,8 +116,8 @@ bool ProcessStore::sampleStored(int idProces, const QVariant& time, const std::a
     if (!hasDate(time))
         return false;  // no time equals NULL
     const qint64 key = sampleKeyTime(time.toDateTime());
-    auto it = m_pageSamples.find(idProces);
-    if (m_page && it == m_pageSamples.end()) {
+    auto it = pageSamples_.find(idProces);
+    if (page_ && it == pageSamples_.end()) {
         // One read of the process's samples from this time on serves the tests of the
         // page that follow. A stored time finer than a millisecond never equals a time
         // the store binds, so it is left out.
@@ -132,9 +132,9 @@ bool ProcessStore::sampleStored(int idProces, const QVariant& time, const std::a
         read.from = key;
         while (st.next())
             read.keys.emplace(sampleKeyTime(st.asDateTime(0)), st.asInt(1));
-        it = m_pageSamples.emplace(idProces, std::move(read)).first;
+        it = pageSamples_.emplace(idProces, std::move(read)).first;
     }
-    if (m_page && key >= it->second.from) {
+    if (page_ && key >= it->second.from) {
         const auto& keys = it->second.keys;
         for (auto k = keys.lower_bound({key, std::numeric_limits<int>::min()}); k != keys.end() && k->first == key; ++k)
             if (std::find(alarms.begin(), alarms.end(), k->second) != alarms.end())

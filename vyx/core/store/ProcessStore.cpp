@@ -33,7 +33,7 @@ bool isConflict(const db::Error& e)
 }  // namespace
 
 ProcessStore::ProcessStore(db::Transaction& read, db::Transaction& write, StoreSide side, ReportWriter report)
-    : m_read(read), m_write(write), m_side(side), m_report(std::move(report))
+    : read_(read), write_(write), side_(side), report_(std::move(report))
 {
 }
 
@@ -53,47 +53,47 @@ ProcessStore::ProcessStore(ProcessStore&&) noexcept = default;
 
 void ProcessStore::setTransaction(db::Transaction* transaction)
 {
-    m_pageSamples.clear();
+    pageSamples_.clear();
     if (transaction) {
         // Statements prepared in an earlier transaction of the same connection run in this
         // one; those of another connection are dropped.
-        for (auto it = m_pageStatements.begin(); it != m_pageStatements.end();) {
+        for (auto it = pageStatements_.begin(); it != pageStatements_.end();) {
             if (&it->second->connection() == &transaction->connection()) {
                 it->second->setTransaction(*transaction);
                 ++it;
             } else {
-                it = m_pageStatements.erase(it);
+                it = pageStatements_.erase(it);
             }
         }
     }
-    m_page = transaction;
-    m_pageNow = transaction ? text::toDelphiDate(QDateTime::currentDateTime()) : 0;
-    m_failed = false;
+    page_ = transaction;
+    pageNow_ = transaction ? text::toDelphiDate(QDateTime::currentDateTime()) : 0;
+    failed_ = false;
 }
 
 double ProcessStore::now() const
 {
-    if (m_now)
-        return m_now();
-    return m_page ? m_pageNow : text::toDelphiDate(QDateTime::currentDateTime());
+    if (now_)
+        return now_();
+    return page_ ? pageNow_ : text::toDelphiDate(QDateTime::currentDateTime());
 }
 
 db::Transaction& ProcessStore::readTransaction()
 {
-    if (m_page)
-        return *m_page;
-    if (!m_read.isActive())
-        m_read.start();
-    return m_read;
+    if (page_)
+        return *page_;
+    if (!read_.isActive())
+        read_.start();
+    return read_;
 }
 
 db::Statement& ProcessStore::pageStatement(const QString& sql)
 {
-    auto it = m_pageStatements.find(sql);
-    if (it == m_pageStatements.end()) {
-        auto st = std::make_unique<db::Statement>(*m_page);
+    auto it = pageStatements_.find(sql);
+    if (it == pageStatements_.end()) {
+        auto st = std::make_unique<db::Statement>(*page_);
         st->prepare(sql);  // a text that does not prepare is not kept
-        it = m_pageStatements.emplace(sql, std::move(st)).first;
+        it = pageStatements_.emplace(sql, std::move(st)).first;
     } else if (!it->second->isPrepared()) {
         it->second->prepare(sql);  // the connection was attached again
     }
@@ -103,7 +103,7 @@ db::Statement& ProcessStore::pageStatement(const QString& sql)
 QList<QVariantMap> ProcessStore::select(const QString& sql, const QVariantList& params)
 {
     std::optional<db::Statement> own;
-    db::Statement& st = m_page ? pageStatement(sql) : own.emplace(readTransaction(), sql);
+    db::Statement& st = page_ ? pageStatement(sql) : own.emplace(readTransaction(), sql);
     st.setValues(params);
     st.execute();
     QList<QVariantMap> rows;
@@ -123,11 +123,11 @@ std::optional<QVariantMap> ProcessStore::selectFirst(const QString& sql, const Q
 void ProcessStore::statementFailed(const QString& sql, const QString& message)
 {
     // A statement that fails inside a page leaves the page undecided: it must not be kept.
-    if (m_page)
-        m_failed = true;
+    if (page_)
+        failed_ = true;
     // The main-thread twins log nothing.
-    if (m_report)
-        m_report(WpisBleduZapytania(sql.split(QLatin1Char('\n')), message));
+    if (report_)
+        report_(WpisBleduZapytania(sql.split(QLatin1Char('\n')), message));
 }
 
 bool ProcessStore::change(const QString& sql, const QVariantList& params, QVariantMap* returning, bool* retryable,
@@ -135,27 +135,27 @@ bool ProcessStore::change(const QString& sql, const QVariantList& params, QVaria
 {
     if (retryable)
         *retryable = false;
-    db::Transaction& t = m_page ? *m_page : m_write;
+    db::Transaction& t = page_ ? *page_ : write_;
     try {
-        if (!m_page && !t.isActive())
+        if (!page_ && !t.isActive())
             t.start();
         std::optional<db::Statement> own;
-        db::Statement& st = m_page ? pageStatement(sql) : own.emplace(t, sql);
+        db::Statement& st = page_ ? pageStatement(sql) : own.emplace(t, sql);
         // Any change of the samples but an insert leaves the keys read for the duplicate
         // test behind: they are read again.
-        if (m_page && !m_pageSamples.empty() && !sql.startsWith(QLatin1String("insert"))
+        if (page_ && !pageSamples_.empty() && !sql.startsWith(QLatin1String("insert"))
             && sql.contains(QLatin1String("PROCES_DATA_026")))
-            m_pageSamples.clear();
+            pageSamples_.clear();
         st.setValues(params);
         st.execute();
         if (returning)
             *returning = st.hasRow() ? currentRow(st) : QVariantMap();
         st.close();
-        if (!m_page && t.isActive())
+        if (!page_ && t.isActive())
             t.commit();
         return true;
     } catch (const db::Error& e) {
-        if (!m_page)
+        if (!page_)
             t.rollbackQuietly();
         const bool conflict = isConflict(e);
         if (retryable)
@@ -164,7 +164,7 @@ bool ProcessStore::change(const QString& sql, const QVariantList& params, QVaria
             statementFailed(sql, e.message());
         return false;
     } catch (const std::exception& e) {
-        if (!m_page)
+        if (!page_)
             t.rollbackQuietly();
         statementFailed(sql, QString::fromLocal8Bit(e.what()));
         return false;

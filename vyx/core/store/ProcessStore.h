@@ -73,19 +73,19 @@ public:
     ~ProcessStore();
     ProcessStore(ProcessStore&&) noexcept;
 
-    store::StoreSide side() const { return m_side; }
+    store::StoreSide side() const { return side_; }
 
     // Runs every read and change in the caller's active transaction (nullptr: back to the
     // store's own short transactions). Clears failed().
     void setTransaction(db::Transaction* transaction);
-    db::Transaction* transaction() const { return m_page; }
+    db::Transaction* transaction() const { return page_; }
     // True when a statement failed since the last setTransaction() or clearFailed().
-    bool failed() const { return m_failed; }
-    void clearFailed() { m_failed = false; }
+    bool failed() const { return failed_; }
+    void clearFailed() { failed_ = false; }
 
     // The clock the 7-day limits are measured against (day serial); tests move it. Inside a
     // caller's transaction the time it was set is used.
-    void setClock(std::function<double()> now) { m_now = std::move(now); }
+    void setClock(std::function<double()> now) { now_ = std::move(now); }
     double now() const;
 
     // --- Headers -----------------------------------------------------------------------
@@ -199,29 +199,29 @@ private:
     void statementFailed(const QString& sql, const QString& message);
     db::Transaction& readTransaction();
     // The prepared statement for the text in the caller's transaction, prepared on first use
-    // (m_page must be set); throws db::Error.
+    // (page_ must be set); throws db::Error.
     db::Statement& pageStatement(const QString& sql);
 
 
-    db::Transaction& m_read;
-    db::Transaction& m_write;
-    db::Transaction* m_page = nullptr;
-    std::map<QString, std::unique_ptr<db::Statement>> m_pageStatements;
+    db::Transaction& read_;
+    db::Transaction& write_;
+    db::Transaction* page_ = nullptr;
+    std::map<QString, std::unique_ptr<db::Statement>> pageStatements_;
     // Sample keys (wall-clock milliseconds, alarm) per process, read in the caller's
     // transaction from `from` on.
     struct PageSamples {
         qint64 from = 0;
         std::set<std::pair<qint64, int>> keys;
     };
-    std::map<int, PageSamples> m_pageSamples;
-    QStringList m_sampleInsertColumns;
-    QString m_sampleInsertSql;
-    store::StoreSide m_side;
-    ReportWriter m_report;
-    std::function<double()> m_now;
-    double m_pageNow = 0;
-    bool m_failed = false;
-    double m_qvexTimeBound = 0;
+    std::map<int, PageSamples> pageSamples_;
+    QStringList sampleInsertColumns_;
+    QString sampleInsertSql_;
+    store::StoreSide side_;
+    ReportWriter report_;
+    std::function<double()> now_;
+    double pageNow_ = 0;
+    bool failed_ = false;
+    double qvexTimeBound_ = 0;
 };
 
 // Main-thread twins on the main database module, as the windows call them.

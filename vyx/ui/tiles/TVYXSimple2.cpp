@@ -84,7 +84,7 @@ QLabel* TVYXSimple2::etykieta(QWidget* rodzic, int x, int y, int w, int h, int r
     return l;
 }
 
-TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), m_model(std::move(uslugi))
+TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), model_(std::move(uslugi))
 {
     setFixedSize(kSzerokosc, kWysokosc);
     setFrameShape(QFrame::NoFrame);
@@ -112,18 +112,18 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), 
         pp.setColor(QPalette::Window, i == 0 ? Qt::white : kKolorPaska);
         pasek->setPalette(pp);
     }
-    m_naglowekZadane = etykieta(PanelWartosci, 2, 2, 95, 15, 8, true, kKolorPaska, Qt::AlignHCenter);
-    m_naglowekBiezace = etykieta(PanelWartosci, 137, 2, 95, 15, 8, true, kKolorPaska, Qt::AlignHCenter);
+    naglowekZadane_ = etykieta(PanelWartosci, 2, 2, 95, 15, 8, true, kKolorPaska, Qt::AlignHCenter);
+    naglowekBiezace_ = etykieta(PanelWartosci, 137, 2, 95, 15, 8, true, kKolorPaska, Qt::AlignHCenter);
     for (int i = 0; i < 4; ++i) {
         const int top = 21 + i * 19;
-        m_wiersze[i] = etykieta(PanelWartosci, 56, top, 121, 15, 8, false, Qt::white, Qt::AlignHCenter);
-        m_zadane[i] = etykieta(PanelWartosci, 5, top, 49, 15, 8, false, kKolorZadanej, Qt::AlignHCenter);
-        m_biezace[i] = etykieta(PanelWartosci, 177, top, 54, 15, 8, false, kKolorBiezacej, Qt::AlignHCenter);
+        wiersze_[i] = etykieta(PanelWartosci, 56, top, 121, 15, 8, false, Qt::white, Qt::AlignHCenter);
+        zadane_[i] = etykieta(PanelWartosci, 5, top, 49, 15, 8, false, kKolorZadanej, Qt::AlignHCenter);
+        biezace_[i] = etykieta(PanelWartosci, 177, top, 54, 15, 8, false, kKolorBiezacej, Qt::AlignHCenter);
     }
-    m_wiersze[4] = etykieta(PanelWartosci, 4, 97, 38, 15, 8, false, Qt::white, Qt::AlignHCenter);
-    m_wiersze[5] = etykieta(PanelWartosci, 75, 97, 38, 15, 8, false, Qt::white, Qt::AlignHCenter);
-    m_numerKroku = etykieta(PanelWartosci, 44, 97, 28, 15, 8, false, kKolorZadanej, Qt::AlignHCenter);
-    m_nazwaKroku = etykieta(PanelWartosci, 115, 97, 117, 15, 8, false, kKolorBiezacej, Qt::AlignHCenter);
+    wiersze_[4] = etykieta(PanelWartosci, 4, 97, 38, 15, 8, false, Qt::white, Qt::AlignHCenter);
+    wiersze_[5] = etykieta(PanelWartosci, 75, 97, 38, 15, 8, false, Qt::white, Qt::AlignHCenter);
+    numerKroku_ = etykieta(PanelWartosci, 44, 97, 28, 15, 8, false, kKolorZadanej, Qt::AlignHCenter);
+    nazwaKroku_ = etykieta(PanelWartosci, 115, 97, 117, 15, 8, false, kKolorBiezacej, Qt::AlignHCenter);
 
     // Alarm panel.
     PanelAlarmu = new QWidget(this);
@@ -141,9 +141,9 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), 
     // The glyph sits higher than the form's 30 so that two lines of text fit in the panel.
     ObrazekBledu->move(90, 4);
     EtykietaAlarmu->setGeometry(6, 56, 223, 56);
-    m_animacja = new QTimer(this);
-    m_animacja->setInterval(500);
-    connect(m_animacja, &QTimer::timeout, this, [this] { ObrazekBledu->setPixmap(KlatkaBledu(++m_klatka)); });
+    animacja_ = new QTimer(this);
+    animacja_->setInterval(500);
+    connect(animacja_, &QTimer::timeout, this, [this] { ObrazekBledu->setPixmap(KlatkaBledu(++klatka_)); });
 
     // Trend chart.
     PanelWykresu = new QWidget(this);
@@ -183,20 +183,20 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), 
     PrzyciskSzczegoly->setIcon(szczegoly);
     IkonaWartosci = przycisk(this, 168, 168, 24, 24);
     IkonaWykresu = przycisk(this, 200, 168, 24, 24);
-    connect(PrzyciskWykres, &QToolButton::clicked, this, [this] { emit pokazWykres(m_model.Tag); });
-    connect(PrzyciskSzczegoly, &QToolButton::clicked, this, [this] { emit pokazSzczegoly(m_model.Tag); });
-    connect(IkonaWartosci, &QToolButton::clicked, this, [this] { m_model.IkonaClick(KafelekModel::Ikona::Wartosci); });
-    connect(IkonaWykresu, &QToolButton::clicked, this, [this] { m_model.IkonaClick(KafelekModel::Ikona::Wykresu); });
+    connect(PrzyciskWykres, &QToolButton::clicked, this, [this] { emit pokazWykres(model_.Tag); });
+    connect(PrzyciskSzczegoly, &QToolButton::clicked, this, [this] { emit pokazSzczegoly(model_.Tag); });
+    connect(IkonaWartosci, &QToolButton::clicked, this, [this] { model_.IkonaClick(KafelekModel::Ikona::Wartosci); });
+    connect(IkonaWykresu, &QToolButton::clicked, this, [this] { model_.IkonaClick(KafelekModel::Ikona::Wykresu); });
 
     // Name, program and product, state.
     EtykietaNazwa = etykieta(this, 30, 3, 214, 18, 10, true, Qt::white, Qt::AlignLeft);
-    m_etykietaProgram = etykieta(this, 6, 23, 64, 13, 8, true, Qt::black, Qt::AlignLeft);
-    m_etykietaProdukt = etykieta(this, 6, 36, 64, 13, 8, true, Qt::black, Qt::AlignLeft);
-    m_wartoscProgram = etykieta(this, 70, 23, 172, 13, 8, true, Qt::black, Qt::AlignLeft);
-    m_wartoscProdukt = etykieta(this, 70, 36, 172, 13, 8, true, Qt::black, Qt::AlignLeft);
+    etykietaProgram_ = etykieta(this, 6, 23, 64, 13, 8, true, Qt::black, Qt::AlignLeft);
+    etykietaProdukt_ = etykieta(this, 6, 36, 64, 13, 8, true, Qt::black, Qt::AlignLeft);
+    wartoscProgram_ = etykieta(this, 70, 23, 172, 13, 8, true, Qt::black, Qt::AlignLeft);
+    wartoscProdukt_ = etykieta(this, 70, 36, 172, 13, 8, true, Qt::black, Qt::AlignLeft);
     EtykietaStanu = etykieta(this, 6, 27, 233, 20, 12, true, Qt::black, Qt::AlignHCenter);
 
-    m_model.poZmianie = [this] { pokaz(); };
+    model_.poZmianie = [this] { pokaz(); };
     pokaz();
 }
 
@@ -209,7 +209,7 @@ void TVYXSimple2::ustaw(QLabel* l, const EtykietaKafelka& e)
 
 void TVYXSimple2::pokaz()
 {
-    const KafelekModel& m = m_model;
+    const KafelekModel& m = model_;
     ustaw(EtykietaNazwa, m.EtykietaNazwa);
     QColor kolor = Qt::white;
     switch (m.kolorNazwy) {
@@ -222,16 +222,16 @@ void TVYXSimple2::pokaz()
     p.setColor(QPalette::WindowText, kolor);
     EtykietaNazwa->setPalette(p);
 
-    ustaw(m_etykietaProgram, m.EtykietaProgram);
-    ustaw(m_etykietaProdukt, m.EtykietaProdukt);
-    ustaw(m_wartoscProgram, m.WartoscProgram);
-    ustaw(m_wartoscProdukt, m.WartoscProdukt);
+    ustaw(etykietaProgram_, m.EtykietaProgram);
+    ustaw(etykietaProdukt_, m.EtykietaProdukt);
+    ustaw(wartoscProgram_, m.WartoscProgram);
+    ustaw(wartoscProdukt_, m.WartoscProdukt);
     // The values follow their captions, which size themselves to their text.
-    m_etykietaProgram->adjustSize();
-    m_etykietaProdukt->adjustSize();
-    const int x = qMax(70, qMax(m_etykietaProgram->geometry().right(), m_etykietaProdukt->geometry().right()) + 5);
-    m_wartoscProgram->setGeometry(x, 23, kSzerokosc - 4 - x, 13);
-    m_wartoscProdukt->setGeometry(x, 36, kSzerokosc - 4 - x, 13);
+    etykietaProgram_->adjustSize();
+    etykietaProdukt_->adjustSize();
+    const int x = qMax(70, qMax(etykietaProgram_->geometry().right(), etykietaProdukt_->geometry().right()) + 5);
+    wartoscProgram_->setGeometry(x, 23, kSzerokosc - 4 - x, 13);
+    wartoscProdukt_->setGeometry(x, 36, kSzerokosc - 4 - x, 13);
     ustaw(EtykietaStanu, m.EtykietaStanu);
     // A transfer result in the state's place stands out from a state, and a long one
     // takes a smaller face instead of being cut.
@@ -242,32 +242,32 @@ void TVYXSimple2::pokaz()
         stan.setPixelSize(stan.pixelSize() - 1);
     if (EtykietaStanu->font() != stan)
         EtykietaStanu->setFont(stan);
-    ustaw(m_naglowekZadane, m.NaglowekZadane);
-    ustaw(m_naglowekBiezace, m.NaglowekBiezace);
+    ustaw(naglowekZadane_, m.NaglowekZadane);
+    ustaw(naglowekBiezace_, m.NaglowekBiezace);
     for (int i = 0; i < 6; ++i)
-        ustaw(m_wiersze[i], m.EtykietaWiersza[i]);
+        ustaw(wiersze_[i], m.EtykietaWiersza[i]);
     for (int i = 0; i < 4; ++i) {
-        ustaw(m_zadane[i], m.Zadana[i]);
+        ustaw(zadane_[i], m.Zadana[i]);
         // A set value longer than its column (the phase line of the TKS 026) takes room
         // from the row caption instead of being cut.
-        const int potrzeba = m_zadane[i]->fontMetrics().horizontalAdvance(m.Zadana[i].tekst) + 2;
-        m_zadane[i]->setGeometry(potrzeba > 49 ? 2 : 5, 21 + i * 19, qMax(49, potrzeba), 15);
-        ustaw(m_biezace[i], m.Biezaca[i]);
+        const int potrzeba = zadane_[i]->fontMetrics().horizontalAdvance(m.Zadana[i].tekst) + 2;
+        zadane_[i]->setGeometry(potrzeba > 49 ? 2 : 5, 21 + i * 19, qMax(49, potrzeba), 15);
+        ustaw(biezace_[i], m.Biezaca[i]);
     }
-    ustaw(m_numerKroku, m.NumerKrokuEtykieta);
-    ustaw(m_nazwaKroku, m.NazwaKrokuEtykieta);
+    ustaw(numerKroku_, m.NumerKrokuEtykieta);
+    ustaw(nazwaKroku_, m.NazwaKrokuEtykieta);
     const bool nieaktualne = m.valuesNotCurrent;
     for (int i = 0; i < 4; ++i) {
-        setTextColour(m_zadane[i], nieaktualne ? kNotCurrentColour : kKolorZadanej);
-        setTextColour(m_biezace[i], nieaktualne ? kNotCurrentColour : kKolorBiezacej);
+        setTextColour(zadane_[i], nieaktualne ? kNotCurrentColour : kKolorZadanej);
+        setTextColour(biezace_[i], nieaktualne ? kNotCurrentColour : kKolorBiezacej);
     }
-    setTextColour(m_numerKroku, nieaktualne ? kNotCurrentColour : kKolorZadanej);
-    setTextColour(m_nazwaKroku, nieaktualne ? kNotCurrentColour : kKolorBiezacej);
-    if (m.wierszeDoLewej != m_wierszeDoLewej) {
-        m_wierszeDoLewej = m.wierszeDoLewej;
+    setTextColour(numerKroku_, nieaktualne ? kNotCurrentColour : kKolorZadanej);
+    setTextColour(nazwaKroku_, nieaktualne ? kNotCurrentColour : kKolorBiezacej);
+    if (m.wierszeDoLewej != wierszeDoLewej_) {
+        wierszeDoLewej_ = m.wierszeDoLewej;
         for (int i = 0; i < 4; ++i) {
-            m_wiersze[i]->setGeometry(10, 21 + i * 19, 165, 15);
-            m_wiersze[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            wiersze_[i]->setGeometry(10, 21 + i * 19, 165, 15);
+            wiersze_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     EtykietaAlarmu->setText(m.EtykietaAlarmu.tekst);
@@ -276,10 +276,10 @@ void TVYXSimple2::pokaz()
     PanelAlarmu->setVisible(m.Widok == 3);
     PanelWykresu->setVisible(m.Widok == 4);
     ObrazekBledu->setVisible(m.bladAnimowany);
-    if (m.bladAnimowany && !m_animacja->isActive())
-        m_animacja->start();
+    if (m.bladAnimowany && !animacja_->isActive())
+        animacja_->start();
     else if (!m.bladAnimowany)
-        m_animacja->stop();
+        animacja_->stop();
 
     IkonaWartosci->setIcon(ObrazIkony(m.obrazIkonyWartosci));
     IkonaWykresu->setIcon(ObrazIkony(m.obrazIkonyWykresu));
@@ -288,7 +288,7 @@ void TVYXSimple2::pokaz()
 
 void TVYXSimple2::pokazWykresTrendu()
 {
-    const KafelekModel& m = m_model;
+    const KafelekModel& m = model_;
     double xMin = 0, xMax = 0;
     bool sa = false;
     for (int i = 0; i < 3; ++i) {

@@ -23,10 +23,10 @@ class TVYXSimple2 : public QFrame {
 public:
     explicit TVYXSimple2(KafelekUslugi uslugi = {}, QWidget* owner = nullptr);
 
-    KafelekModel& model() { return m_model; }
-    const KafelekModel& model() const { return m_model; }
-    int tag() const { return m_model.Tag; }
-    void setTag(int idLogger) { m_model.Tag = idLogger; }
+    KafelekModel& model() { return model_; }
+    const KafelekModel& model() const { return model_; }
+    int tag() const { return model_.Tag; }
+    void setTag(int idLogger) { model_.Tag = idLogger; }
 
     // Shows the model's current state in the widgets.
     void pokaz();
@@ -56,15 +56,15 @@ private:
     static void ustaw(QLabel* l, const EtykietaKafelka& e);
     void pokazWykresTrendu();
 
-    KafelekModel m_model;
-    QLabel *m_etykietaProgram = nullptr, *m_etykietaProdukt = nullptr, *m_wartoscProgram = nullptr,
-           *m_wartoscProdukt = nullptr, *m_naglowekZadane = nullptr, *m_naglowekBiezace = nullptr,
-           *m_numerKroku = nullptr, *m_nazwaKroku = nullptr;
-    std::array<QLabel*, 6> m_wiersze{};
-    std::array<QLabel*, 4> m_zadane{}, m_biezace{};
-    QTimer* m_animacja = nullptr;
-    int m_klatka = 0;
-    bool m_wierszeDoLewej = false;
+    KafelekModel model_;
+    QLabel *etykietaProgram_ = nullptr, *etykietaProdukt_ = nullptr, *wartoscProgram_ = nullptr,
+           *wartoscProdukt_ = nullptr, *naglowekZadane_ = nullptr, *naglowekBiezace_ = nullptr,
+           *numerKroku_ = nullptr, *nazwaKroku_ = nullptr;
+    std::array<QLabel*, 6> wiersze_{};
+    std::array<QLabel*, 4> zadane_{}, biezace_{};
+    QTimer* animacja_ = nullptr;
+    int klatka_ = 0;
+    bool wierszeDoLewej_ = false;
 };
 
 }  // namespace vyx

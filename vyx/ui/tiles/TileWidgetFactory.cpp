@@ -6,35 +6,35 @@
 namespace vyx {
 
 KafelekWidzetu::KafelekWidzetu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia, QWidget* rodzic)
-    : KafelekNaModelu(ustawienia), m_widzet(new TVYXSimple2(ustawienia.uslugi, rodzic))
+    : KafelekNaModelu(ustawienia), widzet_(new TVYXSimple2(ustawienia.uslugi, rodzic))
 {
     przygotuj(opis);
-    m_widzet->show();
+    widzet_->show();
     pokaz();
 }
 
-KafelekWidzetu::~KafelekWidzetu() { delete m_widzet.data(); }
+KafelekWidzetu::~KafelekWidzetu() { delete widzet_.data(); }
 
 void KafelekWidzetu::pokaz()
 {
-    if (m_widzet)
-        m_widzet->pokaz();
+    if (widzet_)
+        widzet_->pokaz();
 }
 
 void KafelekWidzetu::przesun(int left, int top)
 {
-    if (m_widzet)
-        m_widzet->move(left, top);
+    if (widzet_)
+        widzet_->move(left, top);
 }
 
 FabrykaKafelkowWidzetow::FabrykaKafelkowWidzetow(QWidget* scrollBox, UstawieniaKafelkow u)
-    : FabrykaKafelkowNaModelu(std::move(u)), m_scrollBox(scrollBox)
+    : FabrykaKafelkowNaModelu(std::move(u)), scrollBox_(scrollBox)
 {
 }
 
 std::unique_ptr<KafelekCyklu> FabrykaKafelkowWidzetow::utworz(const OpisKafelka& opis)
 {
-    auto kafelek = std::make_unique<KafelekWidzetu>(opis, ustawienia, m_scrollBox);
+    auto kafelek = std::make_unique<KafelekWidzetu>(opis, ustawienia, scrollBox_);
     TVYXSimple2* w = kafelek->widzet();
     // A button whose window is not wired is shown disabled.
     w->PrzyciskWykres->setEnabled(bool(pokazWykresKafelka));

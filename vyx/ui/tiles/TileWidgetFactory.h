@@ -19,16 +19,16 @@ public:
     KafelekWidzetu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia, QWidget* rodzic);
     ~KafelekWidzetu() override;
 
-    KafelekModel& model() override { return m_widzet->model(); }
-    const KafelekModel& model() const override { return m_widzet->model(); }
-    TVYXSimple2* widzet() const { return m_widzet; }
+    KafelekModel& model() override { return widzet_->model(); }
+    const KafelekModel& model() const override { return widzet_->model(); }
+    TVYXSimple2* widzet() const { return widzet_; }
 
 protected:
     void pokaz() override;
     void przesun(int left, int top) override;
 
 private:
-    QPointer<TVYXSimple2> m_widzet;
+    QPointer<TVYXSimple2> widzet_;
 };
 
 // Makes the tile widgets on the scroll box and wires their chart and detail buttons
@@ -43,7 +43,7 @@ public:
     std::function<void(int idLoggera)> pokazSzczegolyKafelka;
 
 private:
-    QWidget* m_scrollBox;
+    QWidget* scrollBox_;
 };
 
 }  // namespace vyx

@@ -35,23 +35,23 @@ using namespace vyx;
 class TestControllerWindows : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Tdm1> m_dm;
-    std::unique_ptr<Tdm1Sterowniki> m_st;
-    ui::ScriptedPrompt m_prompt;
-    std::unique_ptr<ui::ScopedPrompt> m_scoped;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    std::unique_ptr<Tdm1Sterowniki> st_;
+    ui::ScriptedPrompt prompt_;
+    std::unique_ptr<ui::ScopedPrompt> scoped_;
 
-    QString dbPath() const { return m_dir.filePath(QStringLiteral("vyx3.gdb")); }
+    QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
 
     void exec(const QString& sql, const QVariantList& values = {})
     {
-        db::Query q(m_dm->IBTransactionSet, QStringList{sql});
+        db::Query q(dm_->IBTransactionSet, QStringList{sql});
         dbtest::bindInOrder(q, values);
-        QVERIFY2(m_dm->WykonajZapis(q), qPrintable(sql));
+        QVERIFY2(dm_->WykonajZapis(q), qPrintable(sql));
     }
     int count(const QString& where, const QVariantList& values = {})
     {
-        db::Query q(m_dm->IBTransactionGet, QStringList{QStringLiteral("select count(*) from LOGGERS ") + where});
+        db::Query q(dm_->IBTransactionGet, QStringList{QStringLiteral("select count(*) from LOGGERS ") + where});
         dbtest::bindInOrder(q, values);
         q.open();
         const int n = q.field(0).toInt();
@@ -62,7 +62,7 @@ class TestControllerWindows : public QObject {
     {
         TSterownikUstawienia r = NowySterownik();
         r.CAPTION_LOGGER = caption;
-        if (!m_st->DodajSterownik(r))
+        if (!st_->DodajSterownik(r))
             return 0;
         r.DEVICETYPE = type;
         r.ACTIVE_STATUS = active;
@@ -72,7 +72,7 @@ class TestControllerWindows : public QObject {
         r.LAN_ACTIVE = lan;
         r.LAN_IP = lan ? QStringLiteral("192.168.1.40") : QString();
         r.NUMER_SERYJNY = lan ? 61234 : 0;
-        m_st->ZmienSterownik(r);
+        st_->ZmienSterownik(r);
         return r.ID_LOGGER;
     }
     // isql-fb's "set list on" output of one row: column -> text.
@@ -97,7 +97,7 @@ class TestControllerWindows : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY(dir_.isValid());
         Tdm1Config config;
         config.databaseName = dbPath();
         config.login.user = QStringLiteral("SYSDBA");
@@ -116,23 +116,23 @@ private slots:
         schema::SchemaNotices notices;
         notices.warning = [&notes](const QString& caption, const QString& text) { notes << caption + '|' + text; };
         schema::installSchemaStartSteps(steps, notices);
-        m_dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        dm_ = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
         QVERIFY2(notes.isEmpty(), qPrintable(notes.join('\n')));
-        m_st = std::make_unique<Tdm1Sterowniki>(*m_dm);
-        m_scoped = std::make_unique<ui::ScopedPrompt>(m_prompt);
+        st_ = std::make_unique<Tdm1Sterowniki>(*dm_);
+        scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
         // The windows show their Russian texts, as in the program.
         QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
     }
     void cleanupTestCase()
     {
-        m_scoped.reset();
-        m_st.reset();
-        m_dm.reset();
+        scoped_.reset();
+        st_.reset();
+        dm_.reset();
     }
     void init()
     {
-        m_prompt.clear();
+        prompt_.clear();
         exec(QStringLiteral("delete from PROCES_MAIN"));
         exec(QStringLiteral("delete from LOGGERS"));
     }
@@ -154,14 +154,14 @@ private slots:
             w.maks(0)->setValue(85.5);
             w.min(0)->setValue(-2.5);
             w.przekaznik(3)->click();
-            m_prompt.answerQuestion(true);
+            prompt_.answerQuestion(true);
             w.przyciskLan()->click();
             w.lanIp()->setText(QStringLiteral("10.1.2.3"));
             w.numerSeryjny()->setValue(123456);
             w.przyciskOk()->click();
             return w.result();
         };
-        OknoListySterownikow okno(*m_dm, *m_st, k);
+        OknoListySterownikow okno(*dm_, *st_, k);
         okno.NowySterownik();
         QCOMPARE(count(QString()), 1);
         const qint32 id = okno.biezacyKlucz();
@@ -204,7 +204,7 @@ private slots:
             other = addController(QStringLiteral("other copy"), QStringLiteral("hls-500"));
             return false;
         };
-        OknoListySterownikow okno(*m_dm, *m_st, k);
+        OknoListySterownikow okno(*dm_, *st_, k);
         okno.NowySterownik();
         QVERIFY(other > 0);
         QCOMPARE(count(QString()), 1);
@@ -221,7 +221,7 @@ private slots:
             r.SETUP[99] = 4242;
             return true;
         };
-        OknoListySterownikow okno(*m_dm, *m_st, k);
+        OknoListySterownikow okno(*dm_, *st_, k);
         okno.show();
         okno.EdytujBiezacy();
         const auto row = isqlRow(QStringLiteral("select CAPTION_LOGGER, PROTOCOL from LOGGERS where ID_LOGGER = %1").arg(id));
@@ -273,13 +273,13 @@ private slots:
             w.przyciskOk()->click();
             return w.result();
         };
-        OknoListySterownikow okno(*m_dm, *m_st, k);
+        OknoListySterownikow okno(*dm_, *st_, k);
         okno.show();
         okno.EdytujBiezacy();
         QVERIFY(refused);
-        QCOMPARE(m_prompt.calls().size(), 1);
-        const QString message = m_prompt.calls()[0].text;
-        QCOMPARE(m_prompt.calls()[0].icon, ui::MessageIcon::Warning);
+        QCOMPARE(prompt_.calls().size(), 1);
+        const QString message = prompt_.calls()[0].text;
+        QCOMPARE(prompt_.calls()[0].icon, ui::MessageIcon::Warning);
         QVERIFY2(message.contains(field + QStringLiteral(": ")) && message.contains(why), qPrintable(message));
         QCOMPARE(stored().value(row < 0 ? "CAPTION_LOGGER" : "KANAL1_NAZWA"), QStringLiteral("poprawione"));
     }
@@ -297,7 +297,7 @@ private slots:
             w.accept();
             return w.result();
         };
-        OknoListySterownikow okno(*m_dm, *m_st, k);
+        OknoListySterownikow okno(*dm_, *st_, k);
         okno.show();
         okno.przejdzDo(known);
         okno.EdytujBiezacy();
@@ -314,7 +314,7 @@ private slots:
         addController(QStringLiteral("Smokehouse O'Brien"), QStringLiteral("hls-500"));
         addController(QStringLiteral("Plain oven"), QStringLiteral("qvex700"), 1, 1);
         addController(QStringLiteral("x' or '1'='1"), QStringLiteral("hls-500"));
-        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        OknoListySterownikow okno(*dm_, *st_, context(100));
         okno.show();
         QCOMPARE(okno.model()->rowCount(), 3);
         okno.filtr(0)->setText(QStringLiteral("o'b"));
@@ -340,11 +340,11 @@ private slots:
         okno.filtr(5)->setText(QStringLiteral("168.1"));
         QCOMPARE(okno.model()->rowCount(), 1);
         QCOMPARE(okno.model()->wiersz(0).wartosci[0], QStringLiteral("Plain oven"));
-        QVERIFY(m_prompt.calls().isEmpty());
+        QVERIFY(prompt_.calls().isEmpty());
 
         // Closed, the shared query lists every controller again; shown, the filter holds.
         okno.reject();
-        QCOMPARE(m_dm->IBQuerySterownikiAll.recordCount(), 4);
+        QCOMPARE(dm_->IBQuerySterownikiAll.recordCount(), 4);
         okno.show();
         QCOMPARE(okno.model()->rowCount(), 1);
     }
@@ -354,7 +354,7 @@ private slots:
         addController(QStringLiteral("B"), QStringLiteral("hls-500"));
         addController(QStringLiteral("A"), QStringLiteral("qvex700"));
         addController(QStringLiteral("C"), QStringLiteral("hls-500"));
-        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        OknoListySterownikow okno(*dm_, *st_, context(100));
         okno.show();
         QCOMPARE(okno.model()->wiersz(0).wartosci[0], QStringLiteral("A"));
         okno.KliknietoTytul(0);
@@ -369,25 +369,25 @@ private slots:
     {
         const qint32 busy = addController(QStringLiteral("busy"), QStringLiteral("hls-500"));
         exec(QStringLiteral("insert into PROCES_MAIN (ID_PROCES, ID_LOGGER) values (1, :ID)"), {busy});
-        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        OknoListySterownikow okno(*dm_, *st_, context(100));
         okno.show();
         okno.przejdzDo(busy);
         QTest::keyClick(okno.siatka(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {busy}), 1);
-        QCOMPARE(m_prompt.calls().size(), 1);
-        QCOMPARE(m_prompt.calls()[0].caption, QStringLiteral("Предупреждение"));
-        QCOMPARE(m_prompt.calls()[0].text, QStringLiteral("Пульт управления не может быть удален\rУ выбранного пульта "
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Предупреждение"));
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Пульт управления не может быть удален\rУ выбранного пульта "
                                                           "управления зарегистрированы процессы"));
 
         const qint32 idle = addController(QStringLiteral("idle"), QStringLiteral("hls-500"));
         okno.Odswiez();
         okno.przejdzDo(idle);
-        m_prompt.clear();
-        m_prompt.answerQuestion(false);
+        prompt_.clear();
+        prompt_.answerQuestion(false);
         okno.UsunBiezacy();
         QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {idle}), 1);
-        QCOMPARE(m_prompt.calls()[0].text, QStringLiteral("Удалить ли выбранный контроллер: idle"));
-        m_prompt.answerQuestion(true);
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Удалить ли выбранный контроллер: idle"));
+        prompt_.answerQuestion(true);
         okno.UsunBiezacy();
         QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {idle}), 0);
         QCOMPARE(okno.model()->rowCount(), 1);
@@ -398,13 +398,13 @@ private slots:
         int opened = 0;
         KontekstListySterownikow k = context(100);
         k.edytor = [&](bool, TSterownikUstawienia&) { return ++opened, false; };
-        OknoListySterownikow okno(*m_dm, *m_st, k);
+        OknoListySterownikow okno(*dm_, *st_, k);
         okno.show();
         okno.EdytujBiezacy();
         QTest::keyClick(okno.siatka(), Qt::Key_Return);
         QTest::keyClick(okno.siatka(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(opened, 0);
-        QVERIFY(m_prompt.calls().isEmpty());
+        QVERIFY(prompt_.calls().isEmpty());
     }
 
     void technologistCannotAddByButtonOrInsertKey_data()
@@ -421,7 +421,7 @@ private slots:
         int opened = 0;
         KontekstListySterownikow k = context(level);
         k.edytor = [&](bool, TSterownikUstawienia&) { return ++opened, false; };
-        OknoListySterownikow okno(*m_dm, *m_st, k);
+        OknoListySterownikow okno(*dm_, *st_, k);
         okno.show();
         okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
@@ -441,7 +441,7 @@ private slots:
             QList<bool> calls;
             void ZatrzymajTransmisje(bool stop) override { calls << stop; }
         } bus;
-        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        OknoListySterownikow okno(*dm_, *st_, context(100));
         QTimer::singleShot(0, &okno, [&] {
             QCOMPARE(bus.calls, QList<bool>{true});
             okno.reject();
@@ -478,21 +478,21 @@ private slots:
 
         // Switching the connection page asks; No keeps it.
         QVERIFY(!w.stronaLanAktywna());
-        m_prompt.answerQuestion(false);
+        prompt_.answerQuestion(false);
         w.przyciskLan()->click();
         QVERIFY(!w.stronaLanAktywna());
-        QCOMPARE(m_prompt.calls().last().text, QStringLiteral("Изменить тип подключения"));
-        m_prompt.answerQuestion(true);
+        QCOMPARE(prompt_.calls().last().text, QStringLiteral("Изменить тип подключения"));
+        prompt_.answerQuestion(true);
         w.przyciskLan()->click();
         QVERIFY(w.stronaLanAktywna());
 
         // A blank name keeps the window open.
-        m_prompt.clear();
+        prompt_.clear();
         w.nazwa()->setText(QStringLiteral("   "));
         w.przyciskOk()->click();
         QCOMPARE(w.result(), int(QDialog::Rejected));
-        QCOMPARE(m_prompt.calls().size(), 1);
-        QCOMPARE(m_prompt.calls()[0].text, QStringLiteral("Поля не могут быть пустыми "));
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Поля не могут быть пустыми "));
     }
 
     // The Polish sources of the settings window and their Russian replacements; the
@@ -607,7 +607,7 @@ private slots:
     {
         exec(QStringLiteral("delete from ALARM_LEVELS"));
         {
-            OknoWyboruPoziomu w(LiniePoziomow(*m_dm));
+            OknoWyboruPoziomu w(LiniePoziomow(*dm_));
             QCOMPARE(w.lista()->count(), 0);
             QVERIFY(!w.przyciskOk()->isEnabled());
             w.reject();
@@ -615,7 +615,7 @@ private slots:
         }
         exec(QStringLiteral("insert into ALARM_LEVELS (LEVEL_NUMBER, LEVEL_NAME, LEVEL_TIME) values (12, '7, x', 0)"));
         exec(QStringLiteral("insert into ALARM_LEVELS (LEVEL_NUMBER, LEVEL_NAME, LEVEL_TIME) values (2, 'b', 0)"));
-        OknoWyboruPoziomu w(LiniePoziomow(*m_dm));
+        OknoWyboruPoziomu w(LiniePoziomow(*dm_));
         QCOMPARE(w.lista()->count(), 2);
         QCOMPARE(w.lista()->item(1)->text(), QStringLiteral("12, 7, x"));
         w.lista()->setCurrentRow(1);
@@ -638,7 +638,7 @@ private slots:
         addController(QStringLiteral("Komora wędzarnicza 1"), QStringLiteral("hls-500"));
         addController(QStringLiteral("Qvex przez LAN"), QStringLiteral("qvex700"), 1, 1);
         addController(QStringLiteral("Nieaktywny piec"), QStringLiteral("tks2100"), 0);
-        OknoListySterownikow okno(*m_dm, *m_st, context(100));
+        OknoListySterownikow okno(*dm_, *st_, context(100));
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.grab().save(QStringLiteral("/tmp/ctrl-list.png")));
@@ -659,7 +659,7 @@ private slots:
             QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-qvex700-channels.png")));
         }
         TSterownikUstawienia r;
-        m_st->CzytajSterownik(okno.biezacyKlucz(), r, true);
+        st_->CzytajSterownik(okno.biezacyKlucz(), r, true);
         r.LAN_ACTIVE = 1;
         r.LAN_IP = QStringLiteral("192.168.1.40");
         r.NUMER_SERYJNY = 61234;

@@ -18,21 +18,21 @@ using namespace vyx;
 class TestControllersDb : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QStringList m_shown;
-    std::unique_ptr<Tdm1> m_dm;
-    std::unique_ptr<Tdm1Sterowniki> m_st;
+    QTemporaryDir dir_;
+    QStringList shown_;
+    std::unique_ptr<Tdm1> dm_;
+    std::unique_ptr<Tdm1Sterowniki> st_;
 
     // Runs a statement on the module's scratch writer with bound values.
     void exec(const QString& sql, const QVariantList& values = {})
     {
-        db::Query q(m_dm->IBTransactionSet, QStringList{sql});
+        db::Query q(dm_->IBTransactionSet, QStringList{sql});
         dbtest::bindInOrder(q, values);
-        QVERIFY2(m_dm->WykonajZapis(q), qPrintable(sql));
+        QVERIFY2(dm_->WykonajZapis(q), qPrintable(sql));
     }
     QVariantList row(const QString& sql, const QVariantList& values = {})
     {
-        db::Query q(m_dm->IBTransactionGet, QStringList{sql});
+        db::Query q(dm_->IBTransactionGet, QStringList{sql});
         dbtest::bindInOrder(q, values);
         q.open();
         QVariantList r;
@@ -50,7 +50,7 @@ class TestControllersDb : public QObject {
         r.CAPTION_LOGGER = caption;
         r.DEVICETYPE = type;
         r.ACTIVE_STATUS = 1;
-        if (!m_st->DodajSterownik(r))
+        if (!st_->DodajSterownik(r))
             return 0;
         return r.ID_LOGGER;
     }
@@ -112,11 +112,11 @@ class TestControllersDb : public QObject {
     {
         TSterownikUstawienia r = NowySterownik();
         TSterownikUstawienia edited = filledRecord();
-        if (!m_st->DodajSterownik(r))
+        if (!st_->DodajSterownik(r))
             return {};
         edited.ID_LOGGER = r.ID_LOGGER;
-        if (!m_st->ZmienSterownik(edited) || !m_st->ZapiszSetup(edited.ID_LOGGER, edited.SETUP)
-            || m_st->UstawPoziomRejestracji(edited.ID_LOGGER, readPointer) != 0)
+        if (!st_->ZmienSterownik(edited) || !st_->ZapiszSetup(edited.ID_LOGGER, edited.SETUP)
+            || st_->UstawPoziomRejestracji(edited.ID_LOGGER, readPointer) != 0)
             return {};
         return edited;
     }
@@ -124,9 +124,9 @@ class TestControllersDb : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY(dir_.isValid());
         Tdm1Config config;
-        config.databaseName = m_dir.filePath(QStringLiteral("vyx3.gdb"));
+        config.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
         config.login.user = QStringLiteral("SYSDBA");
         {
             // A test database needs no flush per commit: the upgrade chain then takes a
@@ -142,24 +142,24 @@ private slots:
                      0);
         }
         Tdm1Services services;
-        services.pokazKomunikat = [this](const QString& t) { m_shown << t; };
+        services.pokazKomunikat = [this](const QString& t) { shown_ << t; };
         Tdm1StartSteps steps;
         schema::SchemaNotices notices;
-        notices.warning = [this](const QString& caption, const QString& text) { m_shown << caption + '|' + text; };
+        notices.warning = [this](const QString& caption, const QString& text) { shown_ << caption + '|' + text; };
         schema::installSchemaStartSteps(steps, notices);
-        m_dm = std::make_unique<Tdm1>(config, services, steps);
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
-        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
-        m_st = std::make_unique<Tdm1Sterowniki>(*m_dm);
+        dm_ = std::make_unique<Tdm1>(config, services, steps);
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY2(shown_.isEmpty(), qPrintable(shown_.join('\n')));
+        st_ = std::make_unique<Tdm1Sterowniki>(*dm_);
     }
 
     void cleanupTestCase()
     {
-        m_st.reset();
-        m_dm.reset();
+        st_.reset();
+        dm_.reset();
     }
 
-    void init() { m_shown.clear(); }
+    void init() { shown_.clear(); }
 
     void newKeyComesFromTheInsert()
     {
@@ -168,13 +168,13 @@ private slots:
         exec("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER) values (:ID, :C)", {5000, "other copy"});
         TSterownikUstawienia r = NowySterownik();
         r.CAPTION_LOGGER = QStringLiteral("nowy");
-        QVERIFY(m_st->DodajSterownik(r));
+        QVERIFY(st_->DodajSterownik(r));
         QVERIFY(r.ID_LOGGER > 0);
         QVERIFY(r.ID_LOGGER != 5000);
         QCOMPARE(scalar("select CAPTION_LOGGER from LOGGERS where ID_LOGGER = :ID", {r.ID_LOGGER}).toString(),
                  QStringLiteral("nowy"));
         TSterownikUstawienia second = NowySterownik();
-        QVERIFY(m_st->DodajSterownik(second));
+        QVERIFY(st_->DodajSterownik(second));
         QVERIFY(second.ID_LOGGER != r.ID_LOGGER);
         exec("delete from LOGGERS where ID_LOGGER = :ID", {5000});
     }
@@ -182,7 +182,7 @@ private slots:
     void insertStoresItsColumnsOnly()
     {
         TSterownikUstawienia r = filledRecord();
-        QVERIFY(m_st->DodajSterownik(r));
+        QVERIFY(st_->DodajSterownik(r));
         const QVariantList lan = row("select NUMER_SERYJNY, LAN_ACTIVE, LAN_IP, FTP_DIR, IKONAP1, MAXK1, LD_CONTROL "
                                      "from LOGGERS where ID_LOGGER = :ID",
                                      {r.ID_LOGGER});
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(scalar("select AUTO_SYNCHR_TIME from LOGGERS where ID_LOGGER = :ID", {r.ID_LOGGER}).toInt(), 1);
 
         TSterownikUstawienia back;
-        m_st->CzytajSterownik(r.ID_LOGGER, back, true);
+        st_->CzytajSterownik(r.ID_LOGGER, back, true);
         QCOMPARE(back.NUMER_SERYJNY, 0);
         QCOMPARE(back.LAN_ACTIVE, 0);
         QVERIFY(back.LAN_IP.isEmpty());
@@ -205,11 +205,11 @@ private slots:
         TSterownikUstawienia r = NowySterownik();
         r.CAPTION_LOGGER = QString(101, QLatin1Char('x'));  // longer than its column
         const int before = scalar("select count(*) from LOGGERS").toInt();
-        QVERIFY(!m_st->DodajSterownik(r));
+        QVERIFY(!st_->DodajSterownik(r));
         QCOMPARE(r.ID_LOGGER, 0);
         QCOMPARE(scalar("select count(*) from LOGGERS").toInt(), before);
-        QVERIFY(m_shown.isEmpty());
-        QVERIFY(!m_dm->IBTransactionSet.isActive());
+        QVERIFY(shown_.isEmpty());
+        QVERIFY(!dm_->IBTransactionSet.isActive());
     }
 
     void insertUpdateFullReadReturnsEveryField()
@@ -220,11 +220,11 @@ private slots:
         d.IdLoggera = edited.ID_LOGGER;
         d.AdresPoprzedniejStrony = 777;
         d.AdresOstatniejStrony = 901;
-        QVERIFY(m_st->ZapiszStanBiezacy(d));
+        QVERIFY(st_->ZapiszStanBiezacy(d));
 
         TSterownikUstawienia back;
         back.LiczbaProb = 2;  // cleared by the reader: no column
-        m_st->CzytajSterownik(edited.ID_LOGGER, back, true);
+        st_->CzytajSterownik(edited.ID_LOGGER, back, true);
         TSterownikUstawienia expected = edited;
         expected.READ_ADDRESSPREVREG = 777;
         expected.READ_ADDRESSLASTREG = 901;
@@ -239,11 +239,11 @@ private slots:
         QVERIFY(back == expected);
 
         // Writing what was read stores the same row again.
-        QVERIFY(m_st->ZmienSterownik(back));
+        QVERIFY(st_->ZmienSterownik(back));
         TSterownikUstawienia again;
-        m_st->CzytajSterownik(edited.ID_LOGGER, again, true);
+        st_->CzytajSterownik(edited.ID_LOGGER, again, true);
         QVERIFY(again == expected);
-        QVERIFY(m_shown.isEmpty());
+        QVERIFY(shown_.isEmpty());
     }
 
     void shortAndThreadReadersTakeTheirColumns()
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(edited.ID_LOGGER > 0);
 
         TSterownikUstawienia k;
-        m_st->CzytajSterownikKrotko(edited.ID_LOGGER, k);
+        st_->CzytajSterownikKrotko(edited.ID_LOGGER, k);
         QCOMPARE(k.ID_LOGGER, edited.ID_LOGGER);
         QCOMPARE(k.CAPTION_LOGGER, edited.CAPTION_LOGGER);
         QCOMPARE(k.DLUGOSC_PODZIAL, edited.DLUGOSC_PODZIAL);
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(k.READ_ADDRESSPREVREG, 0);
         QVERIFY(k.FTP_DIR.isEmpty());
 
-        std::unique_ptr<TDataModule1> store = m_dm->UtworzMagazyn();
+        std::unique_ptr<TDataModule1> store = dm_->UtworzMagazyn();
         TSterownikUstawienia t;
         CzytajUstawieniaSterownika(*store, edited.ID_LOGGER, t);
         QCOMPARE(t.CAPTION_LOGGER, edited.CAPTION_LOGGER);
@@ -293,30 +293,30 @@ private slots:
     {
         const qint32 id = addController(QStringLiteral("do usunięcia"), QStringLiteral("belora"));
         QVERIFY(id > 0);
-        QVERIFY(m_st->ZapiszSetup(id, TSterownikUstawienia{}.SETUP));
+        QVERIFY(st_->ZapiszSetup(id, TSterownikUstawienia{}.SETUP));
         exec("insert into NAZWY_ALARMOW (ID_LOGGER, NR_ALARMU, NAZWA_AL) values (:I, 1, 'a')", {id});
         exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, 'p', 0)", {id});
         exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, 'k', 0)", {id});
         exec("insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (:I, 3)", {id});
         exec("insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (:I, 4)", {id});
-        QCOMPARE(m_st->LiczbaProcesowSterownika(id), 2);
+        QCOMPARE(st_->LiczbaProcesowSterownika(id), 2);
 
-        QVERIFY(m_st->UsunSterownik(id));
+        QVERIFY(st_->UsunSterownik(id));
         for (const char* table : {"LOGGERS", "NAZWY_ALARMOW", "NAZWY_PROGRAMOW", "NAZWY_KROKOW"})
             QCOMPARE(scalar(QStringLiteral("select count(*) from %1 where ID_LOGGER = :I").arg(table), {id}).toInt(), 0);
         // Processes and the SETUP row stay.
-        QCOMPARE(m_st->LiczbaProcesowSterownika(id), 2);
+        QCOMPARE(st_->LiczbaProcesowSterownika(id), 2);
         QCOMPARE(scalar("select count(*) from SETUP where ID_LOGGER = :I", {id}).toInt(), 1);
 
         TSterownikUstawienia r = filledRecord();
-        m_st->CzytajSterownik(id, r, true);
+        st_->CzytajSterownik(id, r, true);
         TSterownikUstawienia expected;
         for (int n = 1; n <= 32; ++n)
             expected.IKONAP[n - 1] = n;
         expected.KANAL_NAZWA = DomyslneNazwyKanalow(QString());
         QVERIFY(r == expected);
         QCOMPARE(r.KANAL_NAZWA[3], QStringLiteral("T. дыма"));
-        QCOMPARE(m_st->LiczbaProcesowSterownika(-5), 0);
+        QCOMPARE(st_->LiczbaProcesowSterownika(-5), 0);
     }
 
     void readerConversions()
@@ -327,7 +327,7 @@ private slots:
              "where ID_LOGGER = :I",
              {id});
         TSterownikUstawienia r;
-        m_st->CzytajSterownik(id, r, false);
+        st_->CzytajSterownik(id, r, false);
         QCOMPARE(r.KANAL_NAZWA, DomyslneNazwyKanalow(QStringLiteral("belora")));
         QCOMPARE(r.KANAL_NAZWA[12], QStringLiteral("K 12"));
         QCOMPARE(r.IKONAP[2], 3);
@@ -344,7 +344,7 @@ private slots:
         exec("update LOGGERS set KANAL1_NAZWA = 'Komora', KANAL2_NAZWA = NULL, KANAL5_NAZWA = '', KANAL4_JEDN = 'bar' "
              "where ID_LOGGER = :I",
              {id});
-        m_st->CzytajSterownik(id, r, false);
+        st_->CzytajSterownik(id, r, false);
         QCOMPARE(r.KANAL_NAZWA[0], QStringLiteral("Komora"));
         QVERIFY(r.KANAL_NAZWA[1].isEmpty());
         QVERIFY(r.KANAL_NAZWA[4].isEmpty());
@@ -352,7 +352,7 @@ private slots:
 
         // Writing back stores the icon numbers the reader gave; thresholds halves to even.
         r.MAXK = {12.25, 12.75, 0};
-        QVERIFY(m_st->ZmienSterownik(r));
+        QVERIFY(st_->ZmienSterownik(r));
         QCOMPARE(row("select IKONAP3, MAXK1, MAXK2 from LOGGERS where ID_LOGGER = :I", {id}),
                  (QVariantList{3, 122, 128}));
     }
@@ -361,13 +361,13 @@ private slots:
     {
         const qint32 id = addController(QStringLiteral("przed"), QStringLiteral("qvex700"));
         TSterownikUstawienia r;
-        m_st->CzytajSterownik(id, r, false);
+        st_->CzytajSterownik(id, r, false);
         r.CAPTION_LOGGER = QStringLiteral("po");
         r.LAN_IP = QStringLiteral("1234567890123456");  // longer than its column
-        QVERIFY(!m_st->ZmienSterownik(r));
-        QCOMPARE(m_shown.size(), 1);
-        QVERIFY(!m_shown.first().isEmpty());
-        QVERIFY(!m_dm->IBTransactionSet.isActive());
+        QVERIFY(!st_->ZmienSterownik(r));
+        QCOMPARE(shown_.size(), 1);
+        QVERIFY(!shown_.first().isEmpty());
+        QVERIFY(!dm_->IBTransactionSet.isActive());
         QCOMPARE(scalar("select CAPTION_LOGGER from LOGGERS where ID_LOGGER = :I", {id}).toString(),
                  QStringLiteral("przed"));
     }
@@ -375,18 +375,18 @@ private slots:
     void setupRowCreatedOnceAndOverwritten()
     {
         const qint32 id = addController(QStringLiteral("setup"), QStringLiteral("hls-500"));
-        QVERIFY(m_st->UtworzWierszSetup(id));
-        QVERIFY(m_st->UtworzWierszSetup(id));
+        QVERIFY(st_->UtworzWierszSetup(id));
+        QVERIFY(st_->UtworzWierszSetup(id));
         QCOMPARE(scalar("select count(*) from SETUP where ID_LOGGER = :I", {id}).toInt(), 1);
         std::array<qint32, 100> v{};
         v[0] = 5;
         v[99] = -7;
-        QVERIFY(m_st->ZapiszSetup(id, v));
+        QVERIFY(st_->ZapiszSetup(id, v));
         QCOMPARE(row("select F00, F01, F99 from SETUP where ID_LOGGER = :I", {id}), (QVariantList{5, 0, -7}));
         TSterownikUstawienia r;
-        m_st->CzytajSterownik(id, r, false);
+        st_->CzytajSterownik(id, r, false);
         QCOMPARE(r.SETUP[0], 0);  // not asked for
-        m_st->CzytajSterownik(id, r, true);
+        st_->CzytajSterownik(id, r, true);
         QCOMPARE(r.SETUP, v);
     }
 
@@ -410,7 +410,7 @@ private slots:
         d.Przekazniki = 0xFF000001u;
         d.CzasSterownika = 46000.5;  // 2025-12-09 12:00
         const QDateTime now(QDate(2026, 12, 13), QTime(10, 0, 0));
-        QVERIFY(m_st->ZapiszStanBiezacy(d, now));
+        QVERIFY(st_->ZapiszStanBiezacy(d, now));
         const QVariantList v = row(
             "select READ_TEMPCHAMBER, READ_TEMPBAR, READ_SETTEMPBAR, READ_SETTEMPCHAMBER, READ_HUMIDITY, "
             "READ_SETHUMIDITY, READ_SOFTVER, READ_KEV_ID1, READ_OPERATOR_KEV, READ_ALARM, READ_ALARM_NUMBER, "
@@ -458,7 +458,7 @@ private slots:
         d.AdresPoprzedniejStrony = 31;
         d.AdresOstatniejStrony = 32;
         d.Kanaly[0] = 50.0f;
-        QVERIFY(m_st->ZapiszStanBiezacy(d));
+        QVERIFY(st_->ZapiszStanBiezacy(d));
         const QVariantList v =
             row("select READ_ADDRESSPREVREG, READ_ADDRESSLASTREG, READ_STATUSTRANSMISJI, READ_TEMPCHAMBER "
                 "from LOGGERS where ID_LOGGER = :I",
@@ -475,14 +475,14 @@ private slots:
         TDaneBiezace d;
         d.IdLoggera = id;
         d.Kanaly[0] = 20.0f;
-        QVERIFY(m_st->ZapiszStanBiezacy(d));
+        QVERIFY(st_->ZapiszStanBiezacy(d));
         // An operator text cannot fail the write (cut to its column); a database that refuses
         // the row can: a check constraint stands in for such a refusal.
         exec("alter table LOGGERS add constraint CHK_TEST_LIVE check (READ_TEMPCHAMBER < 1000)");
         d.Kanaly[0] = 150.0f;
         d.Stan = 10;
-        QVERIFY(!m_st->ZapiszStanBiezacy(d));
-        QVERIFY(!m_dm->IBTransactionSet.isActive());
+        QVERIFY(!st_->ZapiszStanBiezacy(d));
+        QVERIFY(!dm_->IBTransactionSet.isActive());
         QCOMPARE(row("select READ_TEMPCHAMBER, READ_STAN_STEROWNIKA from LOGGERS where ID_LOGGER = :I", {id}),
                  (QVariantList{200, 0}));
         exec("alter table LOGGERS drop constraint CHK_TEST_LIVE");
@@ -491,14 +491,14 @@ private slots:
     void readPointerWriters()
     {
         const qint32 id = addController(QStringLiteral("wskaznik"), QStringLiteral("tkr023"));
-        QCOMPARE(m_st->UstawPoziomRejestracji(id, 4095), 0);
+        QCOMPARE(st_->UstawPoziomRejestracji(id, 4095), 0);
         QCOMPARE(scalar("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = :I", {id}).toInt(), 4095);
 
-        std::unique_ptr<TDataModule1> store = m_dm->UtworzMagazyn();
+        std::unique_ptr<TDataModule1> store = dm_->UtworzMagazyn();
         QVERIFY(ZapiszWskaznikRejestracji(*store, 131071, id));
         QCOMPARE(scalar("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = :I", {id}).toInt(), 131071);
         TSterownikUstawienia r;
-        m_st->CzytajSterownik(id, r, false);
+        st_->CzytajSterownik(id, r, false);
         QCOMPARE(r.READ_ADDRESSPREVREG, 131071);
     }
 
@@ -512,18 +512,18 @@ private slots:
         addController(QStringLiteral("Bęben"), QStringLiteral("hls-500"));
 
         QStringList names{QStringLiteral("kept")};
-        ListaNazwSterownikow(names, m_dm->IBQuerySterownikiAll, QStringLiteral("qvex700"));
+        ListaNazwSterownikow(names, dm_->IBQuerySterownikiAll, QStringLiteral("qvex700"));
         QCOMPARE(names, (QStringList{"kept", "Komora A", "Wędzarnia B"}));
-        QVERIFY(m_dm->IBQuerySterownikiAll.isOpen());
+        QVERIFY(dm_->IBQuerySterownikiAll.isOpen());
 
         QStringList keys, captions;
-        ListaSterownikow(keys, captions, m_dm->IBQuerySterownikiAll, QStringLiteral("qvex700"));
+        ListaSterownikow(keys, captions, dm_->IBQuerySterownikiAll, QStringLiteral("qvex700"));
         QCOMPARE(captions, (QStringList{"Komora A", "Wędzarnia B"}));
         QCOMPARE(keys.first(), QString::number(a));
 
         keys.clear();
         captions.clear();
-        ListaSterownikow(keys, captions, m_dm->IBQuerySterownikiAll, QString());
+        ListaSterownikow(keys, captions, dm_->IBQuerySterownikiAll, QString());
         QCOMPARE(captions, (QStringList{"Autoklaw", "Bęben", "Komora A", "Komora C", "Wędzarnia B"}));
         QCOMPARE(keys.size(), 5);
     }
@@ -536,7 +536,7 @@ private slots:
         exec("insert into LOGGERS (CAPTION_LOGGER, DEVICETYPE, DEVICECODE, BAUDRATE, COM, ADDRESS485, LAN_ACTIVE) "
              "values ('B', 'qvex700', NULL, 19200, 3, 12, 1)");
         exec("insert into LOGGERS (CAPTION_LOGGER, DEVICETYPE) values ('C', 'tks026')");
-        db::Query& q = m_dm->IBQuerySterownikiAll;
+        db::Query& q = dm_->IBQuerySterownikiAll;
         q.close();
         q.open();
         QCOMPARE(q.recordCount(), 3);

@@ -16,13 +16,13 @@
 class TestColumnTextCheck : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<db::Connection> m_db;
-    std::unique_ptr<db::Connection> m_utf8;  // a reader whose texts the engine converts
+    QTemporaryDir dir_;
+    std::unique_ptr<db::Connection> db_;
+    std::unique_ptr<db::Connection> utf8_;  // a reader whose texts the engine converts
 
     void exec(const QString& sql)
     {
-        db::Transaction t(*m_db);
+        db::Transaction t(*db_);
         t.start();
         db::Statement st(t, sql);
         st.execute();
@@ -49,15 +49,15 @@ class TestColumnTextCheck : public QObject {
     {
         try {
             exec(QStringLiteral("delete from T"));
-            db::Transaction t(*m_db);
+            db::Transaction t(*db_);
             t.start();
             db::Statement ins(t, QStringLiteral("insert into T (%1) values (?)").arg(column));
             ins.setText(0, text);
             ins.execute();
             t.commit();
             QString converted;
-            const bool same = readBack(*m_db, column, back) && back == text;
-            const bool both = readBack(*m_utf8, column, converted) && converted == text;
+            const bool same = readBack(*db_, column, back) && back == text;
+            const bool both = readBack(*utf8_, column, converted) && converted == text;
             if (same && !both)
                 back = QStringLiteral("%1 (through UTF8: %2)").arg(back, converted);
             return same && both;
@@ -69,20 +69,20 @@ class TestColumnTextCheck : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY(dir_.isValid());
         db::ConnectionParams p;
-        p.databaseName = m_dir.filePath(QStringLiteral("charsets.fdb"));
+        p.databaseName = dir_.filePath(QStringLiteral("charsets.fdb"));
         p.user = QStringLiteral("SYSDBA");
-        m_db = std::make_unique<db::Connection>(p);
-        QCOMPARE(m_db->params().charset, QStringLiteral("UNICODE_FSS"));
-        m_db->createDatabase(QStringLiteral("UTF8"));
+        db_ = std::make_unique<db::Connection>(p);
+        QCOMPARE(db_->params().charset, QStringLiteral("UNICODE_FSS"));
+        db_->createDatabase(QStringLiteral("UTF8"));
         exec(QStringLiteral("create table T (U5 varchar(5), F5 varchar(5) character set UNICODE_FSS, "
                             "W5 varchar(5) character set WIN1250, A5 varchar(5) character set ASCII, "
                             "C5 varchar(5) character set WIN1251, N5 varchar(5) character set NONE)"));
-        db::ConnectionParams utf8 = m_db->params();
+        db::ConnectionParams utf8 = db_->params();
         utf8.charset = QStringLiteral("UTF8");
-        m_utf8 = std::make_unique<db::Connection>(utf8);
-        m_utf8->attach();
+        utf8_ = std::make_unique<db::Connection>(utf8);
+        utf8_->attach();
     }
 
     void columnsComeFromTheDatabase_data()
@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(QString, column);
         QFETCH(QString, charset);
-        db::Transaction t(*m_db);
+        db::Transaction t(*db_);
         db::ColumnTextCheck check(t);
         const db::TextColumn c = check.column(QStringLiteral("t"), column.toLower());
         QCOMPARE(c.charset, charset);
@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, unstorable);
         QFETCH(bool, tooLong);
-        db::Transaction t(*m_db);
+        db::Transaction t(*db_);
         db::ColumnTextCheck check(t);
         const bool fits = check.check(QStringLiteral("Pole"), QStringLiteral("T"), column, text);
         QCOMPARE(fits, unstorable.isEmpty() && !tooLong);
@@ -222,7 +222,7 @@ private slots:
 
     void oneLinePerRefusedField()
     {
-        db::Transaction t(*m_db);
+        db::Transaction t(*db_);
         db::ColumnTextCheck check(t);
         QVERIFY(
             !check.check(QStringLiteral("Pierwsze"), QStringLiteral("T"), QStringLiteral("A5"), QStringLiteral("ż")));

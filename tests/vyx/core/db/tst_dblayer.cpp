@@ -15,13 +15,13 @@
 class TestDbLayer : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<db::Connection> m_db;
+    QTemporaryDir dir_;
+    std::unique_ptr<db::Connection> db_;
 
     db::ConnectionParams params(const QString& file) const
     {
         db::ConnectionParams p;
-        p.databaseName = m_dir.filePath(file);
+        p.databaseName = dir_.filePath(file);
         p.user = QStringLiteral("SYSDBA");
         p.password = QStringLiteral("unused");
         p.charset = QStringLiteral("UNICODE_FSS");
@@ -37,11 +37,11 @@ class TestDbLayer : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_db = std::make_unique<db::Connection>(params("layer.fdb"));
-        m_db->createDatabase();
-        QVERIFY(m_db->isConnected());
-        db::Transaction t(*m_db);
+        QVERIFY(dir_.isValid());
+        db_ = std::make_unique<db::Connection>(params("layer.fdb"));
+        db_->createDatabase();
+        QVERIFY(db_->isConnected());
+        db::Transaction t(*db_);
         const QStringList ddl = {
             "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, I INTEGER, B BIGINT, D DOUBLE PRECISION, "
             "N NUMERIC(10,2), S SMALLINT, V VARCHAR(100), W VARCHAR(50) CHARACTER SET WIN1250, "
@@ -61,7 +61,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_db.reset();
+        db_.reset();
     }
 
     void valuesRoundTrip_data()
@@ -81,7 +81,7 @@ private slots:
         const QDateTime ts(QDate(2024, 2, 29), QTime(23, 59, 58, 123));
         const QByteArray bytes("\x00\x01\xff\x80zz", 6);
         const QString longText = text.repeated(3000) + QStringLiteral("|end");
-        db::Transaction w(*m_db);
+        db::Transaction w(*db_);
         w.start();
         db::Statement ins(w, "INSERT INTO T (ID, I, B, D, N, S, V, W, U, TS, DT, TM, BT, BB, O) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(ins.affectedRows(), 1);
         w.commit();
 
-        db::Transaction r(*m_db, db::TransactionKind::ReadCommittedRead);
+        db::Transaction r(*db_, db::TransactionKind::ReadCommittedRead);
         r.start();
         db::Statement sel(r, "SELECT I, B, D, N, S, V, W, U, TS, DT, TM, BT, BB, O FROM T WHERE ID = ?");
         sel.setInt(0, id);
@@ -135,7 +135,7 @@ private slots:
 
     void nullsAndVariants()
     {
-        db::Transaction w(*m_db);
+        db::Transaction w(*db_);
         w.start();
         db::Statement ins(w, "INSERT INTO T (ID, I, V, TS, BT, N) VALUES (?, ?, ?, ?, ?, ?)");
         ins.setValue(0, 1000);
@@ -164,7 +164,7 @@ private slots:
         qputenv("TZ", "Europe/Warsaw");
         tzset();
         const QDateTime local(QDate(2026, 3, 29), QTime(2, 30));
-        db::Transaction w(*m_db);
+        db::Transaction w(*db_);
         w.start();
         db::Statement ins(w, "INSERT INTO T (ID, TS) VALUES (?, ?)");
         ins.setInt(0, 2000);
@@ -189,7 +189,7 @@ private slots:
 
     void returningAndGenerators()
     {
-        db::Transaction w(*m_db);
+        db::Transaction w(*db_);
         w.start();
         db::Statement gen(w, "SELECT GEN_ID(GEN_K, 0) AS GENID FROM RDB$DATABASE");
         gen.execute();
@@ -208,7 +208,7 @@ private slots:
 
     void errorsAreReadable()
     {
-        db::Transaction w(*m_db);
+        db::Transaction w(*db_);
         w.start();
         exec(w, "INSERT INTO K (ID, NAME) VALUES (500, 'x')");
         try {
@@ -244,8 +244,8 @@ private slots:
 
     void readCommittedSeesCommits()
     {
-        db::Transaction read(*m_db, db::TransactionKind::ReadCommittedRead);
-        db::Transaction write(*m_db);
+        db::Transaction read(*db_, db::TransactionKind::ReadCommittedRead);
+        db::Transaction write(*db_);
         read.start();
         write.start();
         exec(write, "INSERT INTO K (ID, NAME) VALUES (900, 'pending')");
@@ -264,7 +264,7 @@ private slots:
 
     void queryAndModel()
     {
-        db::Transaction w(*m_db);
+        db::Transaction w(*db_);
         w.start();
         for (int i = 1; i <= 3; ++i) {
             db::Statement st(w, "INSERT INTO K (ID, NAME) VALUES (?, ?)");
@@ -274,7 +274,7 @@ private slots:
         }
         w.commit();
 
-        db::Transaction r(*m_db, db::TransactionKind::ReadCommittedRead);
+        db::Transaction r(*db_, db::TransactionKind::ReadCommittedRead);
         db::Query q(r, {"SELECT ID, NAME", "FROM K", "WHERE ID > :LOW and ID <= :LOW + 3", "ORDER BY ID DESC"});
         QCOMPARE(q.paramNames(), QStringList{"LOW"});
         q.setParam("low", 2000);
@@ -291,9 +291,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::Error, q.setParam("NOPE", 1));
 
         // After a reconnect the statement prepares itself again.
-        m_db->detach();
+        db_->detach();
         QVERIFY(!r.isActive());
-        m_db->attach();
+        db_->attach();
         q.setParam("LOW", 2001);
         q.open();
         QCOMPARE(q.recordCount(), 2);
@@ -308,7 +308,7 @@ private slots:
         t.start();
         exec(t, "INSERT INTO K (ID, NAME) VALUES (3000, 'second')");
         t.commit();
-        db::Transaction r(*m_db, db::TransactionKind::ReadCommittedRead);
+        db::Transaction r(*db_, db::TransactionKind::ReadCommittedRead);
         r.start();
         db::Statement st(r, "SELECT NAME FROM K WHERE ID = 3000");
         st.execute();

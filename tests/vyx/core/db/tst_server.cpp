@@ -8,12 +8,12 @@
 class TestServer : public QObject {
     Q_OBJECT
 
-    QString m_dir;
-    int m_port = 0;
-    QString m_dbPath;
-    QStringList m_shown, m_errorLog;
+    QString dir_;
+    int port_ = 0;
+    QString dbPath_;
+    QStringList shown_, errorLog_;
 
-    QString connectionName() const { return QStringLiteral("localhost/%1:%2").arg(m_port).arg(m_dbPath); }
+    QString connectionName() const { return QStringLiteral("localhost/%1:%2").arg(port_).arg(dbPath_); }
 
     std::unique_ptr<Tdm1> openModule(const QString& name, const DatabaseLogin& login = {})
     {
@@ -21,28 +21,28 @@ class TestServer : public QObject {
         config.databaseName = name;
         config.login = login;
         Tdm1Services s;
-        s.pokazKomunikat = [this](const QString& t) { m_shown << t; };
-        s.zapiszErrorLog = [this](const QString& t) { m_errorLog << t; };
+        s.pokazKomunikat = [this](const QString& t) { shown_ << t; };
+        s.zapiszErrorLog = [this](const QString& t) { errorLog_ << t; };
         return std::make_unique<Tdm1>(config, s);
     }
 
 private slots:
     void initTestCase()
     {
-        m_dir = qEnvironmentVariable("VYX_FB_SERVER_DIR");
-        QVERIFY2(!m_dir.isEmpty(), "VYX_FB_SERVER_DIR is not set");
-        QFile portFile(m_dir + "/port");
+        dir_ = qEnvironmentVariable("VYX_FB_SERVER_DIR");
+        QVERIFY2(!dir_.isEmpty(), "VYX_FB_SERVER_DIR is not set");
+        QFile portFile(dir_ + "/port");
         QVERIFY(portFile.open(QIODevice::ReadOnly));
-        m_port = portFile.readAll().trimmed().toInt();
-        QVERIFY(m_port > 0);
-        m_dbPath = QStringLiteral("%1/data/vyx3-%2.gdb").arg(m_dir).arg(QCoreApplication::applicationPid());
+        port_ = portFile.readAll().trimmed().toInt();
+        QVERIFY(port_ > 0);
+        dbPath_ = QStringLiteral("%1/data/vyx3-%2.gdb").arg(dir_).arg(QCoreApplication::applicationPid());
     }
 
     void createsAndOpensThroughServer()
     {
         auto dm = openModule(connectionName());
         const Tdm1::StartStatus status = dm->DataModuleCreate();
-        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
+        QVERIFY2(shown_.isEmpty(), qPrintable(shown_.join('\n')));
         QCOMPARE(status, Tdm1::StartStatus::Connected);
         QVERIFY(dm->bazaUtworzona());
         db::Query& set = dm->IBQueryTemporarySet;
@@ -78,11 +78,11 @@ private slots:
         login.password = QStringLiteral("not the password");
         auto dm = openModule(connectionName(), login);
         QCOMPARE(dm->DataModuleCreate(), Tdm1::StartStatus::NoConnection);
-        QCOMPARE(m_errorLog.size(), 1);
-        QVERIFY(m_shown.first().startsWith(QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n")));
-        QVERIFY(m_shown.first().endsWith(m_errorLog.first()));
-        m_shown.clear();
-        m_errorLog.clear();
+        QCOMPARE(errorLog_.size(), 1);
+        QVERIFY(shown_.first().startsWith(QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n")));
+        QVERIFY(shown_.first().endsWith(errorLog_.first()));
+        shown_.clear();
+        errorLog_.clear();
     }
 
     void cleanupTestCase()

@@ -15,18 +15,18 @@
 class TestTdm1 : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QStringList m_shown, m_errorLog, m_raportSystem;
-    std::unique_ptr<Tdm1> m_dm;
+    QTemporaryDir dir_;
+    QStringList shown_, errorLog_, raportSystem_;
+    std::unique_ptr<Tdm1> dm_;
 
-    QString dbPath() const { return m_dir.filePath(Tdm1::nazwaPlikuBazy()); }
+    QString dbPath() const { return dir_.filePath(Tdm1::nazwaPlikuBazy()); }
 
     Tdm1Services services()
     {
         Tdm1Services s;
-        s.pokazKomunikat = [this](const QString& t) { m_shown << t; };
-        s.zapiszErrorLog = [this](const QString& t) { m_errorLog << t; };
-        s.zapiszRaportSystem = [this](const QString& t) { m_raportSystem << t; };
+        s.pokazKomunikat = [this](const QString& t) { shown_ << t; };
+        s.zapiszErrorLog = [this](const QString& t) { errorLog_ << t; };
+        s.zapiszRaportSystem = [this](const QString& t) { raportSystem_ << t; };
         return s;
     }
 
@@ -39,14 +39,14 @@ class TestTdm1 : public QObject {
 
     bool insertLogger(int id, const QVariant& caption, int com)
     {
-        db::Query& q = m_dm->IBQueryTemporarySet;
+        db::Query& q = dm_->IBQueryTemporarySet;
         q.setParamCheck(true);
         q.setSql(QStringList{"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ACTIVE_STATUS)",
                              "values (:ID, :CAPTION, :COM, 1)"});
         q.setParam("ID", id == 0 ? QVariant() : QVariant(id));
         q.setParam("CAPTION", caption);
         q.setParam("COM", com);
-        const bool ok = m_dm->WykonajZapis(q);
+        const bool ok = dm_->WykonajZapis(q);
         q.setParamCheck(false);
         return ok;
     }
@@ -54,26 +54,26 @@ class TestTdm1 : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY(dir_.isValid());
         QVERIFY(!QFile::exists(dbPath()));
         // No settings: the program folder's database, opened by the embedded engine.
-        m_dm = openModule(dbPath());
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
-        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join('\n')));
-        QVERIFY(m_dm->bazaUtworzona());
+        dm_ = openModule(dbPath());
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY2(shown_.isEmpty(), qPrintable(shown_.join('\n')));
+        QVERIFY(dm_->bazaUtworzona());
         QVERIFY(QFile::exists(dbPath()));
-        QVERIFY(m_dm->isConnected());
-        QVERIFY(m_dm->IBTransactionGet.isActive());
-        QVERIFY(!m_dm->IBTransactionSet.isActive());
-        QVERIFY(m_dm->IBQuerySterownikiAll.isOpen());
-        QVERIFY(m_dm->IBQuerySterownikiMonitor.isOpen());
-        QVERIFY(m_dm->IBQueryProgramAll.isOpen());
-        QCOMPARE(m_dm->IBQueryProgramAll.text(), QStringLiteral("Select * From IDENTY_PROG Order by ID_PROGRAM "));
+        QVERIFY(dm_->isConnected());
+        QVERIFY(dm_->IBTransactionGet.isActive());
+        QVERIFY(!dm_->IBTransactionSet.isActive());
+        QVERIFY(dm_->IBQuerySterownikiAll.isOpen());
+        QVERIFY(dm_->IBQuerySterownikiMonitor.isOpen());
+        QVERIFY(dm_->IBQueryProgramAll.isOpen());
+        QCOMPARE(dm_->IBQueryProgramAll.text(), QStringLiteral("Select * From IDENTY_PROG Order by ID_PROGRAM "));
     }
 
     void cleanupTestCase()
     {
-        m_dm.reset();
+        dm_.reset();
     }
 
     void programFolderDefaultsAndLogs()
@@ -118,14 +118,14 @@ private slots:
     void archiveModeCreatesNothing()
     {
         Tdm1Config config;
-        config.databaseName = m_dir.filePath("archive/vyx3.gdb");
+        config.databaseName = dir_.filePath("archive/vyx3.gdb");
         config.tylkoPodglad = true;
         Tdm1 archive(config, services());
         QCOMPARE(archive.DataModuleCreate(), Tdm1::StartStatus::NoConnection);
         QVERIFY(!QFile::exists(config.databaseName));
-        QCOMPARE(m_errorLog.size(), 1);
-        m_shown.clear();
-        m_errorLog.clear();
+        QCOMPARE(errorLog_.size(), 1);
+        shown_.clear();
+        errorLog_.clear();
     }
 
     void startSteps_data()
@@ -166,13 +166,13 @@ private slots:
         Tdm1 dm(config, services(), steps);
         QCOMPARE(dm.DataModuleCreate(), Tdm1::StartStatus::Connected);
         QVERIFY(dm.isConnected());
-        QCOMPARE(m_errorLog, QStringList{"generator trouble"});
-        QCOMPARE(m_shown.size(), 1);
-        QVERIFY(m_shown.first().endsWith("\rgenerator trouble"));
+        QCOMPARE(errorLog_, QStringList{"generator trouble"});
+        QCOMPARE(shown_.size(), 1);
+        QVERIFY(shown_.first().endsWith("\rgenerator trouble"));
         // The items after the failure were skipped.
         QVERIFY(!dm.IBQuerySterownikiAll.isOpen());
-        m_shown.clear();
-        m_errorLog.clear();
+        shown_.clear();
+        errorLog_.clear();
     }
 
     void baseSchemaAsWritten()
@@ -210,12 +210,12 @@ private slots:
         QFETCH(QString, insert);
         QFETCH(QString, generator);
         QFETCH(QString, keyQuery);
-        db::Query& set = m_dm->IBQueryTemporarySet;
+        db::Query& set = dm_->IBQueryTemporarySet;
         for (int i = 0; i < 2; ++i) {
             set.setSql(insert);
-            QVERIFY(m_dm->WykonajZapis(set));
+            QVERIFY(dm_->WykonajZapis(set));
         }
-        db::Query& get = m_dm->IBQueryTemporaryGet;
+        db::Query& get = dm_->IBQueryTemporaryGet;
         get.setSql(QStringLiteral("select GEN_ID(%1,0) AS GENID from RDB$DATABASE").arg(generator));
         get.open();
         const qint64 genId = get.field("GENID").toLongLong();
@@ -227,33 +227,33 @@ private slots:
 
     void primaryKeyViolation()
     {
-        db::Query& q = m_dm->IBQueryTemporarySet;
+        db::Query& q = dm_->IBQueryTemporarySet;
         q.setParamCheck(true);
         q.setSql(QStringList{"insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)", "values (:ID, :CAPTION)"});
         q.setParam("ID", 7);
         q.setParam("CAPTION", "first");
-        QVERIFY(m_dm->WykonajZapis(q));
-        QVERIFY(!m_dm->IBTransactionSet.isActive());
+        QVERIFY(dm_->WykonajZapis(q));
+        QVERIFY(!dm_->IBTransactionSet.isActive());
         q.setParam("CAPTION", "again");
-        QVERIFY(!m_dm->WykonajZapis(q));
-        QVERIFY(!m_dm->IBTransactionSet.isActive());
+        QVERIFY(!dm_->WykonajZapis(q));
+        QVERIFY(!dm_->IBTransactionSet.isActive());
         q.setParam("ID", 8);
-        QVERIFY(m_dm->WykonajZapis(q));
+        QVERIFY(dm_->WykonajZapis(q));
         q.setParamCheck(false);
         // Nothing shown, nothing logged.
-        QVERIFY(m_shown.isEmpty());
-        QVERIFY(m_raportSystem.isEmpty());
-        m_dm->OtworzListeProgramow("CAPTION_PROGRAM");
-        QCOMPARE(m_dm->IBQueryProgramAll.recordCount(), 2);
-        QCOMPARE(m_dm->IBQueryProgramAll.field("CAPTION_PROGRAM").toString(), QStringLiteral("again"));
+        QVERIFY(shown_.isEmpty());
+        QVERIFY(raportSystem_.isEmpty());
+        dm_->OtworzListeProgramow("CAPTION_PROGRAM");
+        QCOMPARE(dm_->IBQueryProgramAll.recordCount(), 2);
+        QCOMPARE(dm_->IBQueryProgramAll.field("CAPTION_PROGRAM").toString(), QStringLiteral("again"));
     }
 
     void hostileTextRoundTrip()
     {
         const QString text = QString::fromUtf8("Komora 'A'; drop table LOGGERS; -- Łódź");
         QVERIFY(insertLogger(100, text, 3));
-        m_dm->OdswiezZachowajPozycje(m_dm->IBQuerySterownikiAll);
-        db::Query& all = m_dm->IBQuerySterownikiAll;
+        dm_->OdswiezZachowajPozycje(dm_->IBQuerySterownikiAll);
+        db::Query& all = dm_->IBQuerySterownikiAll;
         const int row = all.model().fieldIndex("ID_LOGGER");
         bool found = false;
         for (int r = 0; r < all.recordCount(); ++r) {
@@ -264,7 +264,7 @@ private slots:
         }
         QVERIFY(found);
         // The same text through a process store and through isql-fb.
-        auto store = m_dm->UtworzMagazyn();
+        auto store = dm_->UtworzMagazyn();
         db::Query get(store->IBTransactionGet, {"select CAPTION_LOGGER from LOGGERS where ID_LOGGER = :ID"});
         get.setParam("ID", 100);
         get.open();
@@ -276,21 +276,21 @@ private slots:
 
     void processStoreLogsFailedStatement()
     {
-        auto store = m_dm->UtworzMagazyn();
+        auto store = dm_->UtworzMagazyn();
         QVERIFY(store->IBDatabaseVyx.isConnected());
         QCOMPARE(store->IBDatabaseVyx.databaseName(), dbPath());
         db::Query q(store->IBTransactionSet, {"insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)", "values (:ID, 'x')"});
         q.setParam("ID", 500);
         QVERIFY(WykonajSQL(*store, q));
-        QVERIFY(m_raportSystem.isEmpty());
+        QVERIFY(raportSystem_.isEmpty());
         QVERIFY(!WykonajSQL(*store, q));
         QVERIFY(!store->IBTransactionSet.isActive());
-        QCOMPARE(m_raportSystem.size(), 1);
-        const QString entry = m_raportSystem.first();
+        QCOMPARE(raportSystem_.size(), 1);
+        const QString entry = raportSystem_.first();
         QVERIFY2(entry.startsWith("Error: insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)\r\nvalues (:ID, 'x')\r\n "
                                   "violation of PRIMARY or UNIQUE KEY constraint"),
                  qPrintable(entry));
-        m_raportSystem.clear();
+        raportSystem_.clear();
         q.setParam("ID", 501);
         QVERIFY(WykonajSQL(*store, q));
     }
@@ -301,7 +301,7 @@ private slots:
         // writes through its own connection while the main thread reads.
         std::atomic<int> written{0};
         auto work = [&](int base) {
-            auto store = m_dm->UtworzMagazyn();
+            auto store = dm_->UtworzMagazyn();
             db::Query q(store->IBTransactionSet, {"insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (:L, :P)"});
             for (int i = 0; i < 50; ++i) {
                 q.setParam("L", base);
@@ -314,7 +314,7 @@ private slots:
         std::unique_ptr<QThread> b(QThread::create(work, 7002));
         a->start();
         b->start();
-        db::Query count(m_dm->IBTransactionGet, {"select count(*) from PROCES_MAIN where ID_LOGGER in (7001, 7002)"});
+        db::Query count(dm_->IBTransactionGet, {"select count(*) from PROCES_MAIN where ID_LOGGER in (7001, 7002)"});
         count.open();
         QVERIFY(count.field(0).toInt() <= 100);
         QVERIFY(a->wait(30000));
@@ -322,12 +322,12 @@ private slots:
         QCOMPARE(written.load(), 100);
         count.open();
         QCOMPARE(count.field(0).toInt(), 100);
-        QVERIFY(m_raportSystem.isEmpty());
+        QVERIFY(raportSystem_.isEmpty());
     }
 
     void triggerScript()
     {
-        m_dm->IBScript1.run("CREATE TABLE SCRIPT_T (ID INTEGER NOT NULL, NAME VARCHAR(20));\n"
+        dm_->IBScript1.run("CREATE TABLE SCRIPT_T (ID INTEGER NOT NULL, NAME VARCHAR(20));\n"
                             "CREATE GENERATOR GEN_SCRIPT_T;\n"
                             "SET TERM ^ ;\n"
                             "CREATE TRIGGER SCRIPT_T_BI FOR SCRIPT_T ACTIVE BEFORE INSERT POSITION 0 AS\n"
@@ -336,18 +336,18 @@ private slots:
                             "  NEW.NAME = 'x;' || COALESCE(NEW.NAME, '');\n"
                             "END^\n"
                             "SET TERM ; ^\n");
-        QVERIFY(!m_dm->IBTransactionScript1.isActive());
-        db::Query& set = m_dm->IBQueryTemporarySet;
+        QVERIFY(!dm_->IBTransactionScript1.isActive());
+        db::Query& set = dm_->IBQueryTemporarySet;
         set.setSql("insert into SCRIPT_T (NAME) values ('y')");
-        QVERIFY(m_dm->WykonajZapis(set));
-        db::Query get(m_dm->IBTransactionGet, {"select ID, NAME from SCRIPT_T"});
+        QVERIFY(dm_->WykonajZapis(set));
+        db::Query get(dm_->IBTransactionGet, {"select ID, NAME from SCRIPT_T"});
         get.open();
         QCOMPARE(get.field("ID").toInt(), 1);
         QCOMPARE(get.field("NAME").toString(), QStringLiteral("x;y"));
         // A failing script is rolled back whole.
-        QVERIFY_THROWS_EXCEPTION(db::Error, m_dm->IBScript1.run("CREATE TABLE SCRIPT_U (ID INTEGER);\n"
+        QVERIFY_THROWS_EXCEPTION(db::Error, dm_->IBScript1.run("CREATE TABLE SCRIPT_U (ID INTEGER);\n"
                                                                 "CREATE TABLE SCRIPT_T (ID INTEGER);"));
-        QVERIFY(!m_dm->IBTransactionScript1.isActive());
+        QVERIFY(!dm_->IBTransactionScript1.isActive());
         get.setSql("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'SCRIPT_U'");
         get.open();
         QCOMPARE(get.field(0).toInt(), 0);
@@ -357,11 +357,11 @@ private slots:
     {
         QVERIFY(insertLogger(201, "b-second", 5));
         QVERIFY(insertLogger(202, "a-first", 9));
-        db::Query& all = m_dm->IBQuerySterownikiAll;
-        QVERIFY(m_dm->UstawSortowanie(all, "COM", false));
+        db::Query& all = dm_->IBQuerySterownikiAll;
+        QVERIFY(dm_->UstawSortowanie(all, "COM", false));
         QCOMPARE(all.sqlLines(), (QStringList{"Select *", "From LOGGERS", "ORDER BY COM DESC "}));
         QCOMPARE(all.field("COM").toInt(), 9);
-        QVERIFY(m_dm->UstawSortowanie(all, "CAPTION_LOGGER", true));
+        QVERIFY(dm_->UstawSortowanie(all, "CAPTION_LOGGER", true));
         QCOMPARE(all.sqlLines().last(), QStringLiteral("ORDER BY CAPTION_LOGGER  "));
         QStringList captions;
         for (int r = 0; r < all.recordCount(); ++r)
@@ -370,16 +370,16 @@ private slots:
         std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
         QCOMPARE(captions, sorted);
         // A sort name that is not a plain column name changes nothing.
-        QVERIFY(!m_dm->UstawSortowanie(all, "COM; delete from LOGGERS", true));
+        QVERIFY(!dm_->UstawSortowanie(all, "COM; delete from LOGGERS", true));
         QCOMPARE(all.sqlLines().last(), QStringLiteral("ORDER BY CAPTION_LOGGER  "));
 
         // String constants keep their case; parameters keep their values.
-        db::Query q(m_dm->IBTransactionGet, {"select ID_LOGGER, CAPTION_LOGGER from LOGGERS",
+        db::Query q(dm_->IBTransactionGet, {"select ID_LOGGER, CAPTION_LOGGER from LOGGERS",
                                              "where CAPTION_LOGGER <> 'a-first order by x' and ID_LOGGER = :ID_LOGGER",
                                              "order by ID_LOGGER"});
-        m_dm->OtworzDlaSterownika(201, q);
+        dm_->OtworzDlaSterownika(201, q);
         QCOMPARE(q.recordCount(), 1);
-        QVERIFY(m_dm->UstawSortowanie(q, "COM", true));
+        QVERIFY(dm_->UstawSortowanie(q, "COM", true));
         QCOMPARE(q.sqlLines(), (QStringList{"select ID_LOGGER, CAPTION_LOGGER from LOGGERS",
                                             "where CAPTION_LOGGER <> 'a-first order by x' and ID_LOGGER = :ID_LOGGER",
                                             "ORDER BY COM  "}));
@@ -398,31 +398,31 @@ private slots:
     void rowCount()
     {
         QFETCH(QStringList, lines);
-        db::Query q(m_dm->IBTransactionGet, lines);
+        db::Query q(dm_->IBTransactionGet, lines);
         q.setParam("COM", 3);
         q.open();
         QVERIFY(q.recordCount() > 1);
-        QCOMPARE(m_dm->LiczbaWierszy(q), q.recordCount());
+        QCOMPARE(dm_->LiczbaWierszy(q), q.recordCount());
         q.setParam("COM", 9);
-        QCOMPARE(m_dm->LiczbaWierszy(q), 1);
+        QCOMPARE(dm_->LiczbaWierszy(q), 1);
     }
 
     void refreshKeepsPosition()
     {
-        db::Query& all = m_dm->IBQuerySterownikiAll;
+        db::Query& all = dm_->IBQuerySterownikiAll;
         all.setSql(QStringList{"Select *", "From LOGGERS", "order by ID_LOGGER"});
         all.open();
         while (!all.eof() && all.field("ID_LOGGER").toInt() != 201)
             all.next();
         QVERIFY(!all.eof());
         QVERIFY(insertLogger(150, "new one", 1));
-        m_dm->OdswiezZachowajPozycje(all);
+        dm_->OdswiezZachowajPozycje(all);
         QCOMPARE(all.field("ID_LOGGER").toInt(), 201);
         // The remembered row has gone: the last row.
-        db::Query& set = m_dm->IBQueryTemporarySet;
+        db::Query& set = dm_->IBQueryTemporarySet;
         set.setSql("delete from LOGGERS where ID_LOGGER = 201");
-        QVERIFY(m_dm->WykonajZapis(set));
-        m_dm->OdswiezZachowajPozycje(all);
+        QVERIFY(dm_->WykonajZapis(set));
+        dm_->OdswiezZachowajPozycje(all);
         QCOMPARE(all.recNo(), all.recordCount() - 1);
     }
 
@@ -432,17 +432,17 @@ private slots:
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         const quint16 port = probe.serverPort();
         probe.close();
-        m_shown.clear();
-        m_errorLog.clear();
-        auto dm = openModule(QStringLiteral("localhost/%1:%2").arg(port).arg(m_dir.filePath("remote.gdb")));
+        shown_.clear();
+        errorLog_.clear();
+        auto dm = openModule(QStringLiteral("localhost/%1:%2").arg(port).arg(dir_.filePath("remote.gdb")));
         QCOMPARE(dm->DataModuleCreate(), Tdm1::StartStatus::NoConnection);
         QVERIFY(!dm->isConnected());
-        QCOMPARE(m_errorLog.size(), 1);
-        QVERIFY2(m_errorLog.first().contains("Failed to establish a connection"), qPrintable(m_errorLog.first()));
-        QCOMPARE(m_shown.size(), 1);
-        QCOMPARE(m_shown.first(), QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r") + m_errorLog.first());
-        m_shown.clear();
-        m_errorLog.clear();
+        QCOMPARE(errorLog_.size(), 1);
+        QVERIFY2(errorLog_.first().contains("Failed to establish a connection"), qPrintable(errorLog_.first()));
+        QCOMPARE(shown_.size(), 1);
+        QCOMPARE(shown_.first(), QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r") + errorLog_.first());
+        shown_.clear();
+        errorLog_.clear();
     }
 
     void sharedWithIsqlThenValid()
@@ -452,15 +452,15 @@ private slots:
                                                       "values (300, 'from isql', 4); commit;");
         QCOMPARE(r.exitCode, 0);
         QVERIFY(insertLogger(301, "from the program", 4));
-        m_dm->OdswiezZachowajPozycje(m_dm->IBQuerySterownikiAll);
-        db::Query count(m_dm->IBTransactionGet, {"select count(*) from LOGGERS where ID_LOGGER in (300, 301)"});
+        dm_->OdswiezZachowajPozycje(dm_->IBQuerySterownikiAll);
+        db::Query count(dm_->IBTransactionGet, {"select count(*) from LOGGERS where ID_LOGGER in (300, 301)"});
         count.open();
         QCOMPARE(count.field(0).toInt(), 2);
         r = dbtest::isql(dbPath(), "set list on; select count(*) as N from LOGGERS where ID_LOGGER in (300, 301);");
         QVERIFY2(r.output.contains(QRegularExpression("N\\s+2")), qPrintable(r.output));
 
-        m_dm->DataModuleDestroy();
-        QVERIFY(!m_dm->isConnected());
+        dm_->DataModuleDestroy();
+        QVERIFY(!dm_->isConnected());
         r = dbtest::runTool("gfix", {"-v", "-full", "-user", "SYSDBA", dbPath()});
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.output.trimmed().isEmpty(), qPrintable(r.output));

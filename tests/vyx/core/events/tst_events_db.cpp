@@ -17,20 +17,20 @@ using namespace vyx;
 class TestEventsDb : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Tdm1> m_dm;
-    std::unique_ptr<Tdm1Zdarzenia> m_ev;
-    std::unique_ptr<Tdm1Nazwy> m_nazwy;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    std::unique_ptr<Tdm1Zdarzenia> ev_;
+    std::unique_ptr<Tdm1Nazwy> nazwy_;
 
     void exec(const QString& sql, const QVariantList& values = {})
     {
-        db::Query q(m_dm->IBTransactionSet, QStringList{sql});
+        db::Query q(dm_->IBTransactionSet, QStringList{sql});
         dbtest::bindInOrder(q, values);
-        QVERIFY2(m_dm->WykonajZapis(q), qPrintable(sql));
+        QVERIFY2(dm_->WykonajZapis(q), qPrintable(sql));
     }
     QVariantList rows(const QString& sql, const QVariantList& values = {})
     {
-        db::Query q(m_dm->IBTransactionGet, QStringList{sql});
+        db::Query q(dm_->IBTransactionGet, QStringList{sql});
         dbtest::bindInOrder(q, values);
         q.open();
         QVariantList r;
@@ -42,18 +42,18 @@ class TestEventsDb : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_dm = nowaBazaTestowa(m_dir.path());
-        QVERIFY(m_dm);
-        m_ev = std::make_unique<Tdm1Zdarzenia>(*m_dm);
-        m_nazwy = std::make_unique<Tdm1Nazwy>(*m_dm);
+        QVERIFY(dir_.isValid());
+        dm_ = nowaBazaTestowa(dir_.path());
+        QVERIFY(dm_);
+        ev_ = std::make_unique<Tdm1Zdarzenia>(*dm_);
+        nazwy_ = std::make_unique<Tdm1Nazwy>(*dm_);
     }
 
     void eventLogRow()
     {
         const QDateTime t(QDate(2026, 3, 4), QTime(5, 6, 7));
-        m_ev->DodajZdarzenie(50, 3, 34340871, t);
-        m_ev->DodajZdarzenie(36, 3, 0, t);
+        ev_->DodajZdarzenie(50, 3, 34340871, t);
+        ev_->DodajZdarzenie(36, 3, 0, t);
         QCOMPARE(rows("select ID_STATUS from MYEVENTS where EVENT1 = 50"), QVariantList{34340871});
         QCOMPARE(rows("select DT from MYEVENTS where EVENT1 = 36").value(0).toDateTime(), t);
         QCOMPARE(rows("select count(*) from MYEVENTS where ID_EV is null").value(0).toInt(), 0);
@@ -62,100 +62,100 @@ private slots:
     void levelNumbers()
     {
         exec("delete from ALARM_LEVELS");
-        m_ev->DodajPoziom({99, "Pierwszy", 5, "a@b"});
-        m_ev->DodajPoziom({0, "Drugi", 10, "c@d"});
-        m_ev->DodajPoziom({0, "Trzeci", 15, "e@f"});
+        ev_->DodajPoziom({99, "Pierwszy", 5, "a@b"});
+        ev_->DodajPoziom({0, "Drugi", 10, "c@d"});
+        ev_->DodajPoziom({0, "Trzeci", 15, "e@f"});
         QCOMPARE(rows("select LEVEL_NUMBER from ALARM_LEVELS order by 1"), (QVariantList{1, 2, 3}));
         exec("delete from ALARM_LEVELS where LEVEL_NUMBER = 3");
-        m_ev->DodajPoziom({0, "Znowu", 20, "g@h"});
+        ev_->DodajPoziom({0, "Znowu", 20, "g@h"});
         TPoziom p;
-        m_ev->CzytajPoziom(3, p);
+        ev_->CzytajPoziom(3, p);
         QCOMPARE(p.LEVEL_NAME, QStringLiteral("Znowu"));
         QCOMPARE(p.LEVEL_TIME, 20);
         p.LEVEL_EMAIL = "x@y";
-        m_ev->ZmienPoziom(p);
-        m_ev->CzytajPoziom(3, p);
+        ev_->ZmienPoziom(p);
+        ev_->CzytajPoziom(3, p);
         QCOMPARE(p.LEVEL_EMAIL, QStringLiteral("x@y"));
-        m_ev->CzytajPoziom(42, p);
+        ev_->CzytajPoziom(42, p);
         QCOMPARE(p.LEVEL_NUMBER, 0);
         QVERIFY(p.LEVEL_EMAIL.isEmpty());
-        m_ev->OtworzPoziomy();
-        QCOMPARE(m_ev->IBQueryPoziomy.recordCount(), 3);
-        m_ev->DodajPoziomSterownika(7, 2);
+        ev_->OtworzPoziomy();
+        QCOMPARE(ev_->IBQueryPoziomy.recordCount(), 3);
+        ev_->DodajPoziomSterownika(7, 2);
         QCOMPARE(rows("select count(*) from ALARM_SET where ID_LOGGER = 7").value(0).toInt(), 1);
-        m_ev->UsunPoziomSterownika(7, 2);
+        ev_->UsunPoziomSterownika(7, 2);
         QCOMPARE(rows("select count(*) from ALARM_SET where ID_LOGGER = 7").value(0).toInt(), 0);
     }
 
     void openAlarms()
     {
         const QDateTime first(QDate(2026, 1, 1), QTime(8, 0));
-        m_ev->DodajAlarm(9, 12, first);
-        m_ev->DodajAlarm(9, 12, first.addSecs(600));
+        ev_->DodajAlarm(9, 12, first);
+        ev_->DodajAlarm(9, 12, first.addSecs(600));
         QCOMPARE(rows("select MY_DT from ALARM_EVENTS where ID_LOGGER = 9 and ALARM_NUMBER = 12").value(0).toDateTime(), first);
-        m_ev->UstawPoziomEmailAlarmu(9, 12, 2);
+        ev_->UstawPoziomEmailAlarmu(9, 12, 2);
         QCOMPARE(rows("select EMAIL from ALARM_EVENTS where ID_LOGGER = 9").value(0).toInt(), 2);
-        m_ev->DodajAlarm(9, 200, first);
-        m_ev->DodajAlarm(9, 199, first);
-        QVERIFY(!m_ev->BrakAlarmu(9, 200));
-        m_ev->UsunAlarmy(9, 1, 199);
+        ev_->DodajAlarm(9, 200, first);
+        ev_->DodajAlarm(9, 199, first);
+        QVERIFY(!ev_->BrakAlarmu(9, 200));
+        ev_->UsunAlarmy(9, 1, 199);
         QCOMPARE(rows("select ALARM_NUMBER from ALARM_EVENTS where ID_LOGGER = 9"), QVariantList{200});
-        m_ev->UsunAlarmy(9, 200, 200);
-        QVERIFY(m_ev->BrakAlarmu(9, 200));
+        ev_->UsunAlarmy(9, 200, 200);
+        QVERIFY(ev_->BrakAlarmu(9, 200));
     }
 
     void alarmLine()
     {
         exec("insert into NAZWY_ALARMOW (ID_LOGGER, NR_ALARMU, NAZWA_AL) values (4, 11, 'Przegrzanie')");
-        QCOMPARE(m_ev->TekstAlarmu(12, 4, "hls2000"), QStringLiteral("ERROR-12 Przegrzanie"));
-        QCOMPARE(m_ev->TekstAlarmu(13, 4, "hls2000"), QStringLiteral("ERROR-13  "));
-        QCOMPARE(m_ev->TekstAlarmu(199, 4, "hls2000"), QStringLiteral("допустимое отклонение темп. от заданной:"));
+        QCOMPARE(ev_->TekstAlarmu(12, 4, "hls2000"), QStringLiteral("ERROR-12 Przegrzanie"));
+        QCOMPARE(ev_->TekstAlarmu(13, 4, "hls2000"), QStringLiteral("ERROR-13  "));
+        QCOMPARE(ev_->TekstAlarmu(199, 4, "hls2000"), QStringLiteral("допустимое отклонение темп. от заданной:"));
     }
 
     void programAndStepNames()
     {
         exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (4, 101, 'Mycie?', 0)");
         exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (4, 3, 'Kiełbasa', 0)");
-        QCOMPARE(m_nazwy->NazwaProgramuKrotko(4, 101), QStringLiteral("МОЙКА"));
-        QCOMPARE(m_nazwy->NazwaProgramuKrotko(4, 3), QStringLiteral("Kiełbasa"));
-        QCOMPARE(m_nazwy->NazwaProgramuKrotko(4, 5), QString());
-        QCOMPARE(m_nazwy->NazwaKroku(4, 2, "tks2100", 0, false, 0), QStringLiteral("СУШКА 1"));
-        QCOMPARE(m_nazwy->NazwaKroku(4, 13, "tks2100", 0, false, 0), QStringLiteral(" "));
-        QCOMPARE(m_nazwy->NazwaKroku(4, 2, "tks026", 0, false, 0), QStringLiteral(" "));
-        QCOMPARE(m_nazwy->NazwaKroku(4, 2, "hls2000", 0, true, 0), QStringLiteral("МОЙКА"));
+        QCOMPARE(nazwy_->NazwaProgramuKrotko(4, 101), QStringLiteral("МОЙКА"));
+        QCOMPARE(nazwy_->NazwaProgramuKrotko(4, 3), QStringLiteral("Kiełbasa"));
+        QCOMPARE(nazwy_->NazwaProgramuKrotko(4, 5), QString());
+        QCOMPARE(nazwy_->NazwaKroku(4, 2, "tks2100", 0, false, 0), QStringLiteral("СУШКА 1"));
+        QCOMPARE(nazwy_->NazwaKroku(4, 13, "tks2100", 0, false, 0), QStringLiteral(" "));
+        QCOMPARE(nazwy_->NazwaKroku(4, 2, "tks026", 0, false, 0), QStringLiteral(" "));
+        QCOMPARE(nazwy_->NazwaKroku(4, 2, "hls2000", 0, true, 0), QStringLiteral("МОЙКА"));
         exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES, ID_DATA) values (4, 2, ' Wędzenie ', 0, 0)");
-        QCOMPARE(m_nazwy->NazwaKroku(4, 2, "hls2000", 0, false, 0), QStringLiteral("Wędzenie"));
-        QCOMPARE(m_nazwy->NazwaKroku(4, 2, "tks2100", 0, false, 0), QStringLiteral("Wędzenie"));
+        QCOMPARE(nazwy_->NazwaKroku(4, 2, "hls2000", 0, false, 0), QStringLiteral("Wędzenie"));
+        QCOMPARE(nazwy_->NazwaKroku(4, 2, "tks2100", 0, false, 0), QStringLiteral("Wędzenie"));
     }
 
     void processAlarmSettingsRows()
     {
-        QVERIFY(!CzytajAlarmProcesu(*m_dm).aktywny);  // no rows: off
-        schema::Tdm1SchemaSession session(*m_dm);
+        QVERIFY(!CzytajAlarmProcesu(*dm_).aktywny);  // no rows: off
+        schema::Tdm1SchemaSession session(*dm_);
         schema::SettingsRows wiersze(session);
         QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_ACTIVE", "TRUE"));
         QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_TIME", "00:15:00"));
         QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_TEMP_DIFF", "4"));
         QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_TIME_HUM", "00:30:00"));
         QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_HUM_DIFF", "8"));
-        const UstawieniaAlarmuProcesu u = CzytajAlarmProcesu(*m_dm);
+        const UstawieniaAlarmuProcesu u = CzytajAlarmProcesu(*dm_);
         QVERIFY(u.aktywny);
         QCOMPARE(u.czasTemp, 15.0 / 1440.0);
         QCOMPARE(u.roznicaTemp, 4);
         QCOMPARE(u.roznicaWilg, 8);
         QVERIFY(wiersze.ZapiszUstawienie("ALARM_PROCES_TIME", ""));
-        QVERIFY(!CzytajAlarmProcesu(*m_dm).aktywny);
+        QVERIFY(!CzytajAlarmProcesu(*dm_).aktywny);
     }
 
     void identifierAndOperatorNames()
     {
-        QCOMPARE(m_nazwy->NazwaIdentyfikatoraRodzaju(4, 1, "12345"), QStringLiteral("12345"));
+        QCOMPARE(nazwy_->NazwaIdentyfikatoraRodzaju(4, 1, "12345"), QStringLiteral("12345"));
         exec("insert into IDENTYFIKATORY2 (ID_LOGGER, IDENTYFIKATOR, ID_RODZAJ, NAZWA) values (4, '12345', 0, 'Szynka')");
-        QCOMPARE(m_nazwy->NazwaIdentyfikatoraRodzaju(4, 1, "12345"), QStringLiteral("Szynka"));
-        QCOMPARE(m_nazwy->NazwaOperatoraKEV("ab"), QStringLiteral("0"));
-        QCOMPARE(m_nazwy->NazwaOperatoraKEV("07XYZ"), QStringLiteral("Оператор 7"));
+        QCOMPARE(nazwy_->NazwaIdentyfikatoraRodzaju(4, 1, "12345"), QStringLiteral("Szynka"));
+        QCOMPARE(nazwy_->NazwaOperatoraKEV("ab"), QStringLiteral("0"));
+        QCOMPARE(nazwy_->NazwaOperatoraKEV("07XYZ"), QStringLiteral("Оператор 7"));
         exec("delete from KEV120_OPERATORS where ID_OPERATOR = 99");
-        QCOMPARE(m_nazwy->NazwaOperatoraKEV("9999"), QStringLiteral("9999"));
+        QCOMPARE(nazwy_->NazwaOperatoraKEV("9999"), QStringLiteral("9999"));
     }
 };
 

@@ -46,21 +46,21 @@ QByteArray qvexRecord(double time)
 class TestStoreDb : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Tdm1> m_dm;
-    std::unique_ptr<TDataModule1> m_module;
-    QStringList m_raport;
-    int m_nextLogger = 100;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    std::unique_ptr<TDataModule1> module_;
+    QStringList raport_;
+    int nextLogger_ = 100;
 
     ProcessStore mainStore()
     {
-        ProcessStore s(*m_dm);
+        ProcessStore s(*dm_);
         s.setClock([] { return at(200); });
         return s;
     }
     ProcessStore threadStore()
     {
-        ProcessStore s(*m_module);
+        ProcessStore s(*module_);
         s.setClock([] { return at(200); });
         return s;
     }
@@ -97,7 +97,7 @@ class TestStoreDb : public QObject {
     // with its own connection; false when a store could not connect.
     bool runTwoWriters(const std::function<void(ProcessStore&, int)>& work)
     {
-        const db::ConnectionParams params = m_dm->parametryMagazynu();
+        const db::ConnectionParams params = dm_->parametryMagazynu();
         std::atomic<int> ready{0};
         std::atomic<bool> ok{true};
         const auto worker = [&](int which) {
@@ -123,30 +123,30 @@ class TestStoreDb : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY(dir_.isValid());
         Tdm1Config config;
-        config.databaseName = m_dir.filePath(QStringLiteral("vyx3.gdb"));
+        config.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
         Tdm1Services services;
         services.pokazKomunikat = [](const QString& text) { qWarning() << text; };
         services.zapiszErrorLog = [](const QString&) {};
-        services.zapiszRaportSystem = [this](const QString& line) { m_raport << line; };
+        services.zapiszRaportSystem = [this](const QString& line) { raport_ << line; };
         Tdm1StartSteps steps;
         schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
-        m_dm = std::make_unique<Tdm1>(config, services, steps);
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
-        m_module = m_dm->UtworzMagazyn();
+        dm_ = std::make_unique<Tdm1>(config, services, steps);
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        module_ = dm_->UtworzMagazyn();
     }
 
     void cleanupTestCase()
     {
-        m_module.reset();
-        if (m_dm)
-            m_dm->DataModuleDestroy();
+        module_.reset();
+        if (dm_)
+            dm_->DataModuleDestroy();
     }
 
     void headerInsertStoresNullForNegativeNumbers()
     {
-        const int id = mainStore().DodajNaglowekProcesu(m_nextLogger++, at(0), -1, 3, 5, -1,
+        const int id = mainStore().DodajNaglowekProcesu(nextLogger_++, at(0), -1, 3, 5, -1,
                                                         {QStringLiteral("a"), QStringLiteral("b")});
         QVERIFY(id > 0);
         const auto row = mainStore().select(QStringLiteral("select * from PROCES_MAIN where ID_PROCES = ?"), {id}).value(0);
@@ -198,7 +198,7 @@ private slots:
         for (const bool onThread : {true, false}) {
             if (!onThread && (rule == QLatin1String("hls") || rule.startsWith(QLatin1String("qvex")) || rule == QLatin1String("prek")))
                 continue;  // thread-side only
-            const int logger = m_nextLogger++;
+            const int logger = nextLogger_++;
             const int id = header(logger, stored);
             QVERIFY(id > 0);
             if (lastSample > 0)
@@ -253,7 +253,7 @@ private slots:
 
     void processByExactStart()
     {
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         const int id = header(logger, at(0, 0, 0, 1));
         int found = -7;
         ProcessStore st = threadStore();
@@ -265,7 +265,7 @@ private slots:
 
     void closingChecksTheEndTime()
     {
-        const int id = header(m_nextLogger++, at(0));
+        const int id = header(nextLogger_++, at(0));
         ProcessStore s = mainStore();
         s.ZamknijProces(id, 4, at(208));  // 8 days after the clock
         QVERIFY(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).isNull());
@@ -316,7 +316,7 @@ private slots:
         QFETCH(int, fifth);
         QFETCH(int, core);
         QFETCH(QVariant, expected);
-        const int id = header(m_nextLogger++, at(0));
+        const int id = header(nextLogger_++, at(0));
         PlainSample s;
         s.idProces = id;
         s.time = at(0, 1);
@@ -332,9 +332,9 @@ private slots:
                  : layout == PlainLayout::Fyn    ? st.DodajProbkeFyn(s)
                                                  : st.DodajProbkePrek(s);
         } else {
-            ok = layout == PlainLayout::Standard ? DodajProbkeDm(*m_dm, s)
-                 : layout == PlainLayout::Rav    ? DodajProbkeRavDm(*m_dm, s)
-                                                 : DodajProbkeFynDm(*m_dm, s);
+            ok = layout == PlainLayout::Standard ? DodajProbkeDm(*dm_, s)
+                 : layout == PlainLayout::Rav    ? DodajProbkeRavDm(*dm_, s)
+                                                 : DodajProbkeFynDm(*dm_, s);
         }
         QVERIFY(ok);
         const QVariant got = lastRow(id).value(column);
@@ -345,7 +345,7 @@ private slots:
 
     void futureSamplesAreDropped()
     {
-        const int id = header(m_nextLogger++, at(0));
+        const int id = header(nextLogger_++, at(0));
         PlainSample s;
         s.idProces = id;
         s.time = at(207, 0, 0, 1);
@@ -356,7 +356,7 @@ private slots:
     // Code 13 is stored with its alarm number, and the controller look-up finds what is stored.
     void alarm13StoredAndFound()
     {
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         const int id = header(logger, at(0));
         PlainSample s;
         s.idProces = id;
@@ -393,7 +393,7 @@ private slots:
         QFETCH(int, eventFlags);
         QFETCH(int, sampleFlags);
         QFETCH(int, alarm);
-        const int id = header(m_nextLogger++, at(0));
+        const int id = header(nextLogger_++, at(0));
         sampleAt(id, at(0, 0, 1), 1, 1);
         TwartZadaneHls r;
         r.idProcesu = id;
@@ -430,7 +430,7 @@ private slots:
     void samePageTwiceStoresOnce()
     {
         QFETCH(QString, mode);
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         ProcessStore st = threadStore();
         const auto writePage = [&] {
             TwartZadaneHls r;
@@ -449,7 +449,7 @@ private slots:
             }
         };
         const auto pageTransaction = [&](int times) {
-            db::Transaction page(m_module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+            db::Transaction page(module_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
             page.start();
             st.setTransaction(&page);
             for (int i = 0; i < times; ++i)
@@ -499,7 +499,7 @@ private slots:
         QFETCH(bool, endSample);
         QFETCH(bool, inPages);
         const auto f = EventFamily(family);
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         ProcessStore st = threadStore();
         const auto writePage = [&] {
             TwartZadaneHls r;
@@ -545,7 +545,7 @@ private slots:
                 writePage();
                 continue;
             }
-            db::Transaction page(m_module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+            db::Transaction page(module_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
             page.start();
             st.setTransaction(&page);
             writePage();
@@ -565,19 +565,19 @@ private slots:
 
     void pageTransactionRollsBackAsOne()
     {
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         ProcessStore st = threadStore();
-        db::Transaction page(m_module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+        db::Transaction page(module_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
         page.start();
         st.setTransaction(&page);
         const int id = st.DodajNaglowekProcesu(logger, at(0), 1, 1, 0, 0, {});
         QVERIFY(id > 0);
-        m_raport.clear();
+        raport_.clear();
         // An identifier longer than its column: the insert fails and gives no key.
         QCOMPARE(st.DodajNaglowekProcesu(logger, at(1), 1, 2, 0, 0, {QString(200, QLatin1Char('x'))}), -1);
         QVERIFY(st.failed());
-        QCOMPARE(m_raport.size(), 1);
-        QVERIFY(m_raport.first().startsWith(QStringLiteral("Error: insert into PROCES_MAIN")));
+        QCOMPARE(raport_.size(), 1);
+        QVERIFY(raport_.first().startsWith(QStringLiteral("Error: insert into PROCES_MAIN")));
         page.rollback();
         st.setTransaction(nullptr);
         QCOMPARE(scalar("select count(*) from PROCES_MAIN where ID_LOGGER = ?", {logger}).toInt(), 0);
@@ -588,11 +588,11 @@ private slots:
     // program to a fraction of a millisecond, a rolled-back page) must still count.
     void pageDuplicateTestFollowsTheSamples()
     {
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         const int id = header(logger, at(0));
         {
             // Stored by another program at 10:02:00.0005.
-            db::Transaction t(m_dm->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+            db::Transaction t(dm_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
             t.start();
             db::Statement s(t, QStringLiteral("insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, ALARM) "
                                               "values (?, cast('2026-03-01 10:02:00.0005' as timestamp), 0)"));
@@ -614,7 +614,7 @@ private slots:
             return count(QStringLiteral("ID_PROCES = ? and SAMPLE_DT = ?"), {id, text::fromDelphiDate(at(0, 0, minute))});
         };
         const auto page = [&](const std::function<void()>& work, bool keep) {
-            db::Transaction t(m_module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+            db::Transaction t(module_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
             t.start();
             st.setTransaction(&t);
             work();
@@ -656,18 +656,18 @@ private slots:
 
     void lastSampleAndCorrection()
     {
-        const int id = header(m_nextLogger++, at(0));
+        const int id = header(nextLogger_++, at(0));
         QCOMPARE(mainStore().CzasOstatniejProbki(id), 0.0);
         sampleAt(id, at(0, 0, 5));
         sampleAt(id, at(0, 0, 3));
-        QCOMPARE(text::fromDelphiDate(CzasOstatniejProbkiDm(*m_dm, id)), text::fromDelphiDate(at(0, 0, 3)));
+        QCOMPARE(text::fromDelphiDate(CzasOstatniejProbkiDm(*dm_, id)), text::fromDelphiDate(at(0, 0, 3)));
         PlainSample s;
         s.idProces = id;
         s.time = at(0, 0, 4);
         s.humidity = 150;
         s.temperature = 6000;
         s.alarm = 13;
-        QVERIFY(PoprawOstatniaProbkeDm(*m_dm, s));
+        QVERIFY(PoprawOstatniaProbkeDm(*dm_, s));
         const QVariantMap row = lastRow(id);
         QCOMPARE(row.value("HUMIDITY").toInt(), 150);
         QVERIFY(row.value("TEMPERATURE").isNull());
@@ -680,7 +680,7 @@ private slots:
 
     void identifiers()
     {
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         const int id = header(logger, at(0));
         TwartZadaneHls r;
         r.idProcesu = id;
@@ -690,9 +690,9 @@ private slots:
         QCOMPARE(scalar("select ID12 from PROCES_MAIN where ID_PROCES = ?", {id}).toString(), QStringLiteral("id12"));
         r.identyfikatory[0] = QString(300, QLatin1Char('z'));
         r.identyfikatory[1] = QStringLiteral("two");
-        QVERIFY(ZapiszIdentyfikatoryProcesu(*m_dm, id, r, 2));
+        QVERIFY(ZapiszIdentyfikatoryProcesu(*dm_, id, r, 2));
         QCOMPARE(scalar("select ID1 from PROCES_MAIN where ID_PROCES = ?", {id}).toString(), QString(128, QLatin1Char('z')));
-        QVERIFY(!ZapiszIdentyfikatoryProcesu(*m_dm, id, r, 0));
+        QVERIFY(!ZapiszIdentyfikatoryProcesu(*dm_, id, r, 0));
         // Qvex 700: the process found through the record's time.
         threadStore().ZapiszIdentyfikatorQvex700(logger, 7, 3, QStringLiteral("batch"), qvexRecord(at(0, 1)));
         QCOMPARE(scalar("select ID3 from PROCES_MAIN where ID_PROCES = ?", {id}).toString(), QStringLiteral("batch"));
@@ -702,7 +702,7 @@ private slots:
 
     void setValuesOfQvex700()
     {
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         const int id = header(logger, at(0), 1, 7);
         ProcessStore st = threadStore();
         QByteArray rec = qvexRecord(at(0, 0, 10));
@@ -743,7 +743,7 @@ private slots:
 
     void operatorActionsAndStepNames()
     {
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         ProcessStore st = threadStore();
         const int first = st.DodajDzialanieOperatora(logger, 4, at(0), 2);
         QVERIFY(first > 0);
@@ -757,7 +757,7 @@ private slots:
 
     void qvex700Writer()
     {
-        const int id = header(m_nextLogger++, at(0));
+        const int id = header(nextLogger_++, at(0));
         ProcessStore st = threadStore();
         TwartZadaneHls r;
         r.idProcesu = id;
@@ -829,7 +829,7 @@ private slots:
 
     void hlsCloseMarksTheLastSample()
     {
-        const int id = header(m_nextLogger++, at(0));
+        const int id = header(nextLogger_++, at(0));
         sampleAt(id, at(0, 0, 1), 1, 1);
         sampleAt(id, at(0, 0, 2), 1, 2);
         TwartZadaneHls r;
@@ -842,7 +842,7 @@ private slots:
 
     void hlsContinuationTakesTheLastSample()
     {
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         const int id = header(logger, at(0), 3, 4);
         PlainSample s;
         s.idProces = id;
@@ -880,10 +880,10 @@ private slots:
     // same time, one a fraction of a millisecond after a whole minute) count as stored.
     void continuationInAPageKnowsTheStoredSamples()
     {
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         const int id = header(logger, at(0), 3, 4);
         {
-            db::Transaction t(m_dm->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+            db::Transaction t(dm_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
             t.start();
             db::Statement s(t, QStringLiteral("insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, CYCL_MIN, CYCLE, ALARM) "
                                               "values (?, cast(? as timestamp), ?, ?, ?)"));
@@ -904,7 +904,7 @@ private slots:
             t.commit();
         }
         ProcessStore st = threadStore();
-        db::Transaction page(m_module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+        db::Transaction page(module_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
         page.start();
         st.setTransaction(&page);
         TwartZadaneHls r;
@@ -966,7 +966,7 @@ private slots:
     void concurrentNumbers()
     {
         constexpr int kActions = 40;
-        const int logger = m_nextLogger++;
+        const int logger = nextLogger_++;
         QList<int> numbers[2];
         QList<int> steps[2];
         const bool ran = runTwoWriters([&](ProcessStore& st, int which) {

@@ -16,23 +16,23 @@ using namespace vyx;
 class TestUserLogin : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Tdm1> m_dm;
-    int m_warnings = 0;
-    int m_noUserBoxes = 0;
-    QStringList m_dialogs;  // logins and passwords the scripted dialog answers, "login|password" or "cancel"
-    int m_dialogShown = 0;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    int warnings_ = 0;
+    int noUserBoxes_ = 0;
+    QStringList dialogs_;  // logins and passwords the scripted dialog answers, "login|password" or "cancel"
+    int dialogShown_ = 0;
 
     LoginPrompts prompts()
     {
         LoginPrompts p;
-        p.zleHaslo = [this] { ++m_warnings; };
-        p.noUserYet = [this] { ++m_noUserBoxes; };
+        p.zleHaslo = [this] { ++warnings_; };
+        p.noUserYet = [this] { ++noUserBoxes_; };
         p.pytaj = [this](QString& login, QString& haslo) {
-            ++m_dialogShown;
-            if (m_dialogs.isEmpty())
+            ++dialogShown_;
+            if (dialogs_.isEmpty())
                 return false;
-            const QString a = m_dialogs.takeFirst();
+            const QString a = dialogs_.takeFirst();
             if (a == QLatin1String("cancel"))
                 return false;
             login = a.section(QLatin1Char('|'), 0, 0);
@@ -44,7 +44,7 @@ class TestUserLogin : public QObject {
 
     QVariant scalar(const QString& sql, const QVariant& param = {})
     {
-        db::Query q(m_dm->IBTransactionGet, QStringList{sql});
+        db::Query q(dm_->IBTransactionGet, QStringList{sql});
         if (param.isValid())
             q.setParam(QStringLiteral("P"), param);
         q.open();
@@ -53,7 +53,7 @@ class TestUserLogin : public QObject {
 
     bool exec(const QString& sql, const QVariantMap& params = {})
     {
-        db::Query q(m_dm->IBTransactionSet, QStringList{sql});
+        db::Query q(dm_->IBTransactionSet, QStringList{sql});
         for (auto it = params.begin(); it != params.end(); ++it)
             q.setParam(it.key(), it.value());
         QString error;
@@ -67,7 +67,7 @@ class TestUserLogin : public QObject {
     {
         QString n;
         int op = id ? *id : 0;
-        const int r = ZalogujUzytkownika(*m_dm, n, op, l, h, prompts());
+        const int r = ZalogujUzytkownika(*dm_, n, op, l, h, prompts());
         if (name)
             *name = n;
         if (id)
@@ -78,24 +78,24 @@ class TestUserLogin : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_dm = currentSchemaModule(m_dir.filePath(QStringLiteral("vyx3.gdb")));
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY(dir_.isValid());
+        dm_ = currentSchemaModule(dir_.filePath(QStringLiteral("vyx3.gdb")));
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
 
         TUzytkownikUstawienia admin;
         admin.login = "admin";
         admin.nazwa = "Kowalski";
         admin.uprawnienia = 3;
         admin.haslo = "Sekret1";
-        QVERIFY(DodajUzytkownika(*m_dm, admin, 4));
+        QVERIFY(DodajUzytkownika(*dm_, admin, 4));
     }
 
     void init()
     {
-        m_warnings = 0;
-        m_noUserBoxes = 0;
-        m_dialogShown = 0;
-        m_dialogs.clear();
+        warnings_ = 0;
+        noUserBoxes_ = 0;
+        dialogShown_ = 0;
+        dialogs_.clear();
     }
 
     void storedAsSaltedHash()
@@ -110,12 +110,12 @@ private slots:
     void readNeverGivesThePassword()
     {
         TUzytkownikUstawienia u;
-        CzytajUzytkownika(*m_dm, "admin", u);
+        CzytajUzytkownika(*dm_, "admin", u);
         QCOMPARE(u.login, QString("admin"));
         QCOMPARE(u.nazwa, QString("Kowalski"));
         QCOMPARE(u.uprawnienia, 3);
         QVERIFY(u.haslo.isEmpty());
-        CzytajUzytkownika(*m_dm, "nobody", u);
+        CzytajUzytkownika(*dm_, "nobody", u);
         QVERIFY(u.login.isEmpty());
         QCOMPARE(u.uprawnienia, 0);
     }
@@ -124,9 +124,9 @@ private slots:
     {
         const QString before = scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "admin").toString();
         TUzytkownikUstawienia u;
-        CzytajUzytkownika(*m_dm, "admin", u);
+        CzytajUzytkownika(*dm_, "admin", u);
         u.nazwa = "Kowalski Jan";
-        QVERIFY(ZmienUzytkownika(*m_dm, u, 4));
+        QVERIFY(ZmienUzytkownika(*dm_, u, 4));
         QCOMPARE(scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "admin").toString(), before);
         QCOMPARE(scalar("select USER_NAME from USER_VYX where LOGIN_VYX = :P", "admin").toString(),
                  QString("Kowalski Jan"));
@@ -137,10 +137,10 @@ private slots:
     {
         QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('ewa', 'Ewa', 1, 'x')"));
         TUzytkownikUstawienia u;
-        CzytajUzytkownika(*m_dm, "ewa", u);
+        CzytajUzytkownika(*dm_, "ewa", u);
         u.haslo = "nowe";
         u.uprawnienia = 2;
-        QVERIFY(ZmienUzytkownika(*m_dm, u, 4));
+        QVERIFY(ZmienUzytkownika(*dm_, u, 4));
         QCOMPARE(scalar("select USER_RIGHTS from USER_VYX where LOGIN_VYX = :P", "ewa").toInt(), 50);
         QCOMPARE(login("ewa", "x"), 0);
         QCOMPARE(login("ewa", "nowe"), 50);
@@ -150,15 +150,15 @@ private slots:
     {
         QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('op75', 'Op', 75, 'p')"));
         TUzytkownikUstawienia u;
-        CzytajUzytkownika(*m_dm, "op75", u);
+        CzytajUzytkownika(*dm_, "op75", u);
         QCOMPARE(u.uprawnienia, kUprawnieniaBezZmian);
         QCOMPARE(u.poziomZapisany, 75);
         u.nazwa = "Operator 75";
-        QVERIFY(ZmienUzytkownika(*m_dm, u, 4));
+        QVERIFY(ZmienUzytkownika(*dm_, u, 4));
         QCOMPARE(scalar("select USER_RIGHTS from USER_VYX where LOGIN_VYX = :P", "op75").toInt(), 75);
         // Choosing a level from the list still changes it.
         u.uprawnienia = 4;
-        QVERIFY(ZmienUzytkownika(*m_dm, u, 4));
+        QVERIFY(ZmienUzytkownika(*dm_, u, 4));
         QCOMPARE(scalar("select USER_RIGHTS from USER_VYX where LOGIN_VYX = :P", "op75").toInt(), 99);
     }
 
@@ -168,10 +168,10 @@ private slots:
         u.login = "admin";
         u.nazwa = "Intruz";
         u.uprawnienia = 3;
-        QVERIFY(!DodajUzytkownika(*m_dm, u, 4));
+        QVERIFY(!DodajUzytkownika(*dm_, u, 4));
         QCOMPARE(scalar("select USER_NAME from USER_VYX where LOGIN_VYX = :P", "admin").toString(),
                  QString("Kowalski Jan"));
-        QVERIFY(!m_dm->IBTransactionSet.isActive());
+        QVERIFY(!dm_->IBTransactionSet.isActive());
     }
 
     void loginChecks_data()
@@ -198,9 +198,9 @@ private slots:
         QString name;
         int id = -5;
         QCOMPARE(this->login(login, password, &name, &id), level);
-        QCOMPARE(m_warnings, warnings);
-        QCOMPARE(m_noUserBoxes, 0);  // other users exist
-        QCOMPARE(m_dialogShown, 0);  // a given login never shows the dialog
+        QCOMPARE(warnings_, warnings);
+        QCOMPARE(noUserBoxes_, 0);  // other users exist
+        QCOMPARE(dialogShown_, 0);  // a given login never shows the dialog
         if (level > 0) {
             QCOMPARE(name, QString("Kowalski Jan"));
             QVERIFY(id > 0);
@@ -225,22 +225,22 @@ private slots:
     void interactiveLogin()
     {
         // OK with an empty login: warning, the dialog again; then a right login.
-        m_dialogs << "|" << "admin|Sekret1";
+        dialogs_ << "|" << "admin|Sekret1";
         QString name;
         int id = 0;
-        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), 100);
-        QCOMPARE(m_dialogShown, 2);
-        QCOMPARE(m_warnings, 1);
+        QCOMPARE(ZalogujUzytkownika(*dm_, name, id, {}, {}, prompts()), 100);
+        QCOMPARE(dialogShown_, 2);
+        QCOMPARE(warnings_, 1);
         // A wrong password ends after one check.
         init();
-        m_dialogs << "admin|zle" << "admin|Sekret1";
-        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), 0);
-        QCOMPARE(m_dialogShown, 1);
+        dialogs_ << "admin|zle" << "admin|Sekret1";
+        QCOMPARE(ZalogujUzytkownika(*dm_, name, id, {}, {}, prompts()), 0);
+        QCOMPARE(dialogShown_, 1);
         // Cancel.
         init();
-        m_dialogs << "cancel";
-        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), 0);
-        QCOMPARE(m_warnings, 0);
+        dialogs_ << "cancel";
+        QCOMPARE(ZalogujUzytkownika(*dm_, name, id, {}, {}, prompts()), 0);
+        QCOMPARE(warnings_, 0);
     }
 
     void loginEventsWithTheOperator()
@@ -249,17 +249,17 @@ private slots:
         const int adminId = scalar("select ID_OPERATOR from USER_VYX where LOGIN_VYX = :P", "admin").toInt();
         int level = 0, op = 0;
         QString name;
-        m_dialogs << "admin|Sekret1";
-        PrzelaczLogowanie(*m_dm, level, op, name, prompts());
+        dialogs_ << "admin|Sekret1";
+        PrzelaczLogowanie(*dm_, level, op, name, prompts());
         QCOMPARE(level, 100);
         QCOMPARE(op, adminId);
-        PrzelaczLogowanie(*m_dm, level, op, name, prompts());  // logout: no event
+        PrzelaczLogowanie(*dm_, level, op, name, prompts());  // logout: no event
         QCOMPARE(level, 0);
-        m_dialogs << "x' OR '1'='1|x' OR '1'='1";
-        PrzelaczLogowanie(*m_dm, level, op, name, prompts());
+        dialogs_ << "x' OR '1'='1|x' OR '1'='1";
+        PrzelaczLogowanie(*dm_, level, op, name, prompts());
         QCOMPARE(level, 0);
         QCOMPARE(scalar("select count(*) from MYEVENTS").toInt(), before + 2);
-        db::Query q(m_dm->IBTransactionGet, QStringList{"select EVENT1, ID_OPERATOR, ID_STATUS, DT from MYEVENTS order by ID_EV"});
+        db::Query q(dm_->IBTransactionGet, QStringList{"select EVENT1, ID_OPERATOR, ID_STATUS, DT from MYEVENTS order by ID_EV"});
         q.open();
         q.setRecNo(q.recordCount() - 2);
         QCOMPARE(q.field(0).toInt(), kZdarzenieLogowanie);
@@ -276,8 +276,8 @@ private slots:
         setEventWriter([&](int kod, int, int, const QDateTime&) { codes << kod; });
         int level = 0, op = 0;
         QString name;
-        m_dialogs << "cancel";
-        PrzelaczLogowanie(*m_dm, level, op, name, prompts());
+        dialogs_ << "cancel";
+        PrzelaczLogowanie(*dm_, level, op, name, prompts());
         setEventWriter({});
         QCOMPARE(codes, QList<int>{kZdarzenieBledneLogowanie});
     }
@@ -287,29 +287,29 @@ private slots:
     {
         QVERIFY(exec("delete from USER_VYX"));
         QCOMPARE(login("admin", "Sekret1"), 0);
-        m_dialogs << "admin|Sekret1";
+        dialogs_ << "admin|Sekret1";
         QString name;
         int id = 0;
-        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), 0);
-        QCOMPARE(m_noUserBoxes, 2);
-        QCOMPARE(m_warnings, 0);
+        QCOMPARE(ZalogujUzytkownika(*dm_, name, id, {}, {}, prompts()), 0);
+        QCOMPARE(noUserBoxes_, 2);
+        QCOMPARE(warnings_, 0);
         // Without the box of its own, the warning stands in.
         LoginPrompts plain = prompts();
         plain.noUserYet = {};
-        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, "admin", "Sekret1", plain), 0);
-        QCOMPARE(m_warnings, 1);
+        QCOMPARE(ZalogujUzytkownika(*dm_, name, id, "admin", "Sekret1", plain), 0);
+        QCOMPARE(warnings_, 1);
     }
 
     void databaseFailureGivesMinusOne()
     {
-        m_dm->RozlaczBaze();
+        dm_->RozlaczBaze();
         QCOMPARE(login("admin", "Sekret1"), -1);
-        QCOMPARE(m_warnings, 0);
-        m_dialogs << "admin|Sekret1" << "admin|Sekret1";
+        QCOMPARE(warnings_, 0);
+        dialogs_ << "admin|Sekret1" << "admin|Sekret1";
         QString name;
         int id = 0;
-        QCOMPARE(ZalogujUzytkownika(*m_dm, name, id, {}, {}, prompts()), -1);
-        QCOMPARE(m_dialogShown, 1);
+        QCOMPARE(ZalogujUzytkownika(*dm_, name, id, {}, {}, prompts()), -1);
+        QCOMPARE(dialogShown_, 1);
     }
 };
 

@@ -33,14 +33,14 @@ using namespace vyx;
 class TestUserWindows : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<Tdm1> m_dm;
-    ui::ScriptedPrompt m_prompt;
-    std::unique_ptr<ui::ScopedPrompt> m_scoped;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    ui::ScriptedPrompt prompt_;
+    std::unique_ptr<ui::ScopedPrompt> scoped_;
 
     QVariant scalar(const QString& sql)
     {
-        db::Query q(m_dm->IBTransactionGet, QStringList{sql});
+        db::Query q(dm_->IBTransactionGet, QStringList{sql});
         q.open();
         return q.isEmpty() ? QVariant() : q.field(0);
     }
@@ -52,27 +52,27 @@ class TestUserWindows : public QObject {
         u.nazwa = name;
         u.uprawnienia = index;
         u.haslo = password;
-        QVERIFY(DodajUzytkownika(*m_dm, u, 4));
+        QVERIFY(DodajUzytkownika(*dm_, u, 4));
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_scoped = std::make_unique<ui::ScopedPrompt>(m_prompt);
-        m_dm = currentSchemaModule(m_dir.filePath(QStringLiteral("vyx3.gdb")));
-        QCOMPARE(m_dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        QVERIFY(dir_.isValid());
+        scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
+        dm_ = currentSchemaModule(dir_.filePath(QStringLiteral("vyx3.gdb")));
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
         addUser("zosia", "Zofia", 1, "z");
         addUser("adam", "Adam", 3, "a");
         addUser("bolek", "Bolesław", 2, "b");
     }
 
-    void init() { m_prompt.clear(); }
+    void init() { prompt_.clear(); }
 
     void editorStartsWithEmptyPasswords()
     {
         TUzytkownikUstawienia u;
-        CzytajUzytkownika(*m_dm, "adam", u);
+        CzytajUzytkownika(*dm_, "adam", u);
         TFormUser okno(ListaUprawnien(), u);
         QVERIFY(okno.ed_haslo->text().isEmpty());
         QVERIFY(okno.ed_haslo2->text().isEmpty());
@@ -112,9 +112,9 @@ private slots:
         QVERIFY(okno.isVisible());
         okno.accept();
         QVERIFY(okno.isVisible());
-        QCOMPARE(m_prompt.calls().size(), 2);
-        QCOMPARE(m_prompt.calls()[0].caption, QString("Заметка"));
-        QCOMPARE(m_prompt.calls()[0].text, QString("Введенные пароли не совпадают. Еще раз введите пароли"));
+        QCOMPARE(prompt_.calls().size(), 2);
+        QCOMPARE(prompt_.calls()[0].caption, QString("Заметка"));
+        QCOMPARE(prompt_.calls()[0].text, QString("Введенные пароли не совпадают. Еще раз введите пароли"));
         okno.ed_haslo2->setText("abc");
         okno.accept();
         QVERIFY(!okno.isVisible());
@@ -125,7 +125,7 @@ private slots:
     // user is the one stored.
     void unstorableNameIsRefusedBeforeTheInsert()
     {
-        TFormUserList okno(*m_dm);
+        TFormUserList okno(*dm_);
         bool refused = false;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -141,12 +141,12 @@ private slots:
         });
         okno.nowy();
         QVERIFY(refused);
-        QCOMPARE(m_prompt.calls().size(), 1);
-        const QString message = m_prompt.calls()[0].text;
+        QCOMPARE(prompt_.calls().size(), 1);
+        const QString message = prompt_.calls()[0].text;
         QVERIFY2(message.contains("«Фамилия»: ") && message.contains("U+1F332"), qPrintable(message));
         QVERIFY2(!message.contains("«Потребитель»"), qPrintable(message));
         QCOMPARE(scalar("select USER_NAME from USER_VYX where LOGIN_VYX = 'ewa'").toString(), QString("Ewa"));
-        db::Query q(m_dm->IBTransactionSet, {QStringLiteral("delete from USER_VYX where LOGIN_VYX = 'ewa'")});
+        db::Query q(dm_->IBTransactionSet, {QStringLiteral("delete from USER_VYX where LOGIN_VYX = 'ewa'")});
         QVERIFY(db::runWrite(q));
     }
 
@@ -155,7 +155,7 @@ private slots:
     void existingLoginIsReported()
     {
         addUser(QStringLiteral("jan"), QStringLiteral("Jan"), 1, QStringLiteral("x"));
-        TFormUserList okno(*m_dm);
+        TFormUserList okno(*dm_);
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* edytor = qobject_cast<TFormUser*>(w); edytor && edytor->isVisible()) {
@@ -165,18 +165,18 @@ private slots:
                 }
         });
         okno.nowy();
-        QCOMPARE(m_prompt.calls().size(), 1);
-        const QString message = m_prompt.calls()[0].text;
+        QCOMPARE(prompt_.calls().size(), 1);
+        const QString message = prompt_.calls()[0].text;
         QVERIFY2(message.startsWith(QStringLiteral("Пользователь не сохранён.\n")) && message.size() > 30,
                  qPrintable(message));
         QCOMPARE(scalar("select USER_NAME from USER_VYX where LOGIN_VYX = 'jan'").toString(), QString("Jan"));
-        db::Query q(m_dm->IBTransactionSet, {QStringLiteral("delete from USER_VYX where LOGIN_VYX = 'jan'")});
+        db::Query q(dm_->IBTransactionSet, {QStringLiteral("delete from USER_VYX where LOGIN_VYX = 'jan'")});
         QVERIFY(db::runWrite(q));
     }
 
     void listSortsByTitle()
     {
-        TFormUserList okno(*m_dm);
+        TFormUserList okno(*dm_);
         okno.zaladuj();
         QCOMPARE(okno.model()->rowCount(), 3);
         okno.kliknijTytul(0);
@@ -196,7 +196,7 @@ private slots:
     {
         MainWindowState state;
         TMainForm form(state);
-        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        MenuInstalacja menu = zainstalujMenu(form, *dm_, nullptr);
         QStringList answers{"x' OR '1'='1|x' OR '1'='1", "adam|a"};
         menu.polecenia->prompts.pytaj = [&](QString& l, QString& h) {
             const QString a = answers.takeFirst();
@@ -209,9 +209,9 @@ private slots:
         QAction* login = form.menuAction("Logowanie1");
         login->trigger();  // the injection text
         QCOMPARE(state.rightsLevel, 0);
-        QCOMPARE(m_prompt.calls().size(), 1);
-        QCOMPARE(m_prompt.calls()[0].text, QString("Введен неправильный пароль"));
-        QCOMPARE(m_prompt.calls()[0].caption, QString("Warning"));
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].text, QString("Введен неправильный пароль"));
+        QCOMPARE(prompt_.calls()[0].caption, QString("Warning"));
         QVERIFY(!form.menuAction("Serwis1")->isEnabled());
         login->trigger();
         QCOMPARE(state.rightsLevel, 100);
@@ -233,12 +233,12 @@ private slots:
     {
         int id = 0;
         QString name;
-        QCOMPARE(zalogujPrzyStarcie(*m_dm, "bolek", "b", id, name), 50);
+        QCOMPARE(zalogujPrzyStarcie(*dm_, "bolek", "b", id, name), 50);
         QCOMPARE(name, QString("Bolesław"));
-        QCOMPARE(zalogujPrzyStarcie(*m_dm, "bolek", "zle", id, name), 0);
-        QCOMPARE(m_prompt.calls().size(), 1);  // the warning once
-        QCOMPARE(zalogujPrzyStarcie(*m_dm, "", "", id, name), 0);
-        QCOMPARE(m_prompt.calls().size(), 1);
+        QCOMPARE(zalogujPrzyStarcie(*dm_, "bolek", "zle", id, name), 0);
+        QCOMPARE(prompt_.calls().size(), 1);  // the warning once
+        QCOMPARE(zalogujPrzyStarcie(*dm_, "", "", id, name), 0);
+        QCOMPARE(prompt_.calls().size(), 1);
     }
 
     void userListCommandLogsEvent30()
@@ -246,7 +246,7 @@ private slots:
         MainWindowState state;
         state.operatorId = 7;
         TMainForm form(state);
-        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        MenuInstalacja menu = zainstalujMenu(form, *dm_, nullptr);
         bool seen = false;
         QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -267,7 +267,7 @@ private slots:
     {
         MainWindowState state;
         TMainForm form(state);
-        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        MenuInstalacja menu = zainstalujMenu(form, *dm_, nullptr);
         bool seen = false;
         QTimer::singleShot(0, [&] {
             seen = menu.oknoProcesow->isVisible() && menu.procesy->IBQueryMain.isOpen();
@@ -294,7 +294,7 @@ private slots:
         QFETCH(bool, on);
         MainWindowState state;
         TMainForm form(state);
-        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        MenuInstalacja menu = zainstalujMenu(form, *dm_, nullptr);
         state.rightsLevel = level;
         form.UstawUprawnienia();
         QCOMPARE(form.menuAction("Listasterownikw1")->isEnabled(), on);
@@ -307,7 +307,7 @@ private slots:
         state.rightsLevel = 100;
         state.moznaZamknacBaze = true;
         TMainForm form(state);
-        MenuInstalacja menu = zainstalujMenu(form, *m_dm, nullptr);
+        MenuInstalacja menu = zainstalujMenu(form, *dm_, nullptr);
         form.UstawUprawnienia();
         const int events = scalar("select count(*) from MYEVENTS").toInt();
         bool seen = false, stopped = false, logged = false, adminButtons = false;
