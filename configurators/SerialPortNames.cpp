@@ -4,8 +4,8 @@
 #include <QSerialPortInfo>
 
 #include "common/bus/PortMap.h"
-#include "common/platform/ProgramFolder.h"
 #include "common/ini/IniFile.h"
+#include "common/platform/ProgramFolder.h"
 
 namespace vq02 {
 

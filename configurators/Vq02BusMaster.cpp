@@ -11,10 +11,15 @@
 namespace vq02 {
 
 namespace {
-std::uint8_t toAddress(int address) { return static_cast<std::uint8_t>(address & 0xFF); }
+std::uint8_t toAddress(int address)
+{
+    return static_cast<std::uint8_t>(address & 0xFF);
 }
+}  // namespace
 
-Vq02BusMaster::Vq02BusMaster(bus::Port& port, Vq02Prompts& prompts) : port_(port), prompts_(prompts)
+Vq02BusMaster::Vq02BusMaster(bus::Port& port, Vq02Prompts& prompts)
+    : port_(port)
+    , prompts_(prompts)
 {
     bus::ReadTimeouts timeouts;
     timeouts.intervalMs = -1;
@@ -67,7 +72,8 @@ int Vq02BusMaster::Transakcja(const QByteArray& request, QByteArray& reply, int 
     o.lineCheck = bus::LineCheck::None;
     o.emptyRequestInvalid = true;
     try {
-        return bus::runTransaction(port_, platform::Timing::real(), o, request, reply, expectedLength, received, noReply);
+        return bus::runTransaction(port_, platform::Timing::real(), o, request, reply, expectedLength, received,
+                                   noReply);
     } catch (const std::exception&) {
         return bus::ResultPortError;
     }

@@ -31,7 +31,10 @@ std::optional<int> numberOf(const QStringList& parameters, const QString& name)
     return number;
 }
 
-QString tr(const char* text) { return QCoreApplication::translate("vq02::Vq02CommandLine", text); }
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("vq02::Vq02CommandLine", text);
+}
 
 // A value that must be a whole number from `min` to `max`; `refusal` is set when the
 // parameter is given with any other value.
@@ -78,12 +81,11 @@ QString vq02HelpText()
 {
     const QChar cr(13);
     const QChar tab(9);
-    return QStringLiteral("Dostępne parametry: ") + cr
-        + QStringLiteral("/? lub ?") + tab + QStringLiteral("informacja o parametrach") + cr
-        + QStringLiteral("/COM:X") + tab + tab + QStringLiteral("wybranie portu X") + cr
-        + QStringLiteral("/BAUD:Y") + tab + tab + QStringLiteral("wybranie prędkości Y ") + cr
-        + QStringLiteral("+/ADDRESS:Z") + tab + QStringLiteral("wybranie adresu Z ") + cr
-        + QStringLiteral("/COMMAND:P") + tab
+    return QStringLiteral("Dostępne parametry: ") + cr + QStringLiteral("/? lub ?") + tab
+        + QStringLiteral("informacja o parametrach") + cr + QStringLiteral("/COM:X") + tab + tab
+        + QStringLiteral("wybranie portu X") + cr + QStringLiteral("/BAUD:Y") + tab + tab
+        + QStringLiteral("wybranie prędkości Y ") + cr + QStringLiteral("+/ADDRESS:Z") + tab
+        + QStringLiteral("wybranie adresu Z ") + cr + QStringLiteral("/COMMAND:P") + tab
         + QStringLiteral("plecenie P do wykonania, aktualnie dostępne polecenie RESTART") + cr;
 }
 

@@ -14,13 +14,13 @@ namespace vq02 {
 // value is refused (see `refusal`), because a restart sent elsewhere would reach another
 // device; a "/BAUD" value that is empty or not a number leaves the setting alone.
 struct Vq02CommandLine {
-    bool showHelp = false;          // "?" or "/?" as the first parameter
-    std::optional<int> com;         // "/COM"
-    std::optional<int> baud;        // "/BAUD"
-    std::optional<int> address;     // "/ADDRESS"
-    QString command;                // "/COMMAND" value in capitals
+    bool showHelp = false;       // "?" or "/?" as the first parameter
+    std::optional<int> com;      // "/COM"
+    std::optional<int> baud;     // "/BAUD"
+    std::optional<int> address;  // "/ADDRESS"
+    QString command;             // "/COMMAND" value in capitals
     bool hasParameters = false;
-    QString refusal;                // why the line cannot be carried out; empty when it can
+    QString refusal;  // why the line cannot be carried out; empty when it can
 
     bool restartRequested() const { return command == QLatin1String("RESTART"); }
 };

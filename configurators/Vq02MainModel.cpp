@@ -14,16 +14,19 @@ namespace vq02 {
 
 namespace {
 constexpr int kDefaultConverterAddress = 246;
-constexpr int kConverterOnlyBaudCodeMin = 6;   // 9600
-constexpr int kConnectionBaudCodeMin = 5;      // 4800
-constexpr int kBaudCodeMax = 12;               // 115200
+constexpr int kConverterOnlyBaudCodeMin = 6;  // 9600
+constexpr int kConnectionBaudCodeMin = 5;     // 4800
+constexpr int kBaudCodeMax = 12;              // 115200
 constexpr int kUnusableRate = 56000;
 
 const QColor kGreen(0, 128, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-QString number(int value) { return QString::asprintf("%d ", value); }
+QString number(int value)
+{
+    return QString::asprintf("%d ", value);
+}
 
 TParamTrans paramTrans(int port, int baudCode, int timeoutMs, int tries)
 {
@@ -76,7 +79,9 @@ private:
 };
 
 Vq02MainModel::Vq02MainModel(Services services, ComPortEnumerator portNames, QObject* parent)
-    : QObject(parent), ports(std::move(portNames)), s_(services)
+    : QObject(parent)
+    , ports(std::move(portNames))
+    , s_(services)
 {
     connectionBaud.setMinValue(kConnectionBaudCodeMin);
     connectionBaud.setMaxValue(kBaudCodeMax);
@@ -140,8 +145,7 @@ bool Vq02MainModel::applyCommandLine(const Vq02CommandLine& line)
         ComPortList chosen = ports;
         chosen.setValue(*line.com);
         if (chosen.value() != *line.com)
-            return refuseCommandLine(
-                tr("Port COM%1 is not a port of this computer. Nothing was sent.").arg(*line.com));
+            return refuseCommandLine(tr("Port COM%1 is not a port of this computer. Nothing was sent.").arg(*line.com));
         ports = chosen;
     } else if (line.restartRequested()) {
         return refuseCommandLine(tr("The restart needs the port: add /COM:<number>. Nothing was sent."));
@@ -252,8 +256,8 @@ bool Vq02MainModel::readAll()
     const TParamTrans typeTrans = ustawParamTrans(500, 3);
     const TParamTrans infoTrans = ustawParamTrans(3500, 3);
     QString controllerType;
-    const bool controllerAnswered =
-        onLine([&] { return s_.procedures.CzytajVq_TypSterownika(controllerType, address, typeTrans); })
+    const bool controllerAnswered
+        = onLine([&] { return s_.procedures.CzytajVq_TypSterownika(controllerType, address, typeTrans); })
         == bus::ResultOk;
     TVQ_info info;
     const bool ok = !controllerAnswered
@@ -277,8 +281,8 @@ bool Vq02MainModel::readAll()
     } else {
         s_.message.close();
         if (controllerAnswered)
-            s_.message.pokazOkno(kBlue, QStringLiteral("VQ-02 connected with: ") + deviceFamilyDisplayName(controllerType),
-                                 6000);
+            s_.message.pokazOkno(
+                kBlue, QStringLiteral("VQ-02 connected with: ") + deviceFamilyDisplayName(controllerType), 6000);
         else
             s_.message.pokazOkno(kRed, QStringLiteral("Device disconnected !"), 4000);
         backToStart();

@@ -33,8 +33,18 @@ public:
     enum class Page { Com, Vq02 };
     enum class SubPage { ConnectionParams, Logging, Default, Tools, ControllerReadings };
     enum class ReadingsPage { Info, Values };
-    enum InfoLabel { SoftwareVersion, Compiler, PcAddress, ControllerAddress, LoggingFrequency,
-                     SamplingFrequency, ProcessCounter, PageWr, PageRd, InfoLabelCount };
+    enum InfoLabel {
+        SoftwareVersion,
+        Compiler,
+        PcAddress,
+        ControllerAddress,
+        LoggingFrequency,
+        SamplingFrequency,
+        ProcessCounter,
+        PageWr,
+        PageRd,
+        InfoLabelCount
+    };
 
     struct Services {
         Vq02Procedures& procedures;
@@ -50,38 +60,38 @@ public:
     void setWaitWindow(LinkWaitSink* wait) { s_.wait = wait; }
 
     // --- state shown by the window ---
-    ComPortList ports;            // "Comport"
-    BaudRateList connectionBaud;  // "Baud rate" of the connection page
-    bool automaticAddress = true; // "automatic" / "custom"
-    int address485 = 1;           // address box, 0..255
+    ComPortList ports;             // "Comport"
+    BaudRateList connectionBaud;   // "Baud rate" of the connection page
+    bool automaticAddress = true;  // "automatic" / "custom"
+    int address485 = 1;            // address box, 0..255
     bool connectEnabled = false;
-    bool linkBusy = false;        // a command works on the line
+    bool linkBusy = false;  // a command works on the line
 
     Page page = Page::Com;
     SubPage subPage = SubPage::ConnectionParams;
     ReadingsPage readingsPage = ReadingsPage::Info;
     std::array<QString, InfoLabelCount> infoLabels;
 
-    BaudRateList pcBaud;          // "PC connection parameters"
+    BaudRateList pcBaud;  // "PC connection parameters"
     int pcAddress = 1;
     BaudRateList controllerBaud;  // "Controller connection parameters"
     int characterFormat = 1;      // index into characterFormatTexts()
     int controllerAddress = 1;
     int controllerErrors = 5;
 
-    int logFreq = 1;              // 1..60 min
-    int sampleFreq = 5000;        // 100..60000 ms
+    int logFreq = 1;        // 1..60 min
+    int sampleFreq = 5000;  // 100..60000 ms
     bool deleteRecords = false;
     bool clearProcessCounter = false;
 
-    bool actionsEnabled = true;   // the two "Send", "Initialization VQ-01", "Restart device"
+    bool actionsEnabled = true;  // the two "Send", "Initialization VQ-01", "Restart device"
     bool waitBlinking = false;
     bool waitVisible = false;
     bool readEnabled = false;
     bool pauseEnabled = true;
-    QString controllerInfo;       // L_controllerInfo
+    QString controllerInfo;  // L_controllerInfo
     QList<ReadingRow> readings;
-    int readingsRow = 0;          // the grid's current row
+    int readingsRow = 0;  // the grid's current row
 
     int defaultBaudPc = 9600;
     bool blokada = false;
@@ -100,27 +110,27 @@ public:
     // the settings left alone, and false.
     bool applyCommandLine(const Vq02CommandLine& line);
 
-    void search();                      // "Search..."
-    void connectConverter();            // "Connect"
+    void search();            // "Search..."
+    void connectConverter();  // "Connect"
     bool readAll();
     bool KonfiguracjaDlg();
-    void backToStart();                 // "Back to start"
+    void backToStart();  // "Back to start"
     void setDefault();
     void blokuj(bool on);
 
-    void sendConnectionParams();        // "Send" on "Connection params"
-    void sendLogging();                 // "Send" on "Logging"
-    void initializeConverter();         // "Initialization VQ-01"
+    void sendConnectionParams();             // "Send" on "Connection params"
+    void sendLogging();                      // "Send" on "Logging"
+    void initializeConverter();              // "Initialization VQ-01"
     void restartDevice(bool pressedByUser);  // "Restart device"; false for the command line
 
     void selectAddressMode(bool automatic);
     void portPicked(int index);
-    void przerwijSzukanie();            // cancel request of the search window
+    void przerwijSzukanie();  // cancel request of the search window
 
-    void showSubPage(SubPage page);     // a tab of the converter page was chosen
-    void readClicked();                 // "Read"
-    void pauseClicked();                // "Pause"
-    void timerTick();                   // TimerRead
+    void showSubPage(SubPage page);  // a tab of the converter page was chosen
+    void readClicked();              // "Read"
+    void pauseClicked();             // "Pause"
+    void timerTick();                // TimerRead
     void initMemData();
     void controllerInit();
     int readVyx();

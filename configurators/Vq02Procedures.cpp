@@ -12,7 +12,9 @@ constexpr int kPauseDataProcessTest = 600;
 constexpr int kPauseCurrentValues = 200;
 }  // namespace
 
-Vq02Procedures::Vq02Procedures(Vq02BusMaster& busMaster, platform::Timing& timing) : bus_(busMaster), timing_(timing)
+Vq02Procedures::Vq02Procedures(Vq02BusMaster& busMaster, platform::Timing& timing)
+    : bus_(busMaster)
+    , timing_(timing)
 {
 }
 

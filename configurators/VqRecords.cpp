@@ -8,13 +8,20 @@ namespace vq02 {
 std::uint8_t converterBaudCode(int baudRate)
 {
     switch (baudRate) {
-    case 19200: return 1;
-    case 38400: return 2;
-    case 57600: return 3;
-    case 115200: return 4;
-    case 4800: return 5;
-    case 14400: return 6;
-    default: return 0;
+    case 19200:
+        return 1;
+    case 38400:
+        return 2;
+    case 57600:
+        return 3;
+    case 115200:
+        return 4;
+    case 4800:
+        return 5;
+    case 14400:
+        return 6;
+    default:
+        return 0;
     }
 }
 

@@ -12,11 +12,16 @@ struct KindName {
     const char* name;
 };
 constexpr KindName kKindNames[] = {
-    {FaultKind::None, "none"},          {FaultKind::Silent, "silent"},
-    {FaultKind::Short, "short"},        {FaultKind::Long, "long"},
-    {FaultKind::BadCrc, "bad-crc"},     {FaultKind::OtherAddress, "other-address"},
-    {FaultKind::WrongLetter, "wrong-letter"}, {FaultKind::LeadingByte, "leading-byte"},
-    {FaultKind::Replace, "replace"},    {FaultKind::Lost, "lost"},
+    {FaultKind::None, "none"},
+    {FaultKind::Silent, "silent"},
+    {FaultKind::Short, "short"},
+    {FaultKind::Long, "long"},
+    {FaultKind::BadCrc, "bad-crc"},
+    {FaultKind::OtherAddress, "other-address"},
+    {FaultKind::WrongLetter, "wrong-letter"},
+    {FaultKind::LeadingByte, "leading-byte"},
+    {FaultKind::Replace, "replace"},
+    {FaultKind::Lost, "lost"},
 };
 
 // Replaces the CRC at the end of a frame with the right one for its new bytes.

@@ -29,10 +29,10 @@ struct FaultRule {
     int letter = -1;
     int subCommand = -1;
     FaultKind kind = FaultKind::Silent;
-    int amount = -1;     // meaning per kind, -1 = the kind's default
-    int delayMs = 0;     // wait before the (changed) reply goes out
+    int amount = -1;  // meaning per kind, -1 = the kind's default
+    int delayMs = 0;  // wait before the (changed) reply goes out
     int times = -1;
-    QByteArray bytes;    // for Replace
+    QByteArray bytes;  // for Replace
 
     static std::optional<FaultRule> fromJson(const QJsonObject& json, QString* error = nullptr);
 };

@@ -31,7 +31,9 @@ QByteArray innerHead(char letter, int id, int dataSize)
 
 }  // namespace
 
-HlsPersonality::HlsPersonality(const QString& model) : model_(model.toLower()), vrl_(model_ == QLatin1String("vrl-500"))
+HlsPersonality::HlsPersonality(const QString& model)
+    : model_(model.toLower())
+    , vrl_(model_ == QLatin1String("vrl-500"))
 {
 }
 
@@ -142,8 +144,8 @@ QByteArray HlsPersonality::runInner(const QByteArray& inner)
     } else if (letter == 'D' && id == 0x20) {
         answer = menuInfo_;
     } else if (letter == 'D' && id == 0x25 && data.size() >= 4) {
-        const qint64 address = static_cast<qint64>(byteAt(data, 0)) << 24 | byteAt(data, 1) << 16
-                               | byteAt(data, 2) << 8 | byteAt(data, 3);
+        const qint64 address = static_cast<qint64>(byteAt(data, 0)) << 24 | byteAt(data, 1) << 16 | byteAt(data, 2) << 8
+            | byteAt(data, 3);
         answer = flash_.mid(address, kPageSize).leftJustified(kPageSize, '\xFF');
         ++flashReads_;
     } else if (letter == 'F') {
@@ -266,8 +268,8 @@ void HlsPersonality::configure(const QJsonObject& j)
         const QJsonObject o = v.toObject();
         HlsProcess p;
         const QDateTime start = o.contains("start")
-                                    ? QDateTime::fromString(o.value("start").toString(), Qt::ISODate)
-                                    : QDateTime::currentDateTime().addSecs(-60 * o.value("minutesAgo").toInt(kDefaultLogMinutesAgo));
+            ? QDateTime::fromString(o.value("start").toString(), Qt::ISODate)
+            : QDateTime::currentDateTime().addSecs(-60 * o.value("minutesAgo").toInt(kDefaultLogMinutesAgo));
         p.firstSample = text::wallClock(start.date(), QTime(start.time().hour(), start.time().minute()));
         p.pages = std::clamp(o.value("pages").toInt(1), 1, 4000);
         p.intervalMinutes = std::max(1, o.value("interval").toInt(1));

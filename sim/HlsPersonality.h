@@ -66,25 +66,25 @@ public:
 
     struct State {
         DeviceClock clock;
-        int chamber = 0;       // tenths
-        int core = 0;          // tenths ("vrl-500": degrees)
-        int wetBulb = 0;       // tenths ("vrl-500": one byte)
-        int plate = 0;         // tenths ("vrl-500": one byte)
-        int smoke = 0;         // tenths ("vrl-500": one byte)
+        int chamber = 0;             // tenths
+        int core = 0;                // tenths ("vrl-500": degrees)
+        int wetBulb = 0;             // tenths ("vrl-500": one byte)
+        int plate = 0;               // tenths ("vrl-500": one byte)
+        int smoke = 0;               // tenths ("vrl-500": one byte)
         std::array<int, 5> extra{};  // channels K6..K10, tenths
         int humidity = 0;
         int unitCode = 0;
         int frequency = 0;
-        int state1 = 0;        // bits 0-5 the state (bit 1 pause, bit 2 running); bit 6 Qvex 1000
-        int state2 = 0;        // bit 3 manual
+        int state1 = 0;  // bits 0-5 the state (bit 1 pause, bit 2 running); bit 6 Qvex 1000
+        int state2 = 0;  // bit 3 manual
         int alarm = 0;
-        int program = 0;       // as the device counts (from 0)
+        int program = 0;  // as the device counts (from 0)
         int cycle = 0;
         int step = 0;
         int setHours = 0;
         int setMinutes = 0;
-        int setChamber = 0;    // tenths
-        int setCore = 0;       // tenths ("vrl-500": degrees)
+        int setChamber = 0;  // tenths
+        int setCore = 0;     // tenths ("vrl-500": degrees)
         int setHumidity = 0;
         int setDelta = 0;
         int cycleHours = 0;
@@ -94,12 +94,12 @@ public:
         int operatorNumber = 0;
         int writePage = 0;
         int readPage = 0;
-        QByteArray stepText;   // up to 21 bytes
+        QByteArray stepText;  // up to 21 bytes
         std::array<int, 8> digitalId{};
         std::array<QByteArray, 12> identifiers;  // up to 16 bytes each
         std::map<int, QByteArray> pages;         // page -> 264 bytes
-        int panelDelayPolls = 1;  // current-values reads until a handed-over block is answered
-        bool panelSilent = false; // the panel never answers
+        int panelDelayPolls = 1;                 // current-values reads until a handed-over block is answered
+        bool panelSilent = false;                // the panel never answers
     };
     State& state() { return state_; }
     const State& state() const { return state_; }
@@ -149,8 +149,8 @@ private:
     bool moduleMode_ = true;
     QByteArray handedOver_;  // the inner block of the last hand-over; empty since power-up or a restart
     bool collected_ = true;
-    bool queued_ = false;    // an answer to collect is held
-    QByteArray answer_;      // inner header and answer data
+    bool queued_ = false;  // an answer to collect is held
+    QByteArray answer_;    // inner header and answer data
     int pollsSinceHandOver_ = 0;
     std::map<std::uint8_t, QByteArray> blocks_;
     QByteArray flash_;

@@ -5,7 +5,10 @@
 
 namespace sim {
 
-SimBus::SimBus() : start_(std::chrono::steady_clock::now()) {}
+SimBus::SimBus()
+    : start_(std::chrono::steady_clock::now())
+{
+}
 
 void SimBus::addDevice(std::uint8_t address, std::unique_ptr<Personality> personality)
 {
@@ -45,7 +48,8 @@ SimBus::Response SimBus::handle(const QByteArray& frame)
 {
     JournalEntry entry;
     entry.time = QDateTime::currentDateTime();
-    entry.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+    entry.elapsedMs
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
     entry.request = frame;
     entry.address = frame.isEmpty() ? 0 : static_cast<std::uint8_t>(frame[0]);
 

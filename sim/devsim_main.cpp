@@ -28,8 +28,9 @@ int main(int argc, char** argv)
     const bool printJournal = args.removeAll(QStringLiteral("--journal")) > 0;
     const bool fixTimes = args.removeAll(QStringLiteral("--fixed-times")) > 0;
     if (args.size() != 1) {
-        std::fprintf(stderr, "usage: devsim [--journal] scenario.json\n"
-                             "       devsim --fixed-times scenario.json\n");
+        std::fprintf(stderr,
+                     "usage: devsim [--journal] scenario.json\n"
+                     "       devsim --fixed-times scenario.json\n");
         return 2;
     }
     QFile file(args.first());

@@ -68,7 +68,10 @@ std::vector<QByteArray> buildPages(int count)
 // database pages when it commits, each write waiting for the disk.
 class TimedCommitStore final : public HlsPageStore {
 public:
-    explicit TimedCommitStore(HlsPageStore& inner) : inner_(inner) {}
+    explicit TimedCommitStore(HlsPageStore& inner)
+        : inner_(inner)
+    {
+    }
     double lastCommitMs = 0;
 
     void zacznijStrone() override
@@ -155,8 +158,9 @@ int main(int argc, char** argv)
     const bool async = argc > 3 && QByteArray(argv[3]) == "async";
     if (async) {
         dm.DataModuleDestroy();
-        QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
-                                                   QStringLiteral("-user"), QStringLiteral("SYSDBA"), file});
+        QProcess::execute(QStringLiteral("gfix"),
+                          {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                           QStringLiteral("SYSDBA"), file});
         if (dm.DataModuleCreate() != Tdm1::StartStatus::Connected)
             return 1;
     }

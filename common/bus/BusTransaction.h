@@ -65,15 +65,15 @@ struct TransactionOptions {
 // address (checkReply). `reply` gets the reply as received, `received` the count.
 // Gives a ResultCode: 1 when the line fails, 2 when not all was written, 5 for an
 // expected length below 4, the check's code otherwise, or what openLine gives.
-int runTransaction(Port& port, platform::Timing& timing, const TransactionOptions& options,
-                   const QByteArray& request, QByteArray& reply, int expected, int& received, bool noReply);
+int runTransaction(Port& port, platform::Timing& timing, const TransactionOptions& options, const QByteArray& request,
+                   QByteArray& reply, int expected, int& received, bool noReply);
 
 // A command tried again after a failure.
 struct RetryPlan {
     int tries = 3;
-    int pauseMs = 100;              // an exact wait between the tries
-    bool pauseAfterLastTry = false; // the pause follows every failed try, the last one too
-    QList<int> stopOn;              // codes besides ResultOk that end the tries at once
+    int pauseMs = 100;               // an exact wait between the tries
+    bool pauseAfterLastTry = false;  // the pause follows every failed try, the last one too
+    QList<int> stopOn;               // codes besides ResultOk that end the tries at once
 };
 
 // Makes up to `plan.tries` tries of `attempt` until one gives ResultOk or a code of

@@ -64,31 +64,100 @@ quint8 getU8(const QByteArray& b, int off)
     return fits(b, off, 1) ? static_cast<quint8>(b.at(off)) : 0;
 }
 
-quint16 getU16Be(const QByteArray& b, int off) { return quint16(getBe(b, off, 2)); }
-quint16 getU16Le(const QByteArray& b, int off) { return quint16(getLe(b, off, 2)); }
-qint16 getI16Be(const QByteArray& b, int off) { return static_cast<qint16>(getU16Be(b, off)); }
-qint16 getI16Le(const QByteArray& b, int off) { return static_cast<qint16>(getU16Le(b, off)); }
-quint32 getU32Be(const QByteArray& b, int off) { return quint32(getBe(b, off, 4)); }
-quint32 getU32Le(const QByteArray& b, int off) { return quint32(getLe(b, off, 4)); }
-qint32 getI32Be(const QByteArray& b, int off) { return static_cast<qint32>(getU32Be(b, off)); }
-qint32 getI32Le(const QByteArray& b, int off) { return static_cast<qint32>(getU32Le(b, off)); }
-double getF64Le(const QByteArray& b, int off) { return std::bit_cast<double>(getLe(b, off, 8)); }
+quint16 getU16Be(const QByteArray& b, int off)
+{
+    return quint16(getBe(b, off, 2));
+}
+quint16 getU16Le(const QByteArray& b, int off)
+{
+    return quint16(getLe(b, off, 2));
+}
+qint16 getI16Be(const QByteArray& b, int off)
+{
+    return static_cast<qint16>(getU16Be(b, off));
+}
+qint16 getI16Le(const QByteArray& b, int off)
+{
+    return static_cast<qint16>(getU16Le(b, off));
+}
+quint32 getU32Be(const QByteArray& b, int off)
+{
+    return quint32(getBe(b, off, 4));
+}
+quint32 getU32Le(const QByteArray& b, int off)
+{
+    return quint32(getLe(b, off, 4));
+}
+qint32 getI32Be(const QByteArray& b, int off)
+{
+    return static_cast<qint32>(getU32Be(b, off));
+}
+qint32 getI32Le(const QByteArray& b, int off)
+{
+    return static_cast<qint32>(getU32Le(b, off));
+}
+double getF64Le(const QByteArray& b, int off)
+{
+    return std::bit_cast<double>(getLe(b, off, 8));
+}
 
-bool putU8(QByteArray& b, int off, quint8 v) { return putLe(b, off, 1, v); }
-bool putU16Be(QByteArray& b, int off, quint16 v) { return putBe(b, off, 2, v); }
-bool putU16Le(QByteArray& b, int off, quint16 v) { return putLe(b, off, 2, v); }
-bool putI16Be(QByteArray& b, int off, qint16 v) { return putBe(b, off, 2, static_cast<quint16>(v)); }
-bool putI16Le(QByteArray& b, int off, qint16 v) { return putLe(b, off, 2, static_cast<quint16>(v)); }
-bool putU32Be(QByteArray& b, int off, quint32 v) { return putBe(b, off, 4, v); }
-bool putU32Le(QByteArray& b, int off, quint32 v) { return putLe(b, off, 4, v); }
-bool putI32Be(QByteArray& b, int off, qint32 v) { return putBe(b, off, 4, static_cast<quint32>(v)); }
-bool putI32Le(QByteArray& b, int off, qint32 v) { return putLe(b, off, 4, static_cast<quint32>(v)); }
-bool putF64Le(QByteArray& b, int off, double v) { return putLe(b, off, 8, std::bit_cast<quint64>(v)); }
+bool putU8(QByteArray& b, int off, quint8 v)
+{
+    return putLe(b, off, 1, v);
+}
+bool putU16Be(QByteArray& b, int off, quint16 v)
+{
+    return putBe(b, off, 2, v);
+}
+bool putU16Le(QByteArray& b, int off, quint16 v)
+{
+    return putLe(b, off, 2, v);
+}
+bool putI16Be(QByteArray& b, int off, qint16 v)
+{
+    return putBe(b, off, 2, static_cast<quint16>(v));
+}
+bool putI16Le(QByteArray& b, int off, qint16 v)
+{
+    return putLe(b, off, 2, static_cast<quint16>(v));
+}
+bool putU32Be(QByteArray& b, int off, quint32 v)
+{
+    return putBe(b, off, 4, v);
+}
+bool putU32Le(QByteArray& b, int off, quint32 v)
+{
+    return putLe(b, off, 4, v);
+}
+bool putI32Be(QByteArray& b, int off, qint32 v)
+{
+    return putBe(b, off, 4, static_cast<quint32>(v));
+}
+bool putI32Le(QByteArray& b, int off, qint32 v)
+{
+    return putLe(b, off, 4, static_cast<quint32>(v));
+}
+bool putF64Le(QByteArray& b, int off, double v)
+{
+    return putLe(b, off, 8, std::bit_cast<quint64>(v));
+}
 
-void appendU16Be(QByteArray& b, quint16 v) { appendBe(b, 2, v); }
-void appendU16Le(QByteArray& b, quint16 v) { appendLe(b, 2, v); }
-void appendU32Be(QByteArray& b, quint32 v) { appendBe(b, 4, v); }
-void appendU32Le(QByteArray& b, quint32 v) { appendLe(b, 4, v); }
+void appendU16Be(QByteArray& b, quint16 v)
+{
+    appendBe(b, 2, v);
+}
+void appendU16Le(QByteArray& b, quint16 v)
+{
+    appendLe(b, 2, v);
+}
+void appendU32Be(QByteArray& b, quint32 v)
+{
+    appendBe(b, 4, v);
+}
+void appendU32Le(QByteArray& b, quint32 v)
+{
+    appendLe(b, 4, v);
+}
 
 QByteArray getFixedText(const QByteArray& b, int off, int size)
 {

@@ -9,8 +9,8 @@
 //   counting every byte of the frame), data, CRC-16/MODBUS low byte first.
 namespace bus {
 
-constexpr int kHeadSize = 5;        // address, letter, sub-command, length (2)
-constexpr int kFrameOverhead = 7;   // head + CRC: a frame without data
+constexpr int kHeadSize = 5;       // address, letter, sub-command, length (2)
+constexpr int kFrameOverhead = 7;  // head + CRC: a frame without data
 constexpr int kMaxFrameLength = 8200;
 
 // Result codes of one transaction. Command procedures add codes of their own.
@@ -28,8 +28,7 @@ enum ResultCode : int {
 };
 
 // Builds a complete frame: head, data, CRC. The length field is data size + 7.
-QByteArray buildFrame(std::uint8_t address, std::uint8_t letter, std::uint8_t subCommand,
-                      const QByteArray& data = {});
+QByteArray buildFrame(std::uint8_t address, std::uint8_t letter, std::uint8_t subCommand, const QByteArray& data = {});
 
 // Writes the length field (bytes 3-4) from the frame's size plus the two CRC
 // bytes still to come, then appends the CRC. The frame must hold at least the head.

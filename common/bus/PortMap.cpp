@@ -2,14 +2,15 @@
 
 #include <QRegularExpression>
 
-#include "common/platform/ProgramFolder.h"
 #include "common/ini/IniFile.h"
+#include "common/platform/ProgramFolder.h"
 
 namespace bus {
 
 int comPortNumber(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^COM([0-9]{1,4})$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("^COM([0-9]{1,4})$"),
+                                            QRegularExpression::CaseInsensitiveOption);
     const auto match = pattern.match(name);
     if (!match.hasMatch())
         return 0;

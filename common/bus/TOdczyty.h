@@ -15,21 +15,21 @@ struct TOdczyty {
     static constexpr double kBrakTemperatury = -200000.0;  // chamber temperature a TKR 023 reports absent
     static constexpr double kBrakKanalu = -300.0;          // K11, K12 of the HLS layouts; negative TKR core
 
-    std::int32_t rok = 0;       // four digits
+    std::int32_t rok = 0;  // four digits
     std::int32_t miesiac = 0;
     std::int32_t dzien = 0;
     std::int32_t godzina = 0;
     std::int32_t minuta = 0;
     std::int32_t sekunda = 0;
-    std::int32_t SekundaCyklu = 0;   // seconds part of the elapsed cycle time
-    std::int32_t zadWilg = 0;        // set humidity
+    std::int32_t SekundaCyklu = 0;  // seconds part of the elapsed cycle time
+    std::int32_t zadWilg = 0;       // set humidity
     std::int32_t nr_prog = 0;
     std::int32_t nr_cykl = 0;
     std::int32_t nr_krok = 0;
     std::int32_t GodzinaCyklu = 0;
     std::int32_t MinutaCyklu = 0;
-    std::int32_t wilgoc = 0;         // measured humidity
-    std::int32_t wersja = 0;         // firmware version (not filled by the current-values reads)
+    std::int32_t wilgoc = 0;  // measured humidity
+    std::int32_t wersja = 0;  // firmware version (not filled by the current-values reads)
     std::int32_t ZadGodzinaCyklu = 0;
     std::int32_t ZadMinutaCyklu = 0;
     std::int32_t AdresOstRej = 0;    // log page last written
@@ -50,13 +50,13 @@ struct TOdczyty {
     double K10 = 0;
     double K11 = 0;
     double K12 = 0;
-    std::int32_t jednTemp = 0;       // temperature unit code
+    std::int32_t jednTemp = 0;  // temperature unit code
     std::int32_t czestotliwosc = 0;
-    std::uint8_t stan1 = 0;          // controller state; above 1 means not stopped
+    std::uint8_t stan1 = 0;  // controller state; above 1 means not stopped
     std::uint8_t stan2 = 0;
     std::int32_t alarm = 0;
     std::int32_t zadDelta = 0;
-    bool JestOdpowiedzPanela = false;  // the panel has answered a block handed to the module
+    bool JestOdpowiedzPanela = false;           // the panel has answered a block handed to the module
     std::array<std::uint8_t, 4> przekazniki{};  // element 0 = least significant byte of the relay word
     std::int32_t oper = 0;
     std::uint8_t JestQvex1000 = 0;
@@ -66,7 +66,7 @@ struct TOdczyty {
     std::uint32_t slowoPrzekaznikow() const
     {
         return std::uint32_t(przekazniki[3]) << 24 | std::uint32_t(przekazniki[2]) << 16
-               | std::uint32_t(przekazniki[1]) << 8 | przekazniki[0];
+            | std::uint32_t(przekazniki[1]) << 8 | przekazniki[0];
     }
 
     bool operator==(const TOdczyty&) const = default;

@@ -45,7 +45,8 @@ Timing& Timing::real()
     return timing;
 }
 
-ManualTiming::ManualTiming(const ManualTiming& other) : Timing(other)
+ManualTiming::ManualTiming(const ManualTiming& other)
+    : Timing(other)
 {
     *this = other;
 }

@@ -47,7 +47,7 @@ public:
     void waitExactMs(int ms) override { record(Wait::Exact, ms); }
     void waitMs(int ms) override { record(Wait::WithEvents, ms); }
     qint64 nowMs() override;
-    void processEvents() override {}
+    void processEvents() override { }
 
     void advance(qint64 ms);
     QList<Wait> waits() const;

@@ -19,7 +19,7 @@ public:
         Kind kind;
         MessageIcon icon;  // for Message and Question
         QString caption;
-        QString text;      // the message, or the start folder of a picker
+        QString text;  // the message, or the start folder of a picker
     };
 
     void answerQuestion(bool yes) { questions_.enqueue(yes); }

@@ -15,10 +15,14 @@ namespace {
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -41,8 +45,8 @@ void WidgetPrompt::message(MessageIcon icon, const QString& caption, const QStri
 
 bool WidgetPrompt::question(const QString& caption, const QString& text)
 {
-    const std::unique_ptr<QMessageBox> box = makeBox(MessageIcon::Question, caption, text,
-                                                     QMessageBox::Yes | QMessageBox::No);
+    const std::unique_ptr<QMessageBox> box
+        = makeBox(MessageIcon::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
     return box->exec() == QMessageBox::Yes;

@@ -41,7 +41,9 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
 
 }  // namespace
 
-FormMain::FormMain(Vq02MainModel& model, QWidget* parent) : QMainWindow(parent), model_(model)
+FormMain::FormMain(Vq02MainModel& model, QWidget* parent)
+    : QMainWindow(parent)
+    , model_(model)
 {
     setObjectName(QStringLiteral("FormMain"));
     outerPages_ = new QStackedWidget(this);
@@ -123,10 +125,15 @@ QWidget* FormMain::buildConverterPage()
 
     auto* info = new QGroupBox(page);
     auto* grid = new QGridLayout(info);
-    const std::array<QString, Vq02MainModel::InfoLabelCount> captions = {
-        tr("Software version"), tr("Compiler"), tr("PC address"), tr("Controller address"),
-        tr("Logging frequency [min]"), tr("Sampling frequency [ms]"), tr("Process counter"), tr("Page WR"),
-        tr("Page RD")};
+    const std::array<QString, Vq02MainModel::InfoLabelCount> captions = {tr("Software version"),
+                                                                         tr("Compiler"),
+                                                                         tr("PC address"),
+                                                                         tr("Controller address"),
+                                                                         tr("Logging frequency [min]"),
+                                                                         tr("Sampling frequency [ms]"),
+                                                                         tr("Process counter"),
+                                                                         tr("Page WR"),
+                                                                         tr("Page RD")};
     for (int i = 0; i < Vq02MainModel::InfoLabelCount; ++i) {
         infoValues[i] = new QLabel(info);
         infoValues[i]->setObjectName(QStringLiteral("infoValue%1").arg(i));
@@ -288,9 +295,9 @@ void FormMain::showModel()
     if (showing_)
         return;
     showing_ = true;
-    const QList<QWidget*> blocked = {ie_address485, ie_pcAddress, ie_controllerAddress, ie_controllerErrors,
-                                     ie_logFreq, ie_sampleFreq, cb_deleteRecords, cb_processCls, co_controllerBits,
-                                     PageControl2, grid_};
+    const QList<QWidget*> blocked
+        = {ie_address485,    ie_pcAddress,  ie_controllerAddress, ie_controllerErrors, ie_logFreq, ie_sampleFreq,
+           cb_deleteRecords, cb_processCls, co_controllerBits,    PageControl2,        grid_};
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QWidget* w : blocked)
         blockers.push_back(std::make_unique<QSignalBlocker>(w));

@@ -5,7 +5,9 @@
 
 namespace vq02 {
 
-FormWait::FormWait(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), owner_(owner)
+FormWait::FormWait(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+    , owner_(owner)
 {
     setWindowOpacity(200.0 / 255.0);
     setAutoFillBackground(true);

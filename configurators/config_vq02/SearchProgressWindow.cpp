@@ -5,17 +5,23 @@
 
 namespace vq02 {
 
-SearchProgressWindow::SearchProgressWindow(std::function<void()> onCancel) : onCancel_(std::move(onCancel)) {}
+SearchProgressWindow::SearchProgressWindow(std::function<void()> onCancel)
+    : onCancel_(std::move(onCancel))
+{
+}
 
 void SearchProgressWindow::open(const QString& caption, int outerMaximum, int innerMaximum)
 {
     link_ = ui::PokazPostep2Linie(0, outerMaximum, 0, innerMaximum, caption, false, owner_, QString(), QString());
     if (ui::TForm_ProcesInfo2* window = link_->window()) {
         window->cancelButton()->setText(QCoreApplication::translate("vq02::SearchProgressWindow", "cancel"));
-        QObject::connect(window, &ui::TForm_ProcesInfo2::cancelRequested, window, [this] {
-            if (onCancel_)
-                onCancel_();
-        }, Qt::QueuedConnection);
+        QObject::connect(
+            window, &ui::TForm_ProcesInfo2::cancelRequested, window,
+            [this] {
+                if (onCancel_)
+                    onCancel_();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -7,8 +7,8 @@
 #include "configurators/Vq02Prompts.h"
 #include "configurators/config_vq02/FormInfo.h"
 #include "configurators/config_vq02/FormMain.h"
-#include "configurators/config_vq02/SearchProgressWindow.h"
 #include "configurators/config_vq02/FormWait.h"
+#include "configurators/config_vq02/SearchProgressWindow.h"
 #include "configurators/config_vq02/WidgetPrompts.h"
 
 #ifndef CONFIG_VQ02_VERSION_MAJOR
@@ -82,7 +82,10 @@ Vq02Program::Vq02Program(bus::Port& port, ComPortEnumerator ports, Vq02Prompts* 
 
 Vq02Program::~Vq02Program() = default;
 
-QString Vq02Program::title() { return QStringLiteral("Configuration Tool for VQ-02"); }
+QString Vq02Program::title()
+{
+    return QStringLiteral("Configuration Tool for VQ-02");
+}
 
 QString Vq02Program::versionText()
 {
@@ -103,9 +106,21 @@ bool Vq02Program::start(const QStringList& parameters)
     return ends;
 }
 
-int Vq02Program::exitCode() const { return d_->model->exitCode; }
-Vq02MainModel& Vq02Program::model() { return *d_->model; }
-FormMain& Vq02Program::mainWindow() { return *d_->window; }
-FormInfo& Vq02Program::messageWindow() { return *d_->info; }
+int Vq02Program::exitCode() const
+{
+    return d_->model->exitCode;
+}
+Vq02MainModel& Vq02Program::model()
+{
+    return *d_->model;
+}
+FormMain& Vq02Program::mainWindow()
+{
+    return *d_->window;
+}
+FormInfo& Vq02Program::messageWindow()
+{
+    return *d_->info;
+}
 
 }  // namespace vq02

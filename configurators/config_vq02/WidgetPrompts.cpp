@@ -7,8 +7,11 @@
 namespace vq02 {
 
 namespace {
-QString caption(const char* text) { return QCoreApplication::translate("vq02::WidgetPrompts", text); }
+QString caption(const char* text)
+{
+    return QCoreApplication::translate("vq02::WidgetPrompts", text);
 }
+}  // namespace
 
 void WidgetPrompts::errorBox(const QString& text)
 {

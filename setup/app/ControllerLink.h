@@ -26,7 +26,8 @@ public:
     // One 264-byte page of the data flash at a byte address; on the module
     // link the hand-over, the wait for the module and the collect.
     virtual int readFlashPage(std::uint32_t address, QByteArray& page, const ConnectionSettings& connection,
-                              bool moduleLink, const std::function<bool()>& cancelled) = 0;
+                              bool moduleLink, const std::function<bool()>& cancelled)
+        = 0;
 
     // Closes the serial port; the next command opens it again.
     virtual void closePort() = 0;

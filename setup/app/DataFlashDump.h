@@ -15,9 +15,9 @@ inline constexpr int FlashPageCount = 4096;
 
 enum class DumpResult {
     Complete,
-    Cancelled,         // stopped after the page being read
-    CommunicationLost, // a page could not be read; the pages before it are in the file
-    FileError,         // the file could not be created or written
+    Cancelled,          // stopped after the page being read
+    CommunicationLost,  // a page could not be read; the pages before it are in the file
+    FileError,          // the file could not be created or written
 };
 
 struct DumpObserver {

@@ -7,7 +7,8 @@
 namespace setup {
 
 EmulatorLauncher::EmulatorLauncher(const QString& programFolder, Starter starter)
-    : folder_(programFolder), starter_(std::move(starter))
+    : folder_(programFolder)
+    , starter_(std::move(starter))
 {
     if (!starter_) {
         starter_ = [folder = folder_](const QString& program, const QStringList& args) {
@@ -19,7 +20,8 @@ EmulatorLauncher::EmulatorLauncher(const QString& programFolder, Starter starter
 QString EmulatorLauncher::programPath() const
 {
     const QDir folder(folder_);
-    for (const QString& name : {QString::fromLatin1(EmulatorProgramName), QString::fromLatin1(EmulatorProgramName) + QStringLiteral(".exe")}) {
+    for (const QString& name : {QString::fromLatin1(EmulatorProgramName),
+                                QString::fromLatin1(EmulatorProgramName) + QStringLiteral(".exe")}) {
         const QFileInfo info(folder.filePath(name));
         if (info.isFile() && info.isExecutable())
             return info.absoluteFilePath();

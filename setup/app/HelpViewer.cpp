@@ -9,7 +9,8 @@
 
 namespace setup {
 
-Tfpodgladhelpa::Tfpodgladhelpa(QWidget* parent) : QDialog(parent, Qt::Tool)
+Tfpodgladhelpa::Tfpodgladhelpa(QWidget* parent)
+    : QDialog(parent, Qt::Tool)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -27,8 +28,8 @@ bool Tfpodgladhelpa::loadFile(const QString& path)
     const QByteArray content = file.readAll();
     if (content.startsWith("{\\rtf"))
         view_->setPlainText(rtfToPlainText(content));
-    else if (path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) ||
-             path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))
+    else if (path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive)
+             || path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))
         view_->setHtml(QString::fromUtf8(content));
     else
         view_->setPlainText(QString::fromLocal8Bit(content));

@@ -10,7 +10,9 @@
 namespace setup {
 
 ProjectShell::ProjectShell(ProjectDocument& document, ui::Prompt& prompt, const QString& programFolder)
-    : doc_(document), prompt_(prompt), programFolder_(programFolder)
+    : doc_(document)
+    , prompt_(prompt)
+    , programFolder_(programFolder)
 {
 }
 
@@ -47,9 +49,10 @@ QString ProjectShell::failureText(const FileFailure& failure)
         reason = QCoreApplication::translate("setup::ProjectShell", "nie ma takiego pliku");
         break;
     case ProjectResult::FileTooShort:
-        reason = QCoreApplication::translate("setup::ProjectShell", "plik jest za krótki: ma %1 B, a powinien mieć %2 B")
-                     .arg(failure.size)
-                     .arg(failure.expected);
+        reason
+            = QCoreApplication::translate("setup::ProjectShell", "plik jest za krótki: ma %1 B, a powinien mieć %2 B")
+                  .arg(failure.size)
+                  .arg(failure.expected);
         break;
     case ProjectResult::FileTooLong:
         reason = QCoreApplication::translate("setup::ProjectShell", "plik jest za długi: ma %1 B, a powinien mieć %2 B")
@@ -88,7 +91,8 @@ ProjectResult ProjectShell::newProject()
     if (result == ProjectResult::Ok)
         showLoaded(result);
     else
-        reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się utworzyć nowego projektu z szablonu."));
+        reportFailure(
+            QCoreApplication::translate("setup::ProjectShell", "Nie udało się utworzyć nowego projektu z szablonu."));
     return result;
 }
 
@@ -130,7 +134,7 @@ ProjectResult ProjectShell::save(bool jako)
     else if (result == ProjectResult::WriteError)
         // The project stays modified; the user must know it is not on disk.
         prompt_.ownMessage(QCoreApplication::translate("setup::ProjectShell", "Nie udało się zapisać projektu.")
-                            + QLatin1Char('\n') + doc_.lastError());
+                           + QLatin1Char('\n') + doc_.lastError());
     return result;
 }
 

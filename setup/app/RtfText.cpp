@@ -1,8 +1,8 @@
 #include "setup/app/RtfText.h"
 
 #include <QSet>
-#include <cctype>
 #include <QStringDecoder>
+#include <cctype>
 #include <vector>
 
 namespace setup {
@@ -11,16 +11,19 @@ namespace {
 
 bool isSkippedDestination(const QByteArray& word)
 {
-    static const QSet<QByteArray> kSkipped = {"fonttbl",   "colortbl",  "stylesheet", "info",     "pict",
-                                              "header",    "footer",    "listtable",  "listoverridetable",
-                                              "generator", "rsidtbl",   "xmlnstbl",   "themedata",
-                                              "colorschememapping", "latentstyles", "datastore", "object"};
+    static const QSet<QByteArray> kSkipped
+        = {"fonttbl",   "colortbl",           "stylesheet",        "info",      "pict",    "header",
+           "footer",    "listtable",          "listoverridetable", "generator", "rsidtbl", "xmlnstbl",
+           "themedata", "colorschememapping", "latentstyles",      "datastore", "object"};
     return kSkipped.contains(word);
 }
 
 class Decoder {
 public:
-    Decoder() : decoder_("windows-1250") {}
+    Decoder()
+        : decoder_("windows-1250")
+    {
+    }
     void byte(char b) { pending_.append(b); }
     void text(const QString& s)
     {

@@ -21,8 +21,7 @@ namespace setup {
 // descriptor on the direct link), the data-flash pages, the reset question.
 class SetupControllerLink final : public ControllerLink {
 public:
-    SetupControllerLink(const BuildProfile& build, bus::Port& port, ui::Prompt& prompt,
-                        const QString& programFolder,
+    SetupControllerLink(const BuildProfile& build, bus::Port& port, ui::Prompt& prompt, const QString& programFolder,
                         platform::Timing& timing = platform::Timing::real());
 
     int testConnection(const ConnectionSettings& connection, bool moduleLink) override;

@@ -33,19 +33,18 @@ namespace setup {
 
 namespace {
 
-const char* kColumnStyle =
-    "QWidget#ButtonColumn { background-color: #1f3a5f; }"
-    "QWidget#ButtonColumn QPushButton { background-color: #2d5586; color: white; border: 1px solid #5b82b5;"
-    " padding: 5px 10px; min-width: 170px; text-align: left; }"
-    "QWidget#ButtonColumn QPushButton:hover { background-color: #3b6aa3; }"
-    "QWidget#ButtonColumn QPushButton:disabled { color: rgb(128, 128, 128); background-color: #243f62; }"
-    "QLabel#ProjectName { color: white; }";
+const char* kColumnStyle
+    = "QWidget#ButtonColumn { background-color: #1f3a5f; }"
+      "QWidget#ButtonColumn QPushButton { background-color: #2d5586; color: white; border: 1px solid #5b82b5;"
+      " padding: 5px 10px; min-width: 170px; text-align: left; }"
+      "QWidget#ButtonColumn QPushButton:hover { background-color: #3b6aa3; }"
+      "QWidget#ButtonColumn QPushButton:disabled { color: rgb(128, 128, 128); background-color: #243f62; }"
+      "QLabel#ProjectName { color: white; }";
 
 }  // namespace
 
-SetupMainWindow::SetupMainWindow(const BuildProfile& build, const QString& programFolder,
-                                 const StartupOptions& options, ui::Prompt& prompt, ControllerLink& link,
-                                 QWidget* parent)
+SetupMainWindow::SetupMainWindow(const BuildProfile& build, const QString& programFolder, const StartupOptions& options,
+                                 ui::Prompt& prompt, ControllerLink& link, QWidget* parent)
     : QMainWindow(parent)
     , build_(build)
     , programFolder_(programFolder)
@@ -161,8 +160,8 @@ void SetupMainWindow::setEditorOpener(EditorKind kind, std::function<void()> ope
         else
             ui::markNotBuilt(control);
         // The buttons of the left column follow the project; the others are enabled.
-        ui::setEnabledIfBuilt(
-            control, !editorButtons_.contains(qobject_cast<QPushButton*>(control)) || shell_.editorsEnabled());
+        ui::setEnabledIfBuilt(control,
+                              !editorButtons_.contains(qobject_cast<QPushButton*>(control)) || shell_.editorsEnabled());
     }
 }
 
@@ -453,10 +452,9 @@ bool SetupMainWindow::runLinkWork(const QString& progressText, bool cancellable,
 
 void SetupMainWindow::setLinkControlsEnabled(bool on)
 {
-    for (QWidget* control : {static_cast<QWidget*>(test_), static_cast<QWidget*>(dump_),
-                             static_cast<QWidget*>(port_), static_cast<QWidget*>(address_),
-                             static_cast<QWidget*>(baud_), static_cast<QWidget*>(moduleBox_),
-                             static_cast<QWidget*>(codePage_)})
+    for (QWidget* control : {static_cast<QWidget*>(test_), static_cast<QWidget*>(dump_), static_cast<QWidget*>(port_),
+                             static_cast<QWidget*>(address_), static_cast<QWidget*>(baud_),
+                             static_cast<QWidget*>(moduleBox_), static_cast<QWidget*>(codePage_)})
         control->setEnabled(on);
     reset_->setEnabled(on);
     ui::setEnabledIfBuilt(read_, on);
@@ -528,8 +526,8 @@ void SetupMainWindow::dumpDataFlash()
             if (reached->over.load())
                 return;
             const int shown = reached->page.load();
-            progress.pokaz(shown, FlashPageCount, text + QString::number(shown) + QLatin1Char('/')
-                                                      + QString::number(FlashPageCount), false);
+            progress.pokaz(shown, FlashPageCount,
+                           text + QString::number(shown) + QLatin1Char('/') + QString::number(FlashPageCount), false);
         });
     };
     observer.cancelled = [&progress] { return progress.przerwano(); };
@@ -542,7 +540,7 @@ void SetupMainWindow::dumpDataFlash()
     progress.wyczyscPrzerwanie();
     if (result == DumpResult::CommunicationLost)
         prompt_.ownMessage(tr("Brak komunikacji") + QStringLiteral(": ")
-                            + linkFailureCause(failureCode, link_.portFailure()));
+                           + linkFailureCause(failureCode, link_.portFailure()));
 }
 
 void SetupMainWindow::closeEvent(QCloseEvent* event)

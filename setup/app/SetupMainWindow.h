@@ -31,8 +31,8 @@ enum class EditorKind {
     Programs,
     Processes,
     WashingProcesses,
-    InputTypes,       // first build
-    WashingProgram,   // second and third builds
+    InputTypes,      // first build
+    WashingProgram,  // second and third builds
     Alarms,
     Relays,
     SpecialStates,

@@ -1,7 +1,7 @@
 #include "setup/app/SetupPrompt.h"
 
-#include "common/ui/OwnYesNoDialog.h"
 #include "common/prompt/Prompt.h"
+#include "common/ui/OwnYesNoDialog.h"
 
 namespace setup {
 

@@ -24,15 +24,24 @@ void TKrokProj::fields(const Io& io, Self& s)
     io.u16(78, s.pauseTime);
 }
 
-TKrokProj TKrokProj::unpack(const QByteArray& b, int off) { return unpackRecord<TKrokProj>(b, off); }
-void TKrokProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
+TKrokProj TKrokProj::unpack(const QByteArray& b, int off)
+{
+    return unpackRecord<TKrokProj>(b, off);
+}
+void TKrokProj::packInto(QByteArray& b, int off) const
+{
+    packRecord(*this, b, off);
+}
 
 int TProgramProj::sizeFor(int stepCapacity)
 {
     return StepsOffset + TKrokProj::Size * stepCapacity + 4 + 12 + (stepCapacity == LongSteps ? 4 : 0);
 }
 
-int TProgramProj::numberOffset(int stepCapacity) { return StepsOffset + TKrokProj::Size * stepCapacity; }
+int TProgramProj::numberOffset(int stepCapacity)
+{
+    return StepsOffset + TKrokProj::Size * stepCapacity;
+}
 
 int TProgramProj::stepCountOffset(int stepCapacity)
 {

@@ -14,14 +14,22 @@ namespace setup {
 QString projectResultText(ProjectResult result)
 {
     switch (result) {
-    case ProjectResult::Ok: return QStringLiteral("OK");
-    case ProjectResult::NeedsName: return QStringLiteral("the project needs a file name");
-    case ProjectResult::NoProject: return QStringLiteral("no project is loaded");
-    case ProjectResult::FileMissing: return QStringLiteral("file not found");
-    case ProjectResult::FileTooShort: return QStringLiteral("file shorter than one record");
-    case ProjectResult::FileTooLong: return QStringLiteral("file longer than one record");
-    case ProjectResult::ReadError: return QStringLiteral("read error");
-    case ProjectResult::WriteError: return QStringLiteral("write error");
+    case ProjectResult::Ok:
+        return QStringLiteral("OK");
+    case ProjectResult::NeedsName:
+        return QStringLiteral("the project needs a file name");
+    case ProjectResult::NoProject:
+        return QStringLiteral("no project is loaded");
+    case ProjectResult::FileMissing:
+        return QStringLiteral("file not found");
+    case ProjectResult::FileTooShort:
+        return QStringLiteral("file shorter than one record");
+    case ProjectResult::FileTooLong:
+        return QStringLiteral("file longer than one record");
+    case ProjectResult::ReadError:
+        return QStringLiteral("read error");
+    case ProjectResult::WriteError:
+        return QStringLiteral("write error");
     }
     return QString();
 }
@@ -93,8 +101,8 @@ ProjectResult readSideFiles(const BuildProfile& build, const QString& projectPat
                             FileFailure& failure)
 {
     QByteArray bytes;
-    ProjectResult r = readRecordFile(sidefile::path(projectPath, sidefile::PasswordSuffix), THaslaProj::Size, bytes,
-                                     &failure);
+    ProjectResult r
+        = readRecordFile(sidefile::path(projectPath, sidefile::PasswordSuffix), THaslaProj::Size, bytes, &failure);
     if (r == ProjectResult::Ok) {
         side.passwords = THaslaProj::unpack(bytes);
         side.hasPasswords = true;
@@ -123,9 +131,15 @@ ProjectResult readSideFiles(const BuildProfile& build, const QString& projectPat
     return ProjectResult::Ok;
 }
 
-THaslaProj blankPasswords() { return THaslaProj::unpack(QByteArray(THaslaProj::Size, '\0')); }
+THaslaProj blankPasswords()
+{
+    return THaslaProj::unpack(QByteArray(THaslaProj::Size, '\0'));
+}
 
-PidSet blankPids() { return sidefile::unpackPids(QByteArray(BuildProfile::PidCount * TPIDProj::Size, '\0')); }
+PidSet blankPids()
+{
+    return sidefile::unpackPids(QByteArray(BuildProfile::PidCount * TPIDProj::Size, '\0'));
+}
 
 }  // namespace
 
@@ -212,9 +226,15 @@ void ProjectDocument::unload()
     name_.clear();
 }
 
-ProjectResult ProjectDocument::OtworzProjekt(const QString& path) { return open(path, OpenOrigin::Dialog); }
+ProjectResult ProjectDocument::OtworzProjekt(const QString& path)
+{
+    return open(path, OpenOrigin::Dialog);
+}
 
-ProjectResult ProjectDocument::OtworzProjektZeSciezki(const QString& path) { return open(path, OpenOrigin::CommandLine); }
+ProjectResult ProjectDocument::OtworzProjektZeSciezki(const QString& path)
+{
+    return open(path, OpenOrigin::CommandLine);
+}
 
 ProjectResult ProjectDocument::open(const QString& path, OpenOrigin origin)
 {

@@ -14,8 +14,8 @@ namespace setup {
 
 enum class ProjectResult {
     Ok,
-    NeedsName,     // Save needs a file name from the save dialog first
-    NoProject,     // plain Save with no project loaded: nothing to do
+    NeedsName,  // Save needs a file name from the save dialog first
+    NoProject,  // plain Save with no project loaded: nothing to do
     FileMissing,
     FileTooShort,  // shorter than one record
     FileTooLong,   // longer than one record: not a file of this kind
@@ -29,10 +29,10 @@ QString projectResultText(ProjectResult result);
 struct FileFailure {
     ProjectResult result = ProjectResult::Ok;
     QString file;
-    qint64 size = -1;      // the file's length, for a file of the wrong length
-    qint64 expected = 0;   // the length it must have
-    bool isFolder = false; // a folder stands where the file should be
-    QString detail;        // the system's reason for a read or write error
+    qint64 size = -1;       // the file's length, for a file of the wrong length
+    qint64 expected = 0;    // the length it must have
+    bool isFolder = false;  // a folder stands where the file should be
+    QString detail;         // the system's reason for a read or write error
 };
 
 // Side files are named by appending a suffix to the full project file name.
@@ -40,7 +40,10 @@ namespace sidefile {
 inline constexpr const char* PasswordSuffix = "h";
 inline constexpr const char* PidSuffix = "pid";
 inline constexpr const char* RelayIconSuffix = "ric";
-inline QString path(const QString& projectPath, const char* suffix) { return projectPath + QLatin1String(suffix); }
+inline QString path(const QString& projectPath, const char* suffix)
+{
+    return projectPath + QLatin1String(suffix);
+}
 }  // namespace sidefile
 
 // Reads a file that holds exactly one record of recordSize bytes; a shorter or

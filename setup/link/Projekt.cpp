@@ -34,7 +34,8 @@ TProjekt TProjekt::unpack(const QByteArray& bytes, const ProjectLayout& l)
     p.title = bus::getShortString(b, 0, ProjectLayout::TitleMax);
     p.programs.reserve(ProjectLayout::ProgramSlots);
     for (int i = 0; i < ProjectLayout::ProgramSlots; ++i)
-        p.programs.append(TProgramProj::unpack(b, ProjectLayout::ProgramsOffset + i * l.programSize(), l.stepsPerProgram));
+        p.programs.append(
+            TProgramProj::unpack(b, ProjectLayout::ProgramsOffset + i * l.programSize(), l.stepsPerProgram));
     p.washingProgram = TProgramProj::unpack(b, l.washingProgram, l.stepsPerProgram);
     p.processes = unpackList<TProcesProj>(b, l.processes, l.processCount);
     p.washingProcesses = unpackList<TProcesProj>(b, l.washingProcesses, l.washingProcessCount);

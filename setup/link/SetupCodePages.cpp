@@ -23,9 +23,24 @@ constexpr ByteMap kKodujPolska = ByteMap::withPairs({
 });
 
 constexpr ByteMap kUsunPolskieZnaki = ByteMap::withPairs({
-    {0xA5, 'A'}, {0xB9, 'a'}, {0xC6, 'C'}, {0xE6, 'c'}, {0xCA, 'E'}, {0xEA, 'e'},
-    {0xA3, 'L'}, {0xB3, 'l'}, {0xD1, 'N'}, {0xF1, 'n'}, {0xD3, 'O'}, {0xF3, 'o'},
-    {0x8C, 'S'}, {0x9C, 's'}, {0x8F, 'Z'}, {0x9F, 'z'}, {0xAF, 'Z'}, {0xBF, 'z'},
+    {0xA5, 'A'},
+    {0xB9, 'a'},
+    {0xC6, 'C'},
+    {0xE6, 'c'},
+    {0xCA, 'E'},
+    {0xEA, 'e'},
+    {0xA3, 'L'},
+    {0xB3, 'l'},
+    {0xD1, 'N'},
+    {0xF1, 'n'},
+    {0xD3, 'O'},
+    {0xF3, 'o'},
+    {0x8C, 'S'},
+    {0x9C, 's'},
+    {0x8F, 'Z'},
+    {0x9F, 'z'},
+    {0xAF, 'Z'},
+    {0xBF, 'z'},
 });
 
 // Bytes above 0x7F that hold a letter (upper or lower case; spacing accents such
@@ -62,9 +77,18 @@ ByteMap makeDekodujPC852()
 
 }  // namespace
 
-const ByteMap& mapKodujPolska() { return kKodujPolska; }
-const ByteMap& mapDekodujPolska() { return text::mapDekodujPolska(); }
-const ByteMap& mapUsunPolskieZnaki() { return kUsunPolskieZnaki; }
+const ByteMap& mapKodujPolska()
+{
+    return kKodujPolska;
+}
+const ByteMap& mapDekodujPolska()
+{
+    return text::mapDekodujPolska();
+}
+const ByteMap& mapUsunPolskieZnaki()
+{
+    return kUsunPolskieZnaki;
+}
 
 const ByteMap& mapKodujPC852()
 {
@@ -78,12 +102,30 @@ const ByteMap& mapDekodujPC852()
     return map;
 }
 
-QByteArray KodujPolska(const QByteArray& ansi1250) { return kKodujPolska.apply(ansi1250); }
-QByteArray DekodujPolska(const QByteArray& device) { return text::DekodujPolska(device); }
-QByteArray KodujCyrylica(const QByteArray& ansi1251) { return text::KodujCyrylica(ansi1251); }
-QByteArray DekodujCyrylica(const QByteArray& device) { return text::DekodujCyrylica(device); }
-QByteArray KodujPC852(const QByteArray& ansi1250) { return mapKodujPC852().apply(ansi1250); }
-QByteArray DekodujPC852(const QByteArray& device) { return mapDekodujPC852().apply(device); }
+QByteArray KodujPolska(const QByteArray& ansi1250)
+{
+    return kKodujPolska.apply(ansi1250);
+}
+QByteArray DekodujPolska(const QByteArray& device)
+{
+    return text::DekodujPolska(device);
+}
+QByteArray KodujCyrylica(const QByteArray& ansi1251)
+{
+    return text::KodujCyrylica(ansi1251);
+}
+QByteArray DekodujCyrylica(const QByteArray& device)
+{
+    return text::DekodujCyrylica(device);
+}
+QByteArray KodujPC852(const QByteArray& ansi1250)
+{
+    return mapKodujPC852().apply(ansi1250);
+}
+QByteArray DekodujPC852(const QByteArray& device)
+{
+    return mapDekodujPC852().apply(device);
+}
 
 QByteArray UsunPolskieZnaki(const QByteArray& ansi1250, int strona)
 {
@@ -93,20 +135,28 @@ QByteArray UsunPolskieZnaki(const QByteArray& ansi1250, int strona)
 QByteArray kodujWgStrony(int strona, const QByteArray& ansi)
 {
     switch (strona) {
-    case Cyrylica: return KodujCyrylica(ansi);
-    case Polska: return KodujPolska(ansi);
-    case PC852: return KodujPC852(ansi);
-    default: return ansi;
+    case Cyrylica:
+        return KodujCyrylica(ansi);
+    case Polska:
+        return KodujPolska(ansi);
+    case PC852:
+        return KodujPC852(ansi);
+    default:
+        return ansi;
     }
 }
 
 QByteArray dekodujWgStrony(int strona, const QByteArray& device)
 {
     switch (strona) {
-    case Cyrylica: return DekodujCyrylica(device);
-    case Polska: return DekodujPolska(device);
-    case PC852: return DekodujPC852(device);
-    default: return device;
+    case Cyrylica:
+        return DekodujCyrylica(device);
+    case Polska:
+        return DekodujPolska(device);
+    case PC852:
+        return DekodujPC852(device);
+    default:
+        return device;
     }
 }
 

@@ -19,8 +19,14 @@ void TPIDProj::fields(const Io& io, Self& s)
     io.f64(160, s.to);
 }
 
-TPIDProj TPIDProj::unpack(const QByteArray& b, int off) { return unpackRecord<TPIDProj>(b, off); }
-void TPIDProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
+TPIDProj TPIDProj::unpack(const QByteArray& b, int off)
+{
+    return unpackRecord<TPIDProj>(b, off);
+}
+void TPIDProj::packInto(QByteArray& b, int off) const
+{
+    packRecord(*this, b, off);
+}
 
 template <typename Io, typename Self>
 void THaslaProj::fields(const Io& io, Self& s)
@@ -29,8 +35,14 @@ void THaslaProj::fields(const Io& io, Self& s)
         io.text(i * EntrySize, EntryMax, s.entries[i]);
 }
 
-THaslaProj THaslaProj::unpack(const QByteArray& b, int off) { return unpackRecord<THaslaProj>(b, off); }
-void THaslaProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
+THaslaProj THaslaProj::unpack(const QByteArray& b, int off)
+{
+    return unpackRecord<THaslaProj>(b, off);
+}
+void THaslaProj::packInto(QByteArray& b, int off) const
+{
+    packRecord(*this, b, off);
+}
 
 QByteArray THaslaProj::pack() const
 {

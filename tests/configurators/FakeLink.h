@@ -18,7 +18,7 @@ public:
     std::function<QByteArray(const QByteArray&)> responder;
     QStringList openablePorts{QStringLiteral("COM3")};
     QList<QByteArray> written;
-    QStringList opened;  // "COM3@9600" per open
+    QStringList opened;     // "COM3@9600" per open
     int partialWrite = -1;  // when >= 0, writes report this many bytes
 
     int timeoutConstant() const { return timeouts_.constantMs; }

@@ -32,7 +32,10 @@ TParamTrans com3(int tries = 1, int timeout = 500)
     return t;
 }
 
-QByteArray echo(const QByteArray& request) { return request; }
+QByteArray echo(const QByteArray& request)
+{
+    return request;
+}
 
 }  // namespace
 
@@ -64,7 +67,8 @@ private slots:
 
     void infoRequestAndReply()
     {
-        const QByteArray data = QByteArray::fromHex("1388000100070010002af60102030405" "6e");
+        const QByteArray data = QByteArray::fromHex("1388000100070010002af60102030405"
+                                                    "6e");
         link->responder = [&](const QByteArray&) { return replyFrame(0xF6, 'D', 0x64, data); };
         TVQ_info info;
         QCOMPARE(bus->CzytajVQ_info(info, 246, com3()), 0);

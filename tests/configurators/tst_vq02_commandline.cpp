@@ -14,34 +14,33 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("help");
-        QTest::addColumn<int>("com");       // -1: not given
+        QTest::addColumn<int>("com");  // -1: not given
         QTest::addColumn<int>("baud");
         QTest::addColumn<int>("address");
         QTest::addColumn<bool>("restart");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("issue line") << QStringList{"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"}
-                                    << false << 3 << 19200 << 246 << true << false;
-        QTest::newRow("lower case, no slash") << QStringList{"com:5", "command:restart"} << false << 5 << -1 << -1
-                                              << true << false;
+        QTest::newRow("issue line") << QStringList{"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"} << false
+                                    << 3 << 19200 << 246 << true << false;
+        QTest::newRow("lower case, no slash")
+            << QStringList{"com:5", "command:restart"} << false << 5 << -1 << -1 << true << false;
         QTest::newRow("baud not a number") << QStringList{"/BAUD:abc"} << false << -1 << -1 << -1 << false << false;
         QTest::newRow("empty baud") << QStringList{"/BAUD:"} << false << -1 << -1 << -1 << false << false;
-        QTest::newRow("first match wins") << QStringList{"/COM:4", "/COM:6"} << false << 4 << -1 << -1 << false
-                                          << false;
-        QTest::newRow("help first, others apply") << QStringList{"/?", "/ADDRESS:12"} << true << -1 << -1 << 12
-                                                  << false << false;
+        QTest::newRow("first match wins")
+            << QStringList{"/COM:4", "/COM:6"} << false << 4 << -1 << -1 << false << false;
+        QTest::newRow("help first, others apply")
+            << QStringList{"/?", "/ADDRESS:12"} << true << -1 << -1 << 12 << false << false;
         QTest::newRow("bare question mark") << QStringList{"?"} << true << -1 << -1 << -1 << false << false;
         QTest::newRow("help not first") << QStringList{"/COM:1", "/?"} << false << 1 << -1 << -1 << false << false;
         QTest::newRow("other command") << QStringList{"/COMMAND:STOP"} << false << -1 << -1 << -1 << false << false;
-        QTest::newRow("longer name is not a match") << QStringList{"/COMX:3"} << false << -1 << -1 << -1 << false
-                                                    << false;
+        QTest::newRow("longer name is not a match")
+            << QStringList{"/COMX:3"} << false << -1 << -1 << -1 << false << false;
         QTest::newRow("lowest address") << QStringList{"/ADDRESS:0"} << false << -1 << -1 << 0 << false << false;
-        QTest::newRow("highest address") << QStringList{"/ADDRESS:255"} << false << -1 << -1 << 255 << false
-                                         << false;
-        QTest::newRow("address too high") << QStringList{"/ADDRESS:300", "/COMMAND:RESTART"} << false << -1 << -1
-                                          << -1 << true << true;
+        QTest::newRow("highest address") << QStringList{"/ADDRESS:255"} << false << -1 << -1 << 255 << false << false;
+        QTest::newRow("address too high")
+            << QStringList{"/ADDRESS:300", "/COMMAND:RESTART"} << false << -1 << -1 << -1 << true << true;
         QTest::newRow("negative address") << QStringList{"/ADDRESS:-1"} << false << -1 << -1 << -1 << false << true;
-        QTest::newRow("address not a number") << QStringList{"/ADDRESS:abc"} << false << -1 << -1 << -1 << false
-                                              << true;
+        QTest::newRow("address not a number")
+            << QStringList{"/ADDRESS:abc"} << false << -1 << -1 << -1 << false << true;
         QTest::newRow("empty address") << QStringList{"/ADDRESS:"} << false << -1 << -1 << -1 << false << true;
         QTest::newRow("port not a number") << QStringList{"/COM:abc"} << false << -1 << -1 << -1 << false << true;
         QTest::newRow("port zero") << QStringList{"/COM:0"} << false << -1 << -1 << -1 << false << true;
@@ -87,10 +86,9 @@ private slots:
         list.setMinValue(5);
         QCOMPARE(list.items().size(), 7);  // the setter does not rebuild
         list.updateList();
-        QCOMPARE(list.items(),
-                 (QStringList{"4800", "9600", "14400", "19200", "38400", "56000", "57600", "115200"}));
-        list.setMaxValue(3);  // below MinValue: ignored
-        list.setMinValue(15); // outside 0..14: ignored
+        QCOMPARE(list.items(), (QStringList{"4800", "9600", "14400", "19200", "38400", "56000", "57600", "115200"}));
+        list.setMaxValue(3);   // below MinValue: ignored
+        list.setMinValue(15);  // outside 0..14: ignored
         QCOMPARE(list.minValue(), 5);
         QCOMPARE(list.maxValue(), 12);
         list.removeRate(57600);

@@ -20,7 +20,7 @@ public:
     {
         shown.append(QStringLiteral("%1 %2 %3").arg(colour.name(), text).arg(milliseconds));
     }
-    void close() override {}
+    void close() override { }
 };
 
 class RecordingProgress : public SearchProgressSink {
@@ -29,14 +29,14 @@ public:
     int cancelAfter = -1;
     Vq02MainModel* model = nullptr;
     QStringList outerTexts;
-    void open(const QString&, int, int) override {}
+    void open(const QString&, int, int) override { }
     void update(int, int, const QString&, const QString& outerText) override
     {
         outerTexts.append(outerText);
         if (++updates == cancelAfter)
             model->przerwijSzukanie();
     }
-    void close() override {}
+    void close() override { }
 };
 
 int countLetter(const QList<QByteArray>& frames, char letter, int sub = -1)
@@ -97,7 +97,8 @@ private slots:
     void startUpDefaults()
     {
         start();
-        QCOMPARE(model->connectionBaud.items(), (QStringList{"4800", "9600", "14400", "19200", "38400", "57600", "115200"}));
+        QCOMPARE(model->connectionBaud.items(),
+                 (QStringList{"4800", "9600", "14400", "19200", "38400", "57600", "115200"}));
         QCOMPARE(model->pcBaud.items(), (QStringList{"9600", "14400", "19200", "38400", "57600", "115200"}));
         QCOMPARE(model->connectionBaud.value(), 9600);
         QCOMPARE(model->controllerErrors, 5);
@@ -356,7 +357,8 @@ private slots:
         model->connectConverter();
         model->showSubPage(Vq02MainModel::SubPage::ControllerReadings);
         model->readClicked();
-        converter.clock = QByteArray::fromHex("180d11" "0d2d1e");
+        converter.clock = QByteArray::fromHex("180d11"
+                                              "0d2d1e");
         prompts.shown.clear();
         QCOMPARE(model->readVyx(), 400);
         QVERIFY(prompts.shown.contains("information: 2024-13-17  13:45:30 "));

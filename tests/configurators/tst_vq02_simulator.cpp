@@ -121,8 +121,8 @@ private slots:
         log.clsProcessCnt = true;
         QCOMPARE(procedures.ZapisVQ_logs(log, 246, com3()), 0);
         QCOMPARE(procedures.ZapisVQ_restart(246, com3()), 0);
-        QCOMPARE(journalHeads(bus), (QStringList{"f64404000b13880001", "f644000007", "f6440500090000",
-                                                 "f64b000007", "f64c000007"}));
+        QCOMPARE(journalHeads(bus),
+                 (QStringList{"f64404000b13880001", "f644000007", "f6440500090000", "f64b000007", "f64c000007"}));
         QVERIFY(bus.withDevice<Converter>(kConverter, [](Converter& c) {
             QCOMPARE(c.samplingMs, std::uint16_t(5000));
             QCOMPARE(c.loggingMin, std::uint16_t(1));
@@ -174,7 +174,8 @@ private slots:
         sim::MemoryPort port(bus);
         RecordingPrompts prompts;
         RecordingPauses pauses;
-        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        Vq02Program program(
+            port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
         QVERIFY(program.start({"/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"}));
         QCOMPARE(program.exitCode(), 8);
         QCOMPARE(prompts.shown, QStringList{"error: Device not responding (no answer, code 8)"});
@@ -186,17 +187,17 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");
-        QTest::newRow("address too high") << QStringList{"/COM:3", "/ADDRESS:300", "/COMMAND:RESTART"}
-                                          << "Invalid parameter /ADDRESS:300";
-        QTest::newRow("negative address") << QStringList{"/COM:3", "/ADDRESS:-1", "/COMMAND:RESTART"}
-                                          << "Invalid parameter /ADDRESS:-1";
-        QTest::newRow("address not a number") << QStringList{"/COM:3", "/ADDRESS:abc", "/COMMAND:RESTART"}
-                                              << "Invalid parameter /ADDRESS:ABC";
+        QTest::newRow("address too high")
+            << QStringList{"/COM:3", "/ADDRESS:300", "/COMMAND:RESTART"} << "Invalid parameter /ADDRESS:300";
+        QTest::newRow("negative address")
+            << QStringList{"/COM:3", "/ADDRESS:-1", "/COMMAND:RESTART"} << "Invalid parameter /ADDRESS:-1";
+        QTest::newRow("address not a number")
+            << QStringList{"/COM:3", "/ADDRESS:abc", "/COMMAND:RESTART"} << "Invalid parameter /ADDRESS:ABC";
         QTest::newRow("unmapped port") << QStringList{"/COM:9", "/COMMAND:RESTART"}
                                        << "Port COM9 is not a port of this computer";
         QTest::newRow("restart without port") << QStringList{"/COMMAND:RESTART"} << "The restart needs the port";
-        QTest::newRow("window run, bad address") << QStringList{"/COM:3", "/ADDRESS:256"}
-                                                 << "Invalid parameter /ADDRESS:256";
+        QTest::newRow("window run, bad address")
+            << QStringList{"/COM:3", "/ADDRESS:256"} << "Invalid parameter /ADDRESS:256";
     }
     void refusedCommandLine()
     {
@@ -207,7 +208,8 @@ private slots:
         sim::MemoryPort port(bus);
         RecordingPrompts prompts;
         RecordingPauses pauses;
-        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        Vq02Program program(
+            port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
         QVERIFY(program.start(args));
         QVERIFY(program.exitCode() != 0);
         QCOMPARE(bus.journal().count(), 0);
@@ -226,7 +228,8 @@ private slots:
         sim::MemoryPort port(bus);
         RecordingPrompts prompts;
         RecordingPauses pauses;
-        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        Vq02Program program(
+            port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
         QVERIFY(!program.start({"/COM:3", "/BAUD:19200"}));
         program.model().connectConverter();
         program.mainWindow().show();
@@ -251,7 +254,8 @@ private slots:
         sim::MemoryPort port(bus);
         RecordingPrompts prompts;
         RecordingPauses pauses;
-        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        Vq02Program program(
+            port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
         QVERIFY(!program.start({"/COM:3", "/BAUD:19200"}));
         program.model().connectConverter();
         QCOMPARE(program.messageWindow().text(), QStringLiteral("VQ-02 connected with: HLS 500"));
@@ -274,7 +278,8 @@ private slots:
         sim::MemoryPort port(bus);
         RecordingPrompts prompts;
         RecordingPauses pauses;
-        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        Vq02Program program(
+            port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
         program.start({"/COM:3", "/BAUD:19200"});
         Vq02MainModel& model = program.model();
         model.connectConverter();
@@ -368,7 +373,8 @@ private slots:
         bus::SerialLine port;
         RecordingPrompts prompts;
         RecordingPauses pauses;
-        Vq02Program program(port, [] { return serialPortNames(); }, &prompts, &pauses);
+        Vq02Program program(
+            port, [] { return serialPortNames(); }, &prompts, &pauses);
         QVERIFY(program.start({"/COM:9", "/COMMAND:RESTART"}));
         QCOMPARE(program.exitCode(), 1);
         QCOMPARE(prompts.shown, QStringList{"error: Nie mogę otworzyć portu: COM9"});
@@ -410,7 +416,8 @@ private slots:
         bus::SerialLine port;
         RecordingPrompts prompts;
         // The machine's own serial ports would each cost seconds of probing: only the mapped one.
-        Vq02Program program(port, [] { return QStringList{"COM3"}; }, &prompts);
+        Vq02Program program(
+            port, [] { return QStringList{"COM3"}; }, &prompts);
         QVERIFY(!program.start({}));
         FormMain& window = program.mainWindow();
         window.show();

@@ -30,7 +30,8 @@ private slots:
         link.responder = [&](const QByteArray& r) { return converter.answer(r); };
         RecordingPrompts prompts;
         RecordingPauses pauses;
-        Vq02Program program(link, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
+        Vq02Program program(
+            link, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
         QVERIFY(!program.start({}));
         FormMain& window = program.mainWindow();
         QCOMPARE(window.windowTitle(), QStringLiteral("Configuration Tool for VQ-02   1.00"));

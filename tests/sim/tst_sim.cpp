@@ -2,13 +2,13 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
 #include "common/bus/SerialLine.h"
 #include "sim/ControllerPersonality.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
-#include "common/bus/Crc16.h"
 #include "sim/RequestFramer.h"
 #include "sim/Scenario.h"
 #include "sim/SimBus.h"
@@ -33,14 +33,17 @@ std::map<int, QByteArray> loggedPages(const QByteArray& json)
         qWarning() << error;
     std::map<int, QByteArray> pages;
     if (!scenario.lines().empty())
-        scenario.lines()[0].bus->withDevice<sim::HlsPersonality>(1, [&](sim::HlsPersonality& d) { pages = d.state().pages; });
+        scenario.lines()[0].bus->withDevice<sim::HlsPersonality>(
+            1, [&](sim::HlsPersonality& d) { pages = d.state().pages; });
     return pages;
 }
 
 QByteArray hlsLogScenario(const QString& logEntries)
 {
     return QStringLiteral(R"({"lines":[{"name":"COM1","devices":[
-        {"address":1,"family":"hls2000","state":{"log":[%1]}}]}]})").arg(logEntries).toUtf8();
+        {"address":1,"family":"hls2000","state":{"log":[%1]}}]}]})")
+        .arg(logEntries)
+        .toUtf8();
 }
 
 }  // namespace
@@ -196,9 +199,11 @@ private slots:
         QCOMPARE(ask('G', 0x09, setupRead).size(), 7);
         QVERIFY(ask('F', 0x09).isEmpty());  // not ready before a poll
         QCOMPARE(int(ask('F', 0x00)[61]), 1);
-        const QByteArray answer = bus::buildFrame(2, 'F', 0x09, QByteArray::fromHex("460A0009" "0102030405"));
+        const QByteArray answer = bus::buildFrame(2, 'F', 0x09,
+                                                  QByteArray::fromHex("460A0009"
+                                                                      "0102030405"));
         QCOMPARE(ask('F', 0x09), answer);
-        QCOMPARE(ask('F', 0x09), answer);  // kept for a repeated collect
+        QCOMPARE(ask('F', 0x09), answer);                   // kept for a repeated collect
         QCOMPARE(ask('F', 0x08, setupRead), QByteArray());  // module mode: no direct link
 
         QCOMPARE(ask('G', 0x09, QByteArray::fromHex("47E600060000")).size(), 7);
@@ -210,7 +215,10 @@ private slots:
             QCOMPARE(d.state().state1, 0);
             d.setModuleMode(false);
         }));
-        QCOMPARE(ask('F', 0x08, setupRead), bus::buildFrame(2, 'F', 0x08, QByteArray::fromHex("460A0009" "0102030405")));
+        QCOMPARE(ask('F', 0x08, setupRead),
+                 bus::buildFrame(2, 'F', 0x08,
+                                 QByteArray::fromHex("460A0009"
+                                                     "0102030405")));
         QVERIFY(ask('F', 0x09).isEmpty());
         QVERIFY(ask('G', 0x09, setupRead).isEmpty());
     }
@@ -270,7 +278,9 @@ private slots:
         QString error;
         QVERIFY2(scenario.load(R"({"lines":[{"name":"COM3","devices":[
             {"address":1,"family":"controller","state":{"writePage":12,"readPage":10},
-             "faults":[{"letter":"F","sub":1,"kind":"bad-crc","times":1}]}]}]})", &error), qPrintable(error));
+             "faults":[{"letter":"F","sub":1,"kind":"bad-crc","times":1}]}]}]})",
+                               &error),
+                 qPrintable(error));
         auto& bus = *scenario.lines().at(0).bus;
         QCOMPARE(bus::checkReply(bus.handle(kPointerRequest).bytes, 32, 1), 4);
         const QByteArray reply = bus.handle(kPointerRequest).bytes;
@@ -284,9 +294,13 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("not json") << QByteArray("{") << "not a JSON object";
         QTest::newRow("no lines") << QByteArray("{}") << "no \"lines\"";
-        QTest::newRow("family") << QByteArray(R"({"lines":[{"devices":[{"address":1,"family":"toaster"}]}]})") << "unknown device family";
-        QTest::newRow("address") << QByteArray(R"({"lines":[{"devices":[{"address":300,"family":"controller"}]}]})") << "address";
-        QTest::newRow("fault") << QByteArray(R"({"lines":[{"devices":[{"address":1,"family":"controller","faults":[{"kind":"melt"}]}]}]})") << "unknown fault kind";
+        QTest::newRow("family") << QByteArray(R"({"lines":[{"devices":[{"address":1,"family":"toaster"}]}]})")
+                                << "unknown device family";
+        QTest::newRow("address") << QByteArray(R"({"lines":[{"devices":[{"address":300,"family":"controller"}]}]})")
+                                 << "address";
+        QTest::newRow("fault") << QByteArray(
+            R"({"lines":[{"devices":[{"address":1,"family":"controller","faults":[{"kind":"melt"}]}]}]})")
+                               << "unknown fault kind";
     }
     void badScenarios()
     {
@@ -322,7 +336,8 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(fixed).object().value("fixedAt").toString(), QString("2023-03-10T12:34:00"));
         const auto pages = loggedPages(fixed);
         QCOMPARE(int(pages.size()), 4);
-        QCOMPARE(pages, loggedPages(hlsLogScenario(R"({"start":"2023-03-10T02:34:00","pages":2,"program":2,"process":11},
+        QCOMPARE(pages,
+                 loggedPages(hlsLogScenario(R"({"start":"2023-03-10T02:34:00","pages":2,"program":2,"process":11},
             {"start":"2023-03-10T11:34:00","pages":1,"process":12,"ends":false},
             {"start":"2024-01-05T08:30:00","pages":1,"process":13})")));
         QVERIFY(pages != loggedPages(relative));  // counted back from the computer's clock
@@ -337,7 +352,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral(R"({"lines":[{"name":"COM5","link":"%1","devices":[
             {"address":3,"family":"controller","state":{"writePage":7,"readPage":6}}]}]})")
-                       .arg(dir.filePath("com5")).toUtf8());
+                       .arg(dir.filePath("com5"))
+                       .toUtf8());
         file.close();
         QProcess devsim;
         devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});

@@ -74,8 +74,8 @@ bool readTable(const QString& path, LayerTable& table, QString& error)
             return false;
         }
         const QString key = line.left(colon).trimmed();
-        const QStringList folders = line.mid(colon + 1).split(QRegularExpression(QStringLiteral("\\s+")),
-                                                              Qt::SkipEmptyParts);
+        const QStringList folders
+            = line.mid(colon + 1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         if (key == QLatin1String("no-widgets"))
             for (const QString& folder : folders)
                 table.noWidgets.insert(folder);
@@ -167,8 +167,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    static const QRegularExpression includeLine(
-        QStringLiteral("^\\s*#\\s*include\\s*([\"<])([^\">]+)[\">]"));
+    static const QRegularExpression includeLine(QStringLiteral("^\\s*#\\s*include\\s*([\"<])([^\">]+)[\">]"));
     QStringList files;
     QDirIterator it(root.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -232,11 +231,10 @@ int main(int argc, char** argv)
     for (const QString& fault : faults)
         std::printf("%s\n", qPrintable(fault));
     if (!faults.isEmpty()) {
-        std::printf("%lld fault(s); the allowed arrows are in %s\n",
-                    static_cast<long long>(faults.size()), qPrintable(args.at(2)));
+        std::printf("%lld fault(s); the allowed arrows are in %s\n", static_cast<long long>(faults.size()),
+                    qPrintable(args.at(2)));
         return 1;
     }
-    std::printf("%lld files, every include follows %s\n", static_cast<long long>(files.size()),
-                qPrintable(args.at(2)));
+    std::printf("%lld files, every include follows %s\n", static_cast<long long>(files.size()), qPrintable(args.at(2)));
     return 0;
 }

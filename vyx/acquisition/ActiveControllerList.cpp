@@ -22,17 +22,36 @@ QString sqlListySterownikowAktywnych()
     return QStringLiteral("Select *\nFrom LOGGERS\nwhere ACTIVE_STATUS>0\norder by CAPTION_LOGGER");
 }
 
-ListaSterownikowZapytanie::ListaSterownikowZapytanie(db::Query& zapytanie) : zapytanie_(zapytanie)
+ListaSterownikowZapytanie::ListaSterownikowZapytanie(db::Query& zapytanie)
+    : zapytanie_(zapytanie)
 {
     zapytanie_.setSql(sqlListySterownikowAktywnych());
 }
 
-void ListaSterownikowZapytanie::otworz() { zapytanie_.open(); }
-void ListaSterownikowZapytanie::zamknij() { zapytanie_.close(); }
-bool ListaSterownikowZapytanie::otwarta() const { return zapytanie_.isOpen(); }
-bool ListaSterownikowZapytanie::pusta() const { return zapytanie_.isEmpty(); }
-bool ListaSterownikowZapytanie::koniec() const { return zapytanie_.eof(); }
-void ListaSterownikowZapytanie::nastepny() { zapytanie_.next(); }
+void ListaSterownikowZapytanie::otworz()
+{
+    zapytanie_.open();
+}
+void ListaSterownikowZapytanie::zamknij()
+{
+    zapytanie_.close();
+}
+bool ListaSterownikowZapytanie::otwarta() const
+{
+    return zapytanie_.isOpen();
+}
+bool ListaSterownikowZapytanie::pusta() const
+{
+    return zapytanie_.isEmpty();
+}
+bool ListaSterownikowZapytanie::koniec() const
+{
+    return zapytanie_.eof();
+}
+void ListaSterownikowZapytanie::nastepny()
+{
+    zapytanie_.next();
+}
 
 bool ListaSterownikowZapytanie::naPierwszym() const
 {

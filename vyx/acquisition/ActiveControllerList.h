@@ -16,7 +16,7 @@ class ListaSterownikowAktywnych {
 public:
     virtual ~ListaSterownikowAktywnych() = default;
 
-    virtual void otworz() = 0;     // may throw
+    virtual void otworz() = 0;  // may throw
     virtual void zamknij() = 0;
     virtual bool otwarta() const = 0;
     virtual bool pusta() const = 0;

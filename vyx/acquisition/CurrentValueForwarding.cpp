@@ -6,7 +6,10 @@ namespace vyx {
 
 namespace {
 
-quint16 dziesieciokrotnosc(double v) { return quint16(qint16(qint32(v * 10.0))); }
+quint16 dziesieciokrotnosc(double v)
+{
+    return quint16(qint16(qint32(v * 10.0)));
+}
 
 }  // namespace
 
@@ -20,6 +23,9 @@ QByteArray BajtyPrzekazaniaBiezacych(int deviceTypeInt, const TDaneBiezace& d)
     return b;
 }
 
-int KodPredkosciPrzekazania(int baud) { return baud == 9600 ? 6 : 8; }
+int KodPredkosciPrzekazania(int baud)
+{
+    return baud == 9600 ? 6 : 8;
+}
 
 }  // namespace vyx

@@ -4,18 +4,18 @@
 
 #include <QTimer>
 
-#include "vyx/core/controllers/Tdm1Sterowniki.h"
-#include "vyx/core/events/ProcessAlarmSettingsDb.h"
-#include "vyx/core/events/Tdm1Nazwy.h"
-#include "vyx/core/events/Tdm1Zdarzenia.h"
-#include "vyx/core/db/Tdm1.h"
 #include "vyx/acquisition/ActiveControllerList.h"
+#include "vyx/acquisition/DbTileServices.h"
 #include "vyx/acquisition/MeasurementStore.h"
 #include "vyx/acquisition/Tdm1CycleDatabase.h"
 #include "vyx/acquisition/ThreadFactory.h"
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModelAdapter.h"
-#include "vyx/acquisition/DbTileServices.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/ProcessAlarmSettingsDb.h"
+#include "vyx/core/events/Tdm1Nazwy.h"
+#include "vyx/core/events/Tdm1Zdarzenia.h"
 
 namespace vyx {
 
@@ -40,8 +40,8 @@ ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& break
     lista_ = std::make_unique<ListaSterownikowZapytanie>(dm.IBQuerySterownikiMonitor);
     kafelki_ = std::make_unique<TablicaKafelkow>(*kafelki);
     watki_ = std::make_unique<FabrykaWatkowVyx>(port, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu());
-    cykl_ = std::make_unique<PollingCycle>(*lista_, *kafelki_, *watki_, breakTransmit, threadsRunning,
-                                            std::move(opcje));
+    cykl_
+        = std::make_unique<PollingCycle>(*lista_, *kafelki_, *watki_, breakTransmit, threadsRunning, std::move(opcje));
     BazaCyklu baza = BazaCykluTdm1(dm, std::move(rozlaczDatalog), std::move(polaczDatalog));
     Tdm1Sterowniki* sterowniki = sterowniki_.get();
     baza.zapiszStanBiezacy = [sterowniki](const TDaneBiezace& d) { sterowniki->ZapiszStanBiezacy(d); };

@@ -46,8 +46,7 @@ public:
 
     // Opens the list, builds the tiles for a tile panel of the given width and starts
     // the timer (the cycle then switches it on and off itself).
-    void uruchom(QTimer& timerMain, int szerokoscPanelu = 1000, int szerokoscKafelka = 200,
-                 int wysokoscKafelka = 150);
+    void uruchom(QTimer& timerMain, int szerokoscPanelu = 1000, int szerokoscKafelka = 200, int wysokoscKafelka = 150);
 
     // What stopping the traffic around a modal window needs of the cycle: whether the
     // active-controller list is empty, the list reopened at its current row, the tiles

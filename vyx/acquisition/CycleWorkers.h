@@ -26,7 +26,8 @@ public:
     virtual void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) = 0;
     // One log read by the reader class of the device type `dane.TypUrzadzenia`.
     virtual void uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
-                               KoniecOdczytu koniec) = 0;
+                               KoniecOdczytu koniec)
+        = 0;
 };
 
 }  // namespace vyx

@@ -35,9 +35,8 @@ KafelekUslugi UslugiKafelkaZBazy(Tdm1Sterowniki& sterowniki, Tdm1Zdarzenia& zdar
     };
     u.opisBleduTransmisji = [](int kod, const QString& typ) { return ::OpisBleduTransmisji(kod, typ); };
     u.tekstAlarmu = [&zdarzenia](int kod, int id, const QString& typ) { return zdarzenia.TekstAlarmu(kod, id, typ); };
-    u.nazwaProgramuKrotko = [&nazwy](int id, int program) {
-        return bezpiecznie([&] { return nazwy.NazwaProgramuKrotko(id, program); });
-    };
+    u.nazwaProgramuKrotko
+        = [&nazwy](int id, int program) { return bezpiecznie([&] { return nazwy.NazwaProgramuKrotko(id, program); }); };
     u.nazwaIdentyfikatoraRodzaju = [&nazwy](int id, int n, const QString& ident) {
         return bezpiecznie([&] { return nazwy.NazwaIdentyfikatoraRodzaju(id, n, ident); });
     };

@@ -7,7 +7,10 @@
 
 namespace vyx {
 
-MagazynPomiaruBazy::MagazynPomiaruBazy(std::unique_ptr<TDataModule1> modul) : modul_(std::move(modul)) {}
+MagazynPomiaruBazy::MagazynPomiaruBazy(std::unique_ptr<TDataModule1> modul)
+    : modul_(std::move(modul))
+{
+}
 
 MagazynPomiaruBazy::~MagazynPomiaruBazy() = default;
 

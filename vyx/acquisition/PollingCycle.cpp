@@ -28,7 +28,10 @@ void wywolaj(const F& f, A&&... a)
 // Lowers the running-worker count when it leaves its scope, also on an exception.
 class ZmniejszLicznik {
 public:
-    explicit ZmniejszLicznik(std::atomic<int>& licznik) : licznik_(licznik) {}
+    explicit ZmniejszLicznik(std::atomic<int>& licznik)
+        : licznik_(licznik)
+    {
+    }
     ~ZmniejszLicznik() { licznik_.fetch_sub(1); }
     ZmniejszLicznik(const ZmniejszLicznik&) = delete;
     ZmniejszLicznik& operator=(const ZmniejszLicznik&) = delete;
@@ -46,19 +49,22 @@ bool typOdczytuMimoBledu(const QString& typ)
 
 PollingCycle::PollingCycle(ListaSterownikowAktywnych& lista, TablicaKafelkow& kafelki, FabrykaWatkowCyklu& watki,
                            std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning, OpcjeCyklu opcje)
-    : lista_(lista),
-      kafelki_(kafelki),
-      watki_(watki),
-      break_(breakTransmit),
-      watkiDzialajace_(threadsRunning),
-      opcje_(std::move(opcje)),
-      zegar_([] { return QDateTime::currentDateTime(); }),
-      dziennik_([](const QString& linia) { DopiszDoLogu(QLatin1String(kRunLogFile), linia); })
+    : lista_(lista)
+    , kafelki_(kafelki)
+    , watki_(watki)
+    , break_(breakTransmit)
+    , watkiDzialajace_(threadsRunning)
+    , opcje_(std::move(opcje))
+    , zegar_([] { return QDateTime::currentDateTime(); })
+    , dziennik_([](const QString& linia) { DopiszDoLogu(QLatin1String(kRunLogFile), linia); })
 {
     zacznijBramke();
 }
 
-PollingCycle::~PollingCycle() { QObject::disconnect(polaczenieTimera_); }
+PollingCycle::~PollingCycle()
+{
+    QObject::disconnect(polaczenieTimera_);
+}
 
 void PollingCycle::setZegar(std::function<QDateTime()> zegar)
 {
@@ -93,7 +99,10 @@ void PollingCycle::debug(const QString& tekst) const
         okno_.zapiszLogStart(text::DataCzasTekst(teraz()) + QStringLiteral(": ") + tekst);
 }
 
-void PollingCycle::debugWizyty(const QString& tekst) const { debugOdczytu(tekst + dane_.TypUrzadzenia); }
+void PollingCycle::debugWizyty(const QString& tekst) const
+{
+    debugOdczytu(tekst + dane_.TypUrzadzenia);
+}
 
 void PollingCycle::debugOdczytu(const QString& tekst) const
 {
@@ -269,12 +278,14 @@ void PollingCycle::sledzLacze(const TDaneBiezace& wynik)
     const QString adres = wynik.PrzezLan != 0 ? wynik.AdresLan : QString::number(wynik.AdresRS);
     zapiszDziennik(QStringLiteral("%1: %2, address %3: %4 (result %5)")
                        .arg(zerwane ? QStringLiteral("controller link lost") : QStringLiteral("controller link back"),
-                            lacze.nazwa, adres,
-                            OpisBleduTransmisji(wynik.StatusTransmisji, wynik.TypUrzadzenia))
+                            lacze.nazwa, adres, OpisBleduTransmisji(wynik.StatusTransmisji, wynik.TypUrzadzenia))
                        .arg(wynik.StatusTransmisji));
 }
 
-QVariant PollingCycle::pole(const char* nazwa) const { return lista_.pole(QString::fromLatin1(nazwa)); }
+QVariant PollingCycle::pole(const char* nazwa) const
+{
+    return lista_.pole(QString::fromLatin1(nazwa));
+}
 
 double PollingCycle::poleDaty(const char* nazwa) const
 {

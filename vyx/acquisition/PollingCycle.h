@@ -10,10 +10,10 @@
 #include <QString>
 #include <QVariant>
 
-#include "vyx/core/catalog/TDaneBiezace.h"
-#include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/acquisition/CycleWorkers.h"
 #include "vyx/acquisition/ReadLogDecision.h"
+#include "vyx/core/catalog/TDaneBiezace.h"
+#include "vyx/core/catalog/TSterownikUstawienia.h"
 
 class QTimer;
 
@@ -48,8 +48,8 @@ struct BazaCyklu {
 struct ObowiazkiCyklu {
     std::function<void()> obslugaZegaraSerwera;
     std::function<void()> restartWatchdoga;
-    std::function<void()> cofnijCzasGodzinowy;     // hourly reference time - 10 minutes
-    std::function<void()> sprawdzZipDanych;        // not in network mode
+    std::function<void()> cofnijCzasGodzinowy;  // hourly reference time - 10 minutes
+    std::function<void()> sprawdzZipDanych;     // not in network mode
     std::function<void()> chmuraCoMinute;
     // Hourly chores (not in network mode): true when the pass ends there (the
     // archive tool or the night optimisation started).
@@ -60,19 +60,19 @@ struct ObowiazkiCyklu {
 
 // The current-value forwarding ("vyx3.ini" AutSendCurrent and its port).
 struct PrzekazywanieBiezacych {
-    bool wlaczone = false;   // AutSendCurrent = 1
-    int adres = 0;           // AutSendAddr
-    int port = 1;            // AutSendPort (COMn number)
-    int baud = 9600;         // AutSendBaud
+    bool wlaczone = false;  // AutSendCurrent = 1
+    int adres = 0;          // AutSendAddr
+    int port = 1;           // AutSendPort (COMn number)
+    int baud = 9600;        // AutSendBaud
     // Sends the 9 bytes (WyslijBiezace) to the address through port number
     // `port - 1` with the given baud code, no tries and no read time-out.
     std::function<void(const QByteArray& bajty, int adres, int numerPortu, int kodPredkosci)> wyslij;
 };
 
 struct OpcjeCyklu {
-    bool trybSieciowy = false;     // TrybSieciowy
-    bool tylkoPodglad = false;     // TylkoPodglad
-    bool trybDebug = false;        // TrybDebug
+    bool trybSieciowy = false;  // TrybSieciowy
+    bool tylkoPodglad = false;  // TylkoPodglad
+    bool trybDebug = false;     // TrybDebug
     int interwalMs = 1200;
     int interwalSieciowyMs = 2000;
     UstawieniaOdczytuRej odczyt;
@@ -189,12 +189,12 @@ private:
     OknoCyklu okno_;
     std::function<QDateTime()> zegar_;
     std::function<void(const QString&)> dziennik_;
-    std::function<void(bool)> timerWlacz_;   // the attached timer
+    std::function<void(bool)> timerWlacz_;  // the attached timer
     std::function<void(int)> timerInterwal_;
     QMetaObject::Connection polaczenieTimera_;
 
-    TDaneBiezace dane_;          // the working live-state record
-    TRekordOdczytu rekord_;      // the read record
+    TDaneBiezace dane_;      // the working live-state record
+    TRekordOdczytu rekord_;  // the read record
     StanDecyzjiOdczytu decyzja_;
     int priorytet_ = 0;
     bool przelacznik_ = false;

@@ -65,8 +65,8 @@ bool CzyCzytacRejestracje(WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, c
         return false;
 
     if (!czytaj && ust.coIleWymusOdczytRej > 0 && !we.aktywny && !TypBezWymuszonegoOdczytu(we.typ)) {
-        const bool dawno = !we.ostatniOdczyt.isValid()
-                           || we.ostatniOdczyt.secsTo(teraz) > qint64(ust.coIleWymusOdczytRej) * 60;
+        const bool dawno
+            = !we.ostatniOdczyt.isValid() || we.ostatniOdczyt.secsTo(teraz) > qint64(ust.coIleWymusOdczytRej) * 60;
         if (dawno) {
             we.ostatni = 0;
             we.poprzedni = 0;

@@ -10,27 +10,27 @@ namespace vyx {
 // finished read measures first) and the kTypeTks051n stability pair, one for the
 // whole window.
 struct StanDecyzjiOdczytu {
-    QDateTime startBramki;           // now at start-up
+    QDateTime startBramki;  // now at start-up
     int opoznienieBramkiSek = 15;
-    int licznikPominiec = 1;         // 1 at start-up and after every finished read
-    QDateTime czasStabilny;          // kTypeTks051n: when ostatniTrzeci was first seen
-    int ostatniTrzeci = 0;           // kTypeTks051n: the last third log address seen
+    int licznikPominiec = 1;  // 1 at start-up and after every finished read
+    QDateTime czasStabilny;   // kTypeTks051n: when ostatniTrzeci was first seen
+    int ostatniTrzeci = 0;    // kTypeTks051n: the last third log address seen
 };
 
 // Settings of the decision ("vyx3.ini").
 struct UstawieniaOdczytuRej {
-    int coIleWymusOdczytRej = 300;   // minutes; 0 = never force a read
-    int readLogLevel = 200;          // unread addresses that justify a read during a process
+    int coIleWymusOdczytRej = 300;  // minutes; 0 = never force a read
+    int readLogLevel = 200;         // unread addresses that justify a read during a process
 };
 
 // The working record's fields the decision takes and may change.
 struct WejscieDecyzjiOdczytu {
-    bool aktywny = false;            // a process is in progress on the controller
-    int trzeci = 0;                  // TrzeciAdresRej
-    QString typ;                     // device-type code
-    int poprzedni = 0;               // READ_ADDRESSPREVREG (set to 0 by a forced read)
-    int ostatni = 0;                 // READ_ADDRESSLASTREG (set to 0 by a forced read)
-    QDateTime ostatniOdczyt;         // OSTATNI_ODCZYT_REJ (invalid: never read)
+    bool aktywny = false;     // a process is in progress on the controller
+    int trzeci = 0;           // TrzeciAdresRej
+    QString typ;              // device-type code
+    int poprzedni = 0;        // READ_ADDRESSPREVREG (set to 0 by a forced read)
+    int ostatni = 0;          // READ_ADDRESSLASTREG (set to 0 by a forced read)
+    QDateTime ostatniOdczyt;  // OSTATNI_ODCZYT_REJ (invalid: never read)
 };
 
 // The last log address a controller reports when it has no log to give.

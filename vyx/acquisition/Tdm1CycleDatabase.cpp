@@ -44,9 +44,9 @@ void PolaczPonownie(Tdm1& dm, const std::function<void(int)>& czekaj)
 
 bool ZapiszCzasOdczytu(Tdm1& dm, int idLoggera, const QDateTime& czas)
 {
-    db::Query zapis(dm.IBTransactionSet, {QStringLiteral("update LOGGERS"),
-                                          QStringLiteral("set OSTATNI_ODCZYT_REJ = :OSTATNI_ODCZYT_REJ"),
-                                          QStringLiteral("where"), QStringLiteral("ID_LOGGER = :ID_LOGGER")});
+    db::Query zapis(dm.IBTransactionSet,
+                    {QStringLiteral("update LOGGERS"), QStringLiteral("set OSTATNI_ODCZYT_REJ = :OSTATNI_ODCZYT_REJ"),
+                     QStringLiteral("where"), QStringLiteral("ID_LOGGER = :ID_LOGGER")});
     zapis.setParam(QStringLiteral("OSTATNI_ODCZYT_REJ"), czas);
     zapis.setParam(QStringLiteral("ID_LOGGER"), idLoggera);
     return dm.WykonajZapis(zapis);

@@ -23,11 +23,11 @@ TThreadVYX::Polaczenie PolaczenieZDanych(const TDaneBiezace& dane)
 
 FabrykaWatkowVyx::FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn,
                                    db::ConnectionParams parametryBazy, OpcjePomiaru opcje, QObject* parent)
-    : QObject(parent),
-      port_(port),
-      magazyn_(std::move(magazyn)),
-      parametryBazy_(std::move(parametryBazy)),
-      opcje_(std::move(opcje))
+    : QObject(parent)
+    , port_(port)
+    , magazyn_(std::move(magazyn))
+    , parametryBazy_(std::move(parametryBazy))
+    , opcje_(std::move(opcje))
 {
 }
 
@@ -58,9 +58,9 @@ void FabrykaWatkowVyx::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru kon
 void FabrykaWatkowVyx::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
                                      KoniecOdczytu koniec)
 {
-    std::unique_ptr<TThreadVYXReadlog> czytnik =
-        tworzCzytnik_ ? tworzCzytnik_(rekord, dane)
-                       : UtworzCzytnikRejestracji(PolaczenieZDanych(dane), port_, rekord, parametryBazy_);
+    std::unique_ptr<TThreadVYXReadlog> czytnik = tworzCzytnik_
+        ? tworzCzytnik_(rekord, dane)
+        : UtworzCzytnikRejestracji(PolaczenieZDanych(dane), port_, rekord, parametryBazy_);
     if (!czytnik) {
         // No reader for this family yet: the read ends at once.
         QTimer::singleShot(0, this, [koniec = std::move(koniec)] { koniec(false); });

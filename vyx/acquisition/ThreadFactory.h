@@ -4,10 +4,10 @@
 
 #include <QObject>
 
+#include "vyx/acquisition/CycleWorkers.h"
 #include "vyx/comm/TThreadVYXMeasure.h"
 #include "vyx/comm/TThreadVYXReadlog.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/acquisition/CycleWorkers.h"
 
 class TFkomunikacja;
 
@@ -23,8 +23,8 @@ class FabrykaWatkowVyx final : public QObject, public FabrykaWatkowCyklu {
 public:
     // Makes the (not yet started) reader for the read record and the working record;
     // null when the device type has none.
-    using TworzCzytnik = std::function<std::unique_ptr<TThreadVYXReadlog>(const TRekordOdczytu& rekord,
-                                                                          const TDaneBiezace& dane)>;
+    using TworzCzytnik
+        = std::function<std::unique_ptr<TThreadVYXReadlog>(const TRekordOdczytu& rekord, const TDaneBiezace& dane)>;
 
     // `parametryBazy`: the main database's (Tdm1::parametryMagazynu()), for the readers'
     // process stores.

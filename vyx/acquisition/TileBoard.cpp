@@ -4,7 +4,8 @@
 
 namespace vyx {
 
-TablicaKafelkow::TablicaKafelkow(FabrykaKafelkow& fabryka) : fabryka_(fabryka)
+TablicaKafelkow::TablicaKafelkow(FabrykaKafelkow& fabryka)
+    : fabryka_(fabryka)
 {
     gniazda_.resize(kLiczbaGniazd);
 }
@@ -69,7 +70,10 @@ KafelekCyklu* TablicaKafelkow::kafelek(int gniazdo) const
     return gniazda_[gniazdo - 1].get();
 }
 
-KafelekCyklu* TablicaKafelkow::kafelekSterownika(int idLoggera) const { return kafelek(ZnajdzKafelek(idLoggera)); }
+KafelekCyklu* TablicaKafelkow::kafelekSterownika(int idLoggera) const
+{
+    return kafelek(ZnajdzKafelek(idLoggera));
+}
 
 int TablicaKafelkow::liczbaKafelkow() const
 {

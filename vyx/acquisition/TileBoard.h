@@ -15,12 +15,12 @@ class ListaSterownikowAktywnych;
 class KafelekCyklu {
 public:
     virtual ~KafelekCyklu() = default;
-    virtual int tag() const = 0;                      // ID_LOGGER
+    virtual int tag() const = 0;  // ID_LOGGER
     virtual QString typSterownika() const = 0;
-    virtual void setOnline(bool v) = 0;               // being measured
-    virtual void setOnline2(bool v) = 0;              // its log is being read
-    virtual void setReadlogProcent(int v) = 0;        // read gauge; -1 hides it
-    virtual void setZapis(bool v) = 0;                // the reader writes to the database
+    virtual void setOnline(bool v) = 0;         // being measured
+    virtual void setOnline2(bool v) = 0;        // its log is being read
+    virtual void setReadlogProcent(int v) = 0;  // read gauge; -1 hides it
+    virtual void setZapis(bool v) = 0;          // the reader writes to the database
     virtual void setLiniaCzasu(const QString& v) = 0;
     virtual void setZapelnienieBufora(int v) = 0;
     virtual void setPolozenie(int left, int top) = 0;
@@ -66,7 +66,7 @@ public:
     void UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka);
     // ZnajdzKafelek: slot 1..50 of the tile with that id, 0 when none.
     int ZnajdzKafelek(int idLoggera) const;
-    KafelekCyklu* kafelek(int gniazdo) const;          // slot 1..50; null when empty
+    KafelekCyklu* kafelek(int gniazdo) const;  // slot 1..50; null when empty
     KafelekCyklu* kafelekSterownika(int idLoggera) const;
     int liczbaKafelkow() const;
 
@@ -79,7 +79,10 @@ private:
 // widgets take over, and the tests).
 class KafelekZastepczy final : public KafelekCyklu {
 public:
-    explicit KafelekZastepczy(const OpisKafelka& opis) : opis(opis) {}
+    explicit KafelekZastepczy(const OpisKafelka& opis)
+        : opis(opis)
+    {
+    }
     int tag() const override { return opis.idLoggera; }
     QString typSterownika() const override { return opis.typSterownika; }
     void setOnline(bool v) override { online = v; }
@@ -88,7 +91,11 @@ public:
     void setZapis(bool v) override { zapis = v; }
     void setLiniaCzasu(const QString& v) override { liniaCzasu = v; }
     void setZapelnienieBufora(int v) override { zapelnienieBufora = v; }
-    void setPolozenie(int l, int t) override { left = l; top = t; }
+    void setPolozenie(int l, int t) override
+    {
+        left = l;
+        top = t;
+    }
     void odswiez(TDaneBiezace& d) override;
     double ostatniOdczyt() const override { return dane.OstatniOdczyt; }
 

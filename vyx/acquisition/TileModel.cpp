@@ -6,9 +6,9 @@
 #include <QStringList>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/acquisition/TileFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/events/ControllerStatusText.h"
-#include "vyx/acquisition/TileFormat.h"
 
 namespace vyx {
 
@@ -23,11 +23,16 @@ QString TekstStanu(int stan, bool recznie)
     case 0:
         return recznie ? QCoreApplication::translate("vyx::KafelekModel", " В Р У Ч Н У Ю ")
                        : QCoreApplication::translate("vyx::KafelekModel", " С Т О П ");
-    case 1: return QCoreApplication::translate("vyx::KafelekModel", " А В Т О - С Т А Р Т ");
-    case 2: return QCoreApplication::translate("vyx::KafelekModel", " П А У З А ");
-    case 10: return QCoreApplication::translate("vyx::KafelekModel", " С Т А Р Т ");
-    case 11: return QCoreApplication::translate("vyx::KafelekModel", " В Р У Ч Н У Ю ");
-    default: return QStringLiteral(" ? ");
+    case 1:
+        return QCoreApplication::translate("vyx::KafelekModel", " А В Т О - С Т А Р Т ");
+    case 2:
+        return QCoreApplication::translate("vyx::KafelekModel", " П А У З А ");
+    case 10:
+        return QCoreApplication::translate("vyx::KafelekModel", " С Т А Р Т ");
+    case 11:
+        return QCoreApplication::translate("vyx::KafelekModel", " В Р У Ч Н У Ю ");
+    default:
+        return QStringLiteral(" ? ");
     }
 }
 
@@ -40,7 +45,8 @@ int ZapelnienieBufora(int adresOstatni, int adresPoprzedni)
     return int(std::nearbyint(double(d) * 100.0 / kPierscien));
 }
 
-KafelekModel::KafelekModel(KafelekUslugi uslugi) : uslugi_(std::move(uslugi))
+KafelekModel::KafelekModel(KafelekUslugi uslugi)
+    : uslugi_(std::move(uslugi))
 {
     EtykietaProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Программа");
     EtykietaProdukt.tekst = QCoreApplication::translate("vyx::KafelekModel", "Продукт");
@@ -107,9 +113,8 @@ void KafelekModel::UstawWidok(int n)
     if (n == 3) {
         bladAnimowany = true;
         if (transmitStatus_ == 0) {
-            EtykietaAlarmu.tekst = TypHls(typ_)
-                                       ? uslugi_.TekstAlarmu(NumerAlarmu, DaneBiezace.IdLoggera, kTypeHls2000)
-                                       : OpisStatusuSterownika(NumerAlarmu, typ_, QString());
+            EtykietaAlarmu.tekst = TypHls(typ_) ? uslugi_.TekstAlarmu(NumerAlarmu, DaneBiezace.IdLoggera, kTypeHls2000)
+                                                : OpisStatusuSterownika(NumerAlarmu, typ_, QString());
         }
     }
     zmieniono();
@@ -338,8 +343,8 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
         PierwszeOdswiezenie = false;
     }
     if (!isTerminal(typ_)) {
-        WartoscProgram.tekst = TypProduktu > 0 ? uslugi_.NazwaProgramuKrotko(Tag, NumerProgramu)
-                                               : QString::number(NumerProgramu);
+        WartoscProgram.tekst
+            = TypProduktu > 0 ? uslugi_.NazwaProgramuKrotko(Tag, NumerProgramu) : QString::number(NumerProgramu);
         WartoscProdukt.tekst = liniaWyrobu_;
     }
     zmieniono();
@@ -375,14 +380,16 @@ void KafelekModel::rysujWspolnie()
             OstatniPunktWykresu = teraz;
         }
         Zadana[0].tekst = FormatujLiczbe(FormatTemperatury, TempKomoryZad);
-        Zadana[1].tekst = (tks || tks05) ? FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu)
-                                         : Zaokraglona(d.TempZadanaBatonu);
+        Zadana[1].tekst
+            = (tks || tks05) ? FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu) : Zaokraglona(d.TempZadanaBatonu);
         if (!tks05)
-            Zadana[2].tekst = FormatujLiczbe(tkr ? QStringLiteral("%3.0f ") : QStringLiteral("%3.0f %%"), WilgotnoscZad);
+            Zadana[2].tekst
+                = FormatujLiczbe(tkr ? QStringLiteral("%3.0f ") : QStringLiteral("%3.0f %%"), WilgotnoscZad);
         if (tkr)
             Biezaca[3].tekst = GodzinyMinuty(d.CzasZadany - d.CzasCyklu);
         else if (vrl)
-            Biezaca[3].tekst = GodzinyMinuty(d.CzasCyklu) + QStringLiteral(":%1").arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'));
+            Biezaca[3].tekst
+                = GodzinyMinuty(d.CzasCyklu) + QStringLiteral(":%1").arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'));
         else
             Biezaca[3].tekst = GodzinyMinuty(d.CzasCyklu);
         Zadana[3].tekst = GodzinyMinuty(d.CzasZadany);
@@ -393,8 +400,8 @@ void KafelekModel::rysujWspolnie()
             else if (vrl || (konvq && KasujBufor == 1))
                 NazwaKrokuEtykieta.tekst.clear();
             else if (typ_ != kTypeTks150)
-                NazwaKrokuEtykieta.tekst =
-                    uslugi_.NazwaKroku(Tag, Faza, d.NumerProgramu == 101, tks ? QString(kTypeTks2100) : typ_);
+                NazwaKrokuEtykieta.tekst
+                    = uslugi_.NazwaKroku(Tag, Faza, d.NumerProgramu == 101, tks ? QString(kTypeTks2100) : typ_);
         }
     } else {
         resetujWykres(false);
@@ -409,7 +416,7 @@ void KafelekModel::rysujWspolnie()
 
     Biezaca[0].tekst = temperatura(TempKomory);
     Biezaca[1].tekst = (hlsmas || tkr || vrl) ? (TempBatonu <= -300 ? QStringLiteral("***") : Zaokraglona(TempBatonu))
-                                               : temperatura(TempBatonu);
+                                              : temperatura(TempBatonu);
     if (tkr)
         Biezaca[2].tekst = wilgotnosc(Wilgotnosc, QStringLiteral("%3.0f "));
     else if (tks)
@@ -435,7 +442,8 @@ void KafelekModel::rysujTks026()
         Zadana[0].tekst = FormatujLiczbe(FormatTemperatury, TempKomoryZad);
         Zadana[1].tekst = FormatujLiczbe(QStringLiteral("%3.0f %%"), WilgotnoscZad);
         Zadana[2].tekst = DwieLiczby(d.CzasZadanyGodziny, d.CzasZadany % 60);
-        const int pozostalo = (d.CzasZadanyGodziny * 60 + d.CzasZadany % 60) - (d.CzasCykluGodziny * 60 + d.CzasCyklu % 60);
+        const int pozostalo
+            = (d.CzasZadanyGodziny * 60 + d.CzasZadany % 60) - (d.CzasCykluGodziny * 60 + d.CzasCyklu % 60);
         Biezaca[2].tekst = GodzinyMinuty(pozostalo);
         Zadana[3].tekst = QCoreApplication::translate("vyx::KafelekModel", "[Фаза:%1] %2 ").arg(Faza).arg(FazaMinZad);
         Biezaca[3].tekst = QStringLiteral("%1 ").arg(FazaMin);
@@ -505,13 +513,22 @@ void KafelekModel::rysujTerminal()
         Biezaca[1].tekst = temperatura(TempBatonu);
         Biezaca[2].tekst = wilgotnosc(Wilgotnosc, rav ? QStringLiteral("%3.1f") : QStringLiteral("%3.0f %%"));
         if (rav)
-            Biezaca[3].tekst = d.Kanal(3) >= 1000 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
+            Biezaca[3].tekst
+                = d.Kanal(3) >= 1000 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
     }
     switch (stan_) {
-    case 0: WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Стоп"); break;
-    case 2: WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Пауза"); break;
-    case 10: WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Регистраци"); break;
-    default: WartoscProgram.tekst.clear(); break;
+    case 0:
+        WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Стоп");
+        break;
+    case 2:
+        WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Пауза");
+        break;
+    case 10:
+        WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Регистраци");
+        break;
+    default:
+        WartoscProgram.tekst.clear();
+        break;
     }
     WartoscProdukt.tekst = Operator.isEmpty() ? QString() : uslugi_.NazwaOperatoraKEV(Operator);
 

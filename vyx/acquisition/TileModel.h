@@ -7,8 +7,8 @@
 #include <QPointF>
 #include <QString>
 
-#include "vyx/core/catalog/TDaneBiezace.h"
 #include "vyx/acquisition/TileServices.h"
+#include "vyx/core/catalog/TDaneBiezace.h"
 
 namespace vyx {
 
@@ -137,8 +137,8 @@ public:
     std::array<EtykietaKafelka, 6> EtykietaWiersza;  // rows 1..6 at [0..5]
     std::array<EtykietaKafelka, 4> Zadana, Biezaca;  // values 1..4 at [0..3]
     EtykietaKafelka NumerKrokuEtykieta, NazwaKrokuEtykieta;
-    bool wierszeDoLewej = false;                     // kev120-style rows: left-aligned at left 10
-    bool bladAnimowany = false;                      // the error glyph runs
+    bool wierszeDoLewej = false;  // kev120-style rows: left-aligned at left 10
+    bool bladAnimowany = false;   // the error glyph runs
     // The controller did not answer the last poll: the values shown are the last ones
     // read, drawn as not current.
     bool valuesNotCurrent = false;

@@ -63,7 +63,10 @@ void KafelekNaModelu::setZapelnienieBufora(int v)
     zmien([v](KafelekModel& m) { m.ZapelnienieBufora = v; });
 }
 
-void KafelekNaModelu::setPolozenie(int left, int top) { przesun(left, top); }
+void KafelekNaModelu::setPolozenie(int left, int top)
+{
+    przesun(left, top);
+}
 
 void KafelekNaModelu::odswiez(TDaneBiezace& dane)
 {
@@ -71,7 +74,8 @@ void KafelekNaModelu::odswiez(TDaneBiezace& dane)
 }
 
 KafelekModelu::KafelekModelu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia)
-    : KafelekNaModelu(ustawienia), model_(ustawienia.uslugi)
+    : KafelekNaModelu(ustawienia)
+    , model_(ustawienia.uslugi)
 {
     przygotuj(opis);
 }

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "vyx/core/events/ProcessAlarmSettings.h"
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModel.h"
+#include "vyx/core/events/ProcessAlarmSettings.h"
 
 namespace vyx {
 
@@ -37,13 +37,16 @@ public:
     virtual const KafelekModel& model() const = 0;
 
 protected:
-    explicit KafelekNaModelu(const UstawieniaKafelkow& ustawienia) : ustawienia_(ustawienia) {}
+    explicit KafelekNaModelu(const UstawieniaKafelkow& ustawienia)
+        : ustawienia_(ustawienia)
+    {
+    }
     // Fills the model from the list row's data.
     void przygotuj(const OpisKafelka& opis);
     // Makes a change to the model, then shows the tile once.
     void zmien(const std::function<void(KafelekModel&)>& zmiana);
-    virtual void pokaz() {}
-    virtual void przesun(int, int) {}
+    virtual void pokaz() { }
+    virtual void przesun(int, int) { }
 
 private:
     const UstawieniaKafelkow& ustawienia_;
@@ -64,13 +67,19 @@ private:
 // (kept by reference: the maker outlives its tiles).
 class FabrykaKafelkowNaModelu : public FabrykaKafelkow {
 public:
-    explicit FabrykaKafelkowNaModelu(UstawieniaKafelkow u = {}) : ustawienia(std::move(u)) {}
+    explicit FabrykaKafelkowNaModelu(UstawieniaKafelkow u = {})
+        : ustawienia(std::move(u))
+    {
+    }
     UstawieniaKafelkow ustawienia;
 };
 
 class FabrykaKafelkowModelu final : public FabrykaKafelkowNaModelu {
 public:
-    explicit FabrykaKafelkowModelu(UstawieniaKafelkow u = {}) : FabrykaKafelkowNaModelu(std::move(u)) {}
+    explicit FabrykaKafelkowModelu(UstawieniaKafelkow u = {})
+        : FabrykaKafelkowNaModelu(std::move(u))
+    {
+    }
     std::unique_ptr<KafelekCyklu> utworz(const OpisKafelka& opis) override
     {
         return std::make_unique<KafelekModelu>(opis, ustawienia);

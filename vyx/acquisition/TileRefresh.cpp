@@ -4,11 +4,11 @@
 
 #include <QCoreApplication>
 
+#include "vyx/acquisition/TileFormat.h"
+#include "vyx/acquisition/TileModel.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/core/events/EventTexts.h"
-#include "vyx/acquisition/TileFormat.h"
-#include "vyx/acquisition/TileModel.h"
 
 namespace vyx {
 
@@ -50,7 +50,8 @@ bool KrokAlarmuProcesu(double& poczatek, double biezaca, double zadana, int stan
     if (poczatek != 0 && (stan < 9 || !(nadmiar > tolerancja)))
         poczatek = 0;
     // Compared in whole milliseconds: day serials near 46,000 carry rounding noise.
-    return aktywny && poczatek != 0 && std::llround((teraz - poczatek) * 86400000.0) > std::llround(czasTrwania * 86400000.0);
+    return aktywny && poczatek != 0
+        && std::llround((teraz - poczatek) * 86400000.0) > std::llround(czasTrwania * 86400000.0);
 }
 
 void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const UstawieniaAlarmuProcesu& alarmProcesu,
@@ -114,11 +115,11 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
         };
         const QString pierwsza = temp(k.TempKomory), druga = temp(k.TempBatonu);
         wyrob = typ == kTypeKev120 ? QStringLiteral("TK: ") + pierwsza + QStringLiteral("  TB: ") + druga
-                                               : QStringLiteral("T1: ") + pierwsza + QStringLiteral("  T2: ") + druga;
+                                   : QStringLiteral("T1: ") + pierwsza + QStringLiteral("  T2: ") + druga;
     }
     if (k.alarmJest() && k.NumerAlarmu != 0 && k.transmitStatus() == 0)
         wyrob = isHlsFamily(typ) ? u.TekstAlarmu(k.NumerAlarmu, rekord.IdLoggera, typ)
-                                  : OpisStatusuSterownika(k.NumerAlarmu, typ, QString());
+                                 : OpisStatusuSterownika(k.NumerAlarmu, typ, QString());
     k.setLiniaWyrobu(wyrob);
 
     // Process-deviation alarm.
@@ -150,9 +151,10 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
     }
 
     if (k.ReadlogProcent < 0) {
-        QString czas = typ == kTypeVrl500
-                           ? QStringLiteral("%1:%2").arg(GodzinyMinuty(rekord.CzasCyklu)).arg(rekord.SekundyCyklu, 2, 10, QLatin1Char('0'))
-                           : GodzinyMinuty(rekord.CzasCyklu);
+        QString czas = typ == kTypeVrl500 ? QStringLiteral("%1:%2")
+                                                .arg(GodzinyMinuty(rekord.CzasCyklu))
+                                                .arg(rekord.SekundyCyklu, 2, 10, QLatin1Char('0'))
+                                          : GodzinyMinuty(rekord.CzasCyklu);
         czas += QStringLiteral("  ( %1 )").arg(GodzinyMinuty(rekord.CzasZadany));
         k.setLiniaCzasu(czas);
     }

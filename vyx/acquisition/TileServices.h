@@ -12,7 +12,7 @@ namespace vyx {
 // missing lookup gives an empty text (an unset clock gives the current time), a missing
 // settings reader an empty record, missing alarm writers write nothing.
 struct KafelekUslugi {
-    std::function<double()> teraz;  // the current local time as a day serial
+    std::function<double()> teraz;                                      // the current local time as a day serial
     std::function<TSterownikUstawienia(int idLogger)> czytajSterownik;  // without the SETUP block
     std::function<QString(int kod, const QString& typ)> opisBleduTransmisji;
     std::function<QString(int kod, int idLogger, const QString& typ)> tekstAlarmu;

@@ -5,8 +5,8 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/core/schema/Tdm1Schema.h"
 
 namespace vyxapp {
 
@@ -24,7 +24,8 @@ FirebirdDatabaseParts::~FirebirdDatabaseParts()
     closeMainDatabase();
 }
 
-bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings)
+bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process,
+                                             const vyx::MainWindowSettings& settings)
 {
     Tdm1Config config;
     config.login.user = settings.main.DataBaseUser;
@@ -38,8 +39,9 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
     services.zapiszRaportSystem = [](const QString& text) { vyx::ZapiszRaportSystem(text); };
 
     Tdm1StartSteps steps;
-    schema::installSchemaStartSteps(
-        steps, schema::programNotices([](const QString& caption, const QString& text) { ui::PokazOstrzezenie(caption, text); }));
+    schema::installSchemaStartSteps(steps, schema::programNotices([](const QString& caption, const QString& text) {
+                                        ui::PokazOstrzezenie(caption, text);
+                                    }));
 
     dm1_ = std::make_unique<Tdm1>(config, services, steps);
     dm1 = dm1_.get();

@@ -6,10 +6,10 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "common/bus/Port.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/app/CommandLine.h"
-#include "common/bus/Port.h"
 #include "vyx/app/InstanceGuard.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TransmitState.h"
@@ -105,8 +105,7 @@ int ProgramBody::run()
 
 void ProgramBody::startDatabaseDependents()
 {
-    auto master = std::make_unique<TFkomunikacja>(state_.portOptions,
-                                                  options_.busPort ? options_.busPort() : nullptr);
+    auto master = std::make_unique<TFkomunikacja>(state_.portOptions, options_.busPort ? options_.busPort() : nullptr);
     master->ustawSlad(frameTrace_, vyx::processSettings().programFolder() + kTraceFile);
     bus_.reset(std::move(master));
 

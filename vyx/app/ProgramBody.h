@@ -42,13 +42,14 @@ public:
 
 // Logs the user stored in "vyx3.ini" in without a dialog. Returns the rights
 // level (0: nobody logged in) and fills the operator id and user name.
-using LoginRoutine = std::function<int(const QString& login, const QString& password, int& operatorId, QString& userName)>;
+using LoginRoutine
+    = std::function<int(const QString& login, const QString& password, int& operatorId, QString& userName)>;
 
 struct ProgramOptions {
-    QStringList arguments;   // with the program name first
-    QString programFolder;   // empty: the common rule (platform::programFolder())
-    QString lockFolder;      // empty: InstanceGuard::defaultFolder()
-    LoginRoutine login;      // none: nobody is logged in
+    QStringList arguments;  // with the program name first
+    QString programFolder;  // empty: the common rule (platform::programFolder())
+    QString lockFolder;     // empty: InstanceGuard::defaultFolder()
+    LoginRoutine login;     // none: nobody is logged in
     // The bus master's port; none: the serial line of the COMn map.
     std::function<std::unique_ptr<bus::Port>()> busPort;
     // The wait for the workers at closing: tries x interval.

@@ -42,8 +42,9 @@ int registerControllers(Tdm1& module, const QList<SimulatedController>& controll
 {
     int added = 0;
     for (const SimulatedController& c : controllers) {
-        db::Query exists(module.IBTransactionGet, {QStringLiteral("select count(*) as ile from LOGGERS"),
-                                                   QStringLiteral("where COM = :COM and ADDRESS485 = :ADDRESS485")});
+        db::Query exists(module.IBTransactionGet,
+                         {QStringLiteral("select count(*) as ile from LOGGERS"),
+                          QStringLiteral("where COM = :COM and ADDRESS485 = :ADDRESS485")});
         exists.setParam(QStringLiteral("COM"), c.com);
         exists.setParam(QStringLiteral("ADDRESS485"), c.address);
         exists.open();

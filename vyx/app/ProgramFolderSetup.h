@@ -14,7 +14,7 @@ namespace vyxapp {
 // LOGGERS device-type code; the simulator's "family" when missing), "caption",
 // "deviceTypeInt", "baudRate".
 struct SimulatedController {
-    int com = 0;         // from the line's name "COMn"
+    int com = 0;  // from the line's name "COMn"
     int address = 0;
     QString deviceType;  // LOGGERS.DEVICETYPE
     QString caption;

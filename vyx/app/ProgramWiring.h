@@ -7,7 +7,7 @@
 namespace vyx {
 class FabrykaKafelkowWidzetow;
 class ZestawCyklu;
-}
+}  // namespace vyx
 
 namespace vyxapp {
 

@@ -9,8 +9,8 @@
 #include "common/ui/WidgetPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
-#include "vyx/app/ProgramWiring.h"
 #include "vyx/app/ProgramTranslations.h"
+#include "vyx/app/ProgramWiring.h"
 #include "vyx/app/StopSignals.h"
 #include "vyx/core/db/Tdm1.h"
 

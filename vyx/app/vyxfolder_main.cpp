@@ -29,15 +29,14 @@
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/ui/MainWindowSettings.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/ui/MainWindowSettings.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage: vyxfolder <program folder> [<scenario.json>] [--admin LOGIN]\n"
-    "  --admin LOGIN  adds the first administrator; the password is taken from the\n"
-    "                 environment variable VYX_ADMIN_PASSWORD or asked on the terminal";
+const char kUsage[] = "usage: vyxfolder <program folder> [<scenario.json>] [--admin LOGIN]\n"
+                      "  --admin LOGIN  adds the first administrator; the password is taken from the\n"
+                      "                 environment variable VYX_ADMIN_PASSWORD or asked on the terminal";
 const char kPasswordVariable[] = "VYX_ADMIN_PASSWORD";
 
 int fail(const QString& text)
@@ -161,8 +160,8 @@ int main(int argc, char** argv)
             }
         }
         if (scenario.isObject()) {
-            const int added =
-                vyxapp::registerControllers(*database.mainModule(), vyxapp::simulatedControllers(scenario.object()));
+            const int added
+                = vyxapp::registerControllers(*database.mainModule(), vyxapp::simulatedControllers(scenario.object()));
             std::printf("controllers registered: %d\n", added);
         }
     } catch (const db::Error& e) {

@@ -17,24 +17,24 @@ double CzasZPolUrzadzenia(int rok, int miesiac, int dzien, int godzina, int minu
 struct TDanePrek {
     static constexpr double kBrakWartosci = -200000.0;
 
-    quint32 StanBajt = 0;      // reply byte 5
-    qint32 Licznik1 = 0;       // bytes 6-9
-    double CzasUrzadzenia = 0; // bytes 10-15 (year, day, month, hour, minute, second); 0 when invalid
-    QByteArray Program;        // bytes 18-20 as they are
-    double Wartosc1 = 0;       // bytes 21-22, tenths; -3000 = no value
-    double Wartosc2 = 0;       // bytes 23-24
-    double Wartosc3 = 0;       // bytes 25-26
-    qint16 SlowoFlag = 0;      // bytes 27-28, low byte first (the alarm word)
-    quint32 BajtA = 0;         // byte 29
-    quint32 Godziny = 0;       // byte 30: set hours
-    quint32 Minuty = 0;        // byte 31: set minutes
-    qint32 Licznik2 = 0;       // bytes 32-35
-    qint32 Licznik3 = 0;       // bytes 36-39: cycle time in seconds
-    double Zadana1 = 0;        // bytes 40-41, as Wartosc1
-    double Zadana2 = 0;        // bytes 42-43
-    double Zadana3 = 0;        // bytes 44-45
-    quint32 Status = 0;        // byte 46: 4 = a process is running
-    qint32 Licznik4 = 0;       // bytes 47-50
+    quint32 StanBajt = 0;       // reply byte 5
+    qint32 Licznik1 = 0;        // bytes 6-9
+    double CzasUrzadzenia = 0;  // bytes 10-15 (year, day, month, hour, minute, second); 0 when invalid
+    QByteArray Program;         // bytes 18-20 as they are
+    double Wartosc1 = 0;        // bytes 21-22, tenths; -3000 = no value
+    double Wartosc2 = 0;        // bytes 23-24
+    double Wartosc3 = 0;        // bytes 25-26
+    qint16 SlowoFlag = 0;       // bytes 27-28, low byte first (the alarm word)
+    quint32 BajtA = 0;          // byte 29
+    quint32 Godziny = 0;        // byte 30: set hours
+    quint32 Minuty = 0;         // byte 31: set minutes
+    qint32 Licznik2 = 0;        // bytes 32-35
+    qint32 Licznik3 = 0;        // bytes 36-39: cycle time in seconds
+    double Zadana1 = 0;         // bytes 40-41, as Wartosc1
+    double Zadana2 = 0;         // bytes 42-43
+    double Zadana3 = 0;         // bytes 44-45
+    quint32 Status = 0;         // byte 46: 4 = a process is running
+    qint32 Licznik4 = 0;        // bytes 47-50
 
     bool operator==(const TDanePrek&) const = default;
 };

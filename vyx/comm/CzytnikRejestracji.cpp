@@ -23,9 +23,9 @@ RodzajCzytnika rodzajCzytnika(const QString& typ)
 }
 
 std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Polaczenie& polaczenie,
-                                                           TFkomunikacja& port, const TRekordOdczytu& dane,
-                                                           const db::ConnectionParams& parametryBazy,
-                                                           TThreadVYXReadlog::ImportTKS importTKS)
+                                                            TFkomunikacja& port, const TRekordOdczytu& dane,
+                                                            const db::ConnectionParams& parametryBazy,
+                                                            TThreadVYXReadlog::ImportTKS importTKS)
 {
     switch (rodzajCzytnika(polaczenie.TypUrzadzenia)) {
     case RodzajCzytnika::HLS2000:

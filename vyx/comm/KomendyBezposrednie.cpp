@@ -21,7 +21,10 @@ QByteArray numer16(int n)
     return b;
 }
 
-bool litera(const QByteArray& odpowiedz, char l) { return odpowiedz.size() > 1 && odpowiedz[1] == l; }
+bool litera(const QByteArray& odpowiedz, char l)
+{
+    return odpowiedz.size() > 1 && odpowiedz[1] == l;
+}
 
 // Delphi's Trim: drops characters up to the blank at both ends.
 QString obetnij(const QString& s)
@@ -35,9 +38,15 @@ QString obetnij(const QString& s)
     return s.mid(a, b - a);
 }
 
-bool trybDebug() { return vyx::processSettings().debugMode(); }
+bool trybDebug()
+{
+    return vyx::processSettings().debugMode();
+}
 
-QString teraz() { return text::DataCzasTekst(QDateTime::currentDateTime()); }
+QString teraz()
+{
+    return text::DataCzasTekst(QDateTime::currentDateTime());
+}
 
 int biezace(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param, int dlugosc,
             bool (*dekoder)(const QByteArray&, bus::TOdczyty&), bool sladDebug = false)
@@ -160,7 +169,8 @@ int CzytajStroneRejestracji(TFkomunikacja& kom, QByteArray& strona, int numer, s
         vyx::ZapiszLogStart(teraz() + QStringLiteral(" - r page st"));
         czas.start();
     }
-    const int wynik = Wymiana(kom, Zapytanie(adres, 'D', 0x01, numer16(numer) + QByteArray(1, '\x01')), odp, 274, param);
+    const int wynik
+        = Wymiana(kom, Zapytanie(adres, 'D', 0x01, numer16(numer) + QByteArray(1, '\x01')), odp, 274, param);
     if (debug)
         vyx::ZapiszLogStart(QStringLiteral("time\t") + QString::number(czas.elapsed()));
     if (wynik != 0)

@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 
-#include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/ControllerPortParams.h"
+#include "vyx/comm/KomendyZegara.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
 class TFkomunikacja;

@@ -9,9 +9,9 @@ namespace {
 
 void wspolne(const bus::TOdczyty& o, vyx::TDaneBiezace& d)
 {
-    d.Kanaly = {float(o.TempKom), float(o.TempBat), float(o.TempKomMokry), float(o.K6), float(o.K7), float(o.K8),
-                float(o.K9),      float(o.K10),     float(o.K11),          float(o.K12), float(o.TempPlyty),
-                float(o.TempDymu)};
+    d.Kanaly = {float(o.TempKom), float(o.TempBat), float(o.TempKomMokry), float(o.K6),
+                float(o.K7),      float(o.K8),      float(o.K9),           float(o.K10),
+                float(o.K11),     float(o.K12),     float(o.TempPlyty),    float(o.TempDymu)};
     d.Wilgotnosc = float(o.wilgoc);
     d.CzasSterownika = CzasZPolUrzadzenia(o.rok, o.miesiac, o.dzien, o.godzina, o.minuta, o.sekunda);
     d.CzasCyklu = o.GodzinaCyklu * 60 + o.MinutaCyklu;
@@ -103,7 +103,8 @@ void PodzielIdentyfikator(const QString& identyfikator, const vyx::TSterownikUst
     const QString tekst = identyfikator;
     int pozycja = 0;
     for (int i = 0; i < vyx::TDaneBiezace::kLiczbaIdentyfikatorow; ++i) {
-        const int dlugosc = i < vyx::TSterownikUstawienia::kLiczbaPodzialow ? u.DLUGOSC_PODZIAL[static_cast<size_t>(i)] : 0;
+        const int dlugosc
+            = i < vyx::TSterownikUstawienia::kLiczbaPodzialow ? u.DLUGOSC_PODZIAL[static_cast<size_t>(i)] : 0;
         QString kawalek;
         if (dlugosc > 0) {
             kawalek = tekst.mid(pozycja, dlugosc);

@@ -1,27 +1,27 @@
 #include "vyx/comm/TFkomunikacja.h"
 
+#include "common/bus/BaudRates.h"
 #include "common/bus/BusTransaction.h"
 #include "common/bus/Frame.h"
-#include "common/platform/ProgramFolder.h"
 #include "common/bus/SerialLine.h"
-#include "common/bus/BaudRates.h"
+#include "common/platform/ProgramFolder.h"
 
 namespace {
 
 int openFailureCode(bus::OpenFailure failure)
 {
     return failure == bus::OpenFailure::Missing || failure == bus::OpenFailure::Unopenable ? bus::ResultPortMissing
-                                                                                            : bus::ResultPortError;
+                                                                                           : bus::ResultPortError;
 }
 
 }  // namespace
 
 TFkomunikacja::TFkomunikacja(const PortOptions& options, std::unique_ptr<bus::Port> port, bool ntFamily,
                              platform::Timing& timing)
-    : port_(port ? std::move(port) : std::make_unique<bus::SerialLine>()),
-      options_(options),
-      wholeFrame_(ntFamily || options.TransmisjaNT),
-      timing_(timing)
+    : port_(port ? std::move(port) : std::make_unique<bus::SerialLine>())
+    , options_(options)
+    , wholeFrame_(ntFamily || options.TransmisjaNT)
+    , timing_(timing)
 {
     bus::LineSettings s = port_->settings();
     s.dataBits = 8;
@@ -167,9 +167,12 @@ QString TFkomunikacja::bityStopu() const
 {
     std::lock_guard lock(mutex_);
     switch (port_->settings().stopBits) {
-    case bus::StopBits::One: return WezOpisBityStopu(0);
-    case bus::StopBits::OneAndHalf: return WezOpisBityStopu(1);
-    case bus::StopBits::Two: break;
+    case bus::StopBits::One:
+        return WezOpisBityStopu(0);
+    case bus::StopBits::OneAndHalf:
+        return WezOpisBityStopu(1);
+    case bus::StopBits::Two:
+        break;
     }
     return WezOpisBityStopu(2);
 }

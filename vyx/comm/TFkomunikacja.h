@@ -34,8 +34,8 @@ public:
     // variable-length reply), checks length, CRC and address. With `bezOdpowiedzi`
     // no reply is awaited. Returns 0, 1, 2, 3, 4, 5, 8, 10 or 300 (Frame.h).
     // `wyn` gets the reply as received, `ileOdebranych` the count received.
-    int Transakcja(const QByteArray& wys, QByteArray& wyn, int ileOczekiwanych, int& ileOdebranych,
-                   TParamTrans param, bool bezOdpowiedzi);
+    int Transakcja(const QByteArray& wys, QByteArray& wyn, int ileOczekiwanych, int& ileOdebranych, TParamTrans param,
+                   bool bezOdpowiedzi);
 
     // Trace entries in "trans.txt" (only while the trace is on; errors swallowed).
     void ZapiszRamki(const QByteArray& wys, const QByteArray& wyn, int wynik);

@@ -15,7 +15,10 @@
 
 TThreadVYXMeasure::TThreadVYXMeasure(const Polaczenie& polaczenie, TFkomunikacja& port, const vyx::TDaneBiezace& dane,
                                      FabrykaMagazynuPomiaru fabrykaMagazynu, Opcje opcje, QObject* parent)
-    : TThreadVYX(polaczenie, port, parent), dane_(dane), fabryka_(std::move(fabrykaMagazynu)), opcje_(std::move(opcje))
+    : TThreadVYX(polaczenie, port, parent)
+    , dane_(dane)
+    , fabryka_(std::move(fabrykaMagazynu))
+    , opcje_(std::move(opcje))
 {
     qRegisterMetaType<vyx::TDaneBiezace>();
 }
@@ -100,8 +103,8 @@ int TThreadVYXMeasure::CzytajBiezaceHls2000(vyx::TDaneBiezace& d, const vyx::TSt
     const QString typ = d.TypUrzadzenia;
     const auto adres = polaczenie().AdresRS;
     bus::TOdczyty o;
-    const int wynik = typ == vyx::kTypeVrl500 ? CzytajBiezaceVRL500(port_, o, adres, p)
-                                                     : CzytajBiezaceHLS2000(port_, o, adres, p);
+    const int wynik
+        = typ == vyx::kTypeVrl500 ? CzytajBiezaceVRL500(port_, o, adres, p) : CzytajBiezaceHLS2000(port_, o, adres, p);
     if (wynik == 0) {
         PrzepiszOdczytyHls(o, typ, d);
         if ((d.Stan == 2 || d.Stan == 10 || d.Stan == 11) && typ != vyx::kTypeVrl500)
@@ -157,8 +160,8 @@ int TThreadVYXMeasure::CzytajBiezacePrek(vyx::TDaneBiezace& d, const TParamTrans
     TDanePrek prek;
     DekodujBiezacePrek(prek, odpowiedz);
     std::uint32_t rozmiar = 0;
-    const int rekordy =
-        CzytajRozmiarRejestracjiPREK50(port_, rozmiar, adres, p) == 0 ? int(rozmiar / kRozmiarRekorduPREK50) : 0;
+    const int rekordy
+        = CzytajRozmiarRejestracjiPREK50(port_, rozmiar, adres, p) == 0 ? int(rozmiar / kRozmiarRekorduPREK50) : 0;
     PrzepiszDanePrek(prek, rekordy, d);
     return 0;
 }

@@ -5,8 +5,8 @@
 
 #include <QDateTime>
 
-#include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/ControllerPortParams.h"
+#include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/TThreadVYX.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"

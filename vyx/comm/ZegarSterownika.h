@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
-#include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/ControllerPortParams.h"
+#include "vyx/comm/KomendyModulu.h"
 
 class TFkomunikacja;
 

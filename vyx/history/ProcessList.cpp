@@ -19,8 +19,9 @@ const QString kWybor = QStringLiteral(
 const QStringList& polaProcesu()
 {
     static const QStringList pola = [] {
-        QStringList p{"ID_PROCES", "ID_LOGGER",  "START_DT", "END_DT", "PROGRAM_NR", "CONTROLLER_PROC_NR",
-                      "ALARM_STAT", "REMARKS", "OPERATOR", "ZATWIERDZONY", "QVEX700_K2K5_NOTSWAP"};
+        QStringList p{"ID_PROCES",           "ID_LOGGER",  "START_DT", "END_DT",   "PROGRAM_NR",
+                      "CONTROLLER_PROC_NR",  "ALARM_STAT", "REMARKS",  "OPERATOR", "ZATWIERDZONY",
+                      "QVEX700_K2K5_NOTSWAP"};
         for (int i = 1; i <= 12; ++i)
             p << QStringLiteral("ID%1").arg(i);
         return p;
@@ -31,8 +32,8 @@ const QStringList& polaProcesu()
 const QStringList& polaSterownika()
 {
     static const QStringList pola = [] {
-        QStringList p{"CAPTION_LOGGER", "DEVICETYPE", "FORMAT_TEMPERATURE", "TYP_PRODUKTU", "NUMER_PRODUKTU",
-                      "PODZIEL_ID_WYROBU"};
+        QStringList p{"CAPTION_LOGGER", "DEVICETYPE",     "FORMAT_TEMPERATURE",
+                      "TYP_PRODUKTU",   "NUMER_PRODUKTU", "PODZIEL_ID_WYROBU"};
         for (int i = 1; i <= 12; ++i)
             p << QStringLiteral("ID_NAGLOWEK%1").arg(i);
         return p;
@@ -105,9 +106,15 @@ void ProcesyLista::otworzZachowajPozycje(const QVariant& id)
     IBQueryMain.last();
 }
 
-bool ProcesyLista::naWierszu() const { return IBQueryMain.isOpen() && !IBQueryMain.eof(); }
+bool ProcesyLista::naWierszu() const
+{
+    return IBQueryMain.isOpen() && !IBQueryMain.eof();
+}
 
-QVariant ProcesyLista::biezacyId() const { return naWierszu() ? IBQueryMain.field(0) : QVariant(); }
+QVariant ProcesyLista::biezacyId() const
+{
+    return naWierszu() ? IBQueryMain.field(0) : QVariant();
+}
 
 bool ProcesyLista::sortujPoTytule(const QString& fieldName)
 {
@@ -116,7 +123,8 @@ bool ProcesyLista::sortujPoTytule(const QString& fieldName)
         return false;
     SortRosnaco = fieldName.compare(PoleSortowania, Qt::CaseInsensitive) == 0 ? !SortRosnaco : true;
     PoleSortowania = fieldName;
-    KlauzulaSortowania = QStringLiteral("ORDER by ") + pochodzenie + (SortRosnaco ? QString() : QStringLiteral(" desc"));
+    KlauzulaSortowania
+        = QStringLiteral("ORDER by ") + pochodzenie + (SortRosnaco ? QString() : QStringLiteral(" desc"));
     // SortujListe: the last line of every list SQL is its ORDER BY line.
     const QVariant id = biezacyId();
     QStringList lines = IBQueryMain.sqlLines();
@@ -211,7 +219,7 @@ void ProcesyLista::WypelnijIdentyfikatory()
             if (!slownik.isEmpty()) {
                 znaleziony = true;
                 identyfikatory_ << WierszIdentyfikatora{idProces, slownik.field(QStringLiteral("RODZAJ")).toString(),
-                                                         slownik.field(QStringLiteral("NAZWA")).toString()};
+                                                        slownik.field(QStringLiteral("NAZWA")).toString()};
             }
             slownik.close();
         }

@@ -1,11 +1,11 @@
 #include "vyx/history/TFormProcesyLista.h"
 
+#include <QAbstractProxyModel>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QAbstractProxyModel>
-#include <QCoreApplication>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>

@@ -106,9 +106,8 @@ void MainMenuCommands::Listasterownikw1Click()
     KontekstListySterownikow kontekst;
     kontekst.poziomUprawnien = [this] { return form_.state().rightsLevel; };
     OknoListySterownikow okno(dm_, *sterowniki_, std::move(kontekst), &form_);
-    WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A, [this] {
-        ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId);
-    });
+    WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A,
+                             [this] { ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId); });
     PokazListeSterownikow(okno, wzor);
 }
 
@@ -128,7 +127,10 @@ MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
     return *this;
 }
 
-MenuInstalacja::~MenuInstalacja() { zwolnij(); }
+MenuInstalacja::~MenuInstalacja()
+{
+    zwolnij();
+}
 
 void MenuInstalacja::zwolnij()
 {
@@ -143,9 +145,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
 {
     MenuInstalacja m;
     m.procesy = std::make_unique<ProcesyLista>(dm);
-    m.procesy->pokazBlad = [](const QString& tekst) {
-        ui::prompt().message(ui::MessageIcon::Error, QString(), tekst);
-    };
+    m.procesy->pokazBlad = [](const QString& tekst) { ui::prompt().message(ui::MessageIcon::Error, QString(), tekst); };
     m.oknoProcesow = std::make_unique<TFormProcesyLista>(*m.procesy);
     SterowanieTransmisja s = form.sterowanieTransmisja();
     s.czekajNaWatki = [] { CzekajNaWatki(true); };

@@ -9,8 +9,12 @@ namespace {
 MenuItemDef item(const char* name, const char* parent, const char* caption, int tag = 0,
                  MenuShown shown = MenuShown::Always, bool checkable = false)
 {
-    return {QString::fromUtf8(name), QString::fromUtf8(parent), QCoreApplication::translate("vyx::TMainForm", caption),
-            tag, shown, checkable};
+    return {QString::fromUtf8(name),
+            QString::fromUtf8(parent),
+            QCoreApplication::translate("vyx::TMainForm", caption),
+            tag,
+            shown,
+            checkable};
 }
 
 }  // namespace
@@ -22,44 +26,58 @@ const QList<MenuItemDef>& mainMenuItems()
         item("Logowanie1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Вход в систему")),
         item("Procesy1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Процесы")),
         item("Serwis1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), 100, MenuShown::NotInArchive),
-        item("Wystawdanediagnostyczne1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Создание диагностических данных")),
+        item("Wystawdanediagnostyczne1", "Plik1",
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Создание диагностических данных")),
         item("Zamknijprogram1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Закройте")),
 
         item("Sowniki1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари")),
         item("Identyfikacjaprocesw1", "Sowniki1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Идентификация")),
-        item("Rodzajeidentyfikatorw1", "Identyfikacjaprocesw1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Виды идентификаторов")),
-        item("Grupyidentyfikatorw1", "Identyfikacjaprocesw1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы идентификаторов")),
+        item("Rodzajeidentyfikatorw1", "Identyfikacjaprocesw1",
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Виды идентификаторов")),
+        item("Grupyidentyfikatorw1", "Identyfikacjaprocesw1",
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы идентификаторов")),
         item("Grupyoperatorw1", "Sowniki1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы операторов")),
         item("Grupyprogramw1", "Sowniki1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы программ")),
-        item("Weryfikacjarejestracji1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Верификаци"), 100, MenuShown::NotInNetwork),
+        item("Weryfikacjarejestracji1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Верификаци"), 100,
+             MenuShown::NotInNetwork),
         item("Listauytkownikw1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Перечень потребители"), 100),
         item("Listazdarze1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Рапорт случаи")),
-        item("Kopiabezpieczestwa1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка копии безопасности"), 0, MenuShown::NotInNetwork),
-        item("Optymalizacjabazy1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Oптимизация базы данных"), 0, MenuShown::NotInNetwork),
-        item("Ustawieniaautomatycznegoarchiwum1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки автоматического архива"), 0,
+        item("Kopiabezpieczestwa1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка копии безопасности"), 0,
+             MenuShown::NotInNetwork),
+        item("Optymalizacjabazy1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Oптимизация базы данных"), 0,
+             MenuShown::NotInNetwork),
+        item("Ustawieniaautomatycznegoarchiwum1", "Serwis1",
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки автоматического архива"), 0,
              MenuShown::NotInNetworkAutoArchive),
         item("Ustawieniaprogramu2", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Kонфигурация программы")),
-        item("KasowabuforsterownikwTKS1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Стереть буфера  (TKS controllers)"), 0, MenuShown::Always, true),
+        item("KasowabuforsterownikwTKS1", "Serwis1",
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Стереть буфера  (TKS controllers)"), 0, MenuShown::Always, true),
         item("Narzdziakonfiguracyjne1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Инструменты настройки")),
         item("ftpLista1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "FTP соединения")),
 
-        item("Konfiguracja1", "", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка устройст управления"), 0, MenuShown::NotInArchive),
+        item("Konfiguracja1", "", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка устройст управления"), 0,
+             MenuShown::NotInArchive),
         item("Listasterownikw1", "Konfiguracja1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка пульта"), 99),
         item("ListaoperatorwKEV1201", "Konfiguracja1", QT_TRANSLATE_NOOP("vyx::TMainForm", "KEV-120"), 100),
         item("Konfiguracja2", "ListaoperatorwKEV1201", QT_TRANSLATE_NOOP("vyx::TMainForm", "Конфигурация KEV")),
-        item("Programy1", "ListaoperatorwKEV1201", QT_TRANSLATE_NOOP("vyx::TMainForm", "Программы"), 0, MenuShown::Never),
+        item("Programy1", "ListaoperatorwKEV1201", QT_TRANSLATE_NOOP("vyx::TMainForm", "Программы"), 0,
+             MenuShown::Never),
 
         item("Ustawieniaprogramu1", "", QT_TRANSLATE_NOOP("vyx::TMainForm", "Опции"), 0, MenuShown::NotInArchive),
-        item("AlarmDzwiek", "Ustawieniaprogramu1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Включи/Выключи звуковую сигнализацию тревог"), 0,
-             MenuShown::Always, true),
+        item("AlarmDzwiek", "Ustawieniaprogramu1",
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Включи/Выключи звуковую сигнализацию тревог"), 0, MenuShown::Always,
+             true),
         item("Nagwek1", "Ustawieniaprogramu1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка распечатки"), 1),
-        item("Ustawieniapocztyelektronicznej1", "Ustawieniaprogramu1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки электронной почты"), 100,
+        item("Ustawieniapocztyelektronicznej1", "Ustawieniaprogramu1",
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки электронной почты"), 100, MenuShown::NotInNetwork),
+        item("Alarmowanie1", "Ustawieniaprogramu1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Тревога"), 100,
              MenuShown::NotInNetwork),
-        item("Alarmowanie1", "Ustawieniaprogramu1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Тревога"), 100, MenuShown::NotInNetwork),
-        item("Poziomypowiadamianiaoalarmach1", "Alarmowanie1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Список тревожных уровней "), 100),
-        item("Bdyrealizacjiprocesu1", "Alarmowanie1",
-             QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка тревожных сигналов в случае ошибок при выполнении процесса"), 0,
-             MenuShown::ErrorAlarmsVisible),
+        item("Poziomypowiadamianiaoalarmach1", "Alarmowanie1",
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Список тревожных уровней "), 100),
+        item(
+            "Bdyrealizacjiprocesu1", "Alarmowanie1",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка тревожных сигналов в случае ошибок при выполнении процесса"),
+            0, MenuShown::ErrorAlarmsVisible),
 
         item("Pomoc1", "", QT_TRANSLATE_NOOP("vyx::TMainForm", "Помощь"), 0, MenuShown::Never),
         item("Oprogramie1", "Pomoc1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Помощь")),
@@ -105,7 +123,7 @@ bool menuItemEnabledByRights(const MenuItemDef& item, int rightsLevel)
 QString loginItemCaption(int rightsLevel)
 {
     return rightsLevel <= 0 ? QCoreApplication::translate("vyx::TMainForm", "Вход в систему")
-                           : QCoreApplication::translate("vyx::TMainForm", "Выход из системы");
+                            : QCoreApplication::translate("vyx::TMainForm", "Выход из системы");
 }
 
 }  // namespace vyx

@@ -15,26 +15,25 @@ inline constexpr char kAutoArchiveIniFile[] = "zalmoro.ini";
 
 // "vyx3.ini" [main].
 struct MainSectionSettings {
-    QString Login;                       // user logged in silently at start
-    QString Password;                    // that user's password (never logged)
-    int TimerDeadlock = 60;              // watchdog period in minutes
-    bool TimerAlarmSend_Enabled = false; // alarm mail on ("TRUE" in any case)
-    int PominAutomatyczneOpty = 0;       // 1: no night-time optimisation
-    int AutSendCurrent = 0;              // 1: forward the current values of kTypeRav120 controllers
-    int AutSendPort = 1;                 // port number of the forwarding
-    int AutSendAddr = 250;               // bus address of the forwarding
-    int AutSendBaud = 9600;              // baud rate of the forwarding
-    bool BledyProgram_Visible = false;   // process-error alarm menu item shown
-    int ReadLogLevel = 200;              // unread log addresses that make a running TKS controller due
+    QString Login;                        // user logged in silently at start
+    QString Password;                     // that user's password (never logged)
+    int TimerDeadlock = 60;               // watchdog period in minutes
+    bool TimerAlarmSend_Enabled = false;  // alarm mail on ("TRUE" in any case)
+    int PominAutomatyczneOpty = 0;        // 1: no night-time optimisation
+    int AutSendCurrent = 0;               // 1: forward the current values of kTypeRav120 controllers
+    int AutSendPort = 1;                  // port number of the forwarding
+    int AutSendAddr = 250;                // bus address of the forwarding
+    int AutSendBaud = 9600;               // baud rate of the forwarding
+    bool BledyProgram_Visible = false;    // process-error alarm menu item shown
+    int ReadLogLevel = 200;               // unread log addresses that make a running TKS controller due
     int ReadLogPageLevel = 1;
-    bool AlarmDzwiek = false;            // check mark of the sound-alarm menu item
+    bool AlarmDzwiek = false;  // check mark of the sound-alarm menu item
     // Login of "vyx3.gdb" (the defaults are the ones the program always used).
     QString DataBaseUser = QStringLiteral("XVFLFQ");
     QString DataBasePassword = QStringLiteral("pondicrew");
     // Login of "DATALOG.gdb" (the defaults are the ones the program always used).
     QString LogDataBaseUser = QStringLiteral("SYSDBA");
     QString LogDataBasePassword = QStringLiteral("pondicrew");
-
 };
 
 // "ustawienia.ini" [Parametry], besides the port options.
@@ -46,9 +45,9 @@ struct ParametersSectionSettings {
 
 // "naprawa.ini" [Opcje] (also written "opcje": one section).
 struct RepairSettings {
-    int LastZip = 0;        // day number of the last data-log zip
-    int lastOptyVYX3 = 0;   // day number of the last night-time optimisation
-    int LastRestore = 0;    // day number of the last restore of the database
+    int LastZip = 0;       // day number of the last data-log zip
+    int lastOptyVYX3 = 0;  // day number of the last night-time optimisation
+    int LastRestore = 0;   // day number of the last restore of the database
     QString serwer;
     QString baza;
     QString BackupDirectory;

@@ -41,7 +41,6 @@ void MainWindowState::formCreate(const QString& folder, const QDateTime& now)
     title = baseWindowTitle();
     DopiszDoLogu(QLatin1String(kRunLogFile), QStringLiteral("START ") + title);
 
-
     timerDeadlockMs = settings.main.TimerDeadlock * 60000;
     if (process.TrybSieciowy) {
         title += QStringLiteral("   ") + QCoreApplication::translate("vyx::TMainForm", "Сетевой режим");

@@ -14,7 +14,9 @@ class WzorOknaJakoPrzerwa : public PrzerwaTransmisji {
 public:
     // `poZatrzymaniu` runs right after the traffic has stopped (for example an event log).
     WzorOknaJakoPrzerwa(SterowanieTransmisja& s, WzorOkna wzor, std::function<void()> poZatrzymaniu = {})
-        : s_(s), wzor_(wzor), poZatrzymaniu_(std::move(poZatrzymaniu))
+        : s_(s)
+        , wzor_(wzor)
+        , poZatrzymaniu_(std::move(poZatrzymaniu))
     {
     }
 

@@ -14,8 +14,12 @@ namespace {
 SidePaneButtonDef def(const char* page, const char* pageCaption, const char* name, const char* caption,
                       const char* command, const char* enabledAs, MenuShown shown = MenuShown::Always)
 {
-    return {QString::fromUtf8(page),    QCoreApplication::translate("vyx::TMainForm", pageCaption), QString::fromUtf8(name),
-            QCoreApplication::translate("vyx::TMainForm", caption), QString::fromUtf8(command),     QString::fromUtf8(enabledAs),
+    return {QString::fromUtf8(page),
+            QCoreApplication::translate("vyx::TMainForm", pageCaption),
+            QString::fromUtf8(name),
+            QCoreApplication::translate("vyx::TMainForm", caption),
+            QString::fromUtf8(command),
+            QString::fromUtf8(enabledAs),
             shown};
 }
 
@@ -24,29 +28,41 @@ SidePaneButtonDef def(const char* page, const char* pageCaption, const char* nam
 const QList<SidePaneButtonDef>& sidePaneButtons()
 {
     static const QList<SidePaneButtonDef> buttons = {
-        def("JvNavPanelPage1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка устройст управления"), "AOLButton1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка пульта"), "Listasterownikw1",
-            "Listasterownikw1", MenuShown::NotInArchive),
-        def("JvNavPanelPage2", QT_TRANSLATE_NOOP("vyx::TMainForm", "KEV 120"), "AOLButton2", QT_TRANSLATE_NOOP("vyx::TMainForm", "Конфигурация KEV"), "Konfiguracja2", "ListaoperatorwKEV1201"),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Перечень потребители"), "Listauytkownikw1", "Serwis1"),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Рапорт случаи"), "Listazdarze1", "Serwis1"),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton5", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка копии безопасности"), "Kopiabezpieczestwa1",
-            "Serwis1", MenuShown::NotInNetwork),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton6", QT_TRANSLATE_NOOP("vyx::TMainForm", "Oптимизация базы данных"), "Optymalizacjabazy1", "Serwis1",
+        def("JvNavPanelPage1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка устройст управления"), "AOLButton1",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка пульта"), "Listasterownikw1", "Listasterownikw1",
+            MenuShown::NotInArchive),
+        def("JvNavPanelPage2", QT_TRANSLATE_NOOP("vyx::TMainForm", "KEV 120"), "AOLButton2",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Конфигурация KEV"), "Konfiguracja2", "ListaoperatorwKEV1201"),
+        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton3",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Перечень потребители"), "Listauytkownikw1", "Serwis1"),
+        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton4",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Рапорт случаи"), "Listazdarze1", "Serwis1"),
+        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton5",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка копии безопасности"), "Kopiabezpieczestwa1", "Serwis1",
             MenuShown::NotInNetwork),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton7", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки автоматического архива"),
+        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton6",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Oптимизация базы данных"), "Optymalizacjabazy1", "Serwis1",
+            MenuShown::NotInNetwork),
+        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton7",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки автоматического архива"),
             "Ustawieniaautomatycznegoarchiwum1", "Serwis1", MenuShown::NotInNetworkAutoArchive),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton8", QT_TRANSLATE_NOOP("vyx::TMainForm", "Kонфигурация программы"), "Ustawieniaprogramu2", "Serwis1"),
-        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton9", QT_TRANSLATE_NOOP("vyx::TMainForm", "Виды идентификаторов"), "Rodzajeidentyfikatorw1", "Serwis1"),
-        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton10", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы идентификаторов"), "Grupyidentyfikatorw1", "Serwis1"),
-        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton11", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы программ"), "Grupyprogramw1", "Serwis1"),
-        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton12", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы операторов"), "Grupyoperatorw1", "Serwis1"),
-        def("JvNavPanelPage6", QT_TRANSLATE_NOOP("vyx::TMainForm", "Опции"), "AOLButton13", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка распечатки"), "Nagwek1", "Nagwek1"),
+        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton8",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Kонфигурация программы"), "Ustawieniaprogramu2", "Serwis1"),
+        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton9",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Виды идентификаторов"), "Rodzajeidentyfikatorw1", "Serwis1"),
+        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton10",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы идентификаторов"), "Grupyidentyfikatorw1", "Serwis1"),
+        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton11",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы программ"), "Grupyprogramw1", "Serwis1"),
+        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton12",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы операторов"), "Grupyoperatorw1", "Serwis1"),
+        def("JvNavPanelPage6", QT_TRANSLATE_NOOP("vyx::TMainForm", "Опции"), "AOLButton13",
+            QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка распечатки"), "Nagwek1", "Nagwek1"),
     };
     return buttons;
 }
 
-SidePane::SidePane(const MenuContext& context, const std::function<QAction*(const QString&)>& action,
-                   QWidget* parent)
+SidePane::SidePane(const MenuContext& context, const std::function<QAction*(const QString&)>& action, QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("Panel3"));

@@ -16,12 +16,12 @@ namespace vyx {
 // One button of the side pane: the menu item whose command it runs and the item whose
 // enabled state it follows.
 struct SidePaneButtonDef {
-    QString page;      // page component name
+    QString page;  // page component name
     QString pageCaption;
-    QString name;      // button component name
+    QString name;  // button component name
     QString caption;
-    QString command;   // menu item run on a click
-    QString enabledAs; // menu item whose enabled state it takes
+    QString command;    // menu item run on a click
+    QString enabledAs;  // menu item whose enabled state it takes
     MenuShown shown = MenuShown::Always;
 };
 

@@ -8,8 +8,8 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QToolBox>
 #include <QToolBar>
+#include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -132,8 +132,8 @@ void TMainForm::buildTopPanel()
 
 void TMainForm::buildSidePane()
 {
-    sidePane_ = new vyx::SidePane(state_.menuContext, [this](const QString& name) { return actions_.value(name); },
-                                  this);
+    sidePane_ = new vyx::SidePane(
+        state_.menuContext, [this](const QString& name) { return actions_.value(name); }, this);
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);

@@ -32,8 +32,8 @@ ResetQuestionResult PytajOResetPoWysylce(SetupCommands& cmds, SetupLinkSettings&
             return r;
         }
     }
-    r.restartResult = settings.JestModul ? cmds.ModulResetujSterownik(c.adres, c.param)
-                                         : cmds.ResetujSterownik(c.adres, c.param);
+    r.restartResult
+        = settings.JestModul ? cmds.ModulResetujSterownik(c.adres, c.param) : cmds.ResetujSterownik(c.adres, c.param);
     r.outcome = ResetOutcome::Restarted;
     settings.WyslanoDoSterownika = false;
     return r;

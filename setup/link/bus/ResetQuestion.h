@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "common/prompt/Prompt.h"
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupHelpers.h"
-#include "common/prompt/Prompt.h"
 
 namespace setuplink {
 

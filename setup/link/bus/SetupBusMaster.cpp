@@ -2,10 +2,10 @@
 
 #include <QDir>
 
+#include "common/bus/BaudRates.h"
 #include "common/bus/BusTransaction.h"
 #include "common/bus/Frame.h"
 #include "common/platform/ProgramFolder.h"
-#include "common/bus/BaudRates.h"
 
 namespace setuplink {
 
@@ -13,9 +13,11 @@ namespace {
 // A byte that cannot be sent is tried 1000 more times.
 constexpr int kByteAttempts = 1001;
 constexpr int kSettleMs = 10;
-}
+}  // namespace
 
-SetupBusMaster::SetupBusMaster(bus::Port& port, platform::Timing& timing) : port_(port), timing_(timing)
+SetupBusMaster::SetupBusMaster(bus::Port& port, platform::Timing& timing)
+    : port_(port)
+    , timing_(timing)
 {
     trace_.setUpperCaseHex(true);
     port_.setRtsControl(bus::RtsControl::Toggle);

@@ -6,9 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
-#include "common/bus/ParamTrans.h"
 #include "common/bus/Frame.h"
 #include "common/bus/FrameTrace.h"
+#include "common/bus/ParamTrans.h"
 #include "common/bus/Port.h"
 #include "common/platform/Timing.h"
 
@@ -17,7 +17,7 @@ namespace setuplink {
 // Result codes: those of bus::ResultCode (common/bus/Frame.h; the setup tool
 // never gives 300, a port that cannot be opened is 1) and this one.
 enum SetupResult : int {
-    kWrongLetter = 7,      // a command's reply carries another letter (added by the commands)
+    kWrongLetter = 7,  // a command's reply carries another letter (added by the commands)
 };
 
 // Default settings of the port component: 9600 baud, 8 data bits, no
@@ -34,8 +34,8 @@ public:
 
     // One transaction. `expected` is the exact reply length; `received` the
     // number of reply bytes held. Returns a result code.
-    int Transakcja(const QByteArray& request, QByteArray& reply, int expected, int& received,
-                   const TParamTrans& param, bool noReply = false);
+    int Transakcja(const QByteArray& request, QByteArray& reply, int expected, int& received, const TParamTrans& param,
+                   bool noReply = false);
 
     // Appends one transaction to the frame trace "trans.txt" when the trace
     // is on (upper-case hex); file errors are ignored.

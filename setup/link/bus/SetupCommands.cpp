@@ -7,7 +7,8 @@
 namespace setuplink {
 
 SetupCommands::SetupCommands(SetupBusMaster& master, const SetupLinkSettings& settings)
-    : master_(master), settings_(settings)
+    : master_(master)
+    , settings_(settings)
 {
 }
 
@@ -81,8 +82,8 @@ int SetupCommands::ModulOdbierzOdpowiedzOnce(int answerLength, std::uint8_t adre
     return result;
 }
 
-int SetupCommands::directExchangeOnce(const QByteArray& inner, int replyLength, QByteArray& reply,
-                                      std::uint8_t adres, const TParamTrans& param)
+int SetupCommands::directExchangeOnce(const QByteArray& inner, int replyLength, QByteArray& reply, std::uint8_t adres,
+                                      const TParamTrans& param)
 {
     return exchange(directCommandFrame(adres, inner), replyLength, reply, param);
 }
@@ -97,8 +98,7 @@ int SetupCommands::moduleHandOverOnce(const QByteArray& inner, bool isRead, std:
     return result;
 }
 
-int SetupCommands::moduleCollectOnce(int replyLength, QByteArray& reply, std::uint8_t adres,
-                                     const TParamTrans& param)
+int SetupCommands::moduleCollectOnce(int replyLength, QByteArray& reply, std::uint8_t adres, const TParamTrans& param)
 {
     return exchange(moduleCollectFrame(adres), replyLength, reply, param);
 }
@@ -141,8 +141,7 @@ int SetupCommands::directRead(const QByteArray& inner, int replyLength, QByteArr
     return retry([&] { return directExchangeOnce(inner, replyLength, reply, adres, param); });
 }
 
-int SetupCommands::directWrite(const QByteArray& inner, std::uint8_t adres, const TParamTrans& param,
-                               int replyLength)
+int SetupCommands::directWrite(const QByteArray& inner, std::uint8_t adres, const TParamTrans& param, int replyLength)
 {
     QByteArray reply;
     return retry([&] { return directExchangeOnce(inner, replyLength, reply, adres, param); });
@@ -201,8 +200,8 @@ int SetupCommands::moduleSequence(const std::function<int()>& handOver, std::uin
     return result;
 }
 
-int SetupCommands::moduleWrite(const QByteArray& inner, std::uint8_t adres, const TParamTrans& param,
-                               int answerLength, const std::function<bool()>& cancelled)
+int SetupCommands::moduleWrite(const QByteArray& inner, std::uint8_t adres, const TParamTrans& param, int answerLength,
+                               const std::function<bool()>& cancelled)
 {
     return moduleSequence([&] { return moduleHandOverWrite(inner, adres, param); }, adres, param, cancelled,
                           [&] { return ModulOdbierzOdpowiedz(answerLength, adres, param); });

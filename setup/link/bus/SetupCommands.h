@@ -15,8 +15,8 @@ namespace setuplink {
 
 // Results of the module-link wait besides the transaction codes.
 enum ModuleWaitResult : int {
-    kPanelTimeout = -1,   // no answer-ready flag within WaitForPanel seconds
-    kCancelled = -2,      // the progress window's cancel flag was set
+    kPanelTimeout = -1,  // no answer-ready flag within WaitForPanel seconds
+    kCancelled = -2,     // the progress window's cancel flag was set
 };
 
 constexpr int kTries = 3;

@@ -11,13 +11,13 @@ namespace setuplink {
 // sub-command, 16-bit big-endian total length (CRC included), data,
 // CRC-16/MODBUS low byte first.
 
-constexpr char kDirectSub = 0x08;   // direct command: 'F' 0x08 + inner block
-constexpr char kModuleSub = 0x09;   // module hand-over 'G' 0x09 / collect 'F' 0x09
+constexpr char kDirectSub = 0x08;  // direct command: 'F' 0x08 + inner block
+constexpr char kModuleSub = 0x09;  // module hand-over 'G' 0x09 / collect 'F' 0x09
 constexpr int kHandOverReplyLength = 7;
 constexpr int kClockReplyLength = 13;
-constexpr int kWriteAnswerLength = 4;        // inner header only
+constexpr int kWriteAnswerLength = 4;  // inner header only
 constexpr int kFlashPageWriteAnswerLength = 6;
-constexpr int kAnswerDataOffset = 9;         // answer data of every read
+constexpr int kAnswerDataOffset = 9;  // answer data of every read
 
 // A complete frame with length field and CRC.
 QByteArray setupFrame(std::uint8_t address, char letter, char sub, const QByteArray& data);

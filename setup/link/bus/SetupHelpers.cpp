@@ -17,8 +17,7 @@ void ZapiszLogStart(const QString& text, const QString& folder)
     file.write((text + QStringLiteral("\r\n")).toLocal8Bit());
 }
 
-SetupConnection PobierzParametryPolaczenia(BuildKind build, int comListIndex, int baudListIndex,
-                                           std::uint8_t address)
+SetupConnection PobierzParametryPolaczenia(BuildKind build, int comListIndex, int baudListIndex, std::uint8_t address)
 {
     SetupConnection c;
     c.adres = address;

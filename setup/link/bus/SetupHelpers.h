@@ -25,7 +25,6 @@ struct SetupConnection {
 // port := COM list index (COM1 = 0); predkosc := 6 for baud index 0, 8 for
 // 1, 12 for 2 and, in the second and third builds, 9 for 3 (first build: 12
 // for every index above 1).
-SetupConnection PobierzParametryPolaczenia(BuildKind build, int comListIndex, int baudListIndex,
-                                           std::uint8_t address);
+SetupConnection PobierzParametryPolaczenia(BuildKind build, int comListIndex, int baudListIndex, std::uint8_t address);
 
 }  // namespace setuplink

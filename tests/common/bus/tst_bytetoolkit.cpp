@@ -24,8 +24,8 @@ private slots:
         QTest::newRow("negative 32") << 2 << qint64(0xFF7F) << qint64(0x7FFF) << qint64(-129) << qint64(0xFF7F0203)
                                      << qint64(0x03027FFF) << qint64(0x03027FFF);
         // Bytes past the end read as 0.
-        QTest::newRow("across the end") << 4 << qint64(0x0203) << qint64(0x0302) << qint64(0x0203)
-                                        << qint64(0x02030000) << qint64(0x0302) << qint64(0x0302);
+        QTest::newRow("across the end") << 4 << qint64(0x0203) << qint64(0x0302) << qint64(0x0203) << qint64(0x02030000)
+                                        << qint64(0x0302) << qint64(0x0302);
         QTest::newRow("outside") << 9 << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0);
         QTest::newRow("negative offset") << -1 << qint64(0x0001) << qint64(0x0100) << qint64(1) << qint64(0x000180FF)
                                          << qint64(0xFF800100) << qint64(qint32(0xFF800100));
@@ -76,7 +76,9 @@ private slots:
         appendU16Le(a, 0x0102);
         appendU32Be(a, 0x01020304);
         appendU32Le(a, 0x01020304);
-        QCOMPARE(a.toHex(), QByteArray("0102020101020304" "04030201"));
+        QCOMPARE(a.toHex(),
+                 QByteArray("0102020101020304"
+                            "04030201"));
     }
 
     void fixedTextFields()

@@ -1,9 +1,9 @@
 #include <QtTest>
 
 #include "common/bus/Frame.h"
-#include "configurators/VqFrames.h"
 #include "configurators/Vq02BusMaster.h"
 #include "configurators/Vq02Prompts.h"
+#include "configurators/VqFrames.h"
 #include "setup/link/bus/SetupBusMaster.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
@@ -19,9 +19,9 @@ constexpr std::uint8_t kAddress = 1;
 // config_vq02 tells of a port it cannot open in a message box; here nobody reads it.
 class NoPrompts : public vq02::Vq02Prompts {
 public:
-    void errorBox(const QString&) override {}
-    void warningBox(const QString&) override {}
-    void informationBox(const QString&) override {}
+    void errorBox(const QString&) override { }
+    void warningBox(const QString&) override { }
+    void informationBox(const QString&) override { }
     bool questionBox(const QString&) override { return false; }
 };
 
@@ -116,7 +116,7 @@ private slots:
         QTest::addColumn<int>("vyx");
         QTest::addColumn<int>("setup");
         QTest::addColumn<int>("vq02");
-        const QByteArray test = vq02::dataProcessTestRequest(kAddress);  // 8-byte reply
+        const QByteArray test = vq02::dataProcessTestRequest(kAddress);    // 8-byte reply
         const QByteArray prepare = vq02::prepareRestartRequest(kAddress);  // echoed
         auto plain = [&](int fault) { return LineCase{test, 8, fault, {}, NoTrouble, false}; };
         QTest::newRow("answer") << plain(-1) << 0 << 0 << 0;

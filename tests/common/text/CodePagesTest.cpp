@@ -75,9 +75,10 @@ private slots:
 
     void polishPageSendsCapitals()
     {
-        QCOMPARE(KodujPolska(bytes({0xBF, 0xF3, 0xB3, 0xE6})), bytes({0xBD, 0xE0, 0x9D, 0x8F}));  // ż ó ł ć
+        QCOMPARE(KodujPolska(bytes({0xBF, 0xF3, 0xB3, 0xE6})), bytes({0xBD, 0xE0, 0x9D, 0x8F}));    // ż ó ł ć
         QCOMPARE(DekodujPolska(bytes({0xBD, 0xE0, 0x9D, 0x8F})), bytes({0xAF, 0xD3, 0xA3, 0xC6}));  // Ż Ó Ł Ć
-        QCOMPARE(nazwaZUrzadzenia(Polska, nazwaDoUrzadzenia(Polska, QStringLiteral("Łódź 1"))), QStringLiteral("ŁÓdŹ 1"));
+        QCOMPARE(nazwaZUrzadzenia(Polska, nazwaDoUrzadzenia(Polska, QStringLiteral("Łódź 1"))),
+                 QStringLiteral("ŁÓdŹ 1"));
     }
 
     void pc852RoundTrip()

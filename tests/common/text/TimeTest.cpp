@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "common/text/DelphiTime.h"
 #include "common/platform/Waits.h"
+#include "common/text/DelphiTime.h"
 
 using namespace text;
 

@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/NoticeWindow.h"
 #include "common/ui/OwnMessageDialog.h"
 #include "common/ui/OwnYesNoDialog.h"
 #include "common/ui/ScreenFit.h"
-#include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/WidgetPrompt.h"
 
 using namespace ui;
@@ -60,11 +60,21 @@ private slots:
         ScopedPrompt guard(script);
         const QString text = QStringLiteral("Нет связи");
         switch (which) {
-        case 0: QVERIFY(PokazInformacje(caption, text)); break;
-        case 1: QVERIFY(PokazOstrzezenie(caption, text)); break;
-        case 2: PokazBlad(text); break;
-        case 3: PokazUwage(text); break;
-        case 4: PokazInfo(text); break;
+        case 0:
+            QVERIFY(PokazInformacje(caption, text));
+            break;
+        case 1:
+            QVERIFY(PokazOstrzezenie(caption, text));
+            break;
+        case 2:
+            PokazBlad(text);
+            break;
+        case 3:
+            PokazUwage(text);
+            break;
+        case 4:
+            PokazInfo(text);
+            break;
         }
         QCOMPARE(script.calls().size(), 1);
         const auto& call = script.calls().first();
@@ -152,10 +162,18 @@ private slots:
             QVERIFY(dialog);
             caption = dialog->windowTitle();
             switch (action) {
-            case 0: dialog->yesButton()->click(); break;
-            case 1: dialog->noButton()->click(); break;
-            case 2: dialog->close(); break;
-            case 3: QTest::keyClick(dialog, Qt::Key_Escape); break;
+            case 0:
+                dialog->yesButton()->click();
+                break;
+            case 1:
+                dialog->noButton()->click();
+                break;
+            case 2:
+                dialog->close();
+                break;
+            case 3:
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                break;
             }
         });
         QCOMPARE(PytanieWlasne(QStringLiteral("Zapisać zmiany?")), result);
@@ -232,8 +250,8 @@ private slots:
         const QString unbroken(2000, QLatin1Char('x'));
         const QString database = QStringLiteral("Проверьте сервер\r\n") + words.left(1000) + QStringLiteral("/data/")
             + unbroken.left(1000);
-        for (const auto& [name, box] : {std::pair{"own message", 0}, std::pair{"own yes/no", 1},
-                                        std::pair{"platform box", 2}}) {
+        for (const auto& [name, box] :
+             {std::pair{"own message", 0}, std::pair{"own yes/no", 1}, std::pair{"platform box", 2}}) {
             QTest::addRow("%s, words", name) << box << words.left(2000);
             QTest::addRow("%s, one word", name) << box << unbroken;
             QTest::addRow("%s, mixed", name) << box << database;
@@ -254,8 +272,8 @@ private slots:
             shown = dialog->findChild<QLabel*>()->text();
             window.reset(dialog);
         } else {
-            std::unique_ptr<QMessageBox> message =
-                WidgetPrompt::makeBox(MessageIcon::Error, QStringLiteral("Błąd"), text, QMessageBox::Ok);
+            std::unique_ptr<QMessageBox> message
+                = WidgetPrompt::makeBox(MessageIcon::Error, QStringLiteral("Błąd"), text, QMessageBox::Ok);
             shown = message->text();
             window = std::move(message);
         }

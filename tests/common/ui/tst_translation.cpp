@@ -5,10 +5,10 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/OwnYesNoDialog.h"
-#include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/TwoBarProgress.h"
 
 using namespace ui;
@@ -37,8 +37,9 @@ private slots:
         QStringList captions;
         for (const auto& call : script.calls())
             captions << call.caption;
-        QCOMPARE(captions, (QStringList{QStringLiteral("Ошибка"), QStringLiteral("Внимание"),
-                                        QStringLiteral("Информация"), QStringLiteral("Вопрос")}));
+        QCOMPARE(captions,
+                 (QStringList{QStringLiteral("Ошибка"), QStringLiteral("Внимание"), QStringLiteral("Информация"),
+                              QStringLiteral("Вопрос")}));
     }
 
     void windowTexts()

@@ -97,8 +97,9 @@ void TestSetupApp::toolSettingsFromFile()
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     QVERIFY(writeText(dir.filePath("ustawienia.ini"),
-              content + "WaitForPanel=9\r\ntimeoutStand=1500\r\nPytajOReset=0\r\nCOM3MinusOffset=1\r\n"
-                        "COM16MinusOffset=1\r\nCOM17MinusOffset=1\r\nCOM4MinusOffset=2\r\nTransmisjaNT=1\r\n"));
+                      content
+                          + "WaitForPanel=9\r\ntimeoutStand=1500\r\nPytajOReset=0\r\nCOM3MinusOffset=1\r\n"
+                            "COM16MinusOffset=1\r\nCOM17MinusOffset=1\r\nCOM4MinusOffset=2\r\nTransmisjaNT=1\r\n"));
     const ini::IniFile file(dir.filePath("ustawienia.ini"));
     const ToolSettings s = readToolSettings(file, profileNamed(build), dir.path());
     QTEST(s.moduleBox, "moduleBox");
@@ -368,14 +369,16 @@ void TestSetupApp::failedOpenKeepsTheProject_data()
     QTest::addColumn<QByteArray>("bytes");  // empty: a folder takes the file's place
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("project one byte short") << "p.hv4" << QByteArray(287023, '\1') << int(ProjectResult::FileTooShort)
-                                            << QString::fromUtf8("plik jest za krótki: ma 287023 B, a powinien mieć 287024 B");
-    QTest::newRow("project one byte long") << "p.hv4" << QByteArray(287025, '\1') << int(ProjectResult::FileTooLong)
-                                           << QString::fromUtf8("plik jest za długi: ma 287025 B, a powinien mieć 287024 B");
+    QTest::newRow("project one byte short")
+        << "p.hv4" << QByteArray(287023, '\1') << int(ProjectResult::FileTooShort)
+        << QString::fromUtf8("plik jest za krótki: ma 287023 B, a powinien mieć 287024 B");
+    QTest::newRow("project one byte long")
+        << "p.hv4" << QByteArray(287025, '\1') << int(ProjectResult::FileTooLong)
+        << QString::fromUtf8("plik jest za długi: ma 287025 B, a powinien mieć 287024 B");
     QTest::newRow("side file of 2 bytes") << "p.hv4pid" << QByteArray(2, '\1') << int(ProjectResult::FileTooShort)
                                           << QString::fromUtf8("plik jest za krótki: ma 2 B, a powinien mieć 1360 B");
-    QTest::newRow("folder for the project") << "p.hv4" << QByteArray() << int(ProjectResult::ReadError)
-                                            << QString::fromUtf8("w miejscu pliku jest folder");
+    QTest::newRow("folder for the project")
+        << "p.hv4" << QByteArray() << int(ProjectResult::ReadError) << QString::fromUtf8("w miejscu pliku jest folder");
     QTest::newRow("folder for a side file") << "p.hv4ric" << QByteArray() << int(ProjectResult::ReadError)
                                             << QString::fromUtf8("w miejscu pliku jest folder");
     QTest::newRow("missing project") << "other.hv4" << QByteArray("x") << int(ProjectResult::FileMissing)

@@ -6,12 +6,12 @@
 #include <QTemporaryDir>
 
 #include "SetupTestFiles.h"
+#include "common/bus/SerialLine.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/link/bus/DataFlashCommands.h"
 #include "sim/HlsPersonality.h"
-#include "common/bus/SerialLine.h"
 #include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
@@ -95,8 +95,12 @@ private slots:
 void TestSetupControllerLink::flashFrames()
 {
     QCOMPARE(setuplink::menuInfoReadInner(), QByteArray::fromHex("44200004"));
-    QCOMPARE(setuplink::flashPageReadInner(1081080), QByteArray::fromHex("44250008" "00107ef8"));
-    QCOMPARE(setuplink::flashPageReadInner(264), QByteArray::fromHex("44250008" "00000108"));
+    QCOMPARE(setuplink::flashPageReadInner(1081080),
+             QByteArray::fromHex("44250008"
+                                 "00107ef8"));
+    QCOMPARE(setuplink::flashPageReadInner(264),
+             QByteArray::fromHex("44250008"
+                                 "00000108"));
 }
 
 void TestSetupControllerLink::connectionTestDirect()
@@ -144,7 +148,9 @@ void TestSetupControllerLink::dumpDirect()
     Bench b(BuildProfile::setupQvex500(), false);
     QVERIFY(b.dumpMatchesFlash(7));
     QCOMPARE(b.device->flashReads(), 4096);
-    QCOMPARE(b.requests().last().mid(5, 8), QByteArray::fromHex("44250008" "00107ef8"));
+    QCOMPARE(b.requests().last().mid(5, 8),
+             QByteArray::fromHex("44250008"
+                                 "00107ef8"));
     QVERIFY(b.prompt.calls().size() == 1);  // the file dialog only
 }
 
@@ -192,8 +198,9 @@ void TestSetupControllerLink::connectionTestOnSerialLine()
     bus.addDevice(1, std::move(personality));
     sim::PtyEndpoint endpoint(bus);
     QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
-    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=200\r\n[Porty]\r\nCOM1="
-                                                        + endpoint.slavePath().toLocal8Bit() + "\r\n"));
+    QVERIFY(
+        writeText(dir.filePath("ustawienia.ini"),
+                  "[Parametry]\r\ntimeoutStand=200\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit() + "\r\n"));
     const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
     qputenv("PROGRAM_FOLDER", dir.path().toLocal8Bit());
     {
@@ -222,11 +229,14 @@ void TestSetupControllerLink::connectionTestKeepsTheWindowLive_data()
     QTest::addColumn<QString>("cause");
     QTest::addColumn<int>("requests");
     const int none = int(sim::FaultKind::None);
-    QTest::newRow("answers") << false << none << "OK" << "" << 1;
-    QTest::newRow("port missing") << true << none << "ERR" << "brak portu (kod 1)" << 0;
-    QTest::newRow("silent controller") << false << int(sim::FaultKind::Silent) << "ERR" << "brak odpowiedzi (kod 8)"
-                                       << 3;
-    QTest::newRow("bad CRC") << false << int(sim::FaultKind::BadCrc) << "ERR" << "błędna odpowiedź (kod 4)" << 3;
+    QTest::newRow("answers") << false << none << "OK"
+                             << "" << 1;
+    QTest::newRow("port missing") << true << none << "ERR"
+                                  << "brak portu (kod 1)" << 0;
+    QTest::newRow("silent controller") << false << int(sim::FaultKind::Silent) << "ERR"
+                                       << "brak odpowiedzi (kod 8)" << 3;
+    QTest::newRow("bad CRC") << false << int(sim::FaultKind::BadCrc) << "ERR"
+                             << "błędna odpowiedź (kod 4)" << 3;
     QTest::newRow("other address") << false << int(sim::FaultKind::OtherAddress) << "ERR"
                                    << "błędna odpowiedź (kod 10)" << 3;
 }

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "common/prompt/Prompt.h"
 #include "setup/app/HelpViewer.h"
 #include "setup/app/RtfText.h"
-#include "common/prompt/Prompt.h"
 #include "setup/app/SetupPrompt.h"
 
 using namespace setup;
@@ -87,10 +87,10 @@ void TestSetupLinkUi::helpViewer()
 
 void TestSetupLinkUi::rtfText()
 {
-    const QByteArray rtf =
-        "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
-        "{\\*\\generator Writer;}\\pard\\f0\\fs20 \\'a3\\'f3d\\'9f\\par\r\n"
-        "A\\tab B \\{x\\} \\\\ \\u8364?\\line end}";
+    const QByteArray rtf
+        = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red0\\green0\\blue0;}"
+          "{\\*\\generator Writer;}\\pard\\f0\\fs20 \\'a3\\'f3d\\'9f\\par\r\n"
+          "A\\tab B \\{x\\} \\\\ \\u8364?\\line end}";
     QCOMPARE(rtfToPlainText(rtf), QStringLiteral("Łódź\nA\tB {x} \\ €\nend"));
 }
 

@@ -27,7 +27,10 @@ using namespace setuptest;
 
 namespace {
 
-QPushButton* button(QWidget& w, const char* name) { return w.findChild<QPushButton*>(QString::fromLatin1(name)); }
+QPushButton* button(QWidget& w, const char* name)
+{
+    return w.findChild<QPushButton*>(QString::fromLatin1(name));
+}
 
 QStringList menuTitles(QMainWindow& w)
 {
@@ -47,7 +50,10 @@ QStringList actionTexts(QMenu* menu, bool visibleOnly = true)
     return texts;
 }
 
-QMenu* menuNamed(QMainWindow& w, const char* name) { return w.findChild<QMenu*>(QString::fromLatin1(name)); }
+QMenu* menuNamed(QMainWindow& w, const char* name)
+{
+    return w.findChild<QMenu*>(QString::fromLatin1(name));
+}
 
 // Gives every editor and the two transfers a command, as once they are all built, so the
 // window's own enable rules show; notes the editors opened.
@@ -84,7 +90,11 @@ public:
 // Notes whether the project was loaded when the window first became visible.
 class ShowWatcher : public QObject {
 public:
-    ShowWatcher(SetupMainWindow& w) : window(w) { w.installEventFilter(this); }
+    ShowWatcher(SetupMainWindow& w)
+        : window(w)
+    {
+        w.installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::Show && !seen) {
@@ -136,24 +146,28 @@ void TestSetupMainWindow::captionsAndVisibility_data()
     QTest::addColumn<bool>("codePageVisible");
     QTest::addColumn<QString>("testCaption");
 
-    QTest::newRow("SetupQvex500")
-        << "SetupQvex500" << "Setup Qvex500  8.3"
-        << QStringList{"Programy", "Procesy", "Typ wejść pomiarowych", "Alarmy", "Przekaźniki", "Stany spec.",
-                       "Odczyty", "Setup", "Wyjścia analogowe", "PID"}
-        << QStringList{"Plik", "Projekt"}
-        << QStringList{"Nowy", "Otwórz", "Zapisz", "Zapisz jako...", "Wyjście"}
-        << QStringList{"Odczytaj projekt ze sterownika", "Wyślij projekt do sterownika"} << false << false
-        << "Test połączenia";
-    const QStringList english{"Programs", "Processes", "Processes WASHING", "Program WASHING", "Alarms", "Relays",
-                              "Special statuses", "Readouts", "Setup", "Analog OUT", "PID"};
+    QTest::newRow("SetupQvex500") << "SetupQvex500"
+                                  << "Setup Qvex500  8.3"
+                                  << QStringList{"Programy", "Procesy",     "Typ wejść pomiarowych",
+                                                 "Alarmy",   "Przekaźniki", "Stany spec.",
+                                                 "Odczyty",  "Setup",       "Wyjścia analogowe",
+                                                 "PID"}
+                                  << QStringList{"Plik", "Projekt"}
+                                  << QStringList{"Nowy", "Otwórz", "Zapisz", "Zapisz jako...", "Wyjście"}
+                                  << QStringList{"Odczytaj projekt ze sterownika", "Wyślij projekt do sterownika"}
+                                  << false << false << "Test połączenia";
+    const QStringList english{"Programs", "Processes",        "Processes WASHING", "Program WASHING", "Alarms",
+                              "Relays",   "Special statuses", "Readouts",          "Setup",           "Analog OUT",
+                              "PID"};
     const QStringList fileItems{"New", "Open", "Save", "Save as...", "Close"};
     const QStringList projectItems{"Read from controller", "Write to controller", "Device reset"};
-    QTest::newRow("SetupQvex1000") << "SetupQvex1000" << " Setup QVEX 1000 6.5" << english
-                                   << QStringList{"File", "Project"} << fileItems << projectItems << false << true
-                                   << "Communication";
+    QTest::newRow("SetupQvex1000") << "SetupQvex1000"
+                                   << " Setup QVEX 1000 6.5" << english << QStringList{"File", "Project"} << fileItems
+                                   << projectItems << false << true << "Communication";
     QStringList hlsButtons = english;
     hlsButtons.removeAll("Readouts");  // module box unticked at start
-    QTest::newRow("SetupHLS") << "SetupHLS" << " HLS Setup 6.5" << hlsButtons
+    QTest::newRow("SetupHLS") << "SetupHLS"
+                              << " HLS Setup 6.5" << hlsButtons
                               << QStringList{"File", "Project", "Languages", "Emulator HLS"} << fileItems
                               << projectItems << true << true << "Communication";
 }
@@ -366,8 +380,9 @@ void TestSetupMainWindow::closeAfterEditAsks()
 void TestSetupMainWindow::closeWritesSettings()
 {
     QTemporaryDir dir;
-    QVERIFY(writeText(dir.filePath("setupHLSust.ini"),
-              "[Parametry]\r\nComboBoxPort.ItemIndex=4\r\nComboBoxPredkosc.ItemIndex=3\r\nIntEditAdres.Value=17\r\n"));
+    QVERIFY(writeText(
+        dir.filePath("setupHLSust.ini"),
+        "[Parametry]\r\nComboBoxPort.ItemIndex=4\r\nComboBoxPredkosc.ItemIndex=3\r\nIntEditAdres.Value=17\r\n"));
     ui::ScriptedPrompt prompt;
     FakeControllerLink link;
     {

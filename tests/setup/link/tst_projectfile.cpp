@@ -56,7 +56,10 @@ void plantText(QByteArray& b, int off, const QByteArray& text)
     b.replace(off + 1, text.size(), text);
 }
 
-void plantI32(QByteArray& b, int off, qint32 v) { bus::putI32Le(b, off, v); }
+void plantI32(QByteArray& b, int off, qint32 v)
+{
+    bus::putI32Le(b, off, v);
+}
 
 // Where special states begin and how many there are, per build (from the layout table).
 struct StateTable {
@@ -108,10 +111,13 @@ private slots:
 
 void TestProjectFile::layoutsAreContiguous()
 {
-    const ProjectLayout* layouts[] = {
-        &ProjectLayout::setupQvex500(), &ProjectLayout::setupQvex1000(), &ProjectLayout::setupHls(),
-        &ProjectLayout::smallPrograms32Processes(), &ProjectLayout::smallPrograms16Processes(),
-        &ProjectLayout::largeWithoutOutputs(), &ProjectLayout::compactWithoutOutputs()};
+    const ProjectLayout* layouts[] = {&ProjectLayout::setupQvex500(),
+                                      &ProjectLayout::setupQvex1000(),
+                                      &ProjectLayout::setupHls(),
+                                      &ProjectLayout::smallPrograms32Processes(),
+                                      &ProjectLayout::smallPrograms16Processes(),
+                                      &ProjectLayout::largeWithoutOutputs(),
+                                      &ProjectLayout::compactWithoutOutputs()};
     for (const ProjectLayout* l : layouts) {
         QCOMPARE(ProjectLayout::ProgramsOffset + 100 * l->programSize(), l->washingProgram);
         QCOMPARE(l->washingProgram + l->programSize(), l->processes);
@@ -442,19 +448,32 @@ void TestProjectFile::readPlanFollowsNameRules_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<ProjectConversion>("conversion");
     using C = ProjectConversion;
-    QTest::newRow("500 own") << "SetupQvex500" << "/x/p.hv4" << 287024 << C::None;
-    QTest::newRow("500 any name") << "SetupQvex500" << "/x/p.hvp" << 287024 << C::None;
-    QTest::newRow("1000 hv4") << "SetupQvex1000" << "/x/p.hv4" << 1798776 << C::None;
-    QTest::newRow("1000 HV4 upper case") << "SetupQvex1000" << "/x/P.HV4" << 1798776 << C::None;
-    QTest::newRow("1000 hv3") << "SetupQvex1000" << "/x/p.hv3" << 1796856 << C::FromHlsLayout;
-    QTest::newRow("1000 hvp") << "SetupQvex1000" << "/x/p.hvp" << 289328 << C::FromSmallPrograms;
-    QTest::newRow("1000 hv2") << "SetupQvex1000" << "/x/p.hv2" << 289328 << C::FromSmallPrograms;
-    QTest::newRow("1000 .hv4 inside") << "SetupQvex1000" << "/x/p.hv4.bak" << 1799372 << C::FromLargeWithoutOutputs;
-    QTest::newRow("1000 .hv3 in folder") << "SetupQvex1000" << "/x.hv3/p.dat" << 1799372 << C::FromLargeWithoutOutputs;
-    QTest::newRow("HLS hv3") << "SetupHLS" << "/x/p.hv3" << 1796856 << C::None;
-    QTest::newRow("HLS hv4") << "SetupHLS" << "/x/p.hv4" << 285488 << C::FromSmallPrograms;
-    QTest::newRow("HLS hvp") << "SetupHLS" << "/x/p.hvp" << 285488 << C::FromSmallPrograms;
-    QTest::newRow("HLS .hv3 inside") << "SetupHLS" << "/x/p.hv3.old" << 1795532 << C::FromCompactWithoutOutputs;
+    QTest::newRow("500 own") << "SetupQvex500"
+                             << "/x/p.hv4" << 287024 << C::None;
+    QTest::newRow("500 any name") << "SetupQvex500"
+                                  << "/x/p.hvp" << 287024 << C::None;
+    QTest::newRow("1000 hv4") << "SetupQvex1000"
+                              << "/x/p.hv4" << 1798776 << C::None;
+    QTest::newRow("1000 HV4 upper case") << "SetupQvex1000"
+                                         << "/x/P.HV4" << 1798776 << C::None;
+    QTest::newRow("1000 hv3") << "SetupQvex1000"
+                              << "/x/p.hv3" << 1796856 << C::FromHlsLayout;
+    QTest::newRow("1000 hvp") << "SetupQvex1000"
+                              << "/x/p.hvp" << 289328 << C::FromSmallPrograms;
+    QTest::newRow("1000 hv2") << "SetupQvex1000"
+                              << "/x/p.hv2" << 289328 << C::FromSmallPrograms;
+    QTest::newRow("1000 .hv4 inside") << "SetupQvex1000"
+                                      << "/x/p.hv4.bak" << 1799372 << C::FromLargeWithoutOutputs;
+    QTest::newRow("1000 .hv3 in folder") << "SetupQvex1000"
+                                         << "/x.hv3/p.dat" << 1799372 << C::FromLargeWithoutOutputs;
+    QTest::newRow("HLS hv3") << "SetupHLS"
+                             << "/x/p.hv3" << 1796856 << C::None;
+    QTest::newRow("HLS hv4") << "SetupHLS"
+                             << "/x/p.hv4" << 285488 << C::FromSmallPrograms;
+    QTest::newRow("HLS hvp") << "SetupHLS"
+                             << "/x/p.hvp" << 285488 << C::FromSmallPrograms;
+    QTest::newRow("HLS .hv3 inside") << "SetupHLS"
+                                     << "/x/p.hv3.old" << 1795532 << C::FromCompactWithoutOutputs;
 }
 
 void TestProjectFile::readPlanFollowsNameRules()
@@ -476,20 +495,34 @@ void TestProjectFile::olderLayoutsConvert_data()
     QTest::addColumn<bool>("withTemplate");
     // size, steps, washing program, processes (offset, count), washing processes
     // (offset, count), relays, states, alarms, input types, setup block, outputs
-    const QList<int> small32{289328, 30, 270904, 273612, 32, 277452, 32, 281292, 284236, 285100, 287788, 287804, 288008};
-    const QList<int> small16{285488, 30, 270904, 273612, 16, 275532, 16, 277452, 280396, 281260, 283948, 283964, 284168};
-    const QList<int> hls{1796856, 200, 1767304, 1784976, 16, 1786896, 16, 1788816, 1791760, 1792624, 1795312, 1795328, 1795536};
-    const QList<int> large{1799372, 200, 1767304, 1784976, 32, 1788816, 32, 1792656, 1795600, 1796464, 1799152, 1799168, -1};
-    const QList<int> compact{1795532, 200, 1767304, 1784976, 16, 1786896, 16, 1788816, 1791760, 1792624, 1795312, 1795328, -1};
-    QTest::newRow("1000 .hvp, template") << "SetupQvex1000" << "old.hvp" << small32 << true;
-    QTest::newRow("1000 .hv2, no template") << "SetupQvex1000" << "old.hv2" << small32 << false;
-    QTest::newRow("HLS .hvp, template") << "SetupHLS" << "old.hvp" << small16 << true;
-    QTest::newRow("HLS .hvp, no template") << "SetupHLS" << "old.hvp" << small16 << false;
-    QTest::newRow("1000 .hv3, template") << "SetupQvex1000" << "old.hv3" << hls << true;
-    QTest::newRow("1000 .hv3, no template") << "SetupQvex1000" << "old.hv3" << hls << false;
-    QTest::newRow("1000 .hv4.bak, template") << "SetupQvex1000" << "old.hv4.bak" << large << true;
-    QTest::newRow("HLS .hv3.old, template") << "SetupHLS" << "old.hv3.old" << compact << true;
-    QTest::newRow("HLS .hv3.old, no template") << "SetupHLS" << "old.hv3.old" << compact << false;
+    const QList<int> small32{289328, 30,     270904, 273612, 32,     277452, 32,
+                             281292, 284236, 285100, 287788, 287804, 288008};
+    const QList<int> small16{285488, 30,     270904, 273612, 16,     275532, 16,
+                             277452, 280396, 281260, 283948, 283964, 284168};
+    const QList<int> hls{1796856, 200,     1767304, 1784976, 16,      1786896, 16,
+                         1788816, 1791760, 1792624, 1795312, 1795328, 1795536};
+    const QList<int> large{1799372, 200,     1767304, 1784976, 32,      1788816, 32,
+                           1792656, 1795600, 1796464, 1799152, 1799168, -1};
+    const QList<int> compact{1795532, 200,     1767304, 1784976, 16,      1786896, 16,
+                             1788816, 1791760, 1792624, 1795312, 1795328, -1};
+    QTest::newRow("1000 .hvp, template") << "SetupQvex1000"
+                                         << "old.hvp" << small32 << true;
+    QTest::newRow("1000 .hv2, no template") << "SetupQvex1000"
+                                            << "old.hv2" << small32 << false;
+    QTest::newRow("HLS .hvp, template") << "SetupHLS"
+                                        << "old.hvp" << small16 << true;
+    QTest::newRow("HLS .hvp, no template") << "SetupHLS"
+                                           << "old.hvp" << small16 << false;
+    QTest::newRow("1000 .hv3, template") << "SetupQvex1000"
+                                         << "old.hv3" << hls << true;
+    QTest::newRow("1000 .hv3, no template") << "SetupQvex1000"
+                                            << "old.hv3" << hls << false;
+    QTest::newRow("1000 .hv4.bak, template") << "SetupQvex1000"
+                                             << "old.hv4.bak" << large << true;
+    QTest::newRow("HLS .hv3.old, template") << "SetupHLS"
+                                            << "old.hv3.old" << compact << true;
+    QTest::newRow("HLS .hv3.old, no template") << "SetupHLS"
+                                               << "old.hv3.old" << compact << false;
 }
 
 void TestProjectFile::olderLayoutsConvert()
@@ -498,7 +531,7 @@ void TestProjectFile::olderLayoutsConvert()
     QFETCH(QString, fileName);
     QFETCH(QList<int>, layout);
     QFETCH(bool, withTemplate);
-    const OldLayout old{layout[0], layout[1], layout[2], layout[3], layout[4], layout[5], layout[6],
+    const OldLayout old{layout[0], layout[1], layout[2], layout[3],  layout[4],  layout[5], layout[6],
                         layout[7], layout[8], layout[9], layout[10], layout[11], layout[12]};
     const bool smallPrograms = old.steps == 30;
     const BuildProfile& profile = profileNamed(build);
@@ -543,8 +576,8 @@ void TestProjectFile::olderLayoutsConvert()
     const int numberAt = 52 + 88 * old.steps;
     plantText(b, program5, "OLD5");
     plantI32(b, program5 + numberAt, 77);
-    plantI32(b, program5 + 52, 3);                       // step 1: process 3
-    plantI32(b, program5 + 52 + 29 * 88 + 4, 300);       // step 30: chamber temperature
+    plantI32(b, program5 + 52, 3);                                            // step 1: process 3
+    plantI32(b, program5 + 52 + 29 * 88 + 4, 300);                            // step 30: chamber temperature
     b.replace(program5 + 52 + 29 * 88 + 40, 32, QByteArray(32, char(0xAB)));  // step 30: unused bytes
     if (!smallPrograms) {
         plantI32(b, program5 + 52 + 199 * 88 + 4, 2000);  // step 200

@@ -14,7 +14,10 @@ using codepagetables::Routine;
 
 namespace {
 
-QByteArray usunPolskieZnakiPage2(const QByteArray& t) { return setup::UsunPolskieZnaki(t, setup::Polska); }
+QByteArray usunPolskieZnakiPage2(const QByteArray& t)
+{
+    return setup::UsunPolskieZnaki(t, setup::Polska);
+}
 
 const QList<Routine>& routines()
 {
@@ -61,16 +64,14 @@ private slots:
         codepagetables::checkIconvDifferences(routines()[index], fixtures);
     }
 
-    void cyrillicSignWithoutPlaceIsDropped()
-    {
-        QCOMPARE(setup::KodujCyrylica(bytes({0x82})), QByteArray());
-    }
+    void cyrillicSignWithoutPlaceIsDropped() { QCOMPARE(setup::KodujCyrylica(bytes({0x82})), QByteArray()); }
 
     void setupPolishPageMovesCapitalsOnly()
     {
         QCOMPARE(setup::KodujPolska(bytes({0xA3, 0xD3, 'D', 0x8F})), bytes({0x9D, 0xE0, 0x44, 0x8D}));  // Ł Ó D Ź
-        QCOMPARE(setup::KodujPolska(bytes({0xB3})), bytes({0xB3}));  // ł stays
-        QCOMPARE(setup::nazwaZUrzadzenia(setup::Polska, setup::nazwaDoUrzadzenia(setup::Polska, QStringLiteral("ŁÓDŹ łódź"))),
+        QCOMPARE(setup::KodujPolska(bytes({0xB3})), bytes({0xB3}));                                     // ł stays
+        QCOMPARE(setup::nazwaZUrzadzenia(setup::Polska,
+                                         setup::nazwaDoUrzadzenia(setup::Polska, QStringLiteral("ŁÓDŹ łódź"))),
                  QStringLiteral("ŁÓDŹ łódź"));
     }
 
@@ -83,7 +84,7 @@ private slots:
             QCOMPARE(setup::DekodujPC852(setup::KodujPC852(QByteArray(1, static_cast<char>(b)))),
                      QByteArray(1, static_cast<char>(b)));
         }
-        QCOMPARE(setup::KodujPC852(bytes({0x84, 0xD4})), bytes({0xF1, 0xE2}));  // „ Ô
+        QCOMPARE(setup::KodujPC852(bytes({0x84, 0xD4})), bytes({0xF1, 0xE2}));    // „ Ô
         QCOMPARE(setup::DekodujPC852(bytes({0xF1, 0xC4})), bytes({0x84, 0xC4}));  // box drawing passes
     }
 

@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "vyx/core/catalog/TDaneBiezace.h"
 #include "vyx/acquisition/TileServices.h"
+#include "vyx/core/catalog/TDaneBiezace.h"
 
 // Every device type a tile draws, and one fixed live record per type.
 QStringList wszystkieTypy();

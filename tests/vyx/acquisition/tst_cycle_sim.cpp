@@ -8,10 +8,6 @@
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
-#include "vyx/comm/PortOptions.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/core/ProcessSettings.h"
-#include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/ActiveControllerList.h"
 #include "vyx/acquisition/CycleAssembly.h"
@@ -21,6 +17,10 @@
 #include "vyx/acquisition/ThreadFactory.h"
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModelAdapter.h"
+#include "vyx/comm/PortOptions.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
 
 using namespace vyx;
 
@@ -29,7 +29,11 @@ namespace {
 // Counts the workers that run at once, from their start to their completion.
 class LicznikWatkow final : public FabrykaWatkowCyklu {
 public:
-    LicznikWatkow(FabrykaWatkowCyklu& wlasciwa, std::atomic<int>& txThreads) : w_(wlasciwa), tx_(txThreads) {}
+    LicznikWatkow(FabrykaWatkowCyklu& wlasciwa, std::atomic<int>& txThreads)
+        : w_(wlasciwa)
+        , tx_(txThreads)
+    {
+    }
     void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override
     {
         rodzaje.push_back("pomiar");
@@ -65,7 +69,6 @@ private:
     std::atomic<int>& tx_;
 };
 
-
 // The cycle as the program puts it together: the bus master over the simulated line,
 // real threads (counted), the active-controller list of the module, placeholder tiles
 // and the live write of the controller routines.
@@ -89,10 +92,10 @@ struct Stanowisko {
     }
 
     Stanowisko(sim::SimBus& bus, Tdm1& dm)
-        : kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus)),
-          watki(kom, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu(), bezPauz()),
-          lista(dm.IBQuerySterownikiMonitor),
-          sterowniki(dm)
+        : kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus))
+        , watki(kom, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu(), bezPauz())
+        , lista(dm.IBQuerySterownikiMonitor)
+        , sterowniki(dm)
     {
         lista.otworz();
         kafelki.ZbudujKafelki(lista, 1000, 200, 150);
@@ -267,10 +270,10 @@ private slots:
                  zegar);
         const auto naglowki = wiersze("select ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID", 10);
         QCOMPARE(naglowki.size(), 1);
-        QCOMPARE(wiersze("select ID_DATA from PROCES_DATA_026 where ID_PROCES = :ID",
-                         naglowki[0].value("ID_PROCES").toInt())
-                     .size(),
-                 5);
+        QCOMPARE(
+            wiersze("select ID_DATA from PROCES_DATA_026 where ID_PROCES = :ID", naglowki[0].value("ID_PROCES").toInt())
+                .size(),
+            5);
         QCOMPARE(hls->state().readPage, 1);
 
         // Next pass: a measurement, and no read with nothing left to read.
@@ -376,8 +379,9 @@ private slots:
 
         // A modal window changed the active controllers: the list and tiles follow.
         const auto aktywne = [this](const char* warunek) {
-            db::Query q(dm_->IBTransactionSet,
-                        {QStringLiteral("update LOGGERS set ACTIVE_STATUS = iif(%1, 1, 0)").arg(QLatin1String(warunek))});
+            db::Query q(
+                dm_->IBTransactionSet,
+                {QStringLiteral("update LOGGERS set ACTIVE_STATUS = iif(%1, 1, 0)").arg(QLatin1String(warunek))});
             QVERIFY(dm_->WykonajZapis(q));
         };
         aktywne("ID_LOGGER in (2, 3)");

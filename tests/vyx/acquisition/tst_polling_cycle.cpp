@@ -427,8 +427,8 @@ void TestPollingCycle::trybSieciowy()
     }
     s.lista.otworz();
     s.cykl->TimerMainTimer();
-    QVERIFY(s.watki.wizyty.empty());    // no thread in network mode
-    QVERIFY(s.zapisaneStany.empty());   // nothing written back
+    QVERIFY(s.watki.wizyty.empty());   // no thread in network mode
+    QVERIFY(s.zapisaneStany.empty());  // nothing written back
     QCOMPARE(s.threads.load(), 0);
     QCOMPARE(s.interwal, 2000);
     QCOMPARE(przerwy, 200);

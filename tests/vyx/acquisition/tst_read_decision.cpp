@@ -40,7 +40,7 @@ void TestReadDecision::regulaTypu_data()
 
     // Page-ring and terminal families: any difference.
     const QStringList stronicowe{"kev120", "rav120", "fyn120", "qvex700", "ziz-500", "hls-500", "hls2000",
-                                 "hlsmas", "belora", "kon-vq", "vq-026", "vrl-500", "qvx1000"};
+                                 "hlsmas", "belora", "kon-vq", "vq-026",  "vrl-500", "qvx1000"};
     for (const QString& t : stronicowe) {
         const QByteArray n = t.toLatin1();
         QTest::newRow(n + " equal") << t << false << 10 << 10 << false;

@@ -3,14 +3,14 @@
 #include "tests/vyx/core/events/TestDatabase.h"
 
 #include "TileFixtures.h"
+#include "vyx/acquisition/DbTileServices.h"
+#include "vyx/acquisition/TileModel.h"
+#include "vyx/acquisition/TileRefresh.h"
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
-#include "vyx/acquisition/DbTileServices.h"
-#include "vyx/acquisition/TileModel.h"
-#include "vyx/acquisition/TileRefresh.h"
 
 using namespace vyx;
 
@@ -94,8 +94,11 @@ private slots:
     void controllerAlarmRowAndName()
     {
         const int id = addController(QStringLiteral("hls2000"), false);
-        exec(QStringLiteral("insert into NAZWY_ALARMOW (ID_LOGGER, NR_ALARMU, NAZWA_AL) values (%1, 11, 'Brak wody')").arg(id));
-        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (%1, 3, 'Parówki', 0)").arg(id));
+        exec(QStringLiteral("insert into NAZWY_ALARMOW (ID_LOGGER, NR_ALARMU, NAZWA_AL) values (%1, 11, 'Brak wody')")
+                 .arg(id));
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (%1, "
+                            "3, 'Parówki', 0)")
+                 .arg(id));
         KafelekModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
         k.Tag = id;
         k.setTypSterownika(QStringLiteral("hls2000"));
@@ -108,7 +111,8 @@ private slots:
         OdswiezKafelek(&k, d, {}, false);
         QCOMPARE(k.EtykietaAlarmu.tekst, QStringLiteral("ERROR-12 Brak wody"));
         QCOMPARE(k.liniaWyrobu(), QStringLiteral("ERROR-12 Brak wody"));
-        QCOMPARE(rows(QStringLiteral("select ALARM_NUMBER from ALARM_EVENTS where ID_LOGGER = :ID"), id), QVariantList{12});
+        QCOMPARE(rows(QStringLiteral("select ALARM_NUMBER from ALARM_EVENTS where ID_LOGGER = :ID"), id),
+                 QVariantList{12});
         d.Alarm = false;
         d.NumerAlarmu = 0;
         OdswiezKafelek(&k, d, {}, false);
@@ -127,8 +131,10 @@ private slots:
         d.Identyfikatory[1] = QStringLiteral("drugi");
         OdswiezKafelek(&k, d, {}, false);
         QVERIFY(st_->ZapiszStanBiezacy(d));
-        QCOMPARE(rows(QStringLiteral("select READ_KEV_ID1, READ_KEV_ID2, READ_KEV_ID3 from LOGGERS where ID_LOGGER = :ID"), id),
-                 (QVariantList{"ABCD", "drugi", "123456"}));
+        QCOMPARE(
+            rows(QStringLiteral("select READ_KEV_ID1, READ_KEV_ID2, READ_KEV_ID3 from LOGGERS where ID_LOGGER = :ID"),
+                 id),
+            (QVariantList{"ABCD", "drugi", "123456"}));
     }
 };
 

@@ -15,7 +15,8 @@ QString opisTabeli(const KafelekModel& k)
 {
     QStringList l;
     auto e = [&](const char* nazwa, const EtykietaKafelka& et) {
-        l << QStringLiteral("%1=[%2]%3").arg(QLatin1String(nazwa), et.tekst, et.widoczna ? QString() : QStringLiteral(" hidden"));
+        l << QStringLiteral("%1=[%2]%3")
+                 .arg(QLatin1String(nazwa), et.tekst, et.widoczna ? QString() : QStringLiteral(" hidden"));
     };
     e("Program", k.EtykietaProgram);
     e("WartoscProgram", k.WartoscProgram);

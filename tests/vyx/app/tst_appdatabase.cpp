@@ -14,10 +14,10 @@
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/ui/MainWindowSettings.h"
-#include "vyx/ui/TMainForm.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/users/UserLogin.h"
+#include "vyx/ui/MainWindowSettings.h"
+#include "vyx/ui/TMainForm.h"
 
 using namespace vyxapp;
 
@@ -76,8 +76,10 @@ class AppDatabaseTest : public QObject {
     // Attachments to DATALOG.gdb other than the one that asks.
     static int otherDatalogAttachments(const QTemporaryDir& dir)
     {
-        return countInDatalog(dir, {QStringLiteral("select count(*) as n from mon$attachments"),
-                                    QStringLiteral("where mon$attachment_id <> current_connection and mon$system_flag = 0")});
+        return countInDatalog(
+            dir,
+            {QStringLiteral("select count(*) as n from mon$attachments"),
+             QStringLiteral("where mon$attachment_id <> current_connection and mon$system_flag = 0")});
     }
 
     static int procesyRows(const QTemporaryDir& dir)
@@ -149,7 +151,6 @@ private slots:
         QCOMPARE(procesyRows(dir), 0);  // removed at the end
         QCOMPARE(runLogTexts(dir).first(), QStringLiteral("START Vyx System 3.66"));
         QCOMPARE(runLogTexts(dir).mid(runLogTexts(dir).size() - 2), (QStringList{"ENDING...", "ENDING"}));
-
     }
 
     void archiveModeLeavesDatalogAlone()

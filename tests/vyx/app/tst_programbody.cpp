@@ -55,14 +55,17 @@ struct PortRecord {
 // A bus port that records whether it was closed while a worker used it.
 class WatchedPort : public bus::Port {
 public:
-    explicit WatchedPort(PortRecord& record) : record_(record) {}
+    explicit WatchedPort(PortRecord& record)
+        : record_(record)
+    {
+    }
 
     QString name() const override { return QStringLiteral("COM1"); }
-    void setName(const QString&) override {}
+    void setName(const QString&) override { }
     bus::LineSettings settings() const override { return {}; }
     bool setSettings(const bus::LineSettings&) override { return true; }
     bus::ReadTimeouts readTimeouts() const override { return {}; }
-    void setReadTimeouts(const bus::ReadTimeouts&) override {}
+    void setReadTimeouts(const bus::ReadTimeouts&) override { }
     bool open() override { return true; }
     void close() override
     {
@@ -157,7 +160,9 @@ private slots:
 
     void normalRunStartsAndEndsInOrder()
     {
-        writeFile(QStringLiteral("vyx3.ini"), "[main]\r\nLogin=adam\r\nPassword=s3cr3t-pw\r\nLogDataBasePassword=log-s3cr3t\r\nDataBasePassword=db-s3cr3t\r\n");
+        writeFile(QStringLiteral("vyx3.ini"),
+                  "[main]\r\nLogin=adam\r\nPassword=s3cr3t-pw\r\nLogDataBasePassword=log-s3cr3t\r\nDataBasePassword=db-"
+                  "s3cr3t\r\n");
         FakeDatabase db;
         ProgramOptions o = options({QStringLiteral("vyx"), QStringLiteral(" /d ")});
         QStringList loginSeen;
@@ -171,7 +176,7 @@ private slots:
         bool checked = false;
         body.onRunning = [&](ProgramBody& b) {
             QVERIFY(b.mainForm()->isVisible());
-            QVERIFY(!b.mainForm()->TimerMain.isActive());  // polling held off
+            QVERIFY(!b.mainForm()->TimerMain.isActive());        // polling held off
             QVERIFY(!b.mainForm()->TimerAlarmSend1.isActive());  // no handler yet
             QVERIFY(b.state().moznaZamknacBaze);
             QVERIFY(b.busMaster());
@@ -204,11 +209,12 @@ private slots:
         }
         // The ini file the program rewrote at close reads back with Python's configparser.
         QProcess python;
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("import configparser,sys\nc=configparser.ConfigParser(interpolation=None)\n"
-                                     "c.optionxform=str\nc.read(sys.argv[1])\nprint(c['main']['LastPing'], c['main']['Login'])"),
-                      file(QStringLiteral("vyx3.ini"))});
+        python.start(
+            QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import configparser,sys\nc=configparser.ConfigParser(interpolation=None)\n"
+                            "c.optionxform=str\nc.read(sys.argv[1])\nprint(c['main']['LastPing'], c['main']['Login'])"),
+             file(QStringLiteral("vyx3.ini"))});
         QVERIFY(python.waitForFinished(20000));
         QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("0 adam"));
     }
@@ -297,7 +303,8 @@ private slots:
 
     void oversizedLogsAreMovedAtStart()
     {
-        for (const auto& [name, size] : {std::pair{"LogStart.txt", 209715201LL}, std::pair{"TrDebug.txt", 209715200LL}}) {
+        for (const auto& [name, size] :
+             {std::pair{"LogStart.txt", 209715201LL}, std::pair{"TrDebug.txt", 209715200LL}}) {
             QFile f(file(QLatin1String(name)));
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(size));  // sparse

@@ -90,7 +90,8 @@ private slots:
         QFile f(dir.filePath("ustawienia.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[Parametry]\r\nTransmisjaNT=1\r\nIleSleep=10\r\nReadInterval=20\r\nTotalMultipler=x\r\n"
-                "timeoutStand=300\r\nCOM1MinusOffset=1\r\nCOM2MinusOffset=2\r\nCOM16MinusOffset=1\r\nCOM17MinusOffset=1\r\n");
+                "timeoutStand=300\r\nCOM1MinusOffset=1\r\nCOM2MinusOffset=2\r\nCOM16MinusOffset=1\r\nCOM17MinusOffset="
+                "1\r\n");
         f.close();
         const PortOptions o = loadPortOptions(f.fileName());
         QCOMPARE(o.TransmisjaNT, true);
@@ -125,7 +126,8 @@ private slots:
         QTest::newRow("201 first") << 201 << "hls2000" << QStringLiteral("Ошибка нр.201");
         QTest::newRow("case matters") << 10 << "HLS-500" << QStringLiteral("Ошибка нр.10");
         QTest::newRow("-1 second") << -1 << "tks" << QString();
-        QTest::newRow("2 second") << 2 << "tks" << QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна ");
+        QTest::newRow("2 second") << 2 << "tks"
+                                  << QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна ");
         QTest::newRow("5 second") << 5 << "tks" << QStringLiteral("Неверный диапазон параметров");
         QTest::newRow("7 second") << 7 << "tks" << QStringLiteral("Ошибка нр.7");
         QTest::newRow("11 second") << 11 << "tks" << QStringLiteral("Неправильный пароль ");

@@ -57,29 +57,43 @@ class TestKomendyCiche : public QObject {
             {"CzytajBiezaceHLS2000", [](TFkomunikacja& k, TParamTrans p) { return CzytajBiezaceHLS2000(k, o, 1, p); }},
             {"CzytajBiezaceVRL500", [](TFkomunikacja& k, TParamTrans p) { return CzytajBiezaceVRL500(k, o, 1, p); }},
             {"CzytajBiezaceTKR023", [](TFkomunikacja& k, TParamTrans p) { return CzytajBiezaceTKR023(k, o, 1, p); }},
-            {"CzytajLicznikTKR023", [](TFkomunikacja& k, TParamTrans p) { return CzytajLicznikTKR023(k, licznik, 1, p); }},
+            {"CzytajLicznikTKR023",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajLicznikTKR023(k, licznik, 1, p); }},
             {"CzytajOpisTKR023", [](TFkomunikacja& k, TParamTrans p) { return CzytajOpisTKR023(k, tekst, 1, p); }},
-            {"CzytajNazweKrokuBELORA", [](TFkomunikacja& k, TParamTrans p) { return CzytajNazweKrokuBELORA(k, tekst, 1, p); }},
-            {"CzytajIdentyfikatorCyfrowy", [](TFkomunikacja& k, TParamTrans p) { return CzytajIdentyfikatorCyfrowy(k, d, 1, p); }},
+            {"CzytajNazweKrokuBELORA",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajNazweKrokuBELORA(k, tekst, 1, p); }},
+            {"CzytajIdentyfikatorCyfrowy",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajIdentyfikatorCyfrowy(k, d, 1, p); }},
             {"CzytajIdentyfikatory", [](TFkomunikacja& k, TParamTrans p) { return CzytajIdentyfikatory(k, d, 1, p); }},
-            {"CzytajStroneRejestracji", [](TFkomunikacja& k, TParamTrans p) { return CzytajStroneRejestracji(k, tekst, 7, 1, p); }},
+            {"CzytajStroneRejestracji",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajStroneRejestracji(k, tekst, 7, 1, p); }},
             {"ZapiszStroneOdczytu", [](TFkomunikacja& k, TParamTrans p) { return ZapiszStroneOdczytu(k, 7, 1, p); }},
-            {"CzytajStroneQVEX700", [](TFkomunikacja& k, TParamTrans p) { return CzytajStroneQVEX700(k, tekst, 45, a, 1, p); }},
-            {"CzytajStroneTKR023", [](TFkomunikacja& k, TParamTrans p) { return CzytajStroneTKR023(k, tekst, 7, 1, p); }},
-            {"CzytajStronePREK50", [](TFkomunikacja& k, TParamTrans p) { return CzytajStronePREK50(k, tekst, 7, 1, p); }},
-            {"CzytajIdentyfikacjePREK50", [](TFkomunikacja& k, TParamTrans p) { return CzytajIdentyfikacjePREK50(k, tekst, 1, p); }},
+            {"CzytajStroneQVEX700",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajStroneQVEX700(k, tekst, 45, a, 1, p); }},
+            {"CzytajStroneTKR023",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajStroneTKR023(k, tekst, 7, 1, p); }},
+            {"CzytajStronePREK50",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajStronePREK50(k, tekst, 7, 1, p); }},
+            {"CzytajIdentyfikacjePREK50",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajIdentyfikacjePREK50(k, tekst, 1, p); }},
             {"ZapiszCzas", [t](TFkomunikacja& k, TParamTrans p) { return ZapiszCzas(k, t, 1, p); }},
             {"CzytajCzasQvex700", [](TFkomunikacja& k, TParamTrans p) { return CzytajCzasQvex700(k, czas, 1, p); }},
             {"ZapiszCzasQvex700", [t](TFkomunikacja& k, TParamTrans p) { return ZapiszCzasQvex700(k, t, 1, p); }},
             {"ZapiszCzasTKR023", [t](TFkomunikacja& k, TParamTrans p) { return ZapiszCzasTKR023(k, t, 1, p); }},
-            {"CzytajWskaznikiStron", [](TFkomunikacja& k, TParamTrans p) { return CzytajWskaznikiStron(k, a, b, 1, p); }},
-            {"CzytajOdczytyPREK50", [](TFkomunikacja& k, TParamTrans p) { return CzytajOdczytyPREK50(k, tekst, 1, p); }},
-            {"CzytajRozmiarRejestracjiPREK50", [](TFkomunikacja& k, TParamTrans p) { return CzytajRozmiarRejestracjiPREK50(k, rozmiar, 1, p); }},
+            {"CzytajWskaznikiStron",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajWskaznikiStron(k, a, b, 1, p); }},
+            {"CzytajOdczytyPREK50",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajOdczytyPREK50(k, tekst, 1, p); }},
+            {"CzytajRozmiarRejestracjiPREK50",
+             [](TFkomunikacja& k, TParamTrans p) { return CzytajRozmiarRejestracjiPREK50(k, rozmiar, 1, p); }},
             {"UsunRejestracjePREK50", [](TFkomunikacja& k, TParamTrans p) { return UsunRejestracjePREK50(k, 1, p); }},
-            {"ModulCzytajIdentyfikatory", [](TFkomunikacja& k, TParamTrans p) { return ModulCzytajIdentyfikatory(k, 1, p); }},
+            {"ModulCzytajIdentyfikatory",
+             [](TFkomunikacja& k, TParamTrans p) { return ModulCzytajIdentyfikatory(k, 1, p); }},
             {"ModulZapiszCzas", [t](TFkomunikacja& k, TParamTrans p) { return ModulZapiszCzas(k, t, 1, p); }},
-            {"ModulOdbierzOdpowiedz", [](TFkomunikacja& k, TParamTrans p) { return ModulOdbierzOdpowiedz(k, 4, 1, p); }},
-            {"ModulOdbierzIdentyfikatory", [](TFkomunikacja& k, TParamTrans p) { return ModulOdbierzIdentyfikatory(k, d, 1, p); }},
+            {"ModulOdbierzOdpowiedz",
+             [](TFkomunikacja& k, TParamTrans p) { return ModulOdbierzOdpowiedz(k, 4, 1, p); }},
+            {"ModulOdbierzIdentyfikatory",
+             [](TFkomunikacja& k, TParamTrans p) { return ModulOdbierzIdentyfikatory(k, d, 1, p); }},
         };
     }
 
@@ -87,7 +101,8 @@ class TestKomendyCiche : public QObject {
     static QByteArray ramka(const QByteArray& bajty)
     {
         QByteArray f = bajty;
-        const std::uint16_t crc = bus::crc16(reinterpret_cast<const std::uint8_t*>(f.constData()), static_cast<size_t>(f.size()));
+        const std::uint16_t crc
+            = bus::crc16(reinterpret_cast<const std::uint8_t*>(f.constData()), static_cast<size_t>(f.size()));
         f.append(static_cast<char>(crc & 0xFF));
         f.append(static_cast<char>(crc >> 8));
         return f;

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "UrzadzenieSim.h"
 #include "common/bus/Frame.h"
 #include "common/platform/Timing.h"
 #include "common/text/DelphiTime.h"
@@ -8,7 +9,6 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/Prek50Personality.h"
 #include "sim/SimBus.h"
-#include "UrzadzenieSim.h"
 #include "sim/Tkr023Personality.h"
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/KomendyBezposrednie.h"
@@ -65,7 +65,9 @@ private slots:
         kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_), true, zegar_);
         kom_->setPauzaPrzedTransakcja(0);
         pauzy_ = 0;
-        zegar_.onWait = [this](const platform::ManualTiming::Wait& w) { pauzy_ += w.kind == platform::ManualTiming::Wait::Exact; };
+        zegar_.onWait = [this](const platform::ManualTiming::Wait& w) {
+            pauzy_ += w.kind == platform::ManualTiming::Wait::Exact;
+        };
     }
 
     void fabrykaZnaRodziny()
@@ -145,7 +147,8 @@ private slots:
     {
         auto p = sim::createPersonality("hls2000");
         p->configure(QJsonDocument::fromJson(R"({"clock": "2024-03-05T14:07:09", "chamber": -200, "state1": 4,
-            "program": 2, "relays": 4294967295, "identifiers": ["A1"], "readPage": 65535})").object());
+            "program": 2, "relays": 4294967295, "identifiers": ["A1"], "readPage": 65535})")
+                         .object());
         bus_.addDevice(9, std::move(p));
         bus::TOdczyty o;
         QCOMPARE(CzytajBiezaceHLS2000(*kom_, o, 9, com1()), 0);
@@ -377,7 +380,10 @@ private slots:
         QElapsedTimer t;
         t.start();
         int przerwy = 0;
-        QVERIFY(!CzekajNaOdpowiedzPanela(*kom_, 1, com1(), 200, [&] { ++przerwy; QThread::msleep(5); }));
+        QVERIFY(!CzekajNaOdpowiedzPanela(*kom_, 1, com1(), 200, [&] {
+            ++przerwy;
+            QThread::msleep(5);
+        }));
         QVERIFY(t.elapsed() >= 200);
         QVERIFY(przerwy > 3);
     }
@@ -427,7 +433,8 @@ private slots:
         const QStringList linie = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(linie.size(), 6);
         QVERIFY(linie[0].endsWith(" - r curr st"));
-        QCOMPARE(linie[1], QString("SND\t01 46 00 00 07 ") + QString(bus::buildFrame(1, 'F', 0).right(2).toHex(' ')) + " ");
+        QCOMPARE(linie[1],
+                 QString("SND\t01 46 00 00 07 ") + QString(bus::buildFrame(1, 'F', 0).right(2).toHex(' ')) + " ");
         QVERIFY(linie[2].startsWith("RCV\t01 46 00 00 40 "));
         QVERIFY(linie[3].startsWith("time\t"));
         QVERIFY(linie[4].endsWith(" - r page st"));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "UrzadzenieSim.h"
 #include "common/platform/Timing.h"
 #include "common/text/DelphiTime.h"
 #include "sim/HlsPersonality.h"
@@ -9,7 +10,6 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/Prek50Personality.h"
 #include "sim/SimBus.h"
-#include "UrzadzenieSim.h"
 #include "sim/Tkr023Personality.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -30,7 +30,11 @@ class TestPomiar : public QObject {
     };
     struct Magazyn final : MagazynPomiaru {
         std::shared_ptr<Konfiguracja> k;
-        explicit Magazyn(std::shared_ptr<Konfiguracja> konf) : k(std::move(konf)) { ++k->utworzone; }
+        explicit Magazyn(std::shared_ptr<Konfiguracja> konf)
+            : k(std::move(konf))
+        {
+            ++k->utworzone;
+        }
         ~Magazyn() override { ++k->zniszczone; }
         bool CzytajUstawienia(int, vyx::TSterownikUstawienia& u) override
         {
@@ -89,8 +93,9 @@ class TestPomiar : public QObject {
     bool pomiar(const QString& typ, quint8 adres, vyx::TDaneBiezace& wynik, int& kod, OpcjePomiaru opcje)
     {
         auto konf = konf_;
-        auto* t = new TThreadVYXMeasure({1, adres, 9600, 1, typ}, *kom_, przedPomiarem(typ, adres),
-                                        [konf] { return std::make_unique<Magazyn>(konf); }, std::move(opcje));
+        auto* t = new TThreadVYXMeasure(
+            {1, adres, 9600, 1, typ}, *kom_, przedPomiarem(typ, adres),
+            [konf] { return std::make_unique<Magazyn>(konf); }, std::move(opcje));
         bool gotowe = false;
         bool naGlownym = false;
         QObject odbiorca;
@@ -192,7 +197,8 @@ private slots:
         QCOMPARE(d.NumerSeryjny, 4242);
         QCOMPARE(d.AdresLan, QString("10.0.0.9"));
         QCOMPARE(d.CzasSterownika, text::toDelphiDate(czasUrz));
-        const std::array<float, 12> kanaly{80.5f, -1.5f, 65.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, -300.0f, -300.0f, 150.0f, 33.3f};
+        const std::array<float, 12> kanaly{80.5f, -1.5f, 65.0f,   1.0f,    2.0f,   3.0f,
+                                           4.0f,  5.0f,  -300.0f, -300.0f, 150.0f, 33.3f};
         QCOMPARE(d.Kanaly, kanaly);
         QCOMPARE(d.Wilgotnosc, 70.0f);
         QCOMPARE(d.Stan, 10);
@@ -352,9 +358,9 @@ private slots:
         bus_.addDevice(5, sim::createPersonality("hls2000"));
         vyx::TDaneBiezace d;
         int kod = -1;
-        auto* t = new TThreadVYXMeasure({1, 5, 9600, 1, "hls2000"}, *kom_, przedPomiarem("hls2000", 5),
-                                        []() -> std::unique_ptr<MagazynPomiaru> { throw std::runtime_error("no database"); },
-                                        szybkie());
+        auto* t = new TThreadVYXMeasure(
+            {1, 5, 9600, 1, "hls2000"}, *kom_, przedPomiarem("hls2000", 5),
+            []() -> std::unique_ptr<MagazynPomiaru> { throw std::runtime_error("no database"); }, szybkie());
         bool gotowe = false;
         QObject odbiorca;
         connect(t, &TThreadVYXMeasure::pomiarZakonczony, &odbiorca, [&](const vyx::TDaneBiezace& r, int w) {

@@ -15,7 +15,10 @@ namespace {
 // the 0xC6 letter and wild length fields.
 class RandomReplies final : public sim::Personality {
 public:
-    explicit RandomReplies(unsigned seed) : rng_(seed) {}
+    explicit RandomReplies(unsigned seed)
+        : rng_(seed)
+    {
+    }
     QString family() const override { return QStringLiteral("random"); }
     QByteArray reply(const sim::Request& request) override
     {
@@ -26,16 +29,29 @@ public:
         const int shape = pick(0, 9);
         if (shape == 0)
             return data;  // noise
-        QByteArray frame = bus::buildFrame(pick(0, 3) == 0 ? pick(0, 255) : request.address, pick(0, 4) == 0 ? 0xC6 : request.letter,
-                                           request.subCommand, data);
+        QByteArray frame = bus::buildFrame(pick(0, 3) == 0 ? pick(0, 255) : request.address,
+                                           pick(0, 4) == 0 ? 0xC6 : request.letter, request.subCommand, data);
         switch (shape) {
-        case 1: frame.chop(pick(1, 5)); break;
-        case 2: frame.append(pick(1, 3), '\x55'); break;
-        case 3: frame.prepend(pick(0, 1) ? '\0' : '\x55'); break;
-        case 4: frame[pick(0, int(frame.size()) - 1)] = static_cast<char>(pick(0, 255)); break;
-        case 5: frame[3] = static_cast<char>(pick(0, 255)); frame[4] = static_cast<char>(pick(0, 255)); break;
-        case 6: return {};
-        default: break;
+        case 1:
+            frame.chop(pick(1, 5));
+            break;
+        case 2:
+            frame.append(pick(1, 3), '\x55');
+            break;
+        case 3:
+            frame.prepend(pick(0, 1) ? '\0' : '\x55');
+            break;
+        case 4:
+            frame[pick(0, int(frame.size()) - 1)] = static_cast<char>(pick(0, 255));
+            break;
+        case 5:
+            frame[3] = static_cast<char>(pick(0, 255));
+            frame[4] = static_cast<char>(pick(0, 255));
+            break;
+        case 6:
+            return {};
+        default:
+            break;
         }
         return frame;
     }

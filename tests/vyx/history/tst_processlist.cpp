@@ -9,8 +9,8 @@
 
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
-#include "vyx/core/db/Tdm1.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "vyx/core/db/Tdm1.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
 
@@ -76,13 +76,14 @@ private slots:
     {
         ProcesyLista lista(*dm_);
         QVERIFY(lista.otworz());
-        const auto r = dbtest::isql(dbPath(), "select 'COUNT=' || count(*) from PROCES_MAIN C , LOGGERS D where"
-                                              " C.ID_LOGGER = D.ID_LOGGER;\n");
+        const auto r = dbtest::isql(dbPath(),
+                                    "select 'COUNT=' || count(*) from PROCES_MAIN C , LOGGERS D where"
+                                    " C.ID_LOGGER = D.ID_LOGGER;\n");
         QCOMPARE(r.exitCode, 0);
         QRegularExpressionMatch m = QRegularExpression("COUNT=(\\d+)").match(r.output);
         QVERIFY2(m.hasMatch(), qPrintable(r.output));
         QCOMPARE(lista.IBQueryMain.recordCount(), m.captured(1).toInt());
-        QCOMPARE(lista.IBQueryMain.recordCount(), 4);  // the process of the missing controller is not listed
+        QCOMPARE(lista.IBQueryMain.recordCount(), 4);        // the process of the missing controller is not listed
         QCOMPARE(ids(lista), (QList<int>{11, 14, 10, 12}));  // by start time
     }
 

@@ -93,7 +93,8 @@ private slots:
     {
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("archivstatus.ini")), "[Opcje]\r\nIsArchive=1\r\n");
-        writeFile(dir.filePath(QStringLiteral("vyx3.ini")), "[main]\r\nNetwork=TRUE\r\nDebugMode=1\r\nTimerDeadlock=2\r\n");
+        writeFile(dir.filePath(QStringLiteral("vyx3.ini")),
+                  "[main]\r\nNetwork=TRUE\r\nDebugMode=1\r\nTimerDeadlock=2\r\n");
         writeFile(dir.filePath(QStringLiteral("Zalmoro.exe")), "");
         MainWindowState state;
         state.formCreate(dir.path(), QDateTime::currentDateTime());

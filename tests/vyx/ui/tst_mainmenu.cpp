@@ -47,12 +47,18 @@ private slots:
         const struct {
             const char* item;
             int tag;
-        } items[] = {{"Logowanie1", 0},           {"Procesy1", 0},
-                     {"Serwis1", 100},            {"Wystawdanediagnostyczne1", 0},
-                     {"Zamknijprogram1", 0},      {"Listasterownikw1", 99},
-                     {"ListaoperatorwKEV1201", 100}, {"AlarmDzwiek", 0},
-                     {"Nagwek1", 1},              {"Ustawieniapocztyelektronicznej1", 100},
-                     {"Alarmowanie1", 100},       {"Oprogramie1", 0}};
+        } items[] = {{"Logowanie1", 0},
+                     {"Procesy1", 0},
+                     {"Serwis1", 100},
+                     {"Wystawdanediagnostyczne1", 0},
+                     {"Zamknijprogram1", 0},
+                     {"Listasterownikw1", 99},
+                     {"ListaoperatorwKEV1201", 100},
+                     {"AlarmDzwiek", 0},
+                     {"Nagwek1", 1},
+                     {"Ustawieniapocztyelektronicznej1", 100},
+                     {"Alarmowanie1", 100},
+                     {"Oprogramie1", 0}};
         for (int level : {0, 99, 100})
             for (const auto& i : items)
                 QTest::addRow("%d %s", level, i.item) << level << QString::fromLatin1(i.item) << (level >= i.tag);

@@ -34,9 +34,9 @@ constexpr int kNoHumidity = 102;  // 102 and above are not stored
 // How the controller's settings change the decoding.
 struct HlsParseOptions {
     QString deviceType = kTypeHls2000;  // LOGGERS.DEVICETYPE as stored (lower case)
-    int eraseBuffer = 0;                             // ERASEBUFFER
-    bool splitIdentifier = false;                    // PODZIEL_ID_WYROBU
-    std::array<int, 8> splitLengths{};               // DLUGOSC_PODZIAL_1..8
+    int eraseBuffer = 0;                // ERASEBUFFER
+    bool splitIdentifier = false;       // PODZIEL_ID_WYROBU
+    std::array<int, 8> splitLengths{};  // DLUGOSC_PODZIAL_1..8
 };
 
 // 0x0F: a process start.
@@ -60,7 +60,7 @@ struct HlsStatus {
     int setTemperature = 0;      // whole degrees
     int setCoreTemperature = 0;  // whole degrees (kTypeVrl500: the logged value)
     int setHumidity = 0;
-    quint8 flags = 0;             // bit 5: the process ends
+    quint8 flags = 0;                   // bit 5: the process ends
     std::optional<int> operatorNumber;  // only in records of 20 bytes or more
     // kTypeBelora, records of 40 bytes or more: the step name to look up (the text
     // after the first blank when the text before it is a number).
@@ -123,12 +123,12 @@ struct HlsRecord {
 
 // Why the records of a page end.
 enum class HlsPageEnd {
-    EndOfPage,          // the position left the page
-    EndMark,            // a byte with bits 7 and 6 set
+    EndOfPage,            // the position left the page
+    EndMark,              // a byte with bits 7 and 6 set
     NoMeasurementLength,  // a measurement before any start record gave its length
-    MeasurementStop,    // a measurement whose flags end the page
-    ZeroLength,         // a record of length 0
-    RecordDoesNotFit,   // an unknown record whose length byte or body lies outside the page
+    MeasurementStop,      // a measurement whose flags end the page
+    ZeroLength,           // a record of length 0
+    RecordDoesNotFit,     // an unknown record whose length byte or body lies outside the page
 };
 
 struct HlsPage {

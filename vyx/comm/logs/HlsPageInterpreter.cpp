@@ -65,8 +65,8 @@ private:
     };
     CarriedValues carried() const
     {
-        return {e_.minutaCyklu, e_.zadaneGodziny, e_.zadaneMinuty, e_.cykl, e_.faza,
-                e_.zadanaWilgotnosc, e_.zadanaTempBar, e_.zadanaTemp};
+        return {e_.minutaCyklu, e_.zadaneGodziny,    e_.zadaneMinuty,  e_.cykl,
+                e_.faza,        e_.zadanaWilgotnosc, e_.zadanaTempBar, e_.zadanaTemp};
     }
     void restore(const CarriedValues& v)
     {

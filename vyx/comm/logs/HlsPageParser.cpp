@@ -15,23 +15,41 @@ int nextHlsPage(int readPage)
 namespace {
 
 // The controller types whose records differ.
-bool isKonVq(const QString& t) { return t == kTypeKonVq; }
-bool isVq026(const QString& t) { return t == kTypeVq026; }
-bool isBelora(const QString& t) { return t == kTypeBelora; }
-bool isVrl500(const QString& t) { return t == kTypeVrl500; }
-bool isHls500(const QString& t) { return t == kTypeHls500; }
+bool isKonVq(const QString& t)
+{
+    return t == kTypeKonVq;
+}
+bool isVq026(const QString& t)
+{
+    return t == kTypeVq026;
+}
+bool isBelora(const QString& t)
+{
+    return t == kTypeBelora;
+}
+bool isVrl500(const QString& t)
+{
+    return t == kTypeVrl500;
+}
+bool isHls500(const QString& t)
+{
+    return t == kTypeHls500;
+}
 // The converters that repeat the last sample after a status record.
-bool repeatsLastSample(const QString& t) { return isBelora(t) || isKonVq(t) || isVq026(t); }
+bool repeatsLastSample(const QString& t)
+{
+    return isBelora(t) || isKonVq(t) || isVq026(t);
+}
 
 // Field access by page offset; bytes beyond the page read as erased (0xFF).
 class PageBytes {
 public:
-    explicit PageBytes(const QByteArray& page) : page_(page) {}
-
-    int u8(int pos) const
+    explicit PageBytes(const QByteArray& page)
+        : page_(page)
     {
-        return pos >= 0 && pos < kPageSize && pos < page_.size() ? quint8(page_[pos]) : 0xFF;
     }
+
+    int u8(int pos) const { return pos >= 0 && pos < kPageSize && pos < page_.size() ? quint8(page_[pos]) : 0xFF; }
     int u16(int pos) const { return u8(pos) * 256 + u8(pos + 1); }
     int s16(int pos) const { return qint16(quint16(u16(pos))); }
 
@@ -244,7 +262,7 @@ HlsPage parseHlsPage(const QByteArray& page, const HlsParseOptions& opt)
 {
     const PageBytes b(page);
     HlsPage out;
-    int m = 0;  // measurement length from the last start record
+    int m = 0;                            // measurement length from the last start record
     std::array<QString, 12> identifiers;  // as the page has set them so far (vrl-500 measurements use 1 and 2)
     int pos = 0;
 
@@ -276,8 +294,8 @@ HlsPage parseHlsPage(const QByteArray& page, const HlsParseOptions& opt)
             continue;
         }
 
-        const bool known = type == kTypeIdentifiers || type == kTypeStart || type == kTypeStatus ||
-                           type == kTypeOperatorAction;
+        const bool known
+            = type == kTypeIdentifiers || type == kTypeStart || type == kTypeStatus || type == kTypeOperatorAction;
         if (pos + 1 > kLastRecordByte)  // the length byte lies outside the page
             return finish(known ? HlsPageEnd::ZeroLength : HlsPageEnd::RecordDoesNotFit);
         const int length = b.u8(pos + 1);
@@ -314,8 +332,8 @@ HlsPage parseHlsPage(const QByteArray& page, const HlsParseOptions& opt)
                 identifiers[1] = (*s.vrlIdentifiers)[1];
             }
             const int next = pos + length;
-            s.repeatLastSample = repeatsLastSample(opt.deviceType) &&
-                                 (next + m > kLastRecordByte || b.erasedFrom(next));
+            s.repeatLastSample
+                = repeatsLastSample(opt.deviceType) && (next + m > kLastRecordByte || b.erasedFrom(next));
             out.records.push_back({pos, s});
             break;
         }

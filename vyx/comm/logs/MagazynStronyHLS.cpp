@@ -33,7 +33,11 @@ TPomiarHls doPomiaru(const HlsMeasurement& m, const QDateTime& czas)
     return p;
 }
 
-MagazynStronyHLS::MagazynStronyHLS(TDataModule1& modul) : modul_(modul), store_(modul) {}
+MagazynStronyHLS::MagazynStronyHLS(TDataModule1& modul)
+    : modul_(modul)
+    , store_(modul)
+{
+}
 
 MagazynStronyHLS::~MagazynStronyHLS()
 {

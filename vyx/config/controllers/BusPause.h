@@ -15,7 +15,11 @@ public:
 // Holds the traffic stopped for its lifetime.
 class WstrzymanieTransmisji {
 public:
-    explicit WstrzymanieTransmisji(PrzerwaTransmisji& s) : s_(s) { s_.ZatrzymajTransmisje(true); }
+    explicit WstrzymanieTransmisji(PrzerwaTransmisji& s)
+        : s_(s)
+    {
+        s_.ZatrzymajTransmisje(true);
+    }
     ~WstrzymanieTransmisji() { s_.ZatrzymajTransmisje(false); }
     WstrzymanieTransmisji(const WstrzymanieTransmisji&) = delete;
     WstrzymanieTransmisji& operator=(const WstrzymanieTransmisji&) = delete;

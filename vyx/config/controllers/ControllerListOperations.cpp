@@ -13,10 +13,12 @@ const QVector<KolumnaListySterownikow>& KolumnyListySterownikow()
 {
     // "Tип" begins with the Latin letter T.
     static const QVector<KolumnaListySterownikow> kolumny{
-        {QStringLiteral("CAPTION_LOGGER"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Наименование"), false},
+        {QStringLiteral("CAPTION_LOGGER"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Наименование"),
+         false},
         {QStringLiteral("DEVICETYPE_STR"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Tип"), true},
         {QStringLiteral("comStr"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Порт COM"), true},
-        {QStringLiteral("ADDRESS485str"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Нр RS-485"), true},
+        {QStringLiteral("ADDRESS485str"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Нр RS-485"),
+         true},
         {QStringLiteral("NUMER_SERYJNY"), QStringLiteral("LAN S/N"), false},
         {QStringLiteral("LAN_IP"), QStringLiteral("LAN IP"), false},
     };
@@ -35,8 +37,8 @@ void UstawZapytanieListy(db::Query& q, const QStringList& filtry, const QString&
         const QString nazwa = QStringLiteral("FILTR_%1").arg(i);
         // The serial number is a number: compared as its text.
         const QString wyrazenie = kolumny[i].pole == QLatin1String("NUMER_SERYJNY")
-                                      ? QStringLiteral("cast(%1 as varchar(20))").arg(kolumny[i].pole)
-                                      : kolumny[i].pole;
+            ? QStringLiteral("cast(%1 as varchar(20))").arg(kolumny[i].pole)
+            : kolumny[i].pole;
         warunki << QStringLiteral("upper(%1) like :%2").arg(wyrazenie, nazwa);
         parametry.append({nazwa, QLatin1Char('%') + tekst.toUpper() + QLatin1Char('%')});
     }
@@ -115,11 +117,10 @@ bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
     try {
         st_.CzytajSterownik(id, r, true);
     } catch (const std::exception& e) {
-        ui::PokazOstrzezenie(
-            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
-            db::failureText(QCoreApplication::translate("vyx::OperacjeListySterownikow",
-                                                        "Не удалось прочитать настройки контроллера."),
-                            e));
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+                             db::failureText(QCoreApplication::translate("vyx::OperacjeListySterownikow",
+                                                                         "Не удалось прочитать настройки контроллера."),
+                                             e));
         return false;
     }
     if (!edytor(false, r))
@@ -134,13 +135,18 @@ bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
 bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
 {
     if (st_.LiczbaProcesowSterownika(id) >= 1) {
-        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
-                             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален") + QChar(13) +
-                                 QCoreApplication::translate("vyx::OperacjeListySterownikow", "У выбранного пульта управления зарегистрированы процессы"));
+        ui::PokazOstrzezenie(
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален")
+                + QChar(13)
+                + QCoreApplication::translate("vyx::OperacjeListySterownikow",
+                                              "У выбранного пульта управления зарегистрированы процессы"));
         return false;
     }
-    if (!ui::PytanieTakNie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Подтверждение"),
-                           QCoreApplication::translate("vyx::OperacjeListySterownikow", "Удалить ли выбранный контроллер: %1").arg(nazwa)))
+    if (!ui::PytanieTakNie(
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Подтверждение"),
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Удалить ли выбранный контроллер: %1")
+                .arg(nazwa)))
         return false;
     return st_.UsunSterownik(id);
 }

@@ -61,7 +61,10 @@ using EdytorSterownika = std::function<bool(bool nowy, TSterownikUstawienia& r)>
 // The list's commands on the database. The caller reopens the list afterwards.
 class OperacjeListySterownikow {
 public:
-    explicit OperacjeListySterownikow(Tdm1Sterowniki& sterowniki) : st_(sterowniki) {}
+    explicit OperacjeListySterownikow(Tdm1Sterowniki& sterowniki)
+        : st_(sterowniki)
+    {
+    }
 
     // New: inserts a row from a new record (default channel names, clock sync on) taking
     // the key the insert returned, opens the editor; on OK stores the row with PROTOCOL 1,

@@ -227,8 +227,8 @@ void OknoListySterownikow::UsunBiezacy()
     OperacjeListySterownikow op(st_);
     if (op.Usun(id, model_->wiersz(wiersz).wartosci.value(0))) {
         const qint32 nastepny = wiersz + 1 < model_->rowCount() ? model_->wiersz(wiersz + 1).id
-                                : wiersz > 0                     ? model_->wiersz(wiersz - 1).id
-                                                                 : 0;
+            : wiersz > 0                                        ? model_->wiersz(wiersz - 1).id
+                                                                : 0;
         otworz(nastepny);
     }
 }

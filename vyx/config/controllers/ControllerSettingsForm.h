@@ -21,30 +21,30 @@ struct StanFormularzaSterownika {
 
     qint32 idLogger = 0;
     QString nazwa;
-    int indeksPortu = 0;              // "COM 1" .. "COM 255"
-    int adres = 1;                    // 0..247
-    int indeksPredkosci = -1;         // into PredkosciSterownika()
-    QString typ;                      // device-type code
-    QString kodUrzadzenia;            // DEVICECODE ("VQ": behind a converter)
+    int indeksPortu = 0;       // "COM 1" .. "COM 255"
+    int adres = 1;             // 0..247
+    int indeksPredkosci = -1;  // into PredkosciSterownika()
+    QString typ;               // device-type code
+    QString kodUrzadzenia;     // DEVICECODE ("VQ": behind a converter)
     bool aktywny = false;
-    int numerUrzadzenia = 0;          // DEVICETYPEINT
-    int indeksFormatu = 1;            // into FormatyTemperatury()
-    int typProduktu = 0;              // 0 by program name, 1 by identifier
-    int numerProduktu = 1;            // 1..12
+    int numerUrzadzenia = 0;  // DEVICETYPEINT
+    int indeksFormatu = 1;    // into FormatyTemperatury()
+    int typProduktu = 0;      // 0 by program name, 1 by identifier
+    int numerProduktu = 1;    // 1..12
     bool autoSynchronizacja = false;
     bool sterowanieLd = false;
-    bool kasujBufor = false;          // "Tks100 Tks050"
-    bool identyfikacjaStara = false;  // HLS_IDENT_STARY
+    bool kasujBufor = false;                                               // "Tks100 Tks050"
+    bool identyfikacjaStara = false;                                       // HLS_IDENT_STARY
     std::array<QString, TSterownikUstawienia::kLiczbaKanalow> kanalNazwa;  // by grid row
     std::array<QString, TSterownikUstawienia::kLiczbaKanalow> kanalJednostka;
     std::array<int, TSterownikUstawienia::kLiczbaProgow> typWartosci{};
     std::array<double, TSterownikUstawienia::kLiczbaProgow> maks{};
     std::array<double, TSterownikUstawienia::kLiczbaProgow> min{};
     std::array<int, TSterownikUstawienia::kLiczbaIkon> ikony{};
-    bool stronaLan = false;           // the LAN page is the active connection page
+    bool stronaLan = false;  // the LAN page is the active connection page
     QString lanIp;
     int numerSeryjny = 0;
-    int indeksFtp = 0;                // into the FTP id list; 0 "not connected"
+    int indeksFtp = 0;  // into the FTP id list; 0 "not connected"
     QString katalogFtp;
     quint16 limitStronTerminala = 0;  // set by a terminal's test
 };

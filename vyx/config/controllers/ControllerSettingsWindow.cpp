@@ -29,7 +29,7 @@ namespace vyx {
 namespace {
 constexpr int kKolumnaNazwy = 1;
 constexpr int kKolumnaJednostki = 2;
-}
+}  // namespace
 
 OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst,
                                                QWidget* parent)
@@ -237,7 +237,7 @@ QWidget* OknoUstawienSterownika::zbudujStronePrzekaznikow()
         connect(p, &QToolButton::clicked, this, [this, p, n] {
             p->setChecked(false);
             const int ikona = kontekst_.wybierzIkone ? kontekst_.wybierzIkone(this)
-                                                      : WybierzIkone(kontekst_.ikonaPrzekaznika, this);
+                                                     : WybierzIkone(kontekst_.ikonaPrzekaznika, this);
             if (ikona > 0)
                 ustawIkone(n, ikona);
         });
@@ -261,8 +261,7 @@ void OknoUstawienSterownika::ustawIkone(int przekaznik, int ikona)
 void OknoUstawienSterownika::ustawStronePolaczenia(bool lan, bool pytaj)
 {
     const bool bylaLan = polaczenie_->currentIndex() == 1;
-    if (pytaj && lan != bylaLan &&
-        !ui::PytanieTakNie(tr("Подтверждение"), tr("Изменить тип подключения")))
+    if (pytaj && lan != bylaLan && !ui::PytanieTakNie(tr("Подтверждение"), tr("Изменить тип подключения")))
         lan = bylaLan;
     polaczenie_->setCurrentIndex(lan ? 1 : 0);
     przyciskRs_->setChecked(!lan);

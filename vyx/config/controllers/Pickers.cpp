@@ -20,8 +20,8 @@ QStringList LiniePoziomow(Tdm1& dm)
     q.open();
     QStringList linie;
     for (q.first(); !q.eof(); q.next())
-        linie << q.field(QStringLiteral("LEVEL_NUMBER")).toString() + QStringLiteral(", ") +
-                     q.field(QStringLiteral("LEVEL_NAME")).toString();
+        linie << q.field(QStringLiteral("LEVEL_NUMBER")).toString() + QStringLiteral(", ")
+                + q.field(QStringLiteral("LEVEL_NAME")).toString();
     q.close();
     return linie;
 }

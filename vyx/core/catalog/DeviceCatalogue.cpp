@@ -136,8 +136,9 @@ bool isTerminal(QStringView code)
 
 bool isHlsFamily(QStringView code)
 {
-    return isOneOf(code, {kTypeHls2000, kTypeHlsmas, kTypeBelora, kTypeHls500, kTypeZiz500, kTypeVrl500, kTypeQvx1000,
-                          kTypeKonVq, kTypeKonVqQ500});
+    return isOneOf(code,
+                   {kTypeHls2000, kTypeHlsmas, kTypeBelora, kTypeHls500, kTypeZiz500, kTypeVrl500, kTypeQvx1000,
+                    kTypeKonVq, kTypeKonVqQ500});
 }
 
 bool isHlsDirect(QStringView code)

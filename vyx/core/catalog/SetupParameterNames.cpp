@@ -37,8 +37,11 @@ const SetupName kTks100[] = {
     {14, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "МАКС.ТЕМП.БАТОНА")},
     {15, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время подачи воды на брызгало парогенератора [с]")},
     {16, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время перерыва подачи воды на брызгало парогенератора [с]")},
-    {17, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Блокировка выключения клапана моющего средства при введении прогр.")},
-    {18, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Блокировка выключения клапана моющего средства при ручной работе")},
+    {17,
+     QT_TRANSLATE_NOOP("vyx::SetupParameterNames",
+                       "Блокировка выключения клапана моющего средства при введении прогр.")},
+    {18,
+     QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Блокировка выключения клапана моющего средства при ручной работе")},
     {19, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время выключения функции PAUZA [с]")},
     {20, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Температура")},
     {21, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Статус дельты")},
@@ -50,11 +53,16 @@ const SetupName kTks100[] = {
     {27, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Нижний гистерезис регулятора температуры K2")},
     {28, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Верхний гистерезис регулятора температуры K2")},
     {29, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Допустимое превышение заданной температуры КОТЛА/КАМЕРЫ")},
-    {33, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Передвижение границы заданного значения рег. темп. секции 2 по отношению к секции 1")},
+    {33,
+     QT_TRANSLATE_NOOP("vyx::SetupParameterNames",
+                       "Передвижение границы заданного значения рег. темп. секции 2 по отношению к секции 1")},
     {35, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время выключения выхода \"ДЫМОГЕНЕРАТОР\" [мин]")},
     {36, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Статус выхода \"ДУШ\"")},
-    {37, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время подачи воды на брызгало системы тушения дымогенератора [с]")},
-    {38, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Перерыв подачи воды на брызгало системы тушения дымогенератора [с]")},
+    {37,
+     QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время подачи воды на брызгало системы тушения дымогенератора [с]")},
+    {38,
+     QT_TRANSLATE_NOOP("vyx::SetupParameterNames",
+                       "Перерыв подачи воды на брызгало системы тушения дымогенератора [с]")},
     {39, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Заданная темп. включения системы тушения дымогенератора")},
     {40, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "ВЫКЛ/ВКЛ регулировки влажности при помощи воздушного клапана")},
     {41, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Нижний гистерезис регулировки влажности")},
@@ -128,7 +136,8 @@ const SetupName kTks051[] = {
     {26, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Верхний гистерезис регулятора температуры K1")},
     {29, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Допустимое превышение заданной температуры КОТЛА/КАМЕРЫ")},
     {30, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Максимальная темп. кожуха (Error-22)")},
-    {31, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "\"Расстояние\" регулировки темп. кожуха от заданной темп. котла")},
+    {31,
+     QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "\"Расстояние\" регулировки темп. кожуха от заданной темп. котла")},
     {32, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Нижний гистерезис регулятора температуры кожуха")},
     {33, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Верхний гистерезис регулятора темп. кожуха")},
     {34, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Контроль температуры кожуха")},
@@ -204,7 +213,8 @@ const SetupName kTks500[] = {
     {14, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "МАКС.ТЕМП.БАТОНА")},
     {15, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время подачи воды на брызгало парогенератора [с]")},
     {16, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время перерыва подачи воды на брызгало парогенератора [с]")},
-    {18, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Блокировка выключения клапана моющего средства при ручной работе")},
+    {18,
+     QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Блокировка выключения клапана моющего средства при ручной работе")},
     {19, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время выключения функции PAUZA [с]")},
     {20, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Температура")},
     {21, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Статус дельты")},
@@ -213,7 +223,9 @@ const SetupName kTks500[] = {
     {25, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Нижний гистерезис регулятора температуры K1")},
     {26, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Верхний гистерезис регулятора температуры K1")},
     {29, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Допустимое превышение заданной температуры КОТЛА/КАМЕРЫ")},
-    {33, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Передвижение границы заданного значения рег. темп. секции 2 по отношению к секции 1")},
+    {33,
+     QT_TRANSLATE_NOOP("vyx::SetupParameterNames",
+                       "Передвижение границы заданного значения рег. темп. секции 2 по отношению к секции 1")},
     {35, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время выключения выхода \"ДЫМОГЕНЕРАТОР\" [мин]")},
     {40, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "ВЫКЛ/ВКЛ регулировки влажности при помощи воздушного клапана")},
     {41, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Нижний гистерезис регулировки влажности")},
@@ -244,7 +256,9 @@ const SetupName kTks026[] = {
     {11, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Второе число кода безопасности для УСТАНОВКИ")},
     {12, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Время выключения функции монитора [сек] ")},
     {13, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Допустимое превышение температуры")},
-    {14, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Способ высвечивания времени цикла и фазы 0 - \"ВПЕРЕД\" 1 - \"НАЗАД \"")},
+    {14,
+     QT_TRANSLATE_NOOP("vyx::SetupParameterNames",
+                       "Способ высвечивания времени цикла и фазы 0 - \"ВПЕРЕД\" 1 - \"НАЗАД \"")},
     {15, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "временная задержка для условия влажности")},
     {16, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "Скорость трансмисси")},
     {17, QT_TRANSLATE_NOOP("vyx::SetupParameterNames", "время стробирования")},
@@ -574,33 +588,33 @@ const SetupName kHls500Vod[] = {
 };
 
 const NamesOfRow kRows[kLiczbaUrzadzen] = {
-    {kTks100, std::size(kTks100)},  // row 0
-    {kTks2100, std::size(kTks2100)},  // row 1
-    {nullptr, 0},  // row 2
-    {nullptr, 0},  // row 3
-    {nullptr, 0},  // row 4
-    {kTks051, std::size(kTks051)},  // row 5
-    {kTks106, std::size(kTks106)},  // row 6
-    {nullptr, 0},  // row 7
-    {kTks500, std::size(kTks500)},  // row 8
-    {nullptr, 0},  // row 9
-    {kTks026, std::size(kTks026)},  // row 10
-    {nullptr, 0},  // row 11
-    {kHls2000, std::size(kHls2000)},  // row 12
+    {kTks100, std::size(kTks100)},        // row 0
+    {kTks2100, std::size(kTks2100)},      // row 1
+    {nullptr, 0},                         // row 2
+    {nullptr, 0},                         // row 3
+    {nullptr, 0},                         // row 4
+    {kTks051, std::size(kTks051)},        // row 5
+    {kTks106, std::size(kTks106)},        // row 6
+    {nullptr, 0},                         // row 7
+    {kTks500, std::size(kTks500)},        // row 8
+    {nullptr, 0},                         // row 9
+    {kTks026, std::size(kTks026)},        // row 10
+    {nullptr, 0},                         // row 11
+    {kHls2000, std::size(kHls2000)},      // row 12
     {kHls200Vod, std::size(kHls200Vod)},  // row 13
-    {nullptr, 0},  // row 14
-    {nullptr, 0},  // row 15
-    {nullptr, 0},  // row 16
-    {kHls500, std::size(kHls500)},  // row 17
+    {nullptr, 0},                         // row 14
+    {nullptr, 0},                         // row 15
+    {nullptr, 0},                         // row 16
+    {kHls500, std::size(kHls500)},        // row 17
     {kHls500Vod, std::size(kHls500Vod)},  // row 18
     {kHls500Vod, std::size(kHls500Vod)},  // row 19
-    {nullptr, 0},  // row 20
-    {nullptr, 0},  // row 21
-    {nullptr, 0},  // row 22
-    {kHls2000, std::size(kHls2000)},  // row 23
-    {nullptr, 0},  // row 24
-    {nullptr, 0},  // row 25
-    {kTks026, std::size(kTks026)},  // row 26
+    {nullptr, 0},                         // row 20
+    {nullptr, 0},                         // row 21
+    {nullptr, 0},                         // row 22
+    {kHls2000, std::size(kHls2000)},      // row 23
+    {nullptr, 0},                         // row 24
+    {nullptr, 0},                         // row 25
+    {kTks026, std::size(kTks026)},        // row 26
 };
 
 }  // namespace

@@ -25,25 +25,25 @@ struct TSterownikUstawienia {
     static constexpr int kDlugoscFtpDir = 50;
     static constexpr int kDlugoscLanIp = 15;
 
-    qint32 ID_LOGGER = 0;          // key of the LOGGERS row; 0 while not stored
-    QString CAPTION_LOGGER;        // name shown to the user (column of 100 characters)
-    quint8 COM = 0;                // COM port of the bus (1 = COM1; 0 none)
-    qint32 BAUDRATE = 0;           // bit/s, or in rows written earlier the baud code itself
-    quint8 ADDRESS485 = 0;         // RS-485 address
-    qint32 PROTOCOL = 0;           // 1 from every save of the controller list
-    qint32 LiczbaProb = 0;         // tries of a bus command (no column; the settings window sets 2)
-    qint32 TimeoutOdczytu = 0;     // read time-out in ms (no column; the settings window sets 1000)
+    qint32 ID_LOGGER = 0;            // key of the LOGGERS row; 0 while not stored
+    QString CAPTION_LOGGER;          // name shown to the user (column of 100 characters)
+    quint8 COM = 0;                  // COM port of the bus (1 = COM1; 0 none)
+    qint32 BAUDRATE = 0;             // bit/s, or in rows written earlier the baud code itself
+    quint8 ADDRESS485 = 0;           // RS-485 address
+    qint32 PROTOCOL = 0;             // 1 from every save of the controller list
+    qint32 LiczbaProb = 0;           // tries of a bus command (no column; the settings window sets 2)
+    qint32 TimeoutOdczytu = 0;       // read time-out in ms (no column; the settings window sets 1000)
     qint32 READ_ADDRESSPREVREG = 0;  // registration read pointer
     qint32 READ_ADDRESSLASTREG = 0;  // newest registration position of the last live read
-    qint32 DEVICETYPEINT = 0;      // row of the device type in the device catalogue
-    QString DEVICETYPE;            // device-type code (kTypeQvex700, kTypeHls500, ...)
-    QString DEVICECODE;            // "VQ": reached through a VQ-02 converter
-    qint32 ERASEBUFFER = 0;        // 1: a controller of the TKS 100 / TKS 050 kind
+    qint32 DEVICETYPEINT = 0;        // row of the device type in the device catalogue
+    QString DEVICETYPE;              // device-type code (kTypeQvex700, kTypeHls500, ...)
+    QString DEVICECODE;              // "VQ": reached through a VQ-02 converter
+    qint32 ERASEBUFFER = 0;          // 1: a controller of the TKS 100 / TKS 050 kind
     qint32 POS_X = 0;
     qint32 POS_Y = 0;
     qint32 POS_PAGE = 0;
-    qint32 ACTIVE_STATUS = 0;      // 1 polled, 0 not
-    QString FORMAT_TEMPERATURE;    // "%3.0f °C", "%3.1f °C", "%3.0f F" or "%3.1f F"
+    qint32 ACTIVE_STATUS = 0;                  // 1 polled, 0 not
+    QString FORMAT_TEMPERATURE;                // "%3.0f °C", "%3.1f °C", "%3.0f F" or "%3.1f F"
     std::array<qint32, kLiczbaSetup> SETUP{};  // F00..F99
     qint16 READ_MAX_PAGE_NUM_KEV120 = 0;
     bool PODZIEL_ID_WYROBU = false;
@@ -53,20 +53,20 @@ struct TSterownikUstawienia {
     bool HLS_IDENT_PREFIX = false;
     qint32 HLS_IDENT_PREFIX_DL = 0;
     std::array<QString, kLiczbaKanalow> KANAL_NAZWA;
-    std::array<double, kLiczbaProgow> MAXK{};    // upper thresholds (column holds value * 10)
-    std::array<double, kLiczbaProgow> MINK{};    // lower thresholds (column holds value * 10)
+    std::array<double, kLiczbaProgow> MAXK{};          // upper thresholds (column holds value * 10)
+    std::array<double, kLiczbaProgow> MINK{};          // lower thresholds (column holds value * 10)
     std::array<qint32, kLiczbaProgow> TYP_WARTOSCI{};  // 0 maximum, 1 minimum
-    std::array<qint32, kLiczbaIkon> IKONAP{};    // icon number of relays 1..32
+    std::array<qint32, kLiczbaIkon> IKONAP{};          // icon number of relays 1..32
     std::array<QString, kLiczbaKanalow> KANAL_JEDN;
     bool AUTO_SYNCHR_TIME = false;
     bool LD_CONTROL = false;
-    qint32 TYP_PRODUKTU = 0;       // 0 product named by program, 1 by an identifier
-    qint32 NUMER_PRODUKTU = 0;     // identifier 1..12 naming the product
-    qint32 FTP_ID = 0;             // FTP connection; 0 none
-    QString FTP_DIR;               // at most 50 characters
-    qint32 NUMER_SERYJNY = 0;      // prefixes every LAN frame
-    qint32 LAN_ACTIVE = 0;         // 0 serial bus, 1 behind a LAN adapter
-    QString LAN_IP;                // at most 15 characters
+    qint32 TYP_PRODUKTU = 0;    // 0 product named by program, 1 by an identifier
+    qint32 NUMER_PRODUKTU = 0;  // identifier 1..12 naming the product
+    qint32 FTP_ID = 0;          // FTP connection; 0 none
+    QString FTP_DIR;            // at most 50 characters
+    qint32 NUMER_SERYJNY = 0;   // prefixes every LAN frame
+    qint32 LAN_ACTIVE = 0;      // 0 serial bus, 1 behind a LAN adapter
+    QString LAN_IP;             // at most 15 characters
     bool TKS026 = false;
 
     void Wyczysc() { *this = TSterownikUstawienia{}; }

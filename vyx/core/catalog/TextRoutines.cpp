@@ -7,18 +7,12 @@ namespace vyx {
 QString MonthName(int numer, int liczbaZnakow)
 {
     static const char* const kMiesiace[12] = {
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Январь"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Февраль"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Март"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Апрель"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Май"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Июнь"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Июль"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Август"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Сентябрь"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Октябрь"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Ноябрь"),
-        QT_TRANSLATE_NOOP("vyx::MonthName", "Декабрь"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Январь"),   QT_TRANSLATE_NOOP("vyx::MonthName", "Февраль"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Март"),     QT_TRANSLATE_NOOP("vyx::MonthName", "Апрель"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Май"),      QT_TRANSLATE_NOOP("vyx::MonthName", "Июнь"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Июль"),     QT_TRANSLATE_NOOP("vyx::MonthName", "Август"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Сентябрь"), QT_TRANSLATE_NOOP("vyx::MonthName", "Октябрь"),
+        QT_TRANSLATE_NOOP("vyx::MonthName", "Ноябрь"),   QT_TRANSLATE_NOOP("vyx::MonthName", "Декабрь"),
     };
     QString nazwa;
     if (numer >= 1 && numer <= 12)

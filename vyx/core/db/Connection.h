@@ -29,7 +29,10 @@ struct ConnectionParams {
 class Connection {
 public:
     Connection() = default;
-    explicit Connection(ConnectionParams params) : params_(std::move(params)) {}
+    explicit Connection(ConnectionParams params)
+        : params_(std::move(params))
+    {
+    }
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-
 namespace db {
 
 Error::Error(const QString& message, long code, long sqlCode)

@@ -76,8 +76,8 @@ private:
     ResultTableModel model_;
     QStringList lines_;
     bool paramCheck_ = true;
-    QString positional_;      // the text handed to the client library
-    QStringList markerNames_; // one name per '?' marker
+    QString positional_;       // the text handed to the client library
+    QStringList markerNames_;  // one name per '?' marker
     QString preparedText_;
     QHash<QString, QVariant> values_;
     bool open_ = false;

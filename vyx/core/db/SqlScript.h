@@ -19,7 +19,10 @@ QStringList splitScript(const QString& script, const QString& terminator = QStri
 // thrown. Statements pass unchanged (":NAME" is PSQL, not a parameter).
 class SqlScript {
 public:
-    explicit SqlScript(Transaction& transaction) : transaction_(transaction) {}
+    explicit SqlScript(Transaction& transaction)
+        : transaction_(transaction)
+    {
+    }
 
     Transaction& transaction() { return transaction_; }
     void run(const QString& script);

@@ -72,14 +72,14 @@ QTime decodeTime(ISC_TIME time)
 
 struct Statement::Param {
     short indicator = -1;
-    short type = SQL_LONG;      // the type we hand to the client library
+    short type = SQL_LONG;  // the type we hand to the client library
     short length = 4;
     short scale = 0;
     short subtype = 0;
-    short describedType = 0;    // what the server expects
+    short describedType = 0;  // what the server expects
     short describedSubtype = 0;
     short describedScale = 0;
-    bool blob = false;          // the bytes go into a new BLOB at execution
+    bool blob = false;  // the bytes go into a new BLOB at execution
     union {
         ISC_SHORT i16;
         ISC_LONG i32;
@@ -196,14 +196,30 @@ void Statement::prepare(const QString& sql)
     if (info[0] == isc_info_sql_stmt_type) {
         const short len = short(isc_vax_integer(info + 1, 2));
         switch (isc_vax_integer(info + 3, len)) {
-        case isc_info_sql_stmt_select: type_ = StatementType::Select; break;
-        case isc_info_sql_stmt_select_for_upd: type_ = StatementType::SelectForUpdate; break;
-        case isc_info_sql_stmt_insert: type_ = StatementType::Insert; break;
-        case isc_info_sql_stmt_update: type_ = StatementType::Update; break;
-        case isc_info_sql_stmt_delete: type_ = StatementType::Delete; break;
-        case isc_info_sql_stmt_ddl: type_ = StatementType::Ddl; break;
-        case isc_info_sql_stmt_exec_procedure: type_ = StatementType::ExecProcedure; break;
-        default: type_ = StatementType::Other; break;
+        case isc_info_sql_stmt_select:
+            type_ = StatementType::Select;
+            break;
+        case isc_info_sql_stmt_select_for_upd:
+            type_ = StatementType::SelectForUpdate;
+            break;
+        case isc_info_sql_stmt_insert:
+            type_ = StatementType::Insert;
+            break;
+        case isc_info_sql_stmt_update:
+            type_ = StatementType::Update;
+            break;
+        case isc_info_sql_stmt_delete:
+            type_ = StatementType::Delete;
+            break;
+        case isc_info_sql_stmt_ddl:
+            type_ = StatementType::Ddl;
+            break;
+        case isc_info_sql_stmt_exec_procedure:
+            type_ = StatementType::ExecProcedure;
+            break;
+        default:
+            type_ = StatementType::Other;
+            break;
         }
     }
     describeOutput();
@@ -376,25 +392,43 @@ void Statement::setValue(int index, const QVariant& value)
         return;
     }
     switch (value.typeId()) {
-    case QMetaType::Bool: setBool(index, value.toBool()); break;
+    case QMetaType::Bool:
+        setBool(index, value.toBool());
+        break;
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar: setInt(index, value.toInt()); break;
+    case QMetaType::UChar:
+        setInt(index, value.toInt());
+        break;
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::ULong:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong: setInt64(index, value.toLongLong()); break;
+    case QMetaType::ULongLong:
+        setInt64(index, value.toLongLong());
+        break;
     case QMetaType::Float:
-    case QMetaType::Double: setDouble(index, value.toDouble()); break;
-    case QMetaType::QByteArray: setBytes(index, value.toByteArray()); break;
-    case QMetaType::QDateTime: setTimestamp(index, value.toDateTime()); break;
-    case QMetaType::QDate: setDate(index, value.toDate()); break;
-    case QMetaType::QTime: setTime(index, value.toTime()); break;
-    default: setText(index, value.toString()); break;
+    case QMetaType::Double:
+        setDouble(index, value.toDouble());
+        break;
+    case QMetaType::QByteArray:
+        setBytes(index, value.toByteArray());
+        break;
+    case QMetaType::QDateTime:
+        setTimestamp(index, value.toDateTime());
+        break;
+    case QMetaType::QDate:
+        setDate(index, value.toDate());
+        break;
+    case QMetaType::QTime:
+        setTime(index, value.toTime());
+        break;
+    default:
+        setText(index, value.toString());
+        break;
     }
 }
 
@@ -586,8 +620,10 @@ qint64 Statement::asInt64(int index) const
         return c.scale == 0 ? rawInteger(c.type, d) : qint64(scaled(rawInteger(c.type, d), c.scale));
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return qint64(asDouble(index));
-    case SQL_BOOLEAN: return *reinterpret_cast<const FB_BOOLEAN*>(d) ? 1 : 0;
+    case SQL_D_FLOAT:
+        return qint64(asDouble(index));
+    case SQL_BOOLEAN:
+        return *reinterpret_cast<const FB_BOOLEAN*>(d) ? 1 : 0;
     default: {
         bool ok = false;
         const qint64 v = asString(index).trimmed().toLongLong(&ok);
@@ -612,10 +648,13 @@ double Statement::asDouble(int index) const
     switch (c.type) {
     case SQL_SHORT:
     case SQL_LONG:
-    case SQL_INT64: return scaled(rawInteger(c.type, d), c.scale);
-    case SQL_FLOAT: return *reinterpret_cast<const float*>(d);
+    case SQL_INT64:
+        return scaled(rawInteger(c.type, d), c.scale);
+    case SQL_FLOAT:
+        return *reinterpret_cast<const float*>(d);
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return *reinterpret_cast<const double*>(d);
+    case SQL_D_FLOAT:
+        return *reinterpret_cast<const double*>(d);
     default: {
         bool ok = false;
         const double v = asString(index).trimmed().toDouble(&ok);
@@ -659,10 +698,14 @@ QByteArray Statement::asBytes(int index) const
         return {};
     const char* d = c.data.get();
     switch (c.type) {
-    case SQL_TEXT: return QByteArray(d, c.length);
-    case SQL_VARYING: return QByteArray(d + 2, *reinterpret_cast<const short*>(d));
-    case SQL_BLOB: return readBlob(*reinterpret_cast<const ISC_QUAD*>(d));
-    default: return asString(index).toUtf8();
+    case SQL_TEXT:
+        return QByteArray(d, c.length);
+    case SQL_VARYING:
+        return QByteArray(d + 2, *reinterpret_cast<const short*>(d));
+    case SQL_BLOB:
+        return readBlob(*reinterpret_cast<const ISC_QUAD*>(d));
+    default:
+        return asString(index).toUtf8();
     }
 }
 
@@ -677,8 +720,10 @@ QDateTime Statement::asDateTime(int index) const
         const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(d);
         return QDateTime(decodeDate(ts->timestamp_date), decodeTime(ts->timestamp_time));
     }
-    case SQL_TYPE_DATE: return QDateTime(decodeDate(*reinterpret_cast<const ISC_DATE*>(d)), QTime(0, 0));
-    case SQL_TYPE_TIME: return QDateTime(QDate(1899, 12, 30), decodeTime(*reinterpret_cast<const ISC_TIME*>(d)));
+    case SQL_TYPE_DATE:
+        return QDateTime(decodeDate(*reinterpret_cast<const ISC_DATE*>(d)), QTime(0, 0));
+    case SQL_TYPE_TIME:
+        return QDateTime(QDate(1899, 12, 30), decodeTime(*reinterpret_cast<const ISC_TIME*>(d)));
     default: {
         const QDateTime v = QDateTime::fromString(asString(index).trimmed(), Qt::ISODateWithMs);
         if (!v.isValid())
@@ -695,19 +740,26 @@ QString Statement::asString(int index) const
         return {};
     const char* d = c.data.get();
     switch (c.type) {
-    case SQL_TEXT: return connection_.decode(d, c.length);
-    case SQL_VARYING: return connection_.decode(d + 2, *reinterpret_cast<const short*>(d));
+    case SQL_TEXT:
+        return connection_.decode(d, c.length);
+    case SQL_VARYING:
+        return connection_.decode(d + 2, *reinterpret_cast<const short*>(d));
     case SQL_BLOB: {
         const QByteArray bytes = readBlob(*reinterpret_cast<const ISC_QUAD*>(d));
         return connection_.decode(bytes.constData(), int(bytes.size()));
     }
-    case SQL_TIMESTAMP: return asDateTime(index).toString(Qt::ISODateWithMs);
-    case SQL_TYPE_DATE: return decodeDate(*reinterpret_cast<const ISC_DATE*>(d)).toString(Qt::ISODate);
-    case SQL_TYPE_TIME: return decodeTime(*reinterpret_cast<const ISC_TIME*>(d)).toString(Qt::ISODateWithMs);
+    case SQL_TIMESTAMP:
+        return asDateTime(index).toString(Qt::ISODateWithMs);
+    case SQL_TYPE_DATE:
+        return decodeDate(*reinterpret_cast<const ISC_DATE*>(d)).toString(Qt::ISODate);
+    case SQL_TYPE_TIME:
+        return decodeTime(*reinterpret_cast<const ISC_TIME*>(d)).toString(Qt::ISODateWithMs);
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return QString::number(asDouble(index), 'g', 15);
-    case SQL_BOOLEAN: return asInt64(index) ? QStringLiteral("true") : QStringLiteral("false");
+    case SQL_D_FLOAT:
+        return QString::number(asDouble(index), 'g', 15);
+    case SQL_BOOLEAN:
+        return asInt64(index) ? QStringLiteral("true") : QStringLiteral("false");
     default:
         if (c.scale < 0)
             return QString::number(asDouble(index), 'f', -c.scale);
@@ -732,11 +784,16 @@ QVariant Statement::value(int index) const
         return asInt64(index);
     case SQL_FLOAT:
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: return asDouble(index);
-    case SQL_BOOLEAN: return bool(asInt64(index));
-    case SQL_TIMESTAMP: return asDateTime(index);
-    case SQL_TYPE_DATE: return asDateTime(index).date();
-    case SQL_TYPE_TIME: return asDateTime(index).time();
+    case SQL_D_FLOAT:
+        return asDouble(index);
+    case SQL_BOOLEAN:
+        return bool(asInt64(index));
+    case SQL_TIMESTAMP:
+        return asDateTime(index);
+    case SQL_TYPE_DATE:
+        return asDateTime(index).date();
+    case SQL_TYPE_TIME:
+        return asDateTime(index).time();
     case SQL_BLOB:
         if (c.subtype == isc_blob_text)
             return asString(index);
@@ -746,7 +803,8 @@ QVariant Statement::value(int index) const
         if ((c.subtype & 0xFF) == kCharsetOctets)
             return asBytes(index);
         return asString(index);
-    default: return asString(index);
+    default:
+        return asString(index);
     }
 }
 

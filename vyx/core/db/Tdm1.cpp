@@ -56,15 +56,16 @@ Tdm1::Tdm1(Tdm1Config config, Tdm1Services services, Tdm1StartSteps steps)
     , IBQueryTemporaryGet(IBTransactionGet)
     , IBQueryTemporarySet(IBTransactionSet)
     , qtempset2(IBTransactionGet)
-    , IBQuerySterownikiAll(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"),
-                                              QStringLiteral("order by CAPTION_LOGGER")})
-    , IBQuerySterownikiMonitor(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"),
-                                                  QStringLiteral("where ACTIVE_STATUS>0"),
-                                                  QStringLiteral("order by CAPTION_LOGGER")})
+    , IBQuerySterownikiAll(
+          IBTransactionGet,
+          {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"), QStringLiteral("order by CAPTION_LOGGER")})
+    , IBQuerySterownikiMonitor(IBTransactionGet,
+                               {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"),
+                                QStringLiteral("where ACTIVE_STATUS>0"), QStringLiteral("order by CAPTION_LOGGER")})
     , IBQueryProgramAll(IBTransactionGet)
     , IBQueryUserAll(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From USER_VYX")})
-    , IBQueryFtp(IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From FTP"),
-                                    QStringLiteral("order by FTP_SESSION_NAME")})
+    , IBQueryFtp(IBTransactionGet,
+                 {QStringLiteral("Select *"), QStringLiteral("From FTP"), QStringLiteral("order by FTP_SESSION_NAME")})
     , config_(std::move(config))
     , services_(withDefaultLogs(std::move(services)))
     , steps_(std::move(steps))
@@ -96,9 +97,10 @@ QString Tdm1::podpowiedzBrakuPolaczenia(const QString& komunikat, const QString&
         return QCoreApplication::translate("Tdm1", "Проверьте путь к файлу базы данных и права доступа к нему.\r");
     if (komunikat.contains(QLatin1String("Error while trying to open"))
         || !komunikat.contains(QLatin1String("Failed to establish a connection"))) {
-        return QCoreApplication::translate("Tdm1", "Проверьте, запущенный ли сервер Interbase.\r\n"
-                                                   "Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в "
-                                                   "компьютере протокол TCPIP\r");
+        return QCoreApplication::translate("Tdm1",
+                                           "Проверьте, запущенный ли сервер Interbase.\r\n"
+                                           "Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в "
+                                           "компьютере протокол TCPIP\r");
     }
     return QCoreApplication::translate("Tdm1", "Проверьте, запущенный ли сервер Firebird\r");
 }

@@ -121,9 +121,9 @@ public:
     // SET TERM switches it; rolled back on an error).
     db::SqlScript IBScript1;
 
-    db::Query IBQueryTemporaryGet;   // scratch reader (IBTransactionGet)
-    db::Query IBQueryTemporarySet;   // scratch writer (IBTransactionSet)
-    db::Query qtempset2;             // second scratch reader (IBTransactionGet)
+    db::Query IBQueryTemporaryGet;  // scratch reader (IBTransactionGet)
+    db::Query IBQueryTemporarySet;  // scratch writer (IBTransactionSet)
+    db::Query qtempset2;            // second scratch reader (IBTransactionGet)
     db::Query IBQuerySterownikiAll;
     db::Query IBQuerySterownikiMonitor;
     db::Query IBQueryProgramAll;

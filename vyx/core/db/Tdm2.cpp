@@ -29,8 +29,9 @@ Tdm2::Tdm2(Tdm2Config config)
                  QStringLiteral("values  (:NR_WEW, :IPPROCESU, :DATAWPISU, 0 ,0)")})
     , qZmienCzasWpisu(IBTransactionLOG_Set,
                       {QStringLiteral("update procesy set  datawpisu = :DATAWPISU where IPPROCESU = :IP")})
-    , IBQueryDeleteLog(IBTransactionLOG_Set,
-                       {QStringLiteral("DELETE"), QStringLiteral("FROM PROCESY"), QStringLiteral("WHERE IPPROCESU = :IPPROCESU")})
+    , IBQueryDeleteLog(
+          IBTransactionLOG_Set,
+          {QStringLiteral("DELETE"), QStringLiteral("FROM PROCESY"), QStringLiteral("WHERE IPPROCESU = :IPPROCESU")})
     , config_(std::move(config))
 {
 }
@@ -132,9 +133,11 @@ void createDatalogDatabase(const QString& databaseName, const QString& user, con
     connection.createDatabase(QStringLiteral("UNICODE_FSS"));
     db::Transaction t(connection, db::TransactionKind::Default);
     db::inTransaction(t, [&] {
-        db::Query ddl(t, {QStringLiteral("CREATE TABLE PROCESY ("), QStringLiteral("  NR_WEW INTEGER NOT NULL,"),
-                          QStringLiteral("  IPPROCESU VARCHAR(50) NOT NULL,"), QStringLiteral("  DATAWPISU TIMESTAMP,"),
-                          QStringLiteral("  ZAMYKANIE INTEGER DEFAULT 0,"), QStringLiteral("  POSTEP INTEGER DEFAULT 0)")});
+        db::Query ddl(t,
+                      {QStringLiteral("CREATE TABLE PROCESY ("), QStringLiteral("  NR_WEW INTEGER NOT NULL,"),
+                       QStringLiteral("  IPPROCESU VARCHAR(50) NOT NULL,"), QStringLiteral("  DATAWPISU TIMESTAMP,"),
+                       QStringLiteral("  ZAMYKANIE INTEGER DEFAULT 0,"),
+                       QStringLiteral("  POSTEP INTEGER DEFAULT 0)")});
         ddl.setParamCheck(false);
         ddl.execSql();
     });

@@ -11,7 +11,7 @@ struct Tdm2Config {
     QString databaseName;  // SciezkaBazy of the database folder and "DATALOG.gdb"
     QString user = QStringLiteral("SYSDBA");
     QString password = QStringLiteral("pondicrew");
-    QString localIp;       // this copy's key in PROCESY (AdresIP)
+    QString localIp;  // this copy's key in PROCESY (AdresIP)
 };
 
 // The module of the second database "DATALOG.gdb": one row of PROCESY per

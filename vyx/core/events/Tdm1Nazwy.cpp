@@ -12,8 +12,8 @@ namespace {
 const QString kMycie = QStringLiteral("МОЙКА");
 
 // The dictionary name of an identifier of a kind.
-const QString kNazwaZeSlownika = QStringLiteral(
-    "select i.NAZWA from IDENTYFIKATORY2 i where i.ID_LOGGER = :ID and i.IDENTYFIKATOR = :IDENT and i.ID_RODZAJ = :RODZAJ");
+const QString kNazwaZeSlownika = QStringLiteral("select i.NAZWA from IDENTYFIKATORY2 i where i.ID_LOGGER = :ID and "
+                                                "i.IDENTYFIKATOR = :IDENT and i.ID_RODZAJ = :RODZAJ");
 
 // Opens a reader on the module's read transaction with the values bound in the order of
 // the parameters.
@@ -29,10 +29,11 @@ QString DomyslnaNazwaKroku(int krok, const QString& typSterownika)
 {
     if (typSterownika != kTypeTks2100 && typSterownika != kTypeKonVq)
         return {};
-    static const QStringList nazwy{QStringLiteral("ОСАДКА"),     QStringLiteral("СУШКА 1"),     QStringLiteral("СУШКА 2"),
-                                   QStringLiteral("КОПЧЕНИЕ 1"), QStringLiteral("КОПЧЕНИЕ 2"),  QStringLiteral("КОПЧЕНИЕ 3"),
-                                   QStringLiteral("ПРОВЕТРИВАНИЕ"), QStringLiteral("ВАРКА 1"), QStringLiteral("ВАРКА 2"),
-                                   QStringLiteral("ОБЖАРКА"),    QStringLiteral("ОХЛАЖДЕНИЕ"), kMycie};
+    static const QStringList nazwy{
+        QStringLiteral("ОСАДКА"),        QStringLiteral("СУШКА 1"),    QStringLiteral("СУШКА 2"),
+        QStringLiteral("КОПЧЕНИЕ 1"),    QStringLiteral("КОПЧЕНИЕ 2"), QStringLiteral("КОПЧЕНИЕ 3"),
+        QStringLiteral("ПРОВЕТРИВАНИЕ"), QStringLiteral("ВАРКА 1"),    QStringLiteral("ВАРКА 2"),
+        QStringLiteral("ОБЖАРКА"),       QStringLiteral("ОХЛАЖДЕНИЕ"), kMycie};
     return krok >= 1 && krok <= 12 ? nazwy[krok - 1] : QString();
 }
 
@@ -62,8 +63,9 @@ void Tdm1Nazwy::NazwaProgramu(double& czasSzacowany, double& odchylka, bool& zPr
                                     "order by NR_PROGRAMU"));
             otworz(q, {idLogger, idProces});
         } else {
-            q.setSql(QStringLiteral("select FIRST 1 * from NAZWY_PROGRAMOW where (ID_LOGGER = :ID and NR_PROGRAMU = :NR) "
-                                    "order by NR_PROGRAMU"));
+            q.setSql(
+                QStringLiteral("select FIRST 1 * from NAZWY_PROGRAMOW where (ID_LOGGER = :ID and NR_PROGRAMU = :NR) "
+                               "order by NR_PROGRAMU"));
             otworz(q, {idLogger, program});
         }
         zProcesu = false;
@@ -79,8 +81,8 @@ void Tdm1Nazwy::NazwaProgramu(double& czasSzacowany, double& odchylka, bool& zPr
     if (numerIdentyfikatora < 1 || numerIdentyfikatora > 12)
         return;
     // The column name comes from the number 1..12, never from outside text.
-    db::Query id(dm_.IBTransactionGet, {QStringLiteral("select ID%1 as WYN from PROCES_MAIN where ID_PROCES = :P")
-                                              .arg(numerIdentyfikatora)});
+    db::Query id(dm_.IBTransactionGet,
+                 {QStringLiteral("select ID%1 as WYN from PROCES_MAIN where ID_PROCES = :P").arg(numerIdentyfikatora)});
     otworz(id, {idProces});
     if (!id.isEmpty())
         nazwa = id.field(0).toString();

@@ -15,7 +15,10 @@ QString DomyslnaNazwaKroku(int krok, const QString& typSterownika);
 // except where a routine says otherwise.
 class Tdm1Nazwy {
 public:
-    explicit Tdm1Nazwy(Tdm1& dm) : dm_(dm) {}
+    explicit Tdm1Nazwy(Tdm1& dm)
+        : dm_(dm)
+    {
+    }
 
     // The product name of a process or program with the program's estimated time and
     // deviation. Program 101 is the washing program ("МОЙКА"). Mode 0 or less: the name of

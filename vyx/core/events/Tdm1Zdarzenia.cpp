@@ -10,7 +10,8 @@ namespace vyx {
 Tdm1Zdarzenia* dmZdarzenia = nullptr;
 
 Tdm1Zdarzenia::Tdm1Zdarzenia(Tdm1& dm)
-    : IBQueryPoziomy(dm.IBTransactionGet, {QStringLiteral("select * from ALARM_LEVELS order by LEVEL_NUMBER")}), dm_(dm)
+    : IBQueryPoziomy(dm.IBTransactionGet, {QStringLiteral("select * from ALARM_LEVELS order by LEVEL_NUMBER")})
+    , dm_(dm)
 {
 }
 
@@ -23,7 +24,8 @@ void Tdm1Zdarzenia::zapisz(const QString& sql, const QVariantList& wartosci)
 
 void Tdm1Zdarzenia::DodajZdarzenie(int kod, int idOperatora, qint32 status, const QDateTime& czas)
 {
-    zapisz(QStringLiteral("insert into MYEVENTS (DT, EVENT1, ID_OPERATOR, ID_STATUS) values (:DT, :EVENT1, :ID_OPERATOR, :ID_STATUS)"),
+    zapisz(QStringLiteral("insert into MYEVENTS (DT, EVENT1, ID_OPERATOR, ID_STATUS) values (:DT, :EVENT1, "
+                          ":ID_OPERATOR, :ID_STATUS)"),
            {czas, kod, idOperatora, status});
 }
 
@@ -37,8 +39,9 @@ void Tdm1Zdarzenia::DodajPoziom(const TPoziom& p)
         db::Query max(t, {QStringLiteral("select max(LEVEL_NUMBER) from ALARM_LEVELS")});
         max.open();
         const int numer = max.field(0).isNull() ? 1 : max.field(0).toInt() + 1;
-        db::Query ins(t, {QStringLiteral("insert into ALARM_LEVELS (LEVEL_NUMBER, LEVEL_NAME, LEVEL_TIME, LEVEL_EMAIL)"),
-                          QStringLiteral("values (:N, :NAME, :T, :EMAIL)")});
+        db::Query ins(t,
+                      {QStringLiteral("insert into ALARM_LEVELS (LEVEL_NUMBER, LEVEL_NAME, LEVEL_TIME, LEVEL_EMAIL)"),
+                       QStringLiteral("values (:N, :NAME, :T, :EMAIL)")});
         ins.setParams({numer, p.LEVEL_NAME, p.LEVEL_TIME, p.LEVEL_EMAIL});
         ins.execSql();
         t.commit();
@@ -49,7 +52,8 @@ void Tdm1Zdarzenia::DodajPoziom(const TPoziom& p)
 
 void Tdm1Zdarzenia::ZmienPoziom(const TPoziom& p)
 {
-    zapisz(QStringLiteral("update ALARM_LEVELS set LEVEL_NAME = :NAME, LEVEL_EMAIL = :EMAIL, LEVEL_TIME = :T where LEVEL_NUMBER = :N"),
+    zapisz(QStringLiteral("update ALARM_LEVELS set LEVEL_NAME = :NAME, LEVEL_EMAIL = :EMAIL, LEVEL_TIME = :T where "
+                          "LEVEL_NUMBER = :N"),
            {p.LEVEL_NAME, p.LEVEL_EMAIL, p.LEVEL_TIME, p.LEVEL_NUMBER});
 }
 
@@ -75,12 +79,14 @@ void Tdm1Zdarzenia::OtworzPoziomy()
 
 void Tdm1Zdarzenia::DodajPoziomSterownika(int idLogger, int numerPoziomu)
 {
-    zapisz(QStringLiteral("insert into ALARM_SET (ID_LOGGER, LEVEL_NUMBER) values (:ID, :N)"), {idLogger, numerPoziomu});
+    zapisz(QStringLiteral("insert into ALARM_SET (ID_LOGGER, LEVEL_NUMBER) values (:ID, :N)"),
+           {idLogger, numerPoziomu});
 }
 
 void Tdm1Zdarzenia::UsunPoziomSterownika(int idLogger, int numerPoziomu)
 {
-    zapisz(QStringLiteral("delete from ALARM_SET where ID_LOGGER = :ID and LEVEL_NUMBER = :N"), {idLogger, numerPoziomu});
+    zapisz(QStringLiteral("delete from ALARM_SET where ID_LOGGER = :ID and LEVEL_NUMBER = :N"),
+           {idLogger, numerPoziomu});
 }
 
 bool Tdm1Zdarzenia::BrakAlarmu(int idLogger, int numerAlarmu)
@@ -106,8 +112,9 @@ void Tdm1Zdarzenia::DodajAlarm(int idLogger, int numerAlarmu, const QDateTime& t
 
 void Tdm1Zdarzenia::UsunAlarmy(int idLogger, int pierwszy, int ostatni)
 {
-    zapisz(QStringLiteral("delete from ALARM_EVENTS where ID_LOGGER = :ID and ALARM_NUMBER >= :A and ALARM_NUMBER <= :B"),
-           {idLogger, pierwszy, ostatni});
+    zapisz(
+        QStringLiteral("delete from ALARM_EVENTS where ID_LOGGER = :ID and ALARM_NUMBER >= :A and ALARM_NUMBER <= :B"),
+        {idLogger, pierwszy, ostatni});
 }
 
 void Tdm1Zdarzenia::UstawPoziomEmailAlarmu(int idLogger, int numerAlarmu, int poziom)

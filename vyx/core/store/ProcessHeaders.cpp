@@ -12,9 +12,9 @@ namespace {
 
 // The latest sample with a cycle minute (before a time): its key first (a sort of the
 // process's keys only), then its row.
-const QString kLastSampleKey = QStringLiteral(
-    "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
-    "order by SAMPLE_DT desc, ID_DATA desc");
+const QString kLastSampleKey
+    = QStringLiteral("select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
+                     "order by SAMPLE_DT desc, ID_DATA desc");
 const QString kLastSampleKeyBefore = QStringLiteral(
     "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null and SAMPLE_DT < ? "
     "order by SAMPLE_DT desc, ID_DATA desc");
@@ -22,9 +22,9 @@ const QString kSampleByKey = QStringLiteral(
     "select ID_DATA, SAMPLE_DT, ALARM_HLS, CYCL_MIN, CYCLE, PHASE, SET_CYCL_MIN, SET_TEMPERATURE, SET_HUMIDITY, "
     "SET_TEMP_BAR from PROCES_DATA_026 where ID_DATA = ?");
 
-const QString kNewestByProgram = QStringLiteral(
-    "select first 1 ID_PROCES, START_DT, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
-    "where ID_LOGGER = ? and PROGRAM_NR = ? and CONTROLLER_PROC_NR = ? order by START_DT desc");
+const QString kNewestByProgram
+    = QStringLiteral("select first 1 ID_PROCES, START_DT, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
+                     "where ID_LOGGER = ? and PROGRAM_NR = ? and CONTROLLER_PROC_NR = ? order by START_DT desc");
 
 // The header of a process start decoded into an event record.
 QVariantMap headerColumns(const TwartZadaneHls& r)
@@ -44,7 +44,8 @@ int ProcessStore::insertHeader(const QVariantMap& columns)
 {
     // The key comes back from the insert itself: a generator read after the insert could
     // give the key of another connection's row.
-    const QString sql = insertText(QStringLiteral("PROCES_MAIN"), columns.keys()) + QStringLiteral(" returning ID_PROCES");
+    const QString sql
+        = insertText(QStringLiteral("PROCES_MAIN"), columns.keys()) + QStringLiteral(" returning ID_PROCES");
     QVariantMap row;
     if (!change(sql, columns.values(), &row) || row.value(QStringLiteral("ID_PROCES")).isNull())
         return -1;
@@ -92,8 +93,8 @@ void ProcessStore::ZamknijProces(int idProces, int alarmStat, double end)
 
 double ProcessStore::CzasOstatniejProbki(int idProces)
 {
-    const QString sql = QStringLiteral(
-        "select first 1 SAMPLE_DT from PROCES_DATA_026 where ID_PROCES = ? order by ID_DATA desc");
+    const QString sql
+        = QStringLiteral("select first 1 SAMPLE_DT from PROCES_DATA_026 where ID_PROCES = ? order by ID_DATA desc");
     try {
         const auto row = selectFirst(sql, {idProces});
         return row ? serialOf(row->value(QStringLiteral("SAMPLE_DT"))) : 0.0;
@@ -105,9 +106,9 @@ double ProcessStore::CzasOstatniejProbki(int idProces)
 
 namespace {
 
-const QString kNewestByNumber = QStringLiteral(
-    "select first 1 ID_PROCES, START_DT, END_DT from PROCES_MAIN "
-    "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? order by ID_PROCES desc");
+const QString kNewestByNumber
+    = QStringLiteral("select first 1 ID_PROCES, START_DT, END_DT from PROCES_MAIN "
+                     "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? order by ID_PROCES desc");
 
 }  // namespace
 
@@ -149,7 +150,8 @@ int ProcessStore::ZnajdzProcesPoNumerze(int idLogger, int controllerProcNr, doub
 
 void ProcessStore::ZnajdzProcesPoStarcie(int idLogger, double start, int& idProces)
 {
-    const QString sql = QStringLiteral("select first 1 ID_PROCES from PROCES_MAIN where ID_LOGGER = ? and START_DT = ?");
+    const QString sql
+        = QStringLiteral("select first 1 ID_PROCES from PROCES_MAIN where ID_LOGGER = ? and START_DT = ?");
     try {
         if (const auto row = selectFirst(sql, {idLogger, timestampValue(start)}))
             idProces = row->value(QStringLiteral("ID_PROCES")).toInt();
@@ -223,9 +225,9 @@ bool ProcessStore::ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& r)
 
 namespace {
 
-const QString kQvexLookup = QStringLiteral(
-    "select first 1 ID_PROCES, START_DT, PROGRAM_NR, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
-    "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? and START_DT <= ? order by START_DT desc");
+const QString kQvexLookup
+    = QStringLiteral("select first 1 ID_PROCES, START_DT, PROGRAM_NR, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
+                     "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? and START_DT <= ? order by START_DT desc");
 
 }  // namespace
 
@@ -239,7 +241,8 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
     const double recordTime = serialOf(r.czasStartu);
     qvexTimeBound_ = text::DodajSekundy(1, recordTime);
     try {
-        const auto row = selectFirst(kQvexLookup, {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_)});
+        const auto row
+            = selectFirst(kQvexLookup, {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_)});
         if (!row || !qvex700RecordFound(recordTime, serialOf(row->value(QStringLiteral("START_DT")))))
             return false;
         r.kontynuacja = 1;
@@ -247,8 +250,9 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
         r.idProcesu = row->value(QStringLiteral("ID_PROCES")).toInt();
         r.nrProgramu = row->value(QStringLiteral("PROGRAM_NR")).toInt();
         r.k2k5BezZamiany = row->value(QStringLiteral("QVEX700_K2K5_NOTSWAP")).toInt();
-        if (const auto z = selectFirst(QStringLiteral("select * from AKTUALNE_ZADANE where ID_STER = ? and ID_PROC_STER = ?"),
-                                       {r.idSterownika, r.nrProcesuSterownika})) {
+        if (const auto z
+            = selectFirst(QStringLiteral("select * from AKTUALNE_ZADANE where ID_STER = ? and ID_PROC_STER = ?"),
+                          {r.idSterownika, r.nrProcesuSterownika})) {
             const int setCycle = z->value(QStringLiteral("SET_CYCL_MIN")).toInt();
             r.cykl = z->value(QStringLiteral("CYCLE")).toInt();
             r.faza = z->value(QStringLiteral("PHASE")).toInt();
@@ -291,8 +295,9 @@ int ProcessStore::ZnajdzLubDodajProcesPrek(int idLogger, double time, int& minut
                 return newest;
             if (prekContinues(time, serialOf(last->value(QStringLiteral("SAMPLE_DT"))))) {
                 const auto first = selectFirst(
-                    QStringLiteral("select first 1 SAMPLE_DT from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
-                                   "order by SAMPLE_DT, ID_DATA"),
+                    QStringLiteral(
+                        "select first 1 SAMPLE_DT from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
+                        "order by SAMPLE_DT, ID_DATA"),
                     {newest});
                 minutes = prekMinutes(serialOf(first->value(QStringLiteral("SAMPLE_DT"))), time);
                 return newest;
@@ -334,7 +339,8 @@ bool ProcessStore::ZapiszIdentyfikatoryHLS(const TwartZadaneHls& r)
         values << r.identyfikatory[size_t(i)];
     }
     values << r.idProcesu;
-    change(QStringLiteral("update PROCES_MAIN set %1 where ID_PROCES = ?").arg(sets.join(QStringLiteral(", "))), values);
+    change(QStringLiteral("update PROCES_MAIN set %1 where ID_PROCES = ?").arg(sets.join(QStringLiteral(", "))),
+           values);
     return true;
 }
 

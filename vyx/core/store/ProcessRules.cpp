@@ -21,7 +21,10 @@ constexpr qint64 kMsPerMinute = 60000;
 // under 60 s, so exactly 60 s apart is outside.
 constexpr qint64 kOneMinuteWindowMs = 60000;
 
-qint64 daysMs(int days) { return qint64(days) * kMsPerDay; }
+qint64 daysMs(int days)
+{
+    return qint64(days) * kMsPerDay;
+}
 
 int intOf(const QByteArray& bytes, int offset, int size)
 {
@@ -36,9 +39,15 @@ int intOf(const QByteArray& bytes, int offset, int size)
 
 }  // namespace
 
-qint64 msOf(double serial) { return qint64(std::llround(serial * double(kMsPerDay))); }
+qint64 msOf(double serial)
+{
+    return qint64(std::llround(serial * double(kMsPerDay)));
+}
 
-int openProcessDays(StoreSide side) { return side == StoreSide::Thread ? 15 : 5; }
+int openProcessDays(StoreSide side)
+{
+    return side == StoreSide::Thread ? 15 : 5;
+}
 
 namespace {
 
@@ -113,9 +122,18 @@ QVariant temperature(int value)
     return value >= -999 && value <= 4999 ? QVariant(value) : QVariant();
 }
 
-QVariant whenBelow(int value, int limit) { return value < limit ? QVariant(value) : QVariant(); }
-QVariant whenAtLeast(int value, int minimum) { return value >= minimum ? QVariant(value) : QVariant(); }
-QVariant whenAbove(int value, int minimum) { return value > minimum ? QVariant(value) : QVariant(); }
+QVariant whenBelow(int value, int limit)
+{
+    return value < limit ? QVariant(value) : QVariant();
+}
+QVariant whenAtLeast(int value, int minimum)
+{
+    return value >= minimum ? QVariant(value) : QVariant();
+}
+QVariant whenAbove(int value, int minimum)
+{
+    return value > minimum ? QVariant(value) : QVariant();
+}
 
 int plainAlarmCode(int alarm, int alarmNumber)
 {
@@ -196,11 +214,16 @@ int eventAlarmCode(EventFamily family, const TwartZadaneHls& record, const TPomi
     int own = sample.kodAlarmu;
     if (family == EventFamily::Qvex700) {
         switch (sample.kodAlarmu) {
-        case 4: case 9: case 73: case 74: case 75:
+        case 4:
+        case 9:
+        case 73:
+        case 74:
+        case 75:
             code = sample.kodAlarmu;
             own = 0;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (sampleAlarm)

@@ -88,7 +88,7 @@ struct PlainSample {
     int phase = 0;
     int cycle = 0;
     int phaseTime1 = 0;
-    int fifth = 0;            // the writer's fifth value (see plainSampleColumns)
+    int fifth = 0;  // the writer's fifth value (see plainSampleColumns)
     int coreTemperature = 0;
 };
 QVariantMap plainSampleColumns(PlainLayout layout, const PlainSample& sample);
@@ -96,7 +96,8 @@ QVariantMap plainSampleColumns(PlainLayout layout, const PlainSample& sample);
 // The alarm code of an event-record sample, from the record's flags or, without them, the
 // sample's flags. The Qvex 700 code of an event sample (4, 9, 73, 74, 75) replaces the
 // derived one; then the sample's own alarm code becomes 0 (returned in sampleAlarm).
-int eventAlarmCode(EventFamily family, const TwartZadaneHls& record, const TPomiarHls& sample, int* sampleAlarm = nullptr);
+int eventAlarmCode(EventFamily family, const TwartZadaneHls& record, const TPomiarHls& sample,
+                   int* sampleAlarm = nullptr);
 
 // The values of an event-record sample with the given code, by column name. The Qvex 700
 // cycle minute is passed apart (NULL in event mode).
@@ -134,7 +135,7 @@ double qvex700RecordTime(const QByteArray& record);
 // The full set of set values of a Qvex 700 record.
 struct Qvex700SetValues {
     qint16 setCycleMinutes = 0;
-    quint8 cycle = 0;       // as logged
+    quint8 cycle = 0;  // as logged
     quint8 step = 0;
     qint16 setTemperature = 0;
     qint16 setCoreTemperature = 0;

@@ -16,18 +16,23 @@ using namespace store;
 
 namespace {
 
-const QString kLastSampleAny = QStringLiteral(
-    "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? order by ID_DATA desc");
+const QString kLastSampleAny
+    = QStringLiteral("select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? order by ID_DATA desc");
 
 // The columns a pending Qvex 700 row gets from the next sample.
-const QStringList kQvexCorrected{
-    QStringLiteral("LICZNIK1"), QStringLiteral("LICZNIK2"), QStringLiteral("HUMIDITY"), QStringLiteral("TEMPERATURE"),
-    QStringLiteral("TEMP_BAR"), QStringLiteral("CYCL_MIN"), QStringLiteral("SET_CYCL_MIN"),
-    QStringLiteral("SET_TEMPERATURE"), QStringLiteral("SET_HUMIDITY"), QStringLiteral("PHASETIME1"),
-    QStringLiteral("PHASETIME2"), QStringLiteral("CYCLE"), QStringLiteral("SET_TEMP_BAR"), QStringLiteral("TEMP_PLYTY"),
-    QStringLiteral("TEMP_DYMU"), QStringLiteral("TEMP_KOM_MOKRY"), QStringLiteral("TEMP_K6"), QStringLiteral("K7"),
-    QStringLiteral("K8"), QStringLiteral("K9"), QStringLiteral("K10"), QStringLiteral("K11"), QStringLiteral("K12"),
-    QStringLiteral("PHASE"), QStringLiteral("ALARM_HLS")};
+const QStringList kQvexCorrected{QStringLiteral("LICZNIK1"),     QStringLiteral("LICZNIK2"),
+                                 QStringLiteral("HUMIDITY"),     QStringLiteral("TEMPERATURE"),
+                                 QStringLiteral("TEMP_BAR"),     QStringLiteral("CYCL_MIN"),
+                                 QStringLiteral("SET_CYCL_MIN"), QStringLiteral("SET_TEMPERATURE"),
+                                 QStringLiteral("SET_HUMIDITY"), QStringLiteral("PHASETIME1"),
+                                 QStringLiteral("PHASETIME2"),   QStringLiteral("CYCLE"),
+                                 QStringLiteral("SET_TEMP_BAR"), QStringLiteral("TEMP_PLYTY"),
+                                 QStringLiteral("TEMP_DYMU"),    QStringLiteral("TEMP_KOM_MOKRY"),
+                                 QStringLiteral("TEMP_K6"),      QStringLiteral("K7"),
+                                 QStringLiteral("K8"),           QStringLiteral("K9"),
+                                 QStringLiteral("K10"),          QStringLiteral("K11"),
+                                 QStringLiteral("K12"),          QStringLiteral("PHASE"),
+                                 QStringLiteral("ALARM_HLS")};
 
 // A wall-clock time to the millisecond as the key of the duplicate test (a day of the
 // calendar and the milliseconds into it, never shifted by a change of the clock). The
@@ -70,9 +75,9 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
     // Newest first; NULL times come last. The sample found and every sample at exactly its
     // time (to the tenth of a millisecond the column holds) or later are read: from the
     // first whole millisecond not before that time the keys are complete.
-    db::Statement& st = pageStatement(QStringLiteral(
-        "select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS "
-        "from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT desc, ID_DATA desc"));
+    db::Statement& st = pageStatement(
+        QStringLiteral("select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS "
+                       "from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT desc, ID_DATA desc"));
     st.setInt(0, idProces);
     st.execute();
     const bool bounded = before.isValid() && before.date().isValid();
@@ -121,10 +126,10 @@ bool ProcessStore::sampleStored(int idProces, const QVariant& time, const std::a
         // One read of the process's samples from this time on serves the tests of the
         // page that follow. A stored time finer than a millisecond never equals a time
         // the store binds, so it is left out.
-        db::Statement& st = pageStatement(QStringLiteral(
-            "select SAMPLE_DT, ALARM from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT >= ? "
-            "and ALARM is not null "
-            "and extract(millisecond from SAMPLE_DT) = trunc(extract(millisecond from SAMPLE_DT))"));
+        db::Statement& st = pageStatement(
+            QStringLiteral("select SAMPLE_DT, ALARM from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT >= ? "
+                           "and ALARM is not null "
+                           "and extract(millisecond from SAMPLE_DT) = trunc(extract(millisecond from SAMPLE_DT))"));
         st.setInt(0, idProces);
         st.setValue(1, time);
         st.execute();
@@ -160,12 +165,13 @@ bool ProcessStore::PoprawOstatniaProbke(const PlainSample& s)
         const auto row = selectFirst(kLastSampleAny, {s.idProces});
         if (!row)
             return false;
-        return change(QStringLiteral("update PROCES_DATA_026 set SAMPLE_DT = ?, HUMIDITY = ?, TEMP_BAR = ?, TEMPERATURE = ?, "
-                                     "PHASE = ?, CYCL_MIN = ?, SET_CYCL_MIN = ?, SET_TEMPERATURE = ?, SET_HUMIDITY = ?, "
-                                     "ALARM = ?, CYCLE = ?, PHASETIME1 = ?, PHASETIME2 = ? where ID_DATA = ?"),
-                      {timestampValue(s.time), s.humidity, temperature(s.coreTemperature), temperature(s.temperature),
-                       s.phase, s.cycleMinute, s.setCycleMinutes, s.setTemperature, s.setHumidity, s.alarm, s.cycle,
-                       s.phaseTime1, s.fifth, row->value(QStringLiteral("ID_DATA"))});
+        return change(
+            QStringLiteral("update PROCES_DATA_026 set SAMPLE_DT = ?, HUMIDITY = ?, TEMP_BAR = ?, TEMPERATURE = ?, "
+                           "PHASE = ?, CYCL_MIN = ?, SET_CYCL_MIN = ?, SET_TEMPERATURE = ?, SET_HUMIDITY = ?, "
+                           "ALARM = ?, CYCLE = ?, PHASETIME1 = ?, PHASETIME2 = ? where ID_DATA = ?"),
+            {timestampValue(s.time), s.humidity, temperature(s.coreTemperature), temperature(s.temperature), s.phase,
+             s.cycleMinute, s.setCycleMinutes, s.setTemperature, s.setHumidity, s.alarm, s.cycle, s.phaseTime1, s.fifth,
+             row->value(QStringLiteral("ID_DATA"))});
     } catch (const db::Error& e) {
         statementFailed(kLastSampleAny, e.message());
         return false;
@@ -238,7 +244,8 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
         "and (CYCL_MIN is not null or ALARM is null or ALARM not in (9, 73)) and (CYCLE = ? or ALARM = 1)");
     try {
         if (const auto pending = selectFirst(pendingSql, {r.idProcesu})) {
-            const QVariantMap c = eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, r.minutaCyklu);
+            const QVariantMap c
+                = eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, r.minutaCyklu);
             QStringList sets;
             QVariantList values;
             for (const QString& name : kQvexCorrected) {
@@ -246,7 +253,8 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
                 values << c.value(name);
             }
             values << pending->value(QStringLiteral("ID_DATA"));
-            if (change(QStringLiteral("update PROCES_DATA_026 set %1 where ID_DATA = ?").arg(sets.join(QStringLiteral(", "))),
+            if (change(QStringLiteral("update PROCES_DATA_026 set %1 where ID_DATA = ?")
+                           .arg(sets.join(QStringLiteral(", "))),
                        values))
                 correction = true;
             return;
@@ -271,9 +279,10 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
 
 int ProcessStore::OstatniaProbkaPrzed(int idProces, bool includeEmpty, double time)
 {
-    const QString sql = QStringLiteral("select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT < ? %1"
-                                       "order by SAMPLE_DT desc, ID_DATA")
-                            .arg(includeEmpty ? QString() : QStringLiteral("and CYCL_MIN is not null "));
+    const QString sql
+        = QStringLiteral("select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT < ? %1"
+                         "order by SAMPLE_DT desc, ID_DATA")
+              .arg(includeEmpty ? QString() : QStringLiteral("and CYCL_MIN is not null "));
     try {
         const auto row = selectFirst(sql, {idProces, timestampValue(time)});
         return row ? row->value(QStringLiteral("ID_DATA")).toInt() : 0;
@@ -338,7 +347,8 @@ void OtworzProbkiProcesu(db::Query& query, int idProces, const std::function<voi
 {
     query.close();
     query.setSql(QStringList{QStringLiteral("Select *"), QStringLiteral("From PROCES_DATA_026"),
-                             QStringLiteral("where ID_PROCES= :ID_PROCES"), QStringLiteral("order by  SAMPLE_DT,ID_DATA")});
+                             QStringLiteral("where ID_PROCES= :ID_PROCES"),
+                             QStringLiteral("order by  SAMPLE_DT,ID_DATA")});
     query.setParam(QStringLiteral("ID_PROCES"), idProces);
     query.open();
     if (odswiezWykres)

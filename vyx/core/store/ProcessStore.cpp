@@ -27,13 +27,16 @@ QVariantMap currentRow(const db::Statement& st)
 bool isConflict(const db::Error& e)
 {
     return e.contains(isc_unique_key_violation) || e.contains(isc_no_dup) || e.contains(isc_lock_conflict)
-           || e.contains(isc_deadlock) || e.contains(isc_update_conflict);
+        || e.contains(isc_deadlock) || e.contains(isc_update_conflict);
 }
 
 }  // namespace
 
 ProcessStore::ProcessStore(db::Transaction& read, db::Transaction& write, StoreSide side, ReportWriter report)
-    : read_(read), write_(write), side_(side), report_(std::move(report))
+    : read_(read)
+    , write_(write)
+    , side_(side)
+    , report_(std::move(report))
 {
 }
 
@@ -231,10 +234,22 @@ int ZnajdzProcesPoNumerzeDm(Tdm1& dm, int idLogger, int controllerProcNr, double
     return ProcessStore(dm).ZnajdzProcesPoNumerze(idLogger, controllerProcNr, time);
 }
 
-double CzasOstatniejProbkiDm(Tdm1& dm, int idProces) { return ProcessStore(dm).CzasOstatniejProbki(idProces); }
-bool DodajProbkeDm(Tdm1& dm, const store::PlainSample& sample) { return ProcessStore(dm).DodajProbke(sample); }
-bool DodajProbkeRavDm(Tdm1& dm, const store::PlainSample& sample) { return ProcessStore(dm).DodajProbkeRav(sample); }
-bool DodajProbkeFynDm(Tdm1& dm, const store::PlainSample& sample) { return ProcessStore(dm).DodajProbkeFyn(sample); }
+double CzasOstatniejProbkiDm(Tdm1& dm, int idProces)
+{
+    return ProcessStore(dm).CzasOstatniejProbki(idProces);
+}
+bool DodajProbkeDm(Tdm1& dm, const store::PlainSample& sample)
+{
+    return ProcessStore(dm).DodajProbke(sample);
+}
+bool DodajProbkeRavDm(Tdm1& dm, const store::PlainSample& sample)
+{
+    return ProcessStore(dm).DodajProbkeRav(sample);
+}
+bool DodajProbkeFynDm(Tdm1& dm, const store::PlainSample& sample)
+{
+    return ProcessStore(dm).DodajProbkeFyn(sample);
+}
 bool PoprawOstatniaProbkeDm(Tdm1& dm, const store::PlainSample& sample)
 {
     return ProcessStore(dm).PoprawOstatniaProbke(sample);

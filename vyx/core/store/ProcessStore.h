@@ -126,8 +126,14 @@ public:
     // Overwrites the process's sample with the greatest ID_DATA (alarm number unused).
     bool PoprawOstatniaProbke(const store::PlainSample& sample);
     // The event-record writers; they leave the record as it is.
-    void DodajProbkeHLS(const TwartZadaneHls& record, const TPomiarHls& sample) { addEvent(store::EventFamily::Hls, record, sample); }
-    void DodajProbkeTKR(const TwartZadaneHls& record, const TPomiarHls& sample) { addEvent(store::EventFamily::Tkr, record, sample); }
+    void DodajProbkeHLS(const TwartZadaneHls& record, const TPomiarHls& sample)
+    {
+        addEvent(store::EventFamily::Hls, record, sample);
+    }
+    void DodajProbkeTKR(const TwartZadaneHls& record, const TPomiarHls& sample)
+    {
+        addEvent(store::EventFamily::Tkr, record, sample);
+    }
     void DodajProbkeQvex700(bool eventMode, TwartZadaneHls record, bool& correction, const TPomiarHls& sample);
     // ID_DATA of the latest sample strictly before the time (samples without a cycle minute
     // only when includeEmpty); 0 when none.
@@ -201,7 +207,6 @@ private:
     // The prepared statement for the text in the caller's transaction, prepared on first use
     // (page_ must be set); throws db::Error.
     db::Statement& pageStatement(const QString& sql);
-
 
     db::Transaction& read_;
     db::Transaction& write_;

@@ -12,7 +12,10 @@ namespace store {
 
 // A day serial as bound to a TIMESTAMP column: its wall-clock fields (no conversion
 // through the local zone).
-inline QVariant timestampValue(double serial) { return text::wallClockFromDelphiDate(serial); }
+inline QVariant timestampValue(double serial)
+{
+    return text::wallClockFromDelphiDate(serial);
+}
 
 // A timestamp column as a day serial; 0 for NULL.
 inline double serialOf(const QVariant& value)
@@ -21,11 +24,17 @@ inline double serialOf(const QVariant& value)
 }
 
 // A time of the event record as a day serial; 0 for no time.
-inline double serialOf(const QDateTime& time) { return time.isValid() ? text::toDelphiDate(time) : 0.0; }
+inline double serialOf(const QDateTime& time)
+{
+    return time.isValid() ? text::toDelphiDate(time) : 0.0;
+}
 
 // A time of the event record as bound to a TIMESTAMP column: its fields as they are; no
 // time as day 0, like a day serial of 0.
-inline QVariant timestampValue(const QDateTime& time) { return time.isValid() ? QVariant(time) : timestampValue(0.0); }
+inline QVariant timestampValue(const QDateTime& time)
+{
+    return time.isValid() ? QVariant(time) : timestampValue(0.0);
+}
 
 // A timestamp column as a time of the event record (to the millisecond, like a day serial);
 // no time for NULL or a time not after day 0.
@@ -36,7 +45,10 @@ inline QDateTime wallClockOf(const QVariant& value)
 }
 
 // A whole number, NULL when negative.
-inline QVariant nullWhenNegative(int value) { return value < 0 ? QVariant() : QVariant(value); }
+inline QVariant nullWhenNegative(int value)
+{
+    return value < 0 ? QVariant() : QVariant(value);
+}
 
 // "insert into TABLE (names) values (?, ...)" for the named columns (names fixed by the
 // store, never from outside); the values are bound in the same order.

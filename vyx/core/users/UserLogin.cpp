@@ -11,8 +11,9 @@ namespace {
 
 void zapiszSkrot(Tdm1& dm, const QString& login, const QString& haslo)
 {
-    db::Query q(dm.IBTransactionSet, {QStringLiteral("update USER_VYX set USER_PASSWD = :USER_PASSWD"),
-                                      QStringLiteral("where LOGIN_VYX = :LOGIN_VYX")});
+    db::Query q(dm.IBTransactionSet,
+                {QStringLiteral("update USER_VYX set USER_PASSWD = :USER_PASSWD"),
+                 QStringLiteral("where LOGIN_VYX = :LOGIN_VYX")});
     q.setParam(QStringLiteral("USER_PASSWD"), hashPassword(haslo));
     q.setParam(QStringLiteral("LOGIN_VYX"), login);
     db::runWrite(q);
@@ -29,15 +30,15 @@ bool noUserExists(Tdm1& dm)
 }
 
 // SprawdzHaslo: one check; `wynik` keeps its value unless the check settles it.
-void sprawdzHaslo(Tdm1& dm, const QString& login, const QString& haslo, int& wynik, QString& nazwa,
-                  int& idOperatora, const LoginPrompts& prompts)
+void sprawdzHaslo(Tdm1& dm, const QString& login, const QString& haslo, int& wynik, QString& nazwa, int& idOperatora,
+                  const LoginPrompts& prompts)
 {
     nazwa.clear();
     bool poprawne = false;
     bool bezUzytkownikow = false;
     try {
-        db::Query q(dm.IBTransactionGet, {QStringLiteral("SELECT c.* FROM USER_VYX C"),
-                                          QStringLiteral("WHERE C.LOGIN_VYX = :LOGIN_VYX")});
+        db::Query q(dm.IBTransactionGet,
+                    {QStringLiteral("SELECT c.* FROM USER_VYX C"), QStringLiteral("WHERE C.LOGIN_VYX = :LOGIN_VYX")});
         q.setParam(QStringLiteral("LOGIN_VYX"), login);
         q.open();
         if (!q.isEmpty()) {

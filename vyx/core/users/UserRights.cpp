@@ -6,8 +6,7 @@ namespace vyx {
 
 namespace {
 
-constexpr int kPoziomyListy[] = {kPoziomBrak, kPoziomMinimum, kPoziomOperator, kPoziomAdministrator,
-                                 kPoziomTechnolog};
+constexpr int kPoziomyListy[] = {kPoziomBrak, kPoziomMinimum, kPoziomOperator, kPoziomAdministrator, kPoziomTechnolog};
 
 }  // namespace
 

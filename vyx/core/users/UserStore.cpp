@@ -25,9 +25,8 @@ bool DodajUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla, 
                  QStringLiteral("values (:LOGIN_VYX, :USER_NAME, :USER_RIGHTS, :USER_PASSWD)")});
     q.setParam(QStringLiteral("LOGIN_VYX"), u.login);
     q.setParam(QStringLiteral("USER_NAME"), u.nazwa);
-    q.setParam(QStringLiteral("USER_RIGHTS"), u.uprawnienia == kUprawnieniaBezZmian
-                                                  ? u.poziomZapisany
-                                                  : PoziomUprawnienZIndeksu(u.uprawnienia));
+    q.setParam(QStringLiteral("USER_RIGHTS"),
+               u.uprawnienia == kUprawnieniaBezZmian ? u.poziomZapisany : PoziomUprawnienZIndeksu(u.uprawnienia));
     q.setParam(QStringLiteral("USER_PASSWD"), hashed(u.haslo, kosztHasla));
     return db::runWrite(q, errorText);
 }
@@ -39,8 +38,9 @@ bool ZmienUzytkownika(Tdm1& dm, const TUzytkownikUstawienia& u, int kosztHasla, 
         sets << QStringLiteral("USER_RIGHTS = :USER_RIGHTS");
     if (!u.haslo.isEmpty())
         sets << QStringLiteral("USER_PASSWD = :USER_PASSWD");
-    db::Query q(dm.IBTransactionSet, {QStringLiteral("update USER_VYX set ") + sets.join(QStringLiteral(", ")),
-                                      QStringLiteral("where LOGIN_VYX = :LOGIN_VYX")});
+    db::Query q(dm.IBTransactionSet,
+                {QStringLiteral("update USER_VYX set ") + sets.join(QStringLiteral(", ")),
+                 QStringLiteral("where LOGIN_VYX = :LOGIN_VYX")});
     q.setParam(QStringLiteral("USER_NAME"), u.nazwa);
     if (u.uprawnienia != kUprawnieniaBezZmian)
         q.setParam(QStringLiteral("USER_RIGHTS"), PoziomUprawnienZIndeksu(u.uprawnienia));
@@ -64,16 +64,17 @@ QString userTextRefusal(Tdm1& dm, const TUzytkownikUstawienia& u)
 void CzytajUzytkownika(Tdm1& dm, const QString& login, TUzytkownikUstawienia& u)
 {
     u = {};
-    db::Query q(dm.IBTransactionGet, {QStringLiteral("Select *"), QStringLiteral("From USER_VYX"),
-                                      QStringLiteral("where LOGIN_VYX = :LOGIN_VYX")});
+    db::Query q(
+        dm.IBTransactionGet,
+        {QStringLiteral("Select *"), QStringLiteral("From USER_VYX"), QStringLiteral("where LOGIN_VYX = :LOGIN_VYX")});
     q.setParam(QStringLiteral("LOGIN_VYX"), login);
     q.open();
     if (!q.isEmpty()) {
         u.login = q.field(QStringLiteral("LOGIN_VYX")).toString();
         u.nazwa = q.field(QStringLiteral("USER_NAME")).toString();
         u.poziomZapisany = q.field(QStringLiteral("USER_RIGHTS")).toInt();
-        u.uprawnienia = PoziomNaLiscie(u.poziomZapisany) ? IndeksZPoziomuUprawnien(u.poziomZapisany)
-                                                        : kUprawnieniaBezZmian;
+        u.uprawnienia
+            = PoziomNaLiscie(u.poziomZapisany) ? IndeksZPoziomuUprawnien(u.poziomZapisany) : kUprawnieniaBezZmian;
     }
     q.close();
 }

@@ -37,7 +37,8 @@ QFont czcionka(int rozmiar, bool pogrubiona)
     f.setPixelSize((rozmiar * 96 + 36) / 72);
     f.setBold(pogrubiona);
     if (!QFontInfo(f).family().contains(QLatin1String("Arial"), Qt::CaseInsensitive)) {
-        f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")});
+        f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans Narrow"),
+                       QStringLiteral("DejaVu Sans Condensed")});
         f.setStretch(QFont::SemiCondensed);
     }
     return f;
@@ -84,7 +85,9 @@ QLabel* TVYXSimple2::etykieta(QWidget* rodzic, int x, int y, int w, int h, int r
     return l;
 }
 
-TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner) : QFrame(owner), model_(std::move(uslugi))
+TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner)
+    : QFrame(owner)
+    , model_(std::move(uslugi))
 {
     setFixedSize(kSzerokosc, kWysokosc);
     setFrameShape(QFrame::NoFrame);
@@ -213,10 +216,18 @@ void TVYXSimple2::pokaz()
     ustaw(EtykietaNazwa, m.EtykietaNazwa);
     QColor kolor = Qt::white;
     switch (m.kolorNazwy) {
-    case KolorNazwy::Bialy: kolor = Qt::white; break;
-    case KolorNazwy::Limonkowy: kolor = QColor(0, 255, 0); break;
-    case KolorNazwy::Zolty: kolor = Qt::yellow; break;
-    case KolorNazwy::Czerwony: kolor = Qt::red; break;
+    case KolorNazwy::Bialy:
+        kolor = Qt::white;
+        break;
+    case KolorNazwy::Limonkowy:
+        kolor = QColor(0, 255, 0);
+        break;
+    case KolorNazwy::Zolty:
+        kolor = Qt::yellow;
+        break;
+    case KolorNazwy::Czerwony:
+        kolor = Qt::red;
+        break;
     }
     QPalette p = EtykietaNazwa->palette();
     p.setColor(QPalette::WindowText, kolor);

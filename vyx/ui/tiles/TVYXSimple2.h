@@ -58,8 +58,8 @@ private:
 
     KafelekModel model_;
     QLabel *etykietaProgram_ = nullptr, *etykietaProdukt_ = nullptr, *wartoscProgram_ = nullptr,
-           *wartoscProdukt_ = nullptr, *naglowekZadane_ = nullptr, *naglowekBiezace_ = nullptr,
-           *numerKroku_ = nullptr, *nazwaKroku_ = nullptr;
+           *wartoscProdukt_ = nullptr, *naglowekZadane_ = nullptr, *naglowekBiezace_ = nullptr, *numerKroku_ = nullptr,
+           *nazwaKroku_ = nullptr;
     std::array<QLabel*, 6> wiersze_{};
     std::array<QLabel*, 4> zadane_{}, biezace_{};
     QTimer* animacja_ = nullptr;

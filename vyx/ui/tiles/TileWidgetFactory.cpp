@@ -6,14 +6,18 @@
 namespace vyx {
 
 KafelekWidzetu::KafelekWidzetu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia, QWidget* rodzic)
-    : KafelekNaModelu(ustawienia), widzet_(new TVYXSimple2(ustawienia.uslugi, rodzic))
+    : KafelekNaModelu(ustawienia)
+    , widzet_(new TVYXSimple2(ustawienia.uslugi, rodzic))
 {
     przygotuj(opis);
     widzet_->show();
     pokaz();
 }
 
-KafelekWidzetu::~KafelekWidzetu() { delete widzet_.data(); }
+KafelekWidzetu::~KafelekWidzetu()
+{
+    delete widzet_.data();
+}
 
 void KafelekWidzetu::pokaz()
 {
@@ -28,7 +32,8 @@ void KafelekWidzetu::przesun(int left, int top)
 }
 
 FabrykaKafelkowWidzetow::FabrykaKafelkowWidzetow(QWidget* scrollBox, UstawieniaKafelkow u)
-    : FabrykaKafelkowNaModelu(std::move(u)), scrollBox_(scrollBox)
+    : FabrykaKafelkowNaModelu(std::move(u))
+    , scrollBox_(scrollBox)
 {
 }
 

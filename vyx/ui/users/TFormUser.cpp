@@ -36,8 +36,9 @@ TFormUser::TFormUser(const QStringList& prawa, const TUzytkownikUstawienia& u, Q
     for (int i = 0; i < prawa.size(); ++i)
         cb_prawa->addItem(prawa[i], i);
     if (u.uprawnienia == kUprawnieniaBezZmian) {
-        cb_prawa->addItem(QStringLiteral("%1 (%2)").arg(TekstUprawnien(u.poziomZapisany)).arg(u.poziomZapisany).trimmed(),
-                          kUprawnieniaBezZmian);
+        cb_prawa->addItem(
+            QStringLiteral("%1 (%2)").arg(TekstUprawnien(u.poziomZapisany)).arg(u.poziomZapisany).trimmed(),
+            kUprawnieniaBezZmian);
         cb_prawa->setCurrentIndex(cb_prawa->count() - 1);
     } else {
         cb_prawa->setCurrentIndex(cb_prawa->findData(u.uprawnienia));

@@ -51,8 +51,7 @@ TFormUserList::TFormUserList(Tdm1& dm, QWidget* parent)
     layout->addLayout(bar);
 
     model_ = new QStandardItemModel(0, 3, this);
-    model_->setHorizontalHeaderLabels(
-        {tr("Потребитель"), tr("Фамилия"), tr("Степень доступа")});
+    model_->setHorizontalHeaderLabels({tr("Потребитель"), tr("Фамилия"), tr("Степень доступа")});
     grid_ = new QTableView(this);
     grid_->setObjectName(QStringLiteral("DBGrid"));
     grid_->setModel(model_);
@@ -112,7 +111,7 @@ void TFormUserList::kliknijTytul(int column)
     ascending_ = column == sortColumn_ ? !ascending_ : true;
     sortColumn_ = column;
     orderBy_ = QStringLiteral(" order by ") + QLatin1String(kKolumnySortowania[column])
-             + (ascending_ ? QString() : QStringLiteral(" desc"));
+        + (ascending_ ? QString() : QStringLiteral(" desc"));
     zaladuj();
 }
 

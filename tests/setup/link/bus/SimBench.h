@@ -14,7 +14,8 @@
 // times can be checked at their real values.
 struct SimBench {
     explicit SimBench(std::uint8_t address = 1, bool realTime = false)
-        : address(address), timing(realTime ? platform::Timing::real() : virtualTiming)
+        : address(address)
+        , timing(realTime ? platform::Timing::real() : virtualTiming)
     {
         auto personality = std::make_unique<sim::HlsPersonality>();
         device = personality.get();  // owned by the bus; the memory port runs on this thread

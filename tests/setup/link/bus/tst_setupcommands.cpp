@@ -2,10 +2,10 @@
 #include <QtTest>
 
 #include "SimBench.h"
-#include "sim/PersonalityFactory.h"
-#include <QJsonObject>
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupFrames.h"
+#include "sim/PersonalityFactory.h"
+#include <QJsonObject>
 
 using namespace setuplink;
 
@@ -111,7 +111,7 @@ void TestSetupCommands::readingsDecoded()
     r[0] = 1;
     r[1] = 'F';
     r[4] = 64;
-    r[5] = 26;   // 2026
+    r[5] = 26;  // 2026
     r[6] = 12;
     r[7] = 13;
     r[8] = 9;
@@ -335,8 +335,7 @@ void TestSetupCommands::cancelStopsTheWait()
     Bench b;
     b.device->setReadyAfterPolls(-1);
     int polls = 0;
-    QCOMPARE(b.cmds.moduleWrite(innerBlock('G', 0x0A), 1, b.param, 4, [&] { return ++polls > 2; }),
-             int(kCancelled));
+    QCOMPARE(b.cmds.moduleWrite(innerBlock('G', 0x0A), 1, b.param, 4, [&] { return ++polls > 2; }), int(kCancelled));
     QCOMPARE(b.count('F', 0x00), 2);
 }
 

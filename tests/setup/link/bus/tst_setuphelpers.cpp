@@ -1,7 +1,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 #include "SimBench.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "setup/link/bus/ControllerSetupRead.h"
@@ -27,7 +26,8 @@ struct Bench : SimBench {
     ui::ScriptedPrompt prompt;
     SetupConnection connection;
 
-    Bench() : SimBench(3)
+    Bench()
+        : SimBench(3)
     {
         settings.timeoutStand = 20;
         settings.build = BuildKind::SetupHLS;

@@ -81,8 +81,8 @@ public:
     {
         const Header* newest = nullptr;
         for (const Header& h : data.headers)
-            if (h.controller == e.idSterownika && h.program == e.nrProgramu && h.processNumber == e.nrProcesuSterownika &&
-                (!newest || h.start > newest->start))
+            if (h.controller == e.idSterownika && h.program == e.nrProgramu && h.processNumber == e.nrProcesuSterownika
+                && (!newest || h.start > newest->start))
                 newest = &h;
         if (newest && newest->start.secsTo(e.czasStartu) < 30 * 86400) {
             e.kontynuacja = 1;
@@ -119,8 +119,7 @@ public:
         e.idProcesu = h.id;
         return true;
     }
-    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas,
-                     const vyx::hlslog::HlsMeasurement& m) override
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const vyx::hlslog::HlsMeasurement& m) override
     {
         for (const Sample& s : data.samples)
             if (s.process == e.idProcesu && s.time == czas)

@@ -123,8 +123,14 @@ void HlsPageStoreTest::endOfOneAndStartOfNextOnOnePage()
     const QDateTime t2 = kT0.addSecs(120);
     const QDateTime t3 = kT0.addSecs(600);
     HlsPageBuilder p2;
-    p2.start(start(t2, 11)).measurement(sample(1020), 9).measurement(sample(1030), 9).status(endStatus(t2.addSecs(120)));
-    p2.start(start(t3, 12)).measurement(sample(2000, true), 9).measurement(sample(2010), 9).measurement(sample(2020), 9);
+    p2.start(start(t2, 11))
+        .measurement(sample(1020), 9)
+        .measurement(sample(1030), 9)
+        .status(endStatus(t2.addSecs(120)));
+    p2.start(start(t3, 12))
+        .measurement(sample(2000, true), 9)
+        .measurement(sample(2010), 9)
+        .measurement(sample(2020), 9);
     const HlsPageSummary sum = PrzetworzStroneHLS(p2.page(), store, kController, options());
     QCOMPARE(sum.headersFound, 1);
     QCOMPARE(sum.headersInserted, 1);
@@ -320,7 +326,8 @@ void HlsPageStoreTest::readPassStoresAndAcknowledges()
     ring.pages[0] = fullProcessPage(kT0);
     ring.readPointer = 4095;
     int count = 0;
-    const HlsReadOutcome out = czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
+    const HlsReadOutcome out
+        = czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
     QCOMPARE(out.strona, 0);
     QVERIFY(out.zapisana);
     QVERIFY(out.potwierdzona);
@@ -339,7 +346,8 @@ void HlsPageStoreTest::erasedPageIsAcknowledged()
     FakeRing ring;
     ring.readPointer = 10;
     int count = 0;
-    const HlsReadOutcome out = czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
+    const HlsReadOutcome out
+        = czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
     QVERIFY(out.potwierdzona);
     QCOMPARE(ring.readPointer, 11);
     QVERIFY(store.data.headers.empty());
@@ -354,7 +362,8 @@ void HlsPageStoreTest::failedReadLeavesPointer()
     ring.readPointer = 5;
     ring.readFailures = 1;
     int count = 0;
-    const HlsReadOutcome out = czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
+    const HlsReadOutcome out
+        = czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
     QCOMPARE(out.wynikOdczytu, 2);
     QVERIFY(!out.potwierdzona);
     QCOMPARE(ring.readPointer, 5);
@@ -381,8 +390,8 @@ void HlsPageStoreTest::storeFailureRollsBackAndLeavesPageUnread()
         store.failAtWrite = failAt;
         store.failureNoted = noted;
         int count = 0;
-        const HlsReadOutcome out =
-            czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
+        const HlsReadOutcome out
+            = czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
         QVERIFY2(!out.zapisana && !out.potwierdzona, qPrintable(QString::number(failAt)));
         QCOMPARE(out.blad, QStringLiteral("connection lost"));
         QCOMPARE(ring.readPointer, 5);
@@ -391,8 +400,8 @@ void HlsPageStoreTest::storeFailureRollsBackAndLeavesPageUnread()
         QCOMPARE(store.rollbacks, 1);
 
         store.failAtWrite = 0;
-        const HlsReadOutcome next =
-            czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
+        const HlsReadOutcome next
+            = czytajNastepnaStroneHLS(ring.readPointer, store, kController, options(), ring.io(), count);
         QVERIFY(next.potwierdzona);
         QCOMPARE(store.data.headers.size(), size_t(1));
         QCOMPARE(store.data.samples.size(), size_t(5));

@@ -3,9 +3,9 @@
 // schema on the embedded engine.
 #include <QtTest>
 
+#include "HlsTestPages.h"
 #include "common/text/DelphiTime.h"
 #include "common/text/TextUtils.h"
-#include "HlsTestPages.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
@@ -35,7 +35,9 @@ constexpr std::uint8_t kAddress = 5;
 class LosingConnection final : public HlsPageStore {
 public:
     LosingConnection(MagazynStronyHLS& inner, db::Connection& connection, int lostAtCall)
-        : inner_(inner), connection_(connection), lostAt_(lostAtCall)
+        : inner_(inner)
+        , connection_(connection)
+        , lostAt_(lostAtCall)
     {
     }
     void zacznijStrone() override { inner_.zacznijStrone(); }
@@ -49,7 +51,10 @@ public:
         call();
         inner_.dodajProbke(e, t, m);
     }
-    qint64 ostatniaProbkaPrzed(int id, const QDateTime& t) override { return call(), inner_.ostatniaProbkaPrzed(id, t); }
+    qint64 ostatniaProbkaPrzed(int id, const QDateTime& t) override
+    {
+        return call(), inner_.ostatniaProbkaPrzed(id, t);
+    }
     bool jestProbkaWCzasie(int id, const QDateTime& t) override { return call(), inner_.jestProbkaWCzasie(id, t); }
     void ustawCzasProbki(qint64 id, const QDateTime& t) override
     {
@@ -108,7 +113,10 @@ class HlsReaderDbTest : public QObject {
     {
         return ProcessStore(*module_).select(sql, params);
     }
-    QList<QVariantMap> headers() { return rows("select * from PROCES_MAIN where ID_LOGGER = ? order by ID_PROCES", {controller_}); }
+    QList<QVariantMap> headers()
+    {
+        return rows("select * from PROCES_MAIN where ID_LOGGER = ? order by ID_PROCES", {controller_});
+    }
     QList<QVariantMap> samples(int idProces)
     {
         return rows("select * from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT, ID_DATA", {idProces});
@@ -261,7 +269,8 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("kind");
-        for (const char* t : {"vrl-500", "ziz-500", "hls-500", "qvx1000", "hls2000", "hlsmas", "belora", "kon-vq", "vq-026"})
+        for (const char* t :
+             {"vrl-500", "ziz-500", "hls-500", "qvx1000", "hls2000", "hlsmas", "belora", "kon-vq", "vq-026"})
             QTest::newRow(t) << t << int(RodzajCzytnika::HLS2000);
         QTest::newRow("qvex700") << "qvex700" << int(RodzajCzytnika::QVEX700);
         QTest::newRow("tkr023") << "tkr023" << int(RodzajCzytnika::TKR023);
@@ -340,8 +349,9 @@ private slots:
                                          "where ID_PROCES = ? order by ID_DATA",
                                          {h[0].value("ID_PROCES")}))
             times << r.value("T").toString();
-        QCOMPARE(times, (QStringList{"2026-03-29 01:58:00.0000", "2026-03-29 01:59:00.0000", "2026-03-29 02:00:00.0000",
-                                     "2026-03-29 02:01:00.0000", "2026-03-29 02:02:00.0000"}));
+        QCOMPARE(times,
+                 (QStringList{"2026-03-29 01:58:00.0000", "2026-03-29 01:59:00.0000", "2026-03-29 02:00:00.0000",
+                              "2026-03-29 02:01:00.0000", "2026-03-29 02:02:00.0000"}));
         device().state().readPage = 0;
         QVERIFY(read().outcome.podsumowanie.readBefore);
         QCOMPARE(sampleCount(), 5);
@@ -374,8 +384,14 @@ private slots:
         const QDateTime t2 = kT0.addSecs(120);
         const QDateTime t3 = kT0.addSecs(600);
         HlsPageBuilder p2;
-        p2.start(start(t2, 11)).measurement(sample(1020), 9).measurement(sample(1030), 9).status(endStatus(t2.addSecs(120)));
-        p2.start(start(t3, 12)).measurement(sample(2000, true), 9).measurement(sample(2010), 9).measurement(sample(2020), 9);
+        p2.start(start(t2, 11))
+            .measurement(sample(1020), 9)
+            .measurement(sample(1030), 9)
+            .status(endStatus(t2.addSecs(120)));
+        p2.start(start(t3, 12))
+            .measurement(sample(2000, true), 9)
+            .measurement(sample(2010), 9)
+            .measurement(sample(2020), 9);
         device().state().pages[1] = p1.page();
         device().state().pages[2] = p2.page();
         QCOMPARE(read().result, 0);
@@ -715,9 +731,9 @@ private slots:
         QCOMPARE(reader->Dane().WynikOdczytu, TThreadVYXReadlog::kWynikBrakObrazu);
         QCOMPARE(reader->Dane().IdSterownika, controller_);
 
-        auto throwing = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("tks150")}, *kom_, rec,
-                                                 dm_->parametryMagazynu(),
-                                                 [](TThreadVYXReadlog::KontekstImportu&) -> int { throw std::runtime_error("x"); });
+        auto throwing = UtworzCzytnikRejestracji(
+            {1, kAddress, 9600, 1, QStringLiteral("tks150")}, *kom_, rec, dm_->parametryMagazynu(),
+            [](TThreadVYXReadlog::KontekstImportu&) -> int { throw std::runtime_error("x"); });
         throwing->setSamoUsuwanie(false);
         throwing->uruchom();
         QVERIFY(throwing->wait(20000));

@@ -16,6 +16,7 @@
 #include <QTranslator>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/config/controllers/BusPause.h"
@@ -26,7 +27,6 @@
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1Schema.h"
-#include "tests/vyx/core/db/DbTestSupport.h"
 
 using namespace vyx;
 
@@ -106,10 +106,11 @@ private slots:
             c.createDatabase();
             db::createBaseSchema(c);
             c.detach();
-            QVERIFY(dbtest::runTool(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
-                                                             QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                                                             config.databaseName})
-                        .exitCode == 0);
+            QVERIFY(dbtest::runTool(QStringLiteral("gfix"),
+                                    {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                                     QStringLiteral("SYSDBA"), config.databaseName})
+                        .exitCode
+                    == 0);
         }
         Tdm1StartSteps steps;
         QStringList notes;
@@ -167,11 +168,12 @@ private slots:
         const qint32 id = okno.biezacyKlucz();
         QVERIFY(id > 0);
 
-        const auto row = isqlRow(QStringLiteral(
-            "select CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, FORMAT_TEMPERATURE, TYP_PRODUKTU, NUMER_PRODUKTU, "
-            "KANAL1_NAZWA, KANAL2_NAZWA, TYP_WARTOSCI1, MAXK1, MINK1, IKONAP3, IKONAP4, LAN_ACTIVE, LAN_IP, "
-            "NUMER_SERYJNY, PROTOCOL, ACTIVE_STATUS, AUTO_SYNCHR_TIME from LOGGERS where ID_LOGGER = %1")
-                                    .arg(id));
+        const auto row = isqlRow(
+            QStringLiteral(
+                "select CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, FORMAT_TEMPERATURE, TYP_PRODUKTU, NUMER_PRODUKTU, "
+                "KANAL1_NAZWA, KANAL2_NAZWA, TYP_WARTOSCI1, MAXK1, MINK1, IKONAP3, IKONAP4, LAN_ACTIVE, LAN_IP, "
+                "NUMER_SERYJNY, PROTOCOL, ACTIVE_STATUS, AUTO_SYNCHR_TIME from LOGGERS where ID_LOGGER = %1")
+                .arg(id));
         QCOMPARE(row.value("CAPTION_LOGGER"), QStringLiteral("Wędzarnia O'Neill"));
         QCOMPARE(row.value("COM"), QStringLiteral("5"));
         QCOMPARE(row.value("ADDRESS485"), QStringLiteral("33"));
@@ -224,7 +226,8 @@ private slots:
         OknoListySterownikow okno(*dm_, *st_, k);
         okno.show();
         okno.EdytujBiezacy();
-        const auto row = isqlRow(QStringLiteral("select CAPTION_LOGGER, PROTOCOL from LOGGERS where ID_LOGGER = %1").arg(id));
+        const auto row
+            = isqlRow(QStringLiteral("select CAPTION_LOGGER, PROTOCOL from LOGGERS where ID_LOGGER = %1").arg(id));
         QCOMPARE(row.value("CAPTION_LOGGER"), QStringLiteral("edited"));
         QCOMPARE(row.value("PROTOCOL"), QStringLiteral("1"));
         QCOMPARE(isqlRow(QStringLiteral("select F99 from SETUP where ID_LOGGER = %1").arg(id)).value("F99"),
@@ -305,8 +308,9 @@ private slots:
         okno.EdytujBiezacy();
         QCOMPARE(isqlRow(QStringLiteral("select FTP_ID, FTP_DIR from LOGGERS where ID_LOGGER = %1").arg(known)),
                  (QMap<QString, QString>{{"FTP_ID", "7"}, {"FTP_DIR", "in"}}));
-        QCOMPARE(isqlRow(QStringLiteral("select FTP_ID from LOGGERS where ID_LOGGER = %1").arg(unknown)).value("FTP_ID"),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            isqlRow(QStringLiteral("select FTP_ID from LOGGERS where ID_LOGGER = %1").arg(unknown)).value("FTP_ID"),
+            QStringLiteral("0"));
     }
 
     void filterWithApostropheListsMatchingRows()
@@ -376,8 +380,9 @@ private slots:
         QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {busy}), 1);
         QCOMPARE(prompt_.calls().size(), 1);
         QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Предупреждение"));
-        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Пульт управления не может быть удален\rУ выбранного пульта "
-                                                          "управления зарегистрированы процессы"));
+        QCOMPARE(prompt_.calls()[0].text,
+                 QStringLiteral("Пульт управления не может быть удален\rУ выбранного пульта "
+                                "управления зарегистрированы процессы"));
 
         const qint32 idle = addController(QStringLiteral("idle"), QStringLiteral("hls-500"));
         okno.Odswiez();
@@ -500,17 +505,17 @@ private slots:
     void settingsWindowTexts_data()
     {
         QTest::addColumn<bool>("translated");
-        QTest::addColumn<QStringList>("titles");  // window, activity box, the five common pages
-        QTest::addColumn<QStringList>("labels");  // name and device number captions
-        QTest::addColumn<QStringList>("buttons"); // RS-485 test, LAN test, cancel
-        QTest::newRow("Russian") << true
-                                 << QStringList{"Установка устройства управления", "Активные", "Передача", "Другие",
-                                                "КАНАЛЫ - Наименование", "Колонки в списке процессов", "РЕЛЕ"}
-                                 << QStringList{"Наименование", "№"} << QStringList{"Тест", "Тестируй", "аннулируй"};
+        QTest::addColumn<QStringList>("titles");   // window, activity box, the five common pages
+        QTest::addColumn<QStringList>("labels");   // name and device number captions
+        QTest::addColumn<QStringList>("buttons");  // RS-485 test, LAN test, cancel
+        QTest::newRow("Russian")
+            << true
+            << QStringList{"Установка устройства управления", "Активные", "Передача", "Другие", "КАНАЛЫ - Наименование",
+                           "Колонки в списке процессов",      "РЕЛЕ"}
+            << QStringList{"Наименование", "№"} << QStringList{"Тест", "Тестируй", "аннулируй"};
         QTest::newRow("Polish source")
-            << false
-            << QStringList{"Ustawienia sterownika", "Urządzenie aktywne", "Transmisja", "Inne", "Nazwy kanałów",
-                           "Kolumny na liście procesów", "Przekaźniki"}
+            << false << QStringList{"Ustawienia sterownika", "Urządzenie aktywne",         "Transmisja", "Inne",
+                                    "Nazwy kanałów",         "Kolumny na liście procesów", "Przekaźniki"}
             << QStringList{"Nazwa urządzenia", "Nr urządz."} << QStringList{"Testuj", "Testuj", "Anuluj"};
     }
     void settingsWindowTexts()

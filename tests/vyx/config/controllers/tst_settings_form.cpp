@@ -89,11 +89,11 @@ private slots:
         else
             r.IKONAP[4] = value;
         const TSterownikUstawienia s = stored(r);
-        const int got = field == "BAUDRATE"             ? s.BAUDRATE
-                        : field == "FTP_ID"             ? s.FTP_ID
-                        : field == "NUMER_PRODUKTU"     ? s.NUMER_PRODUKTU
-                        : field == "READ_MAX_PAGE_NUM_KEV120" ? s.READ_MAX_PAGE_NUM_KEV120
-                                                        : s.IKONAP[4];
+        const int got = field == "BAUDRATE"       ? s.BAUDRATE
+            : field == "FTP_ID"                   ? s.FTP_ID
+            : field == "NUMER_PRODUKTU"           ? s.NUMER_PRODUKTU
+            : field == "READ_MAX_PAGE_NUM_KEV120" ? s.READ_MAX_PAGE_NUM_KEV120
+                                                  : s.IKONAP[4];
         QCOMPARE(QString::number(got), expected);
     }
 
@@ -158,12 +158,18 @@ private slots:
         QTest::addColumn<int>("serial");
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("59999") << 59999 << "1.1.1.1" << "Введите допустимое значение: S/N";
-        QTest::newRow("500001") << 500001 << "1.1.1.1" << "Введите допустимое значение: S/N";
-        QTest::newRow("60000") << 60000 << "1.1.1.1" << "";
-        QTest::newRow("500000") << 500000 << "1.1.1.1" << "";
-        QTest::newRow("blank ip") << 70000 << "   " << "Введите допустимое значение: IP адрес";
-        QTest::newRow("both bad: S/N first") << 1 << "" << "Введите допустимое значение: S/N";
+        QTest::newRow("59999") << 59999 << "1.1.1.1"
+                               << "Введите допустимое значение: S/N";
+        QTest::newRow("500001") << 500001 << "1.1.1.1"
+                                << "Введите допустимое значение: S/N";
+        QTest::newRow("60000") << 60000 << "1.1.1.1"
+                               << "";
+        QTest::newRow("500000") << 500000 << "1.1.1.1"
+                                << "";
+        QTest::newRow("blank ip") << 70000 << "   "
+                                  << "Введите допустимое значение: IP адрес";
+        QTest::newRow("both bad: S/N first") << 1 << ""
+                                             << "Введите допустимое значение: S/N";
     }
     void lanCheck()
     {
@@ -207,8 +213,8 @@ private slots:
         Tdm1 dm(Tdm1Config{});
         db::Query q(dm.IBTransactionGet);
         const QString evil = QStringLiteral("x' or 1=1 --");
-        UstawZapytanieListy(q, {evil, QStringLiteral("typ"), {}, {}, QStringLiteral("6"), {}},
-                            QStringLiteral("LAN_IP"), false);
+        UstawZapytanieListy(q, {evil, QStringLiteral("typ"), {}, {}, QStringLiteral("6"), {}}, QStringLiteral("LAN_IP"),
+                            false);
         QVERIFY(!q.text().contains(evil));
         QVERIFY(!q.text().contains(QStringLiteral("typ")));  // calculated column: not in SQL
         QCOMPARE(q.paramNames(), (QStringList{QStringLiteral("FILTR_0"), QStringLiteral("FILTR_4")}));

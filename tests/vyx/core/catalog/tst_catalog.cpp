@@ -81,15 +81,24 @@ void TestCatalog::rowsInOrder_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("setupCount");
     QTest::addColumn<int>("lastLogIndex");
-    QTest::newRow("0") << 0 << "TKS - 100" << "tks150" << 60 << 0;
-    QTest::newRow("9") << 9 << "QVEX 500 VOD" << "tkr023" << 0 << 0;
-    QTest::newRow("14") << 14 << "VQ-01" << "belora" << 60 << 0;
-    QTest::newRow("16") << 16 << "KEV - 120 Uniwersalny" << "fyn120" << 0 << 0;
-    QTest::newRow("20") << 20 << "PREK-50" << "prek-50" << 87 << 0;
-    QTest::newRow("22") << 22 << "LICZ" << "licz--" << 60 << 0;
-    QTest::newRow("24") << 24 << "Qvex 700" << "qvex700" << 97 << 131071;
-    QTest::newRow("25") << 25 << "VQ-02/qVex500" << "kon-vq-q500" << 100 << 0;
-    QTest::newRow("26") << 26 << "VQ-02/TKS 026" << "vq-026" << 22 << 0;
+    QTest::newRow("0") << 0 << "TKS - 100"
+                       << "tks150" << 60 << 0;
+    QTest::newRow("9") << 9 << "QVEX 500 VOD"
+                       << "tkr023" << 0 << 0;
+    QTest::newRow("14") << 14 << "VQ-01"
+                        << "belora" << 60 << 0;
+    QTest::newRow("16") << 16 << "KEV - 120 Uniwersalny"
+                        << "fyn120" << 0 << 0;
+    QTest::newRow("20") << 20 << "PREK-50"
+                        << "prek-50" << 87 << 0;
+    QTest::newRow("22") << 22 << "LICZ"
+                        << "licz--" << 60 << 0;
+    QTest::newRow("24") << 24 << "Qvex 700"
+                        << "qvex700" << 97 << 131071;
+    QTest::newRow("25") << 25 << "VQ-02/qVex500"
+                        << "kon-vq-q500" << 100 << 0;
+    QTest::newRow("26") << 26 << "VQ-02/TKS 026"
+                        << "vq-026" << 22 << 0;
 }
 
 void TestCatalog::rowsInOrder()
@@ -107,8 +116,8 @@ void TestCatalog::setupNameCounts_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("count");
-    const int counts[kLiczbaUrzadzen] = {47, 33, 0, 0, 0, 37, 34, 0, 39, 0, 21, 0, 71, 70,
-                                         0,  0,  0, 77, 86, 86, 0, 0, 0, 71, 0, 0, 21};
+    const int counts[kLiczbaUrzadzen]
+        = {47, 33, 0, 0, 0, 37, 34, 0, 39, 0, 21, 0, 71, 70, 0, 0, 0, 77, 86, 86, 0, 0, 0, 71, 0, 0, 21};
     for (int r = 0; r < kLiczbaUrzadzen; ++r)
         QTest::addRow("row %d", r) << r << counts[r];
 }
@@ -239,7 +248,8 @@ void TestCatalog::setupGridRows()
 
 void TestCatalog::rowOutsideTableIsZeroed()
 {
-    for (const WierszKatalogu* w : {&WierszUrzadzenia(-1), &WierszUrzadzenia(27), &WierszUrzadzenia(QStringLiteral("xyz"))}) {
+    for (const WierszKatalogu* w :
+         {&WierszUrzadzenia(-1), &WierszUrzadzenia(27), &WierszUrzadzenia(QStringLiteral("xyz"))}) {
         QVERIFY(w->isEmpty());
         QVERIFY(w->nazwa.isEmpty());
         QCOMPARE(w->liczbaSetup, 0);
@@ -270,7 +280,8 @@ void TestCatalog::families_data()
     QTest::newRow("vuv2348") << 4 << "vuv2348" << false << false << false << false << false << false << false << false;
     QTest::newRow("tks051n") << 5 << "tks051n" << false << false << false << false << false << false << false << true;
     QTest::newRow("tks106n") << 6 << "tks106n" << false << false << false << false << false << false << true << false;
-    QTest::newRow("tk700sab") << 7 << "tk700sab" << false << false << false << false << false << false << false << false;
+    QTest::newRow("tk700sab") << 7 << "tk700sab" << false << false << false << false << false << false << false
+                              << false;
     QTest::newRow("tks050n") << 8 << "tks050n" << false << false << false << false << false << false << false << true;
     QTest::newRow("tkr023") << 9 << "tkr023" << false << false << false << false << false << false << false << false;
     QTest::newRow("tks026") << 10 << "tks026" << false << false << false << false << false << true << false << false;
@@ -288,10 +299,13 @@ void TestCatalog::families_data()
     QTest::newRow("licz--") << 22 << "licz--" << false << false << false << false << false << false << false << false;
     QTest::newRow("qvx1000") << 23 << "qvx1000" << false << true << true << false << true << false << false << false;
     QTest::newRow("qvex700") << 24 << "qvex700" << false << false << false << false << false << false << false << false;
-    QTest::newRow("kon-vq-q500") << 25 << "kon-vq-q500" << false << true << false << true << false << false << false << false;
+    QTest::newRow("kon-vq-q500") << 25 << "kon-vq-q500" << false << true << false << true << false << false << false
+                                 << false;
     QTest::newRow("vq-026") << 26 << "vq-026" << false << false << false << true << true << true << false << false;
-    QTest::newRow("upper case") << -1 << "KEV120" << false << false << false << false << false << false << false << false;
-    QTest::newRow("HLS upper case") << -1 << "HLS2000" << false << false << false << false << false << false << false << false;
+    QTest::newRow("upper case") << -1 << "KEV120" << false << false << false << false << false << false << false
+                                << false;
+    QTest::newRow("HLS upper case") << -1 << "HLS2000" << false << false << false << false << false << false << false
+                                    << false;
     QTest::newRow("empty") << -1 << "" << false << false << false << false << false << false << false << false;
 }
 
@@ -443,15 +457,36 @@ void TestCatalog::channelDefaults_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("hlsmas") << "hlsmas"
-                            << QStringList{"Температура", "ОБОРОТЫ", "", "Channel 3", "Channel 4",
-                                           "Channel 5", "Channel 6", "Channel 7", "Channel 8", "Channel 9",
-                                           "Channel 10", "Channel 11", "Channel 12"};
+                            << QStringList{"Температура", "ОБОРОТЫ",    "",          "Channel 3", "Channel 4",
+                                           "Channel 5",   "Channel 6",  "Channel 7", "Channel 8", "Channel 9",
+                                           "Channel 10",  "Channel 11", "Channel 12"};
     QTest::newRow("belora") << "belora"
-                            << QStringList{"Температура в камере", "Температура батона", "Влажность", "K 3", "K 4",
-                                           "K 5", "K 6", "K 7", "K 8", "K 9", "K 10", "K 11", "K 12"};
-    const QStringList other{"Температура в камере", "Температура батона", "Влажность", "T. дыма", "T. плиты",
-                            "T. мокрый", "Channel 6", "Channel 7", "Channel 8", "Channel 9",
-                            "Channel 10", "Channel 11", "Channel 12"};
+                            << QStringList{"Температура в камере",
+                                           "Температура батона",
+                                           "Влажность",
+                                           "K 3",
+                                           "K 4",
+                                           "K 5",
+                                           "K 6",
+                                           "K 7",
+                                           "K 8",
+                                           "K 9",
+                                           "K 10",
+                                           "K 11",
+                                           "K 12"};
+    const QStringList other{"Температура в камере",
+                            "Температура батона",
+                            "Влажность",
+                            "T. дыма",
+                            "T. плиты",
+                            "T. мокрый",
+                            "Channel 6",
+                            "Channel 7",
+                            "Channel 8",
+                            "Channel 9",
+                            "Channel 10",
+                            "Channel 11",
+                            "Channel 12"};
     QTest::newRow("other") << "qvex700" << other;
     QTest::newRow("empty type") << "" << other;
     QTest::newRow("case matters") << "BELORA" << other;
@@ -586,15 +621,18 @@ void TestCatalog::listColumns_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("lan");
     QTest::addColumn<QStringList>("columns");
-    QTest::newRow("serial") << "qvex700" << "" << 19200 << 3 << 7 << 0
-                            << QStringList{"Qvex 700", "19200", "3", "7"};
-    QTest::newRow("behind converter") << "hls2000" << "VQ" << 9600 << 1 << 0 << 0
+    QTest::newRow("serial") << "qvex700"
+                            << "" << 19200 << 3 << 7 << 0 << QStringList{"Qvex 700", "19200", "3", "7"};
+    QTest::newRow("behind converter") << "hls2000"
+                                      << "VQ" << 9600 << 1 << 0 << 0
                                       << QStringList{"HLS 2000 (VQ-02)", "9600", "1", "0"};
-    QTest::newRow("converter suffix cut to 20") << "kon-vq-q500" << "VQ" << 0 << 0 << 5 << 0
-                                                << QStringList{"VQ-02/qVex500 (VQ-02", "", "", "5"};
-    QTest::newRow("LAN") << "qvex700" << "" << 19200 << 3 << 7 << 1 << QStringList{"Qvex 700", "", "", ""};
-    QTest::newRow("unknown type, code vq") << "xyz" << "vq" << 0 << 2 << 1 << -1
-                                           << QStringList{"", "", "2", "1"};
+    QTest::newRow("converter suffix cut to 20")
+        << "kon-vq-q500"
+        << "VQ" << 0 << 0 << 5 << 0 << QStringList{"VQ-02/qVex500 (VQ-02", "", "", "5"};
+    QTest::newRow("LAN") << "qvex700"
+                         << "" << 19200 << 3 << 7 << 1 << QStringList{"Qvex 700", "", "", ""};
+    QTest::newRow("unknown type, code vq") << "xyz"
+                                           << "vq" << 0 << 2 << 1 << -1 << QStringList{"", "", "2", "1"};
 }
 
 void TestCatalog::listColumns()

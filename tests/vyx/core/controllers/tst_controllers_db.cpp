@@ -135,9 +135,9 @@ private slots:
             c.createDatabase();
             db::createBaseSchema(c);
             c.detach();
-            QCOMPARE(dbtest::runTool(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
-                                                              QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                                                              config.databaseName})
+            QCOMPARE(dbtest::runTool(QStringLiteral("gfix"),
+                                     {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                                      QStringLiteral("SYSDBA"), config.databaseName})
                          .exitCode,
                      0);
         }
@@ -295,7 +295,8 @@ private slots:
         QVERIFY(id > 0);
         QVERIFY(st_->ZapiszSetup(id, TSterownikUstawienia{}.SETUP));
         exec("insert into NAZWY_ALARMOW (ID_LOGGER, NR_ALARMU, NAZWA_AL) values (:I, 1, 'a')", {id});
-        exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, 'p', 0)", {id});
+        exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, 'p', 0)",
+             {id});
         exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, 'k', 0)", {id});
         exec("insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (:I, 3)", {id});
         exec("insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (:I, 4)", {id});
@@ -303,7 +304,8 @@ private slots:
 
         QVERIFY(st_->UsunSterownik(id));
         for (const char* table : {"LOGGERS", "NAZWY_ALARMOW", "NAZWY_PROGRAMOW", "NAZWY_KROKOW"})
-            QCOMPARE(scalar(QStringLiteral("select count(*) from %1 where ID_LOGGER = :I").arg(table), {id}).toInt(), 0);
+            QCOMPARE(scalar(QStringLiteral("select count(*) from %1 where ID_LOGGER = :I").arg(table), {id}).toInt(),
+                     0);
         // Processes and the SETUP row stay.
         QCOMPARE(st_->LiczbaProcesowSterownika(id), 2);
         QCOMPARE(scalar("select count(*) from SETUP where ID_LOGGER = :I", {id}).toInt(), 1);
@@ -411,12 +413,12 @@ private slots:
         d.CzasSterownika = 46000.5;  // 2025-12-09 12:00
         const QDateTime now(QDate(2026, 12, 13), QTime(10, 0, 0));
         QVERIFY(st_->ZapiszStanBiezacy(d, now));
-        const QVariantList v = row(
-            "select READ_TEMPCHAMBER, READ_TEMPBAR, READ_SETTEMPBAR, READ_SETTEMPCHAMBER, READ_HUMIDITY, "
-            "READ_SETHUMIDITY, READ_SOFTVER, READ_KEV_ID1, READ_OPERATOR_KEV, READ_ALARM, READ_ALARM_NUMBER, "
-            "READ_RELAYS32, READ_LASTREADED, READ_DEVICEDATETIME, READ_ID1, READ_ID8, READ_OPERATOR_LOGGED "
-            "from LOGGERS where ID_LOGGER = :I",
-            {id});
+        const QVariantList v
+            = row("select READ_TEMPCHAMBER, READ_TEMPBAR, READ_SETTEMPBAR, READ_SETTEMPCHAMBER, READ_HUMIDITY, "
+                  "READ_SETHUMIDITY, READ_SOFTVER, READ_KEV_ID1, READ_OPERATOR_KEV, READ_ALARM, READ_ALARM_NUMBER, "
+                  "READ_RELAYS32, READ_LASTREADED, READ_DEVICEDATETIME, READ_ID1, READ_ID8, READ_OPERATOR_LOGGED "
+                  "from LOGGERS where ID_LOGGER = :I",
+                  {id});
         QCOMPARE(v.size(), 17);
         QCOMPARE(v[0].toInt(), 219);
         QCOMPARE(v[1].toInt(), -34);
@@ -459,10 +461,10 @@ private slots:
         d.AdresOstatniejStrony = 32;
         d.Kanaly[0] = 50.0f;
         QVERIFY(st_->ZapiszStanBiezacy(d));
-        const QVariantList v =
-            row("select READ_ADDRESSPREVREG, READ_ADDRESSLASTREG, READ_STATUSTRANSMISJI, READ_TEMPCHAMBER "
-                "from LOGGERS where ID_LOGGER = :I",
-                {id});
+        const QVariantList v
+            = row("select READ_ADDRESSPREVREG, READ_ADDRESSLASTREG, READ_STATUSTRANSMISJI, READ_TEMPCHAMBER "
+                  "from LOGGERS where ID_LOGGER = :I",
+                  {id});
         QTEST(v[0].toInt(), "prev");
         QTEST(v[1].toInt(), "last");
         QCOMPARE(v[2].toInt(), result);

@@ -59,10 +59,7 @@ private slots:
         }
     }
 
-    void cleanupTestCase()
-    {
-        db_.reset();
-    }
+    void cleanupTestCase() { db_.reset(); }
 
     void valuesRoundTrip_data()
     {
@@ -83,8 +80,9 @@ private slots:
         const QString longText = text.repeated(3000) + QStringLiteral("|end");
         db::Transaction w(*db_);
         w.start();
-        db::Statement ins(w, "INSERT INTO T (ID, I, B, D, N, S, V, W, U, TS, DT, TM, BT, BB, O) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        db::Statement ins(w,
+                          "INSERT INTO T (ID, I, B, D, N, S, V, W, U, TS, DT, TM, BT, BB, O) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         QCOMPARE(ins.paramCount(), 15);
         ins.setInt(0, id);
         ins.setInt(1, -2147483647);

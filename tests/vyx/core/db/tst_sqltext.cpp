@@ -16,14 +16,16 @@ private slots:
         QTest::newRow("named") << "select * from LOGGERS where ID_LOGGER = :ID_LOGGER and COM=:com"
                                << "select * from LOGGERS where ID_LOGGER = ? and COM=?"
                                << QStringList{"ID_LOGGER", "COM"};
-        QTest::newRow("repeated") << ":a + :A" << "? + ?" << QStringList{"A", "A"};
+        QTest::newRow("repeated") << ":a + :A"
+                                  << "? + ?" << QStringList{"A", "A"};
         QTest::newRow("string constant") << "select ':x', 'it''s :y' from t where a=:z"
                                          << "select ':x', 'it''s :y' from t where a=?" << QStringList{"Z"};
         QTest::newRow("comments") << "select 1 -- :a\nfrom t /* :b */ where c=:c"
                                   << "select 1 -- :a\nfrom t /* :b */ where c=?" << QStringList{"C"};
-        QTest::newRow("quoted identifier") << "select \":q\" from t" << "select \":q\" from t" << QStringList{};
-        QTest::newRow("question marks") << "insert into t values (?, ?)" << "insert into t values (?, ?)"
-                                        << QStringList{"", ""};
+        QTest::newRow("quoted identifier") << "select \":q\" from t"
+                                           << "select \":q\" from t" << QStringList{};
+        QTest::newRow("question marks") << "insert into t values (?, ?)"
+                                        << "insert into t values (?, ?)" << QStringList{"", ""};
     }
     void positional()
     {
@@ -88,10 +90,7 @@ private slots:
         QVERIFY(!db::isSortField("COM--"));
     }
 
-    void literal()
-    {
-        QCOMPARE(db::sqlStringLiteral("it's"), QStringLiteral("'it''s'"));
-    }
+    void literal() { QCOMPARE(db::sqlStringLiteral("it's"), QStringLiteral("'it''s'")); }
 
     void serverHint_data()
     {
@@ -106,26 +105,26 @@ private slots:
                                                 << "server:/x.gdb" << 2;
         QTest::newRow("both texts") << "Failed to establish a connection. Error while trying to open"
                                     << "10.0.0.5:/x.gdb" << 2;
-        QTest::newRow("other") << "Your user name and password are not defined." << "host:/db/x.gdb" << 2;
+        QTest::newRow("other") << "Your user name and password are not defined."
+                               << "host:/db/x.gdb" << 2;
         QTest::newRow("embedded, wrong path") << "I/O error during \"open\" operation for file \"/x.gdb\"\n"
                                                  "Error while trying to open file\nNo such file or directory"
                                               << "/x.gdb" << 0;
-        QTest::newRow("embedded, relative") << "Your user name and password are not defined." << "data/vyx.gdb" << 0;
+        QTest::newRow("embedded, relative") << "Your user name and password are not defined."
+                                            << "data/vyx.gdb" << 0;
     }
     void serverHint()
     {
         QFETCH(QString, message);
         QFETCH(QString, database);
         QFETCH(int, hint);
-        const QStringList hints{
-            QString::fromUtf8("Проверьте путь к файлу базы данных и права доступа к нему.\r"),
-            QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r"),
-            QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n"
-                              "Если проблема будет повторяться проверьте, пожалуйчта,  "
-                              "установлено ли в компьютере протокол TCPIP\r")};
+        const QStringList hints{QString::fromUtf8("Проверьте путь к файлу базы данных и права доступа к нему.\r"),
+                                QString::fromUtf8("Проверьте, запущенный ли сервер Firebird\r"),
+                                QString::fromUtf8("Проверьте, запущенный ли сервер Interbase.\r\n"
+                                                  "Если проблема будет повторяться проверьте, пожалуйчта,  "
+                                                  "установлено ли в компьютере протокол TCPIP\r")};
         QCOMPARE(Tdm1::podpowiedzBrakuPolaczenia(message, database), hints.at(hint));
     }
-
 };
 
 QTEST_APPLESS_MAIN(TestSqlText)

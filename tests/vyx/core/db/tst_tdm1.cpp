@@ -1,12 +1,12 @@
-#include <QtTest>
 #include <QTcpServer>
 #include <QThread>
+#include <QtTest>
 
 #include <atomic>
 
 #include "DbTestSupport.h"
-#include "vyx/core/db/DbError.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
 
 // The main database module on the embedded engine: creation of a missing database with the
@@ -71,10 +71,7 @@ private slots:
         QCOMPARE(dm_->IBQueryProgramAll.text(), QStringLiteral("Select * From IDENTY_PROG Order by ID_PROGRAM "));
     }
 
-    void cleanupTestCase()
-    {
-        dm_.reset();
-    }
+    void cleanupTestCase() { dm_.reset(); }
 
     void programFolderDefaultsAndLogs()
     {
@@ -147,7 +144,8 @@ private slots:
         };
         steps.aktualizujSchemat = [&](Tdm1&, int v) { made << QStringLiteral("upgrade %1").arg(v); };
         steps.synchronizujGeneratory = [&](Tdm1&) { made << "generators"; };
-        steps.poPolaczeniu = [&](Tdm1& dm) { made << (dm.IBQuerySterownikiAll.isOpen() ? "after" : "after, lists closed"); };
+        steps.poPolaczeniu
+            = [&](Tdm1& dm) { made << (dm.IBQuerySterownikiAll.isOpen() ? "after" : "after, lists closed"); };
         steps.uruchomBrameFtp = [&](Tdm1&) { made << "ftp"; };
         Tdm1Config config;
         config.databaseName = dbPath();
@@ -185,7 +183,8 @@ private slots:
         QCOMPARE(actual.keys(), expected.keys());
         for (const QString& table : expected.keys())
             QCOMPARE(actual[table], expected[table]);
-        for (const char* generator : {"GEN_LOGGERS", "GEN_ID_PROCES", "GEN_ID_DATA", "GEN_ID_DATA_INFO", "GEN_MYEVENTS"})
+        for (const char* generator :
+             {"GEN_LOGGERS", "GEN_ID_PROCES", "GEN_ID_DATA", "GEN_ID_DATA_INFO", "GEN_MYEVENTS"})
             QVERIFY2(r.output.contains(QStringLiteral("CREATE GENERATOR %1;").arg(generator)), generator);
     }
 
@@ -194,16 +193,21 @@ private slots:
         QTest::addColumn<QString>("insert");
         QTest::addColumn<QString>("generator");
         QTest::addColumn<QString>("keyQuery");
-        QTest::newRow("LOGGERS") << "insert into LOGGERS (CAPTION_LOGGER) values ('gen')" << "GEN_LOGGERS"
+        QTest::newRow("LOGGERS") << "insert into LOGGERS (CAPTION_LOGGER) values ('gen')"
+                                 << "GEN_LOGGERS"
                                  << "select max(ID_LOGGER) from LOGGERS";
         QTest::newRow("PROCES_MAIN") << "insert into PROCES_MAIN (ID_LOGGER, PROGRAM_NR) values (1, 2)"
-                                     << "GEN_ID_PROCES" << "select max(ID_PROCES) from PROCES_MAIN";
+                                     << "GEN_ID_PROCES"
+                                     << "select max(ID_PROCES) from PROCES_MAIN";
         QTest::newRow("PROCES_DATA_026") << "insert into PROCES_DATA_026 (ID_PROCES, TEMPERATURE) values (1, 800)"
-                                         << "GEN_ID_DATA" << "select max(ID_DATA) from PROCES_DATA_026";
+                                         << "GEN_ID_DATA"
+                                         << "select max(ID_DATA) from PROCES_DATA_026";
         QTest::newRow("PROCES_DATA_INFO") << "insert into PROCES_DATA_INFO (ID_DATA) values (null)"
-                                          << "GEN_ID_DATA_INFO" << "select max(ID_DATA) from PROCES_DATA_INFO";
+                                          << "GEN_ID_DATA_INFO"
+                                          << "select max(ID_DATA) from PROCES_DATA_INFO";
         QTest::newRow("MYEVENTS") << "insert into MYEVENTS (DT, EVENT1) values (current_timestamp, 5)"
-                                  << "GEN_MYEVENTS" << "select max(ID_EV) from MYEVENTS";
+                                  << "GEN_MYEVENTS"
+                                  << "select max(ID_EV) from MYEVENTS";
     }
     void keysComeFromGenerators()
     {
@@ -279,7 +283,8 @@ private slots:
         auto store = dm_->UtworzMagazyn();
         QVERIFY(store->IBDatabaseVyx.isConnected());
         QCOMPARE(store->IBDatabaseVyx.databaseName(), dbPath());
-        db::Query q(store->IBTransactionSet, {"insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)", "values (:ID, 'x')"});
+        db::Query q(store->IBTransactionSet,
+                    {"insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)", "values (:ID, 'x')"});
         q.setParam("ID", 500);
         QVERIFY(WykonajSQL(*store, q));
         QVERIFY(raportSystem_.isEmpty());
@@ -287,9 +292,10 @@ private slots:
         QVERIFY(!store->IBTransactionSet.isActive());
         QCOMPARE(raportSystem_.size(), 1);
         const QString entry = raportSystem_.first();
-        QVERIFY2(entry.startsWith("Error: insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)\r\nvalues (:ID, 'x')\r\n "
-                                  "violation of PRIMARY or UNIQUE KEY constraint"),
-                 qPrintable(entry));
+        QVERIFY2(
+            entry.startsWith("Error: insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM)\r\nvalues (:ID, 'x')\r\n "
+                             "violation of PRIMARY or UNIQUE KEY constraint"),
+            qPrintable(entry));
         raportSystem_.clear();
         q.setParam("ID", 501);
         QVERIFY(WykonajSQL(*store, q));
@@ -328,14 +334,14 @@ private slots:
     void triggerScript()
     {
         dm_->IBScript1.run("CREATE TABLE SCRIPT_T (ID INTEGER NOT NULL, NAME VARCHAR(20));\n"
-                            "CREATE GENERATOR GEN_SCRIPT_T;\n"
-                            "SET TERM ^ ;\n"
-                            "CREATE TRIGGER SCRIPT_T_BI FOR SCRIPT_T ACTIVE BEFORE INSERT POSITION 0 AS\n"
-                            "BEGIN\n"
-                            "  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_SCRIPT_T, 1);\n"
-                            "  NEW.NAME = 'x;' || COALESCE(NEW.NAME, '');\n"
-                            "END^\n"
-                            "SET TERM ; ^\n");
+                           "CREATE GENERATOR GEN_SCRIPT_T;\n"
+                           "SET TERM ^ ;\n"
+                           "CREATE TRIGGER SCRIPT_T_BI FOR SCRIPT_T ACTIVE BEFORE INSERT POSITION 0 AS\n"
+                           "BEGIN\n"
+                           "  IF (NEW.ID IS NULL) THEN NEW.ID = GEN_ID(GEN_SCRIPT_T, 1);\n"
+                           "  NEW.NAME = 'x;' || COALESCE(NEW.NAME, '');\n"
+                           "END^\n"
+                           "SET TERM ; ^\n");
         QVERIFY(!dm_->IBTransactionScript1.isActive());
         db::Query& set = dm_->IBQueryTemporarySet;
         set.setSql("insert into SCRIPT_T (NAME) values ('y')");
@@ -345,8 +351,9 @@ private slots:
         QCOMPARE(get.field("ID").toInt(), 1);
         QCOMPARE(get.field("NAME").toString(), QStringLiteral("x;y"));
         // A failing script is rolled back whole.
-        QVERIFY_THROWS_EXCEPTION(db::Error, dm_->IBScript1.run("CREATE TABLE SCRIPT_U (ID INTEGER);\n"
-                                                                "CREATE TABLE SCRIPT_T (ID INTEGER);"));
+        QVERIFY_THROWS_EXCEPTION(db::Error,
+                                 dm_->IBScript1.run("CREATE TABLE SCRIPT_U (ID INTEGER);\n"
+                                                    "CREATE TABLE SCRIPT_T (ID INTEGER);"));
         QVERIFY(!dm_->IBTransactionScript1.isActive());
         get.setSql("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = 'SCRIPT_U'");
         get.open();
@@ -367,22 +374,24 @@ private slots:
         for (int r = 0; r < all.recordCount(); ++r)
             captions << all.model().value(r, "CAPTION_LOGGER").toString();
         QStringList sorted = captions;
-        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
         QCOMPARE(captions, sorted);
         // A sort name that is not a plain column name changes nothing.
         QVERIFY(!dm_->UstawSortowanie(all, "COM; delete from LOGGERS", true));
         QCOMPARE(all.sqlLines().last(), QStringLiteral("ORDER BY CAPTION_LOGGER  "));
 
         // String constants keep their case; parameters keep their values.
-        db::Query q(dm_->IBTransactionGet, {"select ID_LOGGER, CAPTION_LOGGER from LOGGERS",
-                                             "where CAPTION_LOGGER <> 'a-first order by x' and ID_LOGGER = :ID_LOGGER",
-                                             "order by ID_LOGGER"});
+        db::Query q(dm_->IBTransactionGet,
+                    {"select ID_LOGGER, CAPTION_LOGGER from LOGGERS",
+                     "where CAPTION_LOGGER <> 'a-first order by x' and ID_LOGGER = :ID_LOGGER", "order by ID_LOGGER"});
         dm_->OtworzDlaSterownika(201, q);
         QCOMPARE(q.recordCount(), 1);
         QVERIFY(dm_->UstawSortowanie(q, "COM", true));
-        QCOMPARE(q.sqlLines(), (QStringList{"select ID_LOGGER, CAPTION_LOGGER from LOGGERS",
-                                            "where CAPTION_LOGGER <> 'a-first order by x' and ID_LOGGER = :ID_LOGGER",
-                                            "ORDER BY COM  "}));
+        QCOMPARE(
+            q.sqlLines(),
+            (QStringList{"select ID_LOGGER, CAPTION_LOGGER from LOGGERS",
+                         "where CAPTION_LOGGER <> 'a-first order by x' and ID_LOGGER = :ID_LOGGER", "ORDER BY COM  "}));
         QCOMPARE(q.param("ID_LOGGER").toInt(), 201);
         QCOMPARE(q.recordCount(), 1);
         QCOMPARE(q.field("CAPTION_LOGGER").toString(), QStringLiteral("b-second"));
@@ -448,8 +457,9 @@ private slots:
     void sharedWithIsqlThenValid()
     {
         // The program and isql-fb on one file at the same time.
-        dbtest::ToolResult r = dbtest::isql(dbPath(), "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM) "
-                                                      "values (300, 'from isql', 4); commit;");
+        dbtest::ToolResult r = dbtest::isql(dbPath(),
+                                            "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM) "
+                                            "values (300, 'from isql', 4); commit;");
         QCOMPARE(r.exitCode, 0);
         QVERIFY(insertLogger(301, "from the program", 4));
         dm_->OdswiezZachowajPozycje(dm_->IBQuerySterownikiAll);

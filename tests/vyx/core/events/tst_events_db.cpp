@@ -6,9 +6,9 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
+#include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1Schema.h"
-#include "vyx/core/events/Tdm1Zdarzenia.h"
 
 using namespace vyx;
 
@@ -92,7 +92,8 @@ private slots:
         const QDateTime first(QDate(2026, 1, 1), QTime(8, 0));
         ev_->DodajAlarm(9, 12, first);
         ev_->DodajAlarm(9, 12, first.addSecs(600));
-        QCOMPARE(rows("select MY_DT from ALARM_EVENTS where ID_LOGGER = 9 and ALARM_NUMBER = 12").value(0).toDateTime(), first);
+        QCOMPARE(rows("select MY_DT from ALARM_EVENTS where ID_LOGGER = 9 and ALARM_NUMBER = 12").value(0).toDateTime(),
+                 first);
         ev_->UstawPoziomEmailAlarmu(9, 12, 2);
         QCOMPARE(rows("select EMAIL from ALARM_EVENTS where ID_LOGGER = 9").value(0).toInt(), 2);
         ev_->DodajAlarm(9, 200, first);
@@ -114,8 +115,10 @@ private slots:
 
     void programAndStepNames()
     {
-        exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (4, 101, 'Mycie?', 0)");
-        exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (4, 3, 'Kiełbasa', 0)");
+        exec(
+            "insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (4, 101, 'Mycie?', 0)");
+        exec(
+            "insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (4, 3, 'Kiełbasa', 0)");
         QCOMPARE(nazwy_->NazwaProgramuKrotko(4, 101), QStringLiteral("МОЙКА"));
         QCOMPARE(nazwy_->NazwaProgramuKrotko(4, 3), QStringLiteral("Kiełbasa"));
         QCOMPARE(nazwy_->NazwaProgramuKrotko(4, 5), QString());
@@ -123,7 +126,8 @@ private slots:
         QCOMPARE(nazwy_->NazwaKroku(4, 13, "tks2100", 0, false, 0), QStringLiteral(" "));
         QCOMPARE(nazwy_->NazwaKroku(4, 2, "tks026", 0, false, 0), QStringLiteral(" "));
         QCOMPARE(nazwy_->NazwaKroku(4, 2, "hls2000", 0, true, 0), QStringLiteral("МОЙКА"));
-        exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES, ID_DATA) values (4, 2, ' Wędzenie ', 0, 0)");
+        exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES, ID_DATA) values (4, 2, ' "
+             "Wędzenie ', 0, 0)");
         QCOMPARE(nazwy_->NazwaKroku(4, 2, "hls2000", 0, false, 0), QStringLiteral("Wędzenie"));
         QCOMPARE(nazwy_->NazwaKroku(4, 2, "tks2100", 0, false, 0), QStringLiteral("Wędzenie"));
     }
@@ -150,7 +154,8 @@ private slots:
     void identifierAndOperatorNames()
     {
         QCOMPARE(nazwy_->NazwaIdentyfikatoraRodzaju(4, 1, "12345"), QStringLiteral("12345"));
-        exec("insert into IDENTYFIKATORY2 (ID_LOGGER, IDENTYFIKATOR, ID_RODZAJ, NAZWA) values (4, '12345', 0, 'Szynka')");
+        exec("insert into IDENTYFIKATORY2 (ID_LOGGER, IDENTYFIKATOR, ID_RODZAJ, NAZWA) values (4, '12345', 0, "
+             "'Szynka')");
         QCOMPARE(nazwy_->NazwaIdentyfikatoraRodzaju(4, 1, "12345"), QStringLiteral("Szynka"));
         QCOMPARE(nazwy_->NazwaOperatoraKEV("ab"), QStringLiteral("0"));
         QCOMPARE(nazwy_->NazwaOperatoraKEV("07XYZ"), QStringLiteral("Оператор 7"));

@@ -76,7 +76,8 @@ class TestStoreDb : public QObject {
     QVariantMap lastRow(int idProces)
     {
         const auto rows = mainStore().select(
-            QStringLiteral("select first 1 * from PROCES_DATA_026 where ID_PROCES = ? order by ID_DATA desc"), {idProces});
+            QStringLiteral("select first 1 * from PROCES_DATA_026 where ID_PROCES = ? order by ID_DATA desc"),
+            {idProces});
         return rows.value(0);
     }
     int header(int logger, double start, int program = 1, int procNr = 7)
@@ -149,7 +150,8 @@ private slots:
         const int id = mainStore().DodajNaglowekProcesu(nextLogger_++, at(0), -1, 3, 5, -1,
                                                         {QStringLiteral("a"), QStringLiteral("b")});
         QVERIFY(id > 0);
-        const auto row = mainStore().select(QStringLiteral("select * from PROCES_MAIN where ID_PROCES = ?"), {id}).value(0);
+        const auto row
+            = mainStore().select(QStringLiteral("select * from PROCES_MAIN where ID_PROCES = ?"), {id}).value(0);
         QVERIFY(row.value("PROGRAM_NR").isNull());
         QVERIFY(row.value("OPERATOR").isNull());
         QCOMPARE(row.value("ALARM_STAT").toInt(), 5);
@@ -196,7 +198,9 @@ private slots:
         QFETCH(bool, main);
 
         for (const bool onThread : {true, false}) {
-            if (!onThread && (rule == QLatin1String("hls") || rule.startsWith(QLatin1String("qvex")) || rule == QLatin1String("prek")))
+            if (!onThread
+                && (rule == QLatin1String("hls") || rule.startsWith(QLatin1String("qvex"))
+                    || rule == QLatin1String("prek")))
                 continue;  // thread-side only
             const int logger = nextLogger_++;
             const int id = header(logger, stored);
@@ -220,7 +224,10 @@ private slots:
                     QCOMPARE(scalar("select START_DT from PROCES_MAIN where ID_PROCES = ?", {r.idProcesu}).toDateTime(),
                              text::fromDelphiDate(time));
                     if (rule == QLatin1String("qvexStart"))
-                        QCOMPARE(scalar("select QVEX700_K2K5_NOTSWAP from PROCES_MAIN where ID_PROCES = ?", {r.idProcesu}).toInt(), 1);
+                        QCOMPARE(
+                            scalar("select QVEX700_K2K5_NOTSWAP from PROCES_MAIN where ID_PROCES = ?", {r.idProcesu})
+                                .toInt(),
+                            1);
                 }
             } else if (rule == QLatin1String("qvexRecord")) {
                 TwartZadaneHls r;
@@ -234,7 +241,8 @@ private slots:
                 found = got == id;
                 QCOMPARE(minutes, found ? prekMinutes(lastSample, time) : 0);
                 if (!found) {
-                    const auto row = mainStore().select("select * from PROCES_MAIN where ID_PROCES = ?", {got}).value(0);
+                    const auto row
+                        = mainStore().select("select * from PROCES_MAIN where ID_PROCES = ?", {got}).value(0);
                     QCOMPARE(row.value("PROGRAM_NR").toInt(), 1);
                     QCOMPARE(row.value("CONTROLLER_PROC_NR").toInt(), 0);
                 }
@@ -243,8 +251,8 @@ private slots:
             } else {
                 if (rule == QLatin1String("terminalEnded"))
                     mainStore().ZamknijProces(id, 0, at(1));
-                const QString type = rule.startsWith(QLatin1String("terminal")) ? QStringLiteral("kev120")
-                                                                                 : QStringLiteral("hls-500");
+                const QString type
+                    = rule.startsWith(QLatin1String("terminal")) ? QStringLiteral("kev120") : QStringLiteral("hls-500");
                 found = store.ZnajdzOtwartyProces(logger, 7, type, time) == id;
             }
             QCOMPARE(found, onThread ? thread : main);
@@ -272,7 +280,8 @@ private slots:
         s.ZamknijProces(id, 4, 50);
         QVERIFY(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).isNull());
         s.ZamknijProces(id, 4, at(1));
-        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(), text::fromDelphiDate(at(1)));
+        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(),
+                 text::fromDelphiDate(at(1)));
         QCOMPARE(scalar("select ALARM_STAT from PROCES_MAIN where ID_PROCES = ?", {id}).toInt(), 4);
     }
 
@@ -291,18 +300,29 @@ private slots:
         const QVariant null;
         for (const bool t : {true, false}) {
             const char* side = t ? "thread" : "main";
-            QTest::addRow("%s temperature 4999", side) << PlainLayout::Standard << t << "TEMPERATURE" << 0 << 4999 << 0 << 0 << QVariant(4999);
-            QTest::addRow("%s temperature 5000", side) << PlainLayout::Standard << t << "TEMPERATURE" << 0 << 5000 << 0 << 0 << null;
-            QTest::addRow("%s temperature -999", side) << PlainLayout::Standard << t << "TEMPERATURE" << 0 << -999 << 0 << 0 << QVariant(-999);
-            QTest::addRow("%s temperature -1000", side) << PlainLayout::Standard << t << "TEMPERATURE" << 0 << -1000 << 0 << 0 << null;
-            QTest::addRow("%s humidity 101", side) << PlainLayout::Standard << t << "HUMIDITY" << 101 << 0 << 0 << 0 << QVariant(101);
-            QTest::addRow("%s humidity 102", side) << PlainLayout::Standard << t << "HUMIDITY" << 102 << 0 << 0 << 0 << null;
-            QTest::addRow("%s rav humidity 999", side) << PlainLayout::Rav << t << "HUMIDITY" << 999 << 0 << 0 << 0 << QVariant(999);
-            QTest::addRow("%s rav humidity 1000", side) << PlainLayout::Rav << t << "HUMIDITY" << 1000 << 0 << 0 << 0 << null;
-            QTest::addRow("%s fyn plate 250", side) << PlainLayout::Fyn << t << "TEMP_PLYTY" << 0 << 0 << 250 << 700 << QVariant(250);
-            QTest::addRow("%s fyn core 700", side) << PlainLayout::Fyn << t << "TEMP_BAR" << 0 << 0 << 250 << 700 << QVariant(700);
+            QTest::addRow("%s temperature 4999", side)
+                << PlainLayout::Standard << t << "TEMPERATURE" << 0 << 4999 << 0 << 0 << QVariant(4999);
+            QTest::addRow("%s temperature 5000", side)
+                << PlainLayout::Standard << t << "TEMPERATURE" << 0 << 5000 << 0 << 0 << null;
+            QTest::addRow("%s temperature -999", side)
+                << PlainLayout::Standard << t << "TEMPERATURE" << 0 << -999 << 0 << 0 << QVariant(-999);
+            QTest::addRow("%s temperature -1000", side)
+                << PlainLayout::Standard << t << "TEMPERATURE" << 0 << -1000 << 0 << 0 << null;
+            QTest::addRow("%s humidity 101", side)
+                << PlainLayout::Standard << t << "HUMIDITY" << 101 << 0 << 0 << 0 << QVariant(101);
+            QTest::addRow("%s humidity 102", side)
+                << PlainLayout::Standard << t << "HUMIDITY" << 102 << 0 << 0 << 0 << null;
+            QTest::addRow("%s rav humidity 999", side)
+                << PlainLayout::Rav << t << "HUMIDITY" << 999 << 0 << 0 << 0 << QVariant(999);
+            QTest::addRow("%s rav humidity 1000", side)
+                << PlainLayout::Rav << t << "HUMIDITY" << 1000 << 0 << 0 << 0 << null;
+            QTest::addRow("%s fyn plate 250", side)
+                << PlainLayout::Fyn << t << "TEMP_PLYTY" << 0 << 0 << 250 << 700 << QVariant(250);
+            QTest::addRow("%s fyn core 700", side)
+                << PlainLayout::Fyn << t << "TEMP_BAR" << 0 << 0 << 250 << 700 << QVariant(700);
         }
-        QTest::newRow("prek plate from the humidity position") << PlainLayout::Prek << true << "TEMP_PLYTY" << 4999 << 0 << 0 << 0 << QVariant(4999);
+        QTest::newRow("prek plate from the humidity position")
+            << PlainLayout::Prek << true << "TEMP_PLYTY" << 4999 << 0 << 0 << 0 << QVariant(4999);
         QTest::newRow("prek plate 5000") << PlainLayout::Prek << true << "TEMP_PLYTY" << 5000 << 0 << 0 << 0 << null;
     }
 
@@ -328,12 +348,12 @@ private slots:
         if (onThread) {
             ProcessStore st = threadStore();
             ok = layout == PlainLayout::Standard ? st.DodajProbke(s)
-                 : layout == PlainLayout::Rav    ? st.DodajProbkeRav(s)
-                 : layout == PlainLayout::Fyn    ? st.DodajProbkeFyn(s)
+                : layout == PlainLayout::Rav     ? st.DodajProbkeRav(s)
+                : layout == PlainLayout::Fyn     ? st.DodajProbkeFyn(s)
                                                  : st.DodajProbkePrek(s);
         } else {
             ok = layout == PlainLayout::Standard ? DodajProbkeDm(*dm_, s)
-                 : layout == PlainLayout::Rav    ? DodajProbkeRavDm(*dm_, s)
+                : layout == PlainLayout::Rav     ? DodajProbkeRavDm(*dm_, s)
                                                  : DodajProbkeFynDm(*dm_, s);
         }
         QVERIFY(ok);
@@ -413,7 +433,8 @@ private slots:
             QCOMPARE(count("ID_PROCES = ?", {id}), 1);
             QCOMPARE(lastRow(id).value("ALARM").toInt(), 3);
             QCOMPARE(lastRow(id).value("ALARM_HLS").toInt(), 4006);
-            QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(), text::fromDelphiDate(s.czas));
+            QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(),
+                     text::fromDelphiDate(s.czas));
         }
     }
 
@@ -470,7 +491,8 @@ private slots:
         QCOMPARE(scalar("select count(*) from PROCES_MAIN where ID_LOGGER = ?", {logger}).toInt(), 1);
         QCOMPARE(scalar("select count(*) from PROCES_DATA_026 p join PROCES_MAIN m on m.ID_PROCES = p.ID_PROCES "
                         "where m.ID_LOGGER = ?",
-                        {logger}).toInt(),
+                        {logger})
+                     .toInt(),
                  5);
     }
 
@@ -594,8 +616,9 @@ private slots:
             // Stored by another program at 10:02:00.0005.
             db::Transaction t(dm_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
             t.start();
-            db::Statement s(t, QStringLiteral("insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, ALARM) "
-                                              "values (?, cast('2026-03-01 10:02:00.0005' as timestamp), 0)"));
+            db::Statement s(t,
+                            QStringLiteral("insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, ALARM) "
+                                           "values (?, cast('2026-03-01 10:02:00.0005' as timestamp), 0)"));
             s.setInt(0, id);
             s.execute();
             t.commit();
@@ -611,7 +634,8 @@ private slots:
             st.DodajProbkeHLS(r, s);
         };
         const auto at10 = [&](int minute) {
-            return count(QStringLiteral("ID_PROCES = ? and SAMPLE_DT = ?"), {id, text::fromDelphiDate(at(0, 0, minute))});
+            return count(QStringLiteral("ID_PROCES = ? and SAMPLE_DT = ?"),
+                         {id, text::fromDelphiDate(at(0, 0, minute))});
         };
         const auto page = [&](const std::function<void()>& work, bool keep) {
             db::Transaction t(module_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
@@ -691,7 +715,8 @@ private slots:
         r.identyfikatory[0] = QString(300, QLatin1Char('z'));
         r.identyfikatory[1] = QStringLiteral("two");
         QVERIFY(ZapiszIdentyfikatoryProcesu(*dm_, id, r, 2));
-        QCOMPARE(scalar("select ID1 from PROCES_MAIN where ID_PROCES = ?", {id}).toString(), QString(128, QLatin1Char('z')));
+        QCOMPARE(scalar("select ID1 from PROCES_MAIN where ID_PROCES = ?", {id}).toString(),
+                 QString(128, QLatin1Char('z')));
         QVERIFY(!ZapiszIdentyfikatoryProcesu(*dm_, id, r, 0));
         // Qvex 700: the process found through the record's time.
         threadStore().ZapiszIdentyfikatorQvex700(logger, 7, 3, QStringLiteral("batch"), qvexRecord(at(0, 1)));
@@ -707,10 +732,12 @@ private slots:
         ProcessStore st = threadStore();
         QByteArray rec = qvexRecord(at(0, 0, 10));
         rec[12] = char(90);
-        rec[14] = 0;   // logged cycle 0
-        rec[15] = 2;   // step 2
-        rec[16] = char(0xEE); rec[17] = char(0x02);  // 750 tenths
-        rec[18] = char(0x58); rec[19] = char(0x02);  // 600 tenths
+        rec[14] = 0;  // logged cycle 0
+        rec[15] = 2;  // step 2
+        rec[16] = char(0xEE);
+        rec[17] = char(0x02);  // 750 tenths
+        rec[18] = char(0x58);
+        rec[19] = char(0x02);  // 600 tenths
         rec[20] = 55;
         st.ZapiszZadaneAktualne(logger, 7, rec);
         st.ZapiszZadaneAktualne(logger, 7, rec);  // replaces, no second row
@@ -721,10 +748,13 @@ private slots:
         QCOMPARE(row.first().value("SET_TEMPERATURE").toInt(), 750);
 
         QByteArray change = qvexRecord(at(0, 0, 20));
-        change[16] = char(0x20); change[17] = char(0x03);  // 800
+        change[16] = char(0x20);
+        change[17] = char(0x03);  // 800
         st.ZmienZadaneAktualne(logger, 7, 2, change);
         st.ZmienZadaneAktualne(logger, 8, 2, change);  // no row: nothing created
-        QCOMPARE(scalar("select SET_TEMPERATURE from AKTUALNE_ZADANE where ID_STER = ? and ID_PROC_STER = 7", {logger}).toInt(), 800);
+        QCOMPARE(scalar("select SET_TEMPERATURE from AKTUALNE_ZADANE where ID_STER = ? and ID_PROC_STER = 7", {logger})
+                     .toInt(),
+                 800);
         QCOMPARE(scalar("select count(*) from AKTUALNE_ZADANE where ID_STER = ?", {logger}).toInt(), 1);
 
         TwartZadaneHls r;
@@ -751,8 +781,9 @@ private slots:
         QCOMPARE(st.NumerKrokuPoNazwie(QStringLiteral("  Wedzenie "), logger), 1);
         QCOMPARE(st.NumerKrokuPoNazwie(QStringLiteral("WEDZENIE"), logger), 1);
         QCOMPARE(st.NumerKrokuPoNazwie(QStringLiteral("Parzenie"), logger), 2);
-        QCOMPARE(scalar("select NAZWA_PROG from NAZWY_KROKOW where ID_LOGGER = ? and NR_PROGRAMU = 1", {logger}).toString(),
-                 QStringLiteral("Wedzenie"));
+        QCOMPARE(
+            scalar("select NAZWA_PROG from NAZWY_KROKOW where ID_LOGGER = ? and NR_PROGRAMU = 1", {logger}).toString(),
+            QStringLiteral("Wedzenie"));
     }
 
     void qvex700Writer()
@@ -824,7 +855,8 @@ private slots:
         s.czas = at(0, 0, 6);
         st.DodajProbkeQvex700(false, r, correction, s);
         QCOMPARE(lastRow(id).value("ALARM").toInt(), 3);
-        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(), text::fromDelphiDate(s.czas));
+        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(),
+                 text::fromDelphiDate(s.czas));
     }
 
     void hlsCloseMarksTheLastSample()
@@ -837,7 +869,8 @@ private slots:
         r.czasBiezacy = text::wallClockFromDelphiDate(at(0, 0, 3));
         threadStore().ZamknijProcesHLS(r);
         QCOMPARE(lastRow(id).value("ALARM").toInt(), 7);
-        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(), text::fromDelphiDate(at(0, 0, 3)));
+        QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(),
+                 text::fromDelphiDate(at(0, 0, 3)));
     }
 
     void hlsContinuationTakesTheLastSample()
@@ -885,8 +918,9 @@ private slots:
         {
             db::Transaction t(dm_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
             t.start();
-            db::Statement s(t, QStringLiteral("insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, CYCL_MIN, CYCLE, ALARM) "
-                                              "values (?, cast(? as timestamp), ?, ?, ?)"));
+            db::Statement s(t,
+                            QStringLiteral("insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, CYCL_MIN, CYCLE, ALARM) "
+                                           "values (?, cast(? as timestamp), ?, ?, ?)"));
             const auto row = [&](const char* time, const QVariant& cycleMinute, int cycle, int alarm) {
                 s.setInt(0, id);
                 s.setValue(1, time ? QVariant(QString::fromLatin1(time)) : QVariant());
@@ -900,7 +934,7 @@ private slots:
             row("2026-03-01 10:05:00", 5, 2, 0);           // the latest with a cycle minute
             row("2026-03-01 10:07:00.0005", QVariant(), 2, 0);
             row("2026-03-01 10:08:00", QVariant(), 2, 4);
-            row(nullptr, 99, 7, 0);                        // no time: never the latest
+            row(nullptr, 99, 7, 0);  // no time: never the latest
             t.commit();
         }
         ProcessStore st = threadStore();
@@ -944,17 +978,18 @@ private slots:
         std::atomic<int> mismatches{0};
         std::atomic<int> failures{0};
         const bool ran = runTwoWriters([&](ProcessStore& st, int which) {
-                for (int i = 0; i < kIterations; ++i) {
-                    const int marker = (which + 1) * 100000 + i;
-                    const int id = st.DodajNaglowekProcesu(5001 + which, at(0), 1, marker, 0, 0, {});
-                    if (id <= 0) {
-                        ++failures;
-                        continue;
-                    }
-                    const auto rows = st.select(QStringLiteral("select CONTROLLER_PROC_NR from PROCES_MAIN where ID_PROCES = ?"), {id});
-                    if (rows.size() != 1 || rows.first().value(QStringLiteral("CONTROLLER_PROC_NR")).toInt() != marker)
-                        ++mismatches;
+            for (int i = 0; i < kIterations; ++i) {
+                const int marker = (which + 1) * 100000 + i;
+                const int id = st.DodajNaglowekProcesu(5001 + which, at(0), 1, marker, 0, 0, {});
+                if (id <= 0) {
+                    ++failures;
+                    continue;
                 }
+                const auto rows
+                    = st.select(QStringLiteral("select CONTROLLER_PROC_NR from PROCES_MAIN where ID_PROCES = ?"), {id});
+                if (rows.size() != 1 || rows.first().value(QStringLiteral("CONTROLLER_PROC_NR")).toInt() != marker)
+                    ++mismatches;
+            }
         });
         QVERIFY(ran);
         QCOMPARE(failures.load(), 0);
@@ -992,9 +1027,12 @@ private slots:
         for (int w = 0; w < 2; ++w)
             for (int i = 0; i < kActions; ++i) {
                 QVERIFY(steps[w][i] > 0);
-                QCOMPARE(scalar("select NAZWA_PROG from NAZWY_KROKOW where ID_LOGGER = ? and NR_PROGRAMU = ? and ID_PROCES = 0",
-                                {logger, steps[w][i]}).toString(),
-                         QStringLiteral("krok %1").arg(i % 20));
+                QCOMPARE(
+                    scalar(
+                        "select NAZWA_PROG from NAZWY_KROKOW where ID_LOGGER = ? and NR_PROGRAMU = ? and ID_PROCES = 0",
+                        {logger, steps[w][i]})
+                        .toString(),
+                    QStringLiteral("krok %1").arg(i % 20));
             }
         const int stored = scalar("select count(*) from NAZWY_KROKOW where ID_LOGGER = ?", {logger}).toInt();
         QVERIFY(stored >= 20 && stored <= 40);

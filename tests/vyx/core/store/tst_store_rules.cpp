@@ -58,22 +58,30 @@ private slots:
         QTest::newRow("hls 30 d new header") << "hls" << at(0) << 0.0 << false << at(30) << false << false;
         QTest::newRow("hls stored start later") << "hls" << at(5) << 0.0 << false << at(0) << true << true;
         QTest::newRow("qvex start 90 d continues") << "qvexStart" << at(0) << 0.0 << false << at(90) << true << true;
-        QTest::newRow("qvex start 90 d 1 s new") << "qvexStart" << at(0) << 0.0 << false << at(90, 0, 0, 1) << false << false;
-        QTest::newRow("qvex record 90 d not found") << "qvexRecord" << at(0) << 0.0 << false << at(90) << false << false;
-        QTest::newRow("qvex record 89 d 23 h found") << "qvexRecord" << at(0) << 0.0 << false << at(89, 23) << true << true;
+        QTest::newRow("qvex start 90 d 1 s new")
+            << "qvexStart" << at(0) << 0.0 << false << at(90, 0, 0, 1) << false << false;
+        QTest::newRow("qvex record 90 d not found")
+            << "qvexRecord" << at(0) << 0.0 << false << at(90) << false << false;
+        QTest::newRow("qvex record 89 d 23 h found")
+            << "qvexRecord" << at(0) << 0.0 << false << at(89, 23) << true << true;
         QTest::newRow("prek 2 min continues") << "prek" << 0.0 << at(0) << false << at(0, 0, 2) << true << true;
         QTest::newRow("prek 2 min 1 s new") << "prek" << 0.0 << at(0) << false << at(0, 0, 2, 1) << false << false;
         QTest::newRow("open: start 30 s after") << "open" << at(0, 0, 0, 30) << 0.0 << false << at(0) << true << true;
         QTest::newRow("open: start 30 s before") << "open" << at(0) << 0.0 << false << at(0, 0, 0, 30) << true << true;
-        QTest::newRow("open: start 60 s after") << "open" << at(0, 0, 1) << at(0, 0, 1) << false << at(0) << false << false;
-        QTest::newRow("open: 10 d, sampled 4 h ago") << "open" << at(0) << at(10, -4) << false << at(10) << true << false;
-        QTest::newRow("open: 10 d, sampled 6 h ago") << "open" << at(0) << at(10, -6) << false << at(10) << false << false;
+        QTest::newRow("open: start 60 s after")
+            << "open" << at(0, 0, 1) << at(0, 0, 1) << false << at(0) << false << false;
+        QTest::newRow("open: 10 d, sampled 4 h ago")
+            << "open" << at(0) << at(10, -4) << false << at(10) << true << false;
+        QTest::newRow("open: 10 d, sampled 6 h ago")
+            << "open" << at(0) << at(10, -6) << false << at(10) << false << false;
         QTest::newRow("open: 4 d, sampled 1 h ago") << "open" << at(0) << at(4, -1) << false << at(4) << true << true;
-        QTest::newRow("open: 15 d, sampled 1 h ago") << "open" << at(0) << at(15, -1) << false << at(15) << false << false;
+        QTest::newRow("open: 15 d, sampled 1 h ago")
+            << "open" << at(0) << at(15, -1) << false << at(15) << false << false;
         QTest::newRow("open: no samples, 1 h later") << "open" << at(0) << 0.0 << false << at(0, 1) << false << false;
         QTest::newRow("terminal: open any time") << "terminal" << at(0) << 0.0 << false << at(100) << true << true;
         QTest::newRow("terminal: ended, same start") << "terminal" << at(0) << 0.0 << true << at(0) << false << false;
-        QTest::newRow("by number: 10 d, sampled 4 h ago") << "number" << at(0) << at(10, -4) << false << at(10) << true << true;
+        QTest::newRow("by number: 10 d, sampled 4 h ago")
+            << "number" << at(0) << at(10, -4) << false << at(10) << true << true;
     }
 
     void matchingWindows()
@@ -97,7 +105,8 @@ private slots:
                 return prekContinues(time, lastSample);
             if (rule == QLatin1String("number"))
                 return chooseProcessByNumber(row, time) == 5;
-            const QString type = rule == QLatin1String("terminal") ? QStringLiteral("kev120") : QStringLiteral("tks2100");
+            const QString type
+                = rule == QLatin1String("terminal") ? QStringLiteral("kev120") : QStringLiteral("tks2100");
             return chooseOpenProcess(type, row, time, side) == 5;
         };
         QCOMPARE(decide(StoreSide::Thread), thread);
@@ -123,35 +132,63 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("stored");
 
-        const struct { PlainLayout l; const char* name; } layouts[] = {
-            {PlainLayout::Standard, "standard"}, {PlainLayout::Rav, "rav"}, {PlainLayout::Fyn, "fyn"}, {PlainLayout::Prek, "prek"}};
+        const struct {
+            PlainLayout l;
+            const char* name;
+        } layouts[] = {{PlainLayout::Standard, "standard"},
+                       {PlainLayout::Rav, "rav"},
+                       {PlainLayout::Fyn, "fyn"},
+                       {PlainLayout::Prek, "prek"}};
         for (const auto& l : layouts) {
             for (int v : {4999, -999})
-                QTest::addRow("%s temperature %d", l.name, v) << l.l << "TEMPERATURE" << "temperature" << v << true;
+                QTest::addRow("%s temperature %d", l.name, v) << l.l << "TEMPERATURE"
+                                                              << "temperature" << v << true;
             for (int v : {5000, -1000})
-                QTest::addRow("%s temperature %d", l.name, v) << l.l << "TEMPERATURE" << "temperature" << v << false;
+                QTest::addRow("%s temperature %d", l.name, v) << l.l << "TEMPERATURE"
+                                                              << "temperature" << v << false;
         }
-        QTest::newRow("standard humidity 101") << PlainLayout::Standard << "HUMIDITY" << "humidity" << 101 << true;
-        QTest::newRow("standard humidity 102") << PlainLayout::Standard << "HUMIDITY" << "humidity" << 102 << false;
-        QTest::newRow("rav humidity 999") << PlainLayout::Rav << "HUMIDITY" << "humidity" << 999 << true;
-        QTest::newRow("rav humidity 1000") << PlainLayout::Rav << "HUMIDITY" << "humidity" << 1000 << false;
-        QTest::newRow("fyn humidity 999") << PlainLayout::Fyn << "HUMIDITY" << "humidity" << 999 << true;
-        QTest::newRow("fyn humidity 1000") << PlainLayout::Fyn << "HUMIDITY" << "humidity" << 1000 << false;
-        QTest::newRow("standard core 4999") << PlainLayout::Standard << "TEMP_BAR" << "core" << 4999 << true;
-        QTest::newRow("standard core 5000") << PlainLayout::Standard << "TEMP_BAR" << "core" << 5000 << false;
-        QTest::newRow("standard set core 4999") << PlainLayout::Standard << "SET_TEMP_BAR" << "fifth" << 4999 << true;
-        QTest::newRow("standard set core -1000") << PlainLayout::Standard << "SET_TEMP_BAR" << "fifth" << -1000 << false;
-        QTest::newRow("standard phase time 2 always") << PlainLayout::Standard << "PHASETIME2" << "fifth" << -1000 << true;
-        QTest::newRow("rav wet bulb 9999") << PlainLayout::Rav << "TEMP_KOM_MOKRY" << "fifth" << 9999 << true;
-        QTest::newRow("rav wet bulb 10000") << PlainLayout::Rav << "TEMP_KOM_MOKRY" << "fifth" << 10000 << false;
-        QTest::newRow("rav wet bulb -1") << PlainLayout::Rav << "TEMP_KOM_MOKRY" << "fifth" << -1 << false;
-        QTest::newRow("fyn plate -2999") << PlainLayout::Fyn << "TEMP_PLYTY" << "fifth" << -2999 << true;
-        QTest::newRow("fyn plate -3000") << PlainLayout::Fyn << "TEMP_PLYTY" << "fifth" << -3000 << false;
-        QTest::newRow("fyn core 6000") << PlainLayout::Fyn << "TEMP_BAR" << "core" << 6000 << true;
-        QTest::newRow("fyn core -3000") << PlainLayout::Fyn << "TEMP_BAR" << "core" << -3000 << false;
-        QTest::newRow("prek plate 4999") << PlainLayout::Prek << "TEMP_PLYTY" << "humidity" << 4999 << true;
-        QTest::newRow("prek plate 5000") << PlainLayout::Prek << "TEMP_PLYTY" << "humidity" << 5000 << false;
-        QTest::newRow("prek humidity never") << PlainLayout::Prek << "HUMIDITY" << "humidity" << 50 << false;
+        QTest::newRow("standard humidity 101") << PlainLayout::Standard << "HUMIDITY"
+                                               << "humidity" << 101 << true;
+        QTest::newRow("standard humidity 102") << PlainLayout::Standard << "HUMIDITY"
+                                               << "humidity" << 102 << false;
+        QTest::newRow("rav humidity 999") << PlainLayout::Rav << "HUMIDITY"
+                                          << "humidity" << 999 << true;
+        QTest::newRow("rav humidity 1000") << PlainLayout::Rav << "HUMIDITY"
+                                           << "humidity" << 1000 << false;
+        QTest::newRow("fyn humidity 999") << PlainLayout::Fyn << "HUMIDITY"
+                                          << "humidity" << 999 << true;
+        QTest::newRow("fyn humidity 1000") << PlainLayout::Fyn << "HUMIDITY"
+                                           << "humidity" << 1000 << false;
+        QTest::newRow("standard core 4999") << PlainLayout::Standard << "TEMP_BAR"
+                                            << "core" << 4999 << true;
+        QTest::newRow("standard core 5000") << PlainLayout::Standard << "TEMP_BAR"
+                                            << "core" << 5000 << false;
+        QTest::newRow("standard set core 4999") << PlainLayout::Standard << "SET_TEMP_BAR"
+                                                << "fifth" << 4999 << true;
+        QTest::newRow("standard set core -1000") << PlainLayout::Standard << "SET_TEMP_BAR"
+                                                 << "fifth" << -1000 << false;
+        QTest::newRow("standard phase time 2 always") << PlainLayout::Standard << "PHASETIME2"
+                                                      << "fifth" << -1000 << true;
+        QTest::newRow("rav wet bulb 9999") << PlainLayout::Rav << "TEMP_KOM_MOKRY"
+                                           << "fifth" << 9999 << true;
+        QTest::newRow("rav wet bulb 10000") << PlainLayout::Rav << "TEMP_KOM_MOKRY"
+                                            << "fifth" << 10000 << false;
+        QTest::newRow("rav wet bulb -1") << PlainLayout::Rav << "TEMP_KOM_MOKRY"
+                                         << "fifth" << -1 << false;
+        QTest::newRow("fyn plate -2999") << PlainLayout::Fyn << "TEMP_PLYTY"
+                                         << "fifth" << -2999 << true;
+        QTest::newRow("fyn plate -3000") << PlainLayout::Fyn << "TEMP_PLYTY"
+                                         << "fifth" << -3000 << false;
+        QTest::newRow("fyn core 6000") << PlainLayout::Fyn << "TEMP_BAR"
+                                       << "core" << 6000 << true;
+        QTest::newRow("fyn core -3000") << PlainLayout::Fyn << "TEMP_BAR"
+                                        << "core" << -3000 << false;
+        QTest::newRow("prek plate 4999") << PlainLayout::Prek << "TEMP_PLYTY"
+                                         << "humidity" << 4999 << true;
+        QTest::newRow("prek plate 5000") << PlainLayout::Prek << "TEMP_PLYTY"
+                                         << "humidity" << 5000 << false;
+        QTest::newRow("prek humidity never") << PlainLayout::Prek << "HUMIDITY"
+                                             << "humidity" << 50 << false;
     }
 
     void plainRanges()
@@ -193,7 +230,8 @@ private slots:
         QTest::addColumn<QString>("column");
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("stored");
-        for (const char* c : {"TEMPERATURE", "TEMP_BAR", "TEMP_PLYTY", "TEMP_DYMU", "TEMP_KOM_MOKRY", "TEMP_K6", "K7", "K12"}) {
+        for (const char* c :
+             {"TEMPERATURE", "TEMP_BAR", "TEMP_PLYTY", "TEMP_DYMU", "TEMP_KOM_MOKRY", "TEMP_K6", "K7", "K12"}) {
             QTest::addRow("%s 4999", c) << c << 4999 << true;
             QTest::addRow("%s -999", c) << c << -999 << true;
             QTest::addRow("%s 5000", c) << c << 5000 << false;
@@ -213,17 +251,28 @@ private slots:
         QFETCH(bool, stored);
         TPomiarHls s;
         s.czas = kBase;
-        if (column == QLatin1String("TEMPERATURE")) s.tempKomory = qint16(value);
-        else if (column == QLatin1String("TEMP_BAR")) s.tempBatonu = qint16(value);
-        else if (column == QLatin1String("TEMP_PLYTY")) s.tempPlyty = qint16(value);
-        else if (column == QLatin1String("TEMP_DYMU")) s.tempDymu = qint16(value);
-        else if (column == QLatin1String("TEMP_KOM_MOKRY")) s.tempMokra = qint16(value);
-        else if (column == QLatin1String("TEMP_K6")) s.tempK6 = qint16(value);
-        else if (column == QLatin1String("K7")) s.k7k12[0] = qint16(value);
-        else if (column == QLatin1String("K12")) s.k7k12[5] = qint16(value);
-        else if (column == QLatin1String("HUMIDITY")) s.wilgotnosc = value;
-        else if (column == QLatin1String("LICZNIK1")) s.licznik1 = value;
-        else if (column == QLatin1String("LICZNIK2")) s.licznik2 = value;
+        if (column == QLatin1String("TEMPERATURE"))
+            s.tempKomory = qint16(value);
+        else if (column == QLatin1String("TEMP_BAR"))
+            s.tempBatonu = qint16(value);
+        else if (column == QLatin1String("TEMP_PLYTY"))
+            s.tempPlyty = qint16(value);
+        else if (column == QLatin1String("TEMP_DYMU"))
+            s.tempDymu = qint16(value);
+        else if (column == QLatin1String("TEMP_KOM_MOKRY"))
+            s.tempMokra = qint16(value);
+        else if (column == QLatin1String("TEMP_K6"))
+            s.tempK6 = qint16(value);
+        else if (column == QLatin1String("K7"))
+            s.k7k12[0] = qint16(value);
+        else if (column == QLatin1String("K12"))
+            s.k7k12[5] = qint16(value);
+        else if (column == QLatin1String("HUMIDITY"))
+            s.wilgotnosc = value;
+        else if (column == QLatin1String("LICZNIK1"))
+            s.licznik1 = value;
+        else if (column == QLatin1String("LICZNIK2"))
+            s.licznik2 = value;
         const QVariantMap c = eventSampleColumns(EventFamily::Hls, TwartZadaneHls{}, s, 0, 0, {});
         QCOMPARE(!c.value(column).isNull(), stored);
     }
@@ -365,11 +414,14 @@ private slots:
         const char time[] = {30, 15, 10, 31, 12, 25};  // 2025-12-31 10:15:30
         for (int i = 0; i < 6; ++i)
             rec[4 + i] = time[i];
-        rec[12] = char(0x2C); rec[13] = char(0x01);  // 300
+        rec[12] = char(0x2C);
+        rec[13] = char(0x01);  // 300
         rec[14] = 0;
         rec[15] = 2;
-        rec[16] = char(0xEE); rec[17] = char(0x02);  // 750
-        rec[18] = char(0x18); rec[19] = char(0xFC);  // -1000
+        rec[16] = char(0xEE);
+        rec[17] = char(0x02);  // 750
+        rec[18] = char(0x18);
+        rec[19] = char(0xFC);  // -1000
         rec[20] = 80;
         QCOMPARE(text::fromDelphiDate(qvex700RecordTime(rec)), QDateTime(QDate(2025, 12, 31), QTime(10, 15, 30)));
         const Qvex700SetValues v = qvex700SetValues(rec);

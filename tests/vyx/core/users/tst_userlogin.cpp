@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "vyx/core/db/Tdm1.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "vyx/core/db/Tdm1.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/core/users/PasswordHash.h"
 #include "vyx/core/users/UserLogin.h"
@@ -135,7 +135,8 @@ private slots:
 
     void editWithNewPassword()
     {
-        QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('ewa', 'Ewa', 1, 'x')"));
+        QVERIFY(exec(
+            "insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('ewa', 'Ewa', 1, 'x')"));
         TUzytkownikUstawienia u;
         CzytajUzytkownika(*dm_, "ewa", u);
         u.haslo = "nowe";
@@ -148,7 +149,8 @@ private slots:
 
     void levelOutsideTheListIsKept()
     {
-        QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('op75', 'Op', 75, 'p')"));
+        QVERIFY(exec(
+            "insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('op75', 'Op', 75, 'p')"));
         TUzytkownikUstawienia u;
         CzytajUzytkownika(*dm_, "op75", u);
         QCOMPARE(u.uprawnienia, kUprawnieniaBezZmian);
@@ -180,14 +182,22 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("right") << "admin" << "Sekret1" << 100 << 0;
-        QTest::newRow("trailing blanks") << "admin" << "Sekret1  " << 100 << 0;
-        QTest::newRow("wrong case") << "admin" << "sekret1" << 0 << 1;
-        QTest::newRow("wrong") << "admin" << "x" << 0 << 1;
-        QTest::newRow("unknown") << "kto" << "Sekret1" << 0 << 1;
-        QTest::newRow("injection in login") << "x' OR '1'='1" << "x' OR '1'='1" << 0 << 1;
-        QTest::newRow("injection with known password") << "admin' --" << "Sekret1" << 0 << 1;
-        QTest::newRow("injection in password") << "admin" << "' OR '1'='1" << 0 << 1;
+        QTest::newRow("right") << "admin"
+                               << "Sekret1" << 100 << 0;
+        QTest::newRow("trailing blanks") << "admin"
+                                         << "Sekret1  " << 100 << 0;
+        QTest::newRow("wrong case") << "admin"
+                                    << "sekret1" << 0 << 1;
+        QTest::newRow("wrong") << "admin"
+                               << "x" << 0 << 1;
+        QTest::newRow("unknown") << "kto"
+                                 << "Sekret1" << 0 << 1;
+        QTest::newRow("injection in login") << "x' OR '1'='1"
+                                            << "x' OR '1'='1" << 0 << 1;
+        QTest::newRow("injection with known password") << "admin' --"
+                                                       << "Sekret1" << 0 << 1;
+        QTest::newRow("injection in password") << "admin"
+                                               << "' OR '1'='1" << 0 << 1;
     }
     void loginChecks()
     {
@@ -212,9 +222,11 @@ private slots:
 
     void clearPasswordConvertedAtFirstLogin()
     {
-        QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('stary', 'Stary', 99, 'haslo ')"));
+        QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) values ('stary', 'Stary', "
+                     "99, 'haslo ')"));
         QCOMPARE(login("stary", "zle"), 0);
-        QCOMPARE(scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "stary").toString(), QString("haslo "));
+        QCOMPARE(scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "stary").toString(),
+                 QString("haslo "));
         QCOMPARE(login("stary", "haslo"), 99);
         const QString stored = scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "stary").toString();
         QVERIFY(isPasswordHash(stored));
@@ -225,7 +237,8 @@ private slots:
     void interactiveLogin()
     {
         // OK with an empty login: warning, the dialog again; then a right login.
-        dialogs_ << "|" << "admin|Sekret1";
+        dialogs_ << "|"
+                 << "admin|Sekret1";
         QString name;
         int id = 0;
         QCOMPARE(ZalogujUzytkownika(*dm_, name, id, {}, {}, prompts()), 100);
@@ -233,7 +246,8 @@ private slots:
         QCOMPARE(warnings_, 1);
         // A wrong password ends after one check.
         init();
-        dialogs_ << "admin|zle" << "admin|Sekret1";
+        dialogs_ << "admin|zle"
+                 << "admin|Sekret1";
         QCOMPARE(ZalogujUzytkownika(*dm_, name, id, {}, {}, prompts()), 0);
         QCOMPARE(dialogShown_, 1);
         // Cancel.
@@ -259,7 +273,8 @@ private slots:
         PrzelaczLogowanie(*dm_, level, op, name, prompts());
         QCOMPARE(level, 0);
         QCOMPARE(scalar("select count(*) from MYEVENTS").toInt(), before + 2);
-        db::Query q(dm_->IBTransactionGet, QStringList{"select EVENT1, ID_OPERATOR, ID_STATUS, DT from MYEVENTS order by ID_EV"});
+        db::Query q(dm_->IBTransactionGet,
+                    QStringList{"select EVENT1, ID_OPERATOR, ID_STATUS, DT from MYEVENTS order by ID_EV"});
         q.open();
         q.setRecNo(q.recordCount() - 2);
         QCOMPARE(q.field(0).toInt(), kZdarzenieLogowanie);
@@ -305,7 +320,8 @@ private slots:
         dm_->RozlaczBaze();
         QCOMPARE(login("admin", "Sekret1"), -1);
         QCOMPARE(warnings_, 0);
-        dialogs_ << "admin|Sekret1" << "admin|Sekret1";
+        dialogs_ << "admin|Sekret1"
+                 << "admin|Sekret1";
         QString name;
         int id = 0;
         QCOMPARE(ZalogujUzytkownika(*dm_, name, id, {}, {}, prompts()), -1);

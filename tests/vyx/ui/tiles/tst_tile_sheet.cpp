@@ -4,10 +4,10 @@
 
 #include <qcustomplot.h>
 
-#include "tests/vyx/acquisition/TileFixtures.h"
 #include "common/text/DelphiTime.h"
-#include "vyx/ui/tiles/TVYXSimple2.h"
+#include "tests/vyx/acquisition/TileFixtures.h"
 #include "vyx/acquisition/TileRefresh.h"
+#include "vyx/ui/tiles/TVYXSimple2.h"
 
 using namespace vyx;
 

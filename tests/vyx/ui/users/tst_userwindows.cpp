@@ -12,17 +12,17 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/db/Tdm1.h"
-#include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/users/PasswordHash.h"
 #include "vyx/core/users/UserRights.h"
 #include "vyx/core/users/UserStore.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
-#include "vyx/ui/TMainForm.h"
 #include "vyx/ui/MainMenuCommands.h"
+#include "vyx/ui/TMainForm.h"
 #include "vyx/ui/users/TFormUser.h"
 #include "vyx/ui/users/TFormUserList.h"
 
