@@ -97,4 +97,14 @@ inline void checkIconvDifferences(const Routine& r, const QString& folder)
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("listed but equal: ") + missing.join(QStringLiteral(", "))));
 }
 
+// The rows of a table test over `routines`: one per routine, or with `iconvOnly` one per
+// routine that has an iconv counterpart. Each row carries the routine's index.
+inline void addRoutineRows(const QList<Routine>& routines, bool iconvOnly)
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < routines.size(); ++i)
+        if (!iconvOnly || routines[i].iconvFrom != nullptr)
+            QTest::newRow(routines[i].name) << i;
+}
+
 }  // namespace codepagetables

@@ -39,25 +39,14 @@ class SetupCodePagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void matchesCommittedTable_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < routines().size(); ++i)
-            QTest::newRow(routines()[i].name) << i;
-    }
+    void matchesCommittedTable_data() { codepagetables::addRoutineRows(routines(), false); }
     void matchesCommittedTable()
     {
         QFETCH(int, index);
         codepagetables::checkCommittedTable(routines()[index], fixtures);
     }
 
-    void differsFromIconvOnlyAsListed_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < routines().size(); ++i)
-            if (routines()[i].iconvFrom != nullptr)
-                QTest::newRow(routines()[i].name) << i;
-    }
+    void differsFromIconvOnlyAsListed_data() { codepagetables::addRoutineRows(routines(), true); }
     void differsFromIconvOnlyAsListed()
     {
         QFETCH(int, index);
