@@ -41,7 +41,10 @@ std::optional<qint64> opt(std::optional<qint32> v)
 
 std::optional<qint32> Dziesiate(double wartosc)
 {
-    const double t = std::trunc(wartosc * 10.0);
+    // Cut toward zero after the tenths, but from the decimal the value stands for: a
+    // float 81.2 is 81.19999..., whose tenths must still be 812, not 811. Noise below a
+    // ten-thousandth of a tenth is taken away first.
+    const double t = std::trunc(std::nearbyint(wartosc * 10.0 * 1e4) / 1e4);
     if (!(t >= double(std::numeric_limits<qint32>::min()) && t <= double(std::numeric_limits<qint32>::max())))
         return std::nullopt;
     return qint32(t);

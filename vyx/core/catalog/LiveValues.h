@@ -17,7 +17,8 @@ namespace vyx {
 // the same for the chamber, core and both set temperatures.
 constexpr qint32 kBrakTemperaturyWKolumnie = 0;
 
-// Tenths as the columns hold them: value * 10, cut toward zero. No value when the result
+// Tenths as the columns hold them: value * 10, cut toward zero (a float just below its
+// decimal, 81.2 as 81.1999..., keeps the decimal's tenths). No value when the result
 // does not fit 32 bits (or the value is not a number).
 std::optional<qint32> Dziesiate(double wartosc);
 // A temperature column's value: tenths, kBrakTemperaturyWKolumnie for kBrakWartosci.

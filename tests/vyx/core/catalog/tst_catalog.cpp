@@ -540,6 +540,10 @@ void TestCatalog::liveTemperatures_data()
     QTest::addColumn<QVariant>("stored");
     QTest::newRow("21.97") << 21.97f << QVariant(219);
     QTest::newRow("-3.45") << -3.45f << QVariant(-34);
+    // Floats just below their decimal keep the decimal's tenths.
+    QTest::newRow("81.2") << 81.2f << QVariant(812);
+    QTest::newRow("-81.2") << -81.2f << QVariant(-812);
+    QTest::newRow("0.3") << 0.3f << QVariant(3);
     QTest::newRow("no value") << -200000.0f << QVariant(0);
     QTest::newRow("zero") << 0.0f << QVariant(0);
     QTest::newRow("out of smallint") << 5000.0f << QVariant();
