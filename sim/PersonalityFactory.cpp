@@ -4,6 +4,7 @@
 #include "sim/Vq02ConverterPersonality.h"
 #include "sim/HlsPersonality.h"
 #include "sim/Prek50Personality.h"
+#include "sim/Qvex700Personality.h"
 #include "sim/Tkr023Personality.h"
 
 namespace sim {
@@ -27,6 +28,7 @@ const Entry kFamilies[] = {
     {"vq02", &make<Vq02ConverterPersonality>},
     {"tkr023", &make<Tkr023Personality>},
     {"prek-50", &make<Prek50Personality>},
+    {"qvex700", &make<Qvex700Personality>},
 };
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 #include "common/bus/TOdczyty.h"
 
-// The Prek-50's current-values decoder, apart from the command that fetches it; the
-// HLS family, kTypeVrl500 and TKR 023 replies fill bus::TOdczyty (common/bus/TOdczyty.h).
+// The Prek-50's and the Qvex 700's current-values decoders, apart from the commands that
+// fetch them; the HLS family, kTypeVrl500 and TKR 023 replies fill bus::TOdczyty
+// (common/bus/TOdczyty.h).
 
 constexpr int kDlugoscBiezacychPREK50 = 100;
 
@@ -42,3 +43,23 @@ struct TDanePrek {
 // Fills the record from a Prek-50 current-values reply (100 bytes; at least 51 are
 // read). A reply too short for the layout gives false and a cleared record.
 bool DekodujBiezacePrek(TDanePrek& d, const QByteArray& odpowiedz);
+
+// Qvex 700 status (171-byte reply; data byte k is reply byte 5 + k, 16-bit values low
+// byte first): clears the record, then firmware version, stan1 (stan2 0), program from
+// 1, cycle, elapsed and set cycle time (minutes), step, set chamber and core
+// temperatures, set humidity (data bytes 23 and 24 added), set delta ((29 + 30) / 10),
+// newest log record address and the clock. A reply too short gives false.
+constexpr int kDlugoscStatusuQVEX700 = 171;
+bool DekodujStatusQVEX700(const QByteArray& odpowiedz, bus::TOdczyty& o);
+
+// Qvex 700 current values (82-byte reply): the six temperatures, humidity and the relay
+// bytes; the other fields of the record are left as they are (the status read fills
+// them). The relay bytes 52..55 are stored so that the relay word holds byte 52 as its
+// most significant byte. A reply too short gives false and changes nothing.
+constexpr int kDlugoscBiezacychQVEX700 = 82;
+bool DekodujBiezaceQVEX700(const QByteArray& odpowiedz, bus::TOdczyty& o);
+
+// The firmware version text of a Qvex 700: from 999 on "major.minor" of the value
+// divided by 1000 (999 "0.999", 1005 "1.5"); below, the value divided by 100 with two
+// digits after the point (998 "9.98", 504 "5.04").
+QString WezOpisWersji(int wersja);

@@ -61,6 +61,35 @@ void PrzepiszOdczytyHls(const bus::TOdczyty& o, const QString& typ, vyx::TDaneBi
         d.Operator = QString::number(o.oper);
 }
 
+qint32 StanQvex700(std::uint8_t stan1)
+{
+    switch (stan1) {
+    case 2:
+        return 2;
+    case 3:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+void PrzepiszOdczytyQvex700(const bus::TOdczyty& o, qint32 wskaznikOdczytu, vyx::TDaneBiezace& d)
+{
+    wspolne(o, d);
+    d.NumerProgramu = o.nr_prog;
+    d.NumerCyklu = o.nr_cykl + 1;
+    d.Faza = o.nr_krok;
+    d.Pracuje = o.stan1 != 0;
+    d.Stan = StanQvex700(o.stan1);
+    d.ZadanaDelta = o.zadDelta;
+    d.SekundyCyklu = o.SekundaCyklu;
+    d.Alarm = o.alarm > 0;
+    d.NumerAlarmu = std::max(o.alarm - 1, 0);
+    d.AdresOstatniejStrony = o.AdresOstRej;
+    d.AdresPoprzedniejStrony = wskaznikOdczytu;
+    d.Operator = QString::number(o.oper);
+}
+
 void PrzepiszOdczytyTkr(const bus::TOdczyty& o, vyx::TDaneBiezace& d)
 {
     wspolne(o, d);

@@ -15,6 +15,14 @@
 // state and working flag, channels, set values, clock, relays (little-endian word for
 // kTypeKonVq), alarm, log pointers, operator (not for kTypeVrl500).
 void PrzepiszOdczytyHls(const bus::TOdczyty& o, const QString& typ, vyx::TDaneBiezace& d);
+// Qvex 700: program and step as the controller counts them, cycle from 1, its state
+// (stan1 0 or 1 -> 0, 2 -> 2 paused, 3 -> 10 running, any other -> 0), relays as a
+// big-endian word, the newest log record address and, as the read pointer, the
+// settings' READ_ADDRESSPREVREG (`wskaznikOdczytu`). Alarm and operator come from fields
+// the Qvex 700 reads do not fill, so they stay 0.
+void PrzepiszOdczytyQvex700(const bus::TOdczyty& o, qint32 wskaznikOdczytu, vyx::TDaneBiezace& d);
+// The state code of a Qvex 700 for its stan1.
+qint32 StanQvex700(std::uint8_t stan1);
 // TKR 023: its own state value (10 running, 0 stopped), no set delta, no cycle seconds.
 void PrzepiszOdczytyTkr(const bus::TOdczyty& o, vyx::TDaneBiezace& d);
 // Prek-50: the decoded values; `liczbaRekordow` is the stored registrations' byte count

@@ -76,6 +76,16 @@ int TFkomunikacja::Transakcja(const QByteArray& wys, QByteArray& wyn, int ileOcz
     return bus::runTransaction(*port_, timing_, o, wys, wyn, ileOczekiwanych, ileOdebranych, bezOdpowiedzi);
 }
 
+int TFkomunikacja::TransakcjaBajtow(QByteArray& bajty, int ileOczekiwanych, TParamTrans param)
+{
+    QByteArray odpowiedz;
+    int odebrane = 0;
+    const int wynik = Transakcja(bajty, odpowiedz, ileOczekiwanych, odebrane, param, false);
+    if (wynik == bus::ResultOk)
+        bajty = odpowiedz;
+    return wynik;
+}
+
 void TFkomunikacja::ZapiszRamki(const QByteArray& wys, const QByteArray& wyn, int wynik)
 {
     trace_.writeFrames(wys, wyn, wynik);

@@ -37,6 +37,10 @@ public:
     int Transakcja(const QByteArray& wys, QByteArray& wyn, int ileOczekiwanych, int& ileOdebranych, TParamTrans param,
                    bool bezOdpowiedzi);
 
+    // The transaction on a byte array: `bajty` goes out as given (CRC included) and, on
+    // success, is replaced by the reply; on a failure it keeps the request.
+    int TransakcjaBajtow(QByteArray& bajty, int ileOczekiwanych, TParamTrans param);
+
     // Trace entries in "trans.txt" (only while the trace is on; errors swallowed).
     void ZapiszRamki(const QByteArray& wys, const QByteArray& wyn, int wynik);
     void ZapiszBlok(const QByteArray& bufor, const QString& opis, int ile);

@@ -7,6 +7,7 @@
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
+#include "vyx/comm/KomendyQvex700.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -166,6 +167,24 @@ int TThreadVYXMeasure::CzytajBiezacePrek(vyx::TDaneBiezace& d, const TParamTrans
     return 0;
 }
 
+int TThreadVYXMeasure::CzytajBiezaceQvex700Pomiar(vyx::TDaneBiezace& d, const vyx::TSterownikUstawienia& u,
+                                                  const TParamTrans& p)
+{
+    const auto adres = polaczenie().AdresRS;
+    bus::TOdczyty o;
+    int wynik = CzytajStatusQVEX700(port_, o, adres, p);
+    if (wynik == 0)
+        wynik = CzytajBiezaceQVEX700(port_, o, adres, p);
+    if (wynik != 0)
+        return wynik;
+    PrzepiszOdczytyQvex700(o, u.READ_ADDRESSPREVREG, d);
+    if (d.Stan == 2 || d.Stan == 10)
+        CzytajIdentyfikatoryPomiaru(d, p);
+    if (u.HLS_IDENT_STARY && u.PODZIEL_ID_WYROBU)
+        PodzielIdentyfikator(d.Identyfikatory[0], u, d);
+    return wynik;
+}
+
 int TThreadVYXMeasure::RunDeviceInnaRodzina(vyx::TDaneBiezace&, const vyx::TSterownikUstawienia&, const TParamTrans&)
 {
     return 200;
@@ -211,6 +230,10 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
             if (Wynik == 0)
                 Wynik = CzytajBiezaceHls2000(d, u, p, baza.get());
             zapiszDebug(QStringLiteral(" END L_Status:=CzytajBiezaceHls2000(L_Com, L_AdresRS, L_Vtrans,d); "));
+        } else if (typ == vyx::kTypeQvex700 && d0.PrzezLan == 0) {
+            port_.ZamknijPort();
+            if (Wynik == 0)
+                Wynik = CzytajBiezaceQvex700Pomiar(d, u, p);
         } else if (typ == vyx::kTypeTkr023) {
             zamknijPort(QStringLiteral("po if L_ComPort.Connected then "));
             if (Wynik == 0)

@@ -43,7 +43,8 @@ struct OpcjePomiaru {
 // One online readout of one controller: corrects its clock when asked to, reads its
 // current values with its family's commands, turns them into the live-state record
 // and hands that record to the main thread (signal pomiarZakonczony, queued).
-// Families read here: the HLS family (isHlsFamily), kTypeTkr023 and kTypePrek50;
+// Families read here: the HLS family (isHlsFamily), kTypeTkr023, kTypePrek50 and
+// kTypeQvex700 on the serial bus;
 // another family gives status 200 (RunDeviceInnaRodzina) until its reader exists.
 class TThreadVYXMeasure : public TThreadVYX {
     Q_OBJECT
@@ -76,6 +77,7 @@ private:
                              MagazynPomiaru* baza);
     int CzytajBiezaceTkr(vyx::TDaneBiezace& d, const vyx::TSterownikUstawienia& u, const TParamTrans& p);
     int CzytajBiezacePrek(vyx::TDaneBiezace& d, const TParamTrans& p);
+    int CzytajBiezaceQvex700Pomiar(vyx::TDaneBiezace& d, const vyx::TSterownikUstawienia& u, const TParamTrans& p);
     void CzytajIdentyfikatoryPomiaru(vyx::TDaneBiezace& d, const TParamTrans& p);
     void zamknijPort(const QString& tekstDebug);
     void czekaj(int ms);

@@ -3,6 +3,7 @@
 #include "common/bus/BaudRates.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
+#include "vyx/comm/KomendyQvex700.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -51,6 +52,15 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
             if (wynik == 0) {
                 czas = czasZOdczytow(o, czas);
                 pracuje = (o.stan1 & 0x04) != 0;
+            }
+        } else if (typ == vyx::kTypeQvex700) {
+            // The clock from its own command; whether a process runs from the status.
+            wynik = CzytajCzasQvex700(kom, czas, adres, p);
+            if (wynik == 0) {
+                bus::TOdczyty o;
+                wynik = CzytajStatusQVEX700(kom, o, adres, p);
+                if (wynik == 0)
+                    pracuje = vyx::JestStanemPracy(o.stan1);
             }
         } else if (typ == vyx::kTypeTkr023) {
             bus::TOdczyty o;

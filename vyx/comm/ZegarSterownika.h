@@ -18,6 +18,8 @@ TParamTrans UstawParametryTransmisji(int numerCom, int predkosc);
 //   HLS family and the VQ-02 converters (isHlsFamily, isBehindVq02): the current values; the
 //   clock is left unchanged when its fields form no date; working = bit 2 of stan1.
 //   kTypeTkr023: the TKR current values; working = the state as decoded (10 running).
+//   kTypeQvex700: its clock command, then (when that gave 0) its status; working =
+//   JestStanemPracy(stan1); a failed status read leaves it working.
 //   Other families are not read here: result 200, working true (their clocks are
 //   never corrected by the poll), time invalid.
 void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, int protokol, int timeoutMs,

@@ -7,7 +7,9 @@
 #include "sim/HlsProcessPages.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
+#include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
+#include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/ActiveControllerList.h"
 #include "vyx/acquisition/CycleAssembly.h"
@@ -393,6 +395,55 @@ private slots:
         aktywne("1 = 0");
         zestaw.odswiezListe();
         QVERIFY(zestaw.listaPusta());
+    }
+
+    // A running Qvex 700 on the bus: one pass of the cycle measures it in a real
+    // measurement thread and the live state reaches its LOGGERS row.
+    void pomiarQvex700DoBazy()
+    {
+        {
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query w(dm_->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (30, 'Wędzarnia', 1, 6, 9600, 1, 'qvex700', 1)"});
+            QVERIFY(dm_->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        bus.addDevice(6, sim::createPersonality("qvex700"));
+        sim::Qvex700Personality* q = nullptr;
+        bus.withDevice<sim::Qvex700Personality>(6, [&](sim::Qvex700Personality& d) { q = &d; });
+        QVERIFY(q);
+        q->state().state1 = 3;
+        q->state().program = 6;
+        q->state().chamber = 805;
+        q->state().relays = {0x01, 0x02, 0x03, 0x04};
+        q->state().identifiers[0] = "PARTIA-7";
+
+        Stanowisko s(bus, *dm_);
+        QCOMPARE(s.kafelki.liczbaKafelkow(), 1);
+        s.cykl.TimerMainTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QVERIFY(s.kafelek(30)->odswiezenia >= 1);
+        QCOMPARE(s.kafelek(30)->dane.StatusTransmisji, 0);
+
+        const auto r = dbtest::isql(dir_.filePath("vyx3.gdb"),
+                                    "set list on;\nselect READ_STATUSTRANSMISJI, READ_STAN_STEROWNIKA, "
+                                    "READ_PROGRAMNUMER, READ_TEMPCHAMBER, READ_RELAYS32, READ_KEV_ID1 "
+                                    "from LOGGERS where ID_LOGGER = 30;\n");
+        QCOMPARE(r.exitCode, 0);
+        QMap<QString, QString> wiersz;
+        for (const QString& linia : r.output.split('\n')) {
+            const QStringList p = linia.simplified().split(' ');
+            if (p.size() >= 2)
+                wiersz[p[0]] = p.mid(1).join(' ');
+        }
+        QCOMPARE(wiersz.value("READ_STATUSTRANSMISJI"), QString("0"));
+        QCOMPARE(wiersz.value("READ_STAN_STEROWNIKA"), QString("10"));
+        QCOMPARE(wiersz.value("READ_PROGRAMNUMER"), QString("7"));
+        QCOMPARE(wiersz.value("READ_TEMPCHAMBER").toInt(), 805);
+        QCOMPARE(wiersz.value("READ_RELAYS32").toLongLong(), 0x01020304LL);
+        QCOMPARE(wiersz.value("READ_KEV_ID1"), QString("PARTIA-7"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/Prek50Personality.h"
+#include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/Tkr023Personality.h"
 #include "vyx/comm/OdczytyNaDane.h"
@@ -255,6 +256,97 @@ private slots:
         QTEST(pracuje, "pracuje");
     }
 
+    // One poll of a running Qvex 700: status, then current values, then identifiers.
+    void pomiarQvex700_data()
+    {
+        QTest::addColumn<int>("stan1");
+        QTest::addColumn<bool>("podzial");
+        QTest::addColumn<int>("stan");
+        QTest::addColumn<bool>("identyfikatory");
+        QTest::newRow("running") << 3 << false << 10 << true;
+        QTest::newRow("paused") << 2 << false << 2 << true;
+        QTest::newRow("state 5") << 5 << false << 0 << false;
+        QTest::newRow("running, split") << 3 << true << 10 << true;
+    }
+    void pomiarQvex700()
+    {
+        QFETCH(int, stan1);
+        QFETCH(bool, podzial);
+        QFETCH(bool, identyfikatory);
+        bus_.addDevice(6, sim::createPersonality("qvex700"));
+        auto& s = urzadzenie<sim::Qvex700Personality>(6).state();
+        const QDateTime czasUrz(QDate(2024, 3, 5), QTime(14, 7, 9));
+        s.clock.set(czasUrz);
+        s.state1 = stan1;
+        s.program = 4;
+        s.cycle = 1;
+        s.step = 6;
+        s.cycleMinutes = 150;
+        s.setMinutes = 75;
+        s.setChamber = 805;
+        s.setCore = -15;
+        s.setHumidityA = 0x2C;
+        s.setHumidityB = 0x01;
+        s.setDeltaA = 20;
+        s.setDeltaB = 10;
+        s.lastRecord = 0x012345;
+        s.chamber = 812;
+        s.wetBulb = 650;
+        s.core = 701;
+        s.plate = -5;
+        s.smoke = 333;
+        s.k6 = 10;
+        s.humidity = 705;
+        s.relays = {0x80, 0x00, 0x01, 0x02};
+        s.identifiers[0] = "0012345";
+        s.identifiers[1] = "PARTIA";
+        konf_->u.READ_ADDRESSPREVREG = 4096;
+        konf_->u.HLS_IDENT_STARY = true;
+        konf_->u.PODZIEL_ID_WYROBU = podzial;
+        konf_->u.DLUGOSC_PODZIAL[0] = 2;
+        konf_->u.DLUGOSC_PODZIAL[1] = 5;
+
+        int kod = -1;
+        const vyx::TDaneBiezace d = pomiar("qvex700", 6, &kod);
+        QCOMPARE(kod, 0);
+        QCOMPARE(d.StatusTransmisji, 0);
+        sprawdzPolaczenie(d, "qvex700", 6);
+        QCOMPARE(zapytania(6, 'F', 0x01), 1);
+        QCOMPARE(zapytania(6, 'F', 0x02), 1);
+        QCOMPARE(bus_.journal().entries().at(0).request.mid(1, 2), QByteArray("F\x01", 2));
+        QTEST(int(d.Stan), "stan");
+        QCOMPARE(d.Pracuje, true);
+        QCOMPARE(d.NumerProgramu, 5);
+        QCOMPARE(d.NumerCyklu, 2);
+        QCOMPARE(d.Faza, 6);
+        QCOMPARE(d.CzasSterownika, text::toDelphiDate(czasUrz));
+        QCOMPARE(d.CzasCyklu, 150);
+        QCOMPARE(d.CzasZadany, 75);
+        QCOMPARE(d.TempZadanaKomory, 80.5f);
+        QCOMPARE(d.TempZadanaBatonu, -1.5f);
+        QCOMPARE(d.WilgotnoscZadana, 45);
+        QCOMPARE(d.ZadanaDelta, 3);
+        const std::array<float, 12> kanaly{81.2f, 70.1f, 65.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -0.5f, 33.3f};
+        QCOMPARE(d.Kanaly, kanaly);
+        QCOMPARE(d.Wilgotnosc, 70.0f);  // 70.5 to the nearest, halves to even
+        QCOMPARE(d.Przekazniki, 0x80000102u);
+        QCOMPARE(d.Alarm, false);
+        QCOMPARE(d.NumerAlarmu, 0);
+        QCOMPARE(d.AdresOstatniejStrony, 0x012345);
+        QCOMPARE(d.AdresPoprzedniejStrony, 4096);
+        QCOMPARE(zapytania(6, 'F', 0x03), identyfikatory ? 1 : 0);
+        if (!identyfikatory) {
+            QCOMPARE(d.Identyfikatory[0], QString());
+        } else if (podzial) {
+            // "00" becomes empty; the next five characters make the second.
+            QCOMPARE(d.Identyfikatory[0], QString());
+            QCOMPARE(d.Identyfikatory[1], QString("12345"));
+        } else {
+            QCOMPARE(d.Identyfikatory[0], QString("0012345"));
+            QCOMPARE(d.Identyfikatory[1], QString("PARTIA"));
+        }
+    }
+
     void korektaZegara_data()
     {
         QTest::addColumn<QString>("typ");
@@ -275,6 +367,9 @@ private slots:
         QTest::newRow("belora 61 s: set via module") << "belora" << 61 << false << true << true;
         QTest::newRow("vrl-500 150 s: set") << "vrl-500" << 150 << false << true << true;
         QTest::newRow("prek-50: never") << "prek-50" << 3600 << false << true << false;
+        QTest::newRow("qvex700 60 s: kept") << "qvex700" << 60 << false << true << false;
+        QTest::newRow("qvex700 -61 s: set") << "qvex700" << -61 << false << true << true;
+        QTest::newRow("qvex700 working: never") << "qvex700" << 3600 << true << true << false;
     }
     void korektaZegara()
     {
@@ -294,6 +389,9 @@ private slots:
             } else if (auto* t = dynamic_cast<sim::Tkr023Personality*>(&urzadzenie<sim::Personality>(3))) {
                 zapisy = t->clockWrites();
                 poPomiarze = t->state().clock.now();
+            } else if (auto* q = dynamic_cast<sim::Qvex700Personality*>(&urzadzenie<sim::Personality>(3))) {
+                zapisy = q->clockWrites();
+                poPomiarze = q->state().clock.now();
             } else {
                 poPomiarze = urzadzenie<sim::Prek50Personality>(3).state().clock.now();
             }
@@ -304,6 +402,9 @@ private slots:
         } else if (auto* t = dynamic_cast<sim::Tkr023Personality*>(&urzadzenie<sim::Personality>(3))) {
             t->state().clock.set(czasUrz);
             t->state().running = pracuje;
+        } else if (auto* q = dynamic_cast<sim::Qvex700Personality*>(&urzadzenie<sim::Personality>(3))) {
+            q->state().clock.set(czasUrz);
+            q->state().state1 = pracuje ? 5 : 1;  // 5 counts as working, 1 does not
         } else {
             urzadzenie<sim::Prek50Personality>(3).state().clock.set(czasUrz);
         }
@@ -507,9 +608,16 @@ private slots:
     }
 
     // A controller behind a VQ-02 converter that does not identify itself is not read.
+    void konwerterNieOdpowiada_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::newRow("hls2000") << "hls2000";
+        QTest::newRow("qvex700") << "qvex700";
+    }
     void konwerterNieOdpowiada()
     {
-        bus_.addDevice(5, sim::createPersonality("hls2000"));
+        QFETCH(QString, typ);
+        bus_.addDevice(5, sim::createPersonality(typ));
         konf_->u.DEVICECODE = "VQ";
         OpcjePomiaru o = szybkie();
         int sondy = 0;
@@ -519,11 +627,11 @@ private slots:
         };
         vyx::TDaneBiezace d;
         int kod = -1;
-        QVERIFY(pomiar("hls2000", 5, d, kod, o));
+        QVERIFY(pomiar(typ, 5, d, kod, o));
         QCOMPARE(sondy, 1);
         QCOMPARE(kod, 200);
         QCOMPARE(d.StatusTransmisji, 200);
-        QCOMPARE(zapytania(5, 'F', 0x00), 0);
+        QCOMPARE(bus_.journal().count(), 0);
     }
 
     void podzielIdentyfikator()

@@ -1,6 +1,10 @@
 #include "vyx/core/catalog/TextRoutines.h"
 
+#include <limits>
+
 #include <QCoreApplication>
+
+#include "common/bus/BaudRates.h"
 
 namespace vyx {
 
@@ -36,31 +40,14 @@ QString TekstPoZnaku(const QString& tekst, QChar znak)
     return i < 0 ? QString() : tekst.mid(i + 1);
 }
 
-int KodPredkosci(qint64 predkosc, int domyslny)
-{
-    switch (predkosc) {
-    case 9600:
-        return 6;
-    case 19200:
-        return 8;
-    case 38400:
-        return 9;
-    case 56000:
-        return 10;
-    case 57600:
-        return 11;
-    case 115200:
-        return 12;
-    default:
-        return domyslny;
-    }
-}
-
 int WezIndeksBaudRate(const QString& tekst, int domyslny)
 {
     bool ok = false;
     const qint64 liczba = tekst.toLongLong(&ok);
-    return ok ? KodPredkosci(liczba, domyslny) : domyslny;
+    // A number past the range of int is no rate of the table.
+    if (!ok || liczba < std::numeric_limits<int>::min() || liczba > std::numeric_limits<int>::max())
+        return domyslny;
+    return WezKodBaudRate(static_cast<int>(liczba), domyslny);
 }
 
 int NastepnaStronaOdczytu(int ostatniaStrona, int krok, int stronaZapisu, int stronaOdczytu)

@@ -16,11 +16,8 @@ QString TekstPrzedZnakiem(const QString& tekst, QChar znak);
 // The text after the first occurrence of the character; empty when it does not occur.
 QString TekstPoZnaku(const QString& tekst, QChar znak);
 
-// The baud code of a port descriptor for a rate in bit/s: 9600 6, 19200 8, 38400 9,
-// 56000 10, 57600 11, 115200 12; `domyslny` for any other rate.
-int KodPredkosci(qint64 predkosc, int domyslny);
-// The baud code of the number in the text; `domyslny` for any other number and for a
-// text that is not a number.
+// The baud code (WezKodBaudRate, common/bus/BaudRates.h) of the number in the text;
+// `domyslny` for any other number and for a text that is not a number.
 int WezIndeksBaudRate(const QString& tekst, int domyslny);
 
 // The next log page to read from a ring of pages 0..ostatniaStrona: the write page when

@@ -374,6 +374,8 @@ void TestCatalog::baudCodeOfText_data()
     QTest::newRow("14400") << "14400" << -7;
     QTest::newRow("abc") << "abc" << -7;
     QTest::newRow("empty") << "" << -7;
+    // 2^32 + 9600: a number that would read as 9600 if cut to 32 bits.
+    QTest::newRow("past int range") << "4294976896" << -7;
 }
 
 void TestCatalog::baudCodeOfText()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "vyx/core/catalog/TProgramQvex700.h"
+
+// The wire layout of a Qvex 700 program part: a program travels in five parts of ten
+// steps, each 412 data bytes, the same layout written and read:
+//   0 program index (low byte of nr_prog), 1 part number 0..4, 2-3 zero,
+//   4-33 the name, 15 UTF-16LE characters padded with 0x0000, 34-51 zero,
+//   52 + 36 (j - 1) step part * 10 + j (j = 1..10), 36 bytes each:
+//     0 step field 1 (one byte), 1-2 fields 6 * 60 + 7 (minutes), 3-4 field 2 * 10,
+//     5-6 field 3 * 10, 7-8 field 4, 9-24 fields 8 to 15 (signed), 25-26 field 5
+//     (signed), 27-35 zero; 16-bit values low byte first.
+
+constexpr int kDlugoscCzesciProgramu = 412;
+constexpr int kLiczbaCzesciProgramu = 5;
+constexpr int kKrokiWCzesci = 10;
+constexpr int kDlugoscKrokuNaLinii = 36;
+constexpr int kZnakiNazwyWCzesci = 15;
+// A name read from the controller: at most this many UTF-16LE characters.
+constexpr int kZnakiNazwyOdczytu = 16;
+
+// The data bytes of part `czesc` (0..4) of the program; the name's first 15 characters.
+QByteArray SpakujCzescProgramu(const vyx::TProgramQvex700& program, int czesc);
+
+// Fills steps czesc * 10 + 1 .. + 10 of the program from the data bytes of a part
+// (starting at `poczatek` of `bajty`). Step field 1 is the byte, fields 6 and 7 the
+// minutes divided by 60 and their remainder, fields 2 and 3 the value divided by 10
+// (truncated), field 4 the unsigned value, fields 5 and 8 to 15 the signed values.
+void RozpakujKrokiCzesci(const QByteArray& bajty, int poczatek, int czesc, vyx::TProgramQvex700& program);
+
+// A name sent by the controller: up to `maxZnakow` UTF-16LE characters from `poczatek`,
+// ending at the first 0x0000, each turned into the PC's 8-bit code page (a character
+// the page cannot hold becomes '?').
+QString NazwaZUtf16(const QByteArray& bajty, int poczatek, int maxZnakow);
