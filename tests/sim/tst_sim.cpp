@@ -180,7 +180,8 @@ private slots:
         auto device = std::make_unique<sim::HlsPersonality>("hls2000");
         device->state().identifiers[0] = "PARTIA-3";
         device->setState(4);
-        device->setBlock(0x0A, QByteArray::fromHex("0102030405"));
+        device->sections().setup[0] = 0x0102;
+        device->sections().setup[99] = -2;
         bus.addDevice(2, std::move(device));
         const auto ask = [&](char letter, int sub, const QByteArray& data = {}) {
             return bus.handle(bus::buildFrame(2, letter, static_cast<std::uint8_t>(sub), data)).bytes;
@@ -199,9 +200,12 @@ private slots:
         QCOMPARE(ask('G', 0x09, setupRead).size(), 7);
         QVERIFY(ask('F', 0x09).isEmpty());  // not ready before a poll
         QCOMPARE(int(ask('F', 0x00)[61]), 1);
-        const QByteArray answer = bus::buildFrame(2, 'F', 0x09,
-                                                  QByteArray::fromHex("460A0009"
-                                                                      "0102030405"));
+        QByteArray setupWords(200, '\0');
+        setupWords[0] = 0x01;
+        setupWords[1] = 0x02;
+        setupWords[198] = char(0xFF);
+        setupWords[199] = char(0xFE);
+        const QByteArray answer = bus::buildFrame(2, 'F', 0x09, QByteArray::fromHex("460A00CC") + setupWords);
         QCOMPARE(ask('F', 0x09), answer);
         QCOMPARE(ask('F', 0x09), answer);                   // kept for a repeated collect
         QCOMPARE(ask('F', 0x08, setupRead), QByteArray());  // module mode: no direct link
@@ -215,10 +219,7 @@ private slots:
             QCOMPARE(d.state().state1, 0);
             d.setModuleMode(false);
         }));
-        QCOMPARE(ask('F', 0x08, setupRead),
-                 bus::buildFrame(2, 'F', 0x08,
-                                 QByteArray::fromHex("460A0009"
-                                                     "0102030405")));
+        QCOMPARE(ask('F', 0x08, setupRead), bus::buildFrame(2, 'F', 0x08, QByteArray::fromHex("460A00CC") + setupWords));
         QVERIFY(ask('F', 0x09).isEmpty());
         QVERIFY(ask('G', 0x09, setupRead).isEmpty());
     }
