@@ -219,7 +219,8 @@ private slots:
             QCOMPARE(d.state().state1, 0);
             d.setModuleMode(false);
         }));
-        QCOMPARE(ask('F', 0x08, setupRead), bus::buildFrame(2, 'F', 0x08, QByteArray::fromHex("460A00CC") + setupWords));
+        QCOMPARE(ask('F', 0x08, setupRead),
+                 bus::buildFrame(2, 'F', 0x08, QByteArray::fromHex("460A00CC") + setupWords));
         QVERIFY(ask('F', 0x09).isEmpty());
         QVERIFY(ask('G', 0x09, setupRead).isEmpty());
     }
@@ -289,6 +290,28 @@ private slots:
         QCOMPARE(reply.mid(10, 4).toHex(), QByteArray("000c000a"));
     }
 
+    // A rule that names an inner block fails that section only, whatever frame carries it.
+    void faultOnOneInnerBlock()
+    {
+        sim::Scenario scenario;
+        QString error;
+        QVERIFY2(scenario.load(R"({"lines":[{"name":"COM3","devices":[
+            {"address":1,"family":"hls2000","state":{"moduleMode":false},
+             "faults":[{"inner":"F","id":15,"kind":"silent"}]}]}]})",
+                               &error),
+                 qPrintable(error));
+        auto& bus = *scenario.lines().at(0).bus;
+        const auto direct = [&](const char* inner) {
+            return bus.handle(bus::buildFrame(1, 'F', 0x08, QByteArray::fromHex(inner))).bytes;
+        };
+        QVERIFY(direct("460F000500").isEmpty());     // alarm part read: failed
+        QCOMPARE(direct("460C000500").size(), 252);  // relay block read: answered
+        QCOMPARE(direct("460E0004").size(), 53);     // special states: answered
+        QCOMPARE(bus.journal().entries().front().fault, sim::FaultKind::Silent);
+        bus.handle(bus::buildFrame(1, 'F', 0x0F, QByteArray::fromHex("460F")));  // data that is no inner block
+        QCOMPARE(bus.journal().entries().back().fault, sim::FaultKind::None);
+    }
+
     void badScenarios_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -302,6 +325,9 @@ private slots:
         QTest::newRow("fault") << QByteArray(
             R"({"lines":[{"devices":[{"address":1,"family":"controller","faults":[{"kind":"melt"}]}]}]})")
                                << "unknown fault kind";
+        QTest::newRow("inner letter") << QByteArray(
+            R"({"lines":[{"devices":[{"address":1,"family":"controller","faults":[{"inner":"FG"}]}]}]})")
+                                      << "inner letter";
     }
     void badScenarios()
     {
