@@ -103,7 +103,8 @@ FaultRule* FaultPlan::firstMatch(int letter, int subCommand, const QByteArray& d
             continue;
         if ((rule.innerLetter >= 0 || rule.innerId >= 0) && !isInner)
             continue;
-        if ((rule.innerLetter >= 0 && rule.innerLetter != innerLetter) || (rule.innerId >= 0 && rule.innerId != innerId))
+        if ((rule.innerLetter >= 0 && rule.innerLetter != innerLetter)
+            || (rule.innerId >= 0 && rule.innerId != innerId))
             continue;
         return &rule;
     }

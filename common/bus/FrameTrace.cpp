@@ -80,8 +80,8 @@ void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply,
     }
     const TraceMask mask = rule ? rule(request, reply) : TraceMask{};
     append({QStringLiteral(" "), text::DataCzasTekst(at), QStringLiteral(" "),
-            QStringLiteral("  M: ") + maskedHex(request, upper, mask.requestFrom, mask.requestTo) + QStringLiteral("   [")
-                + QString::number(request.size()) + QLatin1Char(']'),
+            QStringLiteral("  M: ") + maskedHex(request, upper, mask.requestFrom, mask.requestTo)
+                + QStringLiteral("   [") + QString::number(request.size()) + QLatin1Char(']'),
             QStringLiteral("  S: ") + maskedHex(reply, upper, mask.replyFrom, mask.replyTo) + QStringLiteral("   [")
                 + QString::number(reply.size()) + QStringLiteral("] ") + QString::number(code)});
 }

@@ -34,7 +34,10 @@ using TraceMaskRule = std::function<TraceMask(const QByteArray& request, const Q
 
 class FrameTrace {
 public:
-    explicit FrameTrace(const QString& filePath = {}) : filePath_(filePath) {}
+    explicit FrameTrace(const QString& filePath = {})
+        : filePath_(filePath)
+    {
+    }
 
     void setFilePath(const QString& path);
     QString filePath() const;

@@ -337,8 +337,9 @@ void TestSetupCommands::cancelStopsTheWait()
     Bench b;
     b.device->setReadyAfterPolls(-1);
     int polls = 0;
-    QCOMPARE(b.cmds.moduleWrite(innerBlock('G', 0x0A, QByteArray(202, '\0')), 1, b.param, 4, [&] { return ++polls > 2; }),
-             int(kCancelled));
+    QCOMPARE(
+        b.cmds.moduleWrite(innerBlock('G', 0x0A, QByteArray(202, '\0')), 1, b.param, 4, [&] { return ++polls > 2; }),
+        int(kCancelled));
     QCOMPARE(b.count('F', 0x00), 2);
 }
 
