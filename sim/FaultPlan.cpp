@@ -69,6 +69,16 @@ std::optional<FaultRule> FaultRule::fromJson(const QJsonObject& json, QString* e
         rule.letter = letter.toInt();
     }
     rule.subCommand = json.value("sub").toInt(-1);
+    const QJsonValue inner = json.value("inner");
+    if (inner.isString()) {
+        const QString s = inner.toString();
+        if (s.size() != 1 || s[0].unicode() > 0x7F)
+            return fail(QStringLiteral("fault inner letter must be one ASCII character"));
+        rule.innerLetter = s[0].unicode();
+    } else if (inner.isDouble()) {
+        rule.innerLetter = inner.toInt();
+    }
+    rule.innerId = json.value("id").toInt(-1);
     const auto kind = faultKindFromName(json.value("kind").toString(QStringLiteral("silent")));
     if (!kind)
         return fail(QStringLiteral("unknown fault kind \"%1\"").arg(json.value("kind").toString()));
@@ -80,21 +90,30 @@ std::optional<FaultRule> FaultRule::fromJson(const QJsonObject& json, QString* e
     return rule;
 }
 
-FaultRule* FaultPlan::firstMatch(int letter, int subCommand)
+FaultRule* FaultPlan::firstMatch(int letter, int subCommand, const QByteArray& data)
 {
+    const bool isInner = data.size() >= 4
+        && (static_cast<std::uint8_t>(data[2]) << 8 | static_cast<std::uint8_t>(data[3])) == data.size();
+    const int innerLetter = isInner ? static_cast<std::uint8_t>(data[0]) : -1;
+    const int innerId = isInner ? static_cast<std::uint8_t>(data[1]) : -1;
     for (FaultRule& rule : rules_) {
         if (rule.times == 0)
             continue;
         if ((rule.letter >= 0 && rule.letter != letter) || (rule.subCommand >= 0 && rule.subCommand != subCommand))
+            continue;
+        if ((rule.innerLetter >= 0 || rule.innerId >= 0) && !isInner)
+            continue;
+        if ((rule.innerLetter >= 0 && rule.innerLetter != innerLetter)
+            || (rule.innerId >= 0 && rule.innerId != innerId))
             continue;
         return &rule;
     }
     return nullptr;
 }
 
-bool FaultPlan::losesRequest(int letter, int subCommand)
+bool FaultPlan::losesRequest(int letter, int subCommand, const QByteArray& data)
 {
-    FaultRule* rule = firstMatch(letter, subCommand);
+    FaultRule* rule = firstMatch(letter, subCommand, data);
     if (!rule || rule->kind != FaultKind::Lost)
         return false;
     if (rule->times > 0)
@@ -102,11 +121,11 @@ bool FaultPlan::losesRequest(int letter, int subCommand)
     return true;
 }
 
-FaultPlan::Outcome FaultPlan::apply(int letter, int subCommand, const QByteArray& reply)
+FaultPlan::Outcome FaultPlan::apply(int letter, int subCommand, const QByteArray& reply, const QByteArray& data)
 {
     Outcome out;
     out.reply = reply;
-    if (FaultRule* found = firstMatch(letter, subCommand)) {
+    if (FaultRule* found = firstMatch(letter, subCommand, data)) {
         FaultRule& rule = *found;
         if (rule.times > 0)
             --rule.times;

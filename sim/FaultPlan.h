@@ -23,11 +23,15 @@ enum class FaultKind {
 };
 
 // One rule of a device's fault plan. It matches a request by letter and
-// sub-command (-1 = any) and changes the next `times` matching replies
+// sub-command (-1 = any) and, when `innerLetter` or `innerId` is given, only a
+// request whose data is an inner block (letter, id, 16-bit length equal to the
+// data's size) of that letter and id, such as the setup tool's sections; it changes the next `times` matching replies
 // (-1 = all of them); "fail the first k tries" is a rule with times = k.
 struct FaultRule {
     int letter = -1;
     int subCommand = -1;
+    int innerLetter = -1;
+    int innerId = -1;
     FaultKind kind = FaultKind::Silent;
     int amount = -1;  // meaning per kind, -1 = the kind's default
     int delayMs = 0;  // wait before the (changed) reply goes out
@@ -54,12 +58,13 @@ public:
     };
     // True when the first matching rule loses the request (FaultKind::Lost); that rule is
     // counted down. Asked before the device hears the request.
-    bool losesRequest(int letter, int subCommand);
+    // `data` is the request's data (its inner block, if any).
+    bool losesRequest(int letter, int subCommand, const QByteArray& data = {});
     // Applies the first matching rule to the reply and counts it down.
-    Outcome apply(int letter, int subCommand, const QByteArray& reply);
+    Outcome apply(int letter, int subCommand, const QByteArray& reply, const QByteArray& data = {});
 
 private:
-    FaultRule* firstMatch(int letter, int subCommand);
+    FaultRule* firstMatch(int letter, int subCommand, const QByteArray& data);
 
     std::vector<FaultRule> rules_;
 };

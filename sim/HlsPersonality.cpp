@@ -123,13 +123,18 @@ QByteArray HlsPersonality::identifierData() const
     return data;
 }
 
-QByteArray HlsPersonality::runInner(const QByteArray& inner)
+QByteArray HlsPersonality::runInner(const QByteArray& inner, bool moduleLink)
 {
     const char letter = inner.at(0);
     const auto id = static_cast<std::uint8_t>(inner.at(1));
     const QByteArray data = inner.mid(4);
     QByteArray answer;
-    if (letter == 'G' && id == 0xE6) {
+    const HlsSetupSections::Outcome section = sections_.runInner(letter, id, data, moduleLink);
+    if (section.handled) {
+        if (!section.answered)
+            return {};
+        answer = section.data;
+    } else if (letter == 'G' && id == 0xE6) {
         ++restarts_;
         state_.state1 = 0;
         handedOver_.clear();
@@ -189,8 +194,12 @@ QByteArray HlsPersonality::reply(const Request& r)
                 d.append(static_cast<char>(v));
             return bus::buildFrame(r.address, 'F', 0x0C, d);
         }
-        case 0x08:
-            return !moduleMode_ && innerOk ? bus::buildFrame(r.address, 'F', 0x08, runInner(in)) : QByteArray();
+        case 0x03:
+            return in.isEmpty() ? bus::buildFrame(r.address, 'F', 0x03, sections_.readIcons()) : QByteArray();
+        case 0x08: {
+            const QByteArray answer = !moduleMode_ && innerOk ? runInner(in, false) : QByteArray();
+            return answer.isEmpty() ? QByteArray() : bus::buildFrame(r.address, 'F', 0x08, answer);
+        }
         case 0x09:
             return moduleMode_ && in.isEmpty() ? collect(r.address) : QByteArray();
         default:
@@ -201,8 +210,15 @@ QByteArray HlsPersonality::reply(const Request& r)
         setClockFromFields(byteAt(in, 5), byteAt(in, 4), byteAt(in, 3), byteAt(in, 0), byteAt(in, 1), byteAt(in, 2));
         return bus::buildFrame(r.address, 'G', 0x01, in.left(6));
     }
+    if (r.letter == 'G' && r.subCommand == 0x03) {
+        const QByteArray echo = sections_.writeIcons(in);
+        return echo.isEmpty() ? QByteArray() : bus::buildFrame(r.address, 'G', 0x03, echo);
+    }
     if (r.letter == 'G' && r.subCommand == 0x09 && moduleMode_ && innerOk) {
-        answer_ = runInner(in);
+        const QByteArray answer = runInner(in, true);
+        if (answer.isEmpty())
+            return {};
+        answer_ = answer;
         const bool restart = in.at(0) == 'G' && byteAt(in, 1) == 0xE6;
         if (!restart) {
             handedOver_ = in;
@@ -250,6 +266,7 @@ void HlsPersonality::configure(const QJsonObject& j)
     num("readPage", s.readPage);
     num("operator", s.operatorNumber);
     num("panelDelayPolls", s.panelDelayPolls);
+    num("directSpecialStates", sections_.directSpecialStates);
     if (j.contains("readyAfterPolls"))
         setReadyAfterPolls(j.value("readyAfterPolls").toInt());
     moduleMode_ = j.value("moduleMode").toBool(moduleMode_);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "sim/DeviceClock.h"
+#include "sim/HlsSetupSections.h"
 #include "sim/Personality.h"
 
 namespace sim {
@@ -30,6 +31,7 @@ inline constexpr int kDefaultLogMinutesAgo = 60;
 //   'F' 0x0B  the current step text, 28 bytes (21 text bytes)
 //   'F' 0x0C  the digital product identifier, 15 bytes (8 digit values)
 //   'G' 0x01  clock write (hour, minute, second, day, month, year), echoed in 13 bytes
+//   'F' 0x03  the 32 relay icon numbers, 39 bytes; 'G' 0x03 writes them (echoed)
 //   'D' 0x01  log page: 274 bytes, the page (264 bytes) from byte 8; unknown pages are 0xFF
 //   'D' 0x02  page-read acknowledgement: the read page becomes the page, 10 bytes
 //   'F' 0x08  direct command: an inner block, answered at once (not in module mode)
@@ -45,6 +47,7 @@ inline constexpr int kDefaultLogMinutesAgo = 60;
 //   'F' 0x1D  the 12 identifiers, 16 bytes each
 //   'G' 0x06  clock write (year, month, day, hour, minute, second)
 //   'G' 0xE6  restart (the state returns to 0; a hand-over of it is not collected)
+//   0x0A, 0x11, 0x0C, 0x0F, 0x17, 0x0E, 0x16  the setup tool's sections (sections())
 //   'D' 0x20  the menu descriptor; 'D' 0x25 a data-flash page (264 bytes at a 32-bit
 //             byte address; unwritten bytes read 0xFF)
 //   any other 'F' id reads the block stored under id, 'G'/'D' id stores it.
@@ -121,7 +124,11 @@ public:
     void setClock(const QDateTime& when) { state_.clock.moveTo(when); }
     QDateTime clock() const { return state_.clock.now(); }
 
-    // Inner data blocks the controller answers reads with / received by writes.
+    // The setup tool's sections (setup block, passwords, relays, icons, alarms, special states).
+    HlsSetupSections& sections() { return sections_; }
+    const HlsSetupSections& sections() const { return sections_; }
+
+    // Inner data blocks of the other ids: the controller answers reads with them, writes store them.
     void setBlock(std::uint8_t id, const QByteArray& data) { blocks_[id] = data; }
     QByteArray block(std::uint8_t id) const;
 
@@ -138,8 +145,9 @@ private:
     QByteArray currentValues(std::uint8_t address);
     QByteArray collect(std::uint8_t address);
     bool answerReady() const;
-    // The controller's answer to an inner block: the inner header and the answer data.
-    QByteArray runInner(const QByteArray& inner);
+    // The controller's answer to an inner block: the inner header and the answer data;
+    // empty when it does not answer.
+    QByteArray runInner(const QByteArray& inner, bool moduleLink);
     QByteArray identifierData() const;
     void setClockFromFields(int year, int month, int day, int hour, int minute, int second);
 
@@ -153,6 +161,7 @@ private:
     QByteArray answer_;    // inner header and answer data
     int pollsSinceHandOver_ = 0;
     std::map<std::uint8_t, QByteArray> blocks_;
+    HlsSetupSections sections_;
     QByteArray flash_;
     QByteArray menuInfo_ = QByteArray(6, '\0');
     int flashReads_ = 0;

@@ -66,11 +66,11 @@ SimBus::Response SimBus::handle(const QByteArray& frame)
             request.subCommand = static_cast<std::uint8_t>(frame[2]);
             request.data = frame.mid(bus::kHeadSize, frame.size() - bus::kFrameOverhead);
             request.frame = frame;
-            if (it->second.faults.losesRequest(request.letter, request.subCommand)) {
+            if (it->second.faults.losesRequest(request.letter, request.subCommand, request.data)) {
                 entry.fault = FaultKind::Lost;
             } else {
                 const QByteArray reply = it->second.personality->reply(request);
-                const auto outcome = it->second.faults.apply(request.letter, request.subCommand, reply);
+                const auto outcome = it->second.faults.apply(request.letter, request.subCommand, reply, request.data);
                 response.bytes = outcome.reply;
                 response.delayMs = outcome.delayMs;
                 entry.fault = outcome.applied;

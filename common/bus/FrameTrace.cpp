@@ -45,6 +45,25 @@ void FrameTrace::setUpperCaseHex(bool on)
     upperCaseHex_ = on;
 }
 
+void FrameTrace::setMaskRule(TraceMaskRule rule)
+{
+    std::lock_guard lock(mutex_);
+    maskRule_ = std::move(rule);
+}
+
+namespace {
+
+// "xx " per byte, the bytes of [from, to) as "** ".
+QString maskedHex(const QByteArray& bytes, bool upper, int from, int to)
+{
+    QString hex = upper ? text::TekstHex(bytes).toUpper() : text::TekstHex(bytes);
+    for (int i = qMax(0, from); i < qMin(to, int(bytes.size())); ++i)
+        hex.replace(3 * i, 2, QStringLiteral("**"));
+    return hex;
+}
+
+}  // namespace
+
 void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply, int code) const
 {
     writeFrames(request, reply, code, QDateTime::currentDateTime());
@@ -53,17 +72,18 @@ void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply,
 void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply, int code, const QDateTime& at) const
 {
     bool upper = false;
+    TraceMaskRule rule;
     {
         std::lock_guard lock(mutex_);
         upper = upperCaseHex_;
+        rule = maskRule_;
     }
-    const auto hex = [upper](const QByteArray& bytes) {
-        return upper ? text::TekstHex(bytes).toUpper() : text::TekstHex(bytes);
-    };
+    const TraceMask mask = rule ? rule(request, reply) : TraceMask{};
     append({QStringLiteral(" "), text::DataCzasTekst(at), QStringLiteral(" "),
-            QStringLiteral("  M: ") + hex(request) + QStringLiteral("   [") + QString::number(request.size()) + QLatin1Char(']'),
-            QStringLiteral("  S: ") + hex(reply) + QStringLiteral("   [") + QString::number(reply.size()) + QStringLiteral("] ")
-                + QString::number(code)});
+            QStringLiteral("  M: ") + maskedHex(request, upper, mask.requestFrom, mask.requestTo)
+                + QStringLiteral("   [") + QString::number(request.size()) + QLatin1Char(']'),
+            QStringLiteral("  S: ") + maskedHex(reply, upper, mask.replyFrom, mask.replyTo) + QStringLiteral("   [")
+                + QString::number(reply.size()) + QStringLiteral("] ") + QString::number(code)});
 }
 
 void FrameTrace::writeBlock(const QByteArray& bytes, const QString& description, int count) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
 
 #include <QByteArray>
@@ -21,9 +22,22 @@ bool traceSwitchGiven(const QStringList& arguments);
 //   "  M: " + hex(request)       (text::TekstHex) + "   [" + request length + "]"
 //   "  S: " + hex(reply) + "   [" + reply length + "] " + result code
 // File errors are swallowed. Safe to call from several threads.
+// Bytes of a traced transaction written as "**" instead of their hex digits:
+// [from, to) of the request and of the reply (secrets a device needs in clear).
+struct TraceMask {
+    int requestFrom = 0;
+    int requestTo = 0;
+    int replyFrom = 0;
+    int replyTo = 0;
+};
+using TraceMaskRule = std::function<TraceMask(const QByteArray& request, const QByteArray& reply)>;
+
 class FrameTrace {
 public:
-    explicit FrameTrace(const QString& filePath = {}) : filePath_(filePath) {}
+    explicit FrameTrace(const QString& filePath = {})
+        : filePath_(filePath)
+    {
+    }
 
     void setFilePath(const QString& path);
     QString filePath() const;
@@ -31,6 +45,8 @@ public:
     bool isEnabled() const;
     // Upper-case hex digits in the frame lines (the setup tool's trace).
     void setUpperCaseHex(bool on);
+    // Which bytes of a transaction the frame lines hide (none without a rule).
+    void setMaskRule(TraceMaskRule rule);
 
     void writeFrames(const QByteArray& request, const QByteArray& reply, int code) const;
     void writeFrames(const QByteArray& request, const QByteArray& reply, int code, const QDateTime& at) const;
@@ -47,6 +63,7 @@ private:
     QString filePath_;
     bool enabled_ = false;
     bool upperCaseHex_ = false;
+    TraceMaskRule maskRule_;
 };
 
 }  // namespace bus

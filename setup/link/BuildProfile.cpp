@@ -23,7 +23,8 @@ const BuildProfile& BuildProfile::setupQvex500()
         20, 20, 10, 30, 100, 100, 21, 900, QByteArrayLiteral("MYCIE"),
         stateNames("stan Stop", "stan Pause", 8), 6,
         ModuleLinkPolicy::AlwaysOff, /*englishTexts*/ false,
-        QStringLiteral("Setup Qvex500 "), QStringLiteral("8.3")};
+        QStringLiteral("Setup Qvex500 "), QStringLiteral("8.3"),
+        /*hasRelayIconCommands*/ true, /*specialStatesDirect*/ 10, /*specialStatesModule*/ 6};
     return p;
 }
 
@@ -38,7 +39,8 @@ const BuildProfile& BuildProfile::setupQvex1000()
         32, 16, 6, 200, 99, 99, 33, 200, QByteArrayLiteral("WASHING"),
         stateNames("Stop mode", "Pause mode", 4), 6,
         ModuleLinkPolicy::AlwaysOn, true,
-        QStringLiteral(" Setup QVEX 1000"), QStringLiteral("6.5")};
+        QStringLiteral(" Setup QVEX 1000"), QStringLiteral("6.5"),
+        false, 6, 6};
     return p;
 }
 
@@ -53,7 +55,8 @@ const BuildProfile& BuildProfile::setupHls()
         16, 16, 6, 200, 99, 99, 20, 400, QByteArrayLiteral("WASHING"),
         stateNames("Stop mode", "Pause mode", 4), 6,
         ModuleLinkPolicy::UserChoice, true,
-        QStringLiteral(" HLS Setup"), QStringLiteral("6.5")};
+        QStringLiteral(" HLS Setup"), QStringLiteral("6.5"),
+        false, 6, 6};
     return p;
 }
 

@@ -47,6 +47,11 @@ struct BuildProfile {
     QString captionBase;
     QString version;
 
+    // Controller commands.
+    bool hasRelayIconCommands;  // plain 'F' / 'G' 0x03 (the icons travel on both links)
+    int specialStatesDirect;    // special-state items of the direct read and write
+    int specialStatesModule;    // ... and of the module collect and hand-over write
+
     static constexpr int WashingProgramNumber = 101;
     static constexpr int PidCount = 5;
 

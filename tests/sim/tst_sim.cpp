@@ -180,7 +180,8 @@ private slots:
         auto device = std::make_unique<sim::HlsPersonality>("hls2000");
         device->state().identifiers[0] = "PARTIA-3";
         device->setState(4);
-        device->setBlock(0x0A, QByteArray::fromHex("0102030405"));
+        device->sections().setup[0] = 0x0102;
+        device->sections().setup[99] = -2;
         bus.addDevice(2, std::move(device));
         const auto ask = [&](char letter, int sub, const QByteArray& data = {}) {
             return bus.handle(bus::buildFrame(2, letter, static_cast<std::uint8_t>(sub), data)).bytes;
@@ -199,9 +200,12 @@ private slots:
         QCOMPARE(ask('G', 0x09, setupRead).size(), 7);
         QVERIFY(ask('F', 0x09).isEmpty());  // not ready before a poll
         QCOMPARE(int(ask('F', 0x00)[61]), 1);
-        const QByteArray answer = bus::buildFrame(2, 'F', 0x09,
-                                                  QByteArray::fromHex("460A0009"
-                                                                      "0102030405"));
+        QByteArray setupWords(200, '\0');
+        setupWords[0] = 0x01;
+        setupWords[1] = 0x02;
+        setupWords[198] = char(0xFF);
+        setupWords[199] = char(0xFE);
+        const QByteArray answer = bus::buildFrame(2, 'F', 0x09, QByteArray::fromHex("460A00CC") + setupWords);
         QCOMPARE(ask('F', 0x09), answer);
         QCOMPARE(ask('F', 0x09), answer);                   // kept for a repeated collect
         QCOMPARE(ask('F', 0x08, setupRead), QByteArray());  // module mode: no direct link
@@ -216,9 +220,7 @@ private slots:
             d.setModuleMode(false);
         }));
         QCOMPARE(ask('F', 0x08, setupRead),
-                 bus::buildFrame(2, 'F', 0x08,
-                                 QByteArray::fromHex("460A0009"
-                                                     "0102030405")));
+                 bus::buildFrame(2, 'F', 0x08, QByteArray::fromHex("460A00CC") + setupWords));
         QVERIFY(ask('F', 0x09).isEmpty());
         QVERIFY(ask('G', 0x09, setupRead).isEmpty());
     }
@@ -288,6 +290,28 @@ private slots:
         QCOMPARE(reply.mid(10, 4).toHex(), QByteArray("000c000a"));
     }
 
+    // A rule that names an inner block fails that section only, whatever frame carries it.
+    void faultOnOneInnerBlock()
+    {
+        sim::Scenario scenario;
+        QString error;
+        QVERIFY2(scenario.load(R"({"lines":[{"name":"COM3","devices":[
+            {"address":1,"family":"hls2000","state":{"moduleMode":false},
+             "faults":[{"inner":"F","id":15,"kind":"silent"}]}]}]})",
+                               &error),
+                 qPrintable(error));
+        auto& bus = *scenario.lines().at(0).bus;
+        const auto direct = [&](const char* inner) {
+            return bus.handle(bus::buildFrame(1, 'F', 0x08, QByteArray::fromHex(inner))).bytes;
+        };
+        QVERIFY(direct("460F000500").isEmpty());     // alarm part read: failed
+        QCOMPARE(direct("460C000500").size(), 252);  // relay block read: answered
+        QCOMPARE(direct("460E0004").size(), 53);     // special states: answered
+        QCOMPARE(bus.journal().entries().front().fault, sim::FaultKind::Silent);
+        bus.handle(bus::buildFrame(1, 'F', 0x0F, QByteArray::fromHex("460F")));  // data that is no inner block
+        QCOMPARE(bus.journal().entries().back().fault, sim::FaultKind::None);
+    }
+
     void badScenarios_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -301,6 +325,9 @@ private slots:
         QTest::newRow("fault") << QByteArray(
             R"({"lines":[{"devices":[{"address":1,"family":"controller","faults":[{"kind":"melt"}]}]}]})")
                                << "unknown fault kind";
+        QTest::newRow("inner letter") << QByteArray(
+            R"({"lines":[{"devices":[{"address":1,"family":"controller","faults":[{"inner":"FG"}]}]}]})")
+                                      << "inner letter";
     }
     void badScenarios()
     {

@@ -6,6 +6,7 @@
 #include "common/bus/BusTransaction.h"
 #include "common/bus/Frame.h"
 #include "common/platform/ProgramFolder.h"
+#include "setup/link/bus/PasswordCommands.h"
 
 namespace setuplink {
 
@@ -20,6 +21,7 @@ SetupBusMaster::SetupBusMaster(bus::Port& port, platform::Timing& timing)
     , timing_(timing)
 {
     trace_.setUpperCaseHex(true);
+    trace_.setMaskRule(passwordTraceMask);
     port_.setRtsControl(bus::RtsControl::Toggle);
 }
 

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 
+int runSectionCommandsTests(int argc, char** argv);
 int runSetupBusMasterTests(int argc, char** argv);
 int runSetupCommandsTests(int argc, char** argv);
 int runSetupHelpersTests(int argc, char** argv);
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     int failures = 0;
     failures += runSetupBusMasterTests(argc, argv);
     failures += runSetupCommandsTests(argc, argv);
+    failures += runSectionCommandsTests(argc, argv);
     failures += runSetupHelpersTests(argc, argv);
     failures += runSetupLinkPtyTests(argc, argv);
     return failures;

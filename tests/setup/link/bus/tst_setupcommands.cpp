@@ -215,7 +215,7 @@ void TestSetupCommands::modulePollThatKeepsFailingTimesOut()
     Bench b;
     b.device->setReadyAfterPolls(0);
     b.fault(sim::FaultKind::BadCrc, -1, 'F', 0x00);  // every readings reply spoilt
-    QCOMPARE(b.cmds.moduleWrite(innerBlock('G', 0x0A), 1, b.param), int(kPanelTimeout));
+    QCOMPARE(b.cmds.moduleWrite(innerBlock('G', 0x0A, QByteArray(202, '\0')), 1, b.param), int(kPanelTimeout));
     // Each failed poll is three tries 100 ms apart: about 5000 / 230 polls.
     QVERIFY(b.count('F', 0x00) >= 3 * 20);
     QCOMPARE(b.count('F', 0x09), 0);
@@ -226,9 +226,11 @@ void TestSetupCommands::moduleCollectReturnsQueuedAnswer()
     Bench b;
     b.device->setReadyAfterPolls(0);
     QByteArray data;
-    for (int i = 0; i < 200; ++i)
-        data.append(char(i));
-    b.device->setBlock(0x0A, data);
+    for (int k = 0; k < 100; ++k) {
+        b.device->sections().setup[std::size_t(k)] = 2 * k * 256 + 2 * k + 1;
+        data.append(char(2 * k));
+        data.append(char(2 * k + 1));
+    }
     QByteArray reply;
     QCOMPARE(b.cmds.moduleRead(innerBlock('F', 0x0A), 211, reply, 1, b.param), 0);
     QCOMPARE(reply.size(), 211);
@@ -335,7 +337,9 @@ void TestSetupCommands::cancelStopsTheWait()
     Bench b;
     b.device->setReadyAfterPolls(-1);
     int polls = 0;
-    QCOMPARE(b.cmds.moduleWrite(innerBlock('G', 0x0A), 1, b.param, 4, [&] { return ++polls > 2; }), int(kCancelled));
+    QCOMPARE(
+        b.cmds.moduleWrite(innerBlock('G', 0x0A, QByteArray(202, '\0')), 1, b.param, 4, [&] { return ++polls > 2; }),
+        int(kCancelled));
     QCOMPARE(b.count('F', 0x00), 2);
 }
 

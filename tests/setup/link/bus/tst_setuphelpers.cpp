@@ -185,15 +185,10 @@ void TestSetupHelpers::resetOnlyInThirdBuild()
 }
 
 namespace {
-QByteArray setupAnswer()
+void storeSetupValues(sim::HlsPersonality& device)
 {
-    QByteArray data;
-    for (int k = 0; k < 100; ++k) {
-        const int v = k * 300 - 1000;
-        data.append(char((v >> 8) & 0xFF));
-        data.append(char(v & 0xFF));
-    }
-    return data;
+    for (int k = 0; k < 100; ++k)
+        device.sections().setup[std::size_t(k)] = k * 300 - 1000;
 }
 }  // namespace
 
@@ -201,7 +196,7 @@ void TestSetupHelpers::setupReadDirect()
 {
     Bench b;
     b.device->setModuleMode(false);
-    b.device->setBlock(0x0A, setupAnswer());
+    storeSetupValues(*b.device);
     SetupBlock block{};
     QVERIFY(CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
     QCOMPARE(int(block[0]), -1000);
@@ -215,7 +210,7 @@ void TestSetupHelpers::setupReadThroughModule()
     Bench b;
     b.settings.JestModul = true;
     b.device->setReadyAfterPolls(1);
-    b.device->setBlock(0x0A, setupAnswer());
+    storeSetupValues(*b.device);
     SetupBlock block{};
     block[100] = 77;
     QVERIFY(CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include <QByteArray>
+
+#include "setup/link/SectionRecords.h"
+#include "setup/link/bus/SetupCommands.h"
+
+// Fields that the relay, alarm and special-state items share on the wire.
+namespace setuplink {
+
+constexpr int kItemNameSize = 14;
+constexpr int kRelayStateBytes = 4;
+
+// A record name as the controller takes it: converted to the device code page
+// `strona`, cut to 14 bytes and padded with spaces.
+QByteArray itemNameToDevice(int strona, const QByteArray& name);
+// A name as the controller gives it: zero bytes skipped, converted from the
+// device code page, leading and trailing spaces stripped.
+QByteArray itemNameFromDevice(int strona, const QByteArray& device);
+
+// Relay states 1..32 as four bytes: byte j carries relays 8j+1 (bit 0) to 8j+8 (bit 7).
+void appendRelayStates(QByteArray& out, const setup::RelayPattern& relays);
+setup::RelayPattern relayStatesAt(const QByteArray& bytes, int off);
+
+// A value kept in tenths travels multiplied by 100; read back it is divided by
+// 100 and rounded to the nearest integer, ties to even.
+qint32 scaledFromDevice(qint32 wire);
+
+// Clears records 0..n of a read's target, never past the records given.
+template <typename Record>
+void clearRecords(std::span<Record> records, int n)
+{
+    const int last = std::min(n, int(records.size()) - 1);
+    for (int i = 0; i <= last; ++i)
+        records[std::size_t(i)] = Record{};
+}
+
+// A read whose answer starts with the index it was asked for (relay block,
+// alarm part), tried as the retry procedure tries it: an answer for another
+// index is a failed try with result 7.
+int retryIndexedRead(SetupCommands& cmds, int index, QByteArray& reply,
+                     const std::function<int(QByteArray&)>& exchangeOnce);
+
+}  // namespace setuplink

@@ -1,0 +1,148 @@
+#include "setup/link/bus/RelayCommands.h"
+
+#include <algorithm>
+
+#include "common/bus/ByteToolkit.h"
+#include "setup/link/BuildProfile.h"
+#include "setup/link/bus/ItemFields.h"
+#include "setup/link/bus/SetupFrames.h"
+
+namespace setuplink {
+
+namespace {
+
+void appendItem(QByteArray& out, const setup::TPrzekaznikProj& r, int strona)
+{
+    out.append(itemNameToDevice(strona, r.name));
+    bus::appendU16Be(out, quint16(r.timingType));
+    bus::appendU16Be(out, quint16(r.timeA));
+    bus::appendU16Be(out, quint16(r.timeB));
+    bus::appendU16Be(out, quint16(r.regulatorType));
+    out.append(char(r.inputWord & 0xFF));
+    out.append(char((r.inputWord >> 8) & 0xFF));
+    for (const qint32 tenths : {r.offset, r.window, r.lowerHysteresis, r.upperHysteresis})
+        bus::appendU32Be(out, quint32(qint64(tenths) * 100));
+}
+
+void decodeBlock(const QByteArray& reply, std::span<setup::TPrzekaznikProj> relays, int blok, int strona)
+{
+    const int positions = std::min(kRelaysPerBlock, int(relays.size()));
+    for (int p = 0; p < positions; ++p) {
+        const int at = kAnswerDataOffset + 1 + kRelayItemSize * p;
+        setup::TPrzekaznikProj& r = relays[std::size_t(p)];
+        r.number = kRelaysPerBlock * blok + p + 1;
+        r.name = itemNameFromDevice(strona, reply.mid(at, kItemNameSize));
+        r.timingType = bus::getU16Be(reply, at + 14);
+        r.timeA = bus::getU16Be(reply, at + 16);
+        r.timeB = bus::getU16Be(reply, at + 18);
+        r.regulatorType = bus::getU16Be(reply, at + 20);
+        r.inputWord = bus::getU8(reply, at + 22) + 256 * bus::getU8(reply, at + 23);
+        r.offset = scaledFromDevice(bus::getI32Be(reply, at + 24));
+        r.window = scaledFromDevice(bus::getI32Be(reply, at + 28));
+        r.lowerHysteresis = scaledFromDevice(bus::getI32Be(reply, at + 32));
+        r.upperHysteresis = scaledFromDevice(bus::getI32Be(reply, at + 36));
+    }
+}
+
+int readBlock(SetupCommands& cmds, std::span<setup::TPrzekaznikProj> relays, int n, int blok,
+              const std::function<int(QByteArray&)>& exchangeOnce)
+{
+    clearRecords(relays, n);
+    QByteArray reply;
+    const int result = retryIndexedRead(cmds, blok, reply, exchangeOnce);
+    if (result == bus::ResultOk)
+        decodeBlock(reply, relays, blok, cmds.settings().codePage);
+    return result;
+}
+
+bool iconCommandsExist(const SetupCommands& cmds)
+{
+    return setup::BuildProfile::forKind(cmds.settings().build).hasRelayIconCommands;
+}
+
+}  // namespace
+
+QByteArray relayReadInner(int blok)
+{
+    return innerBlock('F', kRelayBlockId, QByteArray(1, char(blok)));
+}
+
+QByteArray relayWriteInner(std::span<const setup::TPrzekaznikProj> relays, int blok, int strona)
+{
+    QByteArray data(1, char(blok));
+    for (int p = 0; p < kRelaysPerBlock; ++p)
+        appendItem(data, p < int(relays.size()) ? relays[std::size_t(p)] : setup::TPrzekaznikProj{}, strona);
+    return innerBlock('G', kRelayBlockId, data);
+}
+
+int CzytajPrzekazniki(SetupCommands& cmds, std::span<setup::TPrzekaznikProj> relays, int n, int blok,
+                      std::uint8_t adres, const TParamTrans& param)
+{
+    return readBlock(cmds, relays, n, blok, [&](QByteArray& reply) {
+        return cmds.directExchangeOnce(relayReadInner(blok), kRelayReadReplyLength, reply, adres, param);
+    });
+}
+
+int ModulCzytajPrzekazniki(SetupCommands& cmds, int blok, std::uint8_t adres, const TParamTrans& param)
+{
+    return cmds.moduleHandOverRead(relayReadInner(blok), adres, param);
+}
+
+int ModulOdbierzPrzekazniki(SetupCommands& cmds, std::span<setup::TPrzekaznikProj> relays, int n, int blok,
+                            std::uint8_t adres, const TParamTrans& param)
+{
+    return readBlock(cmds, relays, n, blok, [&](QByteArray& reply) {
+        return cmds.moduleCollectOnce(kRelayReadReplyLength, reply, adres, param);
+    });
+}
+
+int ZapiszPrzekazniki(SetupCommands& cmds, std::span<const setup::TPrzekaznikProj> relays, int blok, std::uint8_t adres,
+                      const TParamTrans& param)
+{
+    return cmds.directWrite(relayWriteInner(relays, blok, cmds.settings().codePage), adres, param);
+}
+
+int ModulZapiszPrzekazniki(SetupCommands& cmds, std::span<const setup::TPrzekaznikProj> relays, int blok,
+                           std::uint8_t adres, const TParamTrans& param)
+{
+    return cmds.moduleHandOverWrite(relayWriteInner(relays, blok, cmds.settings().codePage), adres, param);
+}
+
+QByteArray relayIconReadFrame(std::uint8_t adres)
+{
+    return setupFrame(adres, 'F', kRelayIconSub, {});
+}
+
+QByteArray relayIconWriteFrame(std::uint8_t adres, const setup::RelayIcons& icons)
+{
+    return setupFrame(adres, 'G', kRelayIconSub, setup::sidefile::packIcons(icons));
+}
+
+int CzytajIkonyPrzekaznikow(SetupCommands& cmds, setup::RelayIcons& icons, std::uint8_t adres, const TParamTrans& param)
+{
+    if (!iconCommandsExist(cmds))
+        return bus::ResultInvalidRequest;
+    QByteArray reply;
+    const int result = cmds.retry([&] {
+        int received = 0;
+        return cmds.master().Transakcja(relayIconReadFrame(adres), reply, kRelayIconReplyLength, received, param);
+    });
+    if (result == bus::ResultOk)
+        icons = setup::sidefile::unpackIcons(reply.mid(bus::kHeadSize, kRelayIconCount));
+    return result;
+}
+
+int ZapiszIkonyPrzekaznikow(SetupCommands& cmds, const setup::RelayIcons& icons, std::uint8_t adres,
+                            const TParamTrans& param)
+{
+    if (!iconCommandsExist(cmds))
+        return bus::ResultInvalidRequest;
+    QByteArray reply;
+    return cmds.retry([&] {
+        int received = 0;
+        return cmds.master().Transakcja(relayIconWriteFrame(adres, icons), reply, kRelayIconReplyLength, received,
+                                        param);
+    });
+}
+
+}  // namespace setuplink

@@ -1,0 +1,119 @@
+#include "setup/link/bus/SpecialStateCommands.h"
+
+#include <algorithm>
+
+#include "common/bus/ByteToolkit.h"
+#include "common/bus/Frame.h"
+#include "setup/link/BuildProfile.h"
+#include "setup/link/bus/ItemFields.h"
+#include "setup/link/bus/SetupFrames.h"
+
+namespace setuplink {
+
+namespace {
+
+const setup::BuildProfile& profileOf(const SetupCommands& cmds)
+{
+    return setup::BuildProfile::forKind(cmds.settings().build);
+}
+
+void appendItem(QByteArray& out, const setup::TStanSpecProj& s)
+{
+    bus::appendU16Be(out, quint16(s.switchOffTime));
+    out.append(char(s.relayLogic));
+    appendRelayStates(out, s.relays);
+}
+
+int decodeStates(int result, const QByteArray& reply, std::span<setup::TStanSpecProj> states, int items)
+{
+    if (result != bus::ResultOk)
+        return result;
+    const int count = std::min(items, int(states.size()));
+    for (int k = 0; k < count; ++k) {
+        const int at = kAnswerDataOffset + kSpecialStateItemSize * k;
+        setup::TStanSpecProj& s = states[std::size_t(k)];
+        s.number = k + 1;
+        s.switchOffTime = bus::getI16Be(reply, at);
+        s.relayLogic = bus::getU8(reply, at + 2);
+        s.relays = relayStatesAt(reply, at + 3);
+    }
+    return bus::ResultOk;
+}
+
+}  // namespace
+
+int specialStatesReplyLength(int items)
+{
+    return kAnswerDataOffset + kSpecialStateItemSize * items + 2;
+}
+
+QByteArray specialStatesReadInner()
+{
+    return innerBlock('F', kSpecialStatesId);
+}
+
+QByteArray specialStatesWriteInner(std::span<const setup::TStanSpecProj> states, int items)
+{
+    QByteArray data;
+    for (int k = 0; k < items; ++k)
+        appendItem(data, k < int(states.size()) ? states[std::size_t(k)] : setup::TStanSpecProj{});
+    return innerBlock('G', kSpecialStatesId, data);
+}
+
+QByteArray singleStateInner(const setup::TStanSpecProj& state, int index)
+{
+    QByteArray data(1, char(index));
+    appendItem(data, state);
+    return innerBlock('G', kSingleStateId, data);
+}
+
+int CzytajFunkcjeSpec(SetupCommands& cmds, std::span<setup::TStanSpecProj> states, int n, std::uint8_t adres,
+                      const TParamTrans& param)
+{
+    clearRecords(states, n);
+    const int items = profileOf(cmds).specialStatesDirect;
+    QByteArray reply;
+    const int result = cmds.directRead(specialStatesReadInner(), specialStatesReplyLength(items), reply, adres, param);
+    return decodeStates(result, reply, states, items);
+}
+
+int ModulCzytajFunkcjeSpec(SetupCommands& cmds, std::uint8_t adres, const TParamTrans& param)
+{
+    return cmds.moduleHandOverRead(specialStatesReadInner(), adres, param);
+}
+
+int ModulOdbierzFunkcjeSpec(SetupCommands& cmds, std::span<setup::TStanSpecProj> states, int n, std::uint8_t adres,
+                            const TParamTrans& param)
+{
+    clearRecords(states, n);
+    const int items = profileOf(cmds).specialStatesModule;
+    QByteArray reply;
+    const int result = cmds.moduleCollect(specialStatesReplyLength(items), reply, adres, param);
+    return decodeStates(result, reply, states, items);
+}
+
+int ZapiszFunkcjeSpec(SetupCommands& cmds, std::span<const setup::TStanSpecProj> states, std::uint8_t adres,
+                      const TParamTrans& param)
+{
+    return cmds.directWrite(specialStatesWriteInner(states, profileOf(cmds).specialStatesDirect), adres, param);
+}
+
+int ModulZapiszFunkcjeSpec(SetupCommands& cmds, std::span<const setup::TStanSpecProj> states, std::uint8_t adres,
+                           const TParamTrans& param)
+{
+    return cmds.moduleHandOverWrite(specialStatesWriteInner(states, profileOf(cmds).specialStatesModule), adres, param);
+}
+
+int ZapiszStanSpec(SetupCommands& cmds, const setup::TStanSpecProj& state, int index, std::uint8_t adres,
+                   const TParamTrans& param)
+{
+    return cmds.directWrite(singleStateInner(state, index), adres, param);
+}
+
+int ModulZapiszStanSpec(SetupCommands& cmds, const setup::TStanSpecProj& state, int index, std::uint8_t adres,
+                        const TParamTrans& param)
+{
+    return cmds.moduleHandOverWrite(singleStateInner(state, index), adres, param);
+}
+
+}  // namespace setuplink
