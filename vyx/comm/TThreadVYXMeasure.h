@@ -43,8 +43,10 @@ struct OpcjePomiaru {
 // One online readout of one controller: corrects its clock when asked to, reads its
 // current values with its family's commands, turns them into the live-state record
 // and hands that record to the main thread (signal pomiarZakonczony, queued).
-// Families read here: the HLS family (isHlsFamily), kTypeTkr023 and kTypePrek50;
-// another family gives status 200 (RunDeviceInnaRodzina) until its reader exists.
+// Families read here: the HLS family (isHlsFamily), kTypeTkr023, kTypePrek50, the
+// terminals (isTerminal) and, by MODBUS, the TKS types and every code no family claims;
+// kTypeQvex700 and kTypeVq026 give status 200 (RunDeviceInnaRodzina) until their
+// readers exist.
 class TThreadVYXMeasure : public TThreadVYX {
     Q_OBJECT
 public:
