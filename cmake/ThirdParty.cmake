@@ -1,7 +1,10 @@
 # Outside libraries. Each is found once here, REQUIRED: a missing one stops the configure
 # step. A folder links the target it needs. A library nothing links yet (QuaZip for the
-# zip archives, libmodbus as the simulators' second MODBUS peer) is found here once its
-# first user arrives, not before.
+# zip archives) is found here once its first user arrives, not before.
+
+# libmodbus: the second, independent MODBUS RTU peer of the tests (target PkgConfig::MODBUS).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(MODBUS REQUIRED IMPORTED_TARGET libmodbus)
 
 # Firebird client API: no CMake package and no pkg-config file exists.
 find_path(FIREBIRD_INCLUDE_DIR ibase.h PATH_SUFFIXES firebird)

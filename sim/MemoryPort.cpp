@@ -52,6 +52,11 @@ bool MemoryPort::purge()
 void MemoryPort::deliver(const QByteArray& bytes)
 {
     written_.append(bytes);
+    // One write is one burst followed by silence on the line.
+    if (!framer_.hasPartial() && !bytes.isEmpty() && bus_.framedByQuiet(static_cast<std::uint8_t>(bytes[0]))) {
+        input_.append(bus_.handle(bytes).bytes);
+        return;
+    }
     framer_.feed(bytes);
     for (const QByteArray& frame : framer_.takeFrames())
         input_.append(bus_.handle(frame).bytes);

@@ -11,7 +11,7 @@ class SimBus;
 
 // An in-memory serial port wired to a SimBus, for fast tests of bus code: what
 // is written is framed and answered at once, and the reply waits in the input
-// buffer. A read returns at once with what is there (nothing more can come), so
+// buffer (a device framed by quiet takes each write as one request). A read returns at once with what is there (nothing more can come), so
 // time-outs never cost time; a reply's delay is ignored. The port names in
 // `missingNames` fail to open as missing devices.
 class MemoryPort final : public bus::Port {

@@ -42,6 +42,10 @@ public:
     // The complete reply frame for a request to this device, or empty for none.
     virtual QByteArray reply(const Request& request) = 0;
 
+    // True for a device whose requests carry no length field (MODBUS RTU): the line
+    // endpoints cut its requests where the line goes quiet, not by a length field.
+    virtual bool framedByQuiet() const { return false; }
+
     // Takes the scenario's "state" object of this device; unknown keys are ignored.
     virtual void configure(const QJsonObject& state) { Q_UNUSED(state); }
 };

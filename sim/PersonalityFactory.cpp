@@ -5,6 +5,8 @@
 #include "sim/HlsPersonality.h"
 #include "sim/Prek50Personality.h"
 #include "sim/Qvex700Personality.h"
+#include "sim/TerminalPersonality.h"
+#include "sim/TksPersonality.h"
 #include "sim/Tkr023Personality.h"
 
 namespace sim {
@@ -21,8 +23,8 @@ std::unique_ptr<Personality> make()
     return std::make_unique<P>();
 }
 
-// One line per device family; the HLS-family models (HlsPersonality::models())
-// come after them.
+// One line per device family; the models of the HLS family, the identification
+// terminals and the TKS-type controllers (each personality's models()) come after them.
 const Entry kFamilies[] = {
     {"controller", &make<ControllerPersonality>},
     {"vq02", &make<Vq02ConverterPersonality>},
@@ -41,6 +43,12 @@ std::unique_ptr<Personality> createPersonality(const QString& family)
     for (const QString& model : HlsPersonality::models())
         if (family.compare(model, Qt::CaseInsensitive) == 0)
             return std::make_unique<HlsPersonality>(model);
+    for (const QString& model : TerminalPersonality::models())
+        if (family.compare(model, Qt::CaseInsensitive) == 0)
+            return std::make_unique<TerminalPersonality>(model);
+    for (const QString& model : TksPersonality::models())
+        if (family.compare(model, Qt::CaseInsensitive) == 0)
+            return std::make_unique<TksPersonality>(model);
     return nullptr;
 }
 
@@ -49,7 +57,7 @@ QStringList personalityFamilies()
     QStringList names;
     for (const Entry& e : kFamilies)
         names << QString::fromLatin1(e.family);
-    return names + HlsPersonality::models();
+    return names + HlsPersonality::models() + TerminalPersonality::models() + TksPersonality::models();
 }
 
 }  // namespace sim

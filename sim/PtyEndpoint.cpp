@@ -84,23 +84,51 @@ bool PtyEndpoint::lineSettings(bus::LineSettings& out) const
     return slave_ >= 0 && bus::SerialLine::readBack(slave_, out);
 }
 
+void PtyEndpoint::answer(const QByteArray& frame)
+{
+    const SimBus::Response response = bus_.handle(frame);
+    if (response.bytes.isEmpty())
+        return;
+    if (response.delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
+    int done = 0;
+    while (done < response.bytes.size() && !stopping_) {
+        const ssize_t w
+            = ::write(master_, response.bytes.constData() + done, static_cast<size_t>(response.bytes.size() - done));
+        if (w > 0) {
+            done += static_cast<int>(w);
+        } else if (w < 0 && errno != EAGAIN && errno != EINTR) {
+            break;
+        } else {
+            struct pollfd p {master_, POLLOUT, 0};
+            poll(&p, 1, 50);
+        }
+    }
+}
+
 void PtyEndpoint::run()
 {
     RequestFramer framer;
+    QByteArray quiet;  // a request to a device framed by quiet, until the line goes quiet
     auto lastByte = std::chrono::steady_clock::now();
     char buffer[4096];
     while (!stopping_) {
         struct pollfd fds[2] = {{master_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        const int timeout = framer.hasPartial() ? gapMs_ : -1;
+        const int timeout = !quiet.isEmpty() ? kQuietGapMs : framer.hasPartial() ? gapMs_ : -1;
         const int ready = poll(fds, 2, timeout);
         if (ready < 0 && errno != EINTR)
             break;
         if (stopping_)
             break;
         if (ready == 0) {
-            if (framer.hasPartial()
-                && std::chrono::steady_clock::now() - lastByte >= std::chrono::milliseconds(gapMs_))
+            if (!quiet.isEmpty()) {
+                const QByteArray frame = quiet;
+                quiet.clear();
+                answer(frame);
+            } else if (framer.hasPartial()
+                       && std::chrono::steady_clock::now() - lastByte >= std::chrono::milliseconds(gapMs_)) {
                 framer.reset();
+            }
             continue;
         }
         if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR)))
@@ -112,27 +140,15 @@ void PtyEndpoint::run()
             continue;
         }
         lastByte = std::chrono::steady_clock::now();
-        framer.feed(QByteArray(buffer, static_cast<int>(n)));
-        for (const QByteArray& frame : framer.takeFrames()) {
-            const SimBus::Response response = bus_.handle(frame);
-            if (response.bytes.isEmpty())
-                continue;
-            if (response.delayMs > 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
-            int done = 0;
-            while (done < response.bytes.size() && !stopping_) {
-                const ssize_t w = ::write(master_, response.bytes.constData() + done,
-                                          static_cast<size_t>(response.bytes.size() - done));
-                if (w > 0) {
-                    done += static_cast<int>(w);
-                } else if (w < 0 && errno != EAGAIN && errno != EINTR) {
-                    break;
-                } else {
-                    struct pollfd p {master_, POLLOUT, 0};
-                    poll(&p, 1, 50);
-                }
-            }
+        const QByteArray bytes(buffer, static_cast<int>(n));
+        if (!quiet.isEmpty()
+            || (!framer.hasPartial() && bus_.framedByQuiet(static_cast<std::uint8_t>(bytes[0])))) {
+            quiet.append(bytes);
+            continue;
         }
+        framer.feed(bytes);
+        for (const QByteArray& frame : framer.takeFrames())
+            answer(frame);
     }
 }
 

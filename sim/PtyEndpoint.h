@@ -16,8 +16,12 @@ class SimBus;
 // endpoint keeps its own descriptor of the slave open the whole time, so the
 // line survives the program closing and re-opening its port.
 // A partial request followed by `gapMs` of silence is dropped, as a device does.
+// Requests to a device framed by quiet (MODBUS RTU) end where the line has been quiet
+// for kQuietGapMs; the senders pause longer than that before each request.
 class PtyEndpoint {
 public:
+    static constexpr int kQuietGapMs = 20;
+
     explicit PtyEndpoint(SimBus& bus, int gapMs = 100);
     ~PtyEndpoint();
     PtyEndpoint(const PtyEndpoint&) = delete;
@@ -38,6 +42,7 @@ public:
 
 private:
     void run();
+    void answer(const QByteArray& frame);
 
     SimBus& bus_;
     int gapMs_;

@@ -28,6 +28,13 @@ bool SimBus::hasDevice(std::uint8_t address) const
     return devices_.count(address) > 0;
 }
 
+bool SimBus::framedByQuiet(std::uint8_t address) const
+{
+    std::lock_guard lock(mutex_);
+    const auto it = devices_.find(address);
+    return it != devices_.end() && it->second.personality->framedByQuiet();
+}
+
 void SimBus::addFault(std::uint8_t address, const FaultRule& rule)
 {
     std::lock_guard lock(mutex_);

@@ -25,6 +25,8 @@ public:
     void addDevice(std::uint8_t address, std::unique_ptr<Personality> personality);
     void removeDevice(std::uint8_t address);
     bool hasDevice(std::uint8_t address) const;
+    // True when the device at the address has its requests framed by the line going quiet.
+    bool framedByQuiet(std::uint8_t address) const;
 
     // Adds a fault rule for the device at an address (ignored when there is none).
     void addFault(std::uint8_t address, const FaultRule& rule);

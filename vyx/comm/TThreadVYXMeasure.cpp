@@ -5,6 +5,8 @@
 
 #include "common/platform/Timing.h"
 #include "vyx/comm/BiezaceDekodery.h"
+#include "vyx/comm/BiezaceTerminala.h"
+#include "vyx/comm/BiezaceTks.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/KomendyQvex700.h"
@@ -13,6 +15,13 @@
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/ZegarSterownika.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+
+namespace {
+
+// The extra time-out of each register read of a TKS-type controller.
+constexpr int kCzasTks = 500;
+
+}  // namespace
 
 TThreadVYXMeasure::TThreadVYXMeasure(const Polaczenie& polaczenie, TFkomunikacja& port, const vyx::TDaneBiezace& dane,
                                      FabrykaMagazynuPomiaru fabrykaMagazynu, Opcje opcje, QObject* parent)
@@ -238,8 +247,13 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
             zamknijPort(QStringLiteral("po if L_ComPort.Connected then "));
             if (Wynik == 0)
                 Wynik = CzytajBiezaceTkr(d, u, p);
-        } else {
+        } else if (vyx::isTerminal(typ)) {
+            Wynik = CzytajBiezaceTerminala(port_, ukladTerminala(typ), k.NumerCom, k.AdresRS, k.Predkosc, d);
+        } else if (typ == vyx::kTypeQvex700 || typ == vyx::kTypeVq026) {
             Wynik = RunDeviceInnaRodzina(d, u, p);
+        } else {
+            // The TKS types and any code no other family claims.
+            Wynik = CzytajBiezaceTKS(port_, k.NumerCom, k.AdresRS, k.Predkosc, k.Protokol, kCzasTks, typ, d);
         }
         d.StatusTransmisji = Wynik;
     } catch (...) {

@@ -6,6 +6,13 @@
 #include "vyx/comm/KomendyQvex700.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/BiezaceTerminala.h"
+#include "vyx/comm/BiezaceTks.h"
+#include "vyx/comm/PortCPL.h"
+#include "vyx/comm/RamkaTerminala.h"
+#include "vyx/comm/TransakcjaCPL.h"
+#include "common/bus/BusTransaction.h"
+#include "common/text/DelphiTime.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace {
@@ -22,6 +29,40 @@ QDateTime czasZOdczytow(const bus::TOdczyty& o, const QDateTime& poprzedni)
 bool hlsOrConverter(const QString& typ)
 {
     return vyx::isHlsFamily(typ) || vyx::isBehindVq02(typ);
+}
+
+// The clock of a TKS-type controller from its register block (96 registers from 512,
+// up to 3 tries, only on protocol 1). The device time stays invalid when the fields form
+// no date or the type keeps no clock there; `pracuje` is changed only for the types that
+// report their state with the clock.
+int CzytajCzasTks(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, int protokol, int timeoutMs,
+                  const QString& typ, QDateTime& czas, bool& pracuje)
+{
+    if (protokol != 1)
+        return 200;
+    QByteArray b;
+    bus::RetryPlan plan;
+    plan.pauseMs = 0;
+    const int wynik = bus::retry(kom.timing(), plan, [&] {
+        return TransakcjaCPL(kom, numerCom, predkosc, timeoutMs, static_cast<std::uint8_t>(adresRS),
+                             kFunkcjaCzytajRejestry, kRejestrBiezacychTks, 96, {}, b);
+    });
+    if (wynik != 0)
+        return wynik;
+    const auto pole = [&b](int i) { return int(quint8(b[i])); };
+    QDate data;
+    QTime godzina;
+    if (vyx::isVuv2348(typ)) {
+        data = QDate(pole(6) + 2000, pole(5), pole(4));
+        godzina = QTime(pole(2), pole(1), pole(0));
+    } else if (vyx::hasTksRegisterClock(typ)) {
+        data = QDate(pole(85) + 2000, pole(86), pole(87));
+        godzina = QTime(pole(88), pole(89), pole(90));
+        pracuje = (pole(0) & 0x02) && !(pole(0) & 0x01);
+    }
+    if (data.isValid() && godzina.isValid())
+        czas = QDateTime(data, godzina);
+    return wynik;
 }
 
 }  // namespace
@@ -70,8 +111,16 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
                 // The TKR decoder gives 10 while a process runs and 0 otherwise.
                 pracuje = o.stan1 != 0;
             }
+        } else if (vyx::isTerminal(typ)) {
+            vyx::TDaneBiezace d;
+            pracuje = false;
+            wynik = CzytajBiezaceTerminala(kom, ukladTerminala(typ), numerCom, adresRS, predkosc, d);
+            czas = wynik == 0 ? text::fromDelphiDate(d.CzasSterownika) : QDateTime();
+            if (wynik == 0)
+                pracuje = d.Pracuje;
         } else {
             czas = QDateTime();
+            wynik = CzytajCzasTks(kom, numerCom, adresRS, predkosc, protokol, timeoutMs, typ, czas, pracuje);
         }
     } catch (...) {
         wynik = 200;
@@ -81,8 +130,6 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
 void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const QDateTime& czas, const QString& typ,
                           int protokol, int dodatkowyCzasMs, int predkosc, int& wynik, int limitPaneluMs)
 {
-    Q_UNUSED(protokol);
-    Q_UNUSED(dodatkowyCzasMs);
     PolaCzasu pola = PolaCzasuZ(czas);
     const int rok = czas.date().year();
     pola.rok = rok >= 2000 ? rok - 2000 : 0;
@@ -100,6 +147,28 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
             wynik = ZapiszCzasQvex700(kom, pola, adres, p) == 0 ? 0 : 200;
         } else if (typ == vyx::kTypeTkr023) {
             wynik = ZapiszCzasTKR023(kom, pola, adres, p);
+        } else if (vyx::isTerminal(typ)) {
+            QByteArray zapytanie;
+            ZbudujRamke(zapytanie, adres, kTerminalZegar, 6, ZegarNajpierwRok(pola));
+            QByteArray odpowiedz;
+            auto blokada = kom.zablokujPort();
+            UstawPortCPL(kom.ComPort1(), numerCom, predkosc);
+            wynik = ZapytanieCPL(kom, 3, odpowiedz, zapytanie);
+            if (wynik == 0 && !PorownajNaglowek(odpowiedz, zapytanie))
+                wynik = 320;
+        } else if (vyx::hasTksRegisterClock(typ)) {
+            if (protokol != 1) {
+                wynik = 200;
+            } else {
+                QByteArray odpowiedz;
+                bus::RetryPlan plan;
+                plan.pauseMs = 0;
+                plan.stopOn = {kCplPrzerwano};
+                wynik = bus::retry(kom.timing(), plan, [&] {
+                    return TransakcjaCPL(kom, numerCom, predkosc, dodatkowyCzasMs, adres, kFunkcjaA, 0, 6,
+                                         ZegarNajpierwRok(pola), odpowiedz);
+                });
+            }
         }
     } catch (...) {
         wynik = 200;

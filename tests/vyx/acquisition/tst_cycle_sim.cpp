@@ -9,6 +9,8 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
+#include "sim/TerminalPersonality.h"
+#include "sim/TksPersonality.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/ActiveControllerList.h"
@@ -284,6 +286,79 @@ private slots:
         QCOMPARE(licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt", "pomiar"}));
         QCOMPARE(licznik.najwiecej, 1);
         QCOMPARE(wiersze("select ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID", 10).size(), 1);
+    }
+
+    // One poll of a terminal and one of a TKS controller (MODBUS): the live state reaches
+    // the tile and the controller's LOGGERS row.
+    void pomiarTerminalaITks_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<int>("adres");
+        QTest::newRow("kev120") << "kev120" << 11;
+        QTest::newRow("tks2100") << "tks2100" << 12;
+    }
+    void pomiarTerminalaITks()
+    {
+        QFETCH(QString, typ);
+        QFETCH(int, adres);
+        const int id = 30 + adres;
+        {
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query w(dm_->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (:ID, 'Pomiar', 1, :A, 9600, 1, :T, 1)"});
+            w.setParam("ID", id);
+            w.setParam("A", adres);
+            w.setParam("T", typ);
+            QVERIFY(dm_->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        const auto a = static_cast<std::uint8_t>(adres);
+        bus.addDevice(a, sim::createPersonality(typ));
+        if (typ == "kev120") {
+            bus.withDevice<sim::TerminalPersonality>(a, [](sim::TerminalPersonality& t) {
+                t.state().channel1 = 805;
+                t.state().channel2 = 612;
+                t.state().humidity = 45;
+                t.state().state = 1;
+                t.state().writePage = 77;
+            });
+        } else {
+            bus.withDevice<sim::TksPersonality>(a, [](sim::TksPersonality& t) {
+                t.setByte(28, 0x25);  // chamber 80.5: 0x0325 tenths
+                t.setByte(29, 0x03);
+                t.setByte(32, 0x64);  // core 61.2: 0x0264 tenths
+                t.setByte(33, 0x02);
+                t.setByte(34, 45);
+                t.setByte(0, 0x02);  // running
+                t.setByte(78, 77);
+            });
+        }
+
+        Stanowisko s(bus, *dm_);
+        s.watki.setTworzCzytnik([](const TRekordOdczytu&, const TDaneBiezace&) { return nullptr; });
+        QCOMPARE(s.kafelki.liczbaKafelkow(), 1);
+        QDateTime zegar = QDateTime::currentDateTime();
+        zegar.setTime(QTime(zegar.time().hour(), zegar.time().minute(), zegar.time().second()));
+        s.cykl.setZegar([&] { return zegar; });
+        zegar = zegar.addSecs(20);
+        s.cykl.TimerMainTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        KafelekZastepczy* kafelek = s.kafelek(id);
+        QCOMPARE(kafelek->dane.StatusTransmisji, 0);
+        QCOMPARE(kafelek->dane.Kanaly[0], 80.5f);
+        QCOMPARE(kafelek->dane.Kanaly[1], 61.2f);
+        QVERIFY(kafelek->dane.Pracuje);
+        const QVariantMap w = wiersze("select READ_TEMPCHAMBER, READ_TEMPBAR, READ_HUMIDITY, READ_ADDRESSLASTREG,"
+                                      " READ_STATUSTRANSMISJI from LOGGERS where ID_LOGGER = :ID",
+                                      id)
+                                  .value(0);
+        QCOMPARE(w.value("READ_TEMPCHAMBER").toInt(), 805);  // tenths
+        QCOMPARE(w.value("READ_TEMPBAR").toInt(), 612);
+        QCOMPARE(w.value("READ_HUMIDITY").toInt(), 450);
+        QCOMPARE(w.value("READ_ADDRESSLASTREG").toInt(), 77);
+        QCOMPARE(w.value("READ_STATUSTRANSMISJI").toInt(), 0);
     }
 
     // The controller's last-read time moves only with a read that stored its page.

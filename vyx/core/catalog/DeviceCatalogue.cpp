@@ -171,6 +171,35 @@ bool isTks050Family(QStringView code)
     return isOneOf(code, {kTypeTks050n, kTypeTks051n});
 }
 
+namespace {
+
+// The prefix of a TKS controller's identification answer.
+constexpr QLatin1StringView kTksAnswerPrefix{"TYP: "};
+
+bool isCodeOrAnswer(QStringView code, QLatin1StringView type)
+{
+    return code == type || (code.startsWith(kTksAnswerPrefix) && code.mid(kTksAnswerPrefix.size()) == type);
+}
+
+}  // namespace
+
+bool isTk700sab(QStringView code)
+{
+    return isCodeOrAnswer(code, kTypeTk700sab);
+}
+
+bool isVuv2348(QStringView code)
+{
+    return isCodeOrAnswer(code, kTypeVuv2348);
+}
+
+bool hasTksRegisterClock(QStringView code)
+{
+    return isOneOf(code, {kTypeTks150, kTypeTks3021, kTypeTks2100, kTypeTks051n, kTypeTks050n, kTypeTks106n,
+                          kTypeTks026, kTypeZel401})
+           || isTk700sab(code);
+}
+
 bool JestStanemPracy(quint8 stan)
 {
     switch (stan) {

@@ -66,6 +66,15 @@ bool isTks026(QStringView code);
 bool isTks2100Family(QStringView code);
 // The TKS 500 and TKS 051, which show no step.
 bool isTks050Family(QStringView code);
+// The TKS 700S and the R 2348 under their catalogue code or under the text their
+// identification answer gives ("TYP: " in front of the code), which older controller
+// rows keep.
+bool isTk700sab(QStringView code);
+bool isVuv2348(QStringView code);
+// The TKS-type controllers whose register block carries the clock, the log addresses and
+// the firmware version, and whose clock is set with MODBUS function 'A': TKS 100, 3021,
+// 2100, 051, 500, 106, 700S, 026 and P 401.
+bool hasTksRegisterClock(QStringView code);
 
 constexpr int kLiczbaUrzadzen = 27;
 constexpr int kLiczbaParametrowSetup = 100;

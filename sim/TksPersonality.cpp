@@ -1,0 +1,124 @@
+#include "sim/TksPersonality.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "common/bus/ByteToolkit.h"
+#include "common/bus/Crc16.h"
+#include "sim/FrameBytes.h"
+
+namespace sim {
+namespace {
+
+using namespace frame_bytes;
+
+QByteArray withCrc(QByteArray frame)
+{
+    bus::appendCrc(frame);
+    return frame;
+}
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b.append(char(v));
+    return b;
+}
+
+QByteArray shortAnswer(std::uint8_t address, std::uint8_t function)
+{
+    return withCrc(bytesOf({address, function, 0}));
+}
+
+}  // namespace
+
+TksPersonality::TksPersonality(const QString& model)
+    : model_(model.toLower())
+{
+}
+
+QStringList TksPersonality::models()
+{
+    return {QStringLiteral("tks150"),  QStringLiteral("tks2100"), QStringLiteral("tks3021"), QStringLiteral("zel401"),
+            QStringLiteral("vuv2348"), QStringLiteral("tks051n"), QStringLiteral("tks106n"), QStringLiteral("tk700sab"),
+            QStringLiteral("tks050n"), QStringLiteral("tks026")};
+}
+
+void TksPersonality::setByte(int index, int value)
+{
+    if (index >= 0 && index < state_.registers.size())
+        state_.registers[index] = char(value);
+}
+
+QByteArray TksPersonality::block() const
+{
+    QByteArray b = state_.registers;
+    const QDateTime t = state_.clock.now();
+    const int fields[] = {t.date().year() - 2000, t.date().month(),  t.date().day(),
+                          t.time().hour(),        t.time().minute(), t.time().second()};
+    if (model_ == QLatin1String("vuv2348")) {
+        b[0] = char(fields[5]);
+        b[1] = char(fields[4]);
+        b[2] = char(fields[3]);
+        b[4] = char(fields[2]);
+        b[5] = char(fields[1]);
+        b[6] = char(fields[0]);
+    } else {
+        for (int i = 0; i < 6; ++i)
+            b[85 + i] = char(fields[i]);
+    }
+    return b;
+}
+
+QByteArray TksPersonality::reply(const Request& r)
+{
+    const QByteArray& f = r.frame;
+    const int function = byteAt(f, 1);
+    const int reg = byteAt(f, 2) << 8 | byteAt(f, 3);
+    if (function == 4) {
+        const int count = byteAt(f, 4) << 8 | byteAt(f, 5);
+        if (f.size() != 8 || reg < kFirstRegister || count < 1 || reg + count > kFirstRegister + kRegisterCount)
+            return withCrc(bytesOf({r.address, 0x84, 2}));
+        QByteArray out = bytesOf({r.address, 4, 2 * count});
+        out.append(block().mid(2 * (reg - kFirstRegister), 2 * count));
+        return withCrc(out);
+    }
+    if (function == 'A' && f.size() >= 10) {
+        state_.clock.setFromFields(byteAt(f, 2), byteAt(f, 3), byteAt(f, 4), byteAt(f, 5), byteAt(f, 6), byteAt(f, 7));
+        ++clockWrites_;
+        return shortAnswer(r.address, 'A');
+    }
+    if (function == 'D' && f.size() == 7) {
+        if ((reg >> 8) == 1) {
+            QByteArray out = bytesOf({r.address, 'D', 0});
+            out.append(QByteArray(4096, '\0'));
+            return withCrc(out);
+        }
+        if (reg == 0)
+            ++logClears_;
+        return shortAnswer(r.address, 'D');
+    }
+    if (function == 'C' && f.size() == 135)
+        return shortAnswer(r.address, 'C');
+    if (function == 'F' && f.size() == 8) {
+        QByteArray after(80, '\0');
+        const QByteArray code = ("TYP: " + model_.toUpper()).toLatin1().leftJustified(13, ' ', true);
+        after.replace(61, 13, code);
+        QByteArray out = bytesOf({r.address, 'F', byteAt(f, 2)});
+        bus::appendU16Be(out, quint16(after.size() + 2 + 1));
+        out.append(after);
+        return withCrc(out);
+    }
+    return {};
+}
+
+void TksPersonality::configure(const QJsonObject& json)
+{
+    state_.clock.configure(json);
+    const QJsonObject bytes = json.value("bytes").toObject();
+    for (auto it = bytes.begin(); it != bytes.end(); ++it)
+        setByte(it.key().toInt(), it.value().toInt());
+}
+
+}  // namespace sim
