@@ -136,6 +136,26 @@ class TestCycleSim : public QObject {
         return w;
     }
 
+    // A controller's LOGGERS row as isql-fb, an outside reader of the file, sees it:
+    // column name -> text.
+    QMap<QString, QString> wierszLoggersIsql(const QString& kolumny, int id)
+    {
+        const auto r = dbtest::isql(dir_.filePath("vyx3.gdb"),
+                                    QStringLiteral("set list on;\nselect %1 from LOGGERS "
+                                                   "where ID_LOGGER = %2;\n")
+                                        .arg(kolumny)
+                                        .arg(id));
+        QMap<QString, QString> wiersz;
+        if (r.exitCode != 0)
+            return wiersz;
+        for (const QString& linia : r.output.split('\n')) {
+            const QStringList p = linia.simplified().split(' ');
+            if (p.size() >= 2)
+                wiersz[p[0]] = p.mid(1).join(' ');
+        }
+        return wiersz;
+    }
+
     QMap<int, QDateTime> czasyOdczytu()
     {
         QMap<int, QDateTime> m;
@@ -350,15 +370,13 @@ private slots:
         QCOMPARE(kafelek->dane.Kanaly[0], 80.5f);
         QCOMPARE(kafelek->dane.Kanaly[1], 61.2f);
         QVERIFY(kafelek->dane.Pracuje);
-        const QVariantMap w = wiersze("select READ_TEMPCHAMBER, READ_TEMPBAR, READ_HUMIDITY, READ_ADDRESSLASTREG,"
-                                      " READ_STATUSTRANSMISJI from LOGGERS where ID_LOGGER = :ID",
-                                      id)
-                                  .value(0);
-        QCOMPARE(w.value("READ_TEMPCHAMBER").toInt(), 805);  // tenths
-        QCOMPARE(w.value("READ_TEMPBAR").toInt(), 612);
-        QCOMPARE(w.value("READ_HUMIDITY").toInt(), 450);
-        QCOMPARE(w.value("READ_ADDRESSLASTREG").toInt(), 77);
-        QCOMPARE(w.value("READ_STATUSTRANSMISJI").toInt(), 0);
+        const auto w = wierszLoggersIsql(
+            "READ_TEMPCHAMBER, READ_TEMPBAR, READ_HUMIDITY, READ_ADDRESSLASTREG, READ_STATUSTRANSMISJI", id);
+        QCOMPARE(w.value("READ_TEMPCHAMBER"), QString("805"));  // tenths
+        QCOMPARE(w.value("READ_TEMPBAR"), QString("612"));
+        QCOMPARE(w.value("READ_HUMIDITY"), QString("450"));
+        QCOMPARE(w.value("READ_ADDRESSLASTREG"), QString("77"));
+        QCOMPARE(w.value("READ_STATUSTRANSMISJI"), QString("0"));
     }
 
     // The controller's last-read time moves only with a read that stored its page.
@@ -502,17 +520,9 @@ private slots:
         QVERIFY(s.kafelek(30)->odswiezenia >= 1);
         QCOMPARE(s.kafelek(30)->dane.StatusTransmisji, 0);
 
-        const auto r = dbtest::isql(dir_.filePath("vyx3.gdb"),
-                                    "set list on;\nselect READ_STATUSTRANSMISJI, READ_STAN_STEROWNIKA, "
-                                    "READ_PROGRAMNUMER, READ_TEMPCHAMBER, READ_RELAYS32, READ_KEV_ID1 "
-                                    "from LOGGERS where ID_LOGGER = 30;\n");
-        QCOMPARE(r.exitCode, 0);
-        QMap<QString, QString> wiersz;
-        for (const QString& linia : r.output.split('\n')) {
-            const QStringList p = linia.simplified().split(' ');
-            if (p.size() >= 2)
-                wiersz[p[0]] = p.mid(1).join(' ');
-        }
+        const auto wiersz = wierszLoggersIsql("READ_STATUSTRANSMISJI, READ_STAN_STEROWNIKA, READ_PROGRAMNUMER, "
+                                              "READ_TEMPCHAMBER, READ_RELAYS32, READ_KEV_ID1",
+                                              30);
         QCOMPARE(wiersz.value("READ_STATUSTRANSMISJI"), QString("0"));
         QCOMPARE(wiersz.value("READ_STAN_STEROWNIKA"), QString("10"));
         QCOMPARE(wiersz.value("READ_PROGRAMNUMER"), QString("7"));
