@@ -5,6 +5,7 @@
 
 #include "common/bus/Frame.h"
 #include "sim/FrameBytes.h"
+#include "sim/PrekRecordBuilder.h"
 
 namespace sim {
 namespace {
@@ -84,6 +85,22 @@ void Prek50Personality::configure(const QJsonObject& j)
     const QJsonArray values = j.value("values").toArray();
     for (int i = 0; i < values.size() && i < 3; ++i)
         s.values[static_cast<size_t>(i)] = values[i].toInt();
+    // The stored log: {"time": ISO date-time, "kind": 32 | 128 | 160, "chamber", "core",
+    // "plate"} per record, temperatures in tenths (absent: no reading).
+    if (j.contains("records")) {
+        s.records.clear();
+        for (const QJsonValue& v : j.value("records").toArray()) {
+            const QJsonObject o = v.toObject();
+            PrekRecordBuilder b;
+            b.time = QDateTime::fromString(o.value("time").toString(), Qt::ISODate);
+            b.kind = static_cast<quint8>(o.value("kind").toInt(b.kind));
+            b.chamber = o.value("chamber").toInt(b.chamber);
+            b.core = o.value("core").toInt(b.core);
+            b.plate = o.value("plate").toInt(b.plate);
+            s.records.push_back(b.record());
+        }
+    }
+    s.extraBytes = j.value("extraBytes").toInt(s.extraBytes);
 }
 
 }  // namespace sim

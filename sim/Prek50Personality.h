@@ -18,6 +18,7 @@ namespace sim {
 //   'D' 0x03  bytes of stored registrations (32 bits, low byte first), 11 bytes
 //   'D' 0x02  deletes the stored registrations, 7 bytes
 //   'D' 0x01  a page of 24 records of 11 bytes (from byte 9; unused places 0xFF), 275 bytes
+// The records are built by PrekRecordBuilder (also from a scenario's "records").
 class Prek50Personality final : public Personality {
 public:
     QString family() const override { return QStringLiteral("prek-50"); }

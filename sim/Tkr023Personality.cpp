@@ -1,9 +1,11 @@
 #include "sim/Tkr023Personality.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include "common/bus/Frame.h"
 #include "sim/FrameBytes.h"
+#include "sim/TkrRecordBuilder.h"
 
 namespace sim {
 namespace {
@@ -74,6 +76,21 @@ void Tkr023Personality::configure(const QJsonObject& j)
     s.step = j.value("step").toInt(s.step);
     if (j.contains("description"))
         s.description = j.value("description").toString().toLatin1();
+    // Log records: {"page", "kind", "time": ISO date-time, "program", "cycle", "step",
+    // "chamber", "core" (tenths), "process"} each.
+    for (const QJsonValue& v : j.value("log").toArray()) {
+        const QJsonObject o = v.toObject();
+        TkrRecordBuilder b;
+        b.kind = o.value("kind").toInt(b.kind);
+        b.time = QDateTime::fromString(o.value("time").toString(), Qt::ISODate);
+        b.program = o.value("program").toInt(b.program);
+        b.cycle = o.value("cycle").toInt(b.cycle);
+        b.step = o.value("step").toInt(b.step);
+        b.chamber = o.value("chamber").toInt(b.chamber);
+        b.core = o.value("core").toInt(b.core);
+        b.processNumber = o.value("process").toInt(b.processNumber);
+        s.pages[o.value("page").toInt()] = b.page();
+    }
 }
 
 }  // namespace sim

@@ -16,6 +16,7 @@ namespace sim {
 //   'F' 0x04  the record counter, 9 bytes (16 bits, high byte first)
 //   'F' 0x0A  the 42-byte description, 50 bytes
 //   'F' 0x02  a log page (45 bytes from byte 7, the page number echoed at 5-6), 54 bytes
+//             (records built by TkrRecordBuilder, also from a scenario's "log")
 //   'G' 0x06  clock write (year, month, day, hour, minute, second), echoed in 13 bytes
 class Tkr023Personality final : public Personality {
 public:

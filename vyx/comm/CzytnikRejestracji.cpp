@@ -1,6 +1,8 @@
 #include "vyx/comm/CzytnikRejestracji.h"
 
 #include "vyx/comm/TThreadVYXReadlogHLS2000.h"
+#include "vyx/comm/TThreadVYXReadlogPREK50.h"
+#include "vyx/comm/TThreadVYXReadlogTKR023.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 RodzajCzytnika rodzajCzytnika(const QString& typ)
@@ -30,6 +32,10 @@ std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Po
     switch (rodzajCzytnika(polaczenie.TypUrzadzenia)) {
     case RodzajCzytnika::HLS2000:
         return std::make_unique<TThreadVYXReadlogHLS2000>(polaczenie, port, dane, parametryBazy);
+    case RodzajCzytnika::PREK50:
+        return std::make_unique<TThreadVYXReadlogPREK50>(polaczenie, port, dane, parametryBazy);
+    case RodzajCzytnika::TKR023:
+        return std::make_unique<TThreadVYXReadlogTKR023>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::Ogolny: {
         auto t = std::make_unique<TThreadVYXReadlog>(polaczenie, port, dane, parametryBazy);
         t->setImportTKS(std::move(importTKS));

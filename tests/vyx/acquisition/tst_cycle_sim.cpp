@@ -7,9 +7,13 @@
 #include "sim/HlsProcessPages.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
+#include "sim/Prek50Personality.h"
+#include "sim/PrekRecordBuilder.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TerminalPersonality.h"
+#include "sim/Tkr023Personality.h"
+#include "sim/TkrRecordBuilder.h"
 #include "sim/TksPersonality.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
@@ -136,15 +140,11 @@ class TestCycleSim : public QObject {
         return w;
     }
 
-    // A controller's LOGGERS row as isql-fb, an outside reader of the file, sees it:
-    // column name -> text.
-    QMap<QString, QString> wierszLoggersIsql(const QString& kolumny, int id)
+    // The single row of a select as isql-fb, an outside reader of the file, sees it:
+    // column name (or alias) -> text; empty when isql-fb fails.
+    QMap<QString, QString> wierszIsql(const QString& select)
     {
-        const auto r = dbtest::isql(dir_.filePath("vyx3.gdb"),
-                                    QStringLiteral("set list on;\nselect %1 from LOGGERS "
-                                                   "where ID_LOGGER = %2;\n")
-                                        .arg(kolumny)
-                                        .arg(id));
+        const auto r = dbtest::isql(dir_.filePath("vyx3.gdb"), QStringLiteral("set list on;\n") + select + ";\n");
         QMap<QString, QString> wiersz;
         if (r.exitCode != 0)
             return wiersz;
@@ -154,6 +154,11 @@ class TestCycleSim : public QObject {
                 wiersz[p[0]] = p.mid(1).join(' ');
         }
         return wiersz;
+    }
+
+    QMap<QString, QString> wierszLoggersIsql(const QString& kolumny, int id)
+    {
+        return wierszIsql(QStringLiteral("select %1 from LOGGERS where ID_LOGGER = %2").arg(kolumny).arg(id));
     }
 
     QMap<int, QDateTime> czasyOdczytu()
@@ -529,6 +534,86 @@ private slots:
         QCOMPARE(wiersz.value("READ_TEMPCHAMBER").toInt(), 805);
         QCOMPARE(wiersz.value("READ_RELAYS32").toLongLong(), 0x01020304LL);
         QCOMPARE(wiersz.value("READ_KEV_ID1"), QString("PARTIA-7"));
+    }
+    // A Prek-50 and a TKR 023 with logged records: one pass of the cycle each measures
+    // the controller and starts its family's reader, which stores the records.
+    void odczytPrekTkr_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<int>("probki");
+        QTest::newRow("prek-50") << "prek-50" << 8;
+        QTest::newRow("tkr023") << "tkr023" << 1;
+    }
+    void odczytPrekTkr()
+    {
+        QFETCH(QString, typ);
+        QFETCH(int, probki);
+        const int id = typ == "prek-50" ? 50 : 51;
+        {
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query w(dm_->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS, READ_ADDRESSPREVREG) values (:ID, 'Komora', 1, 7, 9600, 1,",
+                         " :TYP, 1, 0)"});
+            w.setParam("ID", id);
+            w.setParam("TYP", typ);
+            QVERIFY(dm_->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        bus.addDevice(7, sim::createPersonality(typ));
+        const QDateTime t0(QDate(2026, 3, 14), QTime(8, 30, 20));
+        if (typ == "prek-50") {
+            bus.withDevice<sim::Prek50Personality>(7, [&](sim::Prek50Personality& d) {
+                for (int i = 0; i < probki; ++i) {
+                    sim::PrekRecordBuilder r;
+                    r.time = t0.addSecs(60 * i);
+                    r.chamber = 700 + i;
+                    d.state().records.push_back(r.record());
+                }
+            });
+        } else {
+            bus.withDevice<sim::Tkr023Personality>(7, [&](sim::Tkr023Personality& d) {
+                sim::TkrRecordBuilder r;
+                r.kind = 2;
+                r.time = t0;
+                r.program = 3;
+                r.processNumber = 9;
+                r.chamber = 700;
+                d.state().pages[1] = r.page();
+                d.state().counter = 2;
+            });
+        }
+
+        Stanowisko s(bus, *dm_);
+        QDateTime zegar = QDateTime::currentDateTime();
+        zegar.setTime(QTime(zegar.time().hour(), zegar.time().minute(), zegar.time().second()));
+        s.cykl.setZegar([&] { return zegar; });
+        zegar = zegar.addSecs(20);  // past the first 15 seconds
+        s.cykl.TimerMainTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QCOMPARE(s.licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt"}));
+
+        const auto wiersz = wierszIsql(QStringLiteral("select count(distinct m.ID_PROCES) as PROCESY, "
+                                                      "count(d.ID_DATA) as PROBKI, min(d.TEMPERATURE) as NAJNIZSZA "
+                                                      "from PROCES_MAIN m join PROCES_DATA_026 d on d.ID_PROCES = "
+                                                      "m.ID_PROCES where m.ID_LOGGER = %1")
+                                           .arg(id));
+        QCOMPARE(wiersz.value("PROCESY"), QString("1"));
+        QCOMPARE(wiersz.value("PROBKI").toInt(), probki);
+        QCOMPARE(wiersz.value("NAJNIZSZA").toInt(), 700);
+        if (typ == "prek-50") {
+            bus.withDevice<sim::Prek50Personality>(7, [](sim::Prek50Personality& d) {
+                QCOMPARE(d.deletes(), 1);
+                QVERIFY(d.state().records.empty());
+            });
+        } else {
+            QCOMPARE(wiersze("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = :ID", id)
+                         .value(0)
+                         .value("READ_ADDRESSPREVREG")
+                         .toInt(),
+                     1);
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "vyx/core/controllers/ControllerReading.h"
 #include "vyx/core/db/Query.h"
+#include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
 
 namespace vyx {
@@ -23,6 +24,13 @@ bool ZapiszWskaznikRejestracji(TDataModule1& magazyn, qint32 wskaznik, qint32 id
     ibsqludpdatelicznik.setParam(QStringLiteral("READ_ADDRESSPREVREG"), wskaznik);
     ibsqludpdatelicznik.setParam(QStringLiteral("ID_LOGGER"), id);
     return WykonajSQL(magazyn, ibsqludpdatelicznik);
+}
+
+void ZapiszWskaznikRejestracji(db::Transaction& transakcja, qint32 wskaznik, qint32 id)
+{
+    db::Statement s(transakcja, QStringLiteral("update LOGGERS set READ_ADDRESSPREVREG = ? where ID_LOGGER = ?"));
+    s.setValues({wskaznik, id});
+    s.execute();
 }
 
 }  // namespace vyx

@@ -3,6 +3,9 @@
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 class TDataModule1;
+namespace db {
+class Transaction;
+}
 
 namespace vyx {
 
@@ -18,5 +21,8 @@ void CzytajUstawieniaSterownika(TDataModule1& magazyn, qint32 id, TSterownikUsta
 // connection and commits. A failure is rolled back and written to the store's error
 // report; false is returned.
 bool ZapiszWskaznikRejestracji(TDataModule1& magazyn, qint32 wskaznik, qint32 id);
+// The same inside the caller's transaction, which commits it with its other rows;
+// throws db::Error.
+void ZapiszWskaznikRejestracji(db::Transaction& transakcja, qint32 wskaznik, qint32 id);
 
 }  // namespace vyx
