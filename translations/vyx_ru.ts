@@ -9,55 +9,55 @@
         <translation>Ошибка нр.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+15"/>
+        <location line="+7"/>
+        <location line="+33"/>
         <source>правильная трансмиссия</source>
         <translation>правильная трансмиссия</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-22"/>
         <source>Отсутствие связи (</source>
         <translation>Отсутствие связи (</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+14"/>
+        <location line="+3"/>
+        <location line="+27"/>
         <source>Отсутствие связи</source>
         <translation>Отсутствие связи</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+18"/>
+        <location line="-25"/>
+        <location line="+36"/>
         <source>Выбранный порт недоступен</source>
         <translation>Выбранный порт недоступен</translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-17"/>
         <source>Контроллер в процессе  Отправка настроек будет невозможна </source>
         <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
         <source>Неверный диапазон параметров</source>
         <translation>Неверный диапазон параметров</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Неправильный пароль </source>
         <translation>Неправильный пароль </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Ошибка нр. (49)</source>
         <translation>Ошибка нр. (49)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Трансмиссия аннулирована</source>
         <translation>Трансмиссия аннулирована</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Ошибка нр. (301)</source>
         <translation>Ошибка нр. (301)</translation>
     </message>
@@ -78,7 +78,7 @@
 <context>
     <name>Tdm1</name>
     <message>
-        <location filename="../vyx/core/db/Tdm1.cpp" line="+96"/>
+        <location filename="../vyx/core/db/Tdm1.cpp" line="+97"/>
         <source>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></source>
         <translation>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></translation>
     </message>
@@ -90,7 +90,7 @@
 Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd"/></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></source>
         <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></translation>
     </message>
@@ -144,38 +144,38 @@
 <context>
     <name>vyx::KafelekModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+445"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+456"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
     <message>
         <location filename="../vyx/acquisition/TileModel.cpp" line="+24"/>
-        <location line="+5"/>
+        <location line="+9"/>
         <source> В Р У Ч Н У Ю </source>
         <translation> В Р У Ч Н У Ю </translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-8"/>
         <source> С Т О П </source>
         <translation> С Т О П </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> А В Т О - С Т А Р Т </source>
         <translation> А В Т О - С Т А Р Т </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> П А У З А </source>
         <translation> П А У З А </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> С Т А Р Т </source>
         <translation> С Т А Р Т </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Программа</source>
         <translation>Программа</translation>
     </message>
@@ -196,18 +196,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+256"/>
+        <location line="+255"/>
         <source>Время шага</source>
         <translation>Время шага</translation>
     </message>
     <message>
-        <location line="-255"/>
+        <location line="-254"/>
         <location line="+1"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
     <message>
-        <location line="+240"/>
+        <location line="+239"/>
         <source>Состояние</source>
         <translation>Состояние</translation>
     </message>
@@ -223,27 +223,27 @@
         <translation>Фаза</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+84"/>
         <source>[Фаза:%1] %2 </source>
         <translation>[Фаза:%1] %2 </translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>Стоп</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Пауза</source>
         <translation>Пауза</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Регистраци</source>
         <translation>Регистраци</translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+160"/>
+        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+162"/>
         <source>Программа %1 </source>
         <translation>Программа %1 </translation>
     </message>
@@ -261,7 +261,7 @@
         <translation>Январь</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Февраль</source>
         <translation>Февраль</translation>
     </message>
@@ -271,7 +271,7 @@
         <translation>Март</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Апрель</source>
         <translation>Апрель</translation>
     </message>
@@ -281,7 +281,7 @@
         <translation>Май</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Июнь</source>
         <translation>Июнь</translation>
     </message>
@@ -291,7 +291,7 @@
         <translation>Июль</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Август</source>
         <translation>Август</translation>
     </message>
@@ -301,7 +301,7 @@
         <translation>Сентябрь</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Октябрь</source>
         <translation>Октябрь</translation>
     </message>
@@ -311,7 +311,7 @@
         <translation>Ноябрь</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Декабрь</source>
         <translation>Декабрь</translation>
     </message>
@@ -453,12 +453,12 @@
     </message>
     <message>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+23"/>
-        <location line="+127"/>
+        <location line="+126"/>
         <source>Единица</source>
         <translation>Единица</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-124"/>
         <source>Название программа</source>
         <translation>Название программа</translation>
     </message>
@@ -493,7 +493,7 @@
         <translation>Мин</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+43"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -588,7 +588,7 @@
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Tип</source>
         <translation>Tип</translation>
     </message>
@@ -604,27 +604,27 @@
     </message>
     <message>
         <location line="+100"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-18"/>
         <source>Не удалось прочитать настройки контроллера.</source>
         <translation>Не удалось прочитать настройки контроллера.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Пульт управления не может быть удален</source>
         <translation>Пульт управления не может быть удален</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>У выбранного пульта управления зарегистрированы процессы</source>
         <translation>У выбранного пульта управления зарегистрированы процессы</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -637,7 +637,12 @@
 <context>
     <name>vyx::ProcesyLista</name>
     <message>
-        <location filename="../vyx/history/ProcessList.cpp" line="+86"/>
+        <location filename="../vyx/history/ProcessList.cpp" line="+131"/>
+        <source>Не удалось вычислить столбцы процесса.</source>
+        <translation>Не удалось вычислить столбцы процесса.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>Не удалось открыть список процессов.</source>
         <translation>Не удалось открыть список процессов.</translation>
     </message>
@@ -646,11 +651,11 @@
     <name>vyx::SetupParameterNames</name>
     <message>
         <location filename="../vyx/core/catalog/SetupParameterNames.cpp" line="+23"/>
-        <location line="+51"/>
+        <location line="+59"/>
         <location line="+37"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <location line="+38"/>
-        <location line="+68"/>
+        <location line="+73"/>
         <location line="+75"/>
         <location line="+74"/>
         <location line="+81"/>
@@ -658,161 +663,161 @@
         <translation>Aдрес RS-485</translation>
     </message>
     <message>
-        <location line="-464"/>
-        <location line="+88"/>
-        <location line="+41"/>
+        <location line="-478"/>
+        <location line="+96"/>
+        <location line="+42"/>
         <location line="+38"/>
         <source>Время акустического сигнала после завершения программы [с]</source>
         <translation>Время акустического сигнала после завершения программы [с]</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+129"/>
+        <location line="-175"/>
+        <location line="+138"/>
         <location line="+38"/>
         <source>Время акустического сигнала при изменении цикла [с]</source>
         <translation>Время акустического сигнала при изменении цикла [с]</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+129"/>
+        <location line="-175"/>
+        <location line="+138"/>
         <location line="+38"/>
         <source>Статус блокировки грелок</source>
         <translation>Статус блокировки грелок</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+129"/>
+        <location line="-175"/>
+        <location line="+138"/>
         <location line="+38"/>
         <source>Статус блокировки двигателей</source>
         <translation>Статус блокировки двигателей</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+129"/>
+        <location line="-175"/>
+        <location line="+138"/>
         <location line="+38"/>
         <source>Время задержки при переключении вентиляторов [с]</source>
         <translation>Время задержки при переключении вентиляторов [с]</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+49"/>
+        <location line="-175"/>
+        <location line="+57"/>
         <location line="+35"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+38"/>
         <source>Частота</source>
         <translation>Частота</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+49"/>
+        <location line="-175"/>
+        <location line="+57"/>
         <location line="+35"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+38"/>
         <source>Код безопасности SET-UP ч. 1</source>
         <translation>Код безопасности SET-UP ч. 1</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+49"/>
+        <location line="-175"/>
+        <location line="+57"/>
         <location line="+35"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+38"/>
         <source> Код безопасности SET-UP ч. 2</source>
         <translation> Код безопасности SET-UP ч. 2</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+49"/>
+        <location line="-175"/>
+        <location line="+57"/>
         <location line="+35"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+38"/>
         <source> Код безопасности PROG ч. 1</source>
         <translation> Код безопасности PROG ч. 1</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+49"/>
+        <location line="-175"/>
+        <location line="+57"/>
         <location line="+35"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+38"/>
         <source> Код безопасности PROG ч. 2</source>
         <translation> Код безопасности PROG ч. 2</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+84"/>
-        <location line="+45"/>
+        <location line="-175"/>
+        <location line="+92"/>
+        <location line="+46"/>
         <location line="+38"/>
         <source>Время продолжения программы после исчезновения питания [мин]</source>
         <translation>Время продолжения программы после исчезновения питания [мин]</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+84"/>
-        <location line="+45"/>
+        <location line="-175"/>
+        <location line="+92"/>
+        <location line="+46"/>
         <location line="+38"/>
         <source>Статус реакции на возникновение ошибки ERROR-17</source>
         <translation>Статус реакции на возникновение ошибки ERROR-17</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+84"/>
-        <location line="+45"/>
+        <location line="-175"/>
+        <location line="+92"/>
+        <location line="+46"/>
         <location line="+38"/>
-        <location line="+75"/>
+        <location line="+80"/>
         <location line="+148"/>
         <location line="+81"/>
         <source>МАКС.ТЕМП.КАМЕРЫ</source>
         <translation>МАКС.ТЕМП.КАМЕРЫ</translation>
     </message>
     <message>
-        <location line="-470"/>
-        <location line="+84"/>
-        <location line="+45"/>
+        <location line="-484"/>
+        <location line="+92"/>
+        <location line="+46"/>
         <location line="+38"/>
-        <location line="+75"/>
+        <location line="+80"/>
         <location line="+148"/>
         <location line="+81"/>
         <source>МАКС.ТЕМП.БАТОНА</source>
         <translation>МАКС.ТЕМП.БАТОНА</translation>
     </message>
     <message>
-        <location line="-470"/>
-        <location line="+167"/>
+        <location line="-484"/>
+        <location line="+176"/>
         <source>Время подачи воды на брызгало парогенератора [с]</source>
         <translation>Время подачи воды на брызгало парогенератора [с]</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+167"/>
+        <location line="-175"/>
+        <location line="+176"/>
         <source>Время перерыва подачи воды на брызгало парогенератора [с]</source>
         <translation>Время перерыва подачи воды на брызгало парогенератора [с]</translation>
     </message>
     <message>
-        <location line="-166"/>
+        <location line="-174"/>
         <source>Блокировка выключения клапана моющего средства при введении прогр.</source>
         <translation>Блокировка выключения клапана моющего средства при введении прогр.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+166"/>
+        <location line="+3"/>
+        <location line="+173"/>
         <source>Блокировка выключения клапана моющего средства при ручной работе</source>
         <translation>Блокировка выключения клапана моющего средства при ручной работе</translation>
     </message>
     <message>
-        <location line="-165"/>
-        <location line="+80"/>
-        <location line="+86"/>
+        <location line="-172"/>
+        <location line="+85"/>
+        <location line="+88"/>
         <source>Время выключения функции PAUZA [с]</source>
         <translation>Время выключения функции PAUZA [с]</translation>
     </message>
     <message>
-        <location line="-165"/>
-        <location line="+56"/>
+        <location line="-172"/>
+        <location line="+61"/>
         <location line="+24"/>
-        <location line="+45"/>
-        <location line="+41"/>
-        <location line="+55"/>
+        <location line="+46"/>
+        <location line="+42"/>
+        <location line="+59"/>
         <location line="+75"/>
         <location line="+74"/>
         <location line="+81"/>
@@ -820,12 +825,12 @@
         <translation>Температура</translation>
     </message>
     <message>
-        <location line="-450"/>
-        <location line="+33"/>
+        <location line="-461"/>
+        <location line="+38"/>
         <location line="+47"/>
-        <location line="+45"/>
-        <location line="+41"/>
-        <location line="+57"/>
+        <location line="+46"/>
+        <location line="+42"/>
+        <location line="+61"/>
         <location line="+75"/>
         <location line="+74"/>
         <location line="+81"/>
@@ -833,151 +838,151 @@
         <translation>Статус дельты</translation>
     </message>
     <message>
-        <location line="-452"/>
-        <location line="+125"/>
+        <location line="-463"/>
+        <location line="+131"/>
         <source>Вид регулятора температуры</source>
         <translation>Вид регулятора температуры</translation>
     </message>
     <message>
-        <location line="-124"/>
-        <location line="+79"/>
-        <location line="+46"/>
-        <location line="+40"/>
+        <location line="-130"/>
+        <location line="+84"/>
+        <location line="+47"/>
+        <location line="+41"/>
         <source>Пределы действия алгоритма &quot;подтаскивания&quot;</source>
         <translation>Пределы действия алгоритма &quot;подтаскивания&quot;</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+79"/>
-        <location line="+46"/>
-        <location line="+40"/>
+        <location line="-171"/>
+        <location line="+84"/>
+        <location line="+47"/>
+        <location line="+41"/>
         <source>Задержка срабатывания регулятора температуры [с]</source>
         <translation>Задержка срабатывания регулятора температуры [с]</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+79"/>
-        <location line="+46"/>
-        <location line="+40"/>
+        <location line="-171"/>
+        <location line="+84"/>
+        <location line="+47"/>
+        <location line="+41"/>
         <source>Нижний гистерезис регулятора температуры K1</source>
         <translation>Нижний гистерезис регулятора температуры K1</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+79"/>
-        <location line="+46"/>
-        <location line="+40"/>
+        <location line="-171"/>
+        <location line="+84"/>
+        <location line="+47"/>
+        <location line="+41"/>
         <source>Верхний гистерезис регулятора температуры K1</source>
         <translation>Верхний гистерезис регулятора температуры K1</translation>
     </message>
     <message>
-        <location line="-164"/>
-        <location line="+125"/>
+        <location line="-171"/>
+        <location line="+131"/>
         <source>Нижний гистерезис регулятора температуры K2</source>
         <translation>Нижний гистерезис регулятора температуры K2</translation>
     </message>
     <message>
-        <location line="-124"/>
-        <location line="+125"/>
+        <location line="-130"/>
+        <location line="+131"/>
         <source>Верхний гистерезис регулятора температуры K2</source>
         <translation>Верхний гистерезис регулятора температуры K2</translation>
     </message>
     <message>
-        <location line="-124"/>
-        <location line="+77"/>
-        <location line="+48"/>
-        <location line="+38"/>
+        <location line="-130"/>
+        <location line="+82"/>
+        <location line="+49"/>
+        <location line="+39"/>
         <source>Допустимое превышение заданной температуры КОТЛА/КАМЕРЫ</source>
         <translation>Допустимое превышение заданной температуры КОТЛА/КАМЕРЫ</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+163"/>
+        <location line="-168"/>
+        <location line="+170"/>
         <source>Передвижение границы заданного значения рег. темп. секции 2 по отношению к секции 1</source>
         <translation>Передвижение границы заданного значения рег. темп. секции 2 по отношению к секции 1</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+163"/>
+        <location line="-168"/>
+        <location line="+170"/>
         <source>Время выключения выхода &quot;ДЫМОГЕНЕРАТОР&quot; [мин]</source>
         <translation>Время выключения выхода &quot;ДЫМОГЕНЕРАТОР&quot; [мин]</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-169"/>
         <source>Статус выхода &quot;ДУШ&quot;</source>
         <translation>Статус выхода &quot;ДУШ&quot;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Время подачи воды на брызгало системы тушения дымогенератора [с]</source>
         <translation>Время подачи воды на брызгало системы тушения дымогенератора [с]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Перерыв подачи воды на брызгало системы тушения дымогенератора [с]</source>
         <translation>Перерыв подачи воды на брызгало системы тушения дымогенератора [с]</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Заданная темп. включения системы тушения дымогенератора</source>
         <translation>Заданная темп. включения системы тушения дымогенератора</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+76"/>
-        <location line="+83"/>
+        <location line="+77"/>
+        <location line="+86"/>
         <source>ВЫКЛ/ВКЛ регулировки влажности при помощи воздушного клапана</source>
         <translation>ВЫКЛ/ВКЛ регулировки влажности при помощи воздушного клапана</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+159"/>
+        <location line="-162"/>
+        <location line="+163"/>
         <source>Нижний гистерезис регулировки влажности</source>
         <translation>Нижний гистерезис регулировки влажности</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+159"/>
+        <location line="-162"/>
+        <location line="+163"/>
         <source>Верхний гистерезис регулировки влажности</source>
         <translation>Верхний гистерезис регулировки влажности</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+76"/>
+        <location line="-162"/>
+        <location line="+77"/>
         <location line="+40"/>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Частота распечатки термическим принтером [с]</source>
         <translation>Частота распечатки термическим принтером [с]</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+116"/>
-        <location line="+43"/>
+        <location line="-162"/>
+        <location line="+117"/>
+        <location line="+46"/>
         <source>Шкала распечатки на оси x</source>
         <translation>Шкала распечатки на оси x</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+75"/>
+        <location line="-162"/>
+        <location line="+76"/>
         <location line="+41"/>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Уровень распечатки базовой линии для температуры камеры</source>
         <translation>Уровень распечатки базовой линии для температуры камеры</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+75"/>
+        <location line="-162"/>
+        <location line="+76"/>
         <location line="+41"/>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Уровень распечатки базовой линии для температуры батона</source>
         <translation>Уровень распечатки базовой линии для температуры батона</translation>
     </message>
     <message>
-        <location line="-158"/>
-        <location line="+75"/>
+        <location line="-162"/>
+        <location line="+76"/>
         <location line="+41"/>
-        <location line="+43"/>
-        <location line="+34"/>
+        <location line="+46"/>
+        <location line="+36"/>
         <location line="+75"/>
         <location line="+74"/>
         <location line="+81"/>
@@ -985,53 +990,53 @@
         <translation>Скорость передачи</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-428"/>
         <location line="+37"/>
-        <location line="+38"/>
+        <location line="+39"/>
         <location line="+41"/>
-        <location line="+43"/>
+        <location line="+46"/>
         <location line="+12"/>
         <source>Протокол передачи</source>
         <translation>Протокол передачи</translation>
     </message>
     <message>
-        <location line="-170"/>
+        <location line="-174"/>
         <location line="+30"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <location line="+41"/>
-        <location line="+43"/>
-        <location line="+48"/>
+        <location line="+46"/>
+        <location line="+50"/>
         <location line="+74"/>
         <source>ВКЛ/ВЫКЛ ID</source>
         <translation>ВКЛ/ВЫКЛ ID</translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-286"/>
         <location line="+32"/>
-        <location line="+44"/>
+        <location line="+45"/>
         <location line="+40"/>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Точность регистрации</source>
         <translation>Точность регистрации</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <location line="+190"/>
+        <location line="-157"/>
+        <location line="+196"/>
         <location line="+149"/>
         <location line="+81"/>
         <source>Температура плиты</source>
         <translation>Температура плиты</translation>
     </message>
     <message>
-        <location line="-419"/>
-        <location line="+190"/>
+        <location line="-425"/>
+        <location line="+196"/>
         <location line="+149"/>
         <location line="+81"/>
         <source>Температура дыма</source>
         <translation>Температура дыма</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-419"/>
         <source>Первое число кода безопасности настройки ЧАСОВ</source>
         <translation>Первое число кода безопасности настройки ЧАСОВ</translation>
     </message>
@@ -1067,12 +1072,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+159"/>
+        <location line="+165"/>
         <source>Скорость трансмисси</source>
         <translation>Скорость трансмисси</translation>
     </message>
     <message>
-        <location line="-158"/>
+        <location line="-164"/>
         <source>Номер реле, по которому проветривание</source>
         <translation>Номер реле, по которому проветривание</translation>
     </message>
@@ -1103,12 +1108,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Запуск процесса с компьютера</source>
         <translation>Запуск процесса с компьютера</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>Точность высвечивания температуры</source>
         <translation>Точность высвечивания температуры</translation>
     </message>
@@ -1119,12 +1124,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+148"/>
+        <location line="+154"/>
         <source>тип измерения влажности</source>
         <translation>тип измерения влажности</translation>
     </message>
     <message>
-        <location line="-146"/>
+        <location line="-152"/>
         <source>Вкл/Выкл токовый выход для регулятора</source>
         <translation>Вкл/Выкл токовый выход для регулятора</translation>
     </message>
@@ -1139,7 +1144,7 @@
         <translation>Максимальная темп. кожуха (Error-22)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&quot;Расстояние&quot; регулировки темп. кожуха от заданной темп. котла</source>
         <translation>&quot;Расстояние&quot; регулировки темп. кожуха от заданной темп. котла</translation>
     </message>
@@ -1184,7 +1189,7 @@
         <translation>Период для регулировки влажности [с]</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+69"/>
         <source>Номер в сети RS-485</source>
         <translation>Номер в сети RS-485</translation>
     </message>
@@ -1249,12 +1254,12 @@
         <translation>Допустимое превышение температуры</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Способ высвечивания времени цикла и фазы 0 - &quot;ВПЕРЕД&quot; 1 - &quot;НАЗАД &quot;</source>
         <translation>Способ высвечивания времени цикла и фазы 0 - &quot;ВПЕРЕД&quot; 1 - &quot;НАЗАД &quot;</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>временная задержка для условия влажности</source>
         <translation>временная задержка для условия влажности</translation>
     </message>
@@ -2005,9 +2010,164 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFPmocIdentyfikator</name>
+    <message>
+        <location filename="../vyx/history/TFPmocIdentyfikator.cpp" line="+18"/>
+        <location line="+4"/>
+        <source>Идентификатор</source>
+        <translation>Идентификатор</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Выберите</source>
+        <translation>Выберите</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormFiltrProcesow</name>
+    <message>
+        <location filename="../vyx/history/TFormFiltrProcesow.cpp" line="+46"/>
+        <source>Фильтр</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Выбор объема</source>
+        <translation>Выбор объема</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>С</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>До</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Выбранная программа</source>
+        <translation>Выбранная программа</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Номер программа</source>
+        <translation>Номер программа</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Диапазон номеров процессов</source>
+        <translation>Диапазон номеров процессов</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Расширенные</source>
+        <translation>Расширенные</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Виды идентификаторов</source>
+        <translation>Виды идентификаторов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Значение</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>i (and)</source>
+        <translation>i (and)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lub (or)</source>
+        <translation>lub (or)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Очистить</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source> &lt; все &gt; </source>
+        <translation> &lt; все &gt; </translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>&lt; все &gt;</source>
+        <translation>&lt; все &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormListaProcesowUstaw</name>
+    <message>
+        <location filename="../vyx/history/TFormListaProcesowUstaw.cpp" line="+15"/>
+        <source>Установить свойства окна</source>
+        <translation>Установить свойства окна</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ширина</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormProcesyLista</name>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+31"/>
+        <location filename="../vyx/history/ProcessListColumns.cpp" line="+24"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -2023,6 +2183,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Nr prog.</source>
         <translation>Nr prog.</translation>
     </message>
@@ -2033,11 +2203,51 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Значение 1</source>
+        <translation>Значение 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Значение 2</source>
+        <translation>Значение 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Значение 3</source>
+        <translation>Значение 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время суда </source>
+        <translation>Время суда </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Расчетное время </source>
+        <translation>Расчетное время </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Разница</source>
+        <translation>Разница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+1"/>
+        <source>Licznik wody</source>
+        <translation>Licznik wody</translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+27"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -2057,7 +2267,12 @@
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+16"/>
+        <source>Установить свойства окна</source>
+        <translation>Установить свойства окна</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <location line="+7"/>
         <source>Идентификация</source>
         <translation>Идентификация</translation>
@@ -2081,7 +2296,7 @@
         <translation>Пользователи программы – модификация</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Потребитель:</source>
         <translation>Потребитель:</translation>
     </message>
@@ -2140,7 +2355,7 @@
         <translation>Издание</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Потребитель</source>
         <translation>Потребитель</translation>
     </message>
@@ -2173,34 +2388,34 @@
 <context>
     <name>vyx::TMainForm</name>
     <message>
-        <location filename="../vyx/ui/MainMenuTable.cpp" line="+21"/>
+        <location filename="../vyx/ui/MainMenuTable.cpp" line="+25"/>
         <source>Файл</source>
         <translation>Файл</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+99"/>
         <source>Вход в систему</source>
         <translation>Вход в систему</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-98"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+30"/>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+36"/>
         <location line="+2"/>
         <location line="+2"/>
-        <location line="+2"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>Сервис</source>
         <translation>Сервис</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Создание диагностических данных</source>
         <translation>Создание диагностических данных</translation>
     </message>
@@ -2211,10 +2426,10 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>Словари</source>
         <translation>Словари</translation>
     </message>
@@ -2224,26 +2439,26 @@
         <translation>Идентификация</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-3"/>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-5"/>
         <source>Виды идентификаторов</source>
         <translation>Виды идентификаторов</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Группы идентификаторов</source>
         <translation>Группы идентификаторов</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+4"/>
         <source>Группы операторов</source>
         <translation>Группы операторов</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-2"/>
         <source>Группы программ</source>
         <translation>Группы программ</translation>
     </message>
@@ -2253,43 +2468,43 @@
         <translation>Верификаци</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-11"/>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-19"/>
         <source>Перечень потребители</source>
         <translation>Перечень потребители</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Рапорт случаи</source>
         <translation>Рапорт случаи</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Установка копии безопасности</source>
         <translation>Установка копии безопасности</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
         <source>Oптимизация базы данных</source>
         <translation>Oптимизация базы данных</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <location line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
         <source>Установки автоматического архива</source>
         <translation>Установки автоматического архива</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
         <source>Kонфигурация программы</source>
         <translation>Kонфигурация программы</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Стереть буфера  (TKS controllers)</source>
         <translation>Стереть буфера  (TKS controllers)</translation>
     </message>
@@ -2305,13 +2520,13 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-11"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-19"/>
         <source>Установка устройст управления</source>
         <translation>Установка устройст управления</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+0"/>
+        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
         <source>Установка пульта</source>
         <translation>Установка пульта</translation>
     </message>
@@ -2322,7 +2537,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
         <source>Конфигурация KEV</source>
         <translation>Конфигурация KEV</translation>
     </message>
@@ -2332,39 +2547,39 @@
         <translation>Программы</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+14"/>
+        <location line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+24"/>
         <source>Опции</source>
         <translation>Опции</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Включи/Выключи звуковую сигнализацию тревог</source>
         <translation>Включи/Выключи звуковую сигнализацию тревог</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+0"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
         <source>Установка распечатки</source>
         <translation>Установка распечатки</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Установки электронной почты</source>
         <translation>Установки электронной почты</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Тревога</source>
         <translation>Тревога</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Список тревожных уровней </source>
         <translation>Список тревожных уровней </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Установка тревожных сигналов в случае ошибок при выполнении процесса</source>
         <translation>Установка тревожных сигналов в случае ошибок при выполнении процесса</translation>
     </message>
@@ -2385,12 +2600,12 @@
         <translation>Выход из системы</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/MainWindowState.cpp" line="+47"/>
+        <location filename="../vyx/ui/MainWindowState.cpp" line="+46"/>
         <source>Сетевой режим</source>
         <translation>Сетевой режим</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/SidePane.cpp" line="-14"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-26"/>
         <source>KEV 120</source>
         <translation>KEV 120</translation>
     </message>
@@ -2398,7 +2613,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+28"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+30"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -2449,7 +2664,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::UserRights</name>
     <message>
-        <location filename="../vyx/core/users/UserRights.cpp" line="+17"/>
+        <location filename="../vyx/core/users/UserRights.cpp" line="+16"/>
         <source>&lt;Отсутствие&gt;</source>
         <translation>&lt;Отсутствие&gt;</translation>
     </message>
@@ -2498,7 +2713,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+124"/>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+123"/>
         <source>Ошибка &quot;LOG&quot;</source>
         <translation>Ошибка &quot;LOG&quot;</translation>
     </message>

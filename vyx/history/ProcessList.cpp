@@ -1,10 +1,12 @@
 #include "vyx/history/ProcessList.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/Tdm1Nazwy.h"
 
 namespace vyx {
 
@@ -72,6 +74,66 @@ ProcesyLista::ProcesyLista(Tdm1& dm)
     , IBQueryMain(IBTransactionMain, domyslneZapytanieProcesow())
     , dm_(dm)
 {
+    zrodlaWiersza.nazwaProgramu = [&dm](int idLogger, int program, int idProces, int tryb, int numer, int rodzaj,
+                                        QString& nazwa, double& szac, double& odchylka) {
+        bool zProcesu = false;
+        Tdm1Nazwy(dm).NazwaProgramu(szac, odchylka, zProcesu, idLogger, program, idProces, tryb, numer, rodzaj, nazwa);
+    };
+    zrodlaWiersza.nazwaOperatora = [&dm](int idLogger, int op) { return Tdm1Nazwy(dm).NazwaOperatora(idLogger, op); };
+    zrodlaWiersza.nazwaOperatoraKev = [&dm](const QString& t) { return Tdm1Nazwy(dm).NazwaOperatoraKEV(t); };
+    zrodlaWiersza.wartosciK = [&dm](int idLogger, int idProces, const QString& typ) {
+        return ObliczWartosciK(dm, idLogger, idProces, typ);
+    };
+    QObject::connect(&IBQueryMain.model(), &QAbstractItemModel::modelAboutToBeReset, [this] {
+        wyliczone_.clear();
+        bladZgloszony_ = false;
+    });
+}
+
+DaneWiersza ProcesyLista::daneWiersza(int row) const
+{
+    const db::ResultTableModel& m = IBQueryMain.model();
+    const auto v = [&](const char* pole) { return m.value(row, QString::fromLatin1(pole)); };
+    DaneWiersza d;
+    d.typ = v("DEVICETYPE").toString();
+    d.idLogger = v("ID_LOGGER").toInt();
+    d.idProces = v("ID_PROCES").toInt();
+    d.programNr = v("PROGRAM_NR").toInt();
+    d.operatorNr = v("OPERATOR");
+    d.alarmStat = v("ALARM_STAT").toInt();
+    d.start = v("START_DT").toDateTime();
+    d.koniec = v("END_DT").toDateTime();
+    d.id1 = v("ID1").toString();
+    d.typProduktu = v("TYP_PRODUKTU").toInt();
+    d.numerProduktu = v("NUMER_PRODUKTU").toInt();
+    for (int n = 1; n <= 12; ++n)
+        d.naglowki[n - 1] = m.value(row, QStringLiteral("ID_NAGLOWEK%1").arg(n)).toInt();
+    return d;
+}
+
+const WierszWyliczony& ProcesyLista::wyliczony(int row)
+{
+    auto it = wyliczone_.find(row);
+    if (it != wyliczone_.end())
+        return *it;
+    WierszWyliczony w;
+    if (row >= 0 && row < IBQueryMain.recordCount()) {
+        ZrodlaWiersza z = zrodlaWiersza;
+        z.nazwaIdKev = nazwaIdKev;
+        z.ilosciZnakowId = ilosciZnakowId;
+        try {
+            w = obliczWiersz(daneWiersza(row), z);
+        } catch (const std::exception& e) {
+            // Asked for while the grid paints: the message comes once the painting is over.
+            if (!bladZgloszony_ && pokazBlad) {
+                bladZgloszony_ = true;
+                const QString tekst = db::failureText(
+                    QCoreApplication::translate("vyx::ProcesyLista", "Не удалось вычислить столбцы процесса."), e);
+                QTimer::singleShot(0, [f = pokazBlad, tekst] { f(tekst); });
+            }
+        }
+    }
+    return *wyliczone_.insert(row, w);
 }
 
 bool ProcesyLista::otworz()
@@ -241,18 +303,24 @@ void ProcesyLista::OtworzProces(int idProces, const std::function<void()>& pokaz
     if (jestPaster && przeliczF0)
         przeliczF0(idProces);
     const QStringList zachowany = IBQueryMain.sqlLines();
+    QVariantMap parametry;
+    for (const QString& n : IBQueryMain.paramNames())
+        parametry.insert(n, IBQueryMain.param(n));
     IBQueryMain.close();
     IBQueryMain.setSql(zapytanieJednegoProcesu(idProces));
     struct Przywroc {
         ProcesyLista& l;
         const QStringList& sql;
+        const QVariantMap& parametry;
         ~Przywroc()
         {
             l.IBQueryMain.close();
             l.IBQueryMain.setSql(sql);
+            for (auto it = parametry.begin(); it != parametry.end(); ++it)
+                l.IBQueryMain.setParam(it.key(), it.value());
             l.ListaNieaktualna = true;
         }
-    } przywroc{*this, zachowany};
+    } przywroc{*this, zachowany, parametry};
     if (!otworz())
         return;
     OtwartyZZewnatrz = true;

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include <QHash>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,7 @@
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/history/ProcessIdentifiers.h"
+#include "vyx/history/ProcessRowValues.h"
 
 class Tdm1;
 
@@ -39,6 +42,8 @@ public:
     ProcesyLista(const ProcesyLista&) = delete;
     ProcesyLista& operator=(const ProcesyLista&) = delete;
 
+    Tdm1& dm() { return dm_; }
+
     // Read committed, record versions, no wait.
     db::Transaction IBTransactionMain;
     db::Query IBQueryMain;
@@ -58,6 +63,15 @@ public:
     bool jestPaster = false;
     std::function<void(int idProces)> przeliczF0;
     std::function<void(const QString&)> pokazBlad;
+
+    // The look-ups of the calculated columns: the main module's dictionaries by default;
+    // the terminal product names and part lengths come from nazwaIdKev and ilosciZnakowId.
+    ZrodlaWiersza zrodlaWiersza;
+    // The calculated columns of a row of IBQueryMain, computed when first asked for and
+    // kept until the query is read again. A failed look-up is reported once per reading.
+    const WierszWyliczony& wyliczony(int row);
+    // The fields of a row the calculation reads.
+    DaneWiersza daneWiersza(int row) const;
 
     // Opens IBQueryMain when closed (with the filter's default SQL until a filter set
     // another); an SQL error is reported and leaves it closed. True when open.
@@ -92,6 +106,8 @@ private:
     void wypelnijCzesci();
 
     Tdm1& dm_;
+    QHash<int, WierszWyliczony> wyliczone_;
+    bool bladZgloszony_ = false;
     bool terminal_ = false;
     QList<WierszIdentyfikatora> identyfikatory_;
     QString czesci_[8][8];

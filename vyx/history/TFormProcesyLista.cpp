@@ -1,11 +1,11 @@
 #include "vyx/history/TFormProcesyLista.h"
 
-#include <QAbstractProxyModel>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -14,89 +14,10 @@
 #include <QVBoxLayout>
 
 #include "vyx/history/ProcessList.h"
+#include "vyx/history/ProcessListModel.h"
+#include "vyx/history/TFormListaProcesowUstaw.h"
 
 namespace vyx {
-
-namespace {
-
-struct Kolumna {
-    const char* pole;
-    const char* tytul;
-    int szerokosc;
-};
-
-// The default columns of the grid that show data fields; the calculated columns join them
-// with their own routines.
-constexpr Kolumna kKolumny[] = {
-    {"ID_PROCES", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "№"), 72},
-    {"START_DT", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "Начало процесса"), 111},
-    {"CAPTION_LOGGER", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "устройство управления"), 136},
-    {"PROGRAM_NR", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "Nr prog."), 64},
-    {"END_DT", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "Конец"), 113},
-    {"ZATWIERDZONY", QT_TRANSLATE_NOOP("vyx::TFormProcesyLista", "OK"), 40},
-};
-
-// Shows the grid's columns of the query's fields, in the grid's order, with their titles.
-class KolumnyListy : public QAbstractProxyModel {
-public:
-    using QAbstractProxyModel::QAbstractProxyModel;
-
-    QStringList pola;  // field of each grid column
-
-    void odswiezPola()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-    QModelIndex mapFromSource(const QModelIndex& s) const override
-    {
-        if (!s.isValid())
-            return {};
-        const int c = pola.indexOf(sourceModel()->headerData(s.column(), Qt::Horizontal).toString());
-        return c < 0 ? QModelIndex() : index(s.row(), c);
-    }
-    QModelIndex mapToSource(const QModelIndex& p) const override
-    {
-        if (!p.isValid())
-            return {};
-        return sourceModel()->index(p.row(), zrodlo(p.column()));
-    }
-    int columnCount(const QModelIndex& = {}) const override { return int(pola.size()); }
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? 0 : sourceModel()->rowCount();
-    }
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
-    {
-        return parent.isValid() ? QModelIndex() : createIndex(row, column);
-    }
-    QModelIndex parent(const QModelIndex&) const override { return {}; }
-    QVariant data(const QModelIndex& i, int role) const override
-    {
-        const int c = zrodlo(i.column());
-        return c < 0 ? QVariant() : sourceModel()->data(sourceModel()->index(i.row(), c), role);
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < pola.size())
-            return QCoreApplication::translate("vyx::TFormProcesyLista", kKolumny[section].tytul);
-        return QAbstractProxyModel::headerData(section, o, role);
-    }
-
-private:
-    int zrodlo(int column) const
-    {
-        if (column < 0 || column >= pola.size())
-            return -1;
-        auto* m = sourceModel();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal).toString().compare(pola[column], Qt::CaseInsensitive) == 0)
-                return c;
-        return -1;
-    }
-};
-
-}  // namespace
 
 TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     : QDialog(parent)
@@ -124,21 +45,36 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     layout->addLayout(bar);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    auto* proxy = new KolumnyListy(this);
-    for (const Kolumna& k : kKolumny)
-        proxy->pola << QString::fromLatin1(k.pole);
-    proxy->setSourceModel(&lista_.IBQueryMain.model());
-    proxy_ = proxy;
+    model_ = new ProcessListModel(lista_, this);
     grid_ = new QTableView(splitter);
     grid_->setObjectName(QStringLiteral("RxDBGrid1"));
-    grid_->setModel(proxy_);
+    grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->horizontalHeader()->setSectionsMovable(true);
     grid_->horizontalHeader()->setSectionsClickable(true);
-    for (int i = 0; i < int(std::size(kKolumny)); ++i)
-        grid_->setColumnWidth(i, kKolumny[i].szerokosc);
+    grid_->horizontalHeader()->setMinimumSectionSize(0);
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    // The window's properties (the column layout), for the rights level 100.
+    ustawKolumnyA_ = new QAction(tr("Установить свойства окна"), this);
+    ustawKolumnyA_->setObjectName(QStringLiteral("Ustawwaciwociokna1"));
+    auto* menu = new QMenu(this);
+    menu->addAction(ustawKolumnyA_);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& p) { menu->popup(grid_->viewport()->mapToGlobal(p)); });
+    connect(ustawKolumnyA_, &QAction::triggered, this, &TFormProcesyLista::UstawWlasciwosciOkna);
+    // WczytajUkladKolumn at creation.
+    try {
+        QList<KolumnaListy> kolumny = domyslneKolumnyListy();
+        WczytajUkladKolumn(lista_.dm(), kolumny);
+        ustawKolumny(kolumny);
+    } catch (const std::exception& e) {
+        ustawKolumny(domyslneKolumnyListy());
+        if (lista_.pokazBlad)
+            lista_.pokazBlad(QString::fromUtf8(e.what()));
+    }
 
     tabs_ = new QTabWidget(splitter);
     tabs_->setObjectName(QStringLiteral("PanelBottom"));
@@ -166,9 +102,12 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     layout->addWidget(splitter, 1);
 
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this, proxy](int section) { kliknijTytul(proxy->pola.value(section)); });
-    connect(&lista_.IBQueryMain.model(), &QAbstractItemModel::modelReset, this, [this, proxy] {
-        proxy->odswiezPola();
+            [this](int section) { kliknijTytul(model_->kolumny().value(section).pole); });
+    connect(grid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (section < szerokosci_.size() && !grid_->isColumnHidden(section))
+            szerokosci_[section] = size;
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         const int row = lista_.IBQueryMain.recNo();
         if (row < lista_.IBQueryMain.recordCount())
             grid_->selectRow(row);
@@ -197,7 +136,56 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
 
 int TFormProcesyLista::kolumna(const QString& fieldName) const
 {
-    return int(static_cast<KolumnyListy*>(proxy_)->pola.indexOf(fieldName.toUpper()));
+    const auto& k = model_->kolumny();
+    for (int i = 0; i < k.size(); ++i)
+        if (k[i].pole.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void TFormProcesyLista::ustawKolumny(const QList<KolumnaListy>& kolumny)
+{
+    QHeaderView* h = grid_->horizontalHeader();
+    // The model's order is the layout's: the dragged order is folded back into it.
+    for (int i = 0; i < h->count(); ++i)
+        h->moveSection(h->visualIndex(i), i);
+    model_->ustawKolumny(kolumny);
+    szerokosci_.clear();
+    for (int i = 0; i < kolumny.size(); ++i) {
+        szerokosci_ << kolumny[i].szerokosc;
+        grid_->setColumnHidden(i, !kolumny[i].widoczna || kolumny[i].szerokosc <= 0);
+        if (kolumny[i].szerokosc > 0)
+            grid_->setColumnWidth(i, kolumny[i].szerokosc);
+    }
+    ustawZnacznikSortowania();
+}
+
+QList<KolumnaListy> TFormProcesyLista::kolumnyWKolejnosci() const
+{
+    QList<KolumnaListy> r;
+    const QHeaderView* h = grid_->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int i = h->logicalIndex(v);
+        KolumnaListy k = model_->kolumny().value(i);
+        k.tytul = ProcessListModel::tytul(k);
+        k.szerokosc = szerokosci_.value(i, k.szerokosc);
+        r << k;
+    }
+    return r;
+}
+
+void TFormProcesyLista::UstawWlasciwosciOkna()
+{
+    if (!UstawKolumnyListy(lista_.dm(), kolumnyWKolejnosci(), this))
+        return;
+    try {
+        QList<KolumnaListy> kolumny = domyslneKolumnyListy();
+        WczytajUkladKolumn(lista_.dm(), kolumny);
+        ustawKolumny(kolumny);
+    } catch (const std::exception& e) {
+        if (lista_.pokazBlad)
+            lista_.pokazBlad(QString::fromUtf8(e.what()));
+    }
 }
 
 void TFormProcesyLista::Pokaz()
@@ -216,6 +204,7 @@ void TFormProcesyLista::showEvent(QShowEvent* e)
     // The chart and the filter window are set by their owners; without one its button is off.
     wykresB_->setEnabled(bool(wykres));
     filtrB_->setEnabled(bool(filtr));
+    ustawKolumnyA_->setEnabled(poziomUprawnien && poziomUprawnien() >= 100);
     lista_.otworz();
     zaladujSzczegoly();
 }

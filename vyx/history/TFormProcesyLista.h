@@ -4,16 +4,19 @@
 
 #include <QDialog>
 
+#include "vyx/history/ProcessListColumns.h"
+
 class QTableView;
 class QTableWidget;
 class QTabWidget;
 class QLineEdit;
 class QToolButton;
-class QAbstractProxyModel;
+class QAction;
 
 namespace vyx {
 
 class ProcesyLista;
+class ProcessListModel;
 
 // The process list window "Перечень процессов": the grid of IBQueryMain, the sort by
 // column title, the identifier panel of the current process, refresh, chart and close.
@@ -33,6 +36,16 @@ public:
     // The chart of the current process (shown modally). Unset: nothing, and the chart
     // button disabled.
     std::function<void()> wykres;
+    // The logged-in user's rights level (the popup items need 100). Unset: 0.
+    std::function<int()> poziomUprawnien;
+
+    // The column layout dialog; after OK the stored layout is applied again.
+    void UstawWlasciwosciOkna();
+    // Applies a column layout to the grid (the model's order becomes the shown order).
+    void ustawKolumny(const QList<KolumnaListy>& kolumny);
+    // The columns as the grid shows them now: shown order, titles, widths.
+    QList<KolumnaListy> kolumnyWKolejnosci() const;
+    QAction* ustawKolumnyAction() const { return ustawKolumnyA_; }
 
     // Grid title click on the column of a field (also what a header click does).
     void kliknijTytul(const QString& fieldName);
@@ -52,7 +65,9 @@ private:
     void sb_wykresClick();
 
     ProcesyLista& lista_;
-    QAbstractProxyModel* proxy_ = nullptr;
+    ProcessListModel* model_ = nullptr;
+    QAction* ustawKolumnyA_ = nullptr;
+    QList<int> szerokosci_;
     QTableView* grid_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTableWidget* ids_ = nullptr;

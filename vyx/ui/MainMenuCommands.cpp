@@ -9,8 +9,10 @@
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
+#include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
@@ -120,6 +122,7 @@ MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
         zwolnij();
         sterowniki = std::move(other.sterowniki);
         procesy = std::move(other.procesy);
+        filtrProcesow = std::move(other.filtrProcesow);
         oknoProcesow = std::move(other.oknoProcesow);
         polecenia = other.polecenia;
         other.polecenia.clear();
@@ -137,6 +140,7 @@ void MenuInstalacja::zwolnij()
     // The commands first: they use the windows and the list.
     delete polecenia.data();
     oknoProcesow.reset();
+    filtrProcesow.reset();
     procesy.reset();
     sterowniki.reset();
 }
@@ -146,7 +150,11 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     MenuInstalacja m;
     m.procesy = std::make_unique<ProcesyLista>(dm);
     m.procesy->pokazBlad = [](const QString& tekst) { ui::prompt().message(ui::MessageIcon::Error, QString(), tekst); };
+    m.procesy->nazwaIdKev = [&dm](int lista, const QString& kod) { return Tdm1Kev(dm).NazwaIdKEV(lista, kod); };
+    m.filtrProcesow = std::make_unique<TFormFiltrProcesow>(dm, *m.procesy);
     m.oknoProcesow = std::make_unique<TFormProcesyLista>(*m.procesy);
+    m.oknoProcesow->filtr = [f = m.filtrProcesow.get()] { return f->Wykonaj(); };
+    m.oknoProcesow->poziomUprawnien = [&form] { return form.state().rightsLevel; };
     SterowanieTransmisja s = form.sterowanieTransmisja();
     s.czekajNaWatki = [] { CzekajNaWatki(true); };
     if (bus)

@@ -15,6 +15,7 @@ class Tdm1;
 namespace vyx {
 
 class TFormProcesyLista;
+class TFormFiltrProcesow;
 class ProcesyLista;
 class Tdm1Sterowniki;
 
@@ -57,8 +58,8 @@ private:
 // and its window, and the menu commands, with the traffic control of the main window
 // completed by the wait for the workers and the closing of the bus port.
 // Release it before the main database module goes (the lists' queries live on its
-// connection): the commands, the list window, the list and the controller routines, in
-// that order.
+// connection): the commands, the list window, the filter, the list and the controller
+// routines, in that order.
 struct MenuInstalacja {
     MenuInstalacja();
     MenuInstalacja(MenuInstalacja&&) noexcept;
@@ -67,6 +68,7 @@ struct MenuInstalacja {
 
     std::unique_ptr<Tdm1Sterowniki> sterowniki;  // when the program body set none
     std::unique_ptr<ProcesyLista> procesy;
+    std::unique_ptr<TFormFiltrProcesow> filtrProcesow;
     std::unique_ptr<TFormProcesyLista> oknoProcesow;
     QPointer<MainMenuCommands> polecenia;  // a child of the main window
 

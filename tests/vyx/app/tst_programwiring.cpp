@@ -13,6 +13,7 @@
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TMainForm.h"
@@ -31,8 +32,8 @@ const QMap<QString, QString>& mainWindowControls()
 {
     static const QMap<QString, QString> rows = {
         {"Logowanie1", "logged out"},
-        {"Procesy1", "vyx::TFormProcesyLista"},
-        {"sb_procesy", "vyx::TFormProcesyLista"},
+        {"Procesy1", "vyx::TFormFiltrProcesow"},  // the filter first; the list after its OK
+        {"sb_procesy", "vyx::TFormFiltrProcesow"},
         {"Listauytkownikw1", "vyx::TFormUserList"},
         {"AOLButton3", "vyx::TFormUserList"},
         {"Listasterownikw1", "vyx::OknoListySterownikow"},
@@ -89,7 +90,8 @@ const QMap<QString, QString>& processListControls()
         {"sb_refresh", "list read again"},
         {"SB_Zamknij", "window closed"},
         {"sb_wykres", kNotBuilt},  // the process chart
-        {"sb_filtr", kNotBuilt},   // the process filter
+        {"sb_filtr", "vyx::TFormFiltrProcesow"},
+        {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
     };
     return rows;
 }
@@ -246,6 +248,12 @@ private slots:
                         closeButton = c;
                         continue;
                     }
+                    if (expected.startsWith(QLatin1String("vyx::"))) {
+                        const QString seen = controltest::modalOpenedBy([c] { controltest::use(c); }, window);
+                        if (seen != expected)
+                            problems << QStringLiteral("%1: expected \"%2\", seen \"%3\"").arg(name, expected, seen);
+                        continue;
+                    }
                     QSignalSpy reread(static_cast<vyx::TFormProcesyLista*>(window)->grid()->model(),
                                       &QAbstractItemModel::modelReset);
                     controltest::use(c);
@@ -313,14 +321,39 @@ private slots:
                     controltest::use(c);
                     seen = tile->model().Widok == (values ? 1 : 4) ? expected : QString();
                 } else {
-                    seen = controltest::modalOpenedBy([c] { controltest::use(c); }, form,
-                                                      [&](QWidget* w) {
-                                                          if (qobject_cast<vyx::TFormProcesyLista*>(w))
-                                                              walkProcessList(w);
-                                                      });
+                    seen = controltest::modalOpenedBy([c] { controltest::use(c); }, form);
                 }
                 if (seen != expected)
                     problems << QStringLiteral("%1: expected \"%2\", seen \"%3\"").arg(name, expected, seen);
+                logIn();
+            }
+            // The process list: the filter confirmed with OK opens it.
+            if (QObject* c = find(QStringLiteral("Procesy1"))) {
+                bool listShown = false;
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    QWidget* w = controltest::modalWindow(form);
+                    if (!w)
+                        return;
+                    if (qobject_cast<vyx::TFormFiltrProcesow*>(w)) {
+                        if (auto* ok = w->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")))
+                            ok->click();
+                    } else if (qobject_cast<vyx::TFormProcesyLista*>(w)) {
+                        listShown = true;
+                        watch.stop();  // the walk meets its own modal windows
+                        walkProcessList(w);
+                        if (w->isVisible())
+                            static_cast<QDialog*>(w)->reject();
+                    } else {
+                        w->close();
+                    }
+                });
+                watch.start();
+                controltest::use(c);
+                watch.stop();
+                if (!listShown)
+                    problems << QStringLiteral("Procesy1: no list after the filter's OK");
                 logIn();
             }
             timersOff("after the commands");

@@ -142,6 +142,14 @@ QString Tdm1Nazwy::NazwaIdentyfikatoraRodzaju(int idLogger, int n, const QString
     return slownik.isEmpty() ? identyfikator : slownik.field(0).toString();
 }
 
+QString Tdm1Nazwy::NazwaOperatora(int idLogger, int operatorNr)
+{
+    db::Query q(dm_.IBTransactionGet, {QStringLiteral("select NAZWA from OPERATORZY where ID_STEROWNIKA = :ID and "
+                                                      "ID_OPERATOR = :OP")});
+    otworz(q, {idLogger, operatorNr});
+    return q.isEmpty() ? QString() : q.field(0).toString();
+}
+
 QString Tdm1Nazwy::NazwaOperatoraKEV(const QString& tekst)
 {
     bool ok = false;

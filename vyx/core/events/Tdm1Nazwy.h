@@ -40,6 +40,9 @@ public:
     // number; the identifier itself when the dictionary has none.
     QString NazwaIdentyfikatoraRodzaju(int idLogger, int n, const QString& identyfikator);
 
+    // The name of operator `operatorNr` of a controller (OPERATORZY); empty without one.
+    QString NazwaOperatora(int idLogger, int operatorNr);
+
     // The name of the KEV-120 operator whose number is the first two characters of the
     // text; the text itself without such an operator; "0" when the lookup fails.
     QString NazwaOperatoraKEV(const QString& tekst);

@@ -1,6 +1,21 @@
 #include "vyx/core/schema/KevOperators.h"
 
+#include "vyx/core/schema/SettingsRows.h"
+
 namespace schema {
+
+KevDefaultCredential kevDefaultCredential(SchemaSession& session)
+{
+    const SettingsRows rows(session);
+    // A value that does not fit its column would make every insert fail: the built-in
+    // value is used instead.
+    const auto setting = [&](const QString& name, int width, const QString& builtIn) {
+        const QString value = rows.CzytajUstawienie(name);
+        return value.isEmpty() || value.size() > width ? builtIn : value;
+    };
+    return {setting(QStringLiteral("KEV120_DEFAULT_CODE"), 16, QStringLiteral("5918274630591827")),
+            setting(QStringLiteral("KEV120_DEFAULT_PIN"), 4, QStringLiteral("7351"))};
+}
 
 SqlStatement KevOperators::insertStatement(int idOperator, const QString& name, const QString& code,
                                            const QString& pin, bool active)
@@ -19,11 +34,10 @@ bool KevOperators::DodajOperatoraKEV(int idOperator, const QString& name, const 
 
 bool KevOperators::UtworzOperatorowKEV(QString* error)
 {
+    const KevDefaultCredential credential = kevDefaultCredential(session_);
     QList<SqlStatement> inserts;
-    for (int n = 0; n <= 99; ++n) {
-        inserts << insertStatement(n, QStringLiteral("Оператор %1").arg(n), QStringLiteral("5918274630591827"),
-                                   QStringLiteral("7351"), true);
-    }
+    for (int n = 0; n <= 99; ++n)
+        inserts << insertStatement(n, QStringLiteral("Оператор %1").arg(n), credential.code, credential.pin, true);
     return session_.write(inserts, error);
 }
 

@@ -8,6 +8,16 @@ namespace schema {
 
 // The KEV-120 operator dictionary (KEV120_OPERATORS) as far as the schema
 // needs it: adding one operator and the 100 default operators.
+// The code and PIN every default operator gets: the settings rows
+// "KEV120_DEFAULT_CODE" and "KEV120_DEFAULT_PIN" when set (and fitting the
+// columns: 16 and 4 characters), else the built-in "5918274630591827" and
+// "7351".
+struct KevDefaultCredential {
+    QString code;
+    QString pin;
+};
+KevDefaultCredential kevDefaultCredential(SchemaSession& session);
+
 class KevOperators {
 public:
     explicit KevOperators(SchemaSession& session) : session_(session) {}
@@ -16,9 +26,9 @@ public:
     // not reported) on any error, for example a number already present.
     bool DodajOperatoraKEV(int idOperator, const QString& name, const QString& code, const QString& pin, bool active);
 
-    // Inserts operators 0 to 99, "Оператор n", code "5918274630591827",
-    // PIN "7351", active, all in one write transaction: either all of them
-    // are stored or none.
+    // Inserts operators 0 to 99, "Оператор n", active, with the default code
+    // and PIN (below), all in one write transaction: either all of them are
+    // stored or none.
     bool UtworzOperatorowKEV(QString* error = nullptr);
 
     static SqlStatement insertStatement(int idOperator, const QString& name, const QString& code, const QString& pin,

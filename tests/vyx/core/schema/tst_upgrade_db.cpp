@@ -10,6 +10,7 @@
 #include "vyx/core/schema/GeneratorCheck.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/UpgradeChain.h"
+#include "vyx/core/schema/UpgradeRoutines.h"
 #include "vyx/core/schema/UpgradeSteps.h"
 
 using namespace schema;
@@ -203,6 +204,23 @@ private slots:
         QVERIFY(!KevOperators(d.session()).DodajOperatoraKEV(7, QStringLiteral("X"), QString(), QString(), true));
         QVERIFY(!KevOperators(d.session()).UtworzOperatorowKEV());
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
+    }
+
+    // The default code and PIN are settings rows: a changed PIN reaches the operators the
+    // upgrade step creates; a value too long for its column leaves the built-in one.
+    void defaultOperatorCredentialFromSettings()
+    {
+        const QString path = copyOf(upgraded_, QStringLiteral("operator-pin"));
+        QVERIFY(startProgram(path).result.ok());
+        SchemaTestDatabase d(path);
+        QVERIFY(d.exec("delete from KEV120_OPERATORS"));
+        SettingsRows rows(d.session());
+        QVERIFY(rows.ZapiszUstawienie(QStringLiteral("KEV120_DEFAULT_PIN"), QStringLiteral("2468")));
+        QVERIFY(rows.ZapiszUstawienie(QStringLiteral("KEV120_DEFAULT_CODE"), QStringLiteral("12345678901234567")));
+        QVERIFY(fillDefaultKevOperators(d.session(), nullptr));
+        QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS where OPERATOR_CODE = '5918274630591827' "
+                          "and OPERATOR_PIN = '2468'").toInt(),
+                 100);
     }
 
     void identifierGroupsCopied()

@@ -20,6 +20,7 @@
 #include "vyx/core/users/UserRights.h"
 #include "vyx/core/users/UserStore.h"
 #include "vyx/history/ProcessList.h"
+#include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/MainMenuCommands.h"
 #include "vyx/ui/TMainForm.h"
@@ -269,9 +270,13 @@ private slots:
         TMainForm form(state);
         MenuInstalacja menu = zainstalujMenu(form, *dm_, nullptr);
         bool seen = false;
+        // The filter runs first; its OK opens the list.
         QTimer::singleShot(0, [&] {
-            seen = menu.oknoProcesow->isVisible() && menu.procesy->IBQueryMain.isOpen();
-            menu.oknoProcesow->accept();
+            menu.filtrProcesow->accept();
+            QTimer::singleShot(0, [&] {
+                seen = menu.oknoProcesow->isVisible() && menu.procesy->IBQueryMain.isOpen();
+                menu.oknoProcesow->accept();
+            });
         });
         form.menuAction("Procesy1")->trigger();
         QVERIFY(seen);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class Tdm1;
+
+namespace vyx {
+
+// The KEV-120 operator table and the eight identifier lists (KEV120_OPERATORS,
+// KEV120_ID1_ID8) as the terminal windows and the process list use them. Main thread only.
+// Writers run each statement in the module's write transaction and commit it; an error is
+// rolled back and reported only by the result (false). Every value is a bound parameter.
+class Tdm1Kev {
+public:
+    explicit Tdm1Kev(Tdm1& dm)
+        : dm_(dm)
+    {
+    }
+
+    // Name, code and PIN of an operator; OPERATOR_ACTIVE stays as it is.
+    bool ZmienOperatoraKEV(int idOperatora, const QString& nazwa, const QString& kod, const QString& pin);
+
+    // One entry of list `lista` (1..8) at position `numer`.
+    bool DodajIdKEV(int lista, int numer, bool aktywny, const QString& nazwa, const QString& kod);
+    // An entry at the end of the list: its greatest number + 1 (1 for an empty list). Another
+    // writer taking the same number meanwhile makes this one read again and take the next
+    // number; a code the list already holds is refused. The number stored, or -1.
+    int DodajIdKEVNastepny(int lista, bool aktywny, const QString& nazwa, const QString& kod);
+    bool ZmienIdKEV(int lista, int numer, const QString& nazwa, const QString& kod);
+    bool UsunIdKEV(int lista, int numer);
+
+    // The name of a code in list `lista`; the code itself when the list has no such code or
+    // the lookup fails.
+    QString NazwaIdKEV(int lista, const QString& kod);
+
+private:
+    bool zapisz(const QString& sql, const QVariantList& wartosci, QString* blad = nullptr);
+
+    Tdm1& dm_;
+};
+
+}  // namespace vyx
