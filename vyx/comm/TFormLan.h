@@ -72,5 +72,6 @@ private:
     int wykonaj(const vyx::TSterownikUstawienia& u, int proby, const std::function<int(PolaczenieLan&)>& operacja);
 
     platform::Timing& timing_;
-    std::mutex mutex_;
+    // Recursive: a window's call may wait with events running, and an event may call again.
+    std::recursive_mutex mutex_;
 };
