@@ -12,15 +12,18 @@
 
 namespace sim {
 
-// One request seen on a simulated line and what went back.
+// One request seen on a simulated line and what went back; on a TCP endpoint also
+// each connection a client opened (kind Connection: only the times are set).
 struct JournalEntry {
+    enum class Kind { Request, Connection };
+    Kind kind = Kind::Request;
     QDateTime time;               // wall-clock time the request was complete
     qint64 elapsedMs = 0;         // ms since the bus was created (steady clock)
     std::uint8_t address = 0;
     QByteArray request;
     QByteArray reply;             // as sent, after the fault plan; empty = none
     bool crcOk = true;            // false: the request's CRC was wrong (not answered)
-    bool deviceFound = true;      // false: no device at that address (not answered)
+    bool deviceFound = true;      // false: no device at that address, or another serial number (not answered)
     FaultKind fault = FaultKind::None;
 };
 

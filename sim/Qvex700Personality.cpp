@@ -105,9 +105,7 @@ QByteArray Qvex700Personality::reply(const Request& r)
         switch (r.subCommand) {
         case 0x01: {
             QByteArray d = dataOf(171);
-            bus::putU8(d, 0, static_cast<quint8>(s.version));
-            bus::putU8(d, 1, static_cast<quint8>(s.version >> 8));
-            bus::putU8(d, 2, static_cast<quint8>(s.version >> 16));
+            bus::putU32Le(d, 0, static_cast<quint32>(s.version));
             bus::putU8(d, 4, static_cast<quint8>(s.state1));
             bus::putU8(d, 5, static_cast<quint8>(s.program));
             bus::putU8(d, 6, static_cast<quint8>(s.cycle));
@@ -120,9 +118,7 @@ QByteArray Qvex700Personality::reply(const Request& r)
             bus::putU8(d, 24, static_cast<quint8>(s.setHumidityB));
             bus::putU8(d, 29, static_cast<quint8>(s.setDeltaA));
             bus::putU8(d, 30, static_cast<quint8>(s.setDeltaB));
-            bus::putU8(d, 92, static_cast<quint8>(s.lastRecord));
-            bus::putU8(d, 93, static_cast<quint8>(s.lastRecord >> 8));
-            bus::putU8(d, 94, static_cast<quint8>(s.lastRecord >> 16));
+            bus::putU32Le(d, 92, static_cast<quint32>(s.lastRecord));
             const QDateTime t = s.clock.now();
             bus::putU8(d, 96, static_cast<quint8>(t.date().day()));
             bus::putU8(d, 97, static_cast<quint8>(t.date().month()));

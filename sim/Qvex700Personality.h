@@ -45,7 +45,7 @@ public:
 
     struct State {
         DeviceClock clock;
-        int version = 0;  // 24 bits
+        int version = 0;  // data bytes 0-3, low byte first
         int state1 = 0;   // 0 stop, 2 pause, 3 running, ...
         int program = 0;  // 0-based, as the status carries it
         int cycle = 0;
@@ -56,7 +56,7 @@ public:
         int setCore = 0;
         int setHumidityA = 0, setHumidityB = 0;  // status data bytes 23 and 24
         int setDeltaA = 0, setDeltaB = 0;        // status data bytes 29 and 30
-        int lastRecord = 0;                      // 24 bits: the address of the newest log record
+        int lastRecord = 0;                      // data bytes 92-95: the address of the newest log record
         // Current values, tenths, signed.
         int chamber = 0, wetBulb = 0, core = 0, plate = 0, smoke = 0, k6 = 0;
         int humidity = 0;                        // tenths

@@ -15,6 +15,7 @@ bool Scenario::load(const QByteArray& json, QString* error)
         if (error)
             *error = text;
         lines_.clear();
+        lans_.clear();
         return false;
     };
     QJsonParseError parseError;
@@ -22,9 +23,11 @@ bool Scenario::load(const QByteArray& json, QString* error)
     if (!doc.isObject())
         return fail(QStringLiteral("scenario is not a JSON object: %1").arg(parseError.errorString()));
     const QJsonArray lines = doc.object().value("lines").toArray();
-    if (lines.isEmpty())
-        return fail(QStringLiteral("scenario has no \"lines\""));
+    const QJsonArray lans = doc.object().value("lan").toArray();
+    if (lines.isEmpty() && lans.isEmpty())
+        return fail(QStringLiteral("scenario has no \"lines\" and no \"lan\""));
     lines_.clear();
+    lans_.clear();
     for (int i = 0; i < lines.size(); ++i) {
         const QJsonObject lineJson = lines[i].toObject();
         Line line;
@@ -53,6 +56,40 @@ bool Scenario::load(const QByteArray& json, QString* error)
             }
         }
         lines_.push_back(std::move(line));
+    }
+    for (int i = 0; i < lans.size(); ++i) {
+        const QJsonObject lanJson = lans[i].toObject();
+        const QString name = lanJson.value("name").toString(QStringLiteral("lan%1").arg(i + 1));
+        const QString family = lanJson.value("family").toString(QStringLiteral("qvex700"));
+        const qint64 serial = lanJson.value("serial").toInteger(-1);
+        const int port = lanJson.value("port").toInt(TcpEndpoint::kDefaultPort);
+        if (serial < 0 || serial > 0xFFFFFFFFLL)
+            return fail(QStringLiteral("lan %1: \"serial\" must be 0 to 4294967295").arg(name));
+        if (port < 1 || port > 65535)
+            return fail(QStringLiteral("lan %1: \"port\" must be 1 to 65535").arg(name));
+        auto personality = createPersonality(family);
+        if (!personality)
+            return fail(QStringLiteral("lan %1: unknown device family \"%2\"").arg(name, family));
+        QJsonObject state = lanJson.value("state").toObject();
+        state.insert("serial", serial);
+        personality->configure(state);
+        Lan lan;
+        lan.name = name;
+        lan.bus = std::make_unique<SimBus>();
+        constexpr std::uint8_t kAdapterAddress = 1;
+        lan.bus->addDevice(kAdapterAddress, std::move(personality));
+        for (const QJsonValue& faultValue : lanJson.value("faults").toArray()) {
+            QString faultError;
+            const auto rule = FaultRule::fromJson(faultValue.toObject(), &faultError);
+            if (!rule)
+                return fail(QStringLiteral("lan %1: %2").arg(name, faultError));
+            lan.bus->addFault(kAdapterAddress, *rule);
+        }
+        lan.endpoint = std::make_unique<TcpEndpoint>(*lan.bus, static_cast<std::uint32_t>(serial),
+                                                     lanJson.value("host").toString(QStringLiteral("127.0.0.1")),
+                                                     static_cast<quint16>(port));
+        lan.endpoint->setCloseAtOnce(lanJson.value("closeAtOnce").toBool());
+        lans_.push_back(std::move(lan));
     }
     return true;
 }
@@ -112,6 +149,14 @@ bool Scenario::start(QString* error)
             return false;
         }
     }
+    for (Lan& lan : lans_) {
+        if (!lan.endpoint->start()) {
+            if (error)
+                *error = lan.endpoint->errorString();
+            stop();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -120,6 +165,8 @@ void Scenario::stop()
     for (Line& line : lines_)
         if (line.endpoint)
             line.endpoint->stop();
+    for (Lan& lan : lans_)
+        lan.endpoint->stop();
 }
 
 }  // namespace sim

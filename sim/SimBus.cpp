@@ -10,6 +10,11 @@ SimBus::SimBus()
 {
 }
 
+qint64 SimBus::elapsedMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
 void SimBus::addDevice(std::uint8_t address, std::unique_ptr<Personality> personality)
 {
     std::lock_guard lock(mutex_);
@@ -55,8 +60,7 @@ SimBus::Response SimBus::handle(const QByteArray& frame)
 {
     JournalEntry entry;
     entry.time = QDateTime::currentDateTime();
-    entry.elapsedMs
-        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+    entry.elapsedMs = elapsedMs();
     entry.request = frame;
     entry.address = frame.isEmpty() ? 0 : static_cast<std::uint8_t>(frame[0]);
 

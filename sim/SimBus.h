@@ -57,6 +57,9 @@ public:
     // asks the personality, applies the fault plan, records the journal entry.
     Response handle(const QByteArray& frame);
 
+    // Milliseconds since the bus was created (the journal's elapsedMs).
+    qint64 elapsedMs() const;
+
     Journal& journal() { return journal_; }
     const Journal& journal() const { return journal_; }
 

@@ -1,6 +1,6 @@
 // devsim: starts simulated devices from a JSON scenario (see sim/Scenario.h),
-// prints one line "<name>=<pseudo-terminal>" per simulated line and then
-// "ready", and serves until SIGINT or SIGTERM. With --journal it prints every
+// prints one line "<name>=<pseudo-terminal>" per simulated line, one line
+// "<name>=<host>:<port>" per LAN adapter and then "ready", and serves until SIGINT or SIGTERM. With --journal it prints every
 // request seen, with its reply, when it ends.
 // `devsim --fixed-times scenario.json` serves nothing: it prints the scenario with
 // the times of the devices' logs fixed from now on (Scenario::withFixedTimes).
@@ -55,6 +55,8 @@ int main(int argc, char** argv)
     }
     for (auto& line : scenario.lines())
         std::printf("%s=%s\n", qPrintable(line.name), qPrintable(line.endpoint->slavePath()));
+    for (auto& lan : scenario.lans())
+        std::printf("%s=%s:%u\n", qPrintable(lan.name), qPrintable(lan.endpoint->host()), lan.endpoint->port());
     std::printf("ready\n");
     std::fflush(stdout);
 
@@ -70,6 +72,16 @@ int main(int argc, char** argv)
         for (const auto& e : line.bus->journal().entries())
             std::printf("%s %lld M: %sS: %s\n", qPrintable(line.name), static_cast<long long>(e.elapsedMs),
                         qPrintable(text::TekstHex(e.request)), qPrintable(text::TekstHex(e.reply)));
+    }
+    if (printJournal) {
+        for (auto& lan : scenario.lans())
+            for (const auto& e : lan.bus->journal().entries()) {
+                if (e.kind == sim::JournalEntry::Kind::Connection)
+                    std::printf("%s %lld connection\n", qPrintable(lan.name), static_cast<long long>(e.elapsedMs));
+                else
+                    std::printf("%s %lld M: %sS: %s\n", qPrintable(lan.name), static_cast<long long>(e.elapsedMs),
+                                qPrintable(text::TekstHex(e.request)), qPrintable(text::TekstHex(e.reply)));
+            }
     }
     std::fflush(stdout);
     return 0;

@@ -145,8 +145,12 @@ int retry(platform::Timing& timing, const RetryPlan& plan, const std::function<i
         result = attempt();
         if (result == ResultOk || plan.stopOn.contains(result))
             break;
-        if (plan.pauseAfterLastTry || i + 1 < plan.tries)
-            timing.waitExactMs(plan.pauseMs);
+        if (plan.pauseAfterLastTry || i + 1 < plan.tries) {
+            if (plan.pauseWithEvents)
+                timing.waitMs(plan.pauseMs);
+            else
+                timing.waitExactMs(plan.pauseMs);
+        }
     }
     return result;
 }

@@ -71,8 +71,9 @@ int runTransaction(Port& port, platform::Timing& timing, const TransactionOption
 // A command tried again after a failure.
 struct RetryPlan {
     int tries = 3;
-    int pauseMs = 100;               // an exact wait between the tries
+    int pauseMs = 100;               // the wait between the tries (exact unless pauseWithEvents)
     bool pauseAfterLastTry = false;  // the pause follows every failed try, the last one too
+    bool pauseWithEvents = false;    // the pause lets window events run (Timing::waitMs) instead
     QList<int> stopOn;               // codes besides ResultOk that end the tries at once
 };
 

@@ -2,9 +2,11 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "common/bus/ByteToolkit.h"
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
 #include "common/bus/SerialLine.h"
+#include "common/bus/TcpLine.h"
 #include "sim/ControllerPersonality.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
@@ -317,7 +319,8 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("message");
         QTest::newRow("not json") << QByteArray("{") << "not a JSON object";
-        QTest::newRow("no lines") << QByteArray("{}") << "no \"lines\"";
+        QTest::newRow("no lines") << QByteArray("{}") << "no \"lines\" and no \"lan\"";
+        QTest::newRow("lan serial") << QByteArray(R"({"lan":[{"host":"127.0.0.1"}]})") << "\"serial\"";
         QTest::newRow("family") << QByteArray(R"({"lines":[{"devices":[{"address":1,"family":"toaster"}]}]})")
                                 << "unknown device family";
         QTest::newRow("address") << QByteArray(R"({"lines":[{"devices":[{"address":300,"family":"controller"}]}]})")
@@ -403,6 +406,67 @@ private slots:
         const QByteArray journal = devsim.readAllStandardOutput();
         QVERIFY2(journal.contains("M: 03 46 01 00 07 "), journal.constData());
         QVERIFY(!QFile::exists(dir.filePath("com5")));
+    }
+
+    // LAN adapters from a devsim scenario: the controller answers behind its serial
+    // number only; an adapter with the close fault takes the connection and drops it.
+    // The journal shows the connections beside the requests.
+    void devsimLanAdapters()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("lan.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"lan":[{"name":"LAN1","host":"127.0.0.65","serial":123456,"family":"qvex700"},
+            {"name":"LAN2","host":"127.0.0.66","serial":7,"closeAtOnce":true}]})");
+        file.close();
+        QProcess devsim;
+        devsim.start(PROJECT_BINARY_DIR "/sim/devsim", {"--journal", file.fileName()});
+        QVERIFY(devsim.waitForStarted());
+        QByteArray out;
+        while (!out.contains("ready\n") && devsim.waitForReadyRead(3000))
+            out += devsim.readAllStandardOutput();
+        QVERIFY2(out.contains("LAN1=127.0.0.65:9901\nLAN2=127.0.0.66:9901\n"), out.constData());
+
+        const auto message = [](quint32 serial) {
+            QByteArray m;
+            bus::appendU32Le(m, serial);
+            return m + bus::buildFrame(1, 'F', 0x07);
+        };
+        bus::TcpLine line;
+        QVERIFY2(line.connectTo("127.0.0.65", 9901, 2000), qPrintable(line.errorString()));
+        line.setReadTimeout(2000);
+        QVERIFY(line.write(message(123456)));
+        const QByteArray reply = line.readExact(11);
+        QCOMPARE(bus::checkReply(reply, 11, 1), 0);
+        QCOMPARE(bus::getU32Be(reply, 5), 123456u);
+        line.setReadTimeout(300);
+        QVERIFY(line.write(message(123457)));
+        QVERIFY(line.readExact(11).isEmpty());
+        line.closeGracefully();
+
+        QVERIFY(line.connectTo("127.0.0.66", 9901, 2000));
+        line.setReadTimeout(2000);
+        line.write(message(7));
+        QVERIFY(line.readExact(11).isEmpty());
+        line.close();
+
+        devsim.terminate();
+        QVERIFY(devsim.waitForFinished(3000));
+        QCOMPARE(devsim.exitCode(), 0);
+        const QStringList journal = QString::fromLatin1(devsim.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QStringList lan1, lan2;
+        for (const QString& l : journal) {
+            if (l.startsWith("LAN1 "))
+                lan1 << l.section(' ', 2);
+            if (l.startsWith("LAN2 "))
+                lan2 << l.section(' ', 2);
+        }
+        QCOMPARE(lan1.size(), 3);
+        QCOMPARE(lan1[0], QString("connection"));
+        QVERIFY2(lan1[1].startsWith("M: 01 46 07 00 07 ") && lan1[1].contains("S: 01 46 07 00 0b 00 01 e2 40"),
+                 qPrintable(lan1[1]));
+        QVERIFY2(lan1[2].endsWith("S: "), qPrintable(lan1[2]));
+        QCOMPARE(lan2, QStringList{"connection"});
     }
 };
 

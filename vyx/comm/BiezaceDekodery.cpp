@@ -81,6 +81,17 @@ bool DekodujStatusQVEX700(const QByteArray& b, bus::TOdczyty& o)
     return true;
 }
 
+bool DekodujStatusQVEX700Lan(const QByteArray& b, bus::TOdczyty& o)
+{
+    if (!DekodujStatusQVEX700(b, o))
+        return false;
+    o.wersja = bus::getI32Le(b, 5 + 0);
+    o.AdresOstRej = bus::getI32Le(b, 5 + 92);
+    o.zadWilg = bus::getI16Le(b, 5 + 23);
+    o.zadDelta = bus::getI16Le(b, 5 + 29);
+    return true;
+}
+
 bool DekodujBiezaceQVEX700(const QByteArray& b, bus::TOdczyty& o)
 {
     if (b.size() < kDlugoscBiezacychQVEX700)

@@ -51,6 +51,11 @@ bool DekodujBiezacePrek(TDanePrek& d, const QByteArray& odpowiedz);
 // newest log record address and the clock. A reply too short gives false.
 constexpr int kDlugoscStatusuQVEX700 = 171;
 bool DekodujStatusQVEX700(const QByteArray& odpowiedz, bus::TOdczyty& o);
+// The same status as it comes through a LAN adapter, read as the adapter's firmware
+// lays it out: the version is the 32-bit little-endian value of data bytes 0-3, the
+// newest log record address that of data bytes 92-95, and the set humidity and set
+// delta the signed 16-bit words at data bytes 23-24 and 29-30, neither divided.
+bool DekodujStatusQVEX700Lan(const QByteArray& odpowiedz, bus::TOdczyty& o);
 
 // Qvex 700 current values (82-byte reply): the six temperatures, humidity and the relay
 // bytes; the other fields of the record are left as they are (the status read fills

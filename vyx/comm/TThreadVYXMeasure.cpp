@@ -13,6 +13,7 @@
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/TFormLan.h"
 #include "vyx/comm/ZegarSterownika.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
@@ -60,16 +61,16 @@ void TThreadVYXMeasure::zamknijPort(const QString& tekstDebug)
 
 void TThreadVYXMeasure::synchronizujZegar(const vyx::TDaneBiezace& d0, const vyx::TSterownikUstawienia& u)
 {
-    // The clock of a controller behind a LAN adapter goes through the LAN transport,
-    // which this thread does not use.
-    if (d0.PrzezLan != 0)
-        return;
     const Polaczenie& k = polaczenie();
+    const bool przezLan = d0.PrzezLan == 1;
     QDateTime czasUrzadzenia;
     int status = 200;
     bool pracuje = true;
-    CzytajCzasSterownika(port_, k.NumerCom, k.AdresRS, k.Predkosc, 1, 400, d0.TypUrzadzenia, czasUrzadzenia, status,
-                         pracuje);
+    if (przezLan)
+        status = TFormLan::instance().CzytajCzas(u, 1, czasUrzadzenia, pracuje);
+    else if (d0.PrzezLan == 0)
+        CzytajCzasSterownika(port_, k.NumerCom, k.AdresRS, k.Predkosc, 1, 400, d0.TypUrzadzenia, czasUrzadzenia,
+                             status, pracuje);
     if (status != 0 || pracuje)
         return;
     const QDateTime teraz = opcje_.zegarPC();
@@ -77,6 +78,10 @@ void TThreadVYXMeasure::synchronizujZegar(const vyx::TDaneBiezace& d0, const vyx
     // A clock that gives no valid date is as wrong as can be.
     if (czasUrzadzenia.isValid() && std::llabs(czasUrzadzenia.msecsTo(teraz)) <= dozwoloneMs)
         return;
+    if (przezLan) {
+        TFormLan::instance().ZapiszCzas(u, 2, teraz);
+        return;
+    }
     int wynikZapisu = 200;
     ZapiszCzasSterownika(port_, k.NumerCom, k.AdresRS, teraz, d0.TypUrzadzenia, u.PROTOCOL, 0, k.Predkosc, wynikZapisu,
                          opcje_.limitPaneluMs);
@@ -179,15 +184,25 @@ int TThreadVYXMeasure::CzytajBiezacePrek(vyx::TDaneBiezace& d, const TParamTrans
 int TThreadVYXMeasure::CzytajBiezaceQvex700Pomiar(vyx::TDaneBiezace& d, const vyx::TSterownikUstawienia& u,
                                                   const TParamTrans& p)
 {
+    const bool przezLan = d.PrzezLan == 1;
     const auto adres = polaczenie().AdresRS;
     bus::TOdczyty o;
-    int wynik = CzytajStatusQVEX700(port_, o, adres, p);
-    if (wynik == 0)
-        wynik = CzytajBiezaceQVEX700(port_, o, adres, p);
+    int wynik = 0;
+    if (przezLan) {
+        TFormLan& lan = TFormLan::instance();
+        wynik = lan.CzytajOdczyty(d, 2, LanCzytajStatus, o);
+        if (wynik == 0)
+            wynik = lan.CzytajOdczyty(d, 2, LanCzytajBiezace, o);
+    } else {
+        wynik = CzytajStatusQVEX700(port_, o, adres, p);
+        if (wynik == 0)
+            wynik = CzytajBiezaceQVEX700(port_, o, adres, p);
+    }
     if (wynik != 0)
         return wynik;
     PrzepiszOdczytyQvex700(o, u.READ_ADDRESSPREVREG, d);
-    if (d.Stan == 2 || d.Stan == 10)
+    // The identifiers are read over the serial bus only.
+    if (!przezLan && (d.Stan == 2 || d.Stan == 10))
         CzytajIdentyfikatoryPomiaru(d, p);
     if (u.HLS_IDENT_STARY && u.PODZIEL_ID_WYROBU)
         PodzielIdentyfikator(d.Identyfikatory[0], u, d);
@@ -239,8 +254,9 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
             if (Wynik == 0)
                 Wynik = CzytajBiezaceHls2000(d, u, p, baza.get());
             zapiszDebug(QStringLiteral(" END L_Status:=CzytajBiezaceHls2000(L_Com, L_AdresRS, L_Vtrans,d); "));
-        } else if (typ == vyx::kTypeQvex700 && d0.PrzezLan == 0) {
-            port_.ZamknijPort();
+        } else if (typ == vyx::kTypeQvex700) {
+            if (d0.PrzezLan == 0)
+                port_.ZamknijPort();
             if (Wynik == 0)
                 Wynik = CzytajBiezaceQvex700Pomiar(d, u, p);
         } else if (typ == vyx::kTypeTkr023) {
@@ -249,7 +265,7 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
                 Wynik = CzytajBiezaceTkr(d, u, p);
         } else if (vyx::isTerminal(typ)) {
             Wynik = CzytajBiezaceTerminala(port_, ukladTerminala(typ), k.NumerCom, k.AdresRS, k.Predkosc, d);
-        } else if (typ == vyx::kTypeQvex700 || typ == vyx::kTypeVq026) {
+        } else if (typ == vyx::kTypeVq026) {
             Wynik = RunDeviceInnaRodzina(d, u, p);
         } else {
             // The TKS types and any code no other family claims.

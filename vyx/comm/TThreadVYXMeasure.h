@@ -44,9 +44,10 @@ struct OpcjePomiaru {
 // current values with its family's commands, turns them into the live-state record
 // and hands that record to the main thread (signal pomiarZakonczony, queued).
 // Families read here: the HLS family (isHlsFamily), kTypeTkr023, kTypePrek50 and
-// kTypeQvex700 on the serial bus, the terminals (isTerminal) and, by MODBUS, the TKS
-// types and every code no family claims; kTypeVq026 gives status 200
-// (RunDeviceInnaRodzina) until its reader exists.
+// kTypeQvex700 on the serial bus or, with PrzezLan 1, through its LAN adapter
+// (TFormLan::instance()), the terminals (isTerminal) and, by MODBUS, the TKS types and
+// every code no family claims; kTypeVq026 gives status 200 (RunDeviceInnaRodzina)
+// until its reader exists.
 class TThreadVYXMeasure : public TThreadVYX {
     Q_OBJECT
 public:

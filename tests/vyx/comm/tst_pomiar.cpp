@@ -11,6 +11,7 @@
 #include "sim/Prek50Personality.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
+#include "sim/TcpEndpoint.h"
 #include "sim/Tkr023Personality.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -55,6 +56,11 @@ class TestPomiar : public QObject {
     std::unique_ptr<TFkomunikacja> kom_;
     std::shared_ptr<Konfiguracja> konf_;
     const QDateTime teraz_{QDate(2024, 3, 5), QTime(14, 7, 9)};
+    // The LAN adapter in front of the device at address 1 of the same bus.
+    static constexpr std::uint32_t kNumerSeryjny = 4242;
+    static inline const QString kAdresLan = QStringLiteral("127.0.0.64");
+    std::unique_ptr<sim::TcpEndpoint> adapter_;
+    bool przezLan_ = false;
 
     template <typename P>
     P& urzadzenie(std::uint8_t adres)
@@ -94,9 +100,14 @@ class TestPomiar : public QObject {
     bool pomiar(const QString& typ, quint8 adres, vyx::TDaneBiezace& wynik, int& kod, OpcjePomiaru opcje)
     {
         auto konf = konf_;
+        vyx::TDaneBiezace przed = przedPomiarem(typ, adres);
+        if (przezLan_) {
+            przed.PrzezLan = 1;
+            przed.AdresLan = kAdresLan;
+        }
         auto* t = new TThreadVYXMeasure(
-            {1, adres, 9600, 1, typ}, *kom_, przedPomiarem(typ, adres),
-            [konf] { return std::make_unique<Magazyn>(konf); }, std::move(opcje));
+            {1, adres, 9600, 1, typ}, *kom_, przed, [konf] { return std::make_unique<Magazyn>(konf); },
+            std::move(opcje));
         bool gotowe = false;
         bool naGlownym = false;
         QObject odbiorca;
@@ -145,9 +156,55 @@ class TestPomiar : public QObject {
         return n;
     }
 
+    // The state of a running Qvex 700 whose status bytes differ between the serial and
+    // the LAN decode where asked to.
+    void stanQvex700(sim::Qvex700Personality::State& s, bool bajt95)
+    {
+        s.clock.set(teraz_);
+        s.state1 = 3;
+        s.program = 4;
+        s.cycle = 1;
+        s.step = 6;
+        s.cycleMinutes = 150;
+        s.setMinutes = 75;
+        s.setChamber = 805;
+        s.setCore = -15;
+        s.setHumidityA = 0x2C;
+        s.setHumidityB = 0x01;
+        s.setDeltaA = 20;
+        s.setDeltaB = 10;
+        s.lastRecord = bajt95 ? 0x07012345 : 0x012345;
+        s.chamber = 812;
+        s.wetBulb = 650;
+        s.core = 701;
+        s.plate = -5;
+        s.smoke = 333;
+        s.k6 = 10;
+        s.humidity = 705;
+        s.relays = {0x80, 0x00, 0x01, 0x02};
+        s.identifiers[0] = "0012345";
+        s.serial = kNumerSeryjny;
+    }
+    int lanZapytania(char litera, int pod) const
+    {
+        int n = 0;
+        for (const auto& w : bus_.journal().entries())
+            if (w.kind == sim::JournalEntry::Kind::Request && w.request.size() > 2 && w.request[1] == litera
+                && quint8(w.request[2]) == pod)
+                ++n;
+        return n;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        adapter_ = std::make_unique<sim::TcpEndpoint>(bus_, kNumerSeryjny, kAdresLan);
+        QVERIFY2(adapter_->start(), qPrintable(adapter_->errorString()));
+    }
+
     void init()
     {
+        przezLan_ = false;
         for (int a = 1; a <= 9; ++a)
             bus_.removeDevice(static_cast<std::uint8_t>(a));
         bus_.journal().clear();
@@ -345,6 +402,102 @@ private slots:
             QCOMPARE(d.Identyfikatory[0], QString("0012345"));
             QCOMPARE(d.Identyfikatory[1], QString("PARTIA"));
         }
+    }
+
+    // One poll over LAN and one over the line of the same controller state agree field by
+    // field except where the two decodes differ: the set humidity and delta (words over
+    // LAN), the identifiers (read over the line only) and the newest record address when
+    // status byte 95 is set (32 bits over LAN, 24 on the line).
+    void pomiarQvex700PrzezLan_data()
+    {
+        QTest::addColumn<bool>("bajt95");
+        QTest::newRow("status byte 95 zero") << false;
+        QTest::newRow("status byte 95 set") << true;
+    }
+    void pomiarQvex700PrzezLan()
+    {
+        QFETCH(bool, bajt95);
+        bus_.addDevice(1, sim::createPersonality("qvex700"));
+        stanQvex700(urzadzenie<sim::Qvex700Personality>(1).state(), bajt95);
+        konf_->u.READ_ADDRESSPREVREG = 4096;
+
+        int kod = -1;
+        const vyx::TDaneBiezace szer = pomiar("qvex700", 1, &kod);
+        QCOMPARE(kod, 0);
+        QCOMPARE(lanZapytania('F', 0x03), 1);
+        bus_.journal().clear();
+        przezLan_ = true;
+        const vyx::TDaneBiezace lan = pomiar("qvex700", 1, &kod);
+        QCOMPARE(kod, 0);
+        QCOMPARE(lan.StatusTransmisji, 0);
+        // Status and values through the adapter, two connections, no identifiers.
+        QCOMPARE(lanZapytania('F', 0x01), 1);
+        QCOMPARE(lanZapytania('F', 0x02), 1);
+        QCOMPARE(lanZapytania('F', 0x03), 0);
+        int polaczenia = 0;
+        for (const auto& w : bus_.journal().entries())
+            polaczenia += w.kind == sim::JournalEntry::Kind::Connection;
+        QCOMPARE(polaczenia, 2);
+
+        QCOMPARE(szer.WilgotnoscZadana, 45);
+        QCOMPARE(lan.WilgotnoscZadana, 300);
+        QCOMPARE(szer.ZadanaDelta, 3);
+        QCOMPARE(lan.ZadanaDelta, 0x0A14);
+        QCOMPARE(szer.Identyfikatory[0], QString("0012345"));
+        QCOMPARE(lan.Identyfikatory[0], QString());
+        QCOMPARE(szer.AdresOstatniejStrony, 0x012345);
+        QCOMPARE(lan.AdresOstatniejStrony, bajt95 ? 0x07012345 : 0x012345);
+        QCOMPARE(lan.PrzezLan, 1);
+        QCOMPARE(lan.AdresLan, kAdresLan);
+        QCOMPARE(lan.NumerSeryjny, qint32(kNumerSeryjny));
+        vyx::TDaneBiezace oczekiwany = szer;
+        oczekiwany.WilgotnoscZadana = lan.WilgotnoscZadana;
+        oczekiwany.ZadanaDelta = lan.ZadanaDelta;
+        oczekiwany.Identyfikatory = lan.Identyfikatory;
+        oczekiwany.AdresOstatniejStrony = lan.AdresOstatniejStrony;
+        oczekiwany.PrzezLan = lan.PrzezLan;
+        oczekiwany.AdresLan = lan.AdresLan;
+        QVERIFY(lan == oczekiwany);
+    }
+
+    // The clock of a LAN controller: read through the adapter (one try), set through it
+    // when more than 60 s off and not working.
+    void korektaZegaraPrzezLan_data()
+    {
+        QTest::addColumn<int>("roznica");
+        QTest::addColumn<int>("stan1");
+        QTest::addColumn<bool>("ustawiony");
+        QTest::newRow("61 s, stopped: set") << 61 << 0 << true;
+        QTest::newRow("60 s, stopped: kept") << 60 << 0 << false;
+        QTest::newRow("1 h, running: kept") << 3600 << 3 << false;
+    }
+    void korektaZegaraPrzezLan()
+    {
+        QFETCH(int, roznica);
+        QFETCH(int, stan1);
+        QFETCH(bool, ustawiony);
+        bus_.addDevice(1, sim::createPersonality("qvex700"));
+        auto& q = urzadzenie<sim::Qvex700Personality>(1);
+        const QDateTime czasUrz = teraz_.addSecs(-roznica);
+        q.state().clock.set(czasUrz);
+        q.state().state1 = stan1;
+        konf_->u.AUTO_SYNCHR_TIME = true;
+        konf_->u.NUMER_SERYJNY = qint32(kNumerSeryjny);
+        konf_->u.LAN_IP = kAdresLan;
+        konf_->u.LAN_ACTIVE = 1;
+        przezLan_ = true;
+        int kod = -1;
+        const vyx::TDaneBiezace d = pomiar("qvex700", 1, &kod);
+        QCOMPARE(kod, 0);
+        QStringList przebieg;
+        for (const auto& w : bus_.journal().entries())
+            if (w.kind == sim::JournalEntry::Kind::Request)
+                przebieg << QString(QChar(w.request[1])) + QString::number(quint8(w.request[2]), 16);
+        QString oczekiwany = ustawiony ? "F1 G4 F1 F2" : "F1 F1 F2";
+        QCOMPARE(przebieg.join(' '), oczekiwany);
+        QCOMPARE(q.clockWrites(), ustawiony ? 1 : 0);
+        QCOMPARE(q.state().clock.now(), ustawiony ? teraz_ : czasUrz);
+        QCOMPARE(d.CzasSterownika, text::toDelphiDate(q.state().clock.now()));
     }
 
     void korektaZegara_data()
