@@ -9,6 +9,8 @@ void ProcessSettings::resetToDefaults()
     programFolder_.clear();
     debugMode_.store(false);
     TylkoPodglad = false;
+    archiveStart = QDate();
+    archiveEnd = QDate();
     TrybSieciowy = false;
     databaseFolder.clear();
     databaseCharset = QStringLiteral("UNICODE_FSS");

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include <QDate>
 #include <QString>
 
 namespace vyx {
@@ -36,6 +37,8 @@ public:
     void setDebugMode(bool on) { debugMode_.store(on); }
 
     bool TylkoPodglad = false;   // archive (view-only) mode
+    QDate archiveStart;          // the archive's first and last day (invalid when not given)
+    QDate archiveEnd;
     bool TrybSieciowy = false;   // network mode
     QString databaseFolder;      // folder part of the database names (see SciezkaBazy)
     QString databaseCharset = QStringLiteral("UNICODE_FSS");  // kept, not applied

@@ -4,6 +4,7 @@
 
 #include "common/ini/IniFile.h"
 #include "common/text/CodePages.h"
+#include "common/text/DelphiTime.h"
 #include "vyx/core/LocalAddress.h"
 #include "vyx/core/ProcessSettings.h"
 
@@ -26,6 +27,24 @@ double floatText(const QString& value)
     return ok ? number : 0.0;
 }
 
+// A date of "archivstatus.ini" as the archive tool may write it: ISO, the system's short
+// date format, day.month.year, or a day serial; invalid when it is none of them.
+QDate dateText(const QString& value)
+{
+    const QString t = value.trimmed();
+    if (t.isEmpty())
+        return {};
+    for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QLocale().dateFormat(QLocale::ShortFormat),
+                                  QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy")}) {
+        const QDate d = QDate::fromString(t, format);
+        if (d.isValid())
+            return d;
+    }
+    bool ok = false;
+    const double serial = t.toDouble(&ok);
+    return ok && serial > 0 ? text::fromDelphiDate(serial).date() : QDate();
+}
+
 }  // namespace
 
 void loadProcessSettings(ProcessSettings& settings, const QString& programFolder)
@@ -35,6 +54,8 @@ void loadProcessSettings(ProcessSettings& settings, const QString& programFolder
 
     const ini::IniFile archive(folder + QLatin1String(kArchiveStatusIniFile));
     settings.TylkoPodglad = archive.ReadInteger(QStringLiteral("Opcje"), QStringLiteral("IsArchive"), 0) == 1;
+    settings.archiveStart = dateText(archive.ReadString(QStringLiteral("Opcje"), QStringLiteral("StartDate")));
+    settings.archiveEnd = dateText(archive.ReadString(QStringLiteral("Opcje"), QStringLiteral("EndDate")));
 
     const ini::IniFile main(folder + QLatin1String(kMainIniFile));
     const QString section = QStringLiteral("main");

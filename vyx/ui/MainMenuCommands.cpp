@@ -12,6 +12,7 @@
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
+#include "vyx/core/ProcessSettings.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/ModalPatternBusPause.h"
@@ -152,6 +153,10 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     m.procesy->pokazBlad = [](const QString& tekst) { ui::prompt().message(ui::MessageIcon::Error, QString(), tekst); };
     m.procesy->nazwaIdKev = [&dm](int lista, const QString& kod) { return Tdm1Kev(dm).NazwaIdKEV(lista, kod); };
     m.filtrProcesow = std::make_unique<TFormFiltrProcesow>(dm, *m.procesy);
+    // An archive is looked at over its own days.
+    if (const ProcessSettings& p = processSettings();
+        p.TylkoPodglad && p.archiveStart.isValid() && p.archiveEnd.isValid())
+        m.filtrProcesow->ustawDatyArchiwum(p.archiveStart, p.archiveEnd);
     m.oknoProcesow = std::make_unique<TFormProcesyLista>(*m.procesy);
     m.oknoProcesow->filtr = [f = m.filtrProcesow.get()] { return f->Wykonaj(); };
     m.oknoProcesow->poziomUprawnien = [&form] { return form.state().rightsLevel; };

@@ -103,6 +103,32 @@ private slots:
         QVERIFY(!s.TrybSieciowy);  // only the text TRUE
     }
 
+    // The archive's first and last day as the archive tool may write them.
+    void archiveDates_data()
+    {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("iso") << QByteArray("2025-03-14") << QDate(2025, 3, 14);
+        QTest::newRow("day.month.year") << QByteArray("14.03.2025") << QDate(2025, 3, 14);
+        QTest::newRow("day serial") << QByteArray("45730") << QDate(2025, 3, 14);
+        QTest::newRow("missing") << QByteArray() << QDate();
+        QTest::newRow("not a date") << QByteArray("soon") << QDate();
+    }
+    void archiveDates()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(QDate, expected);
+        QByteArray ini = "[Opcje]\r\nIsArchive=1\r\nEndDate=2025-04-01\r\n";
+        if (!start.isEmpty())
+            ini += "StartDate=" + start + "\r\n";
+        writeFile("archivstatus.ini", ini);
+        ProcessSettings& s = processSettings();
+        loadProcessSettings(s, dir_->path());
+        QVERIFY(s.TylkoPodglad);
+        QCOMPARE(s.archiveStart, expected);
+        QCOMPARE(s.archiveEnd, QDate(2025, 4, 1));
+    }
+
     void unreadableLastPingIsZero()
     {
         writeFile("vyx3.ini", "[main]\r\nLastPing=wczoraj\r\n");

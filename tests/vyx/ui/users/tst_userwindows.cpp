@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -10,6 +11,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include "vyx/core/ProcessSettings.h"
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -282,6 +285,22 @@ private slots:
         QVERIFY(seen);
         QVERIFY(!menu.procesy->ListaNieaktualna);
         QVERIFY(!menu.procesy->IBQueryMain.isOpen());
+    }
+
+    // An archive's process filter starts on the archive's own days.
+    void archiveFilterStartsOnTheArchiveDays()
+    {
+        ProcessSettings& p = processSettings();
+        p.TylkoPodglad = true;
+        p.archiveStart = QDate(2025, 3, 14);
+        p.archiveEnd = QDate(2025, 4, 1);
+        MainWindowState state;
+        TMainForm form(state);
+        MenuInstalacja menu = zainstalujMenu(form, *dm_, nullptr);
+        p.TylkoPodglad = false;
+        p.archiveStart = p.archiveEnd = QDate();
+        QCOMPARE(menu.filtrProcesow->dt_d1->date(), QDate(2025, 3, 14));
+        QCOMPARE(menu.filtrProcesow->dt_d2->date(), QDate(2025, 4, 1));
     }
 
     void controllerListItemFollowsTheRights_data()
