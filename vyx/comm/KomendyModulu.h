@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include <QByteArray>
 
+#include "setup/link/SectionRecords.h"
 #include "vyx/comm/ControllerPortParams.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
@@ -20,11 +24,28 @@ class TFkomunikacja;
 // Inner block: letter, block identifier, its own length (head included, no CRC,
 // high byte first), data.
 
-// An inner block with its length field filled in.
-QByteArray BlokWewnetrzny(char litera, std::uint8_t identyfikator, const QByteArray& dane = {});
+// The inner blocks are built with bus::innerBlock (common/bus/InnerBlock.h).
+
+// The controller's SETUP table F00..F100: a read fills 0..99 and clears 100; a
+// write sends F01..F99 (F00 goes as 0, 100 is never sent).
+using TablicaSetup = std::array<std::int16_t, 101>;
+
+// The menu descriptor: the menu size and the four language bytes.
+struct InfoMenu {
+    int rozmiar = 0;
+    std::array<int, 4> jezyki{};
+};
 
 constexpr int kDlugoscPotwierdzeniaModulu = 7;
 constexpr int kDlugoscIdentyfikatorowModulu = 203;
+constexpr int kDlugoscOdpowiedziSetup = 211;
+constexpr int kDlugoscOdpowiedziAlarmow = 276;
+constexpr int kDlugoscOdpowiedziProcesow = 164;
+constexpr int kDlugoscInfoMenu = 17;
+constexpr int kDlugoscOdpowiedziZapisu = 11;  // the heads and the CRC of a write's answer
+constexpr int kPoczatekOdpowiedzi = 9;        // answer data of a direct reply or a collect
+constexpr int kAlarmyWBloku = 12;
+constexpr int kProcesyWCzesci = 8;
 // The panel-answer wait in use (ms): identifiers and clock write.
 constexpr int kCzekanieNaPanelMs = 6000;
 
@@ -36,7 +57,44 @@ int ModulWyslijBlok(TFkomunikacja& kom, const QByteArray& blok, bool odczyt, std
 // A module collect of `dlugoscOdpowiedzi` bytes: one try.
 int ModulOdbierz(TFkomunikacja& kom, QByteArray& odpowiedz, int dlugoscOdpowiedzi, std::uint8_t adres,
                  const TParamTrans& param);
+// The direct link ('F' 0x08): the block and the controller's answer in one exchange; one try.
+int WymianaBezposrednia(TFkomunikacja& kom, const QByteArray& blok, QByteArray& odpowiedz, int dlugoscOdpowiedzi,
+                        std::uint8_t adres, const TParamTrans& param);
 }  // namespace proba
+
+// The frames of the two links around an inner block (CRC included).
+QByteArray RamkaBezposrednia(std::uint8_t adres, const QByteArray& blok);
+QByteArray RamkaPostuModulu(std::uint8_t adres, const QByteArray& blok);
+
+// Inner blocks of this command set.
+QByteArray BlokCzytajSetup();
+QByteArray BlokZapiszSetup(const TablicaSetup& setup);
+QByteArray BlokCzytajAlarmy(int blok);
+// Process names: part 0x0D, or 0x10 for the washing processes.
+QByteArray BlokCzytajProcesyNazwy(int czesc, bool mycie);
+QByteArray BlokCzytajInfoMenu();
+QByteArray BlokResetujBezposrednio();
+QByteArray BlokResetujModul();
+
+// Direct link (retried; the restart makes one try and then waits 100 ms).
+int CzytajKomSetup(TFkomunikacja& kom, TablicaSetup& setup, std::uint8_t adres, TParamTrans param);
+int ZapiszKomSetup(TFkomunikacja& kom, const TablicaSetup& setup, std::uint8_t adres, TParamTrans param);
+// Alarms 12 x block + 1.. into positions 0..11; `n + 1` records cleared first; 7 when
+// the answer's block byte is not `blok`.
+int CzytajAlarmy(TFkomunikacja& kom, std::vector<setup::TAlarmProj>& alarmy, int n, int blok, std::uint8_t adres,
+                 TParamTrans param);
+// Processes 8 x part + 1.. into positions 0..7; 7 when the answer's part byte differs.
+int CzytajProcesyNazwy(TFkomunikacja& kom, std::vector<setup::TProcesProj>& procesy, int n, bool mycie, int czesc,
+                       std::uint8_t adres, TParamTrans param);
+int ResetujSterownik(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param);
+
+// Module posts.
+int ModulCzytajSetup(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param);
+int ModulZapiszSetup(TFkomunikacja& kom, const TablicaSetup& setup, std::uint8_t adres, TParamTrans param);
+int ModulCzytajAlarmy(TFkomunikacja& kom, int blok, std::uint8_t adres, TParamTrans param);
+int ModulCzytajProcesyNazwy(TFkomunikacja& kom, int czesc, bool mycie, std::uint8_t adres, TParamTrans param);
+int ModulCzytajInfoMenu(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param);
+int ModulResetujSterownik(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param);
 
 // Posts (retried as the other commands: `timeoutStand`, 3 tries, pause after each failure).
 int ModulCzytajIdentyfikatory(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param);
@@ -49,11 +107,27 @@ int ModulZapiszCzas(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adre
 int ModulOdbierzOdpowiedz(TFkomunikacja& kom, int dlugosc, std::uint8_t adres, TParamTrans param);
 // The 12 identifiers from reply byte 9 (blocks of 16 bytes) into Identyfikatory.
 int ModulOdbierzIdentyfikatory(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, TParamTrans param);
+int ModulOdbierzSetup(TFkomunikacja& kom, TablicaSetup& setup, std::uint8_t adres, TParamTrans param);
+// The block (part) number comes from the answer.
+int ModulOdbierzAlarmy(TFkomunikacja& kom, std::vector<setup::TAlarmProj>& alarmy, int n, std::uint8_t adres,
+                       TParamTrans param);
+int ModulOdbierzProcesyNazwy(TFkomunikacja& kom, std::vector<setup::TProcesProj>& procesy, int n, std::uint8_t adres,
+                             TParamTrans param);
+int ModulOdbierzInfoMenu(TFkomunikacja& kom, InfoMenu& menu, std::uint8_t adres, TParamTrans param);
+
+// Decoding of the answers (`odpowiedz` is the whole reply; the answer data begin at byte 9).
+void DekodujSetup(const QByteArray& odpowiedz, TablicaSetup& setup);
+// Alarm records of 22 bytes: name 0-13 (0x00 left out, cut to 30), value 14-15, bytes
+// 16 and 17, flags 18-21 (flag j = bit j mod 8 of byte 18 + j div 8).
+void DekodujAlarmy(const QByteArray& odpowiedz, std::vector<setup::TAlarmProj>& alarmy);
+// Process records of 19 bytes: name 0-13, a byte at 14, flags 15-18.
+void DekodujProcesy(const QByteArray& odpowiedz, std::vector<setup::TProcesProj>& procesy);
 
 // The wait of a module-link conversation: polls the current values
 // (CzytajBiezaceHLS2000 with its own retries) until the panel-answer flag is set or
 // `limitMs` has passed since the first poll; a failed poll is simply repeated.
 // `przerwa` runs between polls (it keeps the caller's events flowing; default: a
-// 10 ms wait that handles events on the GUI thread). True when the panel answered.
+// 10 ms wait that handles events on the GUI thread). True when the panel answered;
+// false also when `anuluj` is set (looked at between polls).
 bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param, int limitMs,
-                             const std::function<void()>& przerwa = {});
+                             const std::function<void()>& przerwa = {}, const std::atomic<bool>* anuluj = nullptr);

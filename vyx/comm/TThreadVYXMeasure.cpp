@@ -9,6 +9,7 @@
 #include "vyx/comm/BiezaceTks.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
+#include "vyx/comm/ModuleConversation.h"
 #include "vyx/comm/KomendyQvex700.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/OdczytyNaDane.h"
@@ -104,11 +105,12 @@ void TThreadVYXMeasure::CzytajIdentyfikatoryPomiaru(vyx::TDaneBiezace& d, const 
     } else if (typ == vyx::kTypeHls500 || typ == vyx::kTypeKonVqQ500) {
         ModulOdbierzIdentyfikatory(port_, d, adres, p);
     } else {
-        if (ModulCzytajIdentyfikatory(port_, adres, p) != 0)
-            return;
-        czekaj(100);
-        if (CzekajNaOdpowiedzPanela(port_, adres, p, opcje_.limitPaneluMs))
-            ModulOdbierzIdentyfikatory(port_, d, adres, p);
+        ModuleConversationOptions rozmowa;
+        rozmowa.limitMs = opcje_.limitPaneluMs;
+        rozmowa.pause = [this](int ms) { czekaj(ms); };
+        moduleConversation(
+            port_, adres, p, [&] { return ModulCzytajIdentyfikatory(port_, adres, p); },
+            [&] { return ModulOdbierzIdentyfikatory(port_, d, adres, p); }, rozmowa);
     }
 }
 

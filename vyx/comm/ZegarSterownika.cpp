@@ -3,6 +3,7 @@
 #include "common/bus/BaudRates.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
+#include "vyx/comm/ModuleConversation.h"
 #include "vyx/comm/KomendyQvex700.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -138,8 +139,12 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
     try {
         if (vyx::isOneOf(typ, {vyx::kTypeBelora, vyx::kTypeQvx1000, vyx::kTypeHls2000, vyx::kTypeHlsmas})) {
             wynik = 200;
-            if (ModulZapiszCzas(kom, pola, adres, p) == 0 && CzekajNaOdpowiedzPanela(kom, adres, p, limitPaneluMs)
-                && ModulOdbierzOdpowiedz(kom, 4, adres, p) == 0)
+            ModuleConversationOptions rozmowa;
+            rozmowa.limitMs = limitPaneluMs;
+            if (moduleConversation(
+                    kom, adres, p, [&] { return ModulZapiszCzas(kom, pola, adres, p); },
+                    [&] { return ModulOdbierzOdpowiedz(kom, 4, adres, p); }, rozmowa)
+                == 0)
                 wynik = 0;
         } else if (hlsOrConverter(typ)) {  // the others of the family and the converters
             wynik = ZapiszCzas(kom, pola, adres, p) == 0 ? 0 : 200;

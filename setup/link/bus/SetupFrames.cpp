@@ -10,16 +10,6 @@ QByteArray setupFrame(std::uint8_t address, char letter, char sub, const QByteAr
     return bus::buildFrame(address, std::uint8_t(letter), std::uint8_t(sub), data);
 }
 
-QByteArray innerBlock(char letter, std::uint8_t blockId, const QByteArray& data)
-{
-    QByteArray block;
-    block.append(letter);
-    block.append(char(blockId));
-    bus::appendU16Be(block, quint16(data.size() + 4));
-    block.append(data);
-    return block;
-}
-
 QByteArray directCommandFrame(std::uint8_t address, const QByteArray& inner)
 {
     return setupFrame(address, 'F', kDirectSub, inner);

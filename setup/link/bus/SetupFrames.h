@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDateTime>
 
+#include "common/bus/InnerBlock.h"
+
 namespace setuplink {
 
 // Frame kinds of the setup tool. Every frame is: address, letter,
@@ -23,8 +25,9 @@ constexpr int kAnswerDataOffset = 9;  // answer data of every read
 QByteArray setupFrame(std::uint8_t address, char letter, char sub, const QByteArray& data);
 
 // Inner block: letter ('F' read, 'G' write, 'D' memory), block id, 16-bit
-// big-endian length (this header included), then parameters or data.
-QByteArray innerBlock(char letter, std::uint8_t blockId, const QByteArray& data = {});
+// big-endian length (this header included), then parameters or data; the one
+// builder both programs share.
+using bus::innerBlock;
 
 QByteArray directCommandFrame(std::uint8_t address, const QByteArray& inner);
 QByteArray moduleHandOverFrame(std::uint8_t address, const QByteArray& inner);

@@ -1,0 +1,107 @@
+#include "vyx/comm/WashingProgramTransfer.h"
+
+#include <QCoreApplication>
+
+#include "common/bus/TOdczyty.h"
+#include "vyx/comm/KomendyBezposrednie.h"
+#include "vyx/comm/KomendyModulu.h"
+#include "vyx/comm/KomendyProgramu.h"
+#include "vyx/comm/ModuleConversation.h"
+
+namespace {
+
+constexpr int kPanelWaitMs = 5000;
+constexpr int kFirstRunningState = 2;
+
+bool controllerInProcess(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param)
+{
+    bus::TOdczyty o;
+    return CzytajBiezaceHLS2000(kom, o, adres, param) == 0 && o.stan1 >= kFirstRunningState;
+}
+
+TransferOutcome fromResult(int r)
+{
+    if (r == 0)
+        return TransferOutcome::Ok;
+    return r == kConversationCancelled ? TransferOutcome::Cancelled : TransferOutcome::NoLink;
+}
+
+ModuleConversationOptions options(const std::atomic<bool>* cancel)
+{
+    ModuleConversationOptions o;
+    o.limitMs = kPanelWaitMs;
+    o.cancel = cancel;
+    return o;
+}
+
+}  // namespace
+
+TransferOutcome sendWashingProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int pages, bool viaModule,
+                                   std::uint8_t adres, const TParamTrans& param, const std::atomic<bool>* cancel)
+{
+    for (int page = 0; page < pages; ++page) {
+        int r = 0;
+        if (!viaModule) {
+            r = ZapiszKomProgram(kom, program, page, adres, param, pages);
+        } else {
+            if (controllerInProcess(kom, adres, param))
+                return TransferOutcome::NotStopped;
+            r = moduleConversation(
+                kom, adres, param, [&] { return ModulZapiszProgram(kom, program, page, adres, param, pages); },
+                [&] { return ModulOdbierzOdpowiedz(kom, 4, adres, param); }, options(cancel));
+        }
+        if (r != 0)
+            return fromResult(r);
+    }
+    return TransferOutcome::Ok;
+}
+
+TransferOutcome readWashingProgram(TFkomunikacja& kom, setup::TProgramProj& program, int numer, int pages,
+                                   bool viaModule, std::uint8_t adres, const TParamTrans& param,
+                                   const std::atomic<bool>* cancel)
+{
+    for (int page = 0; page < pages; ++page) {
+        int r = 0;
+        if (!viaModule) {
+            r = CzytajKomProgram(kom, program, numer - 1, page, adres, param, pages);
+        } else {
+            if (controllerInProcess(kom, adres, param))
+                return TransferOutcome::NotStopped;
+            r = moduleConversation(
+                kom, adres, param, [&] { return ModulCzytajProgram(kom, numer - 1, page, adres, param); },
+                [&] { return ModulOdbierzProgram(kom, program, page, adres, param, pages); }, options(cancel));
+        }
+        if (r != 0)
+            return fromResult(r);
+    }
+    return TransferOutcome::Ok;
+}
+
+TransferOutcome sendOperators(TFkomunikacja& kom, const std::array<QString, 30>& operatorzy, std::uint8_t adres,
+                              const TParamTrans& param, const std::atomic<bool>* cancel)
+{
+    for (int page = 0; page < 2; ++page) {
+        const int r = moduleConversation(
+            kom, adres, param, [&] { return ModulZapiszOperatorow(kom, page, operatorzy, adres, param); },
+            [&] { return ModulOdbierzOdpowiedz(kom, 4, adres, param); }, options(cancel));
+        if (r != 0)
+            return fromResult(r);
+    }
+    return TransferOutcome::Ok;
+}
+
+QString transferOutcomeText(TransferOutcome outcome)
+{
+    switch (outcome) {
+    case TransferOutcome::Ok:
+        return QStringLiteral("OK");
+    case TransferOutcome::NoLink:
+        return QCoreApplication::translate("WashingProgramTransfer", "Нет связи");
+    case TransferOutcome::NotStopped:
+        return QCoreApplication::translate(
+            "WashingProgramTransfer", "Невозможно отправить данные  когда контроллер не находится в режиме остановки");
+    case TransferOutcome::Cancelled:
+        break;
+    }
+    return {};
+}
