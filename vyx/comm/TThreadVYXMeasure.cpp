@@ -10,6 +10,7 @@
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/KomendyQvex700.h"
+#include "vyx/comm/KomendyVq02.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -249,7 +250,11 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
                 Wynik = CzytajBiezaceTkr(d, u, p);
         } else if (vyx::isTerminal(typ)) {
             Wynik = CzytajBiezaceTerminala(port_, ukladTerminala(typ), k.NumerCom, k.AdresRS, k.Predkosc, d);
-        } else if (typ == vyx::kTypeQvex700 || typ == vyx::kTypeVq026) {
+        } else if (typ == vyx::kTypeVq026) {
+            Wynik = CzytajBiezaceVQ026(port_, d, k.AdresRS, p);
+            // The converter counts its programs from 0.
+            d.NumerProgramu += 1;
+        } else if (typ == vyx::kTypeQvex700) {
             Wynik = RunDeviceInnaRodzina(d, u, p);
         } else {
             // The TKS types and any code no other family claims.
