@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
 #include "common/text/DelphiTime.h"
 #include "sim/FrameBytes.h"
@@ -89,6 +90,32 @@ QByteArray HlsPersonality::currentValues(std::uint8_t address)
         ++pollsSinceHandOver_;
     put8(d, 61, answerReady() ? 1 : 0);
     return bus::buildFrame(address, 'F', 0x00, d);
+}
+
+QByteArray HlsPersonality::identification(std::uint8_t address) const
+{
+    constexpr int kLength = 132;
+    constexpr int kTypeOffset = 65;
+    constexpr int kTypeWidth = 13;
+    QByteArray type = state_.typeText;
+    if (type.isEmpty()) {
+        if (model_ == QLatin1String("hlsmas"))
+            type = "hls-Mas";
+        else if (model_ == QLatin1String("belora"))
+            type = "belora-";
+        else if (model_ == QLatin1String("qvx1000"))
+            type = "hls2000";
+        else
+            type = model_.toLatin1();
+    }
+    QByteArray f(kLength - 2, '\0');
+    f[0] = static_cast<char>(address);
+    f[1] = 'F';
+    f[3] = static_cast<char>((kLength - 4) >> 8);
+    f[4] = static_cast<char>((kLength - 4) & 0xFF);
+    f.replace(kTypeOffset, kTypeWidth, type.leftJustified(kTypeWidth, ' ', true));
+    bus::appendCrc(f);
+    return f;
 }
 
 bool HlsPersonality::answerReady() const
@@ -179,7 +206,7 @@ QByteArray HlsPersonality::reply(const Request& r)
     if (r.letter == 'F') {
         switch (r.subCommand) {
         case 0x00:
-            return currentValues(r.address);
+            return bus::lengthField(r.frame) == 0 ? identification(r.address) : currentValues(r.address);
         case 0x01: {
             QByteArray d(32 - bus::kFrameOverhead, '\0');
             put16(d, 10, state_.writePage);
@@ -246,6 +273,7 @@ void HlsPersonality::configure(const QJsonObject& j)
     State& s = state_;
     s.clock.configure(j);
     const auto num = [&](const char* key, int& field) { field = j.value(QLatin1String(key)).toInt(field); };
+    s.typeText = j.value("typeText").toString(QString::fromLatin1(s.typeText)).toLatin1();
     num("chamber", s.chamber);
     num("core", s.core);
     num("wetBulb", s.wetBulb);

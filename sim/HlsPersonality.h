@@ -25,6 +25,11 @@ inline constexpr int kDefaultLogMinutesAgo = 60;
 // device serves the supervision program and the setup tool.
 //
 // Answers:
+//   identification (address, 'F', four zero bytes, CRC): 132 bytes, the type text at
+//             bytes 65..77 padded with blanks, the length field the frame's length - 4
+//             (as a MODBUS 'F' answer counts it); the text is `typeText`, or by model:
+//             "hls-Mas" (hlsmas), "belora-" (belora), "hls2000" (qvx1000, which tells
+//             itself apart by bit 6 of its state byte), the model's code otherwise
 //   'F' 0x00  current values, 64 bytes (layout per model, see currentValues());
 //             byte 22 the state, byte 61 = 1 while the module holds a ready answer
 //   'F' 0x01  page pointers, 32 bytes (write page at bytes 10-11, read page at 12-13)
@@ -54,7 +59,7 @@ inline constexpr int kDefaultLogMinutesAgo = 60;
 // Values are held as the device holds them: temperatures in tenths (the "vrl-500"
 // keeps its core and set core in whole degrees and its plate, wet-bulb and smoke as
 // single bytes).
-// Scenario state: the State fields by name ("state" for state1), "clock" with
+// Scenario state: the State fields by name ("state" for state1, "typeText"), "clock" with
 // "clockRuns", "identifiers", "log" (see configure()), "moduleMode", "readyAfterPolls".
 class HlsPersonality final : public Personality {
 public:
@@ -103,6 +108,7 @@ public:
         std::map<int, QByteArray> pages;         // page -> 264 bytes
         int panelDelayPolls = 1;                 // current-values reads until a handed-over block is answered
         bool panelSilent = false;                // the panel never answers
+        QByteArray typeText;                     // identification text; empty: the model's
     };
     State& state() { return state_; }
     const State& state() const { return state_; }
@@ -143,6 +149,7 @@ public:
 
 private:
     QByteArray currentValues(std::uint8_t address);
+    QByteArray identification(std::uint8_t address) const;
     QByteArray collect(std::uint8_t address);
     bool answerReady() const;
     // The controller's answer to an inner block: the inner header and the answer data;

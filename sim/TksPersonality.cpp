@@ -103,8 +103,9 @@ QByteArray TksPersonality::reply(const Request& r)
         return shortAnswer(r.address, 'C');
     if (function == 'F' && f.size() == 8) {
         QByteArray after(80, '\0');
-        const QByteArray code = ("TYP: " + model_.toUpper()).toLatin1().leftJustified(13, ' ', true);
-        after.replace(61, 13, code);
+        const QByteArray text
+            = state_.typeText.isEmpty() ? ("TYP: " + model_.toUpper()).toLatin1() : state_.typeText;
+        after.replace(60, 13, text.leftJustified(13, ' ', true));
         QByteArray out = bytesOf({r.address, 'F', byteAt(f, 2)});
         bus::appendU16Be(out, quint16(after.size() + 2 + 1));
         out.append(after);
@@ -116,6 +117,7 @@ QByteArray TksPersonality::reply(const Request& r)
 void TksPersonality::configure(const QJsonObject& json)
 {
     state_.clock.configure(json);
+    state_.typeText = json.value("typeText").toString(QString::fromLatin1(state_.typeText)).toLatin1();
     const QJsonObject bytes = json.value("bytes").toObject();
     for (auto it = bytes.begin(); it != bytes.end(); ++it)
         setByte(it.key().toInt(), it.value().toInt());

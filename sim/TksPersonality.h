@@ -22,8 +22,9 @@ namespace sim {
 //        5 bytes back (a 4096-byte block, 4103 bytes, for a register of high byte 1)
 //   'C'  address, 'C', register, count high byte, 128 bytes; 5 bytes back
 //   'F'  the 6-byte head: the identification, a 5-byte head whose length field is the
-//        count of the bytes after it plus one, then "TYP: " and the model in capitals
-//        at bytes 61..73 after the head, then the CRC
+//        count of the bytes after it plus one, then `typeText` (by default "TYP: " and
+//        the model in capitals) in 13 bytes padded with blanks at bytes 60..72 after the
+//        head (frame bytes 65..77), then the CRC
 // A 5-byte answer is address, function, 0, CRC.
 class TksPersonality final : public Personality {
 public:
@@ -41,6 +42,7 @@ public:
     struct State {
         DeviceClock clock;
         QByteArray registers = QByteArray(2 * kRegisterCount, '\0');  // b0..b255
+        QByteArray typeText;  // identification text; empty: "TYP: " and the model in capitals
     };
     State& state() { return state_; }
     // Sets byte b<index> of the register block.

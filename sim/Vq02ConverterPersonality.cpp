@@ -2,6 +2,8 @@
 
 #include <QJsonObject>
 
+#include "common/bus/ByteToolkit.h"
+#include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
 
 namespace sim {
@@ -28,6 +30,65 @@ QByteArray Vq02ConverterPersonality::typeReply(const Request& request, const QBy
     const QByteArray padded = type.leftJustified(kTypeWidth, ' ', true);
     data.replace(kTypeOffset - bus::kHeadSize, kTypeWidth, padded);
     return bus::buildFrame(request.address, 'F', request.subCommand, data);
+}
+
+QByteArray Vq02ConverterPersonality::identificationReply(const Request& request) const
+{
+    // The length field counts as a MODBUS 'F' answer does: the bytes after the head plus
+    // one, that is the frame's length - 4.
+    QByteArray f = typeReply(request, QByteArrayLiteral("kon-vq-"));
+    f.chop(2);
+    bus::putU16Be(f, 3, static_cast<quint16>(kTypeReplyLength - 4));
+    bus::appendCrc(f);
+    return f;
+}
+
+QByteArray Vq02ConverterPersonality::typeBehind(std::uint8_t address) const
+{
+    if (!behind_)
+        return {};
+    Request r;
+    r.address = address;
+    r.letter = 'F';
+    r.frame = QByteArray(1, static_cast<char>(address)) + QByteArray("F\0\0\0\0", 5);
+    bus::appendCrc(r.frame);
+    const QByteArray answer = behind_->reply(r);
+    if (answer.size() < kTypeOffset + kTypeWidth + 2)
+        return {};
+    QByteArray type = answer.mid(kTypeOffset, kTypeWidth);
+    while (!type.isEmpty() && (type.back() == ' ' || type.back() == '\0'))
+        type.chop(1);
+    return type;
+}
+
+QByteArray Vq02ConverterPersonality::vq026Reply(const Request& request) const
+{
+    // Frame byte n is data byte n - 5.
+    QByteArray data(kCurrentValuesData, '\0');
+    const QDate date = clock.date();
+    const QTime time = clock.time();
+    data[0] = static_cast<char>(date.year() - 2000);
+    data[1] = static_cast<char>(invalidClock ? 13 : date.month());
+    data[2] = static_cast<char>(date.day());
+    data[3] = static_cast<char>(time.hour());
+    data[4] = static_cast<char>(time.minute());
+    data[5] = static_cast<char>(time.second());
+    putWord(data, 6, static_cast<std::uint16_t>(chamberTenths));
+    data[10] = static_cast<char>(humidity);
+    putWord(data, 12, writePage);
+    putWord(data, 14, readPage);
+    data[17] = static_cast<char>(state);
+    data[20] = static_cast<char>(program);
+    data[21] = static_cast<char>(cycle);
+    data[22] = static_cast<char>(step);
+    data[23] = static_cast<char>(setHours);
+    data[24] = static_cast<char>(setMinutes);
+    putWord(data, 25, static_cast<std::uint16_t>(setChamberTenths));
+    data[29] = static_cast<char>(setHumidity);
+    data[37] = static_cast<char>(relays & 0xFF);
+    data[55] = 1;
+    data[56] = 0;
+    return bus::buildFrame(request.address, 'F', 0x00, data);
 }
 
 QByteArray Vq02ConverterPersonality::infoReply(const Request& request) const
@@ -79,15 +140,26 @@ QByteArray Vq02ConverterPersonality::reply(const Request& request)
     const bool wasPrepared = prepared_;
     prepared_ = false;
 
+    const bool identification = request.letter == 'F' && request.subCommand == 0x00 && length == 0;
+    const bool currentValues = request.letter == 'F' && request.subCommand == 0x00 && !identification;
+    const bool own = identification || (request.letter == 'F' && request.subCommand == 0x28)
+        || (currentValues && (vq026 || !behind_)) || request.letter == 'K' || request.letter == 'L'
+        || (request.letter == 'D'
+            && (request.subCommand == 0x64 || request.subCommand == 0x0C || request.subCommand == 0x04
+                || request.subCommand == 0x00 || request.subCommand == 0x05 || request.subCommand == 0x0A));
+    if (!own)
+        return behind_ ? behind_->reply(request) : QByteArray();
+
     switch (request.letter) {
-    case 'F':
-        if (request.subCommand == 0x00 && length == 0)
-            return typeReply(request, QByteArrayLiteral("kon-vq-"));
-        if (request.subCommand == 0x28)
-            return controllerType.isEmpty() ? QByteArray() : typeReply(request, controllerType);
-        if (request.subCommand == 0x00)
-            return currentValuesReply(request);
-        return {};
+    case 'F': {
+        if (identification)
+            return identificationReply(request);
+        if (request.subCommand == 0x28) {
+            const QByteArray type = controllerType.isEmpty() ? typeBehind(request.address) : controllerType;
+            return type.isEmpty() ? QByteArray() : typeReply(request, type);
+        }
+        return vq026 ? vq026Reply(request) : currentValuesReply(request);
+    }
     case 'D':
         switch (request.subCommand) {
         case 0x64:
@@ -153,6 +225,9 @@ void Vq02ConverterPersonality::configure(const QJsonObject& state)
     coreTenths = static_cast<std::int16_t>(state.value("core").toInt(coreTenths));
     humidity = static_cast<std::uint8_t>(state.value("humidity").toInt(humidity));
     invalidClock = state.value("invalidClock").toBool(invalidClock);
+    vq026 = state.value("vq026").toBool(vq026);
+    this->state = static_cast<std::uint8_t>(state.value("state").toInt(this->state));
+    program = static_cast<std::uint8_t>(state.value("program").toInt(program));
 }
 
 }  // namespace sim

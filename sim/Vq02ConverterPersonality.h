@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,17 +12,24 @@ namespace sim {
 
 // A VQ-02 converter: it logs the process data of the controller behind it and answers
 // its own commands at its address on the PC line.
-//   identification ('F', length field 0)  132 bytes, type "kon-vq-" at bytes 65..77
-//   'F' 0x28  type of the controller behind (132 bytes), only when one answers
+//   identification ('F', length field 0)  132 bytes, type "kon-vq-" at bytes 65..77; its
+//             length field is the frame's length - 4, as a MODBUS 'F' answer counts it
+//   'F' 0x28  type of the controller behind (132 bytes), only when one answers: the type
+//             text of `controllerType`, else what the device behind answers to the
+//             identification frame
 //   'D' 0x64  info record (24 bytes)          'D' 0x0C  line settings (13, echo of data)
 //   'D' 0x04  logging periods (echo)          'D' 0x00  delete the recordings (7)
 //   'D' 0x05  clear the process counter (9)   'D' 0x0A  data-processing test (8)
 //   'K' 0x00  prepare (echo)                  'L' 0x00 restart / 0x01 defaults (echo,
 //                                             only right after 'K')
-//   'F' 0x00 (length 7)  current values of the controller behind (64 bytes)
+//   'F' 0x00 (length 7)  current values of the controller behind (64 bytes); as a vq-026
+//             (`vq026`) its own values instead, bytes 60 = 1 and 61 = 0 (see vq026Reply())
+// With a device behind (setBehind) every other request goes to that device, and so does
+// 'F' 0x00 of length 7 unless the converter is a vq-026.
 // Scenario state: {"controllerType": "qvex700XXX", "samplingMs": n, "loggingMin": n,
 //   "processCounter": n, "readPage": n, "writePage": n, "soft": n, "build": n, "compiler": n,
-//   "chamber": tenths, "core": tenths, "humidity": n, "invalidClock": bool}.
+//   "chamber": tenths, "core": tenths, "humidity": n, "invalidClock": bool, "vq026": bool,
+//   "state": n, "program": n}.
 class Vq02ConverterPersonality final : public Personality {
 public:
     QString family() const override { return QStringLiteral("vq02"); }
@@ -57,6 +65,18 @@ public:
     std::uint32_t relays = 0;
     std::uint8_t dataTest = 0;
 
+    // A converter of the vq-026 kind: 'F' 0x00 gives its own values.
+    bool vq026 = false;
+    std::uint8_t state = 0;  // vq-026 state byte: bit 1 pause, bit 2 running, bit 3 manual
+    std::uint8_t setHours = 0;
+    std::uint8_t setMinutes = 0;
+    std::int16_t setChamberTenths = 0;
+    std::uint8_t setHumidity = 0;
+
+    // The device behind the converter (null: none).
+    void setBehind(std::unique_ptr<Personality> device) { behind_ = std::move(device); }
+    Personality* behind() const { return behind_.get(); }
+
     // What happened.
     int restarts = 0;
     int initialisations = 0;
@@ -66,6 +86,12 @@ private:
     QByteArray typeReply(const Request& request, const QByteArray& type) const;
     QByteArray infoReply(const Request& request) const;
     QByteArray currentValuesReply(const Request& request) const;
+    QByteArray vq026Reply(const Request& request) const;
+    QByteArray identificationReply(const Request& request) const;
+    // The type text the device behind gives to the identification frame ("" for none).
+    QByteArray typeBehind(std::uint8_t address) const;
+
+    std::unique_ptr<Personality> behind_;
 
     bool prepared_ = false;  // 'K' seen, waiting for 'L'
 };

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "vyx/comm/CzytnikRejestracji.h"
+#include "vyx/comm/KomendyVq02.h"
 
 namespace vyx {
 
@@ -29,6 +30,9 @@ FabrykaWatkowVyx::FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru m
     , parametryBazy_(std::move(parametryBazy))
     , opcje_(std::move(opcje))
 {
+    // Controllers behind a VQ-02 converter are polled only when the converter answers.
+    if (!opcje_.sondaKonwertera)
+        opcje_.sondaKonwertera = SondaKonwerteraVQ;
 }
 
 void FabrykaWatkowVyx::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec)

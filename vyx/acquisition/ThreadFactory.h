@@ -16,7 +16,8 @@ namespace vyx {
 // The cycle's workers as real threads: measurements by TThreadVYXMeasure on the bus
 // master's port, log reads by the reader of the device type (UtworzCzytnikRejestracji,
 // on a process store with the main database's parameters) or by the one a creator
-// function makes. Completions and progress come back queued to the thread this
+// function makes. A controller behind a VQ-02 converter is probed through the converter
+// (SondaKonwerteraVQ) unless the options give another probe. Completions and progress come back queued to the thread this
 // object lives in.
 class FabrykaWatkowVyx final : public QObject, public FabrykaWatkowCyklu {
     Q_OBJECT

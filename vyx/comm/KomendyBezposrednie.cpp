@@ -11,6 +11,7 @@
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/catalog/TextRoutines.h"
 
 namespace {
 
@@ -24,18 +25,6 @@ QByteArray numer16(int n)
 bool litera(const QByteArray& odpowiedz, char l)
 {
     return odpowiedz.size() > 1 && odpowiedz[1] == l;
-}
-
-// Delphi's Trim: drops characters up to the blank at both ends.
-QString obetnij(const QString& s)
-{
-    int a = 0;
-    int b = static_cast<int>(s.size());
-    while (a < b && s[a].unicode() <= ' ')
-        ++a;
-    while (b > a && s[b - 1].unicode() <= ' ')
-        --b;
-    return s.mid(a, b - a);
 }
 
 bool trybDebug()
@@ -85,7 +74,7 @@ void DekodujIdentyfikatory(const QByteArray& odpowiedz, int poczatek, vyx::TDane
             if (c != 0x00 && c != 0xFF)
                 tekst.append(QChar(c));
         }
-        d.Identyfikatory[static_cast<size_t>(i)] = obetnij(tekst).left(vyx::TDaneBiezace::kDlugoscIdentyfikatora);
+        d.Identyfikatory[static_cast<size_t>(i)] = vyx::trimBlanksAndControls(tekst).left(vyx::TDaneBiezace::kDlugoscIdentyfikatora);
     }
 }
 

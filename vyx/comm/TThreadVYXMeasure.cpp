@@ -11,6 +11,7 @@
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/ModuleConversation.h"
 #include "vyx/comm/KomendyQvex700.h"
+#include "vyx/comm/KomendyVq02.h"
 #include "vyx/comm/KomendyZegara.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -211,11 +212,6 @@ int TThreadVYXMeasure::CzytajBiezaceQvex700Pomiar(vyx::TDaneBiezace& d, const vy
     return wynik;
 }
 
-int TThreadVYXMeasure::RunDeviceInnaRodzina(vyx::TDaneBiezace&, const vyx::TSterownikUstawienia&, const TParamTrans&)
-{
-    return 200;
-}
-
 void TThreadVYXMeasure::RunDevice(int& Wynik)
 {
     const Polaczenie& k = polaczenie();
@@ -268,7 +264,9 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
         } else if (vyx::isTerminal(typ)) {
             Wynik = CzytajBiezaceTerminala(port_, ukladTerminala(typ), k.NumerCom, k.AdresRS, k.Predkosc, d);
         } else if (typ == vyx::kTypeVq026) {
-            Wynik = RunDeviceInnaRodzina(d, u, p);
+            Wynik = CzytajBiezaceVQ026(port_, d, k.AdresRS, p);
+            // The converter counts its programs from 0.
+            d.NumerProgramu += 1;
         } else {
             // The TKS types and any code no other family claims.
             Wynik = CzytajBiezaceTKS(port_, k.NumerCom, k.AdresRS, k.Predkosc, k.Protokol, kCzasTks, typ, d);

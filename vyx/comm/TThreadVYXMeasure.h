@@ -36,18 +36,18 @@ struct OpcjePomiaru {
     int limitPaneluMs = kCzekanieNaPanelMs;
     // The VQ-02 converter probe for controllers behind one (DEVICECODE "VQ"):
     // 0 when a converter answered and identified itself, else its result code
-    // (200 for a reply that is not a converter's). None set: not probed.
+    // (200 for a reply that is not a converter's). None set: not probed. The thread
+    // factory of the program gives SondaKonwerteraVQ (KomendyVq02.h).
     std::function<int(TFkomunikacja&, quint8 adres, const TParamTrans&)> sondaKonwertera;
 };
 
 // One online readout of one controller: corrects its clock when asked to, reads its
 // current values with its family's commands, turns them into the live-state record
 // and hands that record to the main thread (signal pomiarZakonczony, queued).
-// Families read here: the HLS family (isHlsFamily), kTypeTkr023, kTypePrek50 and
-// kTypeQvex700 on the serial bus or, with PrzezLan 1, through its LAN adapter
-// (TFormLan::instance()), the terminals (isTerminal) and, by MODBUS, the TKS types and
-// every code no family claims; kTypeVq026 gives status 200 (RunDeviceInnaRodzina)
-// until its reader exists.
+// Families read here: the HLS family (isHlsFamily), kTypeTkr023, kTypePrek50,
+// kTypeVq026 (its own values, program number + 1) and kTypeQvex700 on the serial bus or,
+// with PrzezLan 1, through its LAN adapter (TFormLan::instance()), the terminals
+// (isTerminal) and, by MODBUS, the TKS types and every code no family claims.
 class TThreadVYXMeasure : public TThreadVYX {
     Q_OBJECT
 public:
@@ -70,8 +70,6 @@ signals:
 protected:
     void RunDevice(int& Wynik) override;
     void oddajWynik(int wynik) override;
-    // A family not read by this class: result 200.
-    virtual int RunDeviceInnaRodzina(vyx::TDaneBiezace& d, const vyx::TSterownikUstawienia& u, const TParamTrans& p);
 
 private:
     void synchronizujZegar(const vyx::TDaneBiezace& d0, const vyx::TSterownikUstawienia& u);

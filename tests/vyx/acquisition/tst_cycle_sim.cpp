@@ -15,6 +15,7 @@
 #include "sim/Tkr023Personality.h"
 #include "sim/TkrRecordBuilder.h"
 #include "sim/TksPersonality.h"
+#include "sim/Vq02ConverterPersonality.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/ActiveControllerList.h"
@@ -535,6 +536,99 @@ private slots:
         QCOMPARE(wiersz.value("READ_RELAYS32").toLongLong(), 0x01020304LL);
         QCOMPARE(wiersz.value("READ_KEV_ID1"), QString("PARTIA-7"));
     }
+    // A Qvex 700 behind a VQ-02 converter (DEVICECODE "VQ"): the program's thread factory
+    // probes the converter first; a converter that does not answer leaves the controller
+    // unread with the probe's result, one that answers lets the poll read it.
+    void qvex700ZaKonwerterem_data()
+    {
+        QTest::addColumn<bool>("konwerterOdpowiada");
+        QTest::addColumn<int>("status");
+        QTest::newRow("converter answers") << true << 0;
+        QTest::newRow("converter silent") << false << 8;
+    }
+    void qvex700ZaKonwerterem()
+    {
+        QFETCH(bool, konwerterOdpowiada);
+        QFETCH(int, status);
+        const int id = konwerterOdpowiada ? 70 : 71;
+        {
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query w(dm_->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, DEVICECODE, ACTIVE_STATUS) values (:ID, 'Za konwerterem', 1, 8, 9600, 1,",
+                         " 'qvex700', 'VQ', 1)"});
+            w.setParam("ID", id);
+            QVERIFY(dm_->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        auto qvex = std::make_unique<sim::Qvex700Personality>();
+        qvex->state().state1 = 3;
+        qvex->state().chamber = 805;
+        auto konwerter = std::make_unique<sim::Vq02ConverterPersonality>();
+        konwerter->setBehind(std::move(qvex));
+        bus.addDevice(8, std::move(konwerter));
+        if (!konwerterOdpowiada) {
+            sim::FaultRule r;
+            r.kind = sim::FaultKind::Silent;
+            r.letter = 'F';
+            r.subCommand = 0x00;
+            bus.addFault(8, r);
+        }
+
+        Stanowisko s(bus, *dm_);
+        s.watki.setTworzCzytnik([](const TRekordOdczytu&, const TDaneBiezace&) { return nullptr; });
+        QCOMPARE(s.kafelki.liczbaKafelkow(), 1);
+        s.cykl.TimerMainTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QCOMPARE(s.kafelek(id)->dane.StatusTransmisji, status);
+        int odczytyQvex = 0;
+        for (const auto& w : bus.journal().entries())
+            odczytyQvex
+                += w.request.size() > 2 && w.request[1] == 'F' && (w.request[2] == 0x01 || w.request[2] == 0x02);
+        const auto wiersz = wierszLoggersIsql("READ_STATUSTRANSMISJI, READ_TEMPCHAMBER", id);
+        QCOMPARE(wiersz.value("READ_STATUSTRANSMISJI"), QString::number(status));
+        if (konwerterOdpowiada) {
+            QCOMPARE(odczytyQvex, 2);
+            QCOMPARE(wiersz.value("READ_TEMPCHAMBER").toInt(), 805);
+        } else {
+            QCOMPARE(odczytyQvex, 0);
+        }
+    }
+
+    // A VQ-02 converter of the vq-026 kind is polled for its own values; the program
+    // number it reports counts from 0.
+    void pomiarVq026()
+    {
+        {
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query w(dm_->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (72, 'Konwerter', 1, 9, 9600, 1, 'vq-026', 1)"});
+            QVERIFY(dm_->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        auto konwerter = std::make_unique<sim::Vq02ConverterPersonality>();
+        konwerter->vq026 = true;
+        konwerter->program = 4;
+        konwerter->state = 0x04;
+        konwerter->chamberTenths = 652;
+        bus.addDevice(9, std::move(konwerter));
+
+        Stanowisko s(bus, *dm_);
+        s.watki.setTworzCzytnik([](const TRekordOdczytu&, const TDaneBiezace&) { return nullptr; });
+        s.cykl.TimerMainTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        QCOMPARE(s.kafelek(72)->dane.StatusTransmisji, 0);
+        const auto wiersz
+            = wierszLoggersIsql("READ_STATUSTRANSMISJI, READ_PROGRAMNUMER, READ_STAN_STEROWNIKA, READ_TEMPCHAMBER", 72);
+        QCOMPARE(wiersz.value("READ_STATUSTRANSMISJI"), QString("0"));
+        QCOMPARE(wiersz.value("READ_PROGRAMNUMER"), QString("5"));
+        QCOMPARE(wiersz.value("READ_STAN_STEROWNIKA"), QString("10"));
+        QCOMPARE(wiersz.value("READ_TEMPCHAMBER").toInt(), 652);
+    }
+
     // A Prek-50 and a TKR 023 with logged records: one pass of the cycle each measures
     // the controller and starts its family's reader, which stores the records.
     void odczytPrekTkr_data()

@@ -194,7 +194,8 @@ private slots:
     {
         QByteArray r;
         QCOMPARE(transakcja(kFunkcjaF, 0, 0, r), 0);
-        QCOMPARE(r.mid(61, 13), QByteArray("TYP: TKS2100 "));
+        // The bytes after the head: the type text is at frame bytes 65..77.
+        QCOMPARE(r.mid(60, 13), QByteArray("TYP: TKS2100 "));
     }
 
     void nieznanaFunkcja()

@@ -13,6 +13,7 @@
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
 #include "sim/Tkr023Personality.h"
+#include "sim/Vq02ConverterPersonality.h"
 #include "vyx/comm/OdczytyNaDane.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TThreadVYXMeasure.h"
@@ -758,6 +759,30 @@ private slots:
         QCOMPARE(d.Identyfikatory[0], QString());
         QCOMPARE(d.Identyfikatory[1], QString("123456"));
         QCOMPARE(d.Przekazniki, 0x04030201u);
+    }
+
+    // A vq-026 whose clock forms no date: the poll fails with 200; one that is no vq-026
+    // gives -1.
+    void vq026BezWartosci_data()
+    {
+        QTest::addColumn<bool>("vq026");
+        QTest::addColumn<int>("status");
+        QTest::newRow("impossible clock") << true << 200;
+        QTest::newRow("not a vq-026") << false << -1;
+    }
+    void vq026BezWartosci()
+    {
+        QFETCH(bool, vq026);
+        QFETCH(int, status);
+        bus_.addDevice(9, sim::createPersonality("vq02"));
+        auto& k = urzadzenie<sim::Vq02ConverterPersonality>(9);
+        k.vq026 = vq026;
+        k.invalidClock = vq026;
+        k.chamberTenths = 500;
+        const vyx::TDaneBiezace d = pomiar("vq-026", 9);
+        QCOMPARE(d.StatusTransmisji, status);
+        QCOMPARE(d.CzasSterownika, 0.0);
+        QCOMPARE(d.Kanaly[0], 0.0f);
     }
 
     // A controller behind a VQ-02 converter that does not identify itself is not read.

@@ -40,6 +40,17 @@ QString TekstPoZnaku(const QString& tekst, QChar znak)
     return i < 0 ? QString() : tekst.mid(i + 1);
 }
 
+QString trimBlanksAndControls(const QString& tekst)
+{
+    qsizetype a = 0;
+    qsizetype b = tekst.size();
+    while (a < b && tekst[a].unicode() <= ' ')
+        ++a;
+    while (b > a && tekst[b - 1].unicode() <= ' ')
+        --b;
+    return tekst.mid(a, b - a);
+}
+
 int WezIndeksBaudRate(const QString& tekst, int domyslny)
 {
     bool ok = false;

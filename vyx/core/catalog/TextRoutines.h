@@ -15,6 +15,9 @@ QString MonthName(int numer, int liczbaZnakow = 0);
 QString TekstPrzedZnakiem(const QString& tekst, QChar znak);
 // The text after the first occurrence of the character; empty when it does not occur.
 QString TekstPoZnaku(const QString& tekst, QChar znak);
+// The text without the blanks and control characters (every character up to the blank)
+// at both ends, as the controllers' texts padded with blanks or zero bytes are read.
+QString trimBlanksAndControls(const QString& tekst);
 
 // The baud code (WezKodBaudRate, common/bus/BaudRates.h) of the number in the text;
 // `domyslny` for any other number and for a text that is not a number.
