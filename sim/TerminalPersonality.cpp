@@ -86,6 +86,10 @@ QByteArray TerminalPersonality::reply(const Request& r)
         return bus::buildFrame(r.address, 'F', 0x01, d);
     }
     if (r.letter == 'D' && r.subCommand == 0x01 && r.data.size() >= 3) {
+        if (state_.pageReadsLeft == 0)
+            return {};
+        if (state_.pageReadsLeft > 0)
+            --state_.pageReadsLeft;
         const int page = byteAt(r.data, 0) << 8 | byteAt(r.data, 1);
         const auto it = state_.pages.find(page);
         QByteArray d = r.data.left(3);

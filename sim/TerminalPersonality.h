@@ -54,6 +54,7 @@ public:
         int readPage = 0;   // the PC's read page
         int ringSize = 3920;
         std::map<int, QByteArray> pages;  // the log ring by page number
+        int pageReadsLeft = -1;           // page reads answered before it falls silent (-1: all)
         QString operatorCode;             // up to 16 digits
         int state = 0;                    // 1 = running
         int alarm = 0;

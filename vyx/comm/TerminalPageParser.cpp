@@ -22,6 +22,19 @@ bool storeSample(TerminalFamily family, ProcessStore& baza, const store::PlainSa
     return baza.DodajProbke(s);
 }
 
+// The controller's closed process whose time span holds a continuation page (its end
+// may lie one step before the page's start, when the page opens with the end record).
+// A page read or imported again after its process was closed belongs there; without
+// this it would start a second, empty process.
+int closedProcessOfPage(ProcessStore& baza, int idLogger, double start, double step)
+{
+    const auto rows = baza.select(QStringLiteral("select first 1 ID_PROCES from PROCES_MAIN where ID_LOGGER = ? "
+                                                 "and END_DT is not null and START_DT <= ? and END_DT >= ? "
+                                                 "order by START_DT desc"),
+                                  {idLogger, store::timestampValue(start), store::timestampValue(start - step)});
+    return rows.isEmpty() ? -1 : rows.first().value(QStringLiteral("ID_PROCES")).toInt();
+}
+
 void parseProcessPage(TerminalFamily family, StanStronTerminala& stan, ProcessStore& baza, const QString& typ,
                       const TRekordOdczytu& rekord)
 {
@@ -36,6 +49,8 @@ void parseProcessPage(TerminalFamily family, StanStronTerminala& stan, ProcessSt
         baza.ZnajdzProcesPoStarcie(rekord.IdSterownika, start, idProces);
     else
         idProces = baza.ZnajdzOtwartyProces(rekord.IdSterownika, 0, typ, start);
+    if (idProces < 0 && !startsProcess)
+        idProces = closedProcessOfPage(baza, rekord.IdSterownika, start, head.stepDays);
 
     if (idProces < 0) {
         QStringList ids;
