@@ -21,7 +21,7 @@ void TThreadVYXReadlogTerminal::RunDevice(int& Wynik)
         MagazynStronTerminala magazyn(*baza);
         const Polaczenie& k = polaczenie();
         CzytajStronyTerminala(rodzina_, port_, k.NumerCom, k.AdresRS, k.Predkosc, vyx::kTypeKev120, rekord_, true,
-                              magazyn);
+                              magazyn, [this](int licznik, int faza) { zglosPostepBezPrzyrostu(licznik, faza); });
         Wynik = rekord_.WynikOdczytu;
     } catch (...) {
         Wynik = kWynikBrakBazy;

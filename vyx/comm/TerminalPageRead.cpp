@@ -47,9 +47,15 @@ QByteArray stronaZOdpowiedzi(const QByteArray& odpowiedz)
 
 void CzytajStronyTerminala(TerminalFamily rodzina, TFkomunikacja& kom, int numerCom, std::uint8_t adres, int predkosc,
                            const QString& typ, TRekordOdczytu& rekord, bool stopPoStronieProcesu,
-                           MagazynStronTerminala& magazyn)
+                           MagazynStronTerminala& magazyn, const PostepStronTerminala& postep)
 {
     vyx::BreakTransmit = false;
+    int licznik = 0;
+    const auto zglos = [&](int faza) {
+        licznik += 500;
+        if (postep)
+            postep(licznik, faza);
+    };
     StanStronTerminala stan;
     int i = rekord.WskaznikOdczytu == 65535 ? 0 : rekord.WskaznikOdczytu;
     int last = rekord.WskaznikZapisu;
@@ -76,8 +82,10 @@ void CzytajStronyTerminala(TerminalFamily rodzina, TFkomunikacja& kom, int numer
     bool stop = false;
     while (i < last && !stop) {
         stan.numerStrony = i > stan.rozmiarPierscienia ? i - stan.rozmiarPierscienia - 1 : i;
+        zglos(0);
         wynik = CzytajStroneTerminala(kom, adres, stan.numerStrony, odpowiedz);
         if (wynik == 0) {
+            zglos(1);
             stan.strona = stronaZOdpowiedzi(odpowiedz);
             vyx::DopiszHexDoPliku(stan.strona,
                                   QStringLiteral("%1_%2.txt").arg(rekord.IdSterownika).arg(stan.numerStrony));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QByteArray>
 #include <QString>
@@ -27,10 +28,13 @@ QByteArray stronaZOdpowiedzi(const QByteArray& odpowiedz);
 // after the last one read, less the identifier pages of a process not yet started; after
 // a failure it stays, and the pages already committed are passed over as duplicates next
 // time. The result goes to rekord.WynikOdczytu (0; 201 stopped; 301 a page not parsed or
-// not stored; 320 no echo; the exchange's codes).
+// not stored; 320 no echo; the exchange's codes). `postep` gets the running count
+// (raised by 500 before each page read and again before its parse) and the phase (0
+// reading, 1 writing).
+using PostepStronTerminala = std::function<void(int licznik, int faza)>;
 void CzytajStronyTerminala(TerminalFamily rodzina, TFkomunikacja& kom, int numerCom, std::uint8_t adres, int predkosc,
                            const QString& typUrzadzenia, TRekordOdczytu& rekord, bool stopPoStronieProcesu,
-                           MagazynStronTerminala& magazyn);
+                           MagazynStronTerminala& magazyn, const PostepStronTerminala& postep = {});
 
 void CzytajStronyKEV120(TFkomunikacja& kom, int numerCom, std::uint8_t adres, int predkosc, const QString& typ,
                         TRekordOdczytu& rekord, bool stopPoStronieProcesu, MagazynStronTerminala& magazyn);
