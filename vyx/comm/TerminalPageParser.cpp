@@ -63,8 +63,10 @@ void parseProcessPage(TerminalFamily family, StanStronTerminala& stan, ProcessSt
         idProces = baza.DodajNaglowekProcesu(rekord.IdSterownika, start, -1, 0, 0, head.operatorNr, ids);
         if (idProces < 0)
             throw std::runtime_error("terminal page: the process header was not stored");
-        stan.obszar = pustyObszarIdentyfikatorow();
     }
+    // The identifier pages before a process page are that process's, stored or found:
+    // a page read again must not hand them on to the next process.
+    stan.obszar = pustyObszarIdentyfikatorow();
 
     double time = start;
     for (const TerminalRecord& r : records) {

@@ -345,6 +345,23 @@ private slots:
                      QStringLiteral("%1").arg(l, 16, 10, QLatin1Char('0')));
     }
 
+    // Identifier pages read again with a process already stored are not given to the
+    // next process.
+    void identifiersOfAFoundProcessAreNotPassedOn()
+    {
+        const auto idPages = TerminalPageBuilder::identifierPages(0x01, {{QStringLiteral("7777")}});
+        putPages(0, idPages);
+        device().appendPage(page("kev120", kStart, {sample(0, true), endRecord()}));
+        QCOMPARE(readPages(), 0);
+        device().state().readPage = 0;  // read again, as after a lost acknowledgement
+        device().appendPage(page("kev120", kStart.addSecs(3600), {sample(1, true)}));
+        QCOMPARE(readPages(), 0);
+        const auto h = headers();
+        QCOMPARE(h.size(), 2);
+        QCOMPARE(h[0].value("ID1").toString(), QString("7777000000000000"));
+        QVERIFY(h[1].value("ID1").toString().isEmpty());
+    }
+
     // A terminal that stops answering: the pages committed stay, the pointer stays, and
     // the next run stores the rest once.
     void silentTerminalMidway()
