@@ -388,17 +388,22 @@ private slots:
                   page("kev120", kStart.addSecs(120), {sample(2), endRecord()})});
         const QString folder = dir_.filePath(QStringLiteral("import%1").arg(controller_));
         QVERIFY(QDir().mkpath(folder));
-        const auto write = [&](const QString& name, const QByteArray& bytes) {
-            QFile f(QDir(folder).filePath(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
+        const auto hexLine = [](const QByteArray& bytes) {
             QString line;
             for (char c : bytes)
                 line += QStringLiteral("%1 ").arg(quint8(c), 2, 16, QLatin1Char('0')).toUpper();
+            return line.trimmed();  // 791 characters for a page
+        };
+        const auto write = [&](const QString& name, const QString& line) {
+            QFile f(QDir(folder).filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(line.toLatin1() + "\r\n");
         };
-        write("a_0.txt", device().state().pages[0]);
-        write("short.txt", device().state().pages[1].left(263));  // 789 characters
-        write("a_1.txt", device().state().pages[1]);
+        write("a_0.txt", hexLine(device().state().pages[0]));
+        const QString cut = hexLine(device().state().pages[1]).chopped(1);
+        QCOMPARE(cut.size(), 790);
+        write("short.txt", cut);
+        write("a_1.txt", hexLine(device().state().pages[1]));
         const QList<PlikStronyTerminala> files{{"a_0.txt", 0}, {"short.txt", 5}, {"a_1.txt", 1}};
         for (int run = 0; run < 2; ++run) {
             TRekordOdczytu rec;
