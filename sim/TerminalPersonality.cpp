@@ -6,6 +6,7 @@
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Frame.h"
 #include "sim/FrameBytes.h"
+#include "sim/TerminalPageBuilder.h"
 
 namespace sim {
 namespace {
@@ -81,8 +82,20 @@ QByteArray TerminalPersonality::reply(const Request& r)
         return bus::buildFrame(r.address, 'F', 0x00, currentValues());
     if (r.letter == 'F' && r.subCommand == 0x01) {
         QByteArray d(4, '\0');
-        put16(d, 7, state_.writePage);
+        put16(d, 7, state_.ringSize);
         return bus::buildFrame(r.address, 'F', 0x01, d);
+    }
+    if (r.letter == 'D' && r.subCommand == 0x01 && r.data.size() >= 3) {
+        if (state_.pageReadsLeft == 0)
+            return {};
+        if (state_.pageReadsLeft > 0)
+            --state_.pageReadsLeft;
+        const int page = byteAt(r.data, 0) << 8 | byteAt(r.data, 1);
+        const auto it = state_.pages.find(page);
+        QByteArray d = r.data.left(3);
+        d.append(it != state_.pages.end() ? it->second.left(TerminalPageBuilder::kPageSize)
+                                          : QByteArray(TerminalPageBuilder::kPageSize, char(0xFF)));
+        return bus::buildFrame(r.address, 'D', 0x01, d);
     }
     if (r.letter == 'D' && r.subCommand == 0x00) {
         state_.writePage = 0;
@@ -104,6 +117,54 @@ QByteArray TerminalPersonality::reply(const Request& r)
     return {};
 }
 
+void TerminalPersonality::appendPage(const QByteArray& page)
+{
+    state_.pages[state_.writePage] = page;
+    state_.writePage = state_.writePage >= state_.ringSize ? 0 : state_.writePage + 1;
+}
+
+void TerminalPersonality::writeProcess(const QJsonObject& p)
+{
+    QList<QStringList> lists;
+    int mask = 0;
+    const QJsonArray ids = p.value("ids").toArray();
+    for (int i = 0; i < ids.size() && i < 8; ++i) {
+        QStringList list;
+        for (const auto& id : ids.at(i).toArray())
+            list << id.toString();
+        lists << list;
+        mask |= 1 << i;
+    }
+    if (mask)
+        for (const QByteArray& page : TerminalPageBuilder::identifierPages(mask, lists))
+            appendPage(page);
+
+    TerminalPageBuilder b(model_);
+    b.start = state_.clock.now().addSecs(-60 * p.value("minutesAgo").toInt(60));
+    b.interval = p.value("interval").toInt(1);
+    const int samples = p.value("samples").toInt(10);
+    const int perPage = 243 / b.modelRecordLength();
+    const int temperature = p.value("temperature").toInt(700);
+    for (int n = 0; n < samples;) {
+        b.records.clear();
+        for (; n < samples && b.records.size() < perPage; ++n) {
+            TerminalPageBuilder::Record r;
+            r.temperature = temperature + n;
+            r.core = temperature / 2 + n;
+            r.humidity = 50;
+            r.flags = 0x04 | (n == 0 ? 0x80 : 0);
+            b.records << r;
+        }
+        if (n == samples && p.value("ends").toBool(true) && b.records.size() < perPage) {
+            TerminalPageBuilder::Record end;
+            end.flags = 0;
+            b.records << end;
+        }
+        appendPage(b.processPage());
+        b.start = b.start.addSecs(60 * qMax(1, b.interval) * b.records.size());
+    }
+}
+
 void TerminalPersonality::configure(const QJsonObject& json)
 {
     State& s = state_;
@@ -119,6 +180,9 @@ void TerminalPersonality::configure(const QJsonObject& json)
     s.state = json.value("state").toInt(s.state);
     s.alarm = json.value("alarm").toInt(s.alarm);
     s.mask = json.value("mask").toInt(s.mask);
+    s.ringSize = json.value("ringSize").toInt(s.ringSize);
+    for (const auto& v : json.value("log").toArray())
+        writeProcess(v.toObject());
     const QJsonArray lists = json.value("lists").toArray();
     for (int i = 0; i < lists.size() && i < 8; ++i) {
         QStringList ids;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 
 #include <QByteArray>
 #include <QStringList>
@@ -14,7 +15,9 @@ namespace sim {
 // Frames: address, function, sub-function, total length (big-endian), data, CRC.
 // Answers:
 //   'F' 0x00  current values in the model's layout (below)
-//   'F' 0x01  the write page at bytes 7-8
+//   'F' 0x01  the ring description: the ring size (last page number) at bytes 7-8
+//   'D' 0x01  page (high, low), 1: the log page, echoed page number and 1, then the
+//             264 bytes from frame byte 8 on (a page never written is all 0xFF)
 //   'D' 0x00  clears the registrations (write and read page 0)
 //   'D' 0x02  page (high, low), 1: the PC's read page
 //   'G' 0x06  clock write (year - 2000, month, day, hour, minute, second)
@@ -28,6 +31,9 @@ namespace sim {
 //     20-21 write page, 22-23 read page, 24 operator byte, 25-32 operator code, 33 state,
 //     35 mask, 36.. the lists.
 // A list: its count, then 8 bytes of packed decimal per identifier.
+// configure() also takes "ringSize" and "log": a list of processes, each
+// {"minutesAgo", "samples", "interval" (minutes), "temperature", "ends", "ids": [[..], ..]},
+// written as identifier pages and process pages from the write page on.
 class TerminalPersonality final : public Personality {
 public:
     explicit TerminalPersonality(const QString& model);
@@ -39,15 +45,18 @@ public:
 
     struct State {
         DeviceClock clock;
-        int channel1 = 0;  // tenths of a degree
-        int channel2 = 0;  // kev120, rav120: core; fyn120: the core sent at the end
-        int channel3 = 0;  // rav120
-        int plate = 0;     // fyn120
-        int humidity = 0;  // % (rav120: tenths)
-        int writePage = 0;
-        int readPage = 0;
-        QString operatorCode;  // up to 16 digits
-        int state = 0;         // 1 = running
+        int channel1 = 0;   // tenths of a degree
+        int channel2 = 0;   // kev120, rav120: core; fyn120: the core sent at the end
+        int channel3 = 0;   // rav120
+        int plate = 0;      // fyn120
+        int humidity = 0;   // % (rav120: tenths)
+        int writePage = 0;  // the next page the terminal writes
+        int readPage = 0;   // the PC's read page
+        int ringSize = 3920;
+        std::map<int, QByteArray> pages;  // the log ring by page number
+        int pageReadsLeft = -1;           // page reads answered before it falls silent (-1: all)
+        QString operatorCode;             // up to 16 digits
+        int state = 0;                    // 1 = running
         int alarm = 0;
         int mask = 0;                      // lists present, bit 0 = list 1
         std::array<QStringList, 8> lists;  // identifiers of up to 16 digits
@@ -56,8 +65,12 @@ public:
     int clockWrites() const { return clockWrites_; }
     int clears() const { return clears_; }
 
+    // Writes a page at the write page and moves it on round the ring.
+    void appendPage(const QByteArray& page);
+
 private:
     QByteArray currentValues() const;
+    void writeProcess(const QJsonObject& process);
 
     QString model_;
     State state_;

@@ -3,6 +3,7 @@
 #include "vyx/comm/TThreadVYXReadlogHLS2000.h"
 #include "vyx/comm/TThreadVYXReadlogPREK50.h"
 #include "vyx/comm/TThreadVYXReadlogTKR023.h"
+#include "vyx/comm/TThreadVYXReadlogTerminal.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 RodzajCzytnika rodzajCzytnika(const QString& typ)
@@ -36,6 +37,12 @@ std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Po
         return std::make_unique<TThreadVYXReadlogPREK50>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::TKR023:
         return std::make_unique<TThreadVYXReadlogTKR023>(polaczenie, port, dane, parametryBazy);
+    case RodzajCzytnika::Kev120:
+        return std::make_unique<TThreadVYXReadlogKev120>(polaczenie, port, dane, parametryBazy);
+    case RodzajCzytnika::Rav120:
+        return std::make_unique<TThreadVYXReadlogRav120>(polaczenie, port, dane, parametryBazy);
+    case RodzajCzytnika::Fyn120:
+        return std::make_unique<TThreadVYXReadlogFyn120>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::Ogolny: {
         auto t = std::make_unique<TThreadVYXReadlog>(polaczenie, port, dane, parametryBazy);
         t->setImportTKS(std::move(importTKS));

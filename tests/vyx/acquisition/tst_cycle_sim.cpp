@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QJsonDocument>
+
 #include <atomic>
 
 #include "sim/HlsPageBuilder.h"
@@ -708,6 +710,64 @@ private slots:
                          .toInt(),
                      1);
         }
+    }
+
+    // A KEV-120 with unread log pages: each pass of the cycle measures it and starts the
+    // terminal reader, which stores one process page a run; over several passes every
+    // process and sample arrives once and the read gauge moves.
+    void odczytKev120()
+    {
+        const int id = 52;
+        {
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query w(dm_->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (:ID, 'Wedzarnia', 1, 8, 9600, 1, 'kev120', 1)"});
+            w.setParam("ID", id);
+            QVERIFY(dm_->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        bus.addDevice(8, sim::createPersonality("kev120"));
+        bus.withDevice<sim::TerminalPersonality>(8, [](sim::TerminalPersonality& d) {
+            d.configure(QJsonDocument::fromJson(R"({"log": [
+                {"minutesAgo": 300, "samples": 50, "ids": [["1111"], ["2222"]]},
+                {"minutesAgo": 120, "samples": 5}]})")
+                            .object());
+            QCOMPARE(d.state().writePage, 4);  // 1 identifier page, 2 + 1 process pages
+        });
+
+        Stanowisko s(bus, *dm_);
+        QDateTime zegar = QDateTime::currentDateTime();
+        zegar.setTime(QTime(zegar.time().hour(), zegar.time().minute(), zegar.time().second()));
+        s.cykl.setZegar([&] { return zegar; });
+        int odczyty = 0;
+        for (int przebieg = 0; przebieg < 20; ++przebieg) {
+            zegar = zegar.addSecs(20);
+            s.cykl.TimerMainTimer();
+            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+            bool wszystko = false;
+            bus.withDevice<sim::TerminalPersonality>(
+                8, [&](sim::TerminalPersonality& d) { wszystko = d.state().readPage == d.state().writePage; });
+            if (wszystko)
+                break;
+        }
+        odczyty = int(std::count(s.licznik.rodzaje.begin(), s.licznik.rodzaje.end(), QString("odczyt")));
+        QVERIFY2(odczyty >= 3, qPrintable(QString::number(odczyty)));
+
+        const auto wiersz = wierszIsql(QStringLiteral("select count(distinct m.ID_PROCES) as PROCESY, "
+                                                      "count(d.ID_DATA) as PROBKI, max(m.ID1) as ID1, "
+                                                      "min(m.END_DT) as KONIEC "
+                                                      "from PROCES_MAIN m join PROCES_DATA_026 d on d.ID_PROCES = "
+                                                      "m.ID_PROCES where m.ID_LOGGER = %1")
+                                           .arg(id));
+        QCOMPARE(wiersz.value("PROCESY"), QString("2"));
+        QCOMPARE(wiersz.value("PROBKI").toInt(), 55);
+        QCOMPARE(wiersz.value("ID1"), QString("1111000000000000"));
+        QVERIFY(!wiersz.value("KONIEC").isEmpty());
+        const auto* k = s.kafelek(id);
+        QVERIFY(std::find_if(k->historiaProcentow.begin(), k->historiaProcentow.end(), [](int v) { return v > 0; })
+                != k->historiaProcentow.end());
     }
 };
 

@@ -1,0 +1,31 @@
+#include "vyx/comm/TThreadVYXReadlogTerminal.h"
+
+#include "vyx/comm/MagazynStronTerminala.h"
+#include "vyx/comm/TerminalPageRead.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/db/TDataModule1.h"
+
+TThreadVYXReadlogTerminal::TThreadVYXReadlogTerminal(TerminalFamily rodzina, const Polaczenie& polaczenie,
+                                                     TFkomunikacja& port, const TRekordOdczytu& dane,
+                                                     db::ConnectionParams parametryBazy)
+    : TThreadVYXReadlog(polaczenie, port, dane, std::move(parametryBazy))
+    , rodzina_(rodzina)
+{
+}
+
+void TThreadVYXReadlogTerminal::RunDevice(int& Wynik)
+{
+    const qint32 id = rekord_.IdSterownika;
+    try {
+        std::unique_ptr<TDataModule1> baza = otworzBaze();
+        MagazynStronTerminala magazyn(*baza);
+        const Polaczenie& k = polaczenie();
+        CzytajStronyTerminala(rodzina_, port_, k.NumerCom, k.AdresRS, k.Predkosc, vyx::kTypeKev120, rekord_, true,
+                              magazyn, [this](int licznik, int faza) { zglosPostepBezPrzyrostu(licznik, faza); });
+        Wynik = rekord_.WynikOdczytu;
+    } catch (...) {
+        Wynik = kWynikBrakBazy;
+    }
+    rekord_.WynikOdczytu = Wynik;
+    rekord_.IdSterownika = id;
+}
