@@ -173,13 +173,11 @@ QByteArray HlsPersonality::runInner(const QByteArray& inner, bool moduleLink)
                                byteAt(data, 5));
     } else if (letter == 'F' && id == 0x1D) {
         answer = identifierData();
-    } else if (letter == 'D' && id == 0x20) {
-        answer = menuInfo_;
-    } else if (letter == 'D' && id == 0x25 && data.size() >= 4) {
-        const qint64 address = static_cast<qint64>(byteAt(data, 0)) << 24 | byteAt(data, 1) << 16 | byteAt(data, 2) << 8
-            | byteAt(data, 3);
-        answer = flash_.mid(address, kPageSize).leftJustified(kPageSize, '\xFF');
-        ++flashReads_;
+    } else if (letter == 'D' && HlsDataFlash::handles(id)) {
+        const std::optional<QByteArray> flashAnswer = dataFlash_.run(id, data);
+        if (!flashAnswer)
+            return {};
+        answer = *flashAnswer;
     } else if (letter == 'F') {
         answer = block(id);
     } else {
@@ -225,7 +223,10 @@ QByteArray HlsPersonality::reply(const Request& r)
             return in.isEmpty() ? bus::buildFrame(r.address, 'F', 0x03, sections_.readIcons()) : QByteArray();
         case 0x08: {
             const QByteArray answer = !moduleMode_ && innerOk ? runInner(in, false) : QByteArray();
-            return answer.isEmpty() ? QByteArray() : bus::buildFrame(r.address, 'F', 0x08, answer);
+            if (answer.isEmpty())
+                return {};
+            const char letter = answer.at(0) == 'D' ? HlsDataFlash::directReplyLetter(byteAt(answer, 1)) : 'F';
+            return bus::buildFrame(r.address, static_cast<std::uint8_t>(letter), 0x08, answer);
         }
         case 0x09:
             return moduleMode_ && in.isEmpty() ? collect(r.address) : QByteArray();

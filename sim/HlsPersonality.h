@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "sim/DeviceClock.h"
+#include "sim/HlsDataFlash.h"
 #include "sim/HlsSetupSections.h"
 #include "sim/Personality.h"
 
@@ -53,8 +54,8 @@ inline constexpr int kDefaultLogMinutesAgo = 60;
 //   'G' 0x06  clock write (year, month, day, hour, minute, second)
 //   'G' 0xE6  restart (the state returns to 0; a hand-over of it is not collected)
 //   0x0A, 0x11, 0x0C, 0x0F, 0x17, 0x0E, 0x16  the setup tool's sections (sections())
-//   'D' 0x20  the menu descriptor; 'D' 0x25 a data-flash page (264 bytes at a 32-bit
-//             byte address; unwritten bytes read 0xFF)
+//   'D' 0x1E..0x25  the data flash: menu descriptor, menu areas, picture pages and
+//             the whole flash by 32-bit address (dataFlash())
 //   any other 'F' id reads the block stored under id, 'G'/'D' id stores it.
 // Values are held as the device holds them: temperatures in tenths (the "vrl-500"
 // keeps its core and set core in whole degrees and its plate, wet-bulb and smoke as
@@ -139,9 +140,11 @@ public:
     QByteArray block(std::uint8_t id) const;
 
     // Data flash ('D' 0x25) and the menu descriptor ('D' 0x20: 16-bit value, d0..d3).
-    void setFlash(const QByteArray& bytes) { flash_ = bytes; }
-    void setMenuInfo(const QByteArray& sixBytes) { menuInfo_ = sixBytes; }
-    int flashReads() const { return flashReads_; }
+    void setFlash(const QByteArray& bytes) { dataFlash_.flash = bytes; }
+    void setMenuInfo(const QByteArray& sixBytes) { dataFlash_.menuInfo = sixBytes; }
+    int flashReads() const { return dataFlash_.flashReads(); }
+    // The menu areas and picture pages besides.
+    HlsDataFlash& dataFlash() { return dataFlash_; }
 
     int restartCount() const { return restarts_; }
     bool answerQueued() const { return queued_; }
@@ -169,9 +172,7 @@ private:
     int pollsSinceHandOver_ = 0;
     std::map<std::uint8_t, QByteArray> blocks_;
     HlsSetupSections sections_;
-    QByteArray flash_;
-    QByteArray menuInfo_ = QByteArray(6, '\0');
-    int flashReads_ = 0;
+    HlsDataFlash dataFlash_;
     int restarts_ = 0;
     int acknowledged_ = 0;
     int clockWrites_ = 0;

@@ -138,6 +138,222 @@ bool HlsSetupSections::storeSpecialStates(const QByteArray& in)
     return true;
 }
 
+namespace {
+
+constexpr int kNameItem = 19;
+constexpr int kSetValueItem = 10;
+constexpr int kPidItem = 23;
+constexpr int kAnalogItemA = 34;
+constexpr int kAnalogItemB = 49;
+constexpr int kTableAnswer = 246;  // PID and analog-output answers are filled to this length
+
+void appendNameItem(QByteArray& out, const HlsSetupSections::Process& p)
+{
+    out.append(p.name.leftJustified(14, ' ', true));
+    out.append(static_cast<char>(p.endCondition));
+    appendRelayBits(out, p.relays);
+}
+
+void takeNameItem(const QByteArray& in, int at, HlsSetupSections::Process& p)
+{
+    p.name = in.mid(at, 14);
+    p.endCondition = bus::getU8(in, at + 14);
+    p.relays = relayBitsAt(in, at + 15);
+}
+
+void takeSetValues(const QByteArray& in, int at, HlsSetupSections::Process& p)
+{
+    for (int k = 0; k < 5; ++k)
+        p.setValues[static_cast<std::size_t>(k)] = bus::getI16Be(in, at + 2 * k);
+}
+
+int stepsPerBlock(int blocks)
+{
+    return blocks == 2 ? 15 : 10;
+}
+
+int stepBytes(int blocks)
+{
+    return blocks == 2 ? 16 : 20;
+}
+
+}  // namespace
+
+QByteArray HlsSetupSections::processNames(bool washing, int part)
+{
+    QByteArray out(1, static_cast<char>(part));
+    for (int p = 0; p < 8; ++p)
+        appendNameItem(out, processList(washing)[static_cast<std::size_t>(8 * part + p)]);
+    return out;
+}
+
+bool HlsSetupSections::storeProcessNames(bool washing, const QByteArray& in)
+{
+    const int part = bus::getU8(in, 0);
+    if (in.size() != 1 + 8 * kNameItem || part > 3)
+        return false;
+    for (int p = 0; p < 8; ++p)
+        takeNameItem(in, 1 + kNameItem * p, processList(washing)[static_cast<std::size_t>(8 * part + p)]);
+    return true;
+}
+
+QByteArray HlsSetupSections::setValues(int parameter, bool moduleLink)
+{
+    const int items = moduleLink && setValuesInHalves ? 16 : setValueItems;
+    const int first = parameter == 2 ? 16 : 0;
+    QByteArray out(1, static_cast<char>(parameter));
+    const auto& list = processList(parameter == 1);
+    for (int i = first; i < first + items; ++i)
+        for (int v : list[static_cast<std::size_t>(i)].setValues)
+            bus::appendU16Be(out, static_cast<quint16>(v));
+    return out;
+}
+
+bool HlsSetupSections::storeSetValues(const QByteArray& in)
+{
+    const int parameter = bus::getU8(in, 0);
+    const int items = static_cast<int>(in.size() - 1) / kSetValueItem;
+    const int first = parameter == 2 ? 16 : 0;
+    if (in.size() != 1 + items * kSetValueItem || items == 0 || first + items > 32)
+        return false;
+    auto& list = processList(parameter == 1);
+    for (int i = 0; i < items; ++i)
+        takeSetValues(in, 1 + kSetValueItem * i, list[static_cast<std::size_t>(first + i)]);
+    return true;
+}
+
+QByteArray HlsSetupSections::programBlock(const QByteArray& request) const
+{
+    const int block = bus::getU8(request, 0);
+    const int index = bus::getU8(request, 1);
+    if (request.size() != 2 || block >= programBlocks || index > 100)
+        return {};
+    const Program& program = programs[static_cast<std::size_t>(index)];
+    QByteArray out;
+    out.append(static_cast<char>(block));
+    out.append(static_cast<char>(index));
+    out.append(program.name.leftJustified(14, ' ', true));
+    for (int i = 0; i < stepsPerBlock(programBlocks); ++i) {
+        const int s = block * stepsPerBlock(programBlocks) + i;
+        const Step step = s < 50 ? program.steps[static_cast<std::size_t>(s)] : Step{};
+        for (int v : step.values)
+            bus::appendU16Be(out, static_cast<quint16>(v));
+        for (int b : {step.hidden, step.onOffDelta, step.delta, step.process, step.hours, step.minutes})
+            out.append(static_cast<char>(b));
+        if (stepBytes(programBlocks) == 20) {
+            bus::appendU16Be(out, static_cast<quint16>(step.workTime));
+            bus::appendU16Be(out, static_cast<quint16>(step.pauseTime));
+        }
+    }
+    return out;
+}
+
+bool HlsSetupSections::storeProgramBlock(const QByteArray& in)
+{
+    const int block = bus::getU8(in, 0);
+    const int index = bus::getU8(in, 1);
+    const int steps = stepsPerBlock(programBlocks);
+    const int bytes = stepBytes(programBlocks);
+    if (in.size() != 16 + steps * bytes || block >= programBlocks || index > 100)
+        return false;
+    Program& program = programs[static_cast<std::size_t>(index)];
+    program.name = in.mid(2, 14);
+    for (int i = 0; i < steps; ++i) {
+        const int s = block * steps + i;
+        if (s >= 50)
+            break;
+        const int at = 16 + i * bytes;
+        Step& step = program.steps[static_cast<std::size_t>(s)];
+        for (int k = 0; k < 5; ++k)
+            step.values[static_cast<std::size_t>(k)] = bus::getI16Be(in, at + 2 * k);
+        step.hidden = bus::getU8(in, at + 10);
+        step.onOffDelta = bus::getU8(in, at + 11);
+        step.delta = bus::getU8(in, at + 12);
+        step.process = bus::getU8(in, at + 13);
+        step.hours = bus::getU8(in, at + 14);
+        step.minutes = bus::getU8(in, at + 15);
+        step.workTime = bytes == 20 ? bus::getU16Be(in, at + 16) : 0;
+        step.pauseTime = bytes == 20 ? bus::getU16Be(in, at + 18) : 0;
+    }
+    return true;
+}
+
+QByteArray HlsSetupSections::pidTable() const
+{
+    QByteArray out(1, '\0');
+    for (const Pid& p : pids) {
+        out.append(static_cast<char>(p.type));
+        out.append(static_cast<char>(p.channel));
+        out.append(static_cast<char>(p.source));
+        for (std::int32_t v : p.values)
+            bus::appendU32Be(out, static_cast<quint32>(v));
+    }
+    return out.leftJustified(kTableAnswer, '\0');
+}
+
+bool HlsSetupSections::storePidTable(const QByteArray& in)
+{
+    if (in.size() != 1 + 5 * kPidItem)
+        return false;
+    for (int i = 0; i < 5; ++i) {
+        const int at = 1 + kPidItem * i;
+        Pid& p = pids[static_cast<std::size_t>(i)];
+        p.type = bus::getU8(in, at);
+        p.channel = bus::getU8(in, at + 1);
+        p.source = bus::getU8(in, at + 2);
+        for (int k = 0; k < 5; ++k)
+            p.values[static_cast<std::size_t>(k)] = bus::getI32Be(in, at + 3 + 4 * k);
+    }
+    return true;
+}
+
+QByteArray HlsSetupSections::analogTable() const
+{
+    QByteArray out(1, '\0');
+    for (const AnalogOutput& a : analogOutputs) {
+        out.append(a.name.leftJustified(14, ' ', true));
+        out.append(static_cast<char>(a.type));
+        out.append(static_cast<char>(a.channel));
+        out.append(static_cast<char>(a.source));
+        if (!analogLayoutB)
+            out.append(static_cast<char>(a.pidNumber));
+        for (int k = 0; k < 8; ++k) {
+            if (analogLayoutB && k == 4)
+                for (std::int32_t v : a.pidSettings)
+                    bus::appendU32Be(out, static_cast<quint32>(v));
+            bus::appendU16Be(out, static_cast<quint16>(a.values[static_cast<std::size_t>(k)]));
+        }
+    }
+    return out.leftJustified(kTableAnswer, '\0');
+}
+
+bool HlsSetupSections::storeAnalogTable(const QByteArray& in)
+{
+    const bool layoutB = in.size() == 1 + 5 * kAnalogItemB;
+    if (!layoutB && in.size() != 1 + 5 * kAnalogItemA)
+        return false;
+    for (int i = 0; i < 5; ++i) {
+        const int at = 1 + (layoutB ? kAnalogItemB : kAnalogItemA) * i;
+        AnalogOutput& a = analogOutputs[static_cast<std::size_t>(i)];
+        a.name = in.mid(at, 14);
+        a.type = bus::getU8(in, at + 14);
+        a.channel = bus::getU8(in, at + 15);
+        a.source = bus::getU8(in, at + 16);
+        int v = at + (layoutB ? 17 : 18);
+        if (!layoutB)
+            a.pidNumber = bus::getU8(in, at + 17);
+        for (int k = 0; k < 8; ++k) {
+            if (layoutB && k == 4) {
+                for (int j = 0; j < 4; ++j, v += 4)
+                    a.pidSettings[static_cast<std::size_t>(j)] = bus::getI32Be(in, v);
+            }
+            a.values[static_cast<std::size_t>(k)] = bus::getU16Be(in, v);
+            v += 2;
+        }
+    }
+    return true;
+}
+
 HlsSetupSections::Outcome HlsSetupSections::runInner(char letter, std::uint8_t id, const QByteArray& in,
                                                      bool moduleLink)
 {
@@ -195,6 +411,60 @@ HlsSetupSections::Outcome HlsSetupSections::runInner(char letter, std::uint8_t i
         out.answered = write && in.size() == 1 + kStateItem && bus::getU8(in, 0) < 10;
         if (out.answered)
             specialStates[bus::getU8(in, 0)] = stateAt(in, 1);
+        break;
+    case 0x0D:
+    case 0x10:
+        if (read && in.size() == 1 && bus::getU8(in, 0) <= 3)
+            out.data = processNames(id == 0x10, bus::getU8(in, 0));
+        else
+            out.answered = write && storeProcessNames(id == 0x10, in);
+        break;
+    case 0x15:
+    case 0x18:
+        out.answered = write && in.size() == 1 + kNameItem && bus::getU8(in, 0) < 32;
+        if (out.answered)
+            takeNameItem(in, 1, processList(id == 0x18)[bus::getU8(in, 0)]);
+        break;
+    case 0x13:
+        if (read && in.size() == 1)
+            out.data = setValues(bus::getU8(in, 0), moduleLink);
+        else
+            out.answered = write && storeSetValues(in);
+        break;
+    case 0x1A: {
+        const int index = bus::getU8(in, 0);
+        const bool washing = index >= 100;
+        out.answered = write && in.size() == 1 + kSetValueItem && index - (washing ? 100 : 0) < 32;
+        if (out.answered)
+            takeSetValues(in, 1, processList(washing)[static_cast<std::size_t>(index - (washing ? 100 : 0))]);
+        break;
+    }
+    case 0x0B:
+        if (read)
+            out.data = programBlock(in);
+        out.answered = read ? !out.data.isEmpty() : write && storeProgramBlock(in);
+        break;
+    case 0x38:
+        if (read && in.size() == 1)
+            out.data = pidTable();
+        else
+            out.answered = write && storePidTable(in);
+        break;
+    case 0x12:
+        if (read && in.size() == 1)
+            out.data = analogTable();
+        else
+            out.answered = write && storeAnalogTable(in);
+        break;
+    case 0x3B:
+        if (read && in.isEmpty()) {
+            for (int t : inputTypes)
+                out.data.append(static_cast<char>(t));
+        } else {
+            out.answered = write && in.size() == 4;
+            for (int i = 0; out.answered && i < 4; ++i)
+                inputTypes[static_cast<std::size_t>(i)] = bus::getU8(in, i);
+        }
         break;
     default:
         out.handled = false;

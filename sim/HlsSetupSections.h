@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include <QByteArray>
 
@@ -16,6 +17,19 @@
 //         0x17 writes one place (index byte, item)
 //   0x0E  10 special states (7-byte items, no index): 10 or 6 answered directly
 //         as the controller's build has it, 6 through the module; 0x16 writes one
+//   0x0D  32 process places, names in parts of 8 (part byte 0..3, 19-byte items);
+//   0x10  the same for 32 washing-process places; 0x15 / 0x18 write one name item
+//   0x13  set values (10-byte items) after a parameter byte: 1 the washing list,
+//         2 processes 17.. (the module's upper half), else processes 1..; a read
+//         answers the parameter byte and `setValueItems` items (16 through the
+//         module when `setValuesInHalves`); 0x1A writes one (index, +100 washing)
+//   0x0B  101 programs of 50 steps in `programBlocks` blocks (2: 15 steps of 16
+//         bytes, else 10 steps of 20 bytes); request: block index, program index
+//   0x38  5 PID items of 23 bytes after a byte 0x00, the answer filled to 246 bytes
+//   0x12  5 analog outputs after a byte 0x00: layout A (34-byte items, answer filled
+//         to 246 bytes) or, when `analogLayoutB`, layout B (49-byte items); a write
+//         is taken in the layout its length shows
+//   0x3B  4 measuring-input type bytes
 // and, as plain commands 'F' / 'G' 0x03, the 32 relay icon numbers.
 namespace sim {
 
@@ -44,6 +58,43 @@ public:
         std::uint32_t relays = 0;
     };
 
+    struct Process {
+        QByteArray name = QByteArray(14, ' ');
+        int endCondition = 0;
+        std::uint32_t relays = 0;
+        std::array<int, 5> setValues{};  // signed
+    };
+    struct Step {
+        std::array<int, 5> values{};  // chamber, additive 1, core, additive 2, humidity (signed)
+        int hidden = 0;
+        int onOffDelta = 0;
+        int delta = 0;
+        int process = 0x14;  // wire byte: process number - 1, 0x14 none
+        int hours = 0;
+        int minutes = 0;
+        int workTime = 0;
+        int pauseTime = 0;
+    };
+    struct Program {
+        QByteArray name = QByteArray(14, ' ');
+        std::array<Step, 50> steps{};
+    };
+    struct Pid {
+        int type = 0;
+        int channel = 0;
+        int source = 0;
+        std::array<std::int32_t, 5> values{};  // Tp, Xp x 10, Ti, Td, To as sent
+    };
+    struct AnalogOutput {
+        QByteArray name = QByteArray(14, ' ');
+        int type = 0;
+        int channel = 0;
+        int source = 0;
+        int pidNumber = 0;                          // layout A only
+        std::array<int, 8> values{};                // 0 V, 10 V, STOP, PAUSE, F1..F4 (unsigned 16 bits)
+        std::array<std::int32_t, 4> pidSettings{};  // layout B only: sampling, gain, Ti, Td x 100
+    };
+
     std::array<int, 101> setup{};          // signed 16-bit values
     std::array<QByteArray, 37> passwords;  // 6 bytes each (empty: six zero bytes)
     std::array<Relay, 36> relays;
@@ -51,6 +102,16 @@ public:
     std::array<Alarm, 24> alarms;
     std::array<SpecialState, 10> specialStates;
     int directSpecialStates = 6;  // 10 for a controller of the first build
+    std::array<Process, 32> processes;
+    std::array<Process, 32> washingProcesses;
+    int setValueItems = 16;          // 20 or 32 in controllers of the first and second build
+    bool setValuesInHalves = false;  // the second build's module carries 16 at a time
+    std::vector<Program> programs = std::vector<Program>(101);
+    int programBlocks = 3;
+    std::array<Pid, 5> pids;
+    std::array<AnalogOutput, 5> analogOutputs;
+    bool analogLayoutB = false;
+    std::array<int, 4> inputTypes{};
 
     // An inner block of one of these sections: `handled` when the id is one of
     // them; `answered` false when the request is not valid (no reply); `data` the
@@ -73,6 +134,17 @@ private:
     bool storeAlarmPart(const QByteArray& data);
     QByteArray specialStateItems(int count) const;
     bool storeSpecialStates(const QByteArray& data);
+    std::array<Process, 32>& processList(bool washing) { return washing ? washingProcesses : processes; }
+    QByteArray processNames(bool washing, int part);
+    bool storeProcessNames(bool washing, const QByteArray& data);
+    QByteArray setValues(int parameter, bool moduleLink);
+    bool storeSetValues(const QByteArray& data);
+    QByteArray programBlock(const QByteArray& request) const;
+    bool storeProgramBlock(const QByteArray& data);
+    QByteArray pidTable() const;
+    bool storePidTable(const QByteArray& data);
+    QByteArray analogTable() const;
+    bool storeAnalogTable(const QByteArray& data);
 };
 
 }  // namespace sim

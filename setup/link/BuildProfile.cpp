@@ -24,7 +24,8 @@ const BuildProfile& BuildProfile::setupQvex500()
         stateNames("stan Stop", "stan Pause", 8), 6,
         ModuleLinkPolicy::AlwaysOff, /*englishTexts*/ false,
         QStringLiteral("Setup Qvex500 "), QStringLiteral("8.3"),
-        /*hasRelayIconCommands*/ true, /*specialStatesDirect*/ 10, /*specialStatesModule*/ 6};
+        /*hasRelayIconCommands*/ true, /*specialStatesDirect*/ 10, /*specialStatesModule*/ 6,
+        /*setValuesDirect*/ 20, /*setValuesModule*/ 20, /*hasAnalogLayoutB*/ false, /*hasInputTypeCommands*/ true};
     return p;
 }
 
@@ -40,7 +41,7 @@ const BuildProfile& BuildProfile::setupQvex1000()
         stateNames("Stop mode", "Pause mode", 4), 6,
         ModuleLinkPolicy::AlwaysOn, true,
         QStringLiteral(" Setup QVEX 1000"), QStringLiteral("6.5"),
-        false, 6, 6};
+        false, 6, 6, 32, 16, true, false};
     return p;
 }
 
@@ -56,7 +57,7 @@ const BuildProfile& BuildProfile::setupHls()
         stateNames("Stop mode", "Pause mode", 4), 6,
         ModuleLinkPolicy::UserChoice, true,
         QStringLiteral(" HLS Setup"), QStringLiteral("6.5"),
-        false, 6, 6};
+        false, 6, 6, 16, 16, true, false};
     return p;
 }
 

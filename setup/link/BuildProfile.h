@@ -51,6 +51,10 @@ struct BuildProfile {
     bool hasRelayIconCommands;  // plain 'F' / 'G' 0x03 (the icons travel on both links)
     int specialStatesDirect;    // special-state items of the direct read and write
     int specialStatesModule;    // ... and of the module collect and hand-over write
+    int setValuesDirect;        // set-value items of the direct read and write of a process list
+    int setValuesModule;        // ... through the module (fewer: the list travels in halves)
+    bool hasAnalogLayoutB;      // analog outputs also in the 49-byte layout with the PID settings
+    bool hasInputTypeCommands;  // 'F' / 'G' 0x3B, direct link only
 
     static constexpr int WashingProgramNumber = 101;
     static constexpr int PidCount = 5;

@@ -54,6 +54,11 @@ qint32 scaledFromDevice(qint32 wire)
     return qint32(std::nearbyint(double(wire) / 100.0));
 }
 
+qint32 roundedToInt(double value)
+{
+    return qint32(std::nearbyint(value));
+}
+
 int retryIndexedRead(SetupCommands& cmds, int index, QByteArray& reply,
                      const std::function<int(QByteArray&)>& exchangeOnce)
 {

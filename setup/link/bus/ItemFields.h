@@ -10,7 +10,8 @@
 #include "setup/link/SectionRecords.h"
 #include "setup/link/bus/SetupCommands.h"
 
-// Fields that the relay, alarm and special-state items share on the wire.
+// Fields that the items of the section commands (relays, alarms, special states,
+// processes, programs, PID and analog outputs) share on the wire.
 namespace setuplink {
 
 constexpr int kItemNameSize = 14;
@@ -30,6 +31,9 @@ setup::RelayPattern relayStatesAt(const QByteArray& bytes, int off);
 // A value kept in tenths travels multiplied by 100; read back it is divided by
 // 100 and rounded to the nearest integer, ties to even.
 qint32 scaledFromDevice(qint32 wire);
+
+// A value sent as a whole number: rounded to the nearest, ties to even.
+qint32 roundedToInt(double value);
 
 // Clears records 0..n of a read's target, never past the records given.
 template <typename Record>

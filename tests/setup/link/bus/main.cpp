@@ -5,6 +5,7 @@ int runSetupBusMasterTests(int argc, char** argv);
 int runSetupCommandsTests(int argc, char** argv);
 int runSetupHelpersTests(int argc, char** argv);
 int runSetupLinkPtyTests(int argc, char** argv);
+int runTableCommandsTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     failures += runSetupBusMasterTests(argc, argv);
     failures += runSetupCommandsTests(argc, argv);
     failures += runSectionCommandsTests(argc, argv);
+    failures += runTableCommandsTests(argc, argv);
     failures += runSetupHelpersTests(argc, argv);
     failures += runSetupLinkPtyTests(argc, argv);
     return failures;
