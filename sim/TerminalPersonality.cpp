@@ -79,11 +79,8 @@ QByteArray TerminalPersonality::reply(const Request& r)
 {
     if (r.letter == 'F' && r.subCommand == 0x00)
         return bus::buildFrame(r.address, 'F', 0x00, currentValues());
-    if (r.letter == 'F' && r.subCommand == 0x01) {
-        QByteArray d(4, '\0');
-        put16(d, 7, state_.writePage);
-        return bus::buildFrame(r.address, 'F', 0x01, d);
-    }
+    if ((r.letter == 'F' || r.letter == 'G') && (r.subCommand == 0x01 || r.subCommand == 0x02))
+        return configurationReply(r);
     if (r.letter == 'D' && r.subCommand == 0x00) {
         state_.writePage = 0;
         state_.readPage = 0;
@@ -104,9 +101,30 @@ QByteArray TerminalPersonality::reply(const Request& r)
     return {};
 }
 
+QByteArray TerminalPersonality::configurationReply(const Request& r)
+{
+    TerminalConfiguration& c = state_.configuration;
+    bool answered = false;
+    if (r.letter == 'G') {
+        c.write(r.subCommand, r.data, answered);
+        return answered ? bus::buildFrame(r.address, 'G', r.subCommand) : QByteArray();
+    }
+    QByteArray d = c.read(r.subCommand, r.data, answered);
+    if (!answered)
+        return {};
+    // The setup block carries the write page as its counter.
+    if (r.subCommand == 0x01) {
+        if (d.size() < 4)
+            d.resize(4, '\0');
+        put16(d, 7, state_.writePage);
+    }
+    return bus::buildFrame(r.address, r.letter, r.subCommand, d);
+}
+
 void TerminalPersonality::configure(const QJsonObject& json)
 {
     State& s = state_;
+    s.configuration.configure(json);
     s.clock.configure(json);
     s.channel1 = json.value("channel1").toInt(s.channel1);
     s.channel2 = json.value("channel2").toInt(s.channel2);

@@ -7,6 +7,7 @@
 
 #include "sim/DeviceClock.h"
 #include "sim/Personality.h"
+#include "sim/TerminalConfiguration.h"
 
 namespace sim {
 
@@ -14,7 +15,8 @@ namespace sim {
 // Frames: address, function, sub-function, total length (big-endian), data, CRC.
 // Answers:
 //   'F' 0x00  current values in the model's layout (below)
-//   'F' 0x01  the write page at bytes 7-8
+//   'F' 0x01  the setup block (TerminalConfiguration) with the write page at bytes 7-8
+//   'F' 0x02, 'G' 0x01, 'G' 0x02  the configuration (TerminalConfiguration)
 //   'D' 0x00  clears the registrations (write and read page 0)
 //   'D' 0x02  page (high, low), 1: the PC's read page
 //   'G' 0x06  clock write (year - 2000, month, day, hour, minute, second)
@@ -51,6 +53,7 @@ public:
         int alarm = 0;
         int mask = 0;                      // lists present, bit 0 = list 1
         std::array<QStringList, 8> lists;  // identifiers of up to 16 digits
+        TerminalConfiguration configuration;
     };
     State& state() { return state_; }
     int clockWrites() const { return clockWrites_; }
@@ -58,6 +61,7 @@ public:
 
 private:
     QByteArray currentValues() const;
+    QByteArray configurationReply(const Request& request);
 
     QString model_;
     State state_;
