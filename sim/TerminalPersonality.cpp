@@ -80,11 +80,8 @@ QByteArray TerminalPersonality::reply(const Request& r)
 {
     if (r.letter == 'F' && r.subCommand == 0x00)
         return bus::buildFrame(r.address, 'F', 0x00, currentValues());
-    if (r.letter == 'F' && r.subCommand == 0x01) {
-        QByteArray d(4, '\0');
-        put16(d, 7, state_.ringSize);
-        return bus::buildFrame(r.address, 'F', 0x01, d);
-    }
+    if ((r.letter == 'F' || r.letter == 'G') && (r.subCommand == 0x01 || r.subCommand == 0x02))
+        return configurationReply(r);
     if (r.letter == 'D' && r.subCommand == 0x01 && r.data.size() >= 3) {
         if (state_.pageReadsLeft == 0)
             return {};
@@ -165,9 +162,31 @@ void TerminalPersonality::writeProcess(const QJsonObject& p)
     }
 }
 
+QByteArray TerminalPersonality::configurationReply(const Request& r)
+{
+    TerminalConfiguration& c = state_.configuration;
+    bool answered = false;
+    if (r.letter == 'G') {
+        c.write(r.subCommand, r.data, answered);
+        return answered ? bus::buildFrame(r.address, 'G', r.subCommand) : QByteArray();
+    }
+    QByteArray d = c.read(r.subCommand, r.data, answered);
+    if (!answered)
+        return {};
+    // Bytes 7-8 of the setup block's answer are the ring size (its last page number),
+    // which the log reader takes the ring's length from.
+    if (r.subCommand == 0x01) {
+        if (d.size() < 4)
+            d.resize(4, '\0');
+        put16(d, 7, state_.ringSize);
+    }
+    return bus::buildFrame(r.address, r.letter, r.subCommand, d);
+}
+
 void TerminalPersonality::configure(const QJsonObject& json)
 {
     State& s = state_;
+    s.configuration.configure(json);
     s.clock.configure(json);
     s.channel1 = json.value("channel1").toInt(s.channel1);
     s.channel2 = json.value("channel2").toInt(s.channel2);

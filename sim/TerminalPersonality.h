@@ -8,6 +8,7 @@
 
 #include "sim/DeviceClock.h"
 #include "sim/Personality.h"
+#include "sim/TerminalConfiguration.h"
 
 namespace sim {
 
@@ -15,7 +16,9 @@ namespace sim {
 // Frames: address, function, sub-function, total length (big-endian), data, CRC.
 // Answers:
 //   'F' 0x00  current values in the model's layout (below)
-//   'F' 0x01  the ring description: the ring size (last page number) at bytes 7-8
+//   'F' 0x01  the setup block (TerminalConfiguration) with the ring size (last page
+//             number) at bytes 7-8
+//   'F' 0x02, 'G' 0x01, 'G' 0x02  the configuration (TerminalConfiguration)
 //   'D' 0x01  page (high, low), 1: the log page, echoed page number and 1, then the
 //             264 bytes from frame byte 8 on (a page never written is all 0xFF)
 //   'D' 0x00  clears the registrations (write and read page 0)
@@ -60,6 +63,7 @@ public:
         int alarm = 0;
         int mask = 0;                      // lists present, bit 0 = list 1
         std::array<QStringList, 8> lists;  // identifiers of up to 16 digits
+        TerminalConfiguration configuration;
     };
     State& state() { return state_; }
     int clockWrites() const { return clockWrites_; }
@@ -71,6 +75,7 @@ public:
 private:
     QByteArray currentValues() const;
     void writeProcess(const QJsonObject& process);
+    QByteArray configurationReply(const Request& request);
 
     QString model_;
     State state_;

@@ -97,6 +97,23 @@ void FrameTrace::writeBlock(const QByteArray& bytes, const QString& description,
     append({QStringLiteral(" "), text::DataCzasTekst(at), description, text::TekstHex(bytes.left(n))});
 }
 
+void FrameTrace::writeBlock(const QByteArray& bytes, const QString& description, int count,
+                            const QList<std::pair<int, int>>& hidden) const
+{
+    const int n = qBound(0, count, static_cast<int>(bytes.size()));
+    bool upper = false;
+    {
+        std::lock_guard lock(mutex_);
+        upper = upperCaseHex_;
+    }
+    const QByteArray shown = bytes.left(n);
+    QString hex = upper ? text::TekstHex(shown).toUpper() : text::TekstHex(shown);
+    for (const auto& [from, to] : hidden)
+        for (int i = qMax(0, from); i < qMin(to, n); ++i)
+            hex.replace(3 * i, 2, QStringLiteral("**"));
+    append({QStringLiteral(" "), text::DataCzasTekst(QDateTime::currentDateTime()), description, hex});
+}
+
 void FrameTrace::append(const QStringList& lines) const
 {
     std::lock_guard lock(mutex_);

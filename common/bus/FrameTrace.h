@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,9 @@ public:
     // `count` bytes of `bytes` in hex (count is cut to the array's size).
     void writeBlock(const QByteArray& bytes, const QString& description, int count) const;
     void writeBlock(const QByteArray& bytes, const QString& description, int count, const QDateTime& at) const;
+    // The same with the bytes of the ranges [from, to) written as "**".
+    void writeBlock(const QByteArray& bytes, const QString& description, int count,
+                    const QList<std::pair<int, int>>& hidden) const;
 
 private:
     void append(const QStringList& lines) const;

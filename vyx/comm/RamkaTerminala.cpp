@@ -49,14 +49,15 @@ int WyslijRamkeCPL(TFkomunikacja& kom, const QByteArray& ramka)
     return port.write(wysylka) == wysylka.size() ? 0 : 200;
 }
 
-int ZapytanieCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QByteArray& zapytanie)
+int ZapytanieCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QByteArray& zapytanie,
+                 const QList<std::pair<int, int>>& ukryte)
 {
     auto blokada = kom.zablokujPort();
     bus::Port& port = kom.ComPort1();
     int wynik = 200;
     try {
         for (int proba = 0; wynik != 0 && proba < proby; ++proba) {
-            kom.ZapiszBlok(zapytanie, QStringLiteral("Wysylka MOdbus"), static_cast<int>(zapytanie.size()));
+            kom.ZapiszBlok(zapytanie, QStringLiteral("Wysylka MOdbus"), static_cast<int>(zapytanie.size()), ukryte);
             const int wyslano = WyslijRamkeCPL(kom, zapytanie);
             if (wyslano != 0)
                 return wyslano;
@@ -89,7 +90,7 @@ int ZapytanieCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QBy
                                .arg(wynik)
                                .arg(dalej.size())
                                .arg(reszta),
-                           static_cast<int>(odpowiedz.size()));
+                           static_cast<int>(odpowiedz.size()), ukryte);
             if (wynik == 2)
                 port.purge();
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QByteArray>
+#include <QList>
 
 class TFkomunikacja;
 
@@ -33,7 +34,10 @@ int WyslijRamkeCPL(TFkomunikacja& kom, const QByteArray& ramka);
 // reply does not come or its head announces more than 3000 bytes, 300 when the port
 // cannot be opened, 201 on an exception. `odpowiedz` gets the whole reply frame.
 // The caller compares the reply's head with the request's (PorownajNaglowek).
-int ZapytanieCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QByteArray& zapytanie);
+// `ukryte`: byte ranges [from, to) of the request and of the reply that the frame trace
+// shows as "**" (secrets the terminal needs in clear).
+int ZapytanieCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QByteArray& zapytanie,
+                 const QList<std::pair<int, int>>& ukryte = {});
 
 // True when the first three (six) bytes of the two buffers are equal.
 bool PorownajNaglowek(const QByteArray& a, const QByteArray& b);

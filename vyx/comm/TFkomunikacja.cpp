@@ -96,6 +96,12 @@ void TFkomunikacja::ZapiszBlok(const QByteArray& bufor, const QString& opis, int
     trace_.writeBlock(bufor, opis, ile);
 }
 
+void TFkomunikacja::ZapiszBlok(const QByteArray& bufor, const QString& opis, int ile,
+                               const QList<std::pair<int, int>>& ukryte)
+{
+    trace_.writeBlock(bufor, opis, ile, ukryte);
+}
+
 void TFkomunikacja::ustawSlad(bool wlaczony, const QString& plik)
 {
     trace_.setFilePath(plik.isEmpty() ? platform::programFile(QStringLiteral("trans.txt")) : plik);

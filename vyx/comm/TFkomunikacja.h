@@ -44,6 +44,8 @@ public:
     // Trace entries in "trans.txt" (only while the trace is on; errors swallowed).
     void ZapiszRamki(const QByteArray& wys, const QByteArray& wyn, int wynik);
     void ZapiszBlok(const QByteArray& bufor, const QString& opis, int ile);
+    // The same with the bytes of the ranges [from, to) shown as "**" (PINs).
+    void ZapiszBlok(const QByteArray& bufor, const QString& opis, int ile, const QList<std::pair<int, int>>& ukryte);
     // Turns the trace on or off ("/D" on the command line, bus::traceSwitchGiven);
     // the file is "trans.txt" of the program folder unless another is given.
     void ustawSlad(bool wlaczony, const QString& plik = {});

@@ -17,6 +17,9 @@ bool konflikt(const db::Error& e)
 const QString kWstaw = QStringLiteral("INSERT INTO KEV120_ID1_ID8 ( ID1_ID8, ID_NUMBER, ID_CODE, ID_NAME, ID_ACTIVE ) "
                                       "VALUES( :ID1_ID8, :ID_NUMBER, :ID_CODE, :ID_NAME, :ID_ACTIVE )");
 
+const QString kUsun =
+    QStringLiteral("delete from KEV120_ID1_ID8 where ID1_ID8 = :ID1_ID8 and ID_NUMBER = :ID_NUMBER");
+
 }  // namespace
 
 bool Tdm1Kev::zapisz(const QString& sql, const QVariantList& wartosci, QString* blad)
@@ -99,8 +102,33 @@ bool Tdm1Kev::ZmienIdKEV(int lista, int numer, const QString& nazwa, const QStri
 
 bool Tdm1Kev::UsunIdKEV(int lista, int numer)
 {
-    return zapisz(QStringLiteral("delete from KEV120_ID1_ID8 where ID1_ID8 = :ID1_ID8 and ID_NUMBER = :ID_NUMBER"),
-                  {lista, numer});
+    return zapisz(kUsun, {lista, numer});
+}
+
+bool Tdm1Kev::replaceTerminalEntries(int lista, const QList<TerminalEntry>& entries, QString* error)
+{
+    db::Transaction& t = dm_.IBTransactionSet;
+    try {
+        if (!t.isActive())
+            t.start();
+        db::Query usun(t, {kUsun});
+        db::Query wstaw(t, {kWstaw});
+        for (const TerminalEntry& e : entries) {
+            usun.setParams({lista, e.number});
+            usun.execSql();
+            if (e.code.isEmpty())
+                continue;
+            wstaw.setParams({lista, e.number, e.code, e.name, 1});
+            wstaw.execSql();
+        }
+        t.commit();
+        return true;
+    } catch (const std::exception& e) {
+        if (error)
+            *error = db::errorText(e);
+        t.rollbackQuietly();
+        return false;
+    }
 }
 
 QString Tdm1Kev::NazwaIdKEV(int lista, const QString& kod)

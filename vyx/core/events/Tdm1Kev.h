@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class Tdm1;
@@ -28,6 +29,19 @@ public:
     int DodajIdKEVNastepny(int lista, bool aktywny, const QString& nazwa, const QString& kod);
     bool ZmienIdKEV(int lista, int numer, const QString& nazwa, const QString& kod);
     bool UsunIdKEV(int lista, int numer);
+
+    // One entry of list `lista` as a terminal holds it; an empty code means the terminal
+    // holds none at that position.
+    struct TerminalEntry {
+        int number = 0;
+        QString code;
+        QString name;
+    };
+    // Mirrors entries read from a terminal in one transaction: each entry's row is deleted
+    // (UsunIdKEV) and, when it has a code, inserted again as active (DodajIdKEV). On any
+    // failure nothing of the call is kept and the rows stay as they were. `error` gets the
+    // database's message.
+    bool replaceTerminalEntries(int lista, const QList<TerminalEntry>& entries, QString* error = nullptr);
 
     // The name of a code in list `lista`; the code itself when the list has no such code or
     // the lookup fails.

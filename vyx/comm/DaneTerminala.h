@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+// An identification terminal's configuration as the terminal configuration window shows
+// and edits it, and its packing into the terminal's setup block and list blocks.
+//
+// List 0 is the operator list, lists 1 to 8 the identifier lists; a list block carries
+// 10 entries (block b: entries 10b to 10b + 9) after its two bytes [list][block]. Offsets
+// count data bytes (the frame's byte 5 on).
+
+inline constexpr int kTerminalLists = 8;
+inline constexpr int kTerminalList1Entries = 1000;
+inline constexpr int kTerminalListEntries = 100;
+inline constexpr int kTerminalOperators = 100;
+inline constexpr int kTerminalEntriesPerBlock = 10;
+// The setup block as written; the terminal's reply may be longer (version text, list 8).
+inline constexpr int kTerminalSetupWritten = 191;
+inline constexpr int kTerminalOperatorEntry = 27;
+inline constexpr int kTerminalIdEntry = 24;
+
+struct TIdTerminala {
+    QString Kod;  // up to 16 decimal digits
+    QString Nazwa;
+};
+
+struct TOperatorTerminala {
+    quint16 Flaga = 0;
+    QString Nazwa;
+    QString Pin;  // four digits
+};
+
+struct TDaneTerminala {
+    QString Nazwa;   // up to 25 characters
+    QString Nazwa2;  // up to 20 characters
+    qint32 UstawienieA = 0;
+    quint8 UstawienieB = 0;
+    // List n at index n - 1; an empty name: the list is not used.
+    std::array<QString, kTerminalLists> NazwyList;
+    std::array<quint16, kTerminalLists> DlugosciKodow{};  // digits of the codes, 1 to 16
+    // List 1: 1000 entries, lists 2 to 8: 100 each.
+    std::array<std::vector<TIdTerminala>, kTerminalLists> Listy;
+    std::array<TOperatorTerminala, kTerminalOperators> Operatorzy;
+    quint16 Licznik = 0;
+    QString Wersja;
+    // Set by the window before a write: bit 0 the setup block, bit 1 the operators, bit 2
+    // list 1.
+    quint8 WyborZapisu = 0;
+    // Lists 2 to 8 to write: bit n selects list n.
+    quint16 MaskaList = 0;
+
+    TDaneTerminala();
+};
+
+// Entries of list `lista` (0 = operators).
+int terminalListEntries(int lista);
+int terminalListBlocks(int lista);
+
+// The 191 bytes written: names, setting A, the list names and code lengths minus 1 (a
+// length of 0 counts as 1). List 8's descriptor would lie at 190 to 206: only its first
+// name byte falls inside what is written.
+QByteArray packSetupBlock(const TDaneTerminala& d);
+// Fills the record's setup fields from a setup block's data. List 8 is taken only when
+// the data reaches its flags byte (206).
+void unpackSetupBlock(const QByteArray& dane, TDaneTerminala& d);
+
+// Operator `numer` (0 to 99): flag, PIN (big-endian), the code "%2.2d00000000000000"
+// packed, the name.
+QByteArray packOperatorEntry(int numer, const TOperatorTerminala& o);
+TOperatorTerminala unpackOperatorEntry(const QByteArray& dane, int off);
+
+// An identifier: its code's first `dlugoscKodu` digits packed two a byte, the name.
+QByteArray packIdEntry(const TIdTerminala& id, int dlugoscKodu);
+TIdTerminala unpackIdEntry(const QByteArray& dane, int off);
