@@ -63,6 +63,86 @@
     </message>
 </context>
 <context>
+    <name>TFormProbki</name>
+    <message>
+        <location filename="../vyx/history/SampleColumnSet.cpp" line="+29"/>
+        <source>Дата записи</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+12"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>З.вре.Шаг</source>
+        <translation>З.вре.Шаг</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Фаза 1</source>
+        <translation>Фаза 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Фаза 2</source>
+        <translation>Фаза 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Тревога</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ТревогаHLS</source>
+        <translation>ТревогаHLS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Licznik wody</source>
+        <translation>Licznik wody</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>F0/P0</source>
+        <translation>F0/P0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+27"/>
+        <source>Дополнения</source>
+        <translation>Дополнения</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>Заданное </source>
+        <translation>Заданное </translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Заданное Фаза 1 </source>
+        <translation>Заданное Фаза 1 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Заданное Фаза 2</source>
+        <translation>Заданное Фаза 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Фаза №</source>
+        <translation>Фаза №</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <location filename="../vyx/ui/TMainForm.cpp" line="+102"/>
@@ -256,7 +336,7 @@
 <context>
     <name>vyx::MonthName</name>
     <message>
-        <location filename="../vyx/core/catalog/TextRoutines.cpp" line="+10"/>
+        <location filename="../vyx/core/catalog/TextRoutines.cpp" line="+14"/>
         <source>Январь</source>
         <translation>Январь</translation>
     </message>
@@ -637,7 +717,7 @@
 <context>
     <name>vyx::ProcesyLista</name>
     <message>
-        <location filename="../vyx/history/ProcessList.cpp" line="+131"/>
+        <location filename="../vyx/history/ProcessList.cpp" line="+132"/>
         <source>Не удалось вычислить столбцы процесса.</source>
         <translation>Не удалось вычислить столбцы процесса.</translation>
     </message>
@@ -2165,6 +2245,55 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormProbki</name>
+    <message>
+        <location filename="../vyx/history/TFormProbki.cpp" line="+32"/>
+        <source>Список записей</source>
+        <translation>Список записей</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Процесс</source>
+        <translation>Процесс</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Старт</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Конец</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+115"/>
+        <source>Экспортировать в файл</source>
+        <translation>Экспортировать в файл</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Выгрузка завершена</source>
+        <translation>Выгрузка завершена</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormProcesyLista</name>
     <message>
         <location filename="../vyx/history/ProcessListColumns.cpp" line="+24"/>
@@ -2262,7 +2391,12 @@
         <translation>Фильтр</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>Список записей</source>
+        <translation>Список записей</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -2613,7 +2747,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+30"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+33"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>

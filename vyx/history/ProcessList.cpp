@@ -7,6 +7,7 @@
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
+#include "vyx/history/SampleRowValues.h"
 
 namespace vyx {
 
@@ -294,6 +295,18 @@ void ProcesyLista::WypelnijIdentyfikatory()
             identyfikatory_ << WierszIdentyfikatora{idProces, nazwa, pusta ? QString() : v};
         }
     }
+}
+
+void ProcesyLista::PokazProbki(const std::function<void()>& pokaz)
+{
+    struct Opisy {
+        Opisy() { PokazOpisyProbek = true; }
+        ~Opisy() { PokazOpisyProbek = false; }
+    } opisy;
+    if (const QVariant id = biezacyId(); jestPaster && przeliczF0 && id.isValid())
+        przeliczF0(id.toInt());
+    if (pokaz)
+        pokaz();
 }
 
 void ProcesyLista::OtworzProces(int idProces, const std::function<void()>& pokazWykres)

@@ -94,6 +94,11 @@ public:
     // put back and the list marked stale. Nothing for an id of 0 or less.
     void OtworzProces(int idProces, const std::function<void()>& pokazWykres);
 
+    // The samples command (sb_pokaz): the sample descriptions on while `pokaz` shows the
+    // samples, after the F-value of the current process was recalculated (unforced) under
+    // the pasteurisation option.
+    void PokazProbki(const std::function<void()>& pokaz);
+
     // The chart entry (sb_wykresClick): nothing when the list is empty or a fill runs.
     bool moznaPokazacWykres() const;
 

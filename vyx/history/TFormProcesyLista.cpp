@@ -39,6 +39,12 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     };
     QToolButton* wykresB = wykresB_ = przycisk("sb_wykres", tr("Диаграмма"), tr("Диаграмма"));
     QToolButton* filtrB = filtrB_ = przycisk("sb_filtr", tr("Фильтр"), tr("Фильтр"));
+    probkiB_ = przycisk("sb_pokaz", tr("Список записей"), tr("Список записей"));
+    probkiB_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(probkiB_, &QToolButton::clicked, this, [this] {
+        if (probki)
+            lista_.PokazProbki(probki);
+    });
     QToolButton* odswiezB = przycisk("sb_refresh", QStringLiteral("⟳"), QString());
     bar->addStretch(1);
     QToolButton* zamknijB = przycisk("SB_Zamknij", tr("Закройте"), QString());
@@ -204,6 +210,7 @@ void TFormProcesyLista::showEvent(QShowEvent* e)
     // The chart and the filter window are set by their owners; without one its button is off.
     wykresB_->setEnabled(bool(wykres));
     filtrB_->setEnabled(bool(filtr));
+    probkiB_->setEnabled(bool(probki));
     ustawKolumnyA_->setEnabled(poziomUprawnien && poziomUprawnien() >= 100);
     lista_.otworz();
     zaladujSzczegoly();

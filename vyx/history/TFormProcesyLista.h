@@ -36,6 +36,9 @@ public:
     // The chart of the current process (shown modally). Unset: nothing, and the chart
     // button disabled.
     std::function<void()> wykres;
+    // The samples window of the current process (shown modally). Unset: nothing, and the
+    // samples button disabled.
+    std::function<void()> probki;
     // The logged-in user's rights level (the popup items need 100). Unset: 0.
     std::function<int()> poziomUprawnien;
 
@@ -73,6 +76,7 @@ private:
     QTableWidget* ids_ = nullptr;
     QToolButton* wykresB_ = nullptr;
     QToolButton* filtrB_ = nullptr;
+    QToolButton* probkiB_ = nullptr;
     QLineEdit* czesci_[8][8] = {};
 };
 

@@ -10,10 +10,12 @@
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/events/Tdm1Kev.h"
+#include "vyx/core/store/FValue.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/history/TFormFiltrProcesow.h"
+#include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
@@ -125,6 +127,7 @@ MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
         procesy = std::move(other.procesy);
         filtrProcesow = std::move(other.filtrProcesow);
         oknoProcesow = std::move(other.oknoProcesow);
+        oknoProbek = std::move(other.oknoProbek);
         polecenia = other.polecenia;
         other.polecenia.clear();
     }
@@ -140,6 +143,7 @@ void MenuInstalacja::zwolnij()
 {
     // The commands first: they use the windows and the list.
     delete polecenia.data();
+    oknoProbek.reset();
     oknoProcesow.reset();
     filtrProcesow.reset();
     procesy.reset();
@@ -160,6 +164,24 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     m.oknoProcesow = std::make_unique<TFormProcesyLista>(*m.procesy);
     m.oknoProcesow->filtr = [f = m.filtrProcesow.get()] { return f->Wykonaj(); };
     m.oknoProcesow->poziomUprawnien = [&form] { return form.state().rightsLevel; };
+    // The F-value of a process is brought up to date (unforced) before it is shown.
+    const PasteurisationSettings paster = processSettings().pasteurisation;
+    m.procesy->jestPaster = paster.JESTPASTER;
+    m.procesy->przeliczF0 = [&dm, paster](int idProces) {
+        QString blad;
+        if (!PrzeliczF0(dm, idProces, false, paster, &blad))
+            ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
+    };
+    m.oknoProbek = std::make_unique<TFormProbki>(*m.procesy);
+    m.oknoProcesow->probki = [okno = m.oknoProbek.get()] {
+        try {
+            okno->sb_detalRefreshClick();
+        } catch (const std::exception& e) {
+            ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+            return;
+        }
+        okno->exec();
+    };
     SterowanieTransmisja s = form.sterowanieTransmisja();
     s.czekajNaWatki = [] { CzekajNaWatki(true); };
     if (bus)

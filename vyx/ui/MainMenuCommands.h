@@ -15,6 +15,7 @@ class Tdm1;
 namespace vyx {
 
 class TFormProcesyLista;
+class TFormProbki;
 class TFormFiltrProcesow;
 class ProcesyLista;
 class Tdm1Sterowniki;
@@ -70,6 +71,7 @@ struct MenuInstalacja {
     std::unique_ptr<ProcesyLista> procesy;
     std::unique_ptr<TFormFiltrProcesow> filtrProcesow;
     std::unique_ptr<TFormProcesyLista> oknoProcesow;
+    std::unique_ptr<TFormProbki> oknoProbek;
     QPointer<MainMenuCommands> polecenia;  // a child of the main window
 
 private:

@@ -91,6 +91,7 @@ const QMap<QString, QString>& processListControls()
         {"SB_Zamknij", "window closed"},
         {"sb_wykres", kNotBuilt},  // the process chart
         {"sb_filtr", "vyx::TFormFiltrProcesow"},
+        {"sb_pokaz", "vyx::TFormProbki"},
         {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
     };
     return rows;

@@ -1,5 +1,6 @@
 #include "vyx/core/events/Tdm1Nazwy.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -127,6 +128,26 @@ QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int id
             nazwa = DomyslnaNazwaKroku(krok, typ).trimmed();
     }
     return nazwa.isEmpty() ? QStringLiteral(" ") : nazwa;
+}
+
+QString Tdm1Nazwy::DodatkiKroku(int idLogger, int krok, const QString& typ, int idProces, bool, int idData)
+{
+    if (typ != kTypeQvex700)
+        return {};
+    db::Query q(dm_.IBTransactionGet,
+                {QStringLiteral("select FIRST 1 * from NAZWY_KROKOW where (ID_LOGGER = :ID and ID_PROCES = :P and "
+                                "NR_PROGRAMU = :NR and ((ID_DATA = :D) or (ID_DATA = :D1 and NR_PROGRAMU > 1))) "
+                                "order by ID_DATA desc")});
+    otworz(q, {idLogger, idProces, krok, idData, idData - 1});
+    if (q.isEmpty())
+        return {};
+    QString tekst;
+    for (int i = 1; i <= 8; ++i) {
+        const qint16 d = qint16(q.field(QStringLiteral("D%1").arg(i)).toInt());
+        if (d != 0)
+            tekst += QStringLiteral("D%1: %2  ").arg(i).arg(QLocale::system().toString(d / 10.0, 'f', 1));
+    }
+    return tekst.trimmed();
 }
 
 QString Tdm1Nazwy::NazwaIdentyfikatoraRodzaju(int idLogger, int n, const QString& identyfikator)

@@ -35,6 +35,11 @@ public:
     // at or before the sample, else the global one); the built-in names for tks2100 and
     // kon-vq; " " when nothing is found.
     QString NazwaKroku(int idLogger, int krok, const QString& typSterownika, int idProces, bool mycie, int idData);
+    // The extra values D1..D8 of a Qvex 700 step as recorded in the process at the sample
+    // (or at the sample before it, for steps above 1): "D1: 12.5  D3: -4.0", the values in
+    // tenths shown with the system's decimal separator; empty for other device types and
+    // when every value is 0.
+    QString DodatkiKroku(int idLogger, int krok, const QString& typSterownika, int idProces, bool mycie, int idData);
 
     // The dictionary name of identifier n (1..12) of the controller's kind for that
     // number; the identifier itself when the dictionary has none.
