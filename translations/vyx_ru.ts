@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CzekajNaGotowosc</name>
+    <message>
+        <location filename="../vyx/comm/CzekajNaGotowosc.cpp" line="+22"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+</context>
+<context>
+    <name>PytajOReset</name>
+    <message>
+        <location filename="../vyx/comm/PytajOReset.cpp" line="+16"/>
+        <source>Вы хотите сбросить драйвер  чтобы отправленные настройки были активными?</source>
+        <translation>Вы хотите сбросить драйвер  чтобы отправленные настройки были активными?</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
+        <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
+    </message>
+</context>
+<context>
     <name>ResultTexts</name>
     <message>
         <location filename="../vyx/comm/ResultTexts.cpp" line="+16"/>
@@ -173,6 +194,57 @@
         <location line="+5"/>
         <source>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></source>
         <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>TransferTerminala</name>
+    <message>
+        <location filename="../vyx/comm/TransferTerminala.cpp" line="+60"/>
+        <source>Запись данных операторов</source>
+        <translation>Запись данных операторов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Считывание данных операторов</source>
+        <translation>Считывание данных операторов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Запись данных ID</source>
+        <translation>Запись данных ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Считывание данных ID</source>
+        <translation>Считывание данных ID</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <source>Считывание данных установки</source>
+        <translation>Считывание данных установки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прогресс целого</source>
+        <translation>Прогресс целого</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Запись данных установки</source>
+        <translation>Запись данных установки</translation>
+    </message>
+</context>
+<context>
+    <name>WashingProgramTransfer</name>
+    <message>
+        <location filename="../vyx/comm/WashingProgramTransfer.cpp" line="+99"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
+        <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
 </context>
 <context>

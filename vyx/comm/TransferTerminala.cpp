@@ -22,11 +22,6 @@ constexpr int kHead = 5;
 constexpr int kOperatorzy = 0;
 const QString kZeroKod(16, QLatin1Char('0'));
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TransferTerminala", text);
-}
-
 void pokaz(const TerminalProgress& postep, int overall, int item, const std::optional<QString>& overallText,
            const std::optional<QString>& itemText = std::nullopt)
 {
@@ -62,8 +57,11 @@ int wymiana(TFkomunikacja& kom, std::uint8_t adres, std::uint8_t funkcja, std::u
 QString tekstListy(bool zapis, int lista)
 {
     if (lista == kOperatorzy)
-        return zapis ? tr("Запись данных операторов") : tr("Считывание данных операторов");
-    return (zapis ? tr("Запись данных ID") : tr("Считывание данных ID")) + QString::number(lista);
+        return zapis ? QCoreApplication::translate("TransferTerminala", "Запись данных операторов")
+                     : QCoreApplication::translate("TransferTerminala", "Считывание данных операторов");
+    return (zapis ? QCoreApplication::translate("TransferTerminala", "Запись данных ID")
+                  : QCoreApplication::translate("TransferTerminala", "Считывание данных ID"))
+        + QString::number(lista);
 }
 
 int pozycjaPaska(int lista, int blok)
@@ -173,7 +171,8 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
         d = TDaneTerminala{};
-        pokaz(postep, -1, -1, tr("Считывание данных установки"), tr("Прогресс целого"));
+        pokaz(postep, -1, -1, QCoreApplication::translate("TransferTerminala", "Считывание данных установки"),
+              QCoreApplication::translate("TransferTerminala", "Прогресс целого"));
         ustawPort(kom, numerCom, predkosc);
         QByteArray odpowiedz;
         wynik = wymiana(kom, adres, kTerminalCzytaj, kSetup, {}, odpowiedz);
@@ -204,7 +203,7 @@ int ZapiszDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
         const QByteArray blok = packSetupBlock(d);
-        pokaz(postep, -1, -1, tr("Запись данных установки"));
+        pokaz(postep, -1, -1, QCoreApplication::translate("TransferTerminala", "Запись данных установки"));
         // The port is set before any exchange, also when the setup block is not written.
         ustawPort(kom, numerCom, predkosc);
         if (d.WyborZapisu & 0x01) {
