@@ -2,6 +2,7 @@
 
 #include "vyx/comm/TThreadVYXReadlogHLS2000.h"
 #include "vyx/comm/TThreadVYXReadlogPREK50.h"
+#include "vyx/comm/TThreadVYXReadlogQVEX700.h"
 #include "vyx/comm/TThreadVYXReadlogTKR023.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
@@ -32,6 +33,8 @@ std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Po
     switch (rodzajCzytnika(polaczenie.TypUrzadzenia)) {
     case RodzajCzytnika::HLS2000:
         return std::make_unique<TThreadVYXReadlogHLS2000>(polaczenie, port, dane, parametryBazy);
+    case RodzajCzytnika::QVEX700:
+        return std::make_unique<TThreadVYXReadlogQVEX700>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::PREK50:
         return std::make_unique<TThreadVYXReadlogPREK50>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::TKR023:

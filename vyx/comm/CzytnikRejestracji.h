@@ -20,9 +20,9 @@ enum class RodzajCzytnika {
 
 RodzajCzytnika rodzajCzytnika(const QString& typUrzadzenia);
 
-// A reader for the controller, not started yet: the HLS-family, Prek-50 or TKR 023
+// A reader for the controller, not started yet: the HLS-family, Qvex 700, Prek-50 or TKR 023
 // reader or the generic one. Nullptr for the families whose readers this program
-// does not have yet (Qvex 700, the terminals).
+// does not have yet (the terminals).
 std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Polaczenie& polaczenie,
                                                            TFkomunikacja& port, const TRekordOdczytu& dane,
                                                            const db::ConnectionParams& parametryBazy,

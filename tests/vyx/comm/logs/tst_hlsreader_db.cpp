@@ -738,7 +738,7 @@ private slots:
         throwing->uruchom();
         QVERIFY(throwing->wait(20000));
         QCOMPARE(throwing->Dane().WynikOdczytu, TThreadVYXReadlog::kWynikBrakBazy);
-        QVERIFY(!UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("qvex700")}, *kom_, rec,
+        QVERIFY(!UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("kev120")}, *kom_, rec,
                                           dm_->parametryMagazynu()));
     }
 };
