@@ -7,6 +7,7 @@
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
 #include "sim/FrameBytes.h"
+#include "sim/Qvex700RecordBuilder.h"
 
 namespace sim {
 namespace {
@@ -243,6 +244,25 @@ void Qvex700Personality::configure(const QJsonObject& j)
     s.serial = static_cast<std::uint32_t>(j.value("serial").toInteger(s.serial));
     s.password = static_cast<std::uint32_t>(j.value("password").toInteger(s.password));
     s.version = j.value("version").toInt(s.version);
+    // Logged processes, appended to the log (minutesAgo counts back from the computer's
+    // clock; program as the panel shows it, from 1):
+    // "log": [{"minutesAgo": 120, "samples": 40, "program": 2, "process": 12, "ends": true}]
+    for (const QJsonValue& v : j.value("log").toArray()) {
+        const QJsonObject o = v.toObject();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime start = now.addSecs(-60 * o.value("minutesAgo").toInt(60));
+        const QDateTime first(start.date(), QTime(start.time().hour(), start.time().minute()));
+        const int process = o.value("process").toInt(1);
+        const int samples = std::max(0, o.value("samples").toInt(10));
+        const Qvex700RecordBuilder::Channels ch{s.chamber, 0, s.core, 0, 0, 0};
+        s.log.push_back(Qvex700RecordBuilder::processStart(first, process, o.value("program").toInt(1), ch));
+        for (int i = 1; i <= samples; ++i)
+            s.log.push_back(Qvex700RecordBuilder::sample(first.addSecs(60 * i), process, ch, 50, 0x8000 | i));
+        if (o.value("ends").toBool(true))
+            s.log.push_back(Qvex700RecordBuilder::event(Qvex700RecordBuilder::ProcessEnd,
+                                                        first.addSecs(60 * samples + 30), process));
+        s.lastRecord = int(s.log.size()) - 1;
+    }
 }
 
 }  // namespace sim

@@ -51,16 +51,3 @@ void RozpakujKrokiCzesci(const QByteArray& b, int poczatek, int czesc, vyx::TPro
     }
 }
 
-QString NazwaZUtf16(const QByteArray& b, int poczatek, int maxZnakow)
-{
-    const text::CodePage strona = text::ansiPageOf(text::TrybKodowania.load());
-    QString nazwa;
-    for (int i = 0; i < maxZnakow; ++i) {
-        const quint16 znak = bus::getU16Le(b, poczatek + 2 * i);
-        if (znak == 0)
-            break;
-        const int bajt = text::byteOf(strona, static_cast<char16_t>(znak));
-        nazwa.append(bajt < 0 ? QChar(u'?') : QChar(text::charOf(strona, static_cast<unsigned char>(bajt))));
-    }
-    return nazwa;
-}

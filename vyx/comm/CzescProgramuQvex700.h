@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/text/Utf16Name.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -31,7 +33,5 @@ QByteArray SpakujCzescProgramu(const vyx::TProgramQvex700& program, int czesc);
 // (truncated), field 4 the unsigned value, fields 5 and 8 to 15 the signed values.
 void RozpakujKrokiCzesci(const QByteArray& bajty, int poczatek, int czesc, vyx::TProgramQvex700& program);
 
-// A name sent by the controller: up to `maxZnakow` UTF-16LE characters from `poczatek`,
-// ending at the first 0x0000, each turned into the PC's 8-bit code page (a character
-// the page cannot hold becomes '?').
-QString NazwaZUtf16(const QByteArray& bajty, int poczatek, int maxZnakow);
+// NazwaZUtf16 (common/text/Utf16Name.h) decodes the names the controller sends.
+using text::NazwaZUtf16;

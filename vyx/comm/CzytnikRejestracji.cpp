@@ -33,6 +33,11 @@ std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Po
     switch (rodzajCzytnika(polaczenie.TypUrzadzenia)) {
     case RodzajCzytnika::HLS2000:
         return std::make_unique<TThreadVYXReadlogHLS2000>(polaczenie, port, dane, parametryBazy);
+    case RodzajCzytnika::QVEX700:
+        // Not started by the polling cycle yet: the page being filled is read again on
+        // every pass, and the first sample of a process, kept in its start row, would be
+        // stored once more each time.
+        return nullptr;
     case RodzajCzytnika::PREK50:
         return std::make_unique<TThreadVYXReadlogPREK50>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::TKR023:

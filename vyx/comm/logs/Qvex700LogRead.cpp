@@ -1,0 +1,49 @@
+#include "vyx/comm/logs/Qvex700LogRead.h"
+
+#include <exception>
+
+#include "vyx/comm/logs/Qvex700LogRecord.h"
+#include "vyx/comm/logs/Qvex700PageInterpreter.h"
+#include "vyx/core/catalog/TextRoutines.h"
+
+namespace vyx::qvexlog {
+
+int readAddressOf(qint32 storedAddress)
+{
+    return storedAddress > kLastAddress ? 0 : storedAddress;
+}
+
+Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint32 adresZapisu,
+                                       MagazynStronyQvex700& store, const Qvex700ReadIo& io, int& count)
+{
+    Qvex700ReadOutcome out;
+    out.adres = readAddressOf(u.READ_ADDRESSPREVREG);
+
+    count += 500;
+    if (io.postep)
+        io.postep(count, 0);
+    QByteArray page;
+    out.wynikOdczytu = io.czytajStrone(out.adres, page, out.pierwszy);
+    if (out.wynikOdczytu != 0)
+        return out;
+    if (io.zapiszZrzut)
+        io.zapiszZrzut(page);
+    count += 500;
+    if (io.postep)
+        io.postep(count, 1);
+
+    out.nastepny = vyx::NastepnaStronaOdczytu(kLastAddress, kRecordsPerPage, adresZapisu, out.pierwszy);
+    try {
+        store.zacznij();
+        PrzetworzStroneQVEX700(page, store.store(), u.ID_LOGGER, adresZapisu, u, out.pierwszy, io.debug);
+        store.zapiszWskaznik(out.nastepny, u.ID_LOGGER);
+        store.zatwierdz();
+        out.zapisana = true;
+    } catch (const std::exception& ex) {
+        store.wycofaj();
+        out.blad = QString::fromLocal8Bit(ex.what());
+    }
+    return out;
+}
+
+}  // namespace vyx::qvexlog

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QString>
+
+#include "vyx/comm/logs/MagazynStronyQvex700.h"
+#include "vyx/core/catalog/TSterownikUstawienia.h"
+
+namespace vyx::qvexlog {
+
+// What one run of the Qvex 700 reader needs from outside the page logic.
+struct Qvex700ReadIo {
+    // Reads the page holding the record address (tries included): 0 and the page with
+    // the address of its first record, or a transaction code.
+    std::function<int(int address, QByteArray& page, int& firstAddress)> czytajStrone;
+    // Appends the page to the controller's dump file.
+    std::function<void(const QByteArray& page)> zapiszZrzut;
+    // Progress: the running count and the phase (0 reading, 1 writing).
+    std::function<void(int count, int phase)> postep;
+    // A line for the debug log.
+    std::function<void(const QString& line)> debug;
+};
+
+struct Qvex700ReadOutcome {
+    int adres = -1;         // the record address asked for
+    int wynikOdczytu = 0;   // the page read's code (0 read)
+    int pierwszy = -1;      // the address of the page's first record
+    int nastepny = -1;      // the new read address
+    bool zapisana = false;  // the page's rows and the new read address were committed
+    QString blad;           // the store's error when the page was rolled back
+};
+
+// The address a run reads from: the stored read address, 0 above the last record.
+int readAddressOf(qint32 storedAddress);
+
+// One run: the page at the controller's read address (READ_ADDRESSPREVREG of `u`) is
+// read, dumped and parsed; its rows and the next read address (NastepnaStronaOdczytu
+// against the write address) are committed together in one transaction of `store`. A
+// failed read changes nothing; a store failure rolls the page back and the read address
+// stays, so the next run reads the page again. `count` is the progress counter, raised by
+// 500 before the read and again before the parse.
+Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint32 adresZapisu,
+                                       MagazynStronyQvex700& store, const Qvex700ReadIo& io, int& count);
+
+}  // namespace vyx::qvexlog
