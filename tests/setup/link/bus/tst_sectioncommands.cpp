@@ -15,7 +15,7 @@
 #include "setup/link/bus/RelayCommands.h"
 #include "setup/link/bus/SetupBlockWrite.h"
 #include "setup/link/bus/SetupFrames.h"
-#include "setup/link/bus/SpecialStateCommands.h"
+#include "setup/link/bus/StateTableCommands.h"
 
 using namespace setuplink;
 using setup::TAlarmProj;

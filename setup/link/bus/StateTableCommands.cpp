@@ -1,4 +1,4 @@
-#include "setup/link/bus/SpecialStateCommands.h"
+#include "setup/link/bus/StateTableCommands.h"
 
 #include <algorithm>
 
