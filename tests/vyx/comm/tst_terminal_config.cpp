@@ -7,6 +7,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
 #include "sim/TerminalPersonality.h"
+#include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/comm/DaneTerminala.h"
@@ -102,6 +103,36 @@ class TestTerminalConfig : public QObject {
             r.insert(q.field(0).toInt(),
                      q.field(1).toString() + '|' + q.field(2).toString() + '|' + q.field(3).toString());
         return r;
+    }
+    // The same rows read by isql-fb, an outside reader of the database file.
+    QMap<int, QString> wierszeIsql(int lista)
+    {
+        const auto r = dbtest::isql(dir_.filePath(QStringLiteral("vyx3.gdb")),
+                                    QStringLiteral("set list on;\nselect ID_NUMBER, ID_CODE, ID_NAME, ID_ACTIVE "
+                                                   "from KEV120_ID1_ID8 where ID1_ID8 = %1 order by 1;\n")
+                                        .arg(lista));
+        QMap<int, QString> w;
+        if (r.exitCode != 0) {
+            qWarning().noquote() << r.output;
+            return w;
+        }
+        QMap<QString, QString> pola;
+        const auto dodaj = [&] {
+            if (pola.contains(QStringLiteral("ID_NUMBER")))
+                w.insert(pola.value(QStringLiteral("ID_NUMBER")).toInt(),
+                         pola.value(QStringLiteral("ID_CODE")) + '|' + pola.value(QStringLiteral("ID_NAME")) + '|'
+                             + pola.value(QStringLiteral("ID_ACTIVE")));
+            pola.clear();
+        };
+        for (const QString& linia : r.output.split('\n')) {
+            const QStringList p = linia.simplified().split(' ');
+            if (p.size() >= 2)
+                pola[p[0]] = p.mid(1).join(' ');
+            else
+                dodaj();
+        }
+        dodaj();
+        return w;
     }
     int czytaj(TDaneTerminala& d, const TerminalProgress& postep = {}, const QString& typ = QStringLiteral("KEV120"),
                int protokol = 1)
@@ -237,7 +268,7 @@ private slots:
 
         TDaneTerminala d;
         QCOMPARE(czytaj(d), 0);
-        const QMap<int, QString> w = wiersze(2);
+        const QMap<int, QString> w = wierszeIsql(2);
         QVERIFY(!w.contains(0));
         QCOMPARE(w.value(1), QStringLiteral("123456|Schab|1"));
         QCOMPARE(w.value(12), QStringLiteral("000012|Boczek|1"));
