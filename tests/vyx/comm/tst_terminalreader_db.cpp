@@ -8,6 +8,7 @@
 #include "sim/SimBus.h"
 #include "sim/TerminalPageBuilder.h"
 #include "sim/TerminalPersonality.h"
+#include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/CzytnikRejestracji.h"
 #include "vyx/comm/MagazynStronTerminala.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -101,15 +102,7 @@ class TerminalReaderDbTest : public QObject {
                     "where m.ID_LOGGER = ? order by d.SAMPLE_DT, d.ID_DATA",
                     {controller_});
     }
-    void exec(const QString& sql, const QVariantList& params = {})
-    {
-        db::Transaction t(module_->IBDatabaseVyx);
-        t.start();
-        db::Statement s(t, sql);
-        s.setValues(params);
-        s.execute();
-        t.commit();
-    }
+    void exec(const QString& sql, const QVariantList& params = {}) { readerdb::exec(*module_, sql, params); }
 
     // The page reader on the test's thread, from the terminal's own pointers.
     int readPages(bool stopAfterProcessPage = false)
@@ -177,19 +170,8 @@ class TerminalReaderDbTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        vyx::processSettings().setProgramFolder(dir_.path());
-        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("data")));
-        Tdm1Config config;
-        config.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
-        Tdm1Services services;
-        services.pokazKomunikat = [](const QString& text) { qWarning() << text; };
-        services.zapiszErrorLog = [](const QString&) {};
-        services.zapiszRaportSystem = [](const QString&) {};
-        Tdm1StartSteps steps;
-        schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
-        dm_ = std::make_unique<Tdm1>(config, services, steps);
-        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        dm_ = readerdb::openDatabase(dir_);
+        QVERIFY(dm_);
         module_ = dm_->UtworzMagazyn();
     }
 

@@ -10,6 +10,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
+#include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/CzytnikRejestracji.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TThreadVYXReadlogHLS2000.h"
@@ -130,14 +131,7 @@ class HlsReaderDbTest : public QObject {
             .value("N")
             .toInt();
     }
-    void exec(const QString& sql)
-    {
-        db::Transaction t(module_->IBDatabaseVyx);
-        t.start();
-        db::Statement s(t, sql);
-        s.execute();
-        t.commit();
-    }
+    void exec(const QString& sql) { readerdb::exec(*module_, sql); }
 
     struct Run {
         int result = -1;
@@ -233,19 +227,8 @@ class HlsReaderDbTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        vyx::processSettings().setProgramFolder(dir_.path());
-        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("data")));
-        Tdm1Config config;
-        config.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
-        Tdm1Services services;
-        services.pokazKomunikat = [](const QString& text) { qWarning() << text; };
-        services.zapiszErrorLog = [](const QString&) {};
-        services.zapiszRaportSystem = [](const QString&) {};
-        Tdm1StartSteps steps;
-        schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
-        dm_ = std::make_unique<Tdm1>(config, services, steps);
-        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        dm_ = readerdb::openDatabase(dir_);
+        QVERIFY(dm_);
         module_ = dm_->UtworzMagazyn();
     }
 

@@ -13,6 +13,7 @@
 #include "sim/Prek50Personality.h"
 #include "sim/PrekRecordBuilder.h"
 #include "sim/SimBus.h"
+#include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/CzytnikRejestracji.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TThreadVYXReadlogPREK50.h"
@@ -92,14 +93,7 @@ class PrekReaderDbTest : public QObject {
                     {controller_})
             .size();
     }
-    void exec(const QString& sql)
-    {
-        db::Transaction t(module_->IBDatabaseVyx);
-        t.start();
-        db::Statement s(t, sql);
-        s.execute();
-        t.commit();
-    }
+    void exec(const QString& sql) { readerdb::exec(*module_, sql); }
     // The distinct blocks asked for since the journal was cleared.
     std::set<int> blocksAsked() const
     {
@@ -150,19 +144,8 @@ class PrekReaderDbTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        vyx::processSettings().setProgramFolder(dir_.path());
-        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("data")));
-        Tdm1Config config;
-        config.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
-        Tdm1Services services;
-        services.pokazKomunikat = [](const QString& text) { qWarning() << text; };
-        services.zapiszErrorLog = [](const QString&) {};
-        services.zapiszRaportSystem = [](const QString&) {};
-        Tdm1StartSteps steps;
-        schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
-        dm_ = std::make_unique<Tdm1>(config, services, steps);
-        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        dm_ = readerdb::openDatabase(dir_);
+        QVERIFY(dm_);
         module_ = dm_->UtworzMagazyn();
     }
 

@@ -9,6 +9,7 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/Qvex700RecordBuilder.h"
 #include "sim/SimBus.h"
+#include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/CzytnikRejestracji.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TThreadVYXReadlogQVEX700.h"
@@ -83,15 +84,7 @@ class Qvex700ReaderDbTest : public QObject {
             .value("READ_ADDRESSPREVREG")
             .toInt();
     }
-    void exec(const QString& sql, const QVariantList& params = {})
-    {
-        db::Transaction t(module_->IBDatabaseVyx);
-        t.start();
-        db::Statement s(t, sql);
-        s.setValues(params);
-        s.execute();
-        t.commit();
-    }
+    void exec(const QString& sql, const QVariantList& params = {}) { readerdb::exec(*module_, sql, params); }
     void setPosition(int p)
     {
         exec("update LOGGERS set READ_ADDRESSPREVREG = ? where ID_LOGGER = ?", {p, controller_});
@@ -112,8 +105,8 @@ class Qvex700ReaderDbTest : public QObject {
         rec.IdSterownika = controller_;
         rec.WskaznikZapisu = writeAddress;
         // Built by hand: the polling cycle does not start this reader yet.
-        auto reader = std::make_unique<TThreadVYXReadlogQVEX700>(TThreadVYX::Polaczenie{1, kAddress, 9600, 0, "qvex700"},
-                                                                 *kom_, rec, dm_->parametryMagazynu());
+        auto reader = std::make_unique<TThreadVYXReadlogQVEX700>(
+            TThreadVYX::Polaczenie{1, kAddress, 9600, 0, "qvex700"}, *kom_, rec, dm_->parametryMagazynu());
         auto* q = reader.get();
         Run run;
         if (!q)
@@ -163,19 +156,8 @@ class Qvex700ReaderDbTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        vyx::processSettings().setProgramFolder(dir_.path());
-        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("data")));
-        Tdm1Config config;
-        config.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
-        Tdm1Services services;
-        services.pokazKomunikat = [](const QString& text) { qWarning() << text; };
-        services.zapiszErrorLog = [](const QString&) {};
-        services.zapiszRaportSystem = [](const QString&) {};
-        Tdm1StartSteps steps;
-        schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
-        dm_ = std::make_unique<Tdm1>(config, services, steps);
-        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        dm_ = readerdb::openDatabase(dir_);
+        QVERIFY(dm_);
         module_ = dm_->UtworzMagazyn();
     }
 

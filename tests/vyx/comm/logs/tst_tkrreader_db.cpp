@@ -9,6 +9,7 @@
 #include "sim/SimBus.h"
 #include "sim/Tkr023Personality.h"
 #include "sim/TkrRecordBuilder.h"
+#include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/CzytnikRejestracji.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TThreadVYXReadlogTKR023.h"
@@ -87,15 +88,7 @@ class TkrReaderDbTest : public QObject {
             .value("READ_ADDRESSPREVREG")
             .toInt();
     }
-    void exec(const QString& sql, const QVariantList& params = {})
-    {
-        db::Transaction t(module_->IBDatabaseVyx);
-        t.start();
-        db::Statement s(t, sql);
-        s.setValues(params);
-        s.execute();
-        t.commit();
-    }
+    void exec(const QString& sql, const QVariantList& params = {}) { readerdb::exec(*module_, sql, params); }
     void setPosition(int p)
     {
         exec("update LOGGERS set READ_ADDRESSPREVREG = ? where ID_LOGGER = ?", {p, controller_});
@@ -148,19 +141,8 @@ class TkrReaderDbTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        vyx::processSettings().setProgramFolder(dir_.path());
-        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("data")));
-        Tdm1Config config;
-        config.databaseName = dir_.filePath(QStringLiteral("vyx3.gdb"));
-        Tdm1Services services;
-        services.pokazKomunikat = [](const QString& text) { qWarning() << text; };
-        services.zapiszErrorLog = [](const QString&) {};
-        services.zapiszRaportSystem = [](const QString&) {};
-        Tdm1StartSteps steps;
-        schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
-        dm_ = std::make_unique<Tdm1>(config, services, steps);
-        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        dm_ = readerdb::openDatabase(dir_);
+        QVERIFY(dm_);
         module_ = dm_->UtworzMagazyn();
     }
 

@@ -1,0 +1,55 @@
+#pragma once
+
+// The embedded database the log-reader tests run against.
+
+#include <memory>
+
+#include <QDebug>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QVariantList>
+
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/db/Statement.h"
+#include "vyx/core/db/TDataModule1.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/db/Transaction.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+
+namespace readerdb {
+
+// "vyx3.gdb" with the current schema in `dir`, which also becomes the program folder with
+// its "data" folder. Null when the database cannot be opened.
+inline std::unique_ptr<Tdm1> openDatabase(const QTemporaryDir& dir)
+{
+    if (!dir.isValid())
+        return nullptr;
+    vyx::processSettings().setProgramFolder(dir.path());
+    if (!QDir(dir.path()).mkpath(QStringLiteral("data")))
+        return nullptr;
+    Tdm1Config config;
+    config.databaseName = dir.filePath(QStringLiteral("vyx3.gdb"));
+    Tdm1Services services;
+    services.pokazKomunikat = [](const QString& text) { qWarning() << text; };
+    services.zapiszErrorLog = [](const QString&) {};
+    services.zapiszRaportSystem = [](const QString&) {};
+    Tdm1StartSteps steps;
+    schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
+    auto dm = std::make_unique<Tdm1>(config, services, steps);
+    if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected)
+        return nullptr;
+    return dm;
+}
+
+// One statement with its values, in a transaction of its own.
+inline void exec(TDataModule1& module, const QString& sql, const QVariantList& params = {})
+{
+    db::Transaction t(module.IBDatabaseVyx);
+    t.start();
+    db::Statement s(t, sql);
+    s.setValues(params);
+    s.execute();
+    t.commit();
+}
+
+}  // namespace readerdb
