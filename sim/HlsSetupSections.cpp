@@ -366,8 +366,8 @@ HlsSetupSections::Outcome HlsSetupSections::runInner(char letter, std::uint8_t i
         if (read) {
             for (int k = 0; k < 100; ++k)
                 bus::appendU16Be(out.data, static_cast<quint16>(setup[static_cast<std::size_t>(k)]));
-        } else if (write && in.size() == 202) {
-            for (int k = 0; k < 101; ++k)
+        } else if (write && (in.size() == 202 || in.size() == 200)) {
+            for (int k = 0; k < in.size() / 2; ++k)
                 setup[static_cast<std::size_t>(k)] = bus::getI16Be(in, 2 * k);
         } else {
             out.answered = false;

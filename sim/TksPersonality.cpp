@@ -78,10 +78,13 @@ QByteArray TksPersonality::reply(const Request& r)
     const int reg = byteAt(f, 2) << 8 | byteAt(f, 3);
     if (function == 4) {
         const int count = byteAt(f, 4) << 8 | byteAt(f, 5);
-        if (f.size() != 8 || reg < kFirstRegister || count < 1 || reg + count > kFirstRegister + kRegisterCount)
+        const auto inside = [&](int first) { return reg >= first && reg + count <= first + kRegisterCount; };
+        const int first = inside(kFirstSetupRegister) ? kFirstSetupRegister : kFirstRegister;
+        if (f.size() != 8 || count < 1 || !inside(first))
             return withCrc(bytesOf({r.address, 0x84, 2}));
+        const QByteArray source = first == kFirstSetupRegister ? state_.setupBlock : block();
         QByteArray out = bytesOf({r.address, 4, 2 * count});
-        out.append(block().mid(2 * (reg - kFirstRegister), 2 * count));
+        out.append(source.mid(2 * (reg - first), 2 * count));
         return withCrc(out);
     }
     if (function == 'A' && f.size() >= 10) {
@@ -99,12 +102,16 @@ QByteArray TksPersonality::reply(const Request& r)
             ++logClears_;
         return shortAnswer(r.address, 'D');
     }
-    if (function == 'C' && f.size() == 135)
+    if (function == 'C' && f.size() == 135) {
+        if (reg == 0) {
+            state_.setupBlock.replace(0, 128, f.mid(5, 128));
+            ++setupWrites_;
+        }
         return shortAnswer(r.address, 'C');
+    }
     if (function == 'F' && f.size() == 8) {
         QByteArray after(80, '\0');
-        const QByteArray text
-            = state_.typeText.isEmpty() ? ("TYP: " + model_.toUpper()).toLatin1() : state_.typeText;
+        const QByteArray text = state_.typeText.isEmpty() ? ("TYP: " + model_.toUpper()).toLatin1() : state_.typeText;
         after.replace(60, 13, text.leftJustified(13, ' ', true));
         QByteArray out = bytesOf({r.address, 'F', byteAt(f, 2)});
         bus::appendU16Be(out, quint16(after.size() + 2 + 1));

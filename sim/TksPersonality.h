@@ -16,11 +16,13 @@ namespace sim {
 //        byte first): address, 4, byte count, data, CRC. The clock goes into the block
 //        as the model keeps it: "vuv2348" second b0, minute b1, hour b2, day b4, month b5,
 //        year - 2000 b6; the others year - 2000 b85, month b86, day b87, hour b88,
-//        minute b89, second b90. Other registers: exception reply 0x84, code 2.
+//        minute b89, second b90. Registers 5632..5759: the SETUP block (`setupBlock`,
+//        register 5632's high byte first). Other registers: exception reply 0x84, code 2.
 //   'A'  address, 'A', then six clock bytes (year - 2000 first): sets the clock; 5 bytes back
 //   'D'  address, 'D', register (2 bytes), count high byte; register 0 clears the log;
 //        5 bytes back (a 4096-byte block, 4103 bytes, for a register of high byte 1)
-//   'C'  address, 'C', register, count high byte, 128 bytes; 5 bytes back
+//   'C'  address, 'C', register, count high byte, 128 bytes; 5 bytes back; register 0
+//        writes the 128 bytes over the start of the SETUP block
 //   'F'  the 6-byte head: the identification, a 5-byte head whose length field is the
 //        count of the bytes after it plus one, then `typeText` (by default "TYP: " and
 //        the model in capitals) in 13 bytes padded with blanks at bytes 60..72 after the
@@ -38,17 +40,20 @@ public:
 
     static constexpr int kFirstRegister = 512;
     static constexpr int kRegisterCount = 128;
+    static constexpr int kFirstSetupRegister = 5632;
 
     struct State {
         DeviceClock clock;
         QByteArray registers = QByteArray(2 * kRegisterCount, '\0');  // b0..b255
         QByteArray typeText;  // identification text; empty: "TYP: " and the model in capitals
+        QByteArray setupBlock = QByteArray(2 * kRegisterCount, '\0');  // registers 5632..5759
     };
     State& state() { return state_; }
     // Sets byte b<index> of the register block.
     void setByte(int index, int value);
     int clockWrites() const { return clockWrites_; }
     int logClears() const { return logClears_; }
+    int setupWrites() const { return setupWrites_; }
 
 private:
     QByteArray block() const;
@@ -57,6 +62,7 @@ private:
     State state_;
     int clockWrites_ = 0;
     int logClears_ = 0;
+    int setupWrites_ = 0;
 };
 
 }  // namespace sim

@@ -2162,6 +2162,300 @@
     </message>
 </context>
 <context>
+    <name>vyx::SetupParameterTable</name>
+    <message>
+        <location filename="../vyx/core/catalog/SetupParameterTable.cpp" line="+26"/>
+        <location line="+162"/>
+        <location line="+30"/>
+        <location line="+71"/>
+        <location line="+35"/>
+        <source>0 - 9600 </source>
+        <translation>0 - 9600 </translation>
+    </message>
+    <message>
+        <location line="-297"/>
+        <location line="+298"/>
+        <source>1 - 19200 </source>
+        <translation>1 - 19200 </translation>
+    </message>
+    <message>
+        <location line="-293"/>
+        <location line="+126"/>
+        <location line="+106"/>
+        <location line="+69"/>
+        <source>0 - Цельсия</source>
+        <translation>0 - Цельсия</translation>
+    </message>
+    <message>
+        <location line="-300"/>
+        <location line="+126"/>
+        <location line="+106"/>
+        <location line="+69"/>
+        <source>1 - Фаренгейта</source>
+        <translation>1 - Фаренгейта</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>0 – Отсутствие блокировки</source>
+        <translation>0 – Отсутствие блокировки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 – Блокировка если Вент.1=0</source>
+        <translation>1 – Блокировка если Вент.1=0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 – Блокировка если Вент.2=0</source>
+        <translation>2 – Блокировка если Вент.2=0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 – Блокировка если Вент.1=0 или Вент.2=0</source>
+        <translation>3 – Блокировка если Вент.1=0 или Вент.2=0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 – Блокировка если Вент.1=0 и Вент.2=0</source>
+        <translation>4 – Блокировка если Вент.1=0 и Вент.2=0</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 – Возможное одновременное включение. Вент.1 и Вент.2</source>
+        <translation>0 – Возможное одновременное включение. Вент.1 и Вент.2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 – Блокировка включ. двух вентиляторов</source>
+        <translation>1 – Блокировка включ. двух вентиляторов</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>0 – Выключение контроля ошибки ERROR-17</source>
+        <translation>0 – Выключение контроля ошибки ERROR-17</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 - Сигнализация ERROR-17 без приостановки программы</source>
+        <translation>1 - Сигнализация ERROR-17 без приостановки программы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2 - Сигнализация ERROR-17 и приостановка программы</source>
+        <translation>2 - Сигнализация ERROR-17 и приостановка программы</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+102"/>
+        <source>0 – распечатка выключена</source>
+        <translation>0 – распечатка выключена</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+102"/>
+        <source>1 – Распечатка через каждую 1 минуту</source>
+        <translation>1 – Распечатка через каждую 1 минуту</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+102"/>
+        <source>2 - Распечатка через каждые 30 секунд</source>
+        <translation>2 - Распечатка через каждые 30 секунд</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+102"/>
+        <source>3 - Распечатка через каждые 15 секунд</source>
+        <translation>3 - Распечатка через каждые 15 секунд</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <location line="+102"/>
+        <source>4 - Распечатка через каждые 10 секунд</source>
+        <translation>4 - Распечатка через каждые 10 секунд</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <location line="+30"/>
+        <location line="+71"/>
+        <source>1 - 19200 [b/s]</source>
+        <translation>1 - 19200 [b/s]</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <location line="+101"/>
+        <source>0 - TAVERON BUS</source>
+        <translation>0 - TAVERON BUS</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <location line="+51"/>
+        <location line="+50"/>
+        <location line="+17"/>
+        <source>1 - MODBUS</source>
+        <translation>1 - MODBUS</translation>
+    </message>
+    <message>
+        <location line="-117"/>
+        <source>0 - выключен</source>
+        <translation>0 - выключен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 - включен</source>
+        <translation>1 - включен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+103"/>
+        <source>0 - 1</source>
+        <translation>0 - 1</translation>
+    </message>
+    <message>
+        <location line="-102"/>
+        <location line="+103"/>
+        <source>1 - 0.2</source>
+        <translation>1 - 0.2</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+2"/>
+        <location line="+31"/>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>0 - Выключено</source>
+        <translation>0 - Выключено</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+2"/>
+        <location line="+31"/>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>1 - Включено</source>
+        <translation>1 - Включено</translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>0 - C</source>
+        <translation>0 - C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 - F</source>
+        <translation>1 - F</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>0 - 1 C</source>
+        <translation>0 - 1 C</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>1 - 0.1 C</source>
+        <translation>1 - 0.1 C</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 - 0.2 C</source>
+        <translation>1 - 0.2 C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0 - Channel 1</source>
+        <translation>0 - Channel 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 - Channel 6</source>
+        <translation>1 - Channel 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0 - психометрическое измерение</source>
+        <translation>0 - психометрическое измерение</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 - измерение при помощи токового преобразователя</source>
+        <translation>1 - измерение при помощи токового преобразователя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0 - TAVERON_BUS</source>
+        <translation>0 - TAVERON_BUS</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>0 - TAVERONBUS</source>
+        <translation>0 - TAVERONBUS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 - ВПЕРЕД</source>
+        <translation>0 - ВПЕРЕД</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0 -  НАЗАД</source>
+        <translation>0 -  НАЗАД</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0 -  9600  </source>
+        <translation>0 -  9600  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 - 19200  </source>
+        <translation>1 - 19200  </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 - измерение при помощи токового преобразователя</source>
+        <translation>0 - измерение при помощи токового преобразователя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 - психометрическое измерение</source>
+        <translation>1 - психометрическое измерение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0 - регулятор ВЫКЛЮЧЕН</source>
+        <translation>0 - регулятор ВЫКЛЮЧЕН</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 - регулятор ВКЛЮЧЕН</source>
+        <translation>1 - регулятор ВКЛЮЧЕН</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>2 - 38600 </source>
+        <translation>2 - 38600 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 - 58600 </source>
+        <translation>3 - 58600 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 - 115200 </source>
+        <translation>4 - 115200 </translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFPmocIdentyfikator</name>
     <message>
         <location filename="../vyx/history/TFPmocIdentyfikator.cpp" line="+18"/>

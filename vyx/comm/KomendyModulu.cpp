@@ -1,7 +1,5 @@
 #include "vyx/comm/KomendyModulu.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 
 #include "common/bus/ByteToolkit.h"
@@ -354,18 +352,18 @@ int ModulOdbierzInfoMenu(TFkomunikacja& kom, InfoMenu& menu, std::uint8_t adres,
 bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param, int limitMs,
                              const std::function<void()>& przerwa, const std::atomic<bool>* anuluj)
 {
-    QElapsedTimer zegar;
-    zegar.start();
+    platform::Timing& zegar = kom.timing();
+    const qint64 poczatek = zegar.nowMs();
     while (true) {
         bus::TOdczyty o;
         if (CzytajBiezaceHLS2000(kom, o, adres, param) == 0 && o.JestOdpowiedzPanela)
             return true;
-        if (zegar.elapsed() >= limitMs)
+        if (zegar.nowMs() - poczatek >= limitMs)
             return false;
         if (przerwa)
             przerwa();
         else
-            platform::Timing::real().waitMs(10);
+            zegar.waitMs(10);
         if (anuluj && anuluj->load())
             return false;
     }

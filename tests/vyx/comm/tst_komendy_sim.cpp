@@ -377,14 +377,13 @@ private slots:
     {
         urzadzenie<sim::HlsPersonality>(1).state().panelSilent = true;
         QCOMPARE(ModulCzytajIdentyfikatory(*kom_, 1, com1()), 0);
-        QElapsedTimer t;
-        t.start();
+        const qint64 poczatek = zegar_.nowMs();
         int przerwy = 0;
         QVERIFY(!CzekajNaOdpowiedzPanela(*kom_, 1, com1(), 200, [&] {
             ++przerwy;
-            QThread::msleep(5);
+            zegar_.advance(5);
         }));
-        QVERIFY(t.elapsed() >= 200);
+        QVERIFY(zegar_.nowMs() - poczatek >= 200);
         QVERIFY(przerwy > 3);
     }
 

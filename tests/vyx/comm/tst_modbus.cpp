@@ -164,7 +164,7 @@ private slots:
         QTest::newRow("4 silent") << 4 << 512 << int(sim::FaultKind::Silent) << -1 << 200;
         QTest::newRow("4 short") << 4 << 512 << int(sim::FaultKind::Short) << -1 << 200;
         QTest::newRow("4 from another address") << 4 << 512 << int(sim::FaultKind::OtherAddress) << -1 << 320;
-        QTest::newRow("4 outside the block: exception") << 4 << 0x1600 << bez << -1 << 200;
+        QTest::newRow("4 outside the blocks: exception") << 4 << 0x2000 << bez << -1 << 200;
     }
     void kodyWynikow()
     {

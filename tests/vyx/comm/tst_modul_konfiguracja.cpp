@@ -139,7 +139,7 @@ private slots:
         o.pause = [](int) {};
         o.betweenPolls = [&] {
             ++polls;
-            QThread::msleep(20);
+            zegar_.advance(20);
         };
         int odebrane = 0;
         QCOMPARE(
