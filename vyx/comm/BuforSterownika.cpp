@@ -16,6 +16,7 @@ constexpr int kCzasZerowaniaMs = 2000;
 constexpr int kProbyKomendyD = 5;
 constexpr int kProbyOpisuPierscienia = 3;
 constexpr int kStronaDomyslna = 3920;
+constexpr int kKoniecStronyZapisu = 9;  // the write page is at reply bytes 7-8, the CRC follows
 
 // MODBUS 'D' with register 0 and no data, up to 5 tries.
 int KomendaDRejestr0(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, int czasMs)
@@ -41,7 +42,9 @@ int ZerujLicznikTerminala(TFkomunikacja& kom, int numerCom, std::uint8_t adres, 
     const int wynik = ZapytanieCPL(kom, kProbyOpisuPierscienia, odpowiedz, zapytanie);
     if (wynik != 0)
         return wynik;
-    if (!PorownajNaglowek(odpowiedz, zapytanie))
+    // Not this request's answer, or one too short to carry the write page: the pointer
+    // is left alone.
+    if (!PorownajNaglowek(odpowiedz, zapytanie) || odpowiedz.size() < kKoniecStronyZapisu + 2)
         return kCplZlyNaglowek;
     return ZapiszWskaznikTerminala(kom, adres, StronaZapisuZOpisu(bus::getU16Be(odpowiedz, 7)));
 }

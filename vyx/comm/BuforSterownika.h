@@ -20,7 +20,7 @@ void KasujBuforSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int& wy
 
 // Resets the PC record counter: 'D' register 0 with 2,000 ms extra waiting time; on a
 // terminal, reads the ring description ('F' 1, 3 tries; 320 when the reply does not echo
-// the request's head), takes the write page from its bytes 7-8 (big-endian; a page
+// the request's head or ends before its bytes 7-8), takes the write page from its bytes 7-8 (big-endian; a page
 // below 1000 or above 10000 is taken as 3920) and sets the PC read pointer to it
 // (ZapiszWskaznikTerminala), so the PC counts every record as read.
 void ZerujLicznikPC(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, const QString& typ, int predkosc,

@@ -16,8 +16,9 @@ class TFkomunikacja;
 constexpr int kCzekanieNaSetupMs = 8000;
 
 // Reads the values into `wartosci` (only indexes up to `ostatniIndeks` that the vector
-// holds are written; the others are left as they are). `timeoutMs` is the read
-// time-out of the HLS-family commands, `predkosc` the rate in bit/s.
+// holds are written; the others are left as they are). `timeoutMs` goes into the port
+// descriptor (the HLS-family commands used here read with the bus master's
+// timeoutStand); `predkosc` is the rate in bit/s.
 //   kTypeBelora, kTypeQvx1000, kTypeHls2000, kTypeHlsmas: through the communication
 //     module (post, up to 8 s for the panel's answer, collect); values 0..96 := the
 //     first 97 values of the block, and value 98 becomes the program-wide information

@@ -260,9 +260,25 @@ private slots:
                                     zCrc(QByteArray::fromHex("034402000A") + wskaznikDane)}));
     }
 
+    // A reply that is not the ring description asked for leaves the pointer alone.
+    void zerujTerminalBezEcha_data()
+    {
+        QTest::addColumn<int>("rodzaj");
+        QTest::addColumn<QByteArray>("ramka");
+        QTest::newRow("another letter") << int(sim::FaultKind::WrongLetter) << QByteArray();
+        QTest::newRow("no write page in it")
+            << int(sim::FaultKind::Replace) << bus::buildFrame(kTerminal, 'F', 1, QByteArray(1, '\x05'));
+    }
     void zerujTerminalBezEcha()
     {
-        blad(kTerminal, sim::FaultKind::WrongLetter, 'F', -1, 1);
+        QFETCH(int, rodzaj);
+        QFETCH(QByteArray, ramka);
+        sim::FaultRule r;
+        r.kind = sim::FaultKind(rodzaj);
+        r.letter = 'F';
+        r.subCommand = 1;
+        r.bytes = ramka;
+        bus_.addFault(kTerminal, r);
         terminal().state().readPage = 7;
         QCOMPARE(wykonaj(Zeruj, kTerminal, "kev120", 1), 320);
         QCOMPARE(terminal().state().readPage, 7);
