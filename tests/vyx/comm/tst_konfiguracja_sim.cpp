@@ -453,6 +453,24 @@ private slots:
         QCOMPARE(p[1].name, QByteArray("ABCD"));
     }
 
+    // The direct read checks the part byte of the answer: another part gives 7 and
+    // leaves the n + 1 records cleared.
+    void procesyInnaCzesc()
+    {
+        hls().setModuleMode(false);
+        hls().sections().processes[8].name = "PROC9";
+        std::vector<setup::TProcesProj> p;
+        QCOMPARE(CzytajProcesyNazwy(*kom_, p, 7, false, 1, kHls, com1()), 0);
+        QCOMPARE(p[0].number, 9);
+        blad(kHls, 'F', 0x08, sim::FaultKind::Replace, -1, bus_.journal().entries().back().reply);
+        QCOMPARE(CzytajProcesyNazwy(*kom_, p, 9, false, 2, kHls, com1()), 7);
+        QCOMPARE(p.size(), std::size_t(10));
+        for (const auto& r : p) {
+            QCOMPARE(r.number, 0);
+            QVERIFY(r.name.isEmpty());
+        }
+    }
+
     // Alarm definitions on both links: block 1 gives alarms 13..24.
     void alarmy_data()
     {
