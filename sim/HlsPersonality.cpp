@@ -161,6 +161,9 @@ QByteArray HlsPersonality::runInner(const QByteArray& inner, bool moduleLink)
         if (!section.answered)
             return {};
         answer = section.data;
+    } else if (id == HlsOperatorList::kBlockId) {
+        if (letter != 'G' || !moduleLink || !operators_.storePage(data))
+            return {};
     } else if (letter == 'G' && id == 0xE6) {
         ++restarts_;
         state_.state1 = 0;

@@ -11,6 +11,7 @@
 
 #include "sim/DeviceClock.h"
 #include "sim/HlsDataFlash.h"
+#include "sim/HlsOperatorList.h"
 #include "sim/HlsSetupSections.h"
 #include "sim/Personality.h"
 
@@ -56,6 +57,7 @@ inline constexpr int kDefaultLogMinutesAgo = 60;
 //   0x0A, 0x11, 0x0C, 0x0F, 0x17, 0x0E, 0x16  the setup tool's sections (sections())
 //   'D' 0x1E..0x25  the data flash: menu descriptor, menu areas, picture pages and
 //             the whole flash by 32-bit address (dataFlash())
+//   'G' 0x3E  a page of the operator list, through the module only (operators())
 //   any other 'F' id reads the block stored under id, 'G'/'D' id stores it.
 // Values are held as the device holds them: temperatures in tenths (the "vrl-500"
 // keeps its core and set core in whole degrees and its plate, wet-bulb and smoke as
@@ -146,6 +148,10 @@ public:
     // The menu areas and picture pages besides.
     HlsDataFlash& dataFlash() { return dataFlash_; }
 
+    // The operator list the module pages write.
+    HlsOperatorList& operators() { return operators_; }
+    const HlsOperatorList& operators() const { return operators_; }
+
     int restartCount() const { return restarts_; }
     bool answerQueued() const { return queued_; }
     int pollsSinceHandOver() const { return pollsSinceHandOver_; }
@@ -173,6 +179,7 @@ private:
     std::map<std::uint8_t, QByteArray> blocks_;
     HlsSetupSections sections_;
     HlsDataFlash dataFlash_;
+    HlsOperatorList operators_;
     int restarts_ = 0;
     int acknowledged_ = 0;
     int clockWrites_ = 0;

@@ -40,26 +40,44 @@ void MemoryPort::close()
 {
     open_ = false;
     framer_.reset();
+    quiet_.clear();
 }
 
 bool MemoryPort::purge()
 {
     input_.clear();
     framer_.reset();
+    quiet_.clear();
     return open_ && !broken_;
 }
 
 void MemoryPort::deliver(const QByteArray& bytes)
 {
     written_.append(bytes);
-    // One write is one burst followed by silence on the line.
-    if (!framer_.hasPartial() && !bytes.isEmpty() && bus_.framedByQuiet(static_cast<std::uint8_t>(bytes[0]))) {
-        input_.append(bus_.handle(bytes).bytes);
+    if (!quiet_.isEmpty()
+        || (!framer_.hasPartial() && !bytes.isEmpty() && bus_.framedByQuiet(static_cast<std::uint8_t>(bytes[0])))) {
+        quiet_.append(bytes);
+        deliverQuiet();
         return;
     }
     framer_.feed(bytes);
     for (const QByteArray& frame : framer_.takeFrames())
         input_.append(bus_.handle(frame).bytes);
+}
+
+void MemoryPort::deliverQuiet()
+{
+    // A frame whose length follows from its head waits for its last byte (a frame
+    // written byte by byte); any other request is one write, a burst followed by
+    // silence on the line.
+    while (!quiet_.isEmpty()) {
+        const int length = RequestFramer::lengthWithoutField(quiet_);
+        if (length == RequestFramer::kUndecided || quiet_.size() < length)
+            return;
+        const int take = length > 0 ? length : static_cast<int>(quiet_.size());
+        input_.append(bus_.handle(quiet_.left(take)).bytes);
+        quiet_.remove(0, take);
+    }
 }
 
 int MemoryPort::write(const QByteArray& bytes)

@@ -11,7 +11,9 @@ class SimBus;
 
 // An in-memory serial port wired to a SimBus, for fast tests of bus code: what
 // is written is framed and answered at once, and the reply waits in the input
-// buffer (a device framed by quiet takes each write as one request). A read returns at once with what is there (nothing more can come), so
+// buffer (a device framed by quiet takes each write as one request, but a frame
+// whose length follows from its head, RequestFramer::lengthWithoutField, as many
+// writes as it takes). A read returns at once with what is there (nothing more can come), so
 // time-outs never cost time; a reply's delay is ignored. The port names in
 // `missingNames` fail to open as missing devices.
 class MemoryPort final : public bus::Port {
@@ -53,9 +55,11 @@ public:
 
 private:
     void deliver(const QByteArray& bytes);
+    void deliverQuiet();
 
     SimBus& bus_;
     RequestFramer framer_;
+    QByteArray quiet_;  // a request to a device framed by quiet, not yet complete
     QString name_;
     bus::LineSettings settings_;
     bus::ReadTimeouts timeouts_;

@@ -114,14 +114,20 @@ void PtyEndpoint::run()
     char buffer[4096];
     while (!stopping_) {
         struct pollfd fds[2] = {{master_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        const int timeout = !quiet.isEmpty() ? kQuietGapMs : framer.hasPartial() ? gapMs_ : -1;
+        // A frame whose length follows from its head (RequestFramer::lengthWithoutField)
+        // is waited for as a frame with a length field is: a silence of gapMs_ drops it.
+        const bool quietFixed = RequestFramer::lengthWithoutField(quiet) > 0;
+        const int timeout = quietFixed || framer.hasPartial() ? gapMs_ : !quiet.isEmpty() ? kQuietGapMs : -1;
         const int ready = poll(fds, 2, timeout);
         if (ready < 0 && errno != EINTR)
             break;
         if (stopping_)
             break;
         if (ready == 0) {
-            if (!quiet.isEmpty()) {
+            if (quietFixed) {
+                if (std::chrono::steady_clock::now() - lastByte >= std::chrono::milliseconds(gapMs_))
+                    quiet.clear();
+            } else if (!quiet.isEmpty()) {
                 const QByteArray frame = quiet;
                 quiet.clear();
                 answer(frame);
@@ -144,6 +150,12 @@ void PtyEndpoint::run()
         if (!quiet.isEmpty()
             || (!framer.hasPartial() && bus_.framedByQuiet(static_cast<std::uint8_t>(bytes[0])))) {
             quiet.append(bytes);
+            // A frame whose length follows from its head ends with its last byte.
+            if (const int length = RequestFramer::lengthWithoutField(quiet); length > 0 && quiet.size() >= length) {
+                const QByteArray frame = quiet.left(length);
+                quiet.remove(0, length);
+                answer(frame);
+            }
             continue;
         }
         framer.feed(bytes);

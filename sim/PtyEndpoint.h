@@ -17,7 +17,9 @@ class SimBus;
 // line survives the program closing and re-opening its port.
 // A partial request followed by `gapMs` of silence is dropped, as a device does.
 // Requests to a device framed by quiet (MODBUS RTU) end where the line has been quiet
-// for kQuietGapMs; the senders pause longer than that before each request.
+// for kQuietGapMs; the senders pause longer than that before each request. A TKS 2100
+// program-list frame ends with its last byte (RequestFramer::lengthWithoutField), and
+// a pause inside it is taken as one inside a frame with a length field is.
 class PtyEndpoint {
 public:
     static constexpr int kQuietGapMs = 20;

@@ -4,6 +4,21 @@
 
 namespace sim {
 
+int RequestFramer::lengthWithoutField(const QByteArray& head)
+{
+    constexpr int kProgramUpload = 135;
+    constexpr int kProgramRead = 8;
+    if (head.size() < 3)
+        return kUndecided;
+    const auto letter = static_cast<std::uint8_t>(head[1]);
+    const auto sub = static_cast<std::uint8_t>(head[2]);
+    if (letter == 'C' && (sub == 0x08 || sub == 0x09))
+        return kProgramUpload;
+    if (letter == 'F' && (sub == 0x04 || sub == 0x05))
+        return kProgramRead;
+    return 0;
+}
+
 QList<QByteArray> RequestFramer::takeFrames()
 {
     QList<QByteArray> frames;

@@ -15,6 +15,15 @@ namespace sim {
 class RequestFramer {
 public:
     static constexpr int kIdentificationLength = 8;
+    static constexpr int kUndecided = -1;
+
+    // The frames of a TKS 2100's program list carry no length field either (byte 3
+    // is the program number): their length follows from letter and sub-command, 135
+    // for 'C' 0x08 and 0x09, 8 for 'F' 0x04 and 0x05. Gives that length, 0 for any
+    // other frame, kUndecided while fewer than three bytes are there. The endpoints
+    // ask it for the devices framed by quiet (sim/Personality.h), whose other
+    // requests end where the line goes quiet.
+    static int lengthWithoutField(const QByteArray& head);
 
     void feed(const QByteArray& bytes) { buffer_.append(bytes); }
     // Complete frames found so far, removed from the buffer.

@@ -71,9 +71,61 @@ QByteArray TksPersonality::block() const
     return b;
 }
 
+bool TksPersonality::keepsPrograms() const
+{
+    return model_ == QLatin1String("tks2100");
+}
+
+TksPersonality::StoredProgram TksPersonality::program(int number) const
+{
+    const auto it = programs_.find(number);
+    return it == programs_.end() ? StoredProgram{} : it->second;
+}
+
+bool TksPersonality::programFrame(const Request& r, QByteArray& answer)
+{
+    constexpr int kStepsPerFrame = 10;
+    constexpr int kStepBytes = 10;
+    constexpr int kNameBytes = 16;
+    constexpr int kUpFrame = 135;
+    constexpr int kReadFrame = 8;
+    const QByteArray& f = r.frame;
+    const int function = byteAt(f, 1);
+    const int sub = byteAt(f, 2);
+    const int number = byteAt(f, 3);
+    const int part = byteAt(f, 4);
+    const bool up = function == 'C' && (sub == 0x08 || sub == 0x09);
+    const bool down = function == 'F' && (sub == 0x04 || sub == 0x05);
+    if (!keepsPrograms() || (!up && !down))
+        return false;
+    answer.clear();
+    if (up) {
+        if (f.size() != kUpFrame || (sub == 0x09 && part > 1) || (sub == 0x08 && part != 0))
+            return true;  // not a frame of the list: no answer
+        StoredProgram& p = programs_[number];
+        if (sub == 0x09)
+            p.steps.replace(part * kStepsPerFrame * kStepBytes, kStepsPerFrame * kStepBytes,
+                            f.mid(5, kStepsPerFrame * kStepBytes));
+        else
+            p.name = f.mid(5, kNameBytes);
+        answer = shortAnswer(r.address, 'C');
+        return true;
+    }
+    if (f.size() != kReadFrame || part != 0 || byteAt(f, 5) != 0)
+        return true;
+    const StoredProgram p = program(number);
+    QByteArray out = f.left(5);
+    out.append(sub == 0x04 ? p.steps : p.name);
+    out.append('\0');
+    answer = withCrc(out);
+    return true;
+}
+
 QByteArray TksPersonality::reply(const Request& r)
 {
     const QByteArray& f = r.frame;
+    if (QByteArray answer; programFrame(r, answer))
+        return answer;
     const int function = byteAt(f, 1);
     const int reg = byteAt(f, 2) << 8 | byteAt(f, 3);
     if (function == 4) {

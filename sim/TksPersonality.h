@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -23,6 +25,18 @@ namespace sim {
 //        5 bytes back (a 4096-byte block, 4103 bytes, for a register of high byte 1)
 //   'C'  address, 'C', register, count high byte, 128 bytes; 5 bytes back; register 0
 //        writes the 128 bytes over the start of the SETUP block
+// A "tks2100" keeps a program list besides (frames without a length field, framed by
+// letter and sub-command, see RequestFramer::lengthWithoutField):
+//   'C' 0x09  address, 'C', 0x09, program, part (0: steps 1-10, 1: steps 11-20), ten
+//             steps of 10 bytes, filler up to 133 bytes, CRC: the steps are stored as
+//             they came; 5 bytes back
+//   'C' 0x08  address, 'C', 0x08, program, 0, the 16 name bytes (each character minus
+//             32), filler: the name bytes are stored; 5 bytes back
+//   'F' 0x04  address, 'F', 0x04, program, 0, 0, CRC: 208 bytes back, the program's
+//             20 stored steps from byte 5 (steps never written are zero bytes)
+//   'F' 0x05  the same head: 24 bytes back, the 16 stored name bytes from byte 5
+//             (a name never written is zero bytes, blanks once 32 is added back)
+//   Both answers repeat the request's bytes 0..4 and put a zero byte before the CRC.
 //   'F'  the 6-byte head: the identification, a 5-byte head whose length field is the
 //        count of the bytes after it plus one, then `typeText` (by default "TYP: " and
 //        the model in capitals) in 13 bytes padded with blanks at bytes 60..72 after the
@@ -52,17 +66,29 @@ public:
     // Sets byte b<index> of the register block.
     void setByte(int index, int value);
     int clockWrites() const { return clockWrites_; }
+
+    // One program of a "tks2100" as it holds it: 20 steps of 10 bytes and 16 name bytes.
+    struct StoredProgram {
+        QByteArray steps = QByteArray(200, '\0');
+        QByteArray name = QByteArray(16, '\0');
+    };
+    StoredProgram program(int number) const;
+    void setProgram(int number, const StoredProgram& program) { programs_[number] = program; }
     int logClears() const { return logClears_; }
     int setupWrites() const { return setupWrites_; }
 
 private:
     QByteArray block() const;
+    bool keepsPrograms() const;
+    // A program-list frame of a "tks2100"; false when the frame is not one.
+    bool programFrame(const Request& r, QByteArray& answer);
 
     QString model_;
     State state_;
     int clockWrites_ = 0;
     int logClears_ = 0;
     int setupWrites_ = 0;
+    std::map<int, StoredProgram> programs_;
 };
 
 }  // namespace sim

@@ -14,6 +14,7 @@
 #include "sim/RequestFramer.h"
 #include "sim/Scenario.h"
 #include "sim/SimBus.h"
+#include "sim/TksPersonality.h"
 
 namespace {
 
@@ -242,6 +243,74 @@ private slots:
         port.setName("COM2");
         QVERIFY(!port.open());
         QCOMPARE(port.openFailure(), bus::OpenFailure::Missing);
+    }
+
+    // The program-list frames of a TKS 2100 carry no length field: their length
+    // follows from letter and sub-command.
+    void framerLengthWithoutField_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<int>("length");
+        QTest::newRow("steps frame") << QByteArray::fromHex("074309") << 135;
+        QTest::newRow("name frame") << QByteArray::fromHex("074308") << 135;
+        QTest::newRow("steps read") << QByteArray::fromHex("074604") << 8;
+        QTest::newRow("name read") << QByteArray::fromHex("074605") << 8;
+        QTest::newRow("identification") << QByteArray::fromHex("074600") << 0;
+        QTest::newRow("MODBUS read") << QByteArray::fromHex("070402") << 0;
+        QTest::newRow("other 'C'") << QByteArray::fromHex("07430A") << 0;
+        QTest::newRow("two bytes") << QByteArray::fromHex("0743") << int(sim::RequestFramer::kUndecided);
+    }
+    void framerLengthWithoutField()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(int, length);
+        QCOMPARE(sim::RequestFramer::lengthWithoutField(head), length);
+    }
+
+    // A TKS 2100 keeps the program frames it is sent, also when a frame comes in pieces
+    // (byte by byte on the in-memory port, with a pause longer than the quiet gap on a
+    // pseudo-terminal), and answers the reads from what it keeps.
+    void tksProgramFramesInPieces()
+    {
+        sim::SimBus bus;
+        bus.addDevice(7, std::make_unique<sim::TksPersonality>("tks2100"));
+        QByteArray steps = QByteArray::fromHex("0743090301");  // program 3, steps 11-20
+        for (int i = 0; i < 128; ++i)
+            steps.append(char(i));
+        bus::appendCrc(steps);
+        QByteArray read = QByteArray::fromHex("074604030000");
+        bus::appendCrc(read);
+
+        sim::MemoryPort port(bus);
+        port.setName("COM1");
+        QVERIFY(port.open());
+        for (char b : steps)
+            QCOMPARE(port.write(QByteArray(1, b)), 1);
+        QCOMPARE(bus.journal().count(), 1);
+        QByteArray acknowledged = QByteArray::fromHex("074300");
+        bus::appendCrc(acknowledged);
+        QCOMPARE(port.read(40), acknowledged);
+        QCOMPARE(port.write(read.left(2)), 2);
+        QCOMPARE(port.write(read.mid(2)), 6);
+        const QByteArray answer = port.read(300);
+        QCOMPARE(answer.size(), 208);
+        QVERIFY(bus::crcMatches(answer));
+        QCOMPARE(answer.left(5), read.left(5));
+        QCOMPARE(answer.mid(5, 100), QByteArray(100, '\0'));
+        QCOMPARE(answer.mid(105, 100), steps.mid(5, 100));
+
+        sim::PtyEndpoint endpoint(bus);
+        QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
+        bus::SerialLine line(endpoint.slavePath());
+        QVERIFY(line.open());
+        line.setReadTimeouts({-1, 2, 500});
+        bus.journal().clear();
+        QCOMPARE(line.write(steps.left(60)), 60);
+        QThread::msleep(3 * sim::PtyEndpoint::kQuietGapMs);
+        QCOMPARE(line.write(steps.mid(60)), 75);
+        QCOMPARE(line.read(5).size(), 5);
+        QCOMPARE(bus.journal().count(), 1);
+        QCOMPARE(bus.journal().entries().front().request, steps);
     }
 
     void ptyLineWithTwoDevices()

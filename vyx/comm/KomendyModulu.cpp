@@ -14,6 +14,7 @@ namespace {
 constexpr int kRekordAlarmu = 22;
 constexpr int kRekordProcesu = 19;
 constexpr int kBajtyNazwy = 14;
+constexpr int kPrzerwaMiedzyOdczytamiMs = 10;
 
 // A name field of a wire record: its bytes with 0x00 left out, cut to 30 characters.
 QByteArray nazwaRekordu(const QByteArray& b, int off)
@@ -352,18 +353,18 @@ int ModulOdbierzInfoMenu(TFkomunikacja& kom, InfoMenu& menu, std::uint8_t adres,
 bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param, int limitMs,
                              const std::function<void()>& przerwa, const std::atomic<bool>* anuluj)
 {
-    platform::Timing& zegar = kom.timing();
-    const qint64 poczatek = zegar.nowMs();
+    platform::Timing& czas = kom.timing();
+    const qint64 poczatek = czas.nowMs();
     while (true) {
         bus::TOdczyty o;
         if (CzytajBiezaceHLS2000(kom, o, adres, param) == 0 && o.JestOdpowiedzPanela)
             return true;
-        if (zegar.nowMs() - poczatek >= limitMs)
+        if (czas.nowMs() - poczatek >= limitMs)
             return false;
         if (przerwa)
             przerwa();
         else
-            zegar.waitMs(10);
+            czas.waitMs(kPrzerwaMiedzyOdczytamiMs);
         if (anuluj && anuluj->load())
             return false;
     }

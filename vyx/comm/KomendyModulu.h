@@ -125,10 +125,10 @@ void DekodujProcesy(const QByteArray& odpowiedz, std::vector<setup::TProcesProj>
 
 // The wait of a module-link conversation: polls the current values
 // (CzytajBiezaceHLS2000 with its own retries) until the panel-answer flag is set or
-// `limitMs` has passed since the first poll (on the bus master's timing); a failed poll
-// is simply repeated. `przerwa` runs between polls (it keeps the caller's events
-// flowing; default: a 10 ms wait on the bus master's timing, which handles events on
-// the GUI thread). True when the panel answered;
+// `limitMs` has passed since the first poll (measured on the bus master's timing,
+// so a test's manual clock decides it); a failed poll is simply repeated.
+// `przerwa` runs between polls (it keeps the caller's events flowing; default: a
+// 10 ms wait on the bus master's timing that handles events on the GUI thread). True when the panel answered;
 // false also when `anuluj` is set (looked at between polls).
 bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param, int limitMs,
                              const std::function<void()>& przerwa = {}, const std::atomic<bool>* anuluj = nullptr);

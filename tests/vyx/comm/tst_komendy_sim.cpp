@@ -372,19 +372,35 @@ private slots:
         QCOMPARE(hls.clockWrites(), 1);
     }
 
-    // The wait ends on its time limit, not after a number of polls.
+    // The wait ends on its time limit, not after a number of polls: the time an
+    // exchange takes (the pause before each transaction) and the pause between polls
+    // both count, on the bus master's clock.
+    void panelMilczy_data()
+    {
+        QTest::addColumn<int>("wymianaMs");
+        QTest::addColumn<int>("przerwaMs");
+        QTest::addColumn<int>("odczyty");
+        QTest::newRow("default pause of 10 ms") << 0 << -1 << 21;
+        QTest::newRow("exchanges of 25 ms") << 25 << 0 << 8;
+        QTest::newRow("exchanges of 25 ms, pauses of 25 ms") << 25 << 25 << 5;
+        QTest::newRow("one exchange longer than the limit") << 250 << 0 << 1;
+    }
     void panelMilczy()
     {
+        QFETCH(int, wymianaMs);
+        QFETCH(int, przerwaMs);
+        QFETCH(int, odczyty);
         urzadzenie<sim::HlsPersonality>(1).state().panelSilent = true;
         QCOMPARE(ModulCzytajIdentyfikatory(*kom_, 1, com1()), 0);
+        kom_->setPauzaPrzedTransakcja(wymianaMs);
+        bus_.journal().clear();
         const qint64 poczatek = zegar_.nowMs();
-        int przerwy = 0;
-        QVERIFY(!CzekajNaOdpowiedzPanela(*kom_, 1, com1(), 200, [&] {
-            ++przerwy;
-            zegar_.advance(5);
-        }));
+        std::function<void()> przerwa;
+        if (przerwaMs >= 0)
+            przerwa = [&] { zegar_.advance(przerwaMs); };
+        QVERIFY(!CzekajNaOdpowiedzPanela(*kom_, 1, com1(), 200, przerwa));
+        QCOMPARE(bus_.journal().count(), odczyty);
         QVERIFY(zegar_.nowMs() - poczatek >= 200);
-        QVERIFY(przerwy > 3);
     }
 
     // A module post answered 'G' 0x0A: refused by a read post, ignored by a write post.

@@ -142,12 +142,14 @@ private slots:
             zegar_.advance(20);
         };
         int odebrane = 0;
+        const qint64 poczatek = zegar_.nowMs();
         QCOMPARE(
             moduleConversation(
                 *kom_, 1, com1(), [&] { return ModulCzytajSetup(*kom_, 1, com1()); }, [&] { return ++odebrane, 0; }, o),
             kPanelNotAnswered);
         QCOMPARE(odebrane, 0);
-        QVERIFY(polls >= 5);
+        QCOMPARE(polls, 8);  // 8 pauses of 20 ms pass the 150 ms
+        QCOMPARE(zegar_.nowMs() - poczatek, qint64(160));
     }
 
     void rozmowaAnulowana()
