@@ -10,8 +10,11 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "setup/app/PieGauge.h"
 #include "setup/app/ProjectTransferDialog.h"
+#include "setup/app/SetupApplication.h"
 #include "setup/app/SetupTranslations.h"
 #include "setup/link/bus/ItemFields.h"
+#include "sim/PtyEndpoint.h"
+#include "tests/common/ui/ControlWalk.h"
 #include "tests/setup/link/bus/SimBench.h"
 #include "tests/setup/link/bus/TransferFixture.h"
 
@@ -105,6 +108,7 @@ private slots:
     void comparisonInEnglish_data();
     void comparisonInEnglish();
     void closeRefusedDuringRun();
+    void fromTheMainWindowOnSerialLine();
 };
 
 void TestProjectTransferDialog::firstBuildRows()
@@ -278,6 +282,73 @@ void TestProjectTransferDialog::closeRefusedDuringRun()
     QCOMPARE(d.resultLabel(S::Programs)->text(), QString("OK"));
     d.reject();
     QVERIFY(!d.isVisible());
+}
+
+// The third build as its main() puts it together, the simulated controller on a
+// pseudo-terminal mapped to COM1: the project goes out through "Wyślij projekt do
+// sterownika" and comes back through "Odczytaj projekt ze sterownika".
+void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
+{
+    QTemporaryDir dir;
+    const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
+    qputenv("PROGRAM_FOLDER", QFile::encodeName(dir.path()));
+    sim::SimBus bus;
+    auto personality = std::make_unique<sim::HlsPersonality>();
+    sim::HlsPersonality* device = personality.get();
+    device->setModuleMode(false);
+    bus.addDevice(1, std::move(personality));
+    sim::PtyEndpoint endpoint(bus);
+    QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
+    QFile ini(QDir(dir.path()).filePath("ustawienia.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Parametry]\r\nJestModul=0\r\ntimeoutStand=300\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit()
+              + "\r\n");
+    ini.close();
+    ui::ScriptedPrompt prompt;
+    ui::ScopedPrompt promptInUse(prompt);
+
+    const BuildProfile& build = BuildProfile::setupHls();
+    SetupProgram program(build, dir.path(), StartupOptions{});
+    SetupMainWindow& w = program.window();
+    w.show();
+    w.newProject();
+    const transfertest::ProjectFixture f = transfertest::projectFixture(build);
+    w.document().projekt() = f.projekt;
+    w.document().pids() = f.pids;
+
+    const auto runDialog = [&](const char* item, QStringList& results) {
+        QAction* action = w.findChild<QAction*>(item);
+        QVERIFY(action && action->isEnabled());
+        const QString opened = controltest::modalOpenedBy([action] { action->trigger(); }, &w,
+                                                          [&](QWidget* window) {
+                                                              auto* d = qobject_cast<ProjectTransferDialog*>(window);
+                                                              QVERIFY(d);
+                                                              d->selectAllButton()->click();
+                                                              d->tickBox(S::Programs)->setChecked(false);
+                                                              d->tickBox(S::WashingProgram)->setChecked(false);
+                                                              QVERIFY(Bench::runToEnd(*d));
+                                                              for (const S s : setuplink::transferOrder(build.kind))
+                                                                  results << d->resultLabel(s)->text();
+                                                          });
+        QVERIFY(!opened.isEmpty());
+    };
+    QStringList sent;
+    runDialog("WyslijProjekt", sent);
+    QCOMPARE(sent, (QStringList{"OK", "OK", "OK", "OK", "OK", "OK", "", "", "OK", "OK"}));
+    QCOMPARE(device->sections().relays[4].name, setuplink::itemNameToDevice(0, "RELAY 5"));
+    QCOMPARE(device->sections().alarms[20].delay, 100);
+
+    w.document().projekt().relays[4].name = "LOCAL";
+    w.document().projekt().alarms[20].delay = 1;
+    QStringList read;
+    runDialog("OdczytajProjekt", read);
+    QCOMPARE(read, sent);
+    QCOMPARE(w.document().projekt().relays[4].name, QByteArray("RELAY 5"));
+    QCOMPARE(w.document().projekt().alarms[20].delay, 100);
+    QVERIFY(w.shell().editorsEnabled());
+    QVERIFY(prompt.calls().size() >= 2);
+    qputenv("PROGRAM_FOLDER", oldFolder);
+    w.close();
 }
 
 QTEST_MAIN(TestProjectTransferDialog)
