@@ -95,6 +95,117 @@
     </message>
 </context>
 <context>
+    <name>setup::ProjectTransferDialog</name>
+    <message>
+        <source>Transmisja projektu do sterownika</source>
+        <translation>Write to controller</translation>
+    </message>
+    <message>
+        <source> Odczyt projektu ze sterownika</source>
+        <translation>Read from controller</translation>
+    </message>
+    <message>
+        <source>Do transmisji ?</source>
+        <translation>For transmission?</translation>
+    </message>
+    <message>
+        <source>Kasowanie rejestracji !</source>
+        <translation>Clear registrations !</translation>
+    </message>
+    <message>
+        <source>Ustaw zegar z PC !</source>
+        <translation>Set clock from PC !</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zaznacz wszystko</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source> Porównanie</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source> Setup </source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source> Typ przekaźników </source>
+        <translation>Relays</translation>
+    </message>
+    <message>
+        <source> Procesy </source>
+        <translation>Processes</translation>
+    </message>
+    <message>
+        <source> Procesy MYCIE </source>
+        <translation>Processes WASHING</translation>
+    </message>
+    <message>
+        <source> Alarmy </source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source> Stany specjalne </source>
+        <translation>Special statuses</translation>
+    </message>
+    <message>
+        <source> Programy </source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source> Program mycia </source>
+        <translation>Program WASHING</translation>
+    </message>
+    <message>
+        <source>Program mycia </source>
+        <translation>Program WASHING</translation>
+    </message>
+    <message>
+        <source> Typy wejść pomiarowych </source>
+        <translation>Measuring input types</translation>
+    </message>
+    <message>
+        <source> Wejścia pomiarowe </source>
+        <translation>Measuring inputs</translation>
+    </message>
+    <message>
+        <source> PID </source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>PID </source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source> Wyjścia </source>
+        <translation>Analog OUT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Różnica</source>
+        <translation>Difference</translation>
+    </message>
+</context>
+<context>
     <name>setup::SetupMainWindow</name>
     <message>
         <source>Plik</source>

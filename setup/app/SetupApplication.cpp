@@ -2,8 +2,11 @@
 
 #include <QApplication>
 
+#include <memory>
+
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/Prompt.h"
+#include "setup/app/ProjectTransferDialog.h"
 #include "setup/app/SetupPrompt.h"
 #include "setup/app/SetupTranslations.h"
 
@@ -13,6 +16,39 @@ SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFold
     : link_(build, line_, ui::prompt(), programFolder)
     , window_(build, programFolder, options, ui::prompt(), link_)
 {
+    window_.setProjectSender([this] { sendProject(); });
+    window_.setProjectReader([this] { readProject(); });
+}
+
+void SetupProgram::runTransferDialog(setuplink::TransferDirection direction)
+{
+    const BuildProfile& build = window_.build();
+    const auto connection = [this, &build] {
+        const ConnectionSettings c = window_.connection();
+        return setuplink::PobierzParametryPolaczenia(build.kind, c.portIndex, c.baudIndex, std::uint8_t(c.address));
+    };
+    ProjectDocument& doc = window_.document();
+    const setuplink::ProjectMembers members{doc.projekt(), doc.pids(), doc.relayIcons()};
+    const ProjectTransferDialog::Link link{link_.commands(), link_.linkSettings(), ui::prompt(), connection};
+    std::unique_ptr<ProjectTransferDialog> dialog;
+    if (direction == setuplink::TransferDirection::Send)
+        dialog = std::make_unique<TFProjektRsOut>(build, link, members, &window_);
+    else
+        dialog = std::make_unique<TFProjektRSIn>(build, link, members, &window_);
+    dialog->exec();
+    if (dialog->blocksPerProgram() > 0)
+        window_.settings().ileBlokProgram = dialog->blocksPerProgram();
+}
+
+void SetupProgram::sendProject()
+{
+    runTransferDialog(setuplink::TransferDirection::Send);
+}
+
+void SetupProgram::readProject()
+{
+    runTransferDialog(setuplink::TransferDirection::Read);
+    window_.projectReadFromController();
 }
 
 int runSetupApplication(const BuildProfile& build, int argc, char** argv)

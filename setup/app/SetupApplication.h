@@ -7,6 +7,7 @@
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/StartupOptions.h"
 #include "setup/link/BuildProfile.h"
+#include "setup/link/bus/TransferRows.h"
 
 namespace setup {
 
@@ -20,7 +21,15 @@ public:
     SetupMainWindow& window() { return window_; }
     SetupControllerLink& link() { return link_; }
 
+    // "Wyślij projekt do sterownika" and "Odczytaj projekt ze sterownika": the send or
+    // read dialog, modal, on the project the window holds; after a read the editors
+    // are enabled.
+    void sendProject();
+    void readProject();
+
 private:
+    void runTransferDialog(setuplink::TransferDirection direction);
+
     bus::SerialLine line_;
     SetupControllerLink link_;
     SetupMainWindow window_;

@@ -181,6 +181,12 @@ void SetupMainWindow::setProjectSender(std::function<void()> sender)
     refreshProjectState();
 }
 
+void SetupMainWindow::projectReadFromController()
+{
+    shell_.projectReadFromController();
+    refreshProjectState();
+}
+
 void SetupMainWindow::buildControls()
 {
     const bool firstBuild = build_.kind == BuildKind::SetupQvex500;

@@ -85,6 +85,8 @@ public:
     void setEditorOpener(EditorKind kind, std::function<void()> opener);
     void setProjectReader(std::function<void()> reader);
     void setProjectSender(std::function<void()> sender);
+    // A project was read from the controller: the editor buttons and the send item follow.
+    void projectReadFromController();
 
     void setVisible(bool visible) override;
 

@@ -33,8 +33,8 @@ const QMap<QString, QString>& windowControls()
         {"CheckBox1", "module link switched"},
         {"CheckBox2", "kept for the settings file (hidden)"},
         {"AOLButton4", "data-flash dump (hidden)"},
-        {"OdczytajProjekt", kNotBuilt},
-        {"WyslijProjekt", kNotBuilt},
+        {"OdczytajProjekt", "read dialog opened"},
+        {"WyslijProjekt", "send dialog opened"},
         {"UstawieniaMenuJezykowego", kNotBuilt},
         {"AOLButton1", kNotBuilt},  // display menu texts
         {"AOLButton3", kNotBuilt},  // pictures
@@ -136,8 +136,17 @@ private slots:
                 w.newProject();  // the save items ask for a name for a new project
             const qsizetype promptCalls = prompt.calls().size();
             const bool moduleLink = w.moduleLinkOn();
-            controltest::use(c);
             bool seen = false;
+            if (expected == "read dialog opened" || expected == "send dialog opened") {
+                const QString opened = controltest::modalOpenedBy([c] { controltest::use(c); }, &w);
+                seen = opened
+                    == (expected == "read dialog opened" ? QLatin1String("setup::TFProjektRSIn")
+                                                         : QLatin1String("setup::TFProjektRsOut"));
+                if (expected == "read dialog opened")
+                    seen = seen && w.shell().editorsEnabled();
+            } else {
+                controltest::use(c);
+            }
             if (expected == "project loaded")
                 seen = w.document().isLoaded();
             else if (expected == "file picker")
@@ -161,8 +170,8 @@ private slots:
         QVERIFY(!w.isVisible());
 
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        for (const QString& name :
-             QStringList{"PlikNowy", "PlikOtworz", "PlikZapisz", "PlikZapiszJako", "PlikWyjscie", "AOLButton2"}
+        for (const QString& name : QStringList{"PlikNowy", "PlikOtworz", "PlikZapisz", "PlikZapiszJako", "PlikWyjscie",
+                                               "AOLButton2", "OdczytajProjekt", "WyslijProjekt"}
                  + buildControls)
             QVERIFY2(used.contains(name), qPrintable(name + " was not used"));
     }

@@ -1,0 +1,295 @@
+#include "setup/app/ProjectTransferDialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "setup/app/PieGauge.h"
+
+namespace setup {
+
+namespace {
+
+using setuplink::RowResult;
+using setuplink::TransferDirection;
+using S = setuplink::TransferSection;
+
+constexpr int kSendStartDelayMs = 300;
+constexpr int kReadStartDelayMs = 100;
+
+}  // namespace
+
+ProjectTransferDialog::ProjectTransferDialog(const BuildProfile& build, TransferDirection direction, Link link,
+                                             setuplink::ProjectMembers members, QWidget* parent)
+    : QDialog(parent)
+    , build_(build)
+    , direction_(direction)
+    , link_(std::move(link))
+    , members_(members)
+{
+    const bool sending = direction_ == TransferDirection::Send;
+    setObjectName(sending ? QStringLiteral("FProjektRsOut") : QStringLiteral("FProjektRSIn"));
+    setWindowTitle(sending ? tr("Transmisja projektu do sterownika") : tr(" Odczyt projektu ze sterownika"));
+    setModal(true);
+
+    auto* column = new QVBoxLayout(this);
+    int index = 0;
+    for (const setuplink::TransferRow& r : setuplink::transferRows(build_.kind)) {
+        ++index;
+        Row row;
+        row.row = r;
+        row.box = new QGroupBox(caption(r.section));
+        row.box->setObjectName(QStringLiteral("GroupBox%1").arg(index));
+        auto* line = new QHBoxLayout(row.box);
+        row.tick = new QCheckBox(tr("Do transmisji ?"));
+        row.tick->setObjectName(QStringLiteral("CheckBox%1").arg(index));
+        row.gauge = new PieGauge;
+        row.gauge->setObjectName(QStringLiteral("Gauge%1").arg(index));
+        row.gauge->setVisible(false);
+        row.label = new QLabel;
+        row.label->setObjectName(QStringLiteral("Wynik%1").arg(index));
+        row.label->setMinimumWidth(90);
+        QFont bold = row.label->font();
+        bold.setBold(true);
+        bold.setPointSize(bold.pointSize() + 2);
+        row.label->setFont(bold);
+        line->addWidget(row.tick);
+        line->addStretch(1);
+        line->addWidget(row.gauge);
+        line->addWidget(row.label);
+        row.box->setVisible(r.visible);
+        column->addWidget(row.box);
+        rows_.append(row);
+    }
+
+    if (sending) {
+        // Kept from the form, hidden, without effect.
+        for (const auto& [name, text] : {std::pair{"CheckBoxKasowanie", tr("Kasowanie rejestracji !")},
+                                         std::pair{"CheckBoxZegar", tr("Ustaw zegar z PC !")}}) {
+            auto* box = new QCheckBox(text);
+            box->setObjectName(QString::fromLatin1(name));
+            box->setStyleSheet(QStringLiteral("color: red;"));
+            box->setVisible(false);
+            column->addWidget(box);
+        }
+    }
+
+    auto* buttons = new QHBoxLayout;
+    start_ = new QPushButton(tr("START"));
+    start_->setObjectName(QStringLiteral("ButtonStart"));
+    start_->setAutoDefault(false);
+    connect(start_, &QPushButton::clicked, this, &ProjectTransferDialog::startClicked);
+    buttons->addWidget(start_);
+    selectAll_ = new QPushButton(tr("Zaznacz wszystko"));
+    selectAll_->setObjectName(QStringLiteral("ButtonZaznacz"));
+    selectAll_->setAutoDefault(false);
+    connect(selectAll_, &QPushButton::clicked, this, &ProjectTransferDialog::selectAllClicked);
+    buttons->addWidget(selectAll_);
+    if (!sending) {
+        compare_ = new QPushButton(tr(" Porównanie"));
+        compare_->setObjectName(QStringLiteral("ButtonPorownanie"));
+        compare_->setAutoDefault(false);
+        connect(compare_, &QPushButton::clicked, this, &ProjectTransferDialog::comparisonClicked);
+        buttons->addWidget(compare_);
+    }
+    column->addLayout(buttons);
+
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &ProjectTransferDialog::run);
+}
+
+QString ProjectTransferDialog::caption(S section) const
+{
+    const bool sending = direction_ == TransferDirection::Send;
+    switch (section) {
+    case S::Setup:
+        return tr(" Setup ");
+    case S::Relays:
+        return tr(" Typ przekaźników ");
+    case S::Processes:
+        return tr(" Procesy ");
+    case S::WashingProcesses:
+        return tr(" Procesy MYCIE ");
+    case S::Alarms:
+        return tr(" Alarmy ");
+    case S::SpecialStates:
+        return tr(" Stany specjalne ");
+    case S::Programs:
+        return tr(" Programy ");
+    case S::WashingProgram:
+        return sending ? tr(" Program mycia ") : tr("Program mycia ");
+    case S::InputTypes:
+        return sending ? tr(" Typy wejść pomiarowych ") : tr(" Wejścia pomiarowe ");
+    case S::Pid:
+        return sending ? tr(" PID ") : tr("PID ");
+    case S::AnalogOutputs:
+        return tr(" Wyjścia ");
+    }
+    return QString();
+}
+
+QString ProjectTransferDialog::resultText(RowResult result) const
+{
+    switch (result) {
+    case RowResult::None:
+        break;
+    case RowResult::Ok:
+        return tr("OK");
+    case RowResult::Error:
+        return tr("Błąd");
+    case RowResult::Difference:
+        return tr("Różnica");
+    }
+    return QString();
+}
+
+const ProjectTransferDialog::Row* ProjectTransferDialog::rowOf(S section) const
+{
+    for (const Row& row : rows_)
+        if (row.row.section == section)
+            return &row;
+    return nullptr;
+}
+
+QCheckBox* ProjectTransferDialog::tickBox(S section) const
+{
+    const Row* row = rowOf(section);
+    return row ? row->tick : nullptr;
+}
+
+QLabel* ProjectTransferDialog::resultLabel(S section) const
+{
+    const Row* row = rowOf(section);
+    return row ? row->label : nullptr;
+}
+
+PieGauge* ProjectTransferDialog::gauge(S section) const
+{
+    const Row* row = rowOf(section);
+    return row ? row->gauge : nullptr;
+}
+
+QGroupBox* ProjectTransferDialog::rowBox(S section) const
+{
+    const Row* row = rowOf(section);
+    return row ? row->box : nullptr;
+}
+
+void ProjectTransferDialog::startClicked()
+{
+    if (!running_) {
+        if (runActive_)
+            return;  // a stopped run has not reached its cancel check yet
+        for (const Row& row : std::as_const(rows_)) {
+            row.label->clear();
+            row.label->setVisible(true);  // shown again after a Stop hid it
+            if (setuplink::isLeadingRow(row.row.section))
+                row.gauge->setVisible(false);
+        }
+        cancel_ = false;
+        start_->setText(tr("Stop"));
+        running_ = true;
+        timer_.start(direction_ == TransferDirection::Send ? kSendStartDelayMs : kReadStartDelayMs);
+        return;
+    }
+    // Stop.
+    for (const Row& row : std::as_const(rows_)) {
+        row.label->clear();
+        if (setuplink::isLeadingRow(row.row.section)) {
+            row.gauge->setVisible(false);
+            row.label->setVisible(false);
+        }
+        if (row.row.section == S::Pid)
+            row.label->setVisible(false);
+    }
+    cancel_ = true;
+    start_->setText(tr("Start"));
+    running_ = false;
+    if (timer_.isActive())
+        timer_.stop();
+    if (runActive_)
+        start_->setEnabled(false);
+}
+
+void ProjectTransferDialog::selectAllClicked()
+{
+    for (const Row& row : std::as_const(rows_))
+        row.tick->setChecked(row.row.selectAllTicks);
+}
+
+void ProjectTransferDialog::comparisonClicked()
+{
+    comparison_ = true;
+    startClicked();
+    compare_->setEnabled(false);
+}
+
+void ProjectTransferDialog::run()
+{
+    runActive_ = true;
+    QSet<S> ticked;
+    for (const Row& row : std::as_const(rows_))
+        if (row.tick->isChecked())
+            ticked << row.row.section;
+
+    setuplink::ProjectTransfer transfer(link_.commands, link_.settings, link_.prompt, link_.connection(), members_);
+    setuplink::ProjectTransfer::Observer observer;
+    observer.sectionStarted = [this](S section, int gaugeMax) {
+        if (const Row* row = rowOf(section)) {
+            row->gauge->setRange(gaugeMax);
+            row->gauge->setValue(0);
+            row->gauge->setVisible(true);
+            row->label->clear();
+        }
+    };
+    observer.progress = [this](S section, int value) {
+        if (const Row* row = rowOf(section))
+            row->gauge->setValue(value);
+    };
+    observer.result = [this](S section, RowResult result) {
+        if (const Row* row = rowOf(section)) {
+            row->label->setText(resultText(result));
+            row->label->setStyleSheet(result == RowResult::Ok ? QStringLiteral("color: green;")
+                                                              : QStringLiteral("color: red;"));
+        }
+    };
+    transfer.setObserver(observer);
+    transfer.setCancelCheck([this] { return cancel_; });
+
+    const setuplink::TransferOutcome outcome
+        = direction_ == TransferDirection::Send ? transfer.send(ticked) : transfer.read(ticked, comparison_);
+    if (transfer.blocksPerProgram() > 0)
+        blocksPerProgram_ = transfer.blocksPerProgram();
+    runActive_ = false;
+    start_->setEnabled(true);
+    if (outcome == setuplink::TransferOutcome::Completed) {
+        start_->setText(tr("Start"));
+        running_ = false;
+        if (compare_) {
+            comparison_ = false;
+            compare_->setEnabled(true);
+        }
+    }
+}
+
+void ProjectTransferDialog::reject()
+{
+    if (runActive_)
+        return;
+    QDialog::reject();
+}
+
+void ProjectTransferDialog::closeEvent(QCloseEvent* event)
+{
+    if (runActive_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace setup

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+#include <QList>
+#include <QTimer>
+
+#include "setup/link/BuildProfile.h"
+#include "setup/link/bus/ProjectTransfer.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace setup {
+
+class PieGauge;
+
+// The send and read-back dialogs: one row per section (tick box, pie gauge, result),
+// START / Stop, "Zaznacz wszystko" and, when reading, " Porównanie". The run starts
+// from a one-shot timer and runs on the window thread through ProjectTransfer, whose
+// waits let events through, so Stop is taken during a run; the run stops at its next
+// cancel check, and until then START stays disabled and the dialog does not close.
+class ProjectTransferDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Link {
+        setuplink::SetupCommands& commands;
+        setuplink::SetupLinkSettings& settings;
+        ui::Prompt& prompt;
+        std::function<setuplink::SetupConnection()> connection;  // taken when a run starts
+    };
+
+    ProjectTransferDialog(const BuildProfile& build, setuplink::TransferDirection direction, Link link,
+                          setuplink::ProjectMembers members, QWidget* parent = nullptr);
+
+    setuplink::TransferDirection direction() const { return direction_; }
+    bool running() const { return running_; }
+    bool runActive() const { return runActive_; }
+    bool comparisonMode() const { return comparison_; }
+    // Blocks per program of the last program transfer (0: none ran).
+    int blocksPerProgram() const { return blocksPerProgram_; }
+
+    QPushButton* startButton() const { return start_; }
+    QPushButton* selectAllButton() const { return selectAll_; }
+    QPushButton* comparisonButton() const { return compare_; }
+    QCheckBox* tickBox(setuplink::TransferSection section) const;
+    QLabel* resultLabel(setuplink::TransferSection section) const;
+    PieGauge* gauge(setuplink::TransferSection section) const;
+    QGroupBox* rowBox(setuplink::TransferSection section) const;
+
+    // The row caption and result texts (translated in the English builds).
+    QString caption(setuplink::TransferSection section) const;
+    QString resultText(setuplink::RowResult result) const;
+
+public slots:
+    void startClicked();
+    void selectAllClicked();
+    void comparisonClicked();
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Row {
+        setuplink::TransferRow row;
+        QGroupBox* box = nullptr;
+        QCheckBox* tick = nullptr;
+        PieGauge* gauge = nullptr;
+        QLabel* label = nullptr;
+    };
+    const Row* rowOf(setuplink::TransferSection section) const;
+    void run();
+
+    const BuildProfile& build_;
+    setuplink::TransferDirection direction_;
+    Link link_;
+    setuplink::ProjectMembers members_;
+    QList<Row> rows_;
+    QPushButton* start_ = nullptr;
+    QPushButton* selectAll_ = nullptr;
+    QPushButton* compare_ = nullptr;
+    QTimer timer_;
+    bool running_ = false;
+    bool cancel_ = false;
+    bool comparison_ = false;
+    bool runActive_ = false;
+    int blocksPerProgram_ = 0;
+};
+
+// "Transmisja projektu do sterownika".
+class TFProjektRsOut final : public ProjectTransferDialog {
+    Q_OBJECT
+public:
+    TFProjektRsOut(const BuildProfile& build, Link link, setuplink::ProjectMembers members, QWidget* parent = nullptr)
+        : ProjectTransferDialog(build, setuplink::TransferDirection::Send, std::move(link), members, parent)
+    {
+    }
+};
+
+// " Odczyt projektu ze sterownika".
+class TFProjektRSIn final : public ProjectTransferDialog {
+    Q_OBJECT
+public:
+    TFProjektRSIn(const BuildProfile& build, Link link, setuplink::ProjectMembers members, QWidget* parent = nullptr)
+        : ProjectTransferDialog(build, setuplink::TransferDirection::Read, std::move(link), members, parent)
+    {
+    }
+};
+
+}  // namespace setup

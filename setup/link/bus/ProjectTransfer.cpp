@@ -1,0 +1,815 @@
+#include "setup/link/bus/ProjectTransfer.h"
+
+#include <span>
+
+#include "common/bus/TOdczyty.h"
+#include "setup/link/bus/AlarmCommands.h"
+#include "setup/link/bus/AnalogOutputCommands.h"
+#include "setup/link/bus/InputTypeCommands.h"
+#include "setup/link/bus/PidCommands.h"
+#include "setup/link/bus/ProcessCommands.h"
+#include "setup/link/bus/ProgramCommands.h"
+#include "setup/link/bus/ProjectComparison.h"
+#include "setup/link/bus/RelayCommands.h"
+#include "setup/link/bus/ResetQuestion.h"
+#include "setup/link/bus/SetupBlockWrite.h"
+#include "setup/link/bus/SetupFrames.h"
+#include "setup/link/bus/StateTableCommands.h"
+#include "setup/link/bus/TransferGroups.h"
+
+namespace setuplink {
+
+namespace {
+
+using S = TransferSection;
+using setup::BuildKind;
+using setup::BuildProfile;
+using setup::ProjectLayout;
+
+constexpr int kStoppedStateMax = 1;  // stan1 above this: the controller is not in STOP
+constexpr int kIconLimit = 20;       // icon numbers from this on become kIconFallback when relays are sent
+constexpr int kIconFallback = 16;
+constexpr int kSetupBlockWord = 99;  // the controller's version word: blocks per program
+constexpr int kWashingProgramIndex = 100;
+constexpr int kLowestInputType = 1;
+constexpr int kHighestInputType = 12;
+constexpr int kRegulatorsReadBack = 4;  // PID regulator 5 and analog output 5 keep their values
+constexpr int kProcessesPerGroup = kProcessesPerPart;
+
+// The whole list as a span (the commands take spans).
+template <typename Record>
+std::span<Record> all(QVector<Record>& list, int count)
+{
+    return std::span<Record>(list.data(), std::size_t(std::min(count, int(list.size()))));
+}
+
+template <typename Record>
+std::span<const Record> all(const QVector<Record>& list)
+{
+    return std::span<const Record>(list.constData(), std::size_t(list.size()));
+}
+
+// Places group x size .. inside the first `count` records (a shorter span for the last group).
+template <typename Record>
+std::span<Record> groupSpan(QVector<Record>& list, int count, int groupSize, int group)
+{
+    const int first = group * groupSize;
+    const int size = std::max(0, std::min(groupSize, std::min(count, int(list.size())) - first));
+    return std::span<Record>(list.data() + first, std::size_t(size));
+}
+
+QList<int> setValueHalves(bool moduleLink, bool washing, const BuildProfile& build)
+{
+    if (moduleLink && !washing && build.setValuesModule < build.setValuesDirect)
+        return {0, kUpperHalf};
+    return {0};
+}
+
+// Send: the checks after a section. The first build checks after sections 1..7, the
+// others after every section but the last.
+bool checkAfterSend(S section, BuildKind build)
+{
+    if (build == BuildKind::SetupQvex500)
+        return int(section) <= int(S::Programs);
+    return section != transferOrder(build).last();
+}
+
+bool checkAtStart(S section)
+{
+    return section == S::Pid || section == S::AnalogOutputs;
+}
+
+}  // namespace
+
+const char* notInStopText(BuildKind build)
+{
+    return build == BuildKind::SetupQvex500 ? "Nie można wysłać danych gdy sterownik nie jest w trybie stop"
+                                            : "Controller must be in STOP mode";
+}
+
+const char* operationCompleteText(BuildKind build)
+{
+    return build == BuildKind::SetupQvex500 ? "Operacja zakończona" : "Operation complete";
+}
+
+int programBlocksFor(BuildKind build, int setupWord99)
+{
+    if (build == BuildKind::SetupQvex500)
+        return 3;
+    if (setupWord99 <= 500)
+        return 2;
+    return setupWord99 < 900 ? 3 : 5;
+}
+
+int washingProgramBlocksFor(BuildKind build, int setupWord99)
+{
+    if (build == BuildKind::SetupQvex500)
+        return 3;
+    return setupWord99 <= 500 ? 2 : 3;
+}
+
+ProjectTransfer::ProjectTransfer(SetupCommands& cmds, SetupLinkSettings& settings, ui::Prompt& prompt,
+                                 const SetupConnection& connection, ProjectMembers members)
+    : cmds_(cmds)
+    , settings_(settings)
+    , prompt_(prompt)
+    , connection_(connection)
+    , m_(members)
+{
+}
+
+const BuildProfile& ProjectTransfer::build() const
+{
+    return BuildProfile::forKind(settings_.build);
+}
+
+bool ProjectTransfer::cancelCheck()
+{
+    cmds_.master().timing().processEvents();
+    return cancelled_ && cancelled_();
+}
+
+void ProjectTransfer::start(S section, int gaugeMax)
+{
+    gauges_[section] = 0;
+    gaugeMax_[section] = gaugeMax;
+    results_.remove(section);
+    if (observer_.sectionStarted)
+        observer_.sectionStarted(section, gaugeMax);
+    cmds_.master().timing().processEvents();
+}
+
+void ProjectTransfer::progress(S section, int value)
+{
+    gauges_[section] = value;
+    if (observer_.progress)
+        observer_.progress(section, value);
+    cmds_.master().timing().processEvents();
+}
+
+void ProjectTransfer::show(S section, RowResult r)
+{
+    results_[section] = r;
+    if (observer_.result)
+        observer_.result(section, r);
+}
+
+// --- groups ---
+
+ProjectTransfer::Step ProjectTransfer::writeGroup(const Call& direct, const Call& handOver, const StepHook& stepDone)
+{
+    if (!moduleLink())
+        return direct() == bus::ResultOk ? Step::Ok : Step::Failed;
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    bus::TOdczyty readings;
+    if (cmds_.CzytajBiezace(readings, adres, param) == bus::ResultOk && readings.stan1 > kStoppedStateMax) {
+        prompt_.ownMessage(QString::fromUtf8(notInStopText(settings_.build)));
+        return Step::NotInStop;
+    }
+    if (handOver() != bus::ResultOk)
+        return Step::Failed;
+    if (stepDone)
+        stepDone(1);
+    if (cmds_.waitForPanel(adres, param) != bus::ResultOk)
+        return Step::Failed;
+    if (stepDone)
+        stepDone(2);
+    return cmds_.ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param) == bus::ResultOk ? Step::Ok : Step::Failed;
+}
+
+ProjectTransfer::Step ProjectTransfer::readGroup(const Call& direct, const Call& handOver, const Call& collect,
+                                                 const StepHook& stepDone)
+{
+    if (!moduleLink())
+        return direct() == bus::ResultOk ? Step::Ok : Step::Failed;
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    if (handOver() != bus::ResultOk)
+        return Step::Failed;
+    if (stepDone)
+        stepDone(1);
+    if (cmds_.waitForPanel(adres, param) != bus::ResultOk)
+        return Step::Failed;
+    if (stepDone)
+        stepDone(2);
+    return collect() == bus::ResultOk ? Step::Ok : Step::Failed;
+}
+
+std::optional<SetupBlock> ProjectTransfer::controllerSetup()
+{
+    SetupBlock block{};
+    if (!CzytajSetupSterownika(cmds_, prompt_, connection_, block))
+        return std::nullopt;
+    return block;
+}
+
+// --- runs ---
+
+TransferOutcome ProjectTransfer::send(const QSet<S>& ticked)
+{
+    settings_.WyslanoDoSterownika = true;
+    bool cancelled = false;
+    for (const S section : transferOrder(settings_.build)) {
+        if (!ticked.contains(section))
+            continue;
+        if ((checkAtStart(section) && cancelCheck()) || !sendSection(section)
+            || (checkAfterSend(section, settings_.build) && cancelCheck())) {
+            cancelled = true;
+            break;
+        }
+    }
+    if (!cancelled)
+        prompt_.ownMessage(QString::fromUtf8(operationCompleteText(settings_.build)));
+    const SetupConnection c = connection_;
+    PytajOResetPoWysylce(cmds_, settings_, prompt_, [c] { return c; });
+    return cancelled ? TransferOutcome::Cancelled : TransferOutcome::Completed;
+}
+
+TransferOutcome ProjectTransfer::read(const QSet<S>& ticked, bool comparison)
+{
+    std::optional<setup::TProjekt> copy;
+    setup::PidSet pidCopy{};
+    if (comparison) {
+        copy = m_.projekt;
+        pidCopy = m_.pids;
+    }
+    const auto compare = [&](S section) {
+        if (!copy || result(section) != RowResult::Ok)
+            return;
+        const bool same
+            = sectionEqual(section, ProjectSnapshot{m_.projekt, m_.pids}, ProjectSnapshot{*copy, pidCopy}, build());
+        show(section, same ? RowResult::Ok : RowResult::Difference);
+    };
+    const auto restore = [&] {
+        if (copy)
+            m_.projekt = *copy;
+    };
+
+    bool laterSectionsSkipped = false;
+    for (const S section : transferOrder(settings_.build)) {
+        if (!ticked.contains(section) || laterSectionsSkipped)
+            continue;
+        const bool leading = int(section) <= int(S::Programs);
+        if (!leading && checkAtStart(section) && cancelCheck()) {
+            // From here on the run ends as a completed one.
+            laterSectionsSkipped = true;
+            continue;
+        }
+        if (!readSection(section)) {
+            restore();
+            return TransferOutcome::Cancelled;
+        }
+        compare(section);
+        if (leading && cancelCheck()) {
+            restore();
+            return TransferOutcome::Cancelled;
+        }
+    }
+    prompt_.ownMessage(QString::fromUtf8(operationCompleteText(settings_.build)));
+    restore();
+    return TransferOutcome::Completed;
+}
+
+bool ProjectTransfer::sendSection(S section)
+{
+    bool cancelled = false;
+    std::optional<Step> step;
+    switch (section) {
+    case S::Setup:
+        step = sendSetup();
+        break;
+    case S::Relays:
+        step = sendRelays(cancelled);
+        break;
+    case S::Processes:
+        step = sendProcesses(false, cancelled);
+        break;
+    case S::WashingProcesses:
+        step = sendProcesses(true, cancelled);
+        break;
+    case S::Alarms:
+        step = sendAlarms(cancelled);
+        break;
+    case S::SpecialStates:
+        step = sendSpecialStates(cancelled);
+        break;
+    case S::Programs:
+        step = sendPrograms(cancelled);
+        break;
+    case S::WashingProgram:
+        step = sendWashingProgram();
+        break;
+    case S::InputTypes:
+        step = sendInputTypes();
+        break;
+    case S::Pid:
+        step = sendPid();
+        break;
+    case S::AnalogOutputs:
+        step = sendAnalogOutputs();
+        break;
+    }
+    if (cancelled)
+        return false;
+    if (step == Step::Ok)
+        show(section, RowResult::Ok);
+    else if (step == Step::Failed)
+        show(section, RowResult::Error);
+    return true;
+}
+
+bool ProjectTransfer::readSection(S section)
+{
+    bool cancelled = false;
+    std::optional<Step> step;
+    switch (section) {
+    case S::Setup:
+        step = readSetup();
+        break;
+    case S::Relays:
+        step = readRelays(cancelled);
+        break;
+    case S::Processes:
+        step = readProcesses(false, cancelled);
+        break;
+    case S::WashingProcesses:
+        step = readProcesses(true, cancelled);
+        break;
+    case S::Alarms:
+        step = readAlarms(cancelled);
+        break;
+    case S::SpecialStates:
+        step = readSpecialStates();
+        break;
+    case S::Programs:
+        step = readPrograms(cancelled);
+        break;
+    case S::WashingProgram:
+        step = readWashingProgram();
+        break;
+    case S::InputTypes:
+        step = readInputTypes();
+        break;
+    case S::Pid:
+        step = readPid();
+        break;
+    case S::AnalogOutputs:
+        step = readAnalogOutputs();
+        break;
+    }
+    if (cancelled)
+        return false;
+    if (step == Step::Ok)
+        show(section, RowResult::Ok);
+    else if (step == Step::Failed)
+        show(section, RowResult::Error);
+    return true;
+}
+
+// --- send sections ---
+
+ProjectTransfer::Step ProjectTransfer::sendSetup()
+{
+    start(S::Setup, 3);
+    const SetupBlock& block = m_.projekt.setupBlock;
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const Step s = writeGroup([&] { return ZapiszKomSetup(cmds_, block, adres, param); },
+                              [&] { return ModulZapiszSetup(cmds_, block, adres, param); },
+                              [&](int step) { progress(S::Setup, step); });
+    if (s == Step::Ok)
+        progress(S::Setup, 3);
+    return s;
+}
+
+ProjectTransfer::Step ProjectTransfer::sendRelays(bool& cancelled)
+{
+    const int count = ProjectLayout::RelayCount;
+    const int groups = groupCount(count, kRelaysPerBlock);
+    start(S::Relays, groups);
+    auto& relays = m_.projekt.relays;
+    renumber(relays, count);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    for (int g = 0; g < groups; ++g) {
+        if (cancelCheck()) {
+            cancelled = true;
+            return Step::Failed;
+        }
+        const auto group = memberGroup(relays, count, kRelaysPerBlock, g);
+        const auto items = all(group);
+        const Step s = writeGroup([&] { return ZapiszPrzekazniki(cmds_, items, g, adres, param); },
+                                  [&] { return ModulZapiszPrzekazniki(cmds_, items, g, adres, param); });
+        if (s != Step::Ok)
+            return s;
+        progress(S::Relays, g + 1);
+    }
+    if (build().hasRelayIconCommands) {
+        for (quint8& icon : m_.relayIcons)
+            if (icon >= kIconLimit)
+                icon = kIconFallback;
+        ZapiszIkonyPrzekaznikow(cmds_, m_.relayIcons, adres, param);  // its result does not decide the row
+    }
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::sendProcesses(bool washing, bool& cancelled)
+{
+    const S section = washing ? S::WashingProcesses : S::Processes;
+    auto& list = washing ? m_.projekt.washingProcesses : m_.projekt.processes;
+    const int count = washing ? build().washingProcessCount : build().processCount;
+    const int groups = groupCount(count, kProcessesPerGroup);
+    start(section, groups);
+    renumber(m_.projekt.processes, build().processCount);
+    renumber(m_.projekt.washingProcesses, build().washingProcessCount);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    for (int g = 0; g < groups; ++g) {
+        if (cancelCheck()) {
+            cancelled = true;
+            return Step::Failed;
+        }
+        const auto group = memberGroup(list, count, kProcessesPerGroup, g);
+        const auto items = all(group);
+        const Step s = writeGroup([&] { return ZapiszProcesyNazwy(cmds_, items, washing, g, adres, param); },
+                                  [&] { return ModulZapiszProcesyNazwy(cmds_, items, washing, g, adres, param); });
+        if (s != Step::Ok)
+            return s;
+        progress(section, g + 1);
+    }
+    // The set values: the section is "OK" only when they went through too.
+    const auto processes = std::span<const setup::TProcesProj>(all(list, count));
+    for (const int half : setValueHalves(moduleLink(), washing, build())) {
+        const Step s
+            = writeGroup([&] { return ZapiszProcesyZadane(cmds_, processes, washing, adres, param); },
+                         [&] { return ModulZapiszProcesyZadane(cmds_, processes, washing, half, adres, param); });
+        if (s != Step::Ok)
+            return s;
+    }
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::sendAlarms(bool& cancelled)
+{
+    const int count = ProjectLayout::AlarmCount;
+    const int groups = groupCount(count, kAlarmsPerPart);
+    start(S::Alarms, groups);
+    auto& alarms = m_.projekt.alarms;
+    renumber(alarms, count);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    for (int g = 0; g < groups; ++g) {
+        if (cancelCheck()) {
+            cancelled = true;
+            return Step::Failed;
+        }
+        const auto group = memberGroup(alarms, count, kAlarmsPerPart, g);
+        const auto items = all(group);
+        const Step s = writeGroup([&] { return ZapiszAlarmy(cmds_, items, g, adres, param); },
+                                  [&] { return ModulZapiszAlarmy(cmds_, items, g, adres, param); });
+        if (s != Step::Ok)
+            return s;
+        progress(S::Alarms, g + 1);
+    }
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::sendSpecialStates(bool& cancelled)
+{
+    start(S::SpecialStates, 1);
+    auto& states = m_.projekt.specialStates;
+    renumber(states, build().specialStateCount);
+    if (cancelCheck()) {
+        cancelled = true;
+        return Step::Failed;
+    }
+    const auto items = std::span<const setup::TStanSpecProj>(all(states, build().specialStateCount));
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const Step s = writeGroup([&] { return ZapiszFunkcjeSpec(cmds_, items, adres, param); },
+                              [&] { return ModulZapiszFunkcjeSpec(cmds_, items, adres, param); });
+    if (s == Step::Ok)
+        progress(S::SpecialStates, 1);
+    return s;
+}
+
+std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancelled)
+{
+    const int count = build().programsNumberedAtStart;
+    start(S::Programs, count);
+    const std::optional<SetupBlock> setupBlock = controllerSetup();
+    if (!setupBlock)
+        return std::nullopt;
+    const int blocks = programBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
+    blocksPerProgram_ = blocks;
+    auto& programs = m_.projekt.programs;
+    renumber(programs, count);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    for (int p = 0; p < count && p < programs.size(); ++p) {
+        if (cancelCheck()) {
+            cancelled = true;
+            return Step::Failed;
+        }
+        const setup::TProgramProj& program = programs[p];
+        for (int b = 0; b < blocks; ++b) {
+            const Step s = writeGroup([&] { return ZapiszKomProgram(cmds_, program, blocks, b, adres, param); },
+                                      [&] { return ModulZapiszProgram(cmds_, program, blocks, b, adres, param); });
+            if (s != Step::Ok)
+                return s;
+        }
+        progress(S::Programs, p + 1);
+    }
+    return Step::Ok;
+}
+
+std::optional<ProjectTransfer::Step> ProjectTransfer::sendWashingProgram()
+{
+    start(S::WashingProgram, 3);
+    const std::optional<SetupBlock> setupBlock = controllerSetup();
+    if (!setupBlock)
+        return std::nullopt;
+    const int blocks = washingProgramBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
+    blocksPerProgram_ = blocks;
+    start(S::WashingProgram, blocks);
+    setup::TProgramProj& program = m_.projekt.washingProgram;
+    program.number = BuildProfile::WashingProgramNumber;
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    for (int b = 0; b < blocks; ++b) {
+        const Step s = writeGroup([&] { return ZapiszKomProgram(cmds_, program, blocks, b, adres, param); },
+                                  [&] { return ModulZapiszProgram(cmds_, program, blocks, b, adres, param); });
+        if (s != Step::Ok)
+            return s;
+        progress(S::WashingProgram, b + 1);
+    }
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::sendInputTypes()
+{
+    start(S::InputTypes, 1);
+    InputTypes types{};
+    for (std::size_t i = 0; i < types.size(); ++i)
+        types[i] = std::uint8_t(m_.projekt.inputTypes[i]);
+    // A direct command on both links.
+    if (ZapiszTypWejscPomiarowych(cmds_, types, connection_.adres, connection_.param) != bus::ResultOk)
+        return Step::Failed;
+    progress(S::InputTypes, 1);
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::sendPid()
+{
+    start(S::Pid, 1);
+    const auto items = std::span<const setup::TPIDProj>(m_.pids);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const Step s = writeGroup([&] { return ZapiszPID(cmds_, items, adres, param); },
+                              [&] { return ModulZapiszPID(cmds_, items, adres, param); });
+    if (s == Step::Ok)
+        progress(S::Pid, 1);
+    return s;
+}
+
+ProjectTransfer::Step ProjectTransfer::sendAnalogOutputs()
+{
+    start(S::AnalogOutputs, 1);
+    const auto items = all(m_.projekt.analogOutputs);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const Step s = writeGroup([&] { return ZapiszWyjsciaAnalogowe(cmds_, items, adres, param); },
+                              [&] { return ModulZapiszWyjsciaAnalogowe(cmds_, items, adres, param); });
+    if (s == Step::Ok)
+        progress(S::AnalogOutputs, 1);
+    return s;
+}
+
+// --- read sections ---
+
+ProjectTransfer::Step ProjectTransfer::readSetup()
+{
+    start(S::Setup, 3);
+    SetupBlock block{};
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const Step s = readGroup([&] { return CzytajKomSetup(cmds_, block, adres, param); },
+                             [&] { return ModulCzytajSetup(cmds_, adres, param); },
+                             [&] { return ModulOdbierzSetup(cmds_, block, adres, param); },
+                             [&](int step) { progress(S::Setup, step); });
+    if (s != Step::Ok)
+        return s;
+    m_.projekt.setupBlock = block;
+    progress(S::Setup, 3);
+    return s;
+}
+
+ProjectTransfer::Step ProjectTransfer::readRelays(bool& cancelled)
+{
+    const int count = ProjectLayout::RelayCount;
+    const int groups = groupCount(count, kRelaysPerBlock);
+    start(S::Relays, groups);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const int n = kRelaysPerBlock - 1;
+    for (int g = 0; g < groups; ++g) {
+        if (cancelCheck()) {
+            cancelled = true;
+            return Step::Failed;
+        }
+        const auto places = groupSpan(m_.projekt.relays, count, kRelaysPerBlock, g);
+        const Step s = readGroup([&] { return CzytajPrzekazniki(cmds_, places, n, g, adres, param); },
+                                 [&] { return ModulCzytajPrzekazniki(cmds_, g, adres, param); },
+                                 [&] { return ModulOdbierzPrzekazniki(cmds_, places, n, g, adres, param); });
+        if (s != Step::Ok)
+            return s;
+        progress(S::Relays, g + 1);
+    }
+    if (build().hasRelayIconCommands)
+        CzytajIkonyPrzekaznikow(cmds_, m_.relayIcons, adres, param);  // its failure is ignored
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::readProcesses(bool washing, bool& cancelled)
+{
+    const S section = washing ? S::WashingProcesses : S::Processes;
+    auto& list = washing ? m_.projekt.washingProcesses : m_.projekt.processes;
+    const int count = washing ? build().washingProcessCount : build().processCount;
+    const int groups = groupCount(count, kProcessesPerGroup);
+    start(section, groups);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const int n = kProcessesPerGroup - 1;
+    for (int g = 0; g < groups; ++g) {
+        if (cancelCheck()) {
+            cancelled = true;
+            return Step::Failed;
+        }
+        const auto places = groupSpan(list, count, kProcessesPerGroup, g);
+        const Step s = readGroup([&] { return CzytajProcesyNazwy(cmds_, places, n, washing, g, adres, param); },
+                                 [&] { return ModulCzytajProcesyNazwy(cmds_, washing, g, adres, param); },
+                                 [&] { return ModulOdbierzProcesyNazwy(cmds_, places, n, washing, g, adres, param); });
+        if (s != Step::Ok)
+            return s;
+        progress(section, g + 1);
+    }
+    const auto processes = all(list, count);
+    for (const int half : setValueHalves(moduleLink(), washing, build())) {
+        const Step s = readGroup([&] { return CzytajProcesyZadane(cmds_, processes, washing, adres, param); },
+                                 [&] { return ModulCzytajProcesyZadane(cmds_, washing, half, adres, param); },
+                                 [&] { return ModulOdbierzProcesyZadane(cmds_, processes, adres, param); });
+        if (s != Step::Ok)
+            return s;
+    }
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::readAlarms(bool& cancelled)
+{
+    const int count = ProjectLayout::AlarmCount;
+    const int groups = groupCount(count, kAlarmsPerPart);
+    start(S::Alarms, groups);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const int n = kAlarmsPerPart - 1;
+    for (int g = 0; g < groups; ++g) {
+        if (cancelCheck()) {
+            cancelled = true;
+            return Step::Failed;
+        }
+        const auto places = groupSpan(m_.projekt.alarms, count, kAlarmsPerPart, g);
+        const Step s = readGroup([&] { return CzytajAlarmy(cmds_, places, n, g, adres, param); },
+                                 [&] { return ModulCzytajAlarmy(cmds_, g, adres, param); },
+                                 [&] { return ModulOdbierzAlarmy(cmds_, places, n, g, adres, param); });
+        if (s != Step::Ok)
+            return s;
+        progress(S::Alarms, g + 1);
+    }
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::readSpecialStates()
+{
+    start(S::SpecialStates, 3);
+    const int count = build().specialStateCount;
+    const auto states = all(m_.projekt.specialStates, count);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const Step s = readGroup([&] { return CzytajFunkcjeSpec(cmds_, states, count - 1, adres, param); },
+                             [&] { return ModulCzytajFunkcjeSpec(cmds_, adres, param); },
+                             [&] { return ModulOdbierzFunkcjeSpec(cmds_, states, count - 1, adres, param); },
+                             [&](int step) { progress(S::SpecialStates, step); });
+    if (s == Step::Ok)
+        progress(S::SpecialStates, 3);
+    setup::projectrules::imposeSpecialStateNames(m_.projekt, build(), count);
+    return s;
+}
+
+std::optional<ProjectTransfer::Step> ProjectTransfer::readPrograms(bool& cancelled)
+{
+    const int count = build().programsNumberedAtStart;
+    start(S::Programs, count);
+    const std::optional<SetupBlock> setupBlock = controllerSetup();
+    if (!setupBlock)
+        return std::nullopt;
+    const int blocks = programBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
+    blocksPerProgram_ = blocks;
+    auto& programs = m_.projekt.programs;
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    for (int p = 0; p < count && p < programs.size(); ++p) {
+        if (cancelCheck()) {
+            cancelled = true;
+            return Step::Failed;
+        }
+        setup::TProgramProj& program = programs[p];
+        for (int b = 0; b < blocks; ++b) {
+            const Step s = readGroup([&] { return CzytajKomProgram(cmds_, program, p, blocks, b, adres, param); },
+                                     [&] { return ModulCzytajProgram(cmds_, p, b, adres, param); },
+                                     [&] { return ModulOdbierzProgram(cmds_, program, blocks, b, adres, param); });
+            if (s != Step::Ok)
+                return s;
+        }
+        progress(S::Programs, p + 1);
+    }
+    return Step::Ok;
+}
+
+std::optional<ProjectTransfer::Step> ProjectTransfer::readWashingProgram()
+{
+    start(S::WashingProgram, 3);
+    const std::optional<SetupBlock> setupBlock = controllerSetup();
+    if (!setupBlock)
+        return std::nullopt;
+    const int blocks = washingProgramBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
+    blocksPerProgram_ = blocks;
+    start(S::WashingProgram, blocks);
+    setup::TProgramProj& program = m_.projekt.washingProgram;
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    Step s = Step::Ok;
+    for (int b = 0; b < blocks && s == Step::Ok; ++b) {
+        s = readGroup([&] { return CzytajKomProgram(cmds_, program, kWashingProgramIndex, blocks, b, adres, param); },
+                      [&] { return ModulCzytajProgram(cmds_, kWashingProgramIndex, b, adres, param); },
+                      [&] { return ModulOdbierzProgram(cmds_, program, blocks, b, adres, param); });
+        if (s == Step::Ok)
+            progress(S::WashingProgram, b + 1);
+    }
+    setup::projectrules::imposeWashingProgramIdentity(m_.projekt, build());
+    return s;
+}
+
+ProjectTransfer::Step ProjectTransfer::readInputTypes()
+{
+    start(S::InputTypes, 1);
+    InputTypes types{};
+    // A direct command on both links.
+    if (CzytajTypWejscPomiarowych(cmds_, types, connection_.adres, connection_.param) != bus::ResultOk)
+        return Step::Failed;
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (types[i] >= kLowestInputType && types[i] <= kHighestInputType)
+            m_.projekt.inputTypes[i] = types[i];
+    progress(S::InputTypes, 1);
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::readPid()
+{
+    start(S::Pid, 1);
+    setup::PidSet read{};
+    const auto items = std::span<setup::TPIDProj>(read);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const Step s = readGroup([&] { return CzytajPID(cmds_, items, kPidCount, adres, param); },
+                             [&] { return ModulCzytajPID(cmds_, adres, param); },
+                             [&] { return ModulOdbierzPID(cmds_, items, kPidCount, adres, param); });
+    if (s != Step::Ok)
+        return s;
+    for (int i = 0; i < kRegulatorsReadBack; ++i)
+        m_.pids[std::size_t(i)] = read[std::size_t(i)];
+    progress(S::Pid, 1);
+    return s;
+}
+
+ProjectTransfer::Step ProjectTransfer::readAnalogOutputs()
+{
+    start(S::AnalogOutputs, 1);
+    std::array<setup::TWyjscieAnalogoweProj, kAnalogOutputCount> read{};
+    const auto items = std::span<setup::TWyjscieAnalogoweProj>(read);
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    const Step s
+        = readGroup([&] { return CzytajWyjsciaAnalogowe(cmds_, items, kAnalogOutputCount, adres, param); },
+                    [&] { return ModulCzytajWyjsciaAnalogowe(cmds_, adres, param); },
+                    [&] { return ModulOdbierzWyjsciaAnalogowe(cmds_, items, kAnalogOutputCount, adres, param); });
+    if (s != Step::Ok)
+        return s;
+    auto& outputs = m_.projekt.analogOutputs;
+    for (int i = 0; i < kRegulatorsReadBack && i < outputs.size(); ++i)
+        outputs[i] = read[std::size_t(i)];
+    progress(S::AnalogOutputs, 1);
+    return s;
+}
+
+}  // namespace setuplink

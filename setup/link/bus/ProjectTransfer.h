@@ -1,0 +1,136 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+#include "common/prompt/Prompt.h"
+#include "setup/link/Projekt.h"
+#include "setup/link/SideRecords.h"
+#include "setup/link/bus/ControllerSetupRead.h"
+#include "setup/link/bus/SetupCommands.h"
+#include "setup/link/bus/SetupHelpers.h"
+#include "setup/link/bus/TransferRows.h"
+
+// Sending a whole project to the controller and reading it back, section by
+// section in the rows' order, on the link the settings choose; in comparison mode
+// the read marks each section against the project as it was and then puts the
+// project back. Runs on the calling (window) thread: its waits and gauge updates
+// let pending events run, so a Stop button stays live; the cancel flag is read
+// only at the fixed cancel checks.
+namespace setuplink {
+
+enum class RowResult { None, Ok, Error, Difference };
+
+enum class TransferOutcome { Completed, Cancelled };
+
+// What a transfer works on: the project record and the members kept beside it.
+struct ProjectMembers {
+    setup::TProjekt& projekt;
+    setup::PidSet& pids;
+    setup::RelayIcons& relayIcons;
+};
+
+// Texts of the transfer's own messages, by build.
+const char* notInStopText(setup::BuildKind build);
+const char* operationCompleteText(setup::BuildKind build);
+
+// Blocks per program and per washing program from the controller's setup word 99
+// (second and third builds; the first always uses 3).
+int programBlocksFor(setup::BuildKind build, int setupWord99);
+int washingProgramBlocksFor(setup::BuildKind build, int setupWord99);
+
+class ProjectTransfer {
+public:
+    // What a row shows while the transfer runs.
+    struct Observer {
+        std::function<void(TransferSection, int gaugeMax)> sectionStarted;  // gauge at 0, label cleared
+        std::function<void(TransferSection, int value)> progress;
+        std::function<void(TransferSection, RowResult)> result;
+    };
+
+    ProjectTransfer(SetupCommands& cmds, SetupLinkSettings& settings, ui::Prompt& prompt,
+                    const SetupConnection& connection, ProjectMembers members);
+
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+    // Read at the cancel checks only.
+    void setCancelCheck(std::function<bool()> cancelled) { cancelled_ = std::move(cancelled); }
+
+    // The send: sets WyslanoDoSterownika, sends the ticked sections in row order,
+    // shows "Operacja zakończona" unless cancelled, then asks the reset question.
+    TransferOutcome send(const QSet<TransferSection>& ticked);
+    // The read; with `comparison` the project (not the PID records) is copied first,
+    // each section is marked "OK" or "Różnica" after its read, and the copy is put
+    // back at the end, also after a cancel.
+    TransferOutcome read(const QSet<TransferSection>& ticked, bool comparison);
+
+    RowResult result(TransferSection section) const { return results_.value(section, RowResult::None); }
+    int gauge(TransferSection section) const { return gauges_.value(section, -1); }
+    int gaugeMax(TransferSection section) const { return gaugeMax_.value(section, -1); }
+    bool sectionRan(TransferSection section) const { return gaugeMax_.contains(section); }
+    // Blocks per program of the last program section (the tool's ileBlokProgram).
+    int blocksPerProgram() const { return blocksPerProgram_; }
+
+private:
+    enum class Step { Ok, Failed, NotInStop };
+    using Call = std::function<int()>;
+    using StepHook = std::function<void(int)>;
+
+    bool cancelCheck();
+    bool moduleLink() const { return settings_.JestModul; }
+    const setup::BuildProfile& build() const;
+
+    void start(TransferSection section, int gaugeMax);
+    void progress(TransferSection section, int value);
+    void show(TransferSection section, RowResult r);
+
+    // One group: the direct command, or on the module link the STOP check, the
+    // hand-over, the wait and the collect of the 4-byte answer.
+    Step writeGroup(const Call& direct, const Call& handOver, const StepHook& stepDone = {});
+    Step readGroup(const Call& direct, const Call& handOver, const Call& collect, const StepHook& stepDone = {});
+
+    // Sections: false when the run was cancelled inside.
+    bool sendSection(TransferSection section);
+    bool readSection(TransferSection section);
+
+    Step sendSetup();
+    Step sendRelays(bool& cancelled);
+    Step sendProcesses(bool washing, bool& cancelled);
+    Step sendAlarms(bool& cancelled);
+    Step sendSpecialStates(bool& cancelled);
+    std::optional<Step> sendPrograms(bool& cancelled);  // nullopt: the setup read failed
+    std::optional<Step> sendWashingProgram();
+    Step sendInputTypes();
+    Step sendPid();
+    Step sendAnalogOutputs();
+
+    Step readSetup();
+    Step readRelays(bool& cancelled);
+    Step readProcesses(bool washing, bool& cancelled);
+    Step readAlarms(bool& cancelled);
+    Step readSpecialStates();
+    std::optional<Step> readPrograms(bool& cancelled);
+    std::optional<Step> readWashingProgram();
+    Step readInputTypes();
+    Step readPid();
+    Step readAnalogOutputs();
+
+    std::optional<SetupBlock> controllerSetup();
+
+    SetupCommands& cmds_;
+    SetupLinkSettings& settings_;
+    ui::Prompt& prompt_;
+    SetupConnection connection_;
+    ProjectMembers m_;
+    Observer observer_;
+    std::function<bool()> cancelled_;
+    QHash<TransferSection, RowResult> results_;
+    QHash<TransferSection, int> gauges_;
+    QHash<TransferSection, int> gaugeMax_;
+    int blocksPerProgram_ = 0;
+};
+
+}  // namespace setuplink

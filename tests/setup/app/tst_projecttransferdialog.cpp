@@ -1,0 +1,355 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
+
+#include "common/prompt/ScriptedPrompt.h"
+#include "setup/app/PieGauge.h"
+#include "setup/app/ProjectTransferDialog.h"
+#include "setup/app/SetupApplication.h"
+#include "setup/app/SetupTranslations.h"
+#include "setup/link/bus/ItemFields.h"
+#include "sim/PtyEndpoint.h"
+#include "tests/common/ui/ControlWalk.h"
+#include "tests/setup/link/bus/SimBench.h"
+#include "tests/setup/link/bus/TransferFixture.h"
+
+using namespace setup;
+using setuplink::RowResult;
+using S = setuplink::TransferSection;
+
+namespace {
+
+// Virtual time, but the window's events run whenever the link lets them (as the
+// real clock does on the window thread), and a test may act at that moment.
+class EventTiming final : public platform::ManualTiming {
+public:
+    std::function<void()> onEvents;
+    void processEvents() override
+    {
+        if (onEvents)
+            onEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The dialogs of one build over a simulated controller at address 1, in memory.
+struct Bench {
+    explicit Bench(const BuildProfile& build, bool moduleLink = false)
+        : build(build)
+        , fixture(transfertest::projectFixture(build))
+    {
+        auto personality = std::make_unique<sim::HlsPersonality>();
+        device = personality.get();
+        device->setModuleMode(moduleLink);
+        device->sections().directSpecialStates = build.specialStatesDirect;
+        device->sections().setValueItems = build.setValuesDirect;
+        device->sections().setValuesInHalves = build.setValuesModule < build.setValuesDirect;
+        bus.addDevice(1, std::move(personality));
+        settings.build = build.kind;
+        settings.JestModul = moduleLink;
+        settings.timeoutStand = 50;
+    }
+    ProjectTransferDialog::Link link()
+    {
+        return {cmds, settings, prompt, [] { return setuplink::SetupConnection{1, TParamTrans{}}; }};
+    }
+    setuplink::ProjectMembers members() { return {fixture.projekt, fixture.pids, fixture.icons}; }
+    // START, then the event loop until the run has ended.
+    static bool runToEnd(ProjectTransferDialog& d, QPushButton* button = nullptr)
+    {
+        (button ? button : d.startButton())->click();
+        return QTest::qWaitFor([&] { return !d.running() && !d.runActive(); }, 20000);
+    }
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const auto& c : prompt.calls())
+            out << c.text;
+        return out;
+    }
+
+    const BuildProfile& build;
+    transfertest::ProjectFixture fixture;
+    sim::SimBus bus;
+    sim::MemoryPort port{bus};
+    sim::HlsPersonality* device = nullptr;
+    EventTiming timing;
+    setuplink::SetupLinkSettings settings;
+    setuplink::SetupBusMaster master{port, timing};
+    setuplink::SetupCommands cmds{master, settings};
+    ui::ScriptedPrompt prompt;
+};
+
+// Saves the dialog's picture when SETUP_SCREENSHOTS names a folder.
+void screenshot(QWidget& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("SETUP_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(50);
+    QVERIFY(w.grab().save(QDir(folder).filePath(name + ".png")));
+}
+
+}  // namespace
+
+class TestProjectTransferDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void firstBuildRows();
+    void nothingTicked();
+    void stopDuringProgramsThenStartAgain();
+    void comparisonInEnglish_data();
+    void comparisonInEnglish();
+    void closeRefusedDuringRun();
+    void fromTheMainWindowOnSerialLine();
+};
+
+void TestProjectTransferDialog::firstBuildRows()
+{
+    Bench b(BuildProfile::setupQvex500());
+    TFProjektRsOut out(b.build, b.link(), b.members());
+    TFProjektRSIn in(b.build, b.link(), b.members());
+    QCOMPARE(out.windowTitle(), QString("Transmisja projektu do sterownika"));
+    QCOMPARE(in.windowTitle(), QString(" Odczyt projektu ze sterownika"));
+    QVERIFY(!out.comparisonButton());
+    QCOMPARE(in.comparisonButton()->text(), QString(" Porównanie"));
+    QCOMPARE(out.findChildren<QGroupBox*>().size(), 11);
+    QCOMPARE(out.rowBox(S::InputTypes)->title(), QString(" Typy wejść pomiarowych "));
+    QCOMPARE(in.rowBox(S::InputTypes)->title(), QString(" Wejścia pomiarowe "));
+    out.show();
+    for (const S hidden : {S::WashingProcesses, S::WashingProgram})
+        QVERIFY(!out.rowBox(hidden)->isVisible());
+    QVERIFY(!out.findChild<QCheckBox*>("CheckBoxKasowanie")->isVisible());
+    QVERIFY(!out.findChild<QCheckBox*>("CheckBoxZegar")->isVisible());
+    out.tickBox(S::WashingProgram)->setChecked(true);
+    out.selectAllButton()->click();
+    QVERIFY(out.tickBox(S::Setup)->isChecked());
+    QVERIFY(out.tickBox(S::AnalogOutputs)->isChecked());
+    QVERIFY(!out.tickBox(S::WashingProgram)->isChecked());
+    QVERIFY(!out.tickBox(S::WashingProcesses)->isChecked());
+}
+
+void TestProjectTransferDialog::nothingTicked()
+{
+    Bench b(BuildProfile::setupQvex500());
+    TFProjektRsOut d(b.build, b.link(), b.members());
+    d.show();
+    QVERIFY(Bench::runToEnd(d));
+    QVERIFY(b.settings.WyslanoDoSterownika);
+    QCOMPARE(b.messages(), QStringList{"Operacja zakończona"});
+    QCOMPARE(d.startButton()->text(), QString("Start"));
+    QVERIFY(b.bus.journal().entries().empty());
+}
+
+// Stop pressed while program 5 goes out: the run ends at the next cancel check, the
+// rows' labels are hidden; the next START shows them again and runs anew.
+void TestProjectTransferDialog::stopDuringProgramsThenStartAgain()
+{
+    Bench b(BuildProfile::setupQvex500());
+    TFProjektRsOut d(b.build, b.link(), b.members());
+    d.show();
+    d.selectAllButton()->click();
+    bool stopped = false;
+    bool labelsHiddenAfterStop = false;
+    b.timing.onEvents = [&] {
+        if (!stopped && d.gauge(S::Programs)->isVisible() && d.gauge(S::Programs)->value() == 5) {
+            stopped = true;
+            const QString folder = qEnvironmentVariable("SETUP_SCREENSHOTS");
+            if (!folder.isEmpty())
+                d.grab().save(QDir(folder).filePath("SetupQvex500-send-running.png"));
+            d.startButton()->click();
+            labelsHiddenAfterStop = !d.resultLabel(S::Setup)->isVisible() && !d.resultLabel(S::Pid)->isVisible()
+                && !d.gauge(S::Setup)->isVisible() && !d.startButton()->isEnabled();
+        }
+    };
+    d.startButton()->click();
+    QVERIFY(d.running());
+    QCOMPARE(d.startButton()->text(), QString("Stop"));
+    QVERIFY(QTest::qWaitFor([&] { return stopped && !d.runActive(); }, 20000));
+    b.timing.onEvents = nullptr;
+    QVERIFY(labelsHiddenAfterStop);
+    QVERIFY(d.startButton()->isEnabled());
+    QCOMPARE(d.startButton()->text(), QString("Start"));
+    QVERIFY(b.messages().isEmpty());
+    int programWrites = 0;
+    for (const auto& e : b.bus.journal().entries())
+        programWrites += e.request.mid(5, 2) == QByteArray("G\x0B", 2);
+    QCOMPARE(programWrites, 5 * 3);
+
+    QVERIFY(Bench::runToEnd(d));
+    QVERIFY(d.resultLabel(S::Setup)->isVisible());
+    QCOMPARE(d.resultLabel(S::Setup)->text(), QString("OK"));
+    QCOMPARE(d.resultLabel(S::Programs)->text(), QString("OK"));
+    QVERIFY(d.resultLabel(S::Pid)->isVisible());
+    QCOMPARE(d.resultLabel(S::Pid)->text(), QString("OK"));
+    QCOMPARE(d.gauge(S::Programs)->value(), 100);
+    QCOMPARE(b.messages(), QStringList{"Operacja zakończona"});
+    screenshot(d, "SetupQvex500-send");
+}
+
+void TestProjectTransferDialog::comparisonInEnglish_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<bool>("moduleLink");
+    QTest::newRow("SetupQvex500") << "SetupQvex500" << false;
+    QTest::newRow("SetupQvex1000") << "SetupQvex1000" << true;
+    QTest::newRow("SetupHLS") << "SetupHLS" << false;
+}
+
+// Send, then " Porównanie" with one relay changed in the controller: the relays row
+// shows the difference, the others "OK", the project is put back; the English builds
+// show their own texts.
+void TestProjectTransferDialog::comparisonInEnglish()
+{
+    QFETCH(QString, build);
+    QFETCH(bool, moduleLink);
+    const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
+        : build == "SetupQvex1000"                        ? BuildProfile::setupQvex1000()
+                                                          : BuildProfile::setupHls();
+    const bool english = profile.englishTexts;
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    Bench b(profile, moduleLink);
+    b.fixture.projekt.setupBlock[99] = 600;
+    b.device->sections().programBlocks = 3;
+    {
+        TFProjektRsOut out(b.build, b.link(), b.members());
+        out.show();
+        out.selectAllButton()->click();
+        QVERIFY(Bench::runToEnd(out));
+        for (const S s : setuplink::transferOrder(profile.kind))
+            if (out.tickBox(s)->isChecked())
+                QCOMPARE(out.resultLabel(s)->text(), QString("OK"));
+        if (english) {
+            QCOMPARE(out.windowTitle(), QString("Write to controller"));
+            QCOMPARE(out.rowBox(S::WashingProcesses)->title(), QString("Processes WASHING"));
+            QCOMPARE(out.tickBox(S::Setup)->text(), QString("For transmission?"));
+            QCOMPARE(out.selectAllButton()->text(), QString("Select All"));
+            QCOMPARE(b.messages().first(), QString("Operation complete"));
+        }
+        screenshot(out, build + "-send");
+    }
+    b.device->sections().relays[2].name = setuplink::itemNameToDevice(0, "CHANGED");
+    const QByteArray image = b.fixture.projekt.pack(*profile.layout);
+    TFProjektRSIn in(b.build, b.link(), b.members());
+    in.show();
+    in.selectAllButton()->click();
+    QVERIFY(Bench::runToEnd(in, in.comparisonButton()));
+    QCOMPARE(in.resultLabel(S::Relays)->text(), english ? QString("Difference") : QString("Różnica"));
+    QCOMPARE(in.resultLabel(S::Alarms)->text(), QString("OK"));
+    QCOMPARE(in.resultLabel(S::Programs)->text(), QString("OK"));
+    QCOMPARE(b.fixture.projekt.pack(*profile.layout), image);
+    QVERIFY(!in.comparisonMode());
+    QVERIFY(in.comparisonButton()->isEnabled());
+    if (english) {
+        QCOMPARE(in.windowTitle(), QString("Read from controller"));
+        QCOMPARE(in.comparisonButton()->text(), QString("Comparison"));
+        QCOMPARE(in.startButton()->text(), QString("Start"));
+        QCOMPARE(in.rowBox(S::AnalogOutputs)->title(), QString("Analog OUT"));
+    }
+    screenshot(in, build + "-read");
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(t);
+}
+
+void TestProjectTransferDialog::closeRefusedDuringRun()
+{
+    Bench b(BuildProfile::setupHls());
+    b.device->sections().programBlocks = 2;  // setup word 99 is 0: two blocks a program
+    TFProjektRSIn d(b.build, b.link(), b.members());
+    d.show();
+    d.tickBox(S::Programs)->setChecked(true);
+    bool triedToClose = false;
+    bool stillOpen = false;
+    b.timing.onEvents = [&] {
+        if (!triedToClose && d.gauge(S::Programs)->value() == 2) {
+            triedToClose = true;
+            d.close();
+            d.reject();
+            stillOpen = d.isVisible();
+        }
+    };
+    QVERIFY(Bench::runToEnd(d));
+    b.timing.onEvents = nullptr;
+    QVERIFY(triedToClose);
+    QVERIFY(stillOpen);
+    QCOMPARE(d.resultLabel(S::Programs)->text(), QString("OK"));
+    d.reject();
+    QVERIFY(!d.isVisible());
+}
+
+// The third build as its main() puts it together, the simulated controller on a
+// pseudo-terminal mapped to COM1: the project goes out through "Wyślij projekt do
+// sterownika" and comes back through "Odczytaj projekt ze sterownika".
+void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
+{
+    QTemporaryDir dir;
+    const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
+    qputenv("PROGRAM_FOLDER", QFile::encodeName(dir.path()));
+    sim::SimBus bus;
+    auto personality = std::make_unique<sim::HlsPersonality>();
+    sim::HlsPersonality* device = personality.get();
+    device->setModuleMode(false);
+    bus.addDevice(1, std::move(personality));
+    sim::PtyEndpoint endpoint(bus);
+    QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
+    QFile ini(QDir(dir.path()).filePath("ustawienia.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Parametry]\r\nJestModul=0\r\ntimeoutStand=300\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit()
+              + "\r\n");
+    ini.close();
+    ui::ScriptedPrompt prompt;
+    ui::ScopedPrompt promptInUse(prompt);
+
+    const BuildProfile& build = BuildProfile::setupHls();
+    SetupProgram program(build, dir.path(), StartupOptions{});
+    SetupMainWindow& w = program.window();
+    w.show();
+    w.newProject();
+    const transfertest::ProjectFixture f = transfertest::projectFixture(build);
+    w.document().projekt() = f.projekt;
+    w.document().pids() = f.pids;
+
+    const auto runDialog = [&](const char* item, QStringList& results) {
+        QAction* action = w.findChild<QAction*>(item);
+        QVERIFY(action && action->isEnabled());
+        const QString opened = controltest::modalOpenedBy([action] { action->trigger(); }, &w,
+                                                          [&](QWidget* window) {
+                                                              auto* d = qobject_cast<ProjectTransferDialog*>(window);
+                                                              QVERIFY(d);
+                                                              d->selectAllButton()->click();
+                                                              d->tickBox(S::Programs)->setChecked(false);
+                                                              d->tickBox(S::WashingProgram)->setChecked(false);
+                                                              QVERIFY(Bench::runToEnd(*d));
+                                                              for (const S s : setuplink::transferOrder(build.kind))
+                                                                  results << d->resultLabel(s)->text();
+                                                          });
+        QVERIFY(!opened.isEmpty());
+    };
+    QStringList sent;
+    runDialog("WyslijProjekt", sent);
+    QCOMPARE(sent, (QStringList{"OK", "OK", "OK", "OK", "OK", "OK", "", "", "OK", "OK"}));
+    QCOMPARE(device->sections().relays[4].name, setuplink::itemNameToDevice(0, "RELAY 5"));
+    QCOMPARE(device->sections().alarms[20].delay, 100);
+
+    w.document().projekt().relays[4].name = "LOCAL";
+    w.document().projekt().alarms[20].delay = 1;
+    QStringList read;
+    runDialog("OdczytajProjekt", read);
+    QCOMPARE(read, sent);
+    QCOMPARE(w.document().projekt().relays[4].name, QByteArray("RELAY 5"));
+    QCOMPARE(w.document().projekt().alarms[20].delay, 100);
+    QVERIFY(w.shell().editorsEnabled());
+    QVERIFY(prompt.calls().size() >= 2);
+    qputenv("PROGRAM_FOLDER", oldFolder);
+    w.close();
+}
+
+QTEST_MAIN(TestProjectTransferDialog)
+#include "tst_projecttransferdialog.moc"
