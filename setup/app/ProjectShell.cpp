@@ -143,8 +143,12 @@ void ProjectShell::projectChanged()
     doc_.markModified();
 }
 
-void ProjectShell::projectReadFromController()
+void ProjectShell::projectReadFromController(bool projectFilled)
 {
+    // What came from the controller is on disk nowhere yet: Save and the close question
+    // must treat it as a change.
+    if (projectFilled)
+        doc_.markModified();
     editorsEnabled_ = true;
     sendEnabled_ = true;
 }

@@ -39,7 +39,7 @@ public:
     // An editor or a read from the controller changed the project.
     void projectChanged();
     // A project was read from the controller: the editors may work on it.
-    void projectReadFromController();
+    void projectReadFromController(bool projectFilled);
 
     // On close: asks the save question when the project holds unsaved
     // changes and saves on yes. False when the user said yes but nothing was

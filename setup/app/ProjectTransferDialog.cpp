@@ -264,6 +264,8 @@ void ProjectTransferDialog::run()
         = direction_ == TransferDirection::Send ? transfer.send(ticked) : transfer.read(ticked, comparison_);
     if (transfer.blocksPerProgram() > 0)
         blocksPerProgram_ = transfer.blocksPerProgram();
+    if (direction_ == TransferDirection::Read && !comparison_ && !ticked.isEmpty())
+        projectFilled_ = true;
     runActive_ = false;
     start_->setEnabled(true);
     if (outcome == setuplink::TransferOutcome::Completed) {

@@ -42,6 +42,8 @@ public:
     bool comparisonMode() const { return comparison_; }
     // Blocks per program of the last program transfer (0: none ran).
     int blocksPerProgram() const { return blocksPerProgram_; }
+    // True once a read (not a comparison) has put something into the project.
+    bool projectFilled() const { return projectFilled_; }
 
     QPushButton* startButton() const { return start_; }
     QPushButton* selectAllButton() const { return selectAll_; }
@@ -89,6 +91,7 @@ private:
     bool comparison_ = false;
     bool runActive_ = false;
     int blocksPerProgram_ = 0;
+    bool projectFilled_ = false;
 };
 
 // "Transmisja projektu do sterownika".

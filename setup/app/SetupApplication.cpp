@@ -20,7 +20,7 @@ SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFold
     window_.setProjectReader([this] { readProject(); });
 }
 
-void SetupProgram::runTransferDialog(setuplink::TransferDirection direction)
+bool SetupProgram::runTransferDialog(setuplink::TransferDirection direction)
 {
     const BuildProfile& build = window_.build();
     const auto connection = [this, &build] {
@@ -38,6 +38,7 @@ void SetupProgram::runTransferDialog(setuplink::TransferDirection direction)
     dialog->exec();
     if (dialog->blocksPerProgram() > 0)
         window_.settings().ileBlokProgram = dialog->blocksPerProgram();
+    return dialog->projectFilled();
 }
 
 void SetupProgram::sendProject()
@@ -47,8 +48,8 @@ void SetupProgram::sendProject()
 
 void SetupProgram::readProject()
 {
-    runTransferDialog(setuplink::TransferDirection::Read);
-    window_.projectReadFromController();
+    const bool filled = runTransferDialog(setuplink::TransferDirection::Read);
+    window_.projectReadFromController(filled);
 }
 
 int runSetupApplication(const BuildProfile& build, int argc, char** argv)

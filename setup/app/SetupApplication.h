@@ -28,7 +28,8 @@ public:
     void readProject();
 
 private:
-    void runTransferDialog(setuplink::TransferDirection direction);
+    // True when a read put something into the project.
+    bool runTransferDialog(setuplink::TransferDirection direction);
 
     bus::SerialLine line_;
     SetupControllerLink link_;

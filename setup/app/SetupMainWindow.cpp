@@ -181,9 +181,9 @@ void SetupMainWindow::setProjectSender(std::function<void()> sender)
     refreshProjectState();
 }
 
-void SetupMainWindow::projectReadFromController()
+void SetupMainWindow::projectReadFromController(bool projectFilled)
 {
-    shell_.projectReadFromController();
+    shell_.projectReadFromController(projectFilled);
     refreshProjectState();
 }
 

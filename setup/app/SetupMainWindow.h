@@ -86,7 +86,7 @@ public:
     void setProjectReader(std::function<void()> reader);
     void setProjectSender(std::function<void()> sender);
     // A project was read from the controller: the editor buttons and the send item follow.
-    void projectReadFromController();
+    void projectReadFromController(bool projectFilled);
 
     void setVisible(bool visible) override;
 

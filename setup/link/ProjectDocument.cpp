@@ -269,11 +269,13 @@ ProjectResult ProjectDocument::open(const QString& path, OpenOrigin origin)
 
 ProjectResult ProjectDocument::ZapiszProjekt(bool jako, const QString& chosenPath)
 {
-    if (!isLoaded() && !jako && chosenPath.isEmpty())
+    // With no project open there is nothing to save, unless the tables were filled some
+    // other way (a read from the controller): then the user is asked for a name.
+    if (!isLoaded() && !modified_ && !jako && chosenPath.isEmpty())
         return ProjectResult::NoProject;
     QString target = chosenPath;
     if (target.isEmpty()) {
-        if (jako || untitled_ || name_ == QLatin1String("NEW.hvp"))
+        if (jako || untitled_ || !isLoaded() || name_ == QLatin1String("NEW.hvp"))
             return ProjectResult::NeedsName;
         target = name_;
     }

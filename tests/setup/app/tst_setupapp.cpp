@@ -30,6 +30,7 @@ private slots:
 
     void saveAfterNewAsksForName();
     void saveAfterNewCancelledKeepsTemplate();
+    void readFromControllerIsAChange();
     void saveAsAddsDefaultExtension();
     void failedSaveIsReported();
     void closeAfterNewAsksAndSavesOnYes();
@@ -225,6 +226,32 @@ void TestSetupApp::saveAfterNewAsksForName()
     prompt.clear();
     QCOMPARE(shell.save(false), ProjectResult::Ok);
     QVERIFY(prompt.calls().isEmpty());
+}
+
+// A project read from the controller with no project open exists nowhere on disk:
+// Save asks for a name and closing asks first. A read dialog closed without a read
+// (or a comparison) changes nothing.
+void TestSetupApp::readFromControllerIsAChange()
+{
+    QTemporaryDir dir;
+    ProjectDocument doc(BuildProfile::setupQvex500(), dir.path());
+    ui::ScriptedPrompt prompt;
+    ProjectShell shell(doc, prompt, dir.path());
+    shell.projectReadFromController(false);
+    QVERIFY(shell.editorsEnabled());
+    QVERIFY(!doc.isModified());
+    QCOMPARE(shell.save(false), ProjectResult::NoProject);
+    QVERIFY(prompt.calls().isEmpty());
+
+    shell.projectReadFromController(true);
+    QVERIFY(doc.isModified());
+    const QString target = dir.filePath("read.hv4");
+    prompt.answerPicker(target);
+    QCOMPARE(shell.save(false), ProjectResult::Ok);
+    QCOMPARE(prompt.calls().size(), 1);
+    QCOMPARE(prompt.calls().first().kind, ui::ScriptedPrompt::Kind::SaveFile);
+    QVERIFY(QFile::exists(target));
+    QVERIFY(!doc.isModified());
 }
 
 void TestSetupApp::saveAfterNewCancelledKeepsTemplate()
