@@ -5,6 +5,7 @@
 
 #include "sim/DeviceClock.h"
 #include "sim/Personality.h"
+#include "sim/TksRegisterMemory.h"
 
 namespace sim {
 
@@ -18,8 +19,8 @@ namespace sim {
 //        year - 2000 b6; the others year - 2000 b85, month b86, day b87, hour b88,
 //        minute b89, second b90. Other registers: exception reply 0x84, code 2.
 //   'A'  address, 'A', then six clock bytes (year - 2000 first): sets the clock; 5 bytes back
-//   'D'  address, 'D', register (2 bytes), count high byte; register 0 clears the log;
-//        5 bytes back (a 4096-byte block, 4103 bytes, for a register of high byte 1)
+//   'D'  address, 'D', register (2 bytes), count high byte: the registration memory's
+//        commands (sim/TksRegisterMemory.h: block reads, confirm, clear)
 //   'C'  address, 'C', register, count high byte, 128 bytes; 5 bytes back
 //   'F'  the 6-byte head: the identification, a 5-byte head whose length field is the
 //        count of the bytes after it plus one, then `typeText` (by default "TYP: " and
@@ -48,15 +49,16 @@ public:
     // Sets byte b<index> of the register block.
     void setByte(int index, int value);
     int clockWrites() const { return clockWrites_; }
-    int logClears() const { return logClears_; }
+    int logClears() const { return registers_.clears(); }
+    TksRegisterMemory& registerMemory() { return registers_; }
 
 private:
     QByteArray block() const;
 
     QString model_;
     State state_;
+    TksRegisterMemory registers_;
     int clockWrites_ = 0;
-    int logClears_ = 0;
 };
 
 }  // namespace sim
