@@ -97,6 +97,7 @@ TFormWeryfikacja::TFormWeryfikacja(Tdm1& dm, int idOperatora, QWidget* parent)
     Memo1 = new QPlainTextEdit(Tab_Wynik);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     wynik->addWidget(label6);
     wynik->addWidget(Memo1);
 
@@ -109,7 +110,7 @@ TFormWeryfikacja::TFormWeryfikacja(Tdm1& dm, int idOperatora, QWidget* parent)
     auto* main = new QVBoxLayout(this);
     main->addWidget(PageControl1);
     main->addWidget(SB_Zamknij, 0, Qt::AlignRight);
-    resize(460, 320);
+    resize(600, 360);
 
     connect(co_sterownik, &QComboBox::currentIndexChanged, this, [this] { co_sterownikChange(); });
     connect(Bit_Wykonaj, &QPushButton::clicked, this, [this] { Bit_WykonajClick(); });
