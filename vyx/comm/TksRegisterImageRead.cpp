@@ -144,10 +144,7 @@ void CzytajRejestracjeTKS(TFkomunikacja& port, int numerCom, quint8 adres, int p
     if (wynik != 0)
         return;
     try {
-        if (o.import)
-            wynik = o.import(copy);
-        else
-            PrzetworzPlikRejestracjiTKS(progress, copy, false, wynik, deviceType, idLogger, baza);
+        PrzetworzPlikRejestracjiTKS(progress, copy, false, wynik, deviceType, idLogger, baza);
         if (o.pauseAfterImportMs > 0)
             QThread::msleep(static_cast<unsigned long>(o.pauseAfterImportMs));
         post(count, 2);

@@ -22,8 +22,6 @@ struct TksImageReadOptions {
     bool eraseBuffer = false;  // "vyx3.ini" EraseBuffer: clear the controller's buffer after the confirm
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     int pauseAfterImportMs = 150;
-    // Replaces the import of the program-folder copy (tests): the file name, the result.
-    std::function<int(const QString& fileName)> import;
 };
 
 // The result of the block reads: the image, and the last exchange's code (0 when all six

@@ -209,6 +209,21 @@ private slots:
         expected << qMakePair(99, 1) << qMakePair(0, 2);
         QCOMPARE(run.posts, expected);
 
+        // On the line: the six block reads (4103-byte replies), the confirm, the clear.
+        QList<QByteArray> heads;
+        for (const sim::JournalEntry& e : bus_.journal().entries()) {
+            heads << e.request.left(5);
+            if (e.request.at(2) == 1)
+                QCOMPARE(e.reply.size(), 4103);
+        }
+        QList<QByteArray> expectedHeads;
+        for (int n = 0; n < 6; ++n)
+            expectedHeads << QByteArray::fromHex("0c440101") + char(n);
+        expectedHeads << QByteArray::fromHex("0c44020000");
+        if (eraseBuffer)
+            expectedHeads << QByteArray::fromHex("0c44000000");
+        QCOMPARE(heads, expectedHeads);
+
         // The image on file, named by the pattern, complete before the confirm went out.
         const QStringList files = dataFiles();
         QCOMPARE(files.size(), 1);
@@ -350,6 +365,26 @@ private slots:
         QCOMPARE(reader->Dane().WynikOdczytu, 0);
         QCOMPARE(reader->Dane().IdSterownika, controller_);
         QCOMPARE(samplesOf(controller_), QString::number(image().expectedRows().size()));
+
+        // An exception in the read: 200, the key kept, nothing confirmed or stored.
+        ++controller_;
+        rec.IdSterownika = controller_;
+        const int confirms = memory().confirms();
+        auto failing = UtworzCzytnikRejestracji({1, kAddress, 19200, 1, QStringLiteral("tks2100")}, *kom_, rec,
+                                                dm_->parametryMagazynu(), [](TThreadVYXReadlog::KontekstImportu& k) {
+                                                    k.postep = [](int c, int) {
+                                                        if (c == 330)
+                                                            throw std::runtime_error("lost");
+                                                    };
+                                                    return TThreadVYXReadlog::CzytajObrazTKS(k);
+                                                });
+        failing->setSamoUsuwanie(false);
+        failing->uruchom();
+        QVERIFY(failing->wait(30000));
+        QCOMPARE(failing->Dane().WynikOdczytu, kTksReadFailed);
+        QCOMPARE(failing->Dane().IdSterownika, controller_);
+        QCOMPARE(memory().confirms(), confirms);
+        QCOMPARE(samplesOf(controller_), QString("0"));
     }
 
     // The file imported again stores nothing more; a verification of one process brings back
