@@ -42,7 +42,8 @@ QString ZapiszObrazRejestracji(const QByteArray& image, qint32 idLogger, const T
 // 0x0200, 500 ms, until 0 or 9 tries), clears the controller's buffer when asked (register
 // 0x0000, 9 tries in all), then imports the program-folder copy into `baza` and deletes the
 // copy. Nothing is confirmed or cleared unless the image is complete and on file. A read
-// started while BreakTransmit is set ends at once with 201.
+// started while BreakTransmit is set ends at once with 201 (a window that reads with the
+// traffic stopped clears the flag itself before it calls).
 void CzytajRejestracjeTKS(TFkomunikacja& port, int numerCom, quint8 adres, int predkosc, int& wynik,
                           const std::function<void(int count, int phase)>& progress, int protokol, qint32 idLogger,
                           const QString& deviceType, TDataModule1& baza, const TksImageReadOptions& options);
