@@ -12,6 +12,8 @@ namespace vyx::tkslog {
 namespace {
 
 constexpr int kProgressWords = 320;
+// A block running past this word may have left its header at the ring's start.
+constexpr int kBlockEndBeforeWrap = 8187;
 constexpr int kEventStart = 0xC8;
 constexpr int kEventStartTks026 = 0xCA;
 
@@ -139,7 +141,11 @@ private:
         const TksBlockStart b = d_.blockStart(words(w, 4));
         processNumber_ = b.processNumber;
         halfDegrees_ = b.halfDegrees;
-        const QByteArray h = words(w + 4, 4);
+        QByteArray h = words(w + 4, 4);
+        // A block at the ring's end whose header is not there: the header is at the ring's
+        // start (read on there while the walk's wrapped part is still to go).
+        if (quint8(h[0]) == 0 && w + 7 > kBlockEndBeforeWrap && wrappedToGo_)
+            h = d_.bytes(kFirstRingWord, 4);
         const auto first = quint8(h[0]);
         const bool isHeader = (first >= 0x80 && first <= 0xBF) || o_.dontCheckHeader || o_.deviceType == kTypeTks106n;
         if (!isHeader)

@@ -318,6 +318,24 @@ private slots:
         QCOMPARE(s.rows[2].chamber, 220);
     }
 
+    // A block at the ring's end whose header place is empty: the header is at the ring's start.
+    void headerAtTheRingStart()
+    {
+        Builder b;
+        b.at(4000).block(blockOf(2, headerAt(13, 8))).sample(40, 30, 20);
+        b.at(8184).block(blockOf(3, headerAt(14, 9, 30)));
+        b.at(8188).empty(4);
+        b.at(Builder::kFirstRingWord).header(headerAt(14, 9, 30)).sample(41, 31, 21).sample(42, 32, 22);
+        RecordingStore s;
+        QCOMPARE(walk(b, s), kTksWalkOk);
+        QCOMPARE(s.processes.size(), 2);
+        QCOMPARE(s.processes[1].number, 3);
+        QCOMPARE(s.processes[1].start, utc(2026, 3, 14, 9, 30));
+        QCOMPARE(s.rows.size(), 3);
+        QCOMPARE(s.rows[1].time, utc(2026, 3, 14, 9, 30));
+        QCOMPARE(s.rows[2].time, utc(2026, 3, 14, 9, 32));
+    }
+
     void processEnds_data()
     {
         QTest::addColumn<bool>("ldControl");
