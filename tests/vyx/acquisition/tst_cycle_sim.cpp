@@ -740,9 +740,8 @@ private slots:
             obraz.sample(55, 20 + i, 70 + i);
         sim::SimBus bus;
         bus.addDevice(14, sim::createPersonality("tks2100"));
-        bus.withDevice<sim::TksPersonality>(14, [&](sim::TksPersonality& t) {
-            t.registerMemory().setImage(obraz.image());
-        });
+        bus.withDevice<sim::TksPersonality>(
+            14, [&](sim::TksPersonality& t) { t.registerMemory().setImage(obraz.image()); });
 
         Stanowisko s(bus, *dm_);
         QDateTime zegar = QDateTime::currentDateTime();
