@@ -144,16 +144,8 @@ QByteArray TksPersonality::reply(const Request& r)
         ++clockWrites_;
         return shortAnswer(r.address, 'A');
     }
-    if (function == 'D' && f.size() == 7) {
-        if ((reg >> 8) == 1) {
-            QByteArray out = bytesOf({r.address, 'D', 0});
-            out.append(QByteArray(4096, '\0'));
-            return withCrc(out);
-        }
-        if (reg == 0)
-            ++logClears_;
-        return shortAnswer(r.address, 'D');
-    }
+    if (function == 'D' && f.size() == 7)
+        return registers_.reply(r.address, reg, byteAt(f, 4));
     if (function == 'C' && f.size() == 135) {
         if (reg == 0) {
             state_.setupBlock.replace(0, 128, f.mid(5, 128));

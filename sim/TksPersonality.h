@@ -7,6 +7,7 @@
 
 #include "sim/DeviceClock.h"
 #include "sim/Personality.h"
+#include "sim/TksRegisterMemory.h"
 
 namespace sim {
 
@@ -21,8 +22,8 @@ namespace sim {
 //        minute b89, second b90. Registers 5632..5759: the SETUP block (`setupBlock`,
 //        register 5632's high byte first). Other registers: exception reply 0x84, code 2.
 //   'A'  address, 'A', then six clock bytes (year - 2000 first): sets the clock; 5 bytes back
-//   'D'  address, 'D', register (2 bytes), count high byte; register 0 clears the log;
-//        5 bytes back (a 4096-byte block, 4103 bytes, for a register of high byte 1)
+//   'D'  address, 'D', register (2 bytes), count high byte: the registration memory's
+//        commands (sim/TksRegisterMemory.h: block reads, confirm, clear)
 //   'C'  address, 'C', register, count high byte, 128 bytes; 5 bytes back; register 0
 //        writes the 128 bytes over the start of the SETUP block
 // A "tks2100" keeps a program list besides (frames without a length field, framed by
@@ -74,7 +75,8 @@ public:
     };
     StoredProgram program(int number) const;
     void setProgram(int number, const StoredProgram& program) { programs_[number] = program; }
-    int logClears() const { return logClears_; }
+    int logClears() const { return registers_.clears(); }
+    TksRegisterMemory& registerMemory() { return registers_; }
     int setupWrites() const { return setupWrites_; }
 
 private:
@@ -85,8 +87,8 @@ private:
 
     QString model_;
     State state_;
+    TksRegisterMemory registers_;
     int clockWrites_ = 0;
-    int logClears_ = 0;
     int setupWrites_ = 0;
     std::map<int, StoredProgram> programs_;
 };

@@ -2886,6 +2886,96 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormWeryfikacja</name>
+    <message>
+        <location filename="../vyx/ui/verification/RegistrationVerification.cpp" line="+92"/>
+        <source>Старт верификации: </source>
+        <translation>Старт верификации: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Пределы времени: </source>
+        <translation>Пределы времени: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="+159"/>
+        <source>&lt; все &gt;</source>
+        <translation>&lt; все &gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+6"/>
+        <source>Ошибка нр. %1</source>
+        <translation>Ошибка нр. %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ошибка нр. Фаил: %1, устройство управления: %2,  (%3)</source>
+        <translation>Ошибка нр. Фаил: %1, устройство управления: %2,  (%3)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Конец: </source>
+        <translation>Конец: </translation>
+    </message>
+    <message>
+        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="-125"/>
+        <source>Верификаци</source>
+        <translation>Верификаци</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Пределы времени</source>
+        <translation>Пределы времени</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>С</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>До</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Старт</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Внимание – слишком большое количество логов! Уменьшить пределы времени и попробовать опять!</source>
+        <translation>Внимание – слишком большое количество логов! Уменьшить пределы времени и попробовать опять!</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Верификация регистрации завершена!</source>
+        <translation> Верификация регистрации завершена!</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TMainForm</name>
     <message>
         <location filename="../vyx/ui/MainMenuTable.cpp" line="+25"/>
@@ -3113,7 +3203,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+33"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+35"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>

@@ -32,7 +32,7 @@ public:
     FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn, db::ConnectionParams parametryBazy,
                      OpcjePomiaru opcje = {}, QObject* parent = nullptr);
 
-    // In place of the family's reader (tests, or the TKS register-image import).
+    // In place of the family's reader (tests).
     void setTworzCzytnik(TworzCzytnik tworz) { tworzCzytnik_ = std::move(tworz); }
 
     void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override;

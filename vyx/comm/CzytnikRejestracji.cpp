@@ -50,7 +50,8 @@ std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Po
         return std::make_unique<TThreadVYXReadlogFyn120>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::Ogolny: {
         auto t = std::make_unique<TThreadVYXReadlog>(polaczenie, port, dane, parametryBazy);
-        t->setImportTKS(std::move(importTKS));
+        if (importTKS)
+            t->setImportTKS(std::move(importTKS));
         return t;
     }
     default:

@@ -1,13 +1,30 @@
 #include "vyx/comm/TThreadVYXReadlog.h"
 
+#include "vyx/comm/TksRegisterImageRead.h"
+#include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/TDataModule1.h"
 
 TThreadVYXReadlog::TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,
                                      db::ConnectionParams parametryBazy, QObject* parent)
-    : TThreadVYX(polaczenie, port, parent), rekord_(dane), parametryBazy_(std::move(parametryBazy))
+    : TThreadVYX(polaczenie, port, parent)
+    , rekord_(dane)
+    , parametryBazy_(std::move(parametryBazy))
+    , importTKS_(CzytajObrazTKS)
 {
     qRegisterMetaType<TRekordOdczytu>();
+}
+
+int TThreadVYXReadlog::CzytajObrazTKS(KontekstImportu& k)
+{
+    const vyx::ProcessSettings& ustawienia = vyx::processSettings();
+    TksImageReadOptions o;
+    o.programFolder = ustawienia.programFolder();
+    o.eraseBuffer = ustawienia.EraseBuffer.load();
+    int wynik = 0;
+    CzytajRejestracjeTKS(k.port, k.polaczenie.NumerCom, k.polaczenie.AdresRS, k.polaczenie.Predkosc, wynik, k.postep,
+                         k.polaczenie.Protokol, k.rekord.IdSterownika, k.polaczenie.TypUrzadzenia, k.baza, o);
+    return wynik;
 }
 
 std::unique_ptr<TDataModule1> TThreadVYXReadlog::otworzBaze() const

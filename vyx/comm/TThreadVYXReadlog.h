@@ -23,8 +23,9 @@ class TDataModule1;
 // The generic reader serves every device type without a reader of its own (the
 // TKS-type controllers and the other codes of CzytnikRejestracji.h): its work is
 // the TKS register-image import (read the image, save it, confirm it on the
-// controller, import it), given to the thread by setImportTKS. Without an import
-// nothing is read and the result is 303, the import's "no complete image".
+// controller, import it: CzytajObrazTKS, unless setImportTKS gives another). A
+// controller with a PROTOCOL other than 1 is not read; its import finds no image
+// and the result is 303.
 class TThreadVYXReadlog : public TThreadVYX {
     Q_OBJECT
 public:
@@ -47,7 +48,11 @@ public:
     TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,
                       db::ConnectionParams parametryBazy, QObject* parent = nullptr);
 
+    // An empty import reads nothing (result 303).
     void setImportTKS(ImportTKS import) { importTKS_ = std::move(import); }
+    // The generic reader's work: CzytajRejestracjeTKS into the program folder, with the
+    // EraseBuffer setting of the moment.
+    static int CzytajObrazTKS(KontekstImportu& k);
     // The pause after each progress report (5 ms); tests shorten it.
     void setPauzaPostepu(int ms) { pauzaPostepuMs_ = ms; }
 

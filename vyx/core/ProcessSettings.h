@@ -19,7 +19,7 @@ struct PasteurisationSettings {
 // options of "ustawienia.ini" belong to the bus master: vyx/comm PortOptions.) It is filled on the
 // main thread at start-up, before any worker thread runs, and read from every
 // thread afterwards. Only the debug-mode flag may change later (it can be
-// switched on while workers run), so it is atomic.
+// switched on while workers run) and EraseBuffer, so they are atomic.
 class ProcessSettings {
 public:
     ProcessSettings() = default;
@@ -46,7 +46,9 @@ public:
     bool alarmSendShort = false; // short subject of the monitoring mail
     double lastPing = 0;         // date-time of the last monitoring mail
     PasteurisationSettings pasteurisation;
-    bool EraseBuffer = false;
+    // The TKS readers clear the controller's buffer after a confirmed read; the main menu
+    // switches it while readers run.
+    std::atomic<bool> EraseBuffer{false};
     int DontCheckHeader = 0;
 
 private:

@@ -17,11 +17,13 @@
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
+#include "vyx/ui/MainWindowSettings.h"
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
+#include "vyx/ui/verification/TFormWeryfikacja.h"
 
 namespace vyx {
 
@@ -70,6 +72,12 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Listauytkownikw1", &MainMenuCommands::Listauytkownikw1Click);
     wire("Procesy1", &MainMenuCommands::Procesy1Click);
     wire("Listasterownikw1", &MainMenuCommands::Listasterownikw1Click);
+    wire("Weryfikacjarejestracji1", &MainMenuCommands::Weryfikacjarejestracji1Click);
+    if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
+        a->setChecked(processSettings().EraseBuffer.load());
+        connect(a, &QAction::toggled, this, &MainMenuCommands::KasowabuforsterownikwTKS1Click);
+        ui::markBuilt(a);
+    }
     if (QToolButton* b = form_.processesButton()) {
         connect(b, &QToolButton::clicked, this, &MainMenuCommands::Procesy1Click);
         ui::markBuilt(b);
@@ -114,6 +122,18 @@ void MainMenuCommands::Listasterownikw1Click()
     WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A,
                              [this] { ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId); });
     PokazListeSterownikow(okno, wzor);
+}
+
+void MainMenuCommands::Weryfikacjarejestracji1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::B);
+    TFormWeryfikacja::PokazWeryfikacjeRejestracji(dm_, form_.state().operatorId, &form_);
+}
+
+void MainMenuCommands::KasowabuforsterownikwTKS1Click(bool checked)
+{
+    processSettings().EraseBuffer = checked;
+    writeEraseBuffer(processSettings().programFolder(), checked);
 }
 
 MenuInstalacja::MenuInstalacja() = default;

@@ -32,7 +32,9 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // window's actions: Logowanie1 (log in or out, pattern D), Listauytkownikw1 (event 30, the
 // user list, pattern D), Procesy1 and the top panel's process button (the process list,
 // pattern D; traffic goes on), Listasterownikw1 and the side pane's button of it (the
-// controller list with the logged-in user's rights, pattern A, event 33 once stopped).
+// controller list with the logged-in user's rights, pattern A, event 33 once stopped),
+// Weryfikacjarejestracji1 (the data verification window, pattern B) and the check item
+// KasowabuforsterownikwTKS1 (the TKS readers' EraseBuffer and its "vyx3.ini" key).
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +48,8 @@ public:
     void Listauytkownikw1Click();
     void Procesy1Click();
     void Listasterownikw1Click();
+    void Weryfikacjarejestracji1Click();
+    void KasowabuforsterownikwTKS1Click(bool checked);
 
 private:
     TMainForm& form_;

@@ -16,6 +16,7 @@
 #include "sim/TerminalPersonality.h"
 #include "sim/Tkr023Personality.h"
 #include "sim/TkrRecordBuilder.h"
+#include "sim/TksImageBuilder.h"
 #include "sim/TksPersonality.h"
 #include "sim/Vq02ConverterPersonality.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
@@ -710,6 +711,73 @@ private slots:
                          .toInt(),
                      1);
         }
+    }
+
+    // A tks2100 never read before: the pass measures it and the generic reader brings its
+    // register image in; the rows are exactly the image builder's, the tile shows the read.
+    void odczytObrazuTks()
+    {
+        const int id = 53;
+        {
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query w(dm_->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (:ID, 'Komora TKS', 1, 14, 19200, 1, 'tks2100', 1)"});
+            w.setParam("ID", id);
+            QVERIFY(dm_->WykonajZapis(w));
+        }
+        sim::TksImageBuilder obraz;
+        sim::TksImageBuilder::Block blok;
+        blok.processNumber = 7;
+        blok.header.year = 2026;
+        blok.header.month = 3;
+        blok.header.day = 14;
+        blok.header.hour = 6;
+        blok.header.interval = 5;
+        obraz.at(6000).block(blok);
+        for (int i = 0; i < 25; ++i)
+            obraz.sample(55, 20 + i, 70 + i);
+        sim::SimBus bus;
+        bus.addDevice(14, sim::createPersonality("tks2100"));
+        bus.withDevice<sim::TksPersonality>(
+            14, [&](sim::TksPersonality& t) { t.registerMemory().setImage(obraz.image()); });
+
+        Stanowisko s(bus, *dm_);
+        QDateTime zegar = QDateTime::currentDateTime();
+        zegar.setTime(QTime(zegar.time().hour(), zegar.time().minute(), zegar.time().second()));
+        s.cykl.setZegar([&] { return zegar; });
+        zegar = zegar.addSecs(20);
+        s.cykl.TimerMainTimer();
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 30000);
+        QCOMPARE(s.licznik.rodzaje, (std::vector<QString>{"pomiar", "odczyt"}));
+
+        const auto wiersz = wierszIsql(QStringLiteral("select count(distinct m.ID_PROCES) as PROCESY, "
+                                                      "count(d.ID_DATA) as PROBKI, min(d.TEMPERATURE) as NAJNIZSZA, "
+                                                      "max(d.TEMPERATURE) as NAJWYZSZA, max(d.SAMPLE_DT) as KONIEC "
+                                                      "from PROCES_MAIN m join PROCES_DATA_026 d on d.ID_PROCES = "
+                                                      "m.ID_PROCES where m.ID_LOGGER = %1")
+                                           .arg(id));
+        const auto oczekiwane = obraz.expectedRows();
+        QCOMPARE(wiersz.value("PROCESY"), QString("1"));
+        QCOMPARE(wiersz.value("PROBKI").toInt(), int(oczekiwane.size()));
+        QCOMPARE(wiersz.value("NAJNIZSZA").toInt(), oczekiwane.first().chamber);
+        QCOMPARE(wiersz.value("NAJWYZSZA").toInt(), oczekiwane.last().chamber);
+        QVERIFY2(wiersz.value("KONIEC").startsWith(QStringLiteral("2026-03-14 08:00:00")),
+                 qPrintable(wiersz.value("KONIEC")));
+        bus.withDevice<sim::TksPersonality>(14, [](sim::TksPersonality& t) {
+            QCOMPARE(t.registerMemory().confirms(), 1);
+            QCOMPARE(t.registerMemory().clears(), 0);
+        });
+        const auto* k = s.kafelek(id);
+        QVERIFY(std::find(k->historiaProcentow.begin(), k->historiaProcentow.end(), 990) != k->historiaProcentow.end());
+        QCOMPARE(k->historiaProcentow.back(), -1);
+        QCOMPARE(k->liniaCzasu, QString("Считывание "));
+        QVERIFY(wiersze("select OSTATNI_ODCZYT_REJ from LOGGERS where ID_LOGGER = :ID", id)
+                    .value(0)
+                    .value("OSTATNI_ODCZYT_REJ")
+                    .toDateTime()
+                    .isValid());
     }
 
     // A KEV-120 with unread log pages: each pass of the cycle measures it and starts the

@@ -11,6 +11,8 @@
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/history/TFormFiltrProcesow.h"
@@ -51,13 +53,13 @@ const QMap<QString, QString>& mainWindowControls()
         {"Grupyidentyfikatorw1", kNotBuilt},
         {"Grupyoperatorw1", kNotBuilt},
         {"Grupyprogramw1", kNotBuilt},
-        {"Weryfikacjarejestracji1", kNotBuilt},
+        {"Weryfikacjarejestracji1", "vyx::TFormWeryfikacja"},
         {"Listazdarze1", kNotBuilt},
         {"Kopiabezpieczestwa1", kNotBuilt},
         {"Optymalizacjabazy1", kNotBuilt},
         {"Ustawieniaautomatycznegoarchiwum1", kNotBuilt},
         {"Ustawieniaprogramu2", kNotBuilt},
-        {"KasowabuforsterownikwTKS1", kNotBuilt},
+        {"KasowabuforsterownikwTKS1", "erase buffer switched"},
         {"Narzdziakonfiguracyjne1", kNotBuilt},
         {"ftpLista1", kNotBuilt},
         {"Konfiguracja2", kNotBuilt},
@@ -309,6 +311,14 @@ private slots:
                     const bool before = form->state().settings.main.AlarmDzwiek;
                     controltest::use(c);
                     seen = form->state().settings.main.AlarmDzwiek != before ? expected : QString();
+                } else if (expected == QLatin1String("erase buffer switched")) {
+                    // The readers' flag and its "vyx3.ini" key follow the check mark.
+                    const bool before = vyx::processSettings().EraseBuffer.load();
+                    controltest::use(c);
+                    vyx::ProcessSettings onFile;
+                    vyx::loadProcessSettings(onFile, dir.path());
+                    const bool after = vyx::processSettings().EraseBuffer.load();
+                    seen = after != before && onFile.EraseBuffer.load() == after ? expected : QString();
                 } else if (expected == QLatin1String("side pane expanded")) {
                     controltest::use(c);
                     seen = form->sidePane()->isExpanded() ? expected : QString();

@@ -98,7 +98,7 @@ private slots:
         loadProcessSettings(s, dir_->path());
         QCOMPARE(s.debugMode(), on);
         QCOMPARE(s.pasteurisation.JESTPASTER, on);
-        QCOMPARE(s.EraseBuffer, on);
+        QCOMPARE(s.EraseBuffer.load(), on);
         QCOMPARE(s.TylkoPodglad, on);
         QVERIFY(!s.TrybSieciowy);  // only the text TRUE
     }

@@ -140,7 +140,7 @@ private slots:
         ProcessSettings process;
         loadProcessSettings(process, dir.path());
         QCOMPARE(process.lastPing, 46002.5);
-        QCOMPARE(process.EraseBuffer, true);
+        QCOMPARE(process.EraseBuffer.load(), true);
         QCOMPARE(loadMainSectionSettings(dir.path()).AlarmDzwiek, true);
 
         QProcess python;

@@ -1,8 +1,10 @@
 #include "vyx/comm/logs/HlsPageParser.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/comm/logs/IdentifierSplit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx::hlslog {
@@ -98,14 +100,6 @@ QString trimmed(const QString& s)
     return s.mid(b, e - b);
 }
 
-bool onlyZeros(const QString& s)
-{
-    for (QChar c : s)
-        if (c != QLatin1Char('0'))
-            return false;
-    return true;
-}
-
 bool isInteger(const QString& s)
 {
     bool ok = false;
@@ -183,18 +177,11 @@ HlsIdentifiers decodeIdentifiers(const PageBytes& b, int o, const HlsParseOption
         first = trimmed(b.text(o + 3, 16));
     }
     if (opt.splitIdentifier) {
-        qsizetype pos = 0;
-        for (int n = 0; n < 8; ++n) {
-            const int len = opt.splitLengths[size_t(n)];
-            if (len <= 0)
-                continue;
-            QString part = first.mid(pos, len);
-            pos += len;
-            r.ids[size_t(n)] = onlyZeros(part) ? QString() : part;
-        }
+        const std::array<QString, 8> parts = splitIdentifierText(first, opt.splitLengths);
+        std::copy(parts.begin(), parts.end(), r.ids.begin());
         return r;
     }
-    r.ids[0] = onlyZeros(first) ? QString() : first;
+    r.ids[0] = identifierOnlyZeros(first) ? QString() : first;
     if (!numeric)
         for (int n = 2; n <= 12; ++n)
             r.ids[size_t(n - 1)] = trimmed(b.text(o + 16 * n - 13, 16));
