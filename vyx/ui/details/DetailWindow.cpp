@@ -161,7 +161,10 @@ void OknoSzczegolow::zbudujRamke(int szerokosc, int wysokosc)
 void OknoSzczegolow::zbudujPrzelaczniki(const QString& tytul, const QStringList& naglowkiWierszy)
 {
     GrupaPrzelacznikow = new QGroupBox(tytul, this);
-    GrupaPrzelacznikow->setEnabled(false);  // display only
+    // Display only: the switches take no input (a disabled box would grey their glyphs
+    // and hide which relay is on).
+    GrupaPrzelacznikow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    GrupaPrzelacznikow->setFocusPolicy(Qt::NoFocus);
     const int ile = logika_.opcje().liczbaPrzelacznikow;
     for (int n = 1; n <= ile; ++n) {
         auto* s = new PrzelacznikPrzekaznika(GrupaPrzelacznikow);

@@ -84,7 +84,7 @@ public:
 protected:
     // Builds the frame's widgets on the window; the view places them afterwards.
     void zbudujRamke(int szerokosc, int wysokosc);
-    // Switches in rows of eight inside the group box (disabled: display only).
+    // Switches in rows of eight inside the group box (display only).
     void zbudujPrzelaczniki(const QString& tytul, const QStringList& naglowkiWierszy);
     void zbudujSiatke(const QStringList& tytuly);
     void zbudujWykres(const QRect& obszar);

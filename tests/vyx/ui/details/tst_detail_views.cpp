@@ -267,7 +267,7 @@ private slots:
         // The settings are read once per opening.
         okno.OdswiezWidok();
         QCOMPARE(proszone.size(), 32);
-        QVERIFY(!okno.GrupaPrzelacznikow->isEnabled());
+        QVERIFY(okno.GrupaPrzelacznikow->testAttribute(Qt::WA_TransparentForMouseEvents));
         QCOMPARE(okno.L_tempTxt->text(), QStringLiteral("Komora"));
         QCOMPARE(okno.Label4->text(), QStringLiteral("Baton"));
         QCOMPARE(okno.L_wilotnoscTxt->text(), QStringLiteral("Wilgoć"));
@@ -567,6 +567,42 @@ private slots:
         QVERIFY(w.program.isEmpty());
         QVERIFY(w.identyfikatory.isEmpty());
         QVERIFY(w.operatorNazwa.isEmpty());
+    }
+
+    // The view painted running (identifiers, relays) and in the error state; the pictures
+    // go to the folder VYX_SCREENSHOT_DIR names, when set.
+    void obrazWidoku()
+    {
+        Kafelek k;
+        k.model.Przekazniki = (1u << 24) | (1u << 26) | (1u << 17) | (1u << 0) | (1u << 7);
+        k.model.ReadlogProcent = 420;
+        k.model.DaneBiezace.Kanaly[2] = 20.5f;
+        k.model.serie[0].punkty = {{46000.5, 70}, {46000.51, 71}};
+        TFszczegolyHls okno(k.model, k.uslugi());
+        okno.show();
+        okno.OdswiezWidok();
+        const QImage dzialajacy = okno.grab().toImage();
+        k.model.setTransmitStatus(200);
+        okno.OdswiezWidok();
+        const QImage blad = okno.grab().toImage();
+        QCOMPARE(dzialajacy.size(), QSize(648, 493));
+        QVERIFY(dzialajacy != blad);
+        // The alarm line paints in red in the error state only.
+        const auto czerwone = [](const QImage& obraz) {
+            int n = 0;
+            for (int y = 32; y < 76; ++y)
+                for (int x = 140; x < 560; ++x) {
+                    const QColor c = obraz.pixelColor(x, y);
+                    n += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+                }
+            return n;
+        };
+        QCOMPARE(czerwone(dzialajacy), 0);
+        QVERIFY(czerwone(blad) > 20);
+        if (const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QVERIFY(dzialajacy.save(folder + QStringLiteral("/hls_view_running.png")));
+            QVERIFY(blad.save(folder + QStringLiteral("/hls_view_error.png")));
+        }
     }
 
     // ---- Operator menu names. ----

@@ -183,6 +183,13 @@ private slots:
         for (int i = 0; i < menu.size(); ++i)
             QVERIFY2(tekst.contains(QString::number(30 + i)), qPrintable(tekst));
 
+        if (const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            okno.show();
+            QVERIFY(okno.grab().save(folder + QStringLiteral("/operator_actions_%1.png").arg(id)));
+            QFile::remove(folder + QStringLiteral("/operator_actions_%1.pdf").arg(id));
+            QVERIFY(QFile::copy(pdf, folder + QStringLiteral("/operator_actions_%1.pdf").arg(id)));
+        }
+
         // Delete: this controller's rows go, the others stay.
         okno.Button2->click();
         QCOMPARE(d.rowCount(), 0);
