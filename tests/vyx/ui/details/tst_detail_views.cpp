@@ -381,6 +381,10 @@ private slots:
         QCOMPARE(w.kanaly[1], QStringLiteral("4: "));
         QCOMPARE(w.kanaly[2], QStringLiteral("5: 0.0 °C"));
         QCOMPARE(w.kanaly[7], QStringLiteral("10: "));
+        // A core set value the controller does not give is no number to show.
+        k.model.DaneBiezace.TempZadanaBatonu = TDaneBiezace::kBrakWartosci;
+        w.OdswiezWidok();
+        QCOMPARE(w.tempBatonuZadana, QStringLiteral("***"));
     }
 
     // A Qvex 1000 shows its picture and names its errors and alarms from the HLS tables.
