@@ -833,7 +833,7 @@
 <context>
     <name>vyx::ProcesyLista</name>
     <message>
-        <location filename="../vyx/history/ProcessList.cpp" line="+132"/>
+        <location filename="../vyx/history/ProcessList.cpp" line="+128"/>
         <source>Не удалось вычислить столбцы процесса.</source>
         <translation>Не удалось вычислить столбцы процесса.</translation>
     </message>
