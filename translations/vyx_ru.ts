@@ -23,6 +23,19 @@
     </message>
 </context>
 <context>
+    <name>RamkaWidoku</name>
+    <message>
+        <location filename="../vyx/ui/details/DetailFrame.cpp" line="+66"/>
+        <source>Записывание</source>
+        <translation>Записывание</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Считывание </source>
+        <translation>Считывание </translation>
+    </message>
+</context>
+<context>
     <name>ResultTexts</name>
     <message>
         <location filename="../vyx/comm/ResultTexts.cpp" line="+16"/>
@@ -81,6 +94,29 @@
         <location line="+7"/>
         <source>Ошибка нр. (301)</source>
         <translation>Ошибка нр. (301)</translation>
+    </message>
+</context>
+<context>
+    <name>TFDzialaniaOperatora</name>
+    <message>
+        <location filename="../vyx/ui/details/OperatorActions.cpp" line="+62"/>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
     </message>
 </context>
 <context>
@@ -161,6 +197,14 @@
         <location line="+0"/>
         <source>Фаза №</source>
         <translation>Фаза №</translation>
+    </message>
+</context>
+<context>
+    <name>TFszczegolyHls</name>
+    <message>
+        <location filename="../vyx/ui/details/HlsDetailValues.cpp" line="+107"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
     </message>
 </context>
 <context>
@@ -789,7 +833,7 @@
 <context>
     <name>vyx::ProcesyLista</name>
     <message>
-        <location filename="../vyx/history/ProcessList.cpp" line="+132"/>
+        <location filename="../vyx/history/ProcessList.cpp" line="+128"/>
         <source>Не удалось вычислить столбцы процесса.</source>
         <translation>Не удалось вычислить столбцы процесса.</translation>
     </message>
@@ -2456,6 +2500,29 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFDzialaniaOperatora</name>
+    <message>
+        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+36"/>
+        <source>Операции</source>
+        <translation>Операции</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Снятие </source>
+        <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Отсутствие принтера</source>
+        <translation>Отсутствие принтера</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFPmocIdentyfikator</name>
     <message>
         <location filename="../vyx/history/TFPmocIdentyfikator.cpp" line="+18"/>
@@ -2899,7 +2966,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="+159"/>
+        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="+160"/>
         <source>&lt; все &gt;</source>
         <translation>&lt; все &gt;</translation>
     </message>
@@ -2920,7 +2987,7 @@
         <translation>Конец: </translation>
     </message>
     <message>
-        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="-125"/>
+        <location filename="../vyx/ui/verification/TFormWeryfikacja.cpp" line="-126"/>
         <source>Верификаци</source>
         <translation>Верификаци</translation>
     </message>
@@ -2955,7 +3022,7 @@
         <translation>аннулируй</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -2973,6 +3040,80 @@
         <location line="+0"/>
         <source> Верификация регистрации завершена!</source>
         <translation> Верификация регистрации завершена!</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFszczegolyHls</name>
+    <message>
+        <location filename="../vyx/ui/details/TFszczegolyHls.cpp" line="+67"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Заданное</source>
+        <translation>Заданное</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #include "vyx/app/ProgramWiring.h"
 
+#include <QScopeGuard>
 #include <QWidget>
+
+#include <utility>
 
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
@@ -10,6 +13,10 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/details/DbDetailViewServices.h"
+#include "vyx/ui/details/TFDzialaniaOperatora.h"
+#include "vyx/ui/details/TFszczegolyHls.h"
+#include "vyx/ui/details/TileDetails.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
 
 namespace vyxapp {
@@ -32,8 +39,48 @@ void ProgramWiring::attach(ProgramBody& body)
 void ProgramWiring::release()
 {
     polling_.reset();
+    details_.reset();
     tiles_.reset();
     menu_ = vyx::MenuInstalacja();
+}
+
+void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
+{
+    // The tile's details button: the view of its device type, while the cycle visits
+    // that controller every second step. A type whose view is not built keeps the
+    // button disabled.
+    details_ = std::make_unique<vyx::SzczegolyKafelka>();
+    details_->znajdzKafelek = [this](int id) -> vyx::KafelekModel* {
+        if (!polling_)
+            return nullptr;
+        auto* k = dynamic_cast<vyx::KafelekNaModelu*>(polling_->kafelki().kafelekSterownika(id));
+        return k ? &k->model() : nullptr;
+    };
+    details_->ustawPriorytet = [this](int id) {
+        if (polling_)
+            polling_->cykl().UstawSterownikPriorytetowy(id);
+    };
+    TMainForm* okno = &form;
+    details_->dodajWidok(QStringLiteral("TFszczegolyHls"),
+                         [okno, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
+                             vyx::OpcjeOknaHls o;
+                             o.tylkoPodglad = tylkoPodglad;
+                             // The operator actions hold off the database release while open.
+                             o.pokazDzialaniaOperatora = [okno](int id, bool qvx1000) {
+                                 bool& mozna = okno->state().moznaZamknacBaze;
+                                 const bool przedtem = std::exchange(mozna, false);
+                                 auto przywroc = qScopeGuard([&] { mozna = przedtem; });
+                                 vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno);
+                             };
+                             vyx::PokazSzczegolyHls(kafelek, vyx::UslugiWidokuZBazy(*dm1), o, okno);
+                         });
+    tiles_->pokazSzczegolyKafelka = [this](int id) {
+        if (details_)
+            details_->PokazSzczegolyKafelka(id);
+    };
+    tiles_->szczegolyDostepne = [this](const vyx::KafelekModel& k) {
+        return details_ && details_->maWidok(k.typSterownika(), k.Konwerter026);
+    };
 }
 
 void ProgramWiring::wire(ProgramBody& b)
@@ -57,6 +104,7 @@ void ProgramWiring::wire(ProgramBody& b)
         o.przekazywanie.baud = s.main.AutSendBaud;
         QWidget* board = form->findChild<QWidget*>(QStringLiteral("Tiles"));
         tiles_ = std::make_unique<vyx::FabrykaKafelkowWidzetow>(board);
+        wireDetails(*form, p.TylkoPodglad);
         polling_ = std::make_unique<vyx::ZestawCyklu>(
             *dm1, *b.busMaster(), vyx::BreakTransmit, vyx::TX_ThreadsRunning, o, tiles_.get(),
             [this] {

@@ -6,8 +6,11 @@
 
 namespace vyx {
 class FabrykaKafelkowWidzetow;
+class SzczegolyKafelka;
 class ZestawCyklu;
 }  // namespace vyx
+
+class TMainForm;
 
 namespace vyxapp {
 
@@ -36,12 +39,14 @@ public:
 
 private:
     void release();
+    void wireDetails(TMainForm& form, bool tylkoPodglad);
 
     FirebirdDatabaseParts& database_;
     // Released as the window closes, before the database goes: the cycle first
     // (after the wait for the workers), then its tiles, then the menu.
     vyx::MenuInstalacja menu_;
     std::unique_ptr<vyx::FabrykaKafelkowWidzetow> tiles_;
+    std::unique_ptr<vyx::SzczegolyKafelka> details_;
     std::unique_ptr<vyx::ZestawCyklu> polling_;
 };
 

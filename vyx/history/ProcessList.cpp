@@ -44,10 +44,6 @@ const QStringList& polaSterownika()
     return pola;
 }
 
-// IDENTYFIKATORY2.IDENTYFIKATOR holds at most this many characters: a longer value cannot
-// be in the dictionary.
-constexpr int kDlugoscIdentyfikatora = 30;
-
 }  // namespace
 
 QStringList domyslneZapytanieProcesow()
@@ -252,47 +248,17 @@ void ProcesyLista::WypelnijIdentyfikatory()
     const int idProces = IBQueryMain.field(QStringLiteral("ID_PROCES")).toInt();
     const int idLogger = IBQueryMain.field(QStringLiteral("ID_LOGGER")).toInt();
     const QString typ = IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString();
-    db::Query rodzajQ(dm_.IBTransactionGet);
-    db::Query slownik(dm_.IBTransactionGet,
-                      {QStringLiteral("select i.*,n.nazwa as rodzaj from   IDENTYFIKATORY2 i, IDENT_NAGLOWKI n"),
-                       QStringLiteral("where i.ID_LOGGER = :ID_STEROWNIKA"), QStringLiteral("and"),
-                       QStringLiteral("i.IDENTYFIKATOR = :IDENTYFIKATOR"), QStringLiteral("and"),
-                       QStringLiteral("i.ID_RODZAJ=:ID_NAGLOWEK"), QStringLiteral("and"),
-                       QStringLiteral("n.id_naglowek= i.ID_RODZAJ")});
-    db::Query nazwaRodzaju(dm_.IBTransactionGet,
-                           {QStringLiteral("select nazwa as rodzaj from IDENT_NAGLOWKI where id_naglowek = :ID")});
+    Tdm1Nazwy nazwy(dm_);
     for (int n = 1; n <= 12; ++n) {
         const QString v = IBQueryMain.field(QStringLiteral("ID%1").arg(n)).toString();
         if (v.trimmed().isEmpty())
             continue;
-        // n is this loop's own number; the controller goes in as a parameter.
-        rodzajQ.setSql(QStringLiteral("select ID_NAGLOWEK%1 as rodzaj from loggers where id_logger = :ID").arg(n));
-        rodzajQ.setParam(QStringLiteral("ID"), idLogger);
-        rodzajQ.open();
-        const int rodzaj = rodzajQ.isEmpty() ? 0 : rodzajQ.field(0).toInt();
-        rodzajQ.close();
-
-        const QString klucz = v.left(90);
-        bool znaleziony = false;
-        if (klucz.size() <= kDlugoscIdentyfikatora) {
-            slownik.setParam(QStringLiteral("ID_STEROWNIKA"), idLogger);
-            slownik.setParam(QStringLiteral("IDENTYFIKATOR"), klucz);
-            slownik.setParam(QStringLiteral("ID_NAGLOWEK"), rodzaj);
-            slownik.open();
-            if (!slownik.isEmpty()) {
-                znaleziony = true;
-                identyfikatory_ << WierszIdentyfikatora{idProces, slownik.field(QStringLiteral("RODZAJ")).toString(),
-                                                        slownik.field(QStringLiteral("NAZWA")).toString()};
-            }
-            slownik.close();
-        }
-        if (!znaleziony) {
-            nazwaRodzaju.setParam(QStringLiteral("ID"), rodzaj);
-            nazwaRodzaju.open();
-            const QString nazwa = nazwaRodzaju.isEmpty() ? QString() : nazwaRodzaju.field(0).toString();
-            nazwaRodzaju.close();
+        const IdentyfikatorSlownika s = nazwy.RodzajINazwaIdentyfikatora(idLogger, n, v.left(90));
+        if (s.zarejestrowany) {
+            identyfikatory_ << WierszIdentyfikatora{idProces, s.rodzaj, s.nazwa};
+        } else {
             const bool pusta = typ == kTypeHls500 && v == QLatin1String("0");
-            identyfikatory_ << WierszIdentyfikatora{idProces, nazwa, pusta ? QString() : v};
+            identyfikatory_ << WierszIdentyfikatora{idProces, s.rodzaj, pusta ? QString() : v};
         }
     }
 }

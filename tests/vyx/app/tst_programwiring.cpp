@@ -18,6 +18,8 @@
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
+#include "vyx/ui/details/TFDzialaniaOperatora.h"
+#include "vyx/ui/details/TFszczegolyHls.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
 
@@ -47,7 +49,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"Zamknijprogram1", "window closed"},
         {"SpeedButton2", kNotBuilt},  // manual read-out
         {"tile chart", kNotBuilt},
-        {"tile details", kNotBuilt},
+        {"tile details", "vyx::TFszczegolyHls"},
         {"Wystawdanediagnostyczne1", kNotBuilt},
         {"Rodzajeidentyfikatorw1", kNotBuilt},
         {"Grupyidentyfikatorw1", kNotBuilt},
@@ -366,6 +368,41 @@ private slots:
                 if (!listShown)
                     problems << QStringLiteral("Procesy1: no list after the filter's OK");
                 logIn();
+            }
+            // The detail view's F11 opens the operator actions, the database release held
+            // off meanwhile and restored afterwards.
+            if (QObject* c = find(QStringLiteral("tile details"))) {
+                form->state().moznaZamknacBaze = true;
+                QString actions;
+                bool releaseDuring = true;
+                bool viewSeen = false;
+                QTimer::singleShot(100, form, [&] {
+                    auto* view = qobject_cast<vyx::TFszczegolyHls*>(controltest::modalWindow(form));
+                    if (!view)
+                        return;
+                    viewSeen = true;
+                    QTimer::singleShot(100, form, [&] {
+                        for (QWidget* w : QApplication::topLevelWidgets())
+                            if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
+                                actions = QString::fromLatin1(d->metaObject()->className());
+                                releaseDuring = form->state().moznaZamknacBaze;
+                                d->reject();
+                            }
+                    });
+                    QTest::keyClick(view, Qt::Key_F11);
+                    view->reject();
+                });
+                controltest::use(c);
+                if (!viewSeen)
+                    problems << QStringLiteral("tile details: no view");
+                if (actions != QLatin1String("vyx::TFDzialaniaOperatora"))
+                    problems << QStringLiteral("F11: expected the operator actions, seen \"%1\"").arg(actions);
+                if (releaseDuring)
+                    problems << QStringLiteral("F11: the database release not held off");
+                if (!form->state().moznaZamknacBaze)
+                    problems << QStringLiteral("F11: the database release not restored");
+                if (wiring.polling()->cykl().sterownikPriorytetowy() != 0)
+                    problems << QStringLiteral("tile details: the priority controller stays set");
             }
             timersOff("after the commands");
             if (!closeItem)

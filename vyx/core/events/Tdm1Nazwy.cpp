@@ -163,10 +163,45 @@ QString Tdm1Nazwy::NazwaIdentyfikatoraRodzaju(int idLogger, int n, const QString
     return slownik.isEmpty() ? identyfikator : slownik.field(0).toString();
 }
 
+IdentyfikatorSlownika Tdm1Nazwy::RodzajINazwaIdentyfikatora(int idLogger, int n, const QString& identyfikator)
+{
+    // IDENTYFIKATORY2.IDENTYFIKATOR holds at most this many characters.
+    constexpr int kDlugoscIdentyfikatora = 30;
+    IdentyfikatorSlownika wynik;
+    int rodzaj = 0;
+    if (n >= 1 && n <= 12) {
+        db::Query q(dm_.IBTransactionGet,
+                    {QStringLiteral("select ID_NAGLOWEK%1 as rodzaj from loggers where id_logger = :ID").arg(n)});
+        otworz(q, {idLogger});
+        rodzaj = q.isEmpty() ? 0 : q.field(0).toInt();
+    }
+    if (identyfikator.size() <= kDlugoscIdentyfikatora) {
+        db::Query qDaneIdent(dm_.IBTransactionGet,
+                             {QStringLiteral("select i.*,n.nazwa as rodzaj from   IDENTYFIKATORY2 i, IDENT_NAGLOWKI n"),
+                              QStringLiteral("where i.ID_LOGGER = :ID_STEROWNIKA"), QStringLiteral("and"),
+                              QStringLiteral("i.IDENTYFIKATOR = :IDENTYFIKATOR"), QStringLiteral("and"),
+                              QStringLiteral("i.ID_RODZAJ=:ID_NAGLOWEK"), QStringLiteral("and"),
+                              QStringLiteral("n.id_naglowek= i.ID_RODZAJ")});
+        otworz(qDaneIdent, {idLogger, identyfikator, rodzaj});
+        if (!qDaneIdent.isEmpty()) {
+            wynik.rodzaj = qDaneIdent.field(QStringLiteral("RODZAJ")).toString();
+            wynik.nazwa = qDaneIdent.field(QStringLiteral("NAZWA")).toString();
+            wynik.zarejestrowany = true;
+            return wynik;
+        }
+    }
+    db::Query nazwaRodzaju(dm_.IBTransactionGet,
+                           {QStringLiteral("select nazwa as rodzaj from IDENT_NAGLOWKI where id_naglowek = :ID")});
+    otworz(nazwaRodzaju, {rodzaj});
+    wynik.rodzaj = nazwaRodzaju.isEmpty() ? QString() : nazwaRodzaju.field(0).toString();
+    return wynik;
+}
+
 QString Tdm1Nazwy::NazwaOperatora(int idLogger, int operatorNr)
 {
-    db::Query q(dm_.IBTransactionGet, {QStringLiteral("select NAZWA from OPERATORZY where ID_STEROWNIKA = :ID and "
-                                                      "ID_OPERATOR = :OP")});
+    db::Query q(dm_.IBTransactionGet,
+                {QStringLiteral("select NAZWA from OPERATORZY where ID_STEROWNIKA = :ID and "
+                                "ID_OPERATOR = :OP")});
     otworz(q, {idLogger, operatorNr});
     return q.isEmpty() ? QString() : q.field(0).toString();
 }

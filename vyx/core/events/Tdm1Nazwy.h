@@ -9,6 +9,13 @@ namespace vyx {
 // The built-in step names of kTypeTks2100 and kTypeKonVq (steps 1..12); empty otherwise.
 QString DomyslnaNazwaKroku(int krok, const QString& typSterownika);
 
+// Identifier n of a controller as its kind's dictionary knows it.
+struct IdentyfikatorSlownika {
+    QString rodzaj;               // the kind's name (IDENT_NAGLOWKI), empty without a kind
+    QString nazwa;                // the dictionary name, when registered
+    bool zarejestrowany = false;  // the identifier is in IDENTYFIKATORY2 under that kind
+};
+
 // The name dictionaries the live views and the process list look up: program, step,
 // identifier and KEV-120 operator names. Main thread only, reading in the module's shared
 // read transaction; every value is a bound parameter. Database errors reach the caller
@@ -44,6 +51,12 @@ public:
     // The dictionary name of identifier n (1..12) of the controller's kind for that
     // number; the identifier itself when the dictionary has none.
     QString NazwaIdentyfikatoraRodzaju(int idLogger, int n, const QString& identyfikator);
+
+    // Identifier n (1..12) of a controller looked up as the identifier grids show it: the
+    // kind is the controller's ID_NAGLOWEKn (0 without one; the column comes from the fixed
+    // list of twelve), then the identifier under that kind (qDaneIdent) and the kind's
+    // name. A text longer than the dictionary's column is never registered.
+    IdentyfikatorSlownika RodzajINazwaIdentyfikatora(int idLogger, int n, const QString& identyfikator);
 
     // The name of operator `operatorNr` of a controller (OPERATORZY); empty without one.
     QString NazwaOperatora(int idLogger, int operatorNr);

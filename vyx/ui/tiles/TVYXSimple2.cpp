@@ -7,6 +7,7 @@
 #include <qcustomplot.h>
 
 #include "vyx/ui/tiles/TileArt.h"
+#include "vyx/ui/tiles/TrendChart.h"
 
 namespace vyx {
 
@@ -20,13 +21,6 @@ const QColor kKolorPaska(1, 89, 118);
 // Values that are not current: the last ones read, drawn greyed in the table.
 const QColor kNotCurrentColour(150, 160, 166);
 const QColor kTransferResultColour(170, 0, 0);
-const std::array<QColor, 3> kChartColours{QColor(Qt::blue), QColor(Qt::red), QColor(0, 160, 0)};
-
-// Seconds since the epoch of a day serial (the chart's date-time axis).
-double sekundy(double serial)
-{
-    return (serial - 25569.0) * 86400.0;
-}
 
 // Arial of the given point size as the form lays it out at 96 dpi, in pixels so that the
 // labels keep their room on any screen; a condensed face where Arial itself is missing
@@ -52,12 +46,6 @@ QToolButton* przycisk(QWidget* rodzic, int x, int y, int w, int h)
     b->setIconSize(QSize(w, h));
     b->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     return b;
-}
-
-// A chart line of values that are not current: two thirds grey, still told apart by its hue.
-QColor faded(const QColor& c)
-{
-    return QColor((c.red() + 2 * 190) / 3, (c.green() + 2 * 190) / 3, (c.blue() + 2 * 190) / 3);
 }
 
 void setTextColour(QLabel* l, const QColor& kolor)
@@ -157,21 +145,7 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner)
     WykresTrendu->setBackground(QColor(242, 242, 242));
     WykresTrendu->axisRect()->setAutoMargins(QCP::msNone);
     WykresTrendu->axisRect()->setMargins(QMargins(22, 4, 26, 14));
-    QSharedPointer<QCPAxisTickerDateTime> czas(new QCPAxisTickerDateTime);
-    czas->setDateTimeFormat(QStringLiteral("hh:mm"));
-    czas->setTickCount(3);
-    WykresTrendu->xAxis->setTicker(czas);
-    WykresTrendu->xAxis2->setVisible(false);
-    WykresTrendu->yAxis2->setVisible(true);
-    for (QCPAxis* os : {WykresTrendu->xAxis, WykresTrendu->yAxis, WykresTrendu->yAxis2}) {
-        os->setTickLabelFont(czcionka(6, false));
-        os->setTickLabelPadding(1);
-    }
-    for (int i = 0; i < 3; ++i) {
-        QCPGraph* g = WykresTrendu->addGraph(WykresTrendu->xAxis, WykresTrendu->yAxis);
-        g->setPen(QPen(kChartColours[i], 2));
-        g->setLineStyle(QCPGraph::lsLine);
-    }
+    PrzygotujWykresTrendu(*WykresTrendu, czcionka(6, false));
 
     // Buttons and icons.
     PrzyciskWykres = przycisk(this, 5, 165, 35, 33);
@@ -300,31 +274,7 @@ void TVYXSimple2::pokaz()
 void TVYXSimple2::pokazWykresTrendu()
 {
     const KafelekModel& m = model_;
-    double xMin = 0, xMax = 0;
-    bool sa = false;
-    for (int i = 0; i < 3; ++i) {
-        QCPGraph* g = WykresTrendu->graph(i);
-        g->setPen(m.valuesNotCurrent ? QPen(faded(kChartColours[i]), 2, Qt::DashLine) : QPen(kChartColours[i], 2));
-        g->setValueAxis(m.serie[i].os == OsWykresu::Lewa ? WykresTrendu->yAxis : WykresTrendu->yAxis2);
-        QVector<double> x, y;
-        x.reserve(int(m.serie[i].punkty.size()));
-        y.reserve(int(m.serie[i].punkty.size()));
-        for (const QPointF& pt : m.serie[i].punkty) {
-            const double s = sekundy(pt.x());
-            x << s;
-            y << pt.y();
-            xMin = sa ? qMin(xMin, s) : s;
-            xMax = sa ? qMax(xMax, s) : s;
-            sa = true;
-        }
-        g->setData(x, y, true);
-    }
-    WykresTrendu->yAxis->setRange(m.osLewa.min, m.osLewa.max);
-    WykresTrendu->yAxis2->setRange(m.osPrawa.min, m.osPrawa.max);
-    if (sa)
-        WykresTrendu->xAxis->setRange(xMin, qMax(xMax, xMin + 60));
-    if (PanelWykresu->isVisible())
-        WykresTrendu->replot(QCustomPlot::rpQueuedReplot);
+    PokazSerieTrendu(*WykresTrendu, m.serie, m.osLewa, m.osPrawa, m.valuesNotCurrent);
 }
 
 }  // namespace vyx

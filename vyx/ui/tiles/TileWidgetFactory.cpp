@@ -43,7 +43,8 @@ std::unique_ptr<KafelekCyklu> FabrykaKafelkowWidzetow::utworz(const OpisKafelka&
     TVYXSimple2* w = kafelek->widzet();
     // A button whose window is not wired is shown disabled.
     w->PrzyciskWykres->setEnabled(bool(pokazWykresKafelka));
-    w->PrzyciskSzczegoly->setEnabled(bool(pokazSzczegolyKafelka));
+    w->PrzyciskSzczegoly->setEnabled(bool(pokazSzczegolyKafelka)
+                                     && (!szczegolyDostepne || szczegolyDostepne(w->model())));
     QObject::connect(w, &TVYXSimple2::pokazWykres, w, [this](int id) {
         if (pokazWykresKafelka)
             pokazWykresKafelka(id);

@@ -33,7 +33,8 @@ private:
 
 // Makes the tile widgets on the scroll box and wires their chart and detail buttons
 // (PokazWykresKafelka, PokazSzczegolyKafelka) with the controller's ID_LOGGER; a button
-// whose routine is unset when the tile is made is disabled.
+// whose routine is unset when the tile is made is disabled, and so is the details button
+// of a tile whose view `szczegolyDostepne` denies (a view not built).
 class FabrykaKafelkowWidzetow final : public FabrykaKafelkowNaModelu {
 public:
     FabrykaKafelkowWidzetow(QWidget* scrollBox, UstawieniaKafelkow ustawienia = {});
@@ -41,6 +42,7 @@ public:
 
     std::function<void(int idLoggera)> pokazWykresKafelka;
     std::function<void(int idLoggera)> pokazSzczegolyKafelka;
+    std::function<bool(const KafelekModel& kafelek)> szczegolyDostepne;
 
 private:
     QWidget* scrollBox_;

@@ -41,6 +41,23 @@ private slots:
         QVERIFY(scrollBox.findChildren<TVYXSimple2*>().isEmpty());
     }
 
+    // A tile whose detail view is not built keeps its details button disabled.
+    void szczegolyTylkoZbudowanychWidokow()
+    {
+        QWidget scrollBox;
+        ListaWPamieci lista;
+        lista.wiersze.push_back(ListaWPamieci::wiersz(1, "hls2000"));
+        lista.wiersze.push_back(ListaWPamieci::wiersz(2, "tks026"));
+        lista.otworz();
+        FabrykaKafelkowWidzetow fabryka(&scrollBox);
+        fabryka.pokazSzczegolyKafelka = [](int) {};
+        fabryka.szczegolyDostepne = [](const KafelekModel& k) { return k.typSterownika() == QLatin1String("hls2000"); };
+        TablicaKafelkow kafelki(fabryka);
+        kafelki.ZbudujKafelki(lista, 1000, 248, 207);
+        QVERIFY(dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(1))->widzet()->PrzyciskSzczegoly->isEnabled());
+        QVERIFY(!dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(2))->widzet()->PrzyciskSzczegoly->isEnabled());
+    }
+
     // What the cycle sets reaches the widget, and the widget's own clicks still show
     // their change afterwards.
     void widzetPokazujeZmianyCyklu()

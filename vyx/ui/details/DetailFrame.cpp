@@ -1,0 +1,137 @@
+#include "vyx/ui/details/DetailFrame.h"
+
+#include <QCoreApplication>
+
+#include "common/text/DelphiTime.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+
+namespace vyx {
+
+int BitPrzelacznikaHls(int numer)
+{
+    const int r = (numer - 1) / 8 + 1;
+    const int c = (numer - 1) % 8 + 1;
+    return 8 * (4 - r) + c - 1;
+}
+
+RamkaWidoku::RamkaWidoku(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje opcje)
+    : k_(kafelek)
+    , u_(std::move(uslugi))
+    , opcje_(std::move(opcje))
+{
+    sterownik = k_.nazwaSterownika();
+    ikonyPrzelacznikow.resize(opcje_.liczbaPrzelacznikow);
+    for (int n = 1; n <= opcje_.liczbaPrzelacznikow; ++n)
+        ikonyPrzelacznikow[n - 1] = n;
+    przelaczniki.assign(opcje_.liczbaPrzelacznikow, false);
+}
+
+QString RamkaWidoku::tekstAlarmu() const
+{
+    return k_.uslugi().TekstAlarmu(k_.NumerAlarmu, k_.Tag, k_.typSterownika());
+}
+
+void RamkaWidoku::OdswiezWidok()
+{
+    // 1. The controller's settings, once per opening.
+    if (pierwszeOdswiezenie) {
+        ustawienia = k_.uslugi().CzytajSterownik(k_.Tag);
+        for (int i = 0; i < 3; ++i)
+            podpisyWierszy[i] = ustawienia.KANAL_NAZWA[i];
+        for (int n = 1; n <= opcje_.liczbaPrzelacznikow && n <= TSterownikUstawienia::kLiczbaIkon; ++n)
+            ikonyPrzelacznikow[n - 1] = IkonaPrzekaznika(n, ustawienia.IKONAP[n - 1]);
+        poPierwszymOdczycie();
+        pierwszeOdswiezenie = false;
+    }
+    const int status = k_.transmitStatus();
+    // 2, 3.
+    bladWidoczny = status > 0;
+    panelOdczytWidoczny = status == 0 && k_.ReadlogProcent >= opcje_.najmniejszyProcent;
+
+    if (status != 0) {
+        // 4. The values go; the refresh continues at the glyph.
+        alarm = QLatin1Char('\n') + k_.uslugi().OpisBleduTransmisji(status, typBledow());
+        wyczyscWartosci();
+        wersja.clear();
+        data.clear();
+        gauge1Widoczny = false;
+        alarmWidoczny = true;
+    } else {
+        // 5. Alarm line.
+        alarmWidoczny = k_.alarmJest();
+        bladWidoczny = k_.alarmJest();
+        alarm = tekstAlarmu();
+        // 6. Log transfer.
+        if (k_.Zapis) {
+            odczytTekst = QCoreApplication::translate("RamkaWidoku", "Записывание");
+            odczytZapis = true;
+        } else {
+            odczytTekst = QCoreApplication::translate("RamkaWidoku", "Считывание ");
+            odczytZapis = false;
+        }
+        if (k_.ReadlogProcent >= 0 && k_.ReadlogProcent <= opcje_.maksimumOdczytu)
+            odczytPostep = k_.ReadlogProcent;
+        gauge1Widoczny = true;
+        wartosciWidoku();
+        // 7. Version.
+        wersja = NazwaTypuSterownika(k_.typSterownika(), false) + QLatin1Char(' ') + k_.WersjaProgramu;
+        // 8. Relays.
+        for (int n = 1; n <= opcje_.liczbaPrzelacznikow; ++n) {
+            const int bit = opcje_.ukladHls ? BitPrzelacznikaHls(n) : n - 1;
+            przelaczniki[n - 1] = bit >= 0 && bit < 32 && (k_.Przekazniki >> bit) & 1u;
+        }
+        // 9. Controller clock.
+        data = text::DataCzasTekst(k_.dataCzasSterownika());
+    }
+    // The chart copy, on every refresh.
+    serie = k_.serie;
+    osLewa = k_.osLewa;
+    osPrawa = k_.osPrawa;
+    // 10, 11.
+    if (opcje_.tylkoPodglad) {
+        bladWidoczny = false;
+        alarmWidoczny = false;
+    }
+    bladAnimowany = bladWidoczny;
+}
+
+void RamkaWidoku::zamknijIdentyfikatory()
+{
+    identyfikatory.clear();
+    identyfikatoryOtwarte = false;
+    wybranyIdentyfikator = -1;
+}
+
+void RamkaWidoku::wypelnijIdentyfikatory()
+{
+    WpisIdentyfikatora wybrany;
+    const bool przywroc
+        = opcje_.zachowajWybor && wybranyIdentyfikator >= 0 && wybranyIdentyfikator < identyfikatory.size();
+    if (przywroc)
+        wybrany = identyfikatory.at(wybranyIdentyfikator);
+    identyfikatory.clear();
+    identyfikatoryOtwarte = true;
+    const int ile = std::min<int>(opcje_.liczbaIdentyfikatorow, TDaneBiezace::kLiczbaIdentyfikatorow);
+    for (int n = 1; n <= ile; ++n) {
+        const QString ident = k_.DaneBiezace.Identyfikatory[n - 1];
+        if (ident.trimmed().isEmpty())
+            continue;
+        WpisIdentyfikatora wpis{QString(), ident};
+        if (u_.identyfikator) {
+            try {
+                wpis = u_.identyfikator(k_.Tag, n, ident);
+            } catch (const std::exception&) {
+                // A failing lookup shows the identifier as it came.
+            }
+        }
+        identyfikatory << wpis;
+    }
+    wybranyIdentyfikator = identyfikatory.isEmpty() ? -1 : 0;
+    if (przywroc) {
+        const qsizetype i = identyfikatory.indexOf(wybrany);
+        if (i >= 0)
+            wybranyIdentyfikator = int(i);
+    }
+}
+
+}  // namespace vyx

@@ -1,0 +1,103 @@
+#include "vyx/ui/details/TFDzialaniaOperatora.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/ui/MessageBoxes.h"
+
+namespace vyx {
+
+report::SiatkaDoDruku SiatkaDzialan(const DzialaniaOperatora& d)
+{
+    report::SiatkaDoDruku s;
+    s.tytul = QStringLiteral("Operacje");
+    for (int c = 0; c < DzialaniaOperatora::LiczbaKolumn; ++c)
+        s.kolumny << DzialaniaOperatora::tytulKolumny(c);
+    s.szerokosci = {130, 40, 382, 70};
+    for (int r = 0; r < d.rowCount(); ++r) {
+        QStringList w;
+        for (int c = 0; c < DzialaniaOperatora::LiczbaKolumn; ++c)
+            w << d.tekst(r, c);
+        s.wiersze << w;
+    }
+    return s;
+}
+
+TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , dzialania_(dm, idLoggera, tabelaQvx1000)
+{
+    setObjectName(QStringLiteral("TFDzialaniaOperatora"));
+    setWindowTitle(tr("Операции"));
+    setModal(true);
+    resize(720, 460);
+
+    RxDBGrid1 = new QTableView(this);
+    RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
+    RxDBGrid1->setModel(&dzialania_);
+    RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RxDBGrid1->verticalHeader()->hide();
+    RxDBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    RxDBGrid1->setColumnWidth(DzialaniaOperatora::Data, 140);
+    RxDBGrid1->setColumnWidth(DzialaniaOperatora::NrMenu, 40);
+    RxDBGrid1->setColumnWidth(DzialaniaOperatora::NazwaMenu, 382);
+    RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
+
+    Button1 = new QPushButton(tr("Закройте"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(tr("Снятие "), this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    // Not translated.
+    BitBtn1 = new QPushButton(QStringLiteral("Drukuj"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, [this] { dzialania_.usun(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &TFDzialaniaOperatora::BitBtn1Click);
+
+    auto* przyciski = new QHBoxLayout;
+    przyciski->addWidget(BitBtn1);
+    przyciski->addStretch();
+    przyciski->addWidget(Button2);
+    przyciski->addWidget(Button1);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->setContentsMargins(4, 4, 4, 4);
+    uklad->addWidget(RxDBGrid1);
+    uklad->addLayout(przyciski);
+
+    dzialania_.otworz();
+}
+
+bool TFDzialaniaOperatora::drukuj(QPagedPaintDevice& urzadzenie) const
+{
+    return report::DrukujSiatke(urzadzenie, SiatkaDzialan(dzialania_));
+}
+
+void TFDzialaniaOperatora::BitBtn1Click()
+{
+    bool ok = true;
+    try {
+        QPrinter drukarka(QPrinter::HighResolution);
+        QPrintPreviewDialog podglad(&drukarka, this);
+        connect(&podglad, &QPrintPreviewDialog::paintRequested, this,
+                [this, &ok](QPrinter* p) { ok = drukuj(*p) && ok; });
+        podglad.exec();
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        ui::PokazBlad(tr("Отсутствие принтера"));
+}
+
+void PokazDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QWidget* parent)
+{
+    TFDzialaniaOperatora okno(dm, idLoggera, tabelaQvx1000, parent);
+    okno.exec();
+}
+
+}  // namespace vyx

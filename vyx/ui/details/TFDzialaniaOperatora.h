@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+#include "common/report/GridPrintout.h"
+#include "vyx/ui/details/OperatorActions.h"
+
+class QPushButton;
+class QTableView;
+class QPagedPaintDevice;
+
+namespace vyx {
+
+// The grid of the operator actions as printed: title "Operacje", its columns and rows.
+report::SiatkaDoDruku SiatkaDzialan(const DzialaniaOperatora& dzialania);
+
+// "Операции": the operator actions of one controller, with delete-all and print.
+class TFDzialaniaOperatora : public QDialog {
+    Q_OBJECT
+public:
+    TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QWidget* parent = nullptr);
+
+    DzialaniaOperatora& dzialania() { return dzialania_; }
+
+    // Prints the grid on the device (the preview's printer, or a PDF).
+    bool drukuj(QPagedPaintDevice& urzadzenie) const;
+
+    QTableView* RxDBGrid1 = nullptr;
+    QPushButton* Button1 = nullptr;  // close
+    QPushButton* Button2 = nullptr;  // delete all
+    QPushButton* BitBtn1 = nullptr;  // print
+
+private:
+    void BitBtn1Click();
+
+    DzialaniaOperatora dzialania_;
+};
+
+// PokazDzialaniaOperatora: the window for the controller, shown modally.
+void PokazDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QWidget* parent = nullptr);
+
+}  // namespace vyx
