@@ -43,10 +43,9 @@ constexpr int kNicNieOdpowiada = 320;
 constexpr int kDlugoscWersjiTerminala = 28;
 constexpr int kZdarzenieZmianaTypu = 60;
 
-QString tr(const char* tekst)
-{
-    return QCoreApplication::translate("vyx::OknoUstawienSterownika", tekst);
-}
+struct TekstyTestu {
+    Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
+};
 
 // The terminal families, then the Prek-50, when nothing of the bus families answered.
 void innaRodzina(TFkomunikacja& kom, const PolaczenieTestu& p, OdpowiedzUrzadzenia& o)
@@ -157,7 +156,7 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
 
 QString TekstWersji(const OdpowiedzUrzadzenia& o)
 {
-    const QString naglowek = tr("Версия программы: ");
+    const QString naglowek = TekstyTestu::tr("Версия программы: ");
     if (o.jestNumerSeryjny)
         return naglowek + WezOpisWersji(o.wersjaQvex700);
     if (o.jestInfoVq)
@@ -188,7 +187,7 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
         for (QComboBox* wybor : {okno.port(), okno.predkosc()}) {
             if (wybor->currentIndex() < 0) {
                 wybor->setFocus();
-                ui::PokazKomunikat(tr("Поля не могут быть пустыми "));
+                ui::PokazKomunikat(TekstyTestu::tr("Поля не могут быть пустыми "));
                 return false;
             }
         }
@@ -197,7 +196,7 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
     okno.ZablokujPrzyciski(true);
     const QString stary = okno.typ();
     ui::TpasekPostepu& pasek = ui::pasekPostepu();
-    const QString zdanie = tr("Жди ...");
+    const QString zdanie = TekstyTestu::tr("Жди ...");
     pasek.pokaz(5, 100, zdanie, false);
     OdpowiedzUrzadzenia o;
     TFkomunikacja& kom = *k.kom;
@@ -212,7 +211,7 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
     // 6. Failure: the type stays.
     if (!o.znaleziony) {
         okno.ustawTyp(stary);
-        ui::PokazOstrzezenie(tr("Предупреждение"), OpisBleduTransmisji(o.wynik, stary));
+        ui::PokazOstrzezenie(TekstyTestu::tr("Предупреждение"), OpisBleduTransmisji(o.wynik, stary));
         okno.ZablokujPrzyciski(false);
         return false;
     }
@@ -223,18 +222,19 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
     // 9. The report.
     pasek.pokaz(50, 100, zdanie, false);
     const QString crlf = QStringLiteral("\r\n");
-    ui::PokazInformacje(tr("Сообщение"),
-                        OpisBleduTransmisji(o.wynik, o.typ) + crlf + tr("Tип") + QStringLiteral(": ")
+    ui::PokazInformacje(TekstyTestu::tr("Сообщение"),
+                        OpisBleduTransmisji(o.wynik, o.typ) + crlf + TekstyTestu::tr("Tип") + QStringLiteral(": ")
                             + NazwaTypuSterownika(o.typ, o.konwerter) + crlf + TekstWersji(o) + crlf
                             + TekstNumeruSeryjnego(o));
 
     // 10. A known type that changed is confirmed and logged.
     if (!stary.isEmpty() && stary != o.typ) {
         const QChar cr = QLatin1Char('\r');
-        const QString pytanie = tr("Предупреждение!!!") + cr + tr("Тип контроллера изменился!") + cr + tr("Ранее: ")
-            + NazwaTypuSterownika(stary, o.konwerter) + cr + tr("Теперь") + QStringLiteral(": ")
-            + NazwaTypuSterownika(o.typ, o.konwerter) + cr + tr("Вы принимаете изменение?");
-        if (!ui::PytanieTakNie(tr("Подтверждение"), pytanie)) {
+        const QString pytanie = TekstyTestu::tr("Предупреждение!!!") + cr
+            + TekstyTestu::tr("Тип контроллера изменился!") + cr + TekstyTestu::tr("Ранее: ")
+            + NazwaTypuSterownika(stary, o.konwerter) + cr + TekstyTestu::tr("Теперь") + QStringLiteral(": ")
+            + NazwaTypuSterownika(o.typ, o.konwerter) + cr + TekstyTestu::tr("Вы принимаете изменение?");
+        if (!ui::PytanieTakNie(TekstyTestu::tr("Подтверждение"), pytanie)) {
             okno.ustawTyp(stary);
             okno.ZablokujPrzyciski(false);
             return false;

@@ -33,10 +33,9 @@ QString formatCzasu(const QLocale& locale)
     return f.trimmed();
 }
 
-QString tr(const char* tekst)
-{
-    return QCoreApplication::translate("vyx::TFormTestFtp", tekst);
-}
+struct TekstyFtp {
+    Q_DECLARE_TR_FUNCTIONS(vyx::TFormTestFtp)
+};
 
 }  // namespace
 
@@ -59,12 +58,12 @@ bool CzytajUstawieniaGftp(const QString& plik, const QString& sekcja, TUstawieni
 QString TekstOstatniegoOdczytu(const QDateTime& ostatni, const QDateTime& teraz, qint32 idLogger, const QLocale& locale)
 {
     if (!ostatni.isValid())
-        return tr("...brak odczytów ") + QString::number(idLogger);
+        return TekstyFtp::tr("...brak odczytów ") + QString::number(idLogger);
     QString t = locale.toString(ostatni.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(ostatni.time(), formatCzasu(locale)) + tr(" (opóźnienie: ");
+        + locale.toString(ostatni.time(), formatCzasu(locale)) + TekstyFtp::tr(" (opóźnienie: ");
     const qint64 sekundy = std::abs(ostatni.secsTo(teraz));
     if (sekundy > 24 * 3600)
-        return t + tr("przekracza dzień )");
+        return t + TekstyFtp::tr("przekracza dzień )");
     return t + locale.toString(QTime(0, 0).addSecs(static_cast<int>(sekundy)), formatCzasu(locale)) + QLatin1Char(')');
 }
 
