@@ -285,8 +285,9 @@ QWidget* OknoUstawienSterownika::zbudujStroneNazw()
     dodajKontrolke(Kontrolka::SiatkaKrokow, tytulKrokow);
     dodajKontrolke(Kontrolka::SiatkaMycia, siatkaMycia_);
     dodajKontrolke(Kontrolka::SiatkaMycia, tytulMycia);
-    for (QWidget* w : {static_cast<QWidget*>(czytaj), static_cast<QWidget*>(wskaznik), static_cast<QWidget*>(stop)})
-        dodajKontrolke(Kontrolka::OdczytNazw, w);
+    dodajKontrolke(Kontrolka::OdczytNazw, czytaj);
+    dodajKontrolke(Kontrolka::WskaznikNazw, wskaznik);
+    dodajKontrolke(Kontrolka::WskaznikNazw, stop);
     dodajKontrolke(Kontrolka::EdycjaPN, edycja);
     return strona;
 }

@@ -96,8 +96,8 @@ void ukladWedlugTypu(UkladStron& u, const WejscieUkladu& w)
         u.pokaz(Kontrolka::PozostawStrony);
         pokaz(u, {Strona::Re, Strona::AL, Strona::In, Strona::Rg, Strona::P2});
         ukryj(u, {Strona::DT, Strona::Se, Strona::PN, Strona::AN, Strona::Op, Strona::Id, Strona::IW});
-        for (Kontrolka k :
-             {Kontrolka::ZerujLicznik, Kontrolka::OdczytNazw, Kontrolka::WyslijOperatorow, Kontrolka::SiatkaMycia})
+        for (Kontrolka k : {Kontrolka::ZerujLicznik, Kontrolka::OdczytNazw, Kontrolka::WskaznikNazw,
+                            Kontrolka::WyslijOperatorow, Kontrolka::SiatkaMycia})
             u.pokaz(k, false);
     }
     if (t == kTypeKonVq) {
@@ -107,8 +107,8 @@ void ukladWedlugTypu(UkladStron& u, const WejscieUkladu& w)
         u.pokaz(Kontrolka::OdczytTks, false);
         pokaz(u, {Strona::Re, Strona::AL, Strona::DT, Strona::In, Strona::Rg, Strona::P2, Strona::Id, Strona::IW});
         ukryj(u, {Strona::Se, Strona::PN, Strona::AN, Strona::Op});
-        for (Kontrolka k :
-             {Kontrolka::ZerujLicznik, Kontrolka::OdczytNazw, Kontrolka::WyslijOperatorow, Kontrolka::SiatkaMycia})
+        for (Kontrolka k : {Kontrolka::ZerujLicznik, Kontrolka::OdczytNazw, Kontrolka::WskaznikNazw,
+                            Kontrolka::WyslijOperatorow, Kontrolka::SiatkaMycia})
             u.pokaz(k, false);
     }
     if (t == kTypeTkr023) {

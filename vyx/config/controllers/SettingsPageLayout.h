@@ -46,7 +46,8 @@ enum class Kontrolka {
     OdczytTks,          // read button of the TKS program names page (P2)
     WskaznikTks,        // gauge of the TKS program names page (P2)
     EdycjaP2,           // program-edit button of the TKS program names page (P2)
-    OdczytNazw,         // read button, gauge and Stop button of the names page (PN)
+    OdczytNazw,         // read button of the names page (PN)
+    WskaznikNazw,       // gauge and Stop button of the names page's read (PN)
     EdycjaPN,           // program-edit button of the names page (PN)
     SiatkaKrokow,       // steps grid and its caption (PN)
     SiatkaProgramow,    // program names grid and its caption (PN)
@@ -55,7 +56,7 @@ enum class Kontrolka {
     DaneZPliku,         // data-from-file button (button column)
     Licznik,            // counter button "Установить счетчик" (button column)
 };
-inline constexpr int kLiczbaKontrolek = 18;
+inline constexpr int kLiczbaKontrolek = 19;
 inline constexpr int indeks(Kontrolka k)
 {
     return static_cast<int>(k);
