@@ -7,6 +7,7 @@
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
 #include "sim/FrameBytes.h"
+#include "sim/IdentificationAnswer.h"
 #include "sim/Qvex700RecordBuilder.h"
 
 namespace sim {
@@ -104,6 +105,10 @@ QByteArray Qvex700Personality::reply(const Request& r)
     const auto frame = [&](const QByteArray& data) { return bus::buildFrame(r.address, r.letter, r.subCommand, data); };
     if (r.letter == 'F') {
         switch (r.subCommand) {
+        case 0x00:
+            if (bus::lengthField(r.frame) == 0)
+                return identificationAnswer(r.address, "qvex700");
+            return {};
         case 0x01: {
             QByteArray d = dataOf(171);
             bus::putU32Le(d, 0, static_cast<quint32>(s.version));

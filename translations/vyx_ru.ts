@@ -273,7 +273,7 @@
         <translation>Прогресс целого</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+51"/>
         <source>Запись данных установки</source>
         <translation>Запись данных установки</translation>
     </message>
@@ -564,28 +564,28 @@
 <context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+43"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+51"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Nr urządz.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Urządzenie aktywne</source>
         <translation>Активные</translation>
     </message>
     <message>
         <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+152"/>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+3"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+4"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+10"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+15"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -593,6 +593,53 @@
         <location line="+1"/>
         <source>Inne</source>
         <translation>Другие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data i czas</source>
+        <translation>Дата и время контроллера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Rejestracje</source>
+        <translation>Регистраци</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarmy</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nazwy alarmów</source>
+        <translation>Названия тревог</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Nazwy programów</source>
+        <translation>Названия процессов</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Operatorzy</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Identyfikatory</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Identyfikator wyrobu</source>
+        <translation>ИД изделия</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -606,16 +653,129 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Nazwy kroków</source>
+        <translation>Название шагов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Przekaźniki</source>
         <translation>РЕЛЕ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Anuluj</source>
         <translation>аннулируй</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+1"/>
+        <source>Dane z pliku</source>
+        <translation>Данные из файла</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ustaw Licznik</source>
+        <translation>Установить счетчик</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Дата и время контроллера</source>
+        <translation>Дата и время контроллера</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kasowanie bufora</source>
+        <translation>Снятие буфера регистрации</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeruj Licznik</source>
+        <translation>Удалить счетчик</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie kasuj ostatnich rejestracji</source>
+        <translation>Не удалять последние записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ilość pozostawionych stron:</source>
+        <translation>Количество оставшихся страниц:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Odswież odczyty</source>
+        <translation>Odswież odczyty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Odczyt serwisowy</source>
+        <translation>техническое считывание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analizuj</source>
+        <translation>Старт верификации</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Weryfikacja rejestracji</source>
+        <translation>Верификаци</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Programy</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kroki</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kroki mycie</source>
+        <translation>МОЙКА</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+48"/>
+        <source>Czytaj z urządzenia</source>
+        <translation>Считывать</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+47"/>
+        <source>Edycja</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Wyslij</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Zgodność ze starszymi ster.</source>
+        <translation>Соответствие предыдущим контроллерам</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+199"/>
+        <source>Жди ...</source>
+        <translation>Жди ...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Testuj</source>
         <comment>RS-485</comment>
         <translation>Тест</translation>
@@ -690,6 +850,7 @@
     </message>
     <message>
         <location line="+43"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -699,7 +860,8 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-363"/>
+        <location line="+405"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -714,7 +876,8 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+121"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
     </message>
@@ -741,8 +904,54 @@
     <message>
         <location line="+14"/>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+8"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+24"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-55"/>
+        <source>Версия программы: </source>
+        <translation>Версия программы: </translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Предупреждение!!!</source>
+        <translation>Предупреждение!!!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Тип контроллера изменился!</source>
+        <translation>Тип контроллера изменился!</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ранее: </source>
+        <translation>Ранее: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Теперь</source>
+        <translation>Теперь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вы принимаете изменение?</source>
+        <translation>Вы принимаете изменение?</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/SettingsPageLayout.cpp" line="+172"/>
+        <source>Tип: </source>
+        <translation>Tип: </translation>
     </message>
 </context>
 <context>
@@ -2856,6 +3065,44 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormTestFtp</name>
+    <message>
+        <location filename="../vyx/config/controllers/FtpGatewayTest.cpp" line="+61"/>
+        <source>...brak odczytów </source>
+        <translation>...brak odczytów </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (opóźnienie: </source>
+        <translation> (opóźnienie: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>przekracza dzień )</source>
+        <translation>przekracza dzień )</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/TFormTestFtp.cpp" line="+45"/>
+        <source>Testowanie połączenia FTP</source>
+        <translation>Testowanie połączenia FTP</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ostatni odczyt:</source>
+        <translation>Ostatni odczyt:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zamknij</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Sprawdź czy uruchomiony jest: zedidez.exe</source>
+        <translation>Sprawdź czy uruchomiony jest: zedidez.exe</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormUser</name>
     <message>
         <location filename="../vyx/ui/users/TFormUser.cpp" line="+19"/>
@@ -3344,7 +3591,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+35"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+36"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>

@@ -7,13 +7,14 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/TFormLan.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/store/FValue.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
-#include "vyx/core/ProcessSettings.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
@@ -53,7 +54,7 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 }
 
 MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie,
-                                   TFormProcesyLista* procesy, Tdm1Sterowniki* sterowniki)
+                                   TFormProcesyLista* procesy, Tdm1Sterowniki* sterowniki, TFkomunikacja* bus)
     : QObject(&form)
     , prompts(programLoginPrompts(&form))
     , form_(form)
@@ -61,6 +62,7 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     , sterowanie_(std::move(sterowanie))
     , procesy_(procesy)
     , sterowniki_(sterowniki)
+    , bus_(bus)
 {
     const auto wire = [this](const char* name, void (MainMenuCommands::*handler)()) {
         if (QAction* a = form_.menuAction(QString::fromLatin1(name))) {
@@ -118,6 +120,13 @@ void MainMenuCommands::Listasterownikw1Click()
         return;
     KontekstListySterownikow kontekst;
     kontekst.poziomUprawnien = [this] { return form_.state().rightsLevel; };
+    // The settings window: the device test on the program's bus and LAN, with the
+    // logged-in user's rights and operator id.
+    kontekst.oknoSterownika.kom = bus_;
+    kontekst.oknoSterownika.lan = &TFormLan::instance();
+    kontekst.oknoSterownika.poziomUprawnien = kontekst.poziomUprawnien;
+    kontekst.oknoSterownika.zapiszZdarzenie
+        = [this](int kod, qint32 status) { ZapiszZdarzenie(dm_, kod, form_.state().operatorId, status); };
     OknoListySterownikow okno(dm_, *sterowniki_, std::move(kontekst), &form_);
     WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A,
                              [this] { ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId); });
@@ -211,7 +220,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
         m.sterowniki = std::make_unique<Tdm1Sterowniki>(dm);
         sterowniki = m.sterowniki.get();
     }
-    m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get(), sterowniki);
+    m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get(), sterowniki, bus);
     return m;
 }
 

@@ -38,8 +38,10 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
+    // `bus`: the bus master of the settings window's device operations (none: its test
+    // buttons stay disabled).
     MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie, TFormProcesyLista* procesy,
-                     Tdm1Sterowniki* sterowniki = nullptr);
+                     Tdm1Sterowniki* sterowniki = nullptr, TFkomunikacja* bus = nullptr);
 
     LoginPrompts prompts;
     SterowanieTransmisja& sterowanie() { return sterowanie_; }
@@ -57,6 +59,7 @@ private:
     SterowanieTransmisja sterowanie_;
     TFormProcesyLista* procesy_;
     Tdm1Sterowniki* sterowniki_;
+    TFkomunikacja* bus_;
 };
 
 // What the program body installs once the main database is up: the resident process list

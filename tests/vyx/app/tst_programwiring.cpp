@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
+#include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/history/TFormFiltrProcesow.h"
@@ -403,6 +405,46 @@ private slots:
                     problems << QStringLiteral("F11: the database release not restored");
                 if (wiring.polling()->cykl().sterownikPriorytetowy() != 0)
                     problems << QStringLiteral("tile details: the priority controller stays set");
+            }
+            // The controller list's edit opens the settings window with its device test wired
+            // and the pages of the controller's type.
+            if (QObject* c = find(QStringLiteral("Listasterownikw1"))) {
+                bool editing = false;
+                bool settingsShown = false;
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    // The settings window opens over the list; a timer's slot is not entered
+                    // again while it runs, so the edit starts from a slot of its own.
+                    vyx::OknoUstawienSterownika* settings = nullptr;
+                    for (QWidget* t : QApplication::topLevelWidgets())
+                        if (auto* s = qobject_cast<vyx::OknoUstawienSterownika*>(t); s && s->isVisible())
+                            settings = s;
+                    QWidget* w = controltest::modalWindow(form);
+                    if (settings) {
+                        settingsShown = true;
+                        if (!settings->przyciskTestRs()->isEnabled())
+                            problems << QStringLiteral("settings window: the device test is not wired");
+                        if (!settings->stronaWidoczna(vyx::Strona::Se) || settings->stronaWidoczna(vyx::Strona::R7))
+                            problems << QStringLiteral("settings window: not the pages of an hls2000");
+                        settings->reject();
+                    } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {
+                        if (settingsShown) {
+                            list->reject();
+                        } else if (!editing) {
+                            editing = true;
+                            QTimer::singleShot(0, list, [list] { list->EdytujBiezacy(); });
+                        }
+                    } else if (w) {
+                        w->close();
+                    }
+                });
+                watch.start();
+                controltest::use(c);
+                watch.stop();
+                if (!settingsShown)
+                    problems << QStringLiteral("Listasterownikw1: no settings window from the list's edit");
+                logIn();
             }
             timersOff("after the commands");
             if (!closeItem)
