@@ -238,10 +238,13 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
         "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN < 0 order by ID_DATA");
     // A sample of the process at the time is there already: an ordinary row (with a cycle
     // minute) whatever alarm an event or the end set on it later, or an event row other
-    // than 9 and 73.
+    // than 9 and 73; or it is the sample whose values the start row took over.
     const QString sameTimeSql = QStringLiteral(
-        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? "
-        "and (CYCL_MIN is not null or ALARM is null or ALARM not in (9, 73)) and (CYCLE = ? or ALARM = 1)");
+        "select (select count(*) from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? "
+        "and (CYCL_MIN is not null or ALARM is null or ALARM not in (9, 73)) and (CYCLE = ? or ALARM = 1)) "
+        "+ (select count(*) from PROCES_MAIN where ID_PROCES = ? and QVEX700_START_SAMPLE_DT = ?) as I "
+        "from RDB$DATABASE");
+    const QVariant sampleTime = timestampValue(sample.czas);
     try {
         if (const auto pending = selectFirst(pendingSql, {r.idProcesu})) {
             const QVariantMap c
@@ -253,13 +256,19 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
                 values << c.value(name);
             }
             values << pending->value(QStringLiteral("ID_DATA"));
-            if (change(QStringLiteral("update PROCES_DATA_026 set %1 where ID_DATA = ?")
-                           .arg(sets.join(QStringLiteral(", "))),
-                       values))
-                correction = true;
+            if (!change(QStringLiteral("update PROCES_DATA_026 set %1 where ID_DATA = ?")
+                            .arg(sets.join(QStringLiteral(", "))),
+                        values))
+                return;
+            correction = true;
+            // An ordinary sample lives on in the start row only: its time is kept with the
+            // process, so the same sample read again is known.
+            if (r.minutaCyklu >= 0)
+                change(QStringLiteral("update PROCES_MAIN set QVEX700_START_SAMPLE_DT = ? where ID_PROCES = ?"),
+                       {sampleTime, r.idProcesu});
             return;
         }
-        const auto same = selectFirst(sameTimeSql, {r.idProcesu, timestampValue(sample.czas), r.cykl});
+        const auto same = selectFirst(sameTimeSql, {r.idProcesu, sampleTime, r.cykl, r.idProcesu, sampleTime});
         if (same && same->value(QStringLiteral("I")).toInt() > 0)
             return;
     } catch (const db::Error& e) {

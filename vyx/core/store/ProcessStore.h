@@ -134,6 +134,10 @@ public:
     {
         addEvent(store::EventFamily::Tkr, record, sample);
     }
+    // The Qvex 700 writer. In event mode a row without alarm is inserted. Otherwise a
+    // pending start row (CYCL_MIN below 0) takes the sample's values (the time of an
+    // ordinary sample so kept goes to PROCES_MAIN.QVEX700_START_SAMPLE_DT); a sample already
+    // stored at its time, or kept in the start row, is not stored again.
     void DodajProbkeQvex700(bool eventMode, TwartZadaneHls record, bool& correction, const TPomiarHls& sample);
     // ID_DATA of the latest sample strictly before the time (samples without a cycle minute
     // only when includeEmpty); 0 when none.
