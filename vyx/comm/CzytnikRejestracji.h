@@ -20,9 +20,8 @@ enum class RodzajCzytnika {
 
 RodzajCzytnika rodzajCzytnika(const QString& typUrzadzenia);
 
-// A reader for the controller, not started yet: the HLS-family, terminal, Prek-50 or
-// TKR 023 reader or the generic one. Nullptr for the families whose readers this
-// program does not have yet (Qvex 700).
+// A reader for the controller, not started yet: the HLS-family, Qvex 700, terminal,
+// Prek-50 or TKR 023 reader or the generic one.
 std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Polaczenie& polaczenie,
                                                             TFkomunikacja& port, const TRekordOdczytu& dane,
                                                             const db::ConnectionParams& parametryBazy,
