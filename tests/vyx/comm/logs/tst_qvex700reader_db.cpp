@@ -105,8 +105,7 @@ class Qvex700ReaderDbTest : public QObject {
         rec.IdSterownika = controller_;
         rec.WskaznikZapisu = writeAddress;
         // The reader the polling cycle starts for the type.
-        auto reader
-            = UtworzCzytnikRejestracji({1, kAddress, 9600, 0, "qvex700"}, *kom_, rec, dm_->parametryMagazynu());
+        auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 0, "qvex700"}, *kom_, rec, dm_->parametryMagazynu());
         auto* q = qobject_cast<TThreadVYXReadlogQVEX700*>(reader.get());
         Run run;
         if (!q)
@@ -406,8 +405,9 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, alarm);
         QFETCH(int, alarmHls);
-        putLog(0, {B::processStart(at(0), kProc, 1, kCh), B::sample(at(60), kProc, kCh, 50),
-                   B::event(type, at(90), kProc, 0x0102, 0x0010), B::sample(at(120), kProc, kCh, 50)});
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::sample(at(60), kProc, kCh, 50),
+                B::event(type, at(90), kProc, 0x0102, 0x0010), B::sample(at(120), kProc, kCh, 50)});
         QCOMPARE(read(3).result, 0);
         const auto s = samples();
         QCOMPARE(s.size(), 3);
@@ -416,7 +416,7 @@ private slots:
         QCOMPARE(s[1].value("ALARM_HLS").toInt(), alarmHls);
         QVERIFY(s[1].value("CYCL_MIN").isNull());
         QVERIFY(s[1].value("TEMPERATURE").isNull());  // no value
-        QCOMPARE(s[0].value("ALARM").toInt(), 1);            // the start row keeps its mark
+        QCOMPARE(s[0].value("ALARM").toInt(), 1);     // the start row keeps its mark
         QCOMPARE(s[2].value("SAMPLE_DT").toDateTime(), at(120));
     }
 
@@ -447,8 +447,9 @@ private slots:
              "DLUGOSC_PODZIAL_2 = 4, DLUGOSC_PODZIAL_3 = 1, DLUGOSC_PODZIAL_4 = 0, DLUGOSC_PODZIAL_5 = 2 "
              "where ID_LOGGER = ?",
              {split, oldIdentifiers, controller_});
-        putLog(0, {B::processStart(at(0), kProc, 1, kCh), B::identifier(1, at(5), kProc, "ABCDEFGHIJKL"),
-                   B::identifier(2, at(5), kProc, "SECOND")});
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::identifier(1, at(5), kProc, "ABCDEFGHIJKL"),
+                B::identifier(2, at(5), kProc, "SECOND")});
         QCOMPARE(read(2).result, 0);
         const auto h = headers();
         QCOMPARE(h.size(), 1);
@@ -462,9 +463,10 @@ private slots:
     // plus 5 seconds; read again they replace themselves.
     void stepAdditions()
     {
-        putLog(0, {B::processStart(at(0), kProc, 1, kCh), B::allSetValues(at(1), kProc, 90, 0, 3, 800, 700, 60),
-                   B::sample(at(60), kProc, kCh, 50), B::sample(at(120), kProc, kCh, 50),
-                   B::stepAdditions(at(123), kProc, {1, -2, 3, -4, 500, 0, 7, -32768})});
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::allSetValues(at(1), kProc, 90, 0, 3, 800, 700, 60),
+                B::sample(at(60), kProc, kCh, 50), B::sample(at(120), kProc, kCh, 50),
+                B::stepAdditions(at(123), kProc, {1, -2, 3, -4, 500, 0, 7, -32768})});
         QCOMPARE(read(4).result, 0);
         setPosition(0);
         QCOMPARE(read(4).result, 0);
