@@ -250,6 +250,24 @@ private slots:
         QCOMPARE(steps[0].value("NAZWA_PROG").toString(), QStringLiteral("OSUSZANIE1"));
     }
 
+    // A record the controller wrote twice into one page (before and after an event that
+    // changes a stored row) is stored once; the start row's sample too.
+    void sameSampleTwiceInAPage()
+    {
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::sample(at(60), kProc, kCh, 50),
+                B::sample(at(120), kProc, kCh, 50), B::sample(at(60), kProc, kCh, 50),
+                B::sample(at(120), kProc, kCh, 50), B::event(B::Event9, at(150), kProc),
+                B::sample(at(120), kProc, kCh, 50), B::sample(at(180), kProc, kCh, 50),
+                B::sample(at(180), kProc, kCh, 50)});
+        QCOMPARE(read(8).result, 0);
+        const auto s = samples();
+        QCOMPARE(s.size(), 4);
+        QCOMPARE(s[1].value("SAMPLE_DT").toDateTime(), at(120));
+        QCOMPARE(s[2].value("ALARM").toInt(), 9);
+        QCOMPARE(s[3].value("SAMPLE_DT").toDateTime(), at(180));
+    }
+
     void unswappedChannels()
     {
         exec("insert into PROCES_MAIN (ID_LOGGER, START_DT, PROGRAM_NR, CONTROLLER_PROC_NR, QVEX700_K2K5_NOTSWAP) "
