@@ -102,9 +102,10 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
 {
     // Newest first; NULL times come last. The sample found and every sample at exactly its
     // time (to the tenth of a millisecond the column holds) or later are read: from the
-    // first whole millisecond not before that time the keys are complete.
+    // first whole millisecond not before that time the keys, and the rows the Qvex 700
+    // writer's same-time test looks at, are complete.
     db::Statement& st = pageStatement(
-        QStringLiteral("select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS "
+        QStringLiteral("select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS, CYCLE "
                        "from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT desc, ID_DATA desc"));
     st.setInt(0, idProces);
     st.execute();
@@ -112,6 +113,7 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
     const qint64 boundTenths = bounded ? sampleKeyTime(before) * 10 : 0;
     PageSamples read;
     read.from = std::numeric_limits<qint64>::min();
+    PageTimes times;
     QVariant found;
     qint64 foundTenths = 0;
     bool foundTimed = false;
@@ -132,6 +134,8 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
             break;  // the samples of the time found are all read
         if (!st.isNull(2) && tenths % 10 == 0)
             read.keys.emplace(key, st.asInt(2));
+        if (tenths % 10 == 0)
+            times.rows.emplace(key, TimedRow{!st.isNull(3), st.value(2), st.value(5)});
         if (found.isNull() && !st.isNull(3) && (!bounded || tenths < boundTenths)) {
             found = st.asInt64(0);
             foundTenths = tenths;
@@ -140,6 +144,8 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
         }
     }
     st.close();
+    times.from = read.from;
+    pageTimes_.emplace(idProces, std::move(times));  // a set read before stays
     if (!bounded) {
         read.lastKnown = true;
         read.lastKey = found;
