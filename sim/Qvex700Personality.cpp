@@ -250,12 +250,14 @@ void Qvex700Personality::configure(const QJsonObject& j)
     s.password = static_cast<std::uint32_t>(j.value("password").toInteger(s.password));
     s.version = j.value("version").toInt(s.version);
     // Logged processes, appended to the log (minutesAgo counts back from the computer's
-    // clock; program as the panel shows it, from 1):
+    // clock; program as the panel shows it, from 1; "start": an ISO date and time instead
+    // of minutesAgo, as a scenario with fixed times gives it):
     // "log": [{"minutesAgo": 120, "samples": 40, "program": 2, "process": 12, "ends": true}]
     for (const QJsonValue& v : j.value("log").toArray()) {
         const QJsonObject o = v.toObject();
-        const QDateTime now = QDateTime::currentDateTime();
-        const QDateTime start = now.addSecs(-60 * o.value("minutesAgo").toInt(60));
+        const QDateTime start = o.contains("start")
+            ? QDateTime::fromString(o.value("start").toString(), Qt::ISODate)
+            : QDateTime::currentDateTime().addSecs(-60 * o.value("minutesAgo").toInt(60));
         const QDateTime first(start.date(), QTime(start.time().hour(), start.time().minute()));
         const int process = o.value("process").toInt(1);
         const int samples = std::max(0, o.value("samples").toInt(10));
