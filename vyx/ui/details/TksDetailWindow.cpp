@@ -58,9 +58,11 @@ OknoSzczegolowTks::OknoSzczegolowTks(KafelekModel& kafelek, UslugiWidoku uslugi,
 {
     setObjectName(KlasaWidokuTks(czlon));
     const int szerokosc = 648;
-    zbudujRamke(szerokosc, 500);
-    zbudujWartosci(szerokosc, 470);
     const bool belora = czlon == CzlonTks::Belora;
+    // The Belora has no grid and keeps its relays hidden: the window ends below the table.
+    const int wysokosc = belora ? 330 : 500;
+    zbudujRamke(szerokosc, wysokosc);
+    zbudujWartosci(szerokosc, wysokosc - 30);
     const bool t2100 = czlon == CzlonTks::Tks2100;
 
     ObrazSterownika->setPixmap(RysunekSterownika(nazwaCzlonu(czlon), QColor(210, 215, 220)));

@@ -1099,7 +1099,7 @@ private slots:
             k.model.Identyfikator[0] = QStringLiteral("0000000000000011") + QStringLiteral("0000000000000099");
             k.model.Identyfikator[2] = QStringLiteral("0000000000000031");
             UslugiTerminala t;
-            t.czytajUstawienie = [](const QString& n) { return n.mid(6, 3); };
+            t.czytajUstawienie = [](const QString& n) { return QStringLiteral("Lista ") + n.mid(9, 1); };
             t.nazwaIdKev = [](int lista, const QString& kod) {
                 return lista == 1 && kod.endsWith(QLatin1String("11")) ? QStringLiteral("Szynka") : kod;
             };
