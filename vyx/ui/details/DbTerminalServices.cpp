@@ -16,7 +16,7 @@ IlosciZnakow CzytajIlosciZnakowId(Tdm1& dm)
         bool liczba = false;
         const int v
             = wiersze.CzytajUstawienie(QStringLiteral("KEV120_ID%1_CHAR_COUNT").arg(n)).trimmed().toInt(&liczba);
-        if (liczba && v > 0)
+        if (liczba)
             r[n - 1] = v;
     }
     return r;

@@ -78,7 +78,7 @@ private slots:
     void ilosciZnakow()
     {
         const IlosciZnakow z = CzytajIlosciZnakowId(*dm_);
-        QCOMPARE(z, (IlosciZnakow{16, 8, 16, 16, 12, 16, 16, 16}));
+        QCOMPARE(z, (IlosciZnakow{16, 8, 16, 0, 12, 16, 16, 16}));
     }
 
     // The monitor's part names are the rows isql-fb, an outside reader, finds in the lists.
