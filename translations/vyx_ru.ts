@@ -120,6 +120,37 @@
     </message>
 </context>
 <context>
+    <name>TForm0026</name>
+    <message>
+        <location filename="../vyx/ui/details/Tks026DetailValues.cpp" line="+61"/>
+        <source> В Р У Ч Н У Ю </source>
+        <translation> В Р У Ч Н У Ю </translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+</context>
+<context>
+    <name>TFormKev120</name>
+    <message>
+        <location filename="../vyx/ui/details/TerminalDetailValues.cpp" line="+99"/>
+        <source>Стоп</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Регистраци</source>
+        <translation>Регистраци</translation>
+    </message>
+</context>
+<context>
     <name>TFormProbki</name>
     <message>
         <location filename="../vyx/history/SampleColumnSet.cpp" line="+29"/>
@@ -200,6 +231,14 @@
     </message>
 </context>
 <context>
+    <name>TFszczegolyBelora</name>
+    <message>
+        <location filename="../vyx/ui/details/TksDetailValues.cpp" line="+193"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+</context>
+<context>
     <name>TFszczegolyHls</name>
     <message>
         <location filename="../vyx/ui/details/HlsDetailValues.cpp" line="+107"/>
@@ -238,6 +277,14 @@
         <location line="+5"/>
         <source>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></source>
         <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>Tfszczegolytkr023</name>
+    <message>
+        <location filename="../vyx/ui/details/TkrDetailValues.cpp" line="+82"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
     </message>
 </context>
 <context>
@@ -559,6 +606,34 @@
         <location line="+67"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OknoSzczegolowTks</name>
+    <message>
+        <location filename="../vyx/ui/details/TksDetailWindow.cpp" line="+89"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Детали</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
     </message>
 </context>
 <context>
@@ -952,6 +1027,60 @@
         <location filename="../vyx/config/controllers/SettingsPageLayout.cpp" line="+172"/>
         <source>Tип: </source>
         <translation>Tип: </translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OknoWartosci</name>
+    <message>
+        <location filename="../vyx/ui/details/ValueTableWindow.cpp" line="+56"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Заданное</source>
+        <translation>Заданное</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Считывание </source>
+        <translation>Считывание </translation>
     </message>
 </context>
 <context>
@@ -2756,6 +2885,14 @@
     </message>
 </context>
 <context>
+    <name>vyx::TForm0026</name>
+    <message>
+        <location filename="../vyx/ui/details/TForm0026.cpp" line="+24"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormFiltrProcesow</name>
     <message>
         <location filename="../vyx/history/TFormFiltrProcesow.cpp" line="+46"/>
@@ -2856,6 +2993,39 @@
         <location line="+57"/>
         <source>&lt; все &gt;</source>
         <translation>&lt; все &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormKev120</name>
+    <message>
+        <location filename="../vyx/ui/details/TFormKev120.cpp" line="+52"/>
+        <source>Состояние</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
     </message>
 </context>
 <context>
@@ -3637,6 +3807,83 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+167"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfszczegolyprek50</name>
+    <message>
+        <location filename="../vyx/ui/details/Tfszczegolyprek50.cpp" line="+19"/>
+        <source>Program:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produkt:</source>
+        <translation>Produkt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ZADANE</source>
+        <translation>ZADANE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODCZYTANE</source>
+        <translation>ODCZYTANE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czas cyklu</source>
+        <translation>Czas cyklu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Odczyt rejestracji</source>
+        <translation>Odczyt rejestracji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp. komory</source>
+        <translation>Temp. komory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp. batonu</source>
+        <translation>Temp. batonu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wilgotność</source>
+        <translation>Wilgotność</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfszczegolytkr023</name>
+    <message>
+        <location filename="../vyx/ui/details/Tfszczegolytkr023.cpp" line="+21"/>
+        <location line="+1"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
     </message>
 </context>
 <context>

@@ -14,9 +14,15 @@
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
+#include "vyx/ui/details/DbTerminalServices.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
+#include "vyx/ui/details/TForm0026.h"
+#include "vyx/ui/details/TFormKev120.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
+#include "vyx/ui/details/Tfszczegolyprek50.h"
+#include "vyx/ui/details/Tfszczegolytkr023.h"
 #include "vyx/ui/details/TileDetails.h"
+#include "vyx/ui/details/TksDetailWindow.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
 
 namespace vyxapp {
@@ -73,6 +79,30 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
                                  vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno);
                              };
                              vyx::PokazSzczegolyHls(kafelek, vyx::UslugiWidokuZBazy(*dm1), o, okno);
+                         });
+    // The TKS family and the Belora: one window per member.
+    for (const vyx::CzlonTks czlon : {vyx::CzlonTks::Tks050n, vyx::CzlonTks::Tks051n, vyx::CzlonTks::Tks106n,
+                                      vyx::CzlonTks::Tks150, vyx::CzlonTks::Tks2100, vyx::CzlonTks::Belora})
+        details_->dodajWidok(vyx::KlasaWidokuTks(czlon),
+                             [okno, czlon, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
+                                 vyx::PokazSzczegolyTks(kafelek, vyx::UslugiWidokuZBazy(*dm1), czlon, tylkoPodglad,
+                                                        okno);
+                             });
+    details_->dodajWidok(QStringLiteral("Tfszczegolytkr023"),
+                         [okno, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
+                             vyx::PokazSzczegolyTkr023(kafelek, vyx::UslugiWidokuZBazy(*dm1), tylkoPodglad, okno);
+                         });
+    details_->dodajWidok(QStringLiteral("TForm0026"), [okno](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
+        vyx::PokazMonitor0026(kafelek, vyx::UslugiWidokuZBazy(*dm1), okno);
+    });
+    details_->dodajWidok(QStringLiteral("TFormKev120"),
+                         [okno](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
+                             vyx::PokazMonitorKev(kafelek, vyx::UslugiWidokuZBazy(*dm1),
+                                                  vyx::UslugiTerminalaZBazy(*dm1), w.trybRav, w.trybFyn, okno);
+                         });
+    details_->dodajWidok(QStringLiteral("Tfszczegolyprek50"),
+                         [okno, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
+                             vyx::PokazSzczegolyPrek50(kafelek, vyx::UslugiWidokuZBazy(*dm1), tylkoPodglad, okno);
                          });
     tiles_->pokazSzczegolyKafelka = [this](int id) {
         if (details_)

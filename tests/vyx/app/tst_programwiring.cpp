@@ -20,10 +20,11 @@
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
+#include "vyx/ui/TMainForm.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
-#include "vyx/ui/TMainForm.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
+#include "vyx/ui/tiles/TileWidgetFactory.h"
 
 using namespace vyxapp;
 
@@ -445,6 +446,62 @@ private slots:
                 if (!settingsShown)
                     problems << QStringLiteral("Listasterownikw1: no settings window from the list's edit");
                 logIn();
+            }
+            // Every family whose view is built: its tile's details button is enabled and opens
+            // that view (its object name is the view's class).
+            {
+                const std::pair<const char*, const char*> rodziny[]
+                    = {{"tks050n", "TFSzczegoly50"},    {"tks051n", "TForm8"},          {"tks106n", "TfSzczegoly106"},
+                       {"tks150", "Tfszczegtks100"},    {"tks2100", "Tfszczegoly2100"}, {"belora", "TFszczegolyBelora"},
+                       {"tkr023", "Tfszczegolytkr023"}, {"tks026", "TForm0026"},        {"vq-026", "TForm0026"},
+                       {"kev120", "TFormKev120"},       {"rav120", "TFormKev120"},      {"fyn120", "TFormKev120"},
+                       {"prek-50", "Tfszczegolyprek50"}};
+                int id = 100;
+                for (const auto& [typ, klasa] : rodziny) {
+                    db::Query w(dm1->IBTransactionSet,
+                                {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, "
+                                 "ADDRESS485, DEVICETYPE, ACTIVE_STATUS) values (:ID, :C, 1, "
+                                 ":A, :T, 1)"});
+                    w.setParam("ID", id);
+                    w.setParam("C", QString::fromLatin1(typ));
+                    w.setParam("A", id - 98);
+                    w.setParam("T", QString::fromLatin1(typ));
+                    if (!dm1->WykonajZapis(w))
+                        problems << QStringLiteral("%1: controller not stored").arg(QLatin1String(typ));
+                    ++id;
+                }
+                wiring.polling()->odswiezListe();
+                wiring.polling()->usunKafelki();
+                wiring.polling()->zbudujKafelki();
+                id = 100;
+                for (const auto& [typ, klasa] : rodziny) {
+                    auto* kafelek
+                        = dynamic_cast<vyx::KafelekWidzetu*>(wiring.polling()->kafelki().kafelekSterownika(id++));
+                    if (!kafelek) {
+                        problems << QStringLiteral("%1: no tile").arg(QLatin1String(typ));
+                        continue;
+                    }
+                    QToolButton* przycisk = kafelek->widzet()->PrzyciskSzczegoly;
+                    if (!przycisk->isEnabled()) {
+                        problems << QStringLiteral("%1: details button disabled").arg(QLatin1String(typ));
+                        continue;
+                    }
+                    QString widok;
+                    controltest::modalOpenedBy([&] { przycisk->click(); }, form,
+                                               [&](QWidget* okno) { widok = okno->objectName(); });
+                    if (widok != QLatin1String(klasa))
+                        problems << QStringLiteral("%1 details: expected %2, seen \"%3\"")
+                                        .arg(QLatin1String(typ), QLatin1String(klasa), widok);
+                    if (wiring.polling()->cykl().sterownikPriorytetowy() != 0)
+                        problems
+                            << QStringLiteral("%1 details: the priority controller stays set").arg(QLatin1String(typ));
+                }
+                db::Query usun(dm1->IBTransactionSet, {"delete from LOGGERS where ID_LOGGER >= 100"});
+                if (!dm1->WykonajZapis(usun))
+                    problems << QStringLiteral("controllers not removed");
+                wiring.polling()->odswiezListe();
+                wiring.polling()->usunKafelki();
+                wiring.polling()->zbudujKafelki();
             }
             timersOff("after the commands");
             if (!closeItem)
