@@ -368,12 +368,16 @@ int TFormWykres::Pokaz(quint8 maskaDrukowanychId)
 void TFormWykres::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    // Run from the window's own event loop: the build lets events through (its progress
+    // window), and a close among them must end that loop, not come before it.
     if (!e->spontaneous())
-        FormShow();
+        QMetaObject::invokeMethod(this, &TFormWykres::FormShow, Qt::QueuedConnection);
 }
 
 void TFormWykres::FormShow()
 {
+    if (!isVisible())
+        return;
     gotowy_ = false;
     kursorX_.reset();
     czasKursora_.reset();
@@ -395,7 +399,7 @@ void TFormWykres::FormShow()
     } catch (const std::exception&) {
         // The window stays open without the ready flag: no cursor, no highlight.
     }
-    wykres1_->replot();
+    wykres1_->replot(QCustomPlot::rpQueuedRefresh);
     if (przerwano_)
         QTimer::singleShot(0, this, &QDialog::reject);
 }

@@ -222,7 +222,7 @@ private slots:
             if (!dm1->WykonajZapis(q))
                 problems << QStringLiteral("controller not stored");
             db::Query p(dm1->IBTransactionSet, {"insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR)",
-                                                "values (1, 1, '2026-03-01 08:00:00', 1)"});
+                                                "values (1, 1, current_timestamp, 1)"});
             if (!dm1->WykonajZapis(p))
                 problems << QStringLiteral("process not stored");
             wiring.polling()->odswiezListe();

@@ -104,6 +104,8 @@ class TestChartWindow : public QObject {
             okno_->show();
             if (malowanie)
                 QApplication::processEvents();
+            else
+                QCoreApplication::sendPostedEvents(okno_.get(), QEvent::MetaCall);  // the opening, no paint
             pokazany = true;
             sprawdz();
             okno_->reject();
