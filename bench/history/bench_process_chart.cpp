@@ -83,7 +83,7 @@ void seed(Tdm1& dm)
         ins.setInt(c++, 750);
         ins.setInt(c++, 80);
         ins.setInt(c++, i / 1000);
-        for (int k = 0; k < 11; ++k)
+        for (int k = 0; k < 12; ++k)
             ins.setInt(c++, 100 + k * 40 + (i / (5 + k)) % 300);
         ins.setInt(c++, i / 500);
         ins.setInt(c++, zdarzenie ? (i % 1400 == 350 ? 12 : -12) : 0);

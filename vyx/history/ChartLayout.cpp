@@ -8,11 +8,6 @@ namespace vyx {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vyx::TFormWykres", text);
-}
-
 bool terminalWykresu(const QString& typ)
 {
     return isOneOf(typ, {kTypeKev120, kTypeRav120, kTypeFyn120});
@@ -85,8 +80,9 @@ bool zamianaKanalow(const QString& typ, const QVariant& notSwap)
 UkladWykresu ukladWykresu(const QString& typ, const TSterownikUstawienia& s, bool paster)
 {
     UkladWykresu u;
-    u.tytulLewej = tr("Температура [") + jednostkaTemperatury(s.FORMAT_TEMPERATURE) + QLatin1Char(']');
-    u.tytulPrawej = tr("Влажность [%]");
+    u.tytulLewej = QCoreApplication::translate("vyx::TFormWykres", "Температура [")
+        + jednostkaTemperatury(s.FORMAT_TEMPERATURE) + QLatin1Char(']');
+    u.tytulPrawej = QCoreApplication::translate("vyx::TFormWykres", "Влажность [%]");
     if (paster)
         u.tytulPrawej += QStringLiteral(" (F0/P0)");
     u.operatorWidoczny = isOneOf(typ,
@@ -97,7 +93,7 @@ UkladWykresu ukladWykresu(const QString& typ, const TSterownikUstawienia& s, boo
         u.znacznikiFazICykli = false;
         u.zadaneRysowane = false;
     }
-    u.podpisKomory = tr("Температура в камере");
+    u.podpisKomory = QCoreApplication::translate("vyx::TFormWykres", "Температура в камере");
     u.naPrawejOsi[Series2] = true;
     u.naPrawejOsi[Series4] = true;
     u.naPrawejOsi[Series20] = true;
@@ -114,11 +110,11 @@ UkladWykresu ukladWykresu(const QString& typ, const TSterownikUstawienia& s, boo
             w[i] = true;
     } else if (typ == kTypeVrl500) {
         pokaz({WierszKomory, WierszWilgotnosci, WierszK6});
-        u.tytulPrawej = tr("Gęstość [%]");
+        u.tytulPrawej = QCoreApplication::translate("vyx::TFormWykres", "Gęstość [%]");
     } else if (typ == kTypeRav120) {
         pokaz({WierszKomory, WierszBatonu, WierszPlyty, WierszMokry});
         u.naPrawejOsi[Series6] = true;
-        u.tytulPrawej = tr(" F0");
+        u.tytulPrawej = QCoreApplication::translate("vyx::TFormWykres", " F0");
     } else if (typ == kTypeFyn120) {
         pokaz({WierszKomory, WierszBatonu, WierszWilgotnosci});
         u.naPrawejOsi[Series5] = true;
@@ -133,12 +129,12 @@ UkladWykresu ukladWykresu(const QString& typ, const TSterownikUstawienia& s, boo
         pokaz({WierszKomory, WierszBatonu});
     } else if (typ == kTypeTks051n) {
         pokaz({WierszKomory, WierszBatonu});
-        u.podpisKomory = tr("Температура");
+        u.podpisKomory = QCoreApplication::translate("vyx::TFormWykres", "Температура");
     } else if (typ == kTypeTkr023) {
         pokaz({WierszKomory, WierszBatonu});
         u.naPrawejOsi[Series5] = true;
         u.naPrawejOsi[Series8] = true;
-        u.tytulPrawej = tr("Próżnia");
+        u.tytulPrawej = QCoreApplication::translate("vyx::TFormWykres", "Próżnia");
     } else {
         pokaz({WierszKomory, WierszWilgotnosci});
         u.kolorKomory = kCzerwony;

@@ -10,11 +10,6 @@ namespace vyx {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vyx::TFormWykres", text);
-}
-
 // Columns by number: "0-9, 12-24" as {{0, 9}, {12, 24}}.
 using Zakresy = std::vector<std::pair<int, int>>;
 
@@ -58,24 +53,34 @@ Zakresy widoczneKolumny(const QString& typ, int eraseBuffer)
 QList<KolumnaProbek> kolumnyTabeliWykresu(const QString& typ, const TSterownikUstawienia& s, bool zamiana, bool paster)
 {
     const auto& k = s.KANAL_NAZWA;
-    const QString zadane = tr("Заданное ");
+    const QString zadane = QCoreApplication::translate("vyx::TFormWykres", "Заданное ");
     const bool tkr = typ == kTypeTkr023;
     const int d = kDomyslnaSzerokoscKolumny;
     QList<KolumnaProbek> c{
-        {QStringLiteral("SAMPLE_DT"), tr("Дата записи"), 113},
-        {QStringLiteral("CYCLE"), tr("Шаг"), 50},
-        {QStringLiteral("CycleHM"), tr("Время шага"), 65, true, true},
+        {QStringLiteral("SAMPLE_DT"), QCoreApplication::translate("vyx::TFormWykres", "Дата записи"), 113},
+        {QStringLiteral("CYCLE"), QCoreApplication::translate("vyx::TFormWykres", "Шаг"), 50},
+        {QStringLiteral("CycleHM"), QCoreApplication::translate("vyx::TFormWykres", "Время шага"), 65, true, true},
         {QStringLiteral("TemperatureF"), k[0], 80},
         {QStringLiteral("TEMP_BARF"), k[1], 80},
         {QStringLiteral("HUMIDITY"), k[2], 75},
-        {QStringLiteral("SET_CYCL_HM"), tr("З.вре.Шаг"), 65, true, false, true, true},
+        {QStringLiteral("SET_CYCL_HM"), QCoreApplication::translate("vyx::TFormWykres", "З.вре.Шаг"), 65, true, false,
+         true, true},
         {QStringLiteral("SET_TEMPERATURE"), zadane + k[0], 67, true, false, true, true},
         {QStringLiteral("SET_TEMP_BAR"), zadane + k[1], d, true, false, true, false},
         {QStringLiteral("SET_HUMIDITY"), zadane + k[2], d, true, false, true, true},
-        {QStringLiteral("PHASETIME1"), tkr ? tr("Заданное Фаза 1 ") : tr("Фаза 1"), tkr ? 90 : 50, true, tkr, true},
-        {QStringLiteral("PHASETIME2"), tkr ? tr("Заданное Фаза 2") : tr("Фаза 2"), tkr ? 90 : 50, true, tkr, true},
-        {QStringLiteral("_nazwa_kroku"), tkr ? tr("Фаза №") : tr("Шаг"), tkr ? 90 : 97, true, tkr, true},
-        {QStringLiteral("ALARM_STR"), tr("Тревога"), 250},
+        {QStringLiteral("PHASETIME1"),
+         tkr ? QCoreApplication::translate("vyx::TFormWykres", "Заданное Фаза 1 ")
+             : QCoreApplication::translate("vyx::TFormWykres", "Фаза 1"),
+         tkr ? 90 : 50, true, tkr, true},
+        {QStringLiteral("PHASETIME2"),
+         tkr ? QCoreApplication::translate("vyx::TFormWykres", "Заданное Фаза 2")
+             : QCoreApplication::translate("vyx::TFormWykres", "Фаза 2"),
+         tkr ? 90 : 50, true, tkr, true},
+        {QStringLiteral("_nazwa_kroku"),
+         tkr ? QCoreApplication::translate("vyx::TFormWykres", "Фаза №")
+             : QCoreApplication::translate("vyx::TFormWykres", "Шаг"),
+         tkr ? 90 : 97, true, tkr, true},
+        {QStringLiteral("ALARM_STR"), QCoreApplication::translate("vyx::TFormWykres", "Тревога"), 250},
         {zamiana ? QStringLiteral("_temp_mokry") : QStringLiteral("_temp_dymu"), k[3], d},
         {QStringLiteral("_temp_plyty"), isOneOf(typ, {kTypeRav120, kTypeFyn120, kTypePrek50}) ? k[2] : k[4], d},
         {zamiana ? QStringLiteral("_temp_dymu") : QStringLiteral("_temp_mokry"), typ == kTypeRav120 ? k[3] : k[5], d},
@@ -83,7 +88,7 @@ QList<KolumnaProbek> kolumnyTabeliWykresu(const QString& typ, const TSterownikUs
     };
     for (int i = 7; i <= 12; ++i)
         c << KolumnaProbek{QStringLiteral("_k%1").arg(i), k[i], d};
-    c << KolumnaProbek{QStringLiteral("ALARM_HLS"), tr("ТревогаHLS"), 109}
+    c << KolumnaProbek{QStringLiteral("ALARM_HLS"), QCoreApplication::translate("vyx::TFormWykres", "ТревогаHLS"), 109}
       << KolumnaProbek{QStringLiteral("LICZNIK1"), QStringLiteral("LICZNIK1"), d}
       << KolumnaProbek{QStringLiteral("LICZNIK2"), QStringLiteral("LICZNIK2"), d}
       << KolumnaProbek{QStringLiteral("F_P"), QStringLiteral("F0/P0"), d};

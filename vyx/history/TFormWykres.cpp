@@ -121,6 +121,8 @@ TFormWykres::TFormWykres(ProcesyLista& lista, QWidget* parent)
         g->setPen(pen);
         serie_[size_t(i)] = g;
     }
+    // Room under the time labels for the cycle texts and their lines.
+    wykres1_->axisRect()->setMinimumMargins(QMargins(0, 8, 0, 4 * QFontMetrics(font()).height() + 12));
     wykres1_->poMalowaniu = [this](QPainter& p) { RysujZnaczniki(p); };
     wykres1_->ruchMyszy = [this](const QPoint& pt) { DBChart1MouseMove(pt); };
     connect(wykres1_, &QCustomPlot::afterReplot, this, [this] { kursorX_.reset(); });
@@ -143,7 +145,7 @@ TFormWykres::TFormWykres(ProcesyLista& lista, QWidget* parent)
     auto* pasek = new QHBoxLayout;
     auto* drukTabeli = new QToolButton(panelProbek_);
     drukTabeli->setObjectName(QStringLiteral("RxSpeedButton1"));
-    drukTabeli->setText(QStringLiteral("🖶"));
+    drukTabeli->setText(tr("печатай"));
     drukTabeli->setToolTip(tr("печатай"));
     ui::markNotBuilt(drukTabeli);  // the table printout comes later
     auto* ustaw = new QToolButton(panelProbek_);
@@ -243,7 +245,7 @@ void TFormWykres::zbudujNaglowek(QWidget* naglowek)
         przyciski_ << b;
         return b;
     };
-    QToolButton* druk = dodaj("Image9", QStringLiteral("🖶"), tr("печатай"), false);
+    QToolButton* druk = dodaj("Image9", tr("печатай"), tr("печатай"), false);
     ui::markNotBuilt(druk);  // the chart printout comes later
     connect(dodaj("ImgPunktyPomiar", QStringLiteral("•••"), tr("Видимые измерительные точки"), true),
             &QToolButton::toggled, this, &TFormWykres::przelaczPunkty);
@@ -277,7 +279,7 @@ void TFormWykres::zbudujNaglowek(QWidget* naglowek)
         zaznaczenia_[size_t(i)]->setObjectName(QLatin1String(kNazwyZaznaczen[i]));
         l->addWidget(podpisy_[size_t(i)], 1);
         l->addWidget(zaznaczenia_[size_t(i)]);
-        connect(zaznaczenia_[size_t(i)], &QCheckBox::toggled, this, &TFormWykres::UstawWidocznoscSerii);
+        connect(zaznaczenia_[size_t(i)], &QCheckBox::toggled, this, [this] { UstawWidocznoscSerii(); });
         wiersze_[size_t(i)] = w;
         kanaly->addWidget(w, i / 7, i % 7);
     }
@@ -349,8 +351,10 @@ void TFormWykres::przeladujProbki()
     p.idProces = q.field(QStringLiteral("ID_PROCES")).toInt();
     p.programNr = q.field(QStringLiteral("PROGRAM_NR")).toInt();
     probki_.otworz(p);
-    if (isVisible())
+    if (isVisible()) {
         BudujWykres();
+        wykres1_->replot();
+    }
 }
 
 int TFormWykres::Pokaz(quint8 maskaDrukowanychId)
@@ -546,21 +550,20 @@ void TFormWykres::zaladujZTabel(const std::function<bool()>& przerwij, const std
 
     // The series, each loaded once from the chart table.
     const std::vector<double>& czasy = wykres_.kolumna(P_SAMPLE_DT);
-    QVector<double> klucze(qsizetype(czasy.size()));
-    for (size_t r = 0; r < czasy.size(); ++r)
-        klucze[qsizetype(r)] = czasy[r] / 1000.0;
     for (int s = 0; s < kLiczbaSerii && !(przerwij && przerwij()); ++s) {
-        const int pole = poleProbkiWykresu(poleSerii(s, uklad_));
-        const std::vector<double>& v = wykres_.kolumna(pole);
-        serie_[size_t(s)]->setData(klucze, QVector<double>(v.begin(), v.end()), true);
+        const std::vector<double>& v = wykres_.kolumna(poleProbkiWykresu(poleSerii(s, uklad_)));
+        QVector<QCPGraphData> punkty(qsizetype(czasy.size()));
+        for (size_t r = 0; r < czasy.size(); ++r)
+            punkty[qsizetype(r)] = QCPGraphData(czasy[r] / 1000.0, v[r]);
+        serie_[size_t(s)]->data()->set(punkty, true);
         if (pokaz)
             pokaz(100 + Procent(s + 1, kLiczbaSerii));
     }
 
     // Undo any zoom.
-    if (!klucze.isEmpty())
-        wykres1_->xAxis->setRange(klucze.first(), std::max(klucze.last(), klucze.first() + 60));
-    UstawWidocznoscSerii();
+    if (!czasy.empty())
+        wykres1_->xAxis->setRange(czasy.front() / 1000.0, std::max(czasy.back() / 1000.0, czasy.front() / 1000.0 + 60));
+    UstawWidocznoscSerii(false);
 }
 
 void TFormWykres::UstawKolumnyProbekWykresu()
@@ -589,13 +592,14 @@ std::array<bool, kLiczbaWierszyKanalow> TFormWykres::flagiWierszy() const
     return f;
 }
 
-void TFormWykres::UstawWidocznoscSerii()
+void TFormWykres::UstawWidocznoscSerii(bool odswiez)
 {
     const auto s = widocznoscSerii(flagiWierszy(), typ_);
     for (int i = 0; i < kLiczbaSerii; ++i)
         serie_[size_t(i)]->setVisible(s[size_t(i)]);
-    przelaczPunkty();
-    wykres1_->replot();
+    ustawPunkty();
+    if (odswiez)
+        wykres1_->replot();
 }
 
 void TFormWykres::UstawNazwyKanalow()
@@ -664,12 +668,17 @@ bool TFormWykres::przelacznik(const char* nazwa) const
 
 void TFormWykres::przelaczPunkty()
 {
+    ustawPunkty();
+    wykres1_->replot();
+}
+
+void TFormWykres::ustawPunkty()
+{
     const bool punkty = przelacznik("ImgPunktyPomiar");
     for (int s = Series1; s <= Series8; ++s)
         if (serie_[size_t(s)]->visible())
             serie_[size_t(s)]->setScatterStyle(punkty ? QCPScatterStyle(QCPScatterStyle::ssDisc, 4)
                                                       : QCPScatterStyle(QCPScatterStyle::ssNone));
-    wykres1_->replot();
 }
 
 void TFormWykres::przelacz3D()
@@ -694,7 +703,7 @@ void TFormWykres::RysujZnaczniki(QPainter& p)
         for (const PoczatekCyklu& c : std::as_const(znaczniki_.cykle)) {
             const int xc = x(c.czas);
             LiniaNaWykresie(p, xc, dol + 4 * h + 8, xc, gora, kolorWindows(ust_.kolorCyklu));
-            TekstNaWykresie(p, xc + 2, dol + h + 2, prawa,
+            TekstNaWykresie(p, xc + 2, dol + h + 6, prawa,
                             c.rzeczywistyCzas + QLatin1Char('(') + c.zadanyCzas + QLatin1Char(')'));
         }
     if (przelacznik("ImgFazy")) {

@@ -54,7 +54,8 @@ public:
     // The part of the build after the copy: marks, alarm icons, series from the chart
     // table, zoom undone, series switched from the rows.
     void zaladujZTabel(const std::function<bool()>& przerwij = {}, const std::function<void(int)>& pokaz = {});
-    void UstawWidocznoscSerii();
+    // Switches the series from the rows; replots unless told not to.
+    void UstawWidocznoscSerii(bool odswiez = true);
     void UstawNazwyKanalow();
     void ZastosujUstawieniaWykresu();
     void UstawGruboscLinii();
@@ -105,6 +106,7 @@ private:
     void UstawKolumnyProbekWykresu();
     void RysujZnaczniki(QPainter& p);
     void przelaczPunkty();
+    void ustawPunkty();
     void przelacz3D();
     void Image7Click();
     void BitBtn1Click();

@@ -76,15 +76,15 @@ class TestChartWindow : public QObject {
                   t0_.addSecs(60 * i),
                   int(300 + 600 * f),
                   int(200 + 500 * f * f),
-                  int(500 + 300 * (1 - f)),
+                  int(50 + 30 * (1 - f)),
                   350,
                   250,
                   400,
                   500,
                   450,
-                  800 + (i / 60) * 50,
+                  70 + (i / 60) * 5,
                   80,
-                  720,
+                  72,
                   zdarzenie ? QVariant() : QVariant(i % 60),
                   60,
                   zdarzenie ? 9 : 0,
@@ -118,6 +118,7 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         QVERIFY(dir_.isValid());
+        PokazOpisyProbek = true;  // as while the list shows the chart
         processSettings().setProgramFolder(dir_.path());
         dm_ = currentSchemaModule(dir_.filePath(QStringLiteral("vyx3.gdb")));
         QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
@@ -135,6 +136,10 @@ private slots:
         proces(5, 5, QVariant());
         exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES, ID_DATA) values "
              "(2, 1, 'Parzenie', 2, 2041)");
+        const QStringList kroki{"Osuszanie", "Wędzenie", "Parzenie", "Chłodzenie", "Mycie", "Koniec"};
+        for (int k = 0; k < kroki.size(); ++k)
+            exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (1, :A, :B, 0)",
+                 {k, kroki[k]});
         lista_ = std::make_unique<ProcesyLista>(*dm_);
         okno_ = std::make_unique<TFormWykres>(*lista_);
         okno_->plikIni = ini();
