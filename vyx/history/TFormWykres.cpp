@@ -818,9 +818,4 @@ void TFormWykres::done(int r)
     QDialog::done(r);
 }
 
-void TFormWykres::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-}
-
 }  // namespace vyx

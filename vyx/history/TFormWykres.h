@@ -96,7 +96,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void zbudujNaglowek(QWidget* naglowek);
