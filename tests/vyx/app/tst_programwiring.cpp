@@ -13,9 +13,9 @@
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
@@ -44,7 +44,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile view icon", "tile shows values"},
         {"tile chart icon", "tile shows chart"},
         {"Zamknijprogram1", "window closed"},
-        {"SpeedButton2", kNotBuilt},  // manual read-out
+        {"SpeedButton2", kNotBuilt},         // manual read-out
         {"tile chart", "vyx::TFormWykres"},  // the chart of the controller's newest process
         {"tile details", kNotBuilt},
         {"Wystawdanediagnostyczne1", kNotBuilt},
@@ -90,7 +90,7 @@ const QMap<QString, QString>& processListControls()
     static const QMap<QString, QString> rows = {
         {"sb_refresh", "list read again"},
         {"SB_Zamknij", "window closed"},
-        {"sb_wykres", "vyx::TFormWykres"},
+        {"sb_wykres", "vyx::TFormWykres"},  // the process chart
         {"sb_filtr", "vyx::TFormFiltrProcesow"},
         {"sb_pokaz", "vyx::TFormProbki"},
         {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
@@ -221,8 +221,9 @@ private slots:
                          "values (1, 'Komora 1', 1, 1, 'hls2000', 1)"});
             if (!dm1->WykonajZapis(q))
                 problems << QStringLiteral("controller not stored");
-            db::Query p(dm1->IBTransactionSet, {"insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR)",
-                                                "values (1, 1, current_timestamp, 1)"});
+            db::Query p(dm1->IBTransactionSet,
+                        {"insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR)",
+                         "values (1, 1, current_timestamp, 1)"});
             if (!dm1->WykonajZapis(p))
                 problems << QStringLiteral("process not stored");
             wiring.polling()->odswiezListe();

@@ -182,32 +182,35 @@ private slots:
     void cursor()
     {
         zapiszIni("[chart]\r\nShow_Cursor=1\r\n");
-        pokaz(1, [&] {
-            WykresProcesu* w = okno_->DBChart1();
-            const QRect r = w->axisRect()->rect();
-            const QPoint srodek = r.center();
-            // No paint since the opening: no cursor.
-            QVERIFY(okno_->pierwszeMalowanie());
-            okno_->DBChart1MouseMove(srodek);
-            QVERIFY(!okno_->liniaKursora());
-            w->grab();
-            QVERIFY(!okno_->pierwszeMalowanie());
-            okno_->DBChart1MouseMove(srodek);
-            QCOMPARE(okno_->liniaKursora().value_or(-1), srodek.x());
-            QVERIFY(okno_->czasKursora());
-            const double czas = *okno_->czasKursora();
-            const int wiersz = okno_->RxDBGridProbki()->currentIndex().row();
-            QCOMPARE(okno_->RxMemoryDataProbkiAll().czas(wiersz), czas);
-            // With the chamber row off the line follows, the table stays on the last time.
-            okno_->zaznaczenie(WierszKomory)->setChecked(false);
-            okno_->RxDBGridProbki()->setCurrentIndex(okno_->modelProbek()->index(0, 0));
-            const QPoint dalej(r.left() + r.width() / 4, srodek.y());
-            okno_->DBChart1MouseMove(dalej);
-            QCOMPARE(okno_->liniaKursora().value_or(-1), dalej.x());
-            QCOMPARE(*okno_->czasKursora(), czas);
-            QCOMPARE(okno_->RxDBGridProbki()->currentIndex().row(), wiersz);
-            okno_->zaznaczenie(WierszKomory)->setChecked(true);
-        }, false);
+        pokaz(
+            1,
+            [&] {
+                WykresProcesu* w = okno_->DBChart1();
+                const QRect r = w->axisRect()->rect();
+                const QPoint srodek = r.center();
+                // No paint since the opening: no cursor.
+                QVERIFY(okno_->pierwszeMalowanie());
+                okno_->DBChart1MouseMove(srodek);
+                QVERIFY(!okno_->liniaKursora());
+                w->grab();
+                QVERIFY(!okno_->pierwszeMalowanie());
+                okno_->DBChart1MouseMove(srodek);
+                QCOMPARE(okno_->liniaKursora().value_or(-1), srodek.x());
+                QVERIFY(okno_->czasKursora());
+                const double czas = *okno_->czasKursora();
+                const int wiersz = okno_->RxDBGridProbki()->currentIndex().row();
+                QCOMPARE(okno_->RxMemoryDataProbkiAll().czas(wiersz), czas);
+                // With the chamber row off the line follows, the table stays on the last time.
+                okno_->zaznaczenie(WierszKomory)->setChecked(false);
+                okno_->RxDBGridProbki()->setCurrentIndex(okno_->modelProbek()->index(0, 0));
+                const QPoint dalej(r.left() + r.width() / 4, srodek.y());
+                okno_->DBChart1MouseMove(dalej);
+                QCOMPARE(okno_->liniaKursora().value_or(-1), dalej.x());
+                QCOMPARE(*okno_->czasKursora(), czas);
+                QCOMPARE(okno_->RxDBGridProbki()->currentIndex().row(), wiersz);
+                okno_->zaznaczenie(WierszKomory)->setChecked(true);
+            },
+            false);
     }
 
     void archiveModeWritesNothing()
