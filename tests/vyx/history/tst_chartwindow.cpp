@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -14,6 +15,8 @@
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/schema/SettingsRows.h"
+#include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/history/ChartSamplesModel.h"
 #include "vyx/history/ChartWidget.h"
 #include "vyx/history/ProcessList.h"
@@ -140,6 +143,10 @@ private slots:
         for (int k = 0; k < kroki.size(); ++k)
             exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (1, :A, :B, 0)",
                  {k, kroki[k]});
+        schema::Tdm1SchemaSession session(*dm_);
+        schema::SettingsRows wiersze(session);
+        QVERIFY(wiersze.ZapiszUstawienie(QStringLiteral("KEV120_ID1_NAME"), QStringLiteral("Partia")));
+        QVERIFY(wiersze.ZapiszUstawienie(QStringLiteral("KEV120_ID3_NAME"), QStringLiteral("Produkt")));
         lista_ = std::make_unique<ProcesyLista>(*dm_);
         okno_ = std::make_unique<TFormWykres>(*lista_);
         okno_->plikIni = ini();
@@ -257,6 +264,17 @@ private slots:
             QVERIFY(!okno_->przycisk("ImgPunktyPomiar")->isChecked());
         });
         QVERIFY(czytaj(ini()).contains("Temp_Y_axis_end=150\r\n"));
+    }
+
+    // A terminal's identifier names 1 and 3 set: the mask of printed identifiers is 5.
+    void terminalIdentifierMask()
+    {
+        pokaz(3, [&] {
+            QCOMPARE(okno_->MaskaId(), quint8(5));
+            QCOMPARE(okno_->podpisIdentyfikatora(0)->text(), QStringLiteral("Partia"));
+            QCOMPARE(okno_->podpisIdentyfikatora(2)->text(), QStringLiteral("Produkt"));
+            QVERIFY(okno_->podpisIdentyfikatora(8)->text().isEmpty());
+        });
     }
 
     void printButtonsDisabled()
