@@ -89,11 +89,24 @@ void TabelaProbekWykresu::rezerwuj(int wiersze)
     }
 }
 
+WierszProbkiWykresu wierszWPolach(const QVariantMap& wiersz)
+{
+    WierszProbkiWykresu w;
+    const QStringList& nazwy = polaProbkiWykresu();
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p)
+        w[size_t(p)] = wiersz.value(nazwy.at(p));
+    return w;
+}
+
 void TabelaProbekWykresu::dodaj(const QVariantMap& wiersz)
 {
-    const QStringList& nazwy = polaProbkiWykresu();
+    dodaj(wierszWPolach(wiersz));
+}
+
+void TabelaProbekWykresu::dodaj(const WierszProbkiWykresu& wiersz)
+{
     for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
-        const QVariant v = wiersz.value(nazwy.at(p));
+        const QVariant& v = wiersz[size_t(p)];
         if (poleTekstowe(p)) {
             teksty_[p].push_back(v.isNull() ? QString() : v.toString());
         } else if (v.isNull() || !v.isValid()) {
@@ -166,8 +179,9 @@ int Procent(int a, int b)
     return p > 100 ? 100 : p;
 }
 
-void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, TabelaProbekWykresu& wszystkie,
-                  TabelaProbekWykresu& wykres, bool zamiana, const PostepWykresu& postep)
+void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&)>& wiersz,
+                  TabelaProbekWykresu& wszystkie, TabelaProbekWykresu& wykres, bool zamiana,
+                  const PostepWykresu& postep)
 {
     wszystkie.wyczysc();
     wykres.wyczysc();
@@ -176,18 +190,13 @@ void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, Tab
     if (postep.pokaz)
         postep.pokaz(0, 200);
     int pokazana = 0;
-    const QString dymu = QStringLiteral("_temp_dymu");
-    const QString mokry = QStringLiteral("_temp_mokry");
+    WierszProbkiWykresu w;
     for (int r = 0; r < liczba && !postep.przerwane(); ++r) {
-        QVariantMap w = wiersz(r);
+        wiersz(r, w);
         wszystkie.dodaj(w);
-        const auto alarmHls = w.value(QStringLiteral("ALARM_HLS"));
-        if (!wierszZdarzenia(w.value(QStringLiteral("CYCL_MIN")), w.value(QStringLiteral("ALARM")), alarmHls)) {
-            if (zamiana) {
-                const QVariant d = w.value(dymu);
-                w.insert(dymu, w.value(mokry));
-                w.insert(mokry, d);
-            }
+        if (!wierszZdarzenia(w[P_CYCL_MIN], w[P_ALARM], w[P_ALARM_HLS])) {
+            if (zamiana)
+                std::swap(w[P_temp_dymu], w[P_temp_mokry]);
             wykres.dodaj(w);
         }
         // The window is told only when the bar moves.
@@ -196,6 +205,14 @@ void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, Tab
             postep.pokaz(p, 200);
         }
     }
+}
+
+void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, TabelaProbekWykresu& wszystkie,
+                  TabelaProbekWykresu& wykres, bool zamiana, const PostepWykresu& postep)
+{
+    KopiujProbki(
+        liczba, [&wiersz](int r, WierszProbkiWykresu& w) { w = wierszWPolach(wiersz(r)); }, wszystkie, wykres, zamiana,
+        postep);
 }
 
 ZrodlaProbki zrodlaZPamiecia(const ZrodlaProbki& zrodla, const QString& typ)
@@ -230,20 +247,24 @@ void KopiujProbki(ProbkiProcesu& probki, const ZrodlaProbki& zrodla, TabelaProbe
 {
     const db::Query& q = probki.IBQueryProcessData026;
     const auto& m = q.model();
+    // Where each field comes from: a column of the statement or a calculated column.
+    std::array<int, kLiczbaPolProbkiWykresu> kolumna{};
     QStringList nazwy;
     for (int c = 0; c < q.fieldCount(); ++c)
         nazwy << q.fieldName(c).toUpper();
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p)
+        kolumna[size_t(p)] = nazwy.indexOf(polaProbkiWykresu().at(p));
     const ProcesProbek& proces = probki.proces();
     KopiujProbki(
         probki.liczba(),
-        [&](int r) {
-            QVariantMap w;
+        [&](int r, WierszProbkiWykresu& w) {
+            QVariantMap zrodlo;
             for (int c = 0; c < nazwy.size(); ++c)
-                w.insert(nazwy.at(c), m.value(r, c));
-            const QVariantMap wyliczone = wyliczProbke(w, proces, zrodla);
-            for (auto it = wyliczone.begin(); it != wyliczone.end(); ++it)
-                w.insert(it.key(), it.value());
-            return w;
+                zrodlo.insert(nazwy.at(c), m.value(r, c));
+            const QVariantMap wyliczone = wyliczProbke(zrodlo, proces, zrodla);
+            for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p)
+                w[size_t(p)] = kolumna[size_t(p)] >= 0 ? m.value(r, kolumna[size_t(p)])
+                                                       : wyliczone.value(polaProbkiWykresu().at(p));
         },
         wszystkie, wykres, zamiana, postep);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -70,6 +71,10 @@ int poleProbkiWykresu(const QString& nazwa);
 // True for the text fields (CycleHM, SET_CYCL_HM, ALARM_STR, _nazwa_kroku).
 bool poleTekstowe(int pole);
 
+// One row's values in field order.
+using WierszProbkiWykresu = std::array<QVariant, kLiczbaPolProbkiWykresu>;
+WierszProbkiWykresu wierszWPolach(const QVariantMap& wiersz);
+
 // An in-memory table of samples kept column by column: one array of numbers per number
 // field (NaN for NULL; SAMPLE_DT in milliseconds since the epoch, UTC) and one array of
 // texts per text field. Rows are appended in the statement's order.
@@ -83,6 +88,8 @@ public:
 
     // Appends a row from values by field name (null or missing: NULL).
     void dodaj(const QVariantMap& wiersz);
+    // Appends a row from its values in field order.
+    void dodaj(const WierszProbkiWykresu& wiersz);
 
     bool pusta(int pole, int wiersz) const;
     // The number of a number field (NaN for NULL).
@@ -119,6 +126,10 @@ int Procent(int a, int b);
 // columns included) into the two tables: every row into `wszystkie`, the sample rows into
 // `wykres`. With `zamiana` the chart table gets _temp_dymu and _temp_mokry the other way
 // round. The progress runs from 0 to 100 of 200 and a cancel stops the copy where it is.
+void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&)>& wiersz,
+                  TabelaProbekWykresu& wszystkie, TabelaProbekWykresu& wykres, bool zamiana,
+                  const PostepWykresu& postep);
+// The same with each row given as values by field name.
 void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, TabelaProbekWykresu& wszystkie,
                   TabelaProbekWykresu& wykres, bool zamiana, const PostepWykresu& postep);
 
