@@ -735,8 +735,11 @@ void TFormWykres::RysujZnaczniki(QPainter& p)
     }
     // The cursor line.
     if (kursorX_) {
+        // Yellow in XOR mode: seen on any background.
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
         p.setPen(QPen(QColor(255, 255, 0), 1));
         p.drawLine(*kursorX_, gora, *kursorX_, dol);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 }
 

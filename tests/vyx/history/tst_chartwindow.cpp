@@ -302,6 +302,9 @@ private slots:
         zapiszIni("[chart]\r\nShow_Cycle_lines=1\r\nShow_Phase_lines=1\r\nk6=1\r\nk7=1\r\n");
         const QString folder = qEnvironmentVariable("CHART_SHOTS");
         pokaz(idProces, [&] {
+            // The cursor in the middle of the chart, the table on its sample.
+            okno_->DBChart1()->grab();
+            okno_->DBChart1MouseMove(okno_->DBChart1()->axisRect()->rect().center());
             const QPixmap p = okno_->grab();
             QVERIFY(!p.isNull());
             if (!folder.isEmpty())
