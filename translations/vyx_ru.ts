@@ -2866,7 +2866,7 @@
         <translation>Идентификация</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+156"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
