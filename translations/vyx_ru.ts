@@ -2885,6 +2885,84 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFUstawieniawykresu</name>
+    <message>
+        <location filename="../vyx/history/TFUstawieniawykresu.cpp" line="+27"/>
+        <source>Установка графика</source>
+        <translation>Установка графика</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>сетка</source>
+        <translation>сетка</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Минимальная</source>
+        <translation>Минимальная</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Максимальная</source>
+        <translation>Максимальная</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ось температуры</source>
+        <translation>Ось температуры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ось влажности</source>
+        <translation>Ось влажности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Дата, час</source>
+        <translation>Дата, час</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Настройки оси диафрагмы</source>
+        <translation>Настройки оси диафрагмы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Цвет фазы</source>
+        <translation>Цвет фазы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Цвет графика</source>
+        <translation>Цвет графика</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Цвета</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TForm0026</name>
     <message>
         <location filename="../vyx/ui/details/TForm0026.cpp" line="+24"/>
@@ -3460,6 +3538,208 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormWykres</name>
+    <message>
+        <location filename="../vyx/history/ChartLayout.cpp" line="+83"/>
+        <source>Температура [</source>
+        <translation>Температура [</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Влажность [%]</source>
+        <translation>Влажность [%]</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Gęstość [%]</source>
+        <translation>Gęstość [%]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> F0</source>
+        <translation> F0</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Температура</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Próżnia</source>
+        <translation>Próżnia</translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/ChartTableColumns.cpp" line="+56"/>
+        <source>Заданное </source>
+        <translation>Заданное </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Дата записи</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+259"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>З.вре.Шаг</source>
+        <translation>З.вре.Шаг</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Заданное Фаза 1 </source>
+        <translation>Заданное Фаза 1 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Фаза 1</source>
+        <translation>Фаза 1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Заданное Фаза 2</source>
+        <translation>Заданное Фаза 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Фаза 2</source>
+        <translation>Фаза 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Фаза №</source>
+        <translation>Фаза №</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Тревога</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ТревогаHLS</source>
+        <translation>ТревогаHLS</translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/TFormWykres.cpp" line="-177"/>
+        <source>Диаграмма</source>
+        <translation>Диаграмма</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+1"/>
+        <location line="+99"/>
+        <source>печатай</source>
+        <translation>печатай</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>Настройки оси диафрагмы</source>
+        <translation>Настройки оси диафрагмы</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Процесс</source>
+        <translation>Процесс</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Старт</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Конец</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Отклонение </source>
+        <translation>Отклонение </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Время суда </source>
+        <translation>Время суда </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Видимые измерительные точки</source>
+        <translation>Видимые измерительные точки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Показатель</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>трехмерный вид</source>
+        <translation>трехмерный вид</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Толщина линии</source>
+        <translation>Толщина линии</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>показать фазы</source>
+        <translation>показать фазы</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+156"/>
+        <source>Жди ...</source>
+        <translation>Жди ...</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFszczegolyHls</name>
     <message>
         <location filename="../vyx/ui/details/TFszczegolyHls.cpp" line="+67"/>
@@ -3761,7 +4041,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+36"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+38"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -3807,6 +4087,24 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+167"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfgrubosclinii</name>
+    <message>
+        <location filename="../vyx/history/Tfgrubosclinii.cpp" line="+18"/>
+        <source>толщина линии графика</source>
+        <translation>толщина линии графика</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Zapisanie zmian</source>
+        <translation>Zapisanie zmian</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zamknij</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

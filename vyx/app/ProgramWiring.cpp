@@ -135,6 +135,10 @@ void ProgramWiring::wire(ProgramBody& b)
         QWidget* board = form->findChild<QWidget*>(QStringLiteral("Tiles"));
         tiles_ = std::make_unique<vyx::FabrykaKafelkowWidzetow>(board);
         wireDetails(*form, p.TylkoPodglad);
+        tiles_->pokazWykresKafelka = [this](int idLogger) {
+            if (menu_.pokazWykresKafelka)
+                menu_.pokazWykresKafelka(idLogger);
+        };
         polling_ = std::make_unique<vyx::ZestawCyklu>(
             *dm1, *b.busMaster(), vyx::BreakTransmit, vyx::TX_ThreadsRunning, o, tiles_.get(),
             [this] {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QToolButton>
 
 #include "common/prompt/Prompt.h"
@@ -19,6 +20,7 @@
 #include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/MainWindowSettings.h"
+#include "vyx/history/TFormWykres.h"
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
@@ -157,6 +159,8 @@ MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
         filtrProcesow = std::move(other.filtrProcesow);
         oknoProcesow = std::move(other.oknoProcesow);
         oknoProbek = std::move(other.oknoProbek);
+        oknoWykresu = std::move(other.oknoWykresu);
+        pokazWykresKafelka = std::move(other.pokazWykresKafelka);
         polecenia = other.polecenia;
         other.polecenia.clear();
     }
@@ -172,6 +176,8 @@ void MenuInstalacja::zwolnij()
 {
     // The commands first: they use the windows and the list.
     delete polecenia.data();
+    pokazWykresKafelka = nullptr;
+    oknoWykresu.reset();
     oknoProbek.reset();
     oknoProcesow.reset();
     filtrProcesow.reset();
@@ -210,6 +216,40 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
             return;
         }
         okno->exec();
+    };
+    // The chart: the list's chart command (the F-value brought up to date first) and the
+    // tile's chart button (the controller's newest process, opened through the list).
+    m.oknoWykresu = std::make_unique<TFormWykres>(*m.procesy);
+    const auto pokazWykres = [okno = m.oknoWykresu.get()] {
+        try {
+            okno->Pokaz();
+        } catch (const std::exception& e) {
+            ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        }
+    };
+    m.oknoProcesow->wykres = [lista = m.procesy.get(), pokazWykres] {
+        const db::Query& q = lista->IBQueryMain;
+        if (lista->jestPaster && lista->przeliczF0 && q.isOpen() && !q.eof())
+            lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
+        pokazWykres();
+    };
+    m.pokazWykresKafelka = [&form, &dm, lista = m.procesy.get(), pokazWykres](int idLogger) {
+        MainWindowState& st = form.state();
+        st.moznaZamknacBaze = false;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Przywroc {
+            MainWindowState& st;
+            ~Przywroc()
+            {
+                QGuiApplication::restoreOverrideCursor();
+                st.moznaZamknacBaze = true;
+            }
+        } przywroc{st};
+        try {
+            lista->OtworzProces(NajnowszyProces(dm, idLogger), pokazWykres);
+        } catch (const std::exception& e) {
+            ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        }
     };
     SterowanieTransmisja s = form.sterowanieTransmisja();
     s.czekajNaWatki = [] { CzekajNaWatki(true); };

@@ -6,6 +6,7 @@
 #include "vyx/core/users/UserLogin.h"
 #include "vyx/ui/ModalPattern.h"
 
+#include <functional>
 #include <memory>
 
 class TFkomunikacja;
@@ -16,6 +17,7 @@ namespace vyx {
 
 class TFormProcesyLista;
 class TFormProbki;
+class TFormWykres;
 class TFormFiltrProcesow;
 class ProcesyLista;
 class Tdm1Sterowniki;
@@ -79,6 +81,9 @@ struct MenuInstalacja {
     std::unique_ptr<TFormFiltrProcesow> filtrProcesow;
     std::unique_ptr<TFormProcesyLista> oknoProcesow;
     std::unique_ptr<TFormProbki> oknoProbek;
+    std::unique_ptr<TFormWykres> oknoWykresu;
+    // The tile's chart button: the chart of the controller's newest process.
+    std::function<void(int idLogger)> pokazWykresKafelka;
     QPointer<MainMenuCommands> polecenia;  // a child of the main window
 
 private:

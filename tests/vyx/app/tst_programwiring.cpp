@@ -17,6 +17,7 @@
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
@@ -50,8 +51,8 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile view icon", "tile shows values"},
         {"tile chart icon", "tile shows chart"},
         {"Zamknijprogram1", "window closed"},
-        {"SpeedButton2", kNotBuilt},  // manual read-out
-        {"tile chart", kNotBuilt},
+        {"SpeedButton2", kNotBuilt},         // manual read-out
+        {"tile chart", "vyx::TFormWykres"},  // the chart of the controller's newest process
         {"tile details", "vyx::TFszczegolyHls"},
         {"Wystawdanediagnostyczne1", kNotBuilt},
         {"Rodzajeidentyfikatorw1", kNotBuilt},
@@ -96,7 +97,7 @@ const QMap<QString, QString>& processListControls()
     static const QMap<QString, QString> rows = {
         {"sb_refresh", "list read again"},
         {"SB_Zamknij", "window closed"},
-        {"sb_wykres", kNotBuilt},  // the process chart
+        {"sb_wykres", "vyx::TFormWykres"},  // the process chart
         {"sb_filtr", "vyx::TFormFiltrProcesow"},
         {"sb_pokaz", "vyx::TFormProbki"},
         {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
@@ -227,6 +228,11 @@ private slots:
                          "values (1, 'Komora 1', 1, 1, 'hls2000', 1)"});
             if (!dm1->WykonajZapis(q))
                 problems << QStringLiteral("controller not stored");
+            db::Query p(dm1->IBTransactionSet,
+                        {"insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR)",
+                         "values (1, 1, current_timestamp, 1)"});
+            if (!dm1->WykonajZapis(p))
+                problems << QStringLiteral("process not stored");
             wiring.polling()->odswiezListe();
             wiring.polling()->usunKafelki();
             wiring.polling()->zbudujKafelki();
@@ -521,6 +527,87 @@ private slots:
             for (auto it = table->begin(); it != table->end(); ++it)
                 if (it.value() != kNotBuilt)
                     QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
+    }
+
+    // A tile's chart button opens the chart of its controller's newest process, through
+    // the process list, which then runs its filter before it is shown again.
+    void tileChartButtonOpensNewestProcess()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+
+        QVariant shownProcess;
+        QString shownWindow;
+        bool listStale = false;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                b.requestClose();
+                return;
+            }
+            for (const char* sql :
+                 {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS) "
+                  "values (1, 'Komora 1', 1, 1, 'hls2000', 1)",
+                  "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS) "
+                  "values (2, 'Komora 2', 1, 2, 'hls2000', 0)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (7, 1, '2026-03-01 08:00:00', 1)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (9, 1, '2026-03-02 08:00:00', 1)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (8, 1, '2026-03-01 12:00:00', 1)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (11, 2, '2026-03-03 08:00:00', 1)"}) {
+                db::Query q(dm1->IBTransactionSet, {QString::fromLatin1(sql)});
+                dm1->WykonajZapis(q);
+            }
+            wiring.polling()->odswiezListe();
+            wiring.polling()->usunKafelki();
+            wiring.polling()->zbudujKafelki();
+            QObject* button = nullptr;
+            for (QObject* c : controltest::commandControls(form))
+                if (tileControlName(c) == QLatin1String("tile chart"))
+                    button = c;
+            if (button) {
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    QWidget* w = controltest::modalWindow(form);
+                    if (!w)
+                        return;
+                    shownWindow = QString::fromLatin1(w->metaObject()->className());
+                    const db::Query& q = wiring.menu().procesy->IBQueryMain;
+                    if (q.isOpen() && !q.eof())
+                        shownProcess = q.field(QStringLiteral("ID_PROCES"));
+                    static_cast<QDialog*>(w)->reject();
+                });
+                watch.start();
+                controltest::use(button);
+                watch.stop();
+                listStale = wiring.menu().procesy->ListaNieaktualna;
+            }
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QCOMPARE(shownWindow, QStringLiteral("vyx::TFormWykres"));
+        QCOMPARE(shownProcess.toInt(), 9);
+        QVERIFY(listStale);
     }
 };
 
