@@ -14,8 +14,11 @@
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
+#include "vyx/ui/details/Hls500DetailWindows.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
+#include "vyx/ui/details/TfHistoriaqvex700.h"
+#include "vyx/ui/details/Tfszczegolyqvex700.h"
 #include "vyx/ui/details/TileDetails.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
 
@@ -73,6 +76,37 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
                                  vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno);
                              };
                              vyx::PokazSzczegolyHls(kafelek, vyx::UslugiWidokuZBazy(*dm1), o, okno);
+                         });
+    details_->dodajWidok(QStringLiteral("Tfszczegolyqvex700"),
+                         [okno, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
+                             vyx::OpcjeOknaQvex700 o;
+                             o.tylkoPodglad = tylkoPodglad;
+                             // The view holds off the database release while the history is open.
+                             o.moznaZamknacBaze = &okno->state().moznaZamknacBaze;
+                             o.pokazHistorie = [okno](int id) { vyx::PokazHistorieQvex700(*dm1, id, okno); };
+                             vyx::PokazSzczegolyQvex700(kafelek, vyx::UslugiWidokuZBazy(*dm1), o, okno);
+                         });
+    // The HLS 500 family: F11 opens the operator actions and leaves the database release alone.
+    const auto opcjeHls500 = [okno, tylkoPodglad] {
+        vyx::OpcjeOknaHls500 o;
+        o.tylkoPodglad = tylkoPodglad;
+        o.pokazDzialaniaOperatora
+            = [okno](int id, bool qvx1000) { vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno); };
+        return o;
+    };
+    details_->dodajWidok(QStringLiteral("Tfszczegolyhls500"),
+                         [okno, opcjeHls500](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
+                             vyx::PokazSzczegolyHls500(kafelek, w.trybMas, vyx::UslugiWidokuZBazy(*dm1),
+                                                       opcjeHls500(), okno);
+                         });
+    details_->dodajWidok(QStringLiteral("TFszczegolyHlsmas"),
+                         [okno, opcjeHls500](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
+                             vyx::PokazSzczegolyHlsmas(kafelek, vyx::UslugiWidokuZBazy(*dm1), opcjeHls500(), okno);
+                         });
+    details_->dodajWidok(QStringLiteral("Tfszczegolymiesiarka"),
+                         [okno, opcjeHls500](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
+                             vyx::PokazSzczegolyMiesiarki(kafelek, vyx::UslugiWidokuZBazy(*dm1), opcjeHls500(),
+                                                          okno);
                          });
     tiles_->pokazSzczegolyKafelka = [this](int id) {
         if (details_)
