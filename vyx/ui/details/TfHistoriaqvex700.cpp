@@ -30,8 +30,8 @@ TfHistoriaqvex700::TfHistoriaqvex700(QWidget* parent)
     RxDBGrid1->setShowGrid(true);
     RxDBGrid1->verticalHeader()->setDefaultSectionSize(20);
     RxDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    RxDBGrid1->setColumnWidth(HistoriaQvex700::Data, 130);
-    RxDBGrid1->setColumnWidth(HistoriaQvex700::Typ, 90);
+    RxDBGrid1->setColumnWidth(HistoriaQvex700::Data, 170);
+    RxDBGrid1->setColumnWidth(HistoriaQvex700::Typ, 110);
     RxDBGrid1->setColumnWidth(HistoriaQvex700::Opis, 342);
     RxDBGrid1->setColumnWidth(HistoriaQvex700::Szczegoly, 505);
     RxDBGrid1->setColumnWidth(HistoriaQvex700::IdProcesu, 70);
