@@ -1,17 +1,35 @@
-// The Qvex 700 event history over rows an outside writer (isql-fb) put into QVEX700_LOG:
-// the proposed range, the query by controller and range, "Tylko procesy" and the colours.
+// The Qvex 700 on the embedded database: the event history over rows an outside writer
+// (isql-fb) put into QVEX700_LOG (the proposed range, the query by controller and range,
+// "Tylko procesy" and the colours), and the live view of a simulated Qvex 700 polled by
+// the real cycle.
 #include <QtTest>
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 
+#include <atomic>
+
+#include "sim/MemoryPort.h"
+#include "sim/PersonalityFactory.h"
+#include "sim/Qvex700Personality.h"
+#include "sim/SimBus.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
+#include "vyx/acquisition/CycleAssembly.h"
+#include "vyx/acquisition/TileBoard.h"
+#include "vyx/acquisition/TileModelAdapter.h"
+#include "vyx/comm/PortOptions.h"
+#include "vyx/comm/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/db/Query.h"
+#include "vyx/ui/details/DbDetailViewServices.h"
 #include "vyx/ui/details/Qvex700History.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
+#include "vyx/ui/details/Tfszczegolyqvex700.h"
+#include "vyx/ui/details/TileDetails.h"
 #include "vyx/ui/grids/TFWybor.h"
 
 using namespace vyx;
@@ -155,6 +173,70 @@ private slots:
         QVERIFY(!pokazano);
         QCOMPARE(proponowanyStart, kTeraz.addDays(-2));
         QCOMPARE(proponowanyKoniec, kTeraz);
+    }
+
+    // A simulated Qvex 700 polled by the cycle while its view, opened through the details
+    // table, is open: the values, the F10 grid and the relays follow the controller.
+    void widokZaSterownikiem()
+    {
+        db::Query q(dm_->IBTransactionSet,
+                    {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, "
+                     "BAUDRATE, PROTOCOL, DEVICETYPE, ACTIVE_STATUS) values (7, 'Qvex 7', 1, "
+                     "3, 9600, 0, 'qvex700', 1)"});
+        QVERIFY(dm_->WykonajZapis(q));
+        sim::SimBus bus;
+        bus.addDevice(3, sim::createPersonality("qvex700"));
+        sim::Qvex700Personality* qvex = nullptr;
+        bus.withDevice<sim::Qvex700Personality>(3, [&](sim::Qvex700Personality& d) { qvex = &d; });
+        QVERIFY(qvex);
+        qvex->state().chamber = 655;
+        qvex->state().core = 612;
+        qvex->state().humidity = 400;
+        qvex->state().state1 = 3;  // running
+
+        TFkomunikacja kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus));
+        std::atomic<bool> br{false};
+        std::atomic<int> tx{0};
+        OpcjeCyklu o;
+        ZestawCyklu zestaw(*dm_, kom, br, tx, o);
+        OknoCyklu okno;
+        okno.moznaZamknacBaze = [] { return false; };
+        zestaw.cykl().setOkno(okno);
+        QTimer timer;
+        zestaw.uruchom(timer);
+        auto koniec = qScopeGuard([&] {
+            br = true;
+            timer.stop();
+            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+        });
+        SzczegolyKafelka szczegoly;
+        szczegoly.znajdzKafelek = [&](int id) {
+            auto* k = dynamic_cast<KafelekNaModelu*>(zestaw.kafelki().kafelekSterownika(id));
+            return k ? &k->model() : nullptr;
+        };
+        szczegoly.ustawPriorytet = [&](int id) { zestaw.cykl().UstawSterownikPriorytetowy(id); };
+        bool sprawdzono = false;
+        szczegoly.dodajWidok(QStringLiteral("Tfszczegolyqvex700"), [&](KafelekModel& m, const WidokSzczegolow&) {
+            QCOMPARE(zestaw.cykl().sterownikPriorytetowy(), 7);
+            Tfszczegolyqvex700 widok(m, UslugiWidokuZBazy(*dm_));
+            widok.OdswiezWidok();
+            widok.Timer1->start();
+            widok.show();
+            QTRY_COMPARE_WITH_TIMEOUT(widok.L_temp->text(), QStringLiteral("65.5"), 20000);
+            QCOMPARE(widok.Label5->text(), QStringLiteral("61.2"));
+            QCOMPARE(widok.StringGridF10->item(0, 1)->text(), QStringLiteral("65.5"));
+            QCOMPARE(widok.StringGridF10->item(2, 1)->text(), QStringLiteral("61.2"));
+            QCOMPARE(widok.L_Sterownik->text(), QStringLiteral("Qvex 7"));
+            qvex->state().chamber = 333;
+            QTRY_COMPARE_WITH_TIMEOUT(widok.L_temp->text(), QStringLiteral("33.3"), 20000);
+            QTest::keyClick(&widok, Qt::Key_F10);
+            if (const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR"); !folder.isEmpty())
+                QVERIFY(widok.grab().save(folder + QStringLiteral("/qvex700_view_sim.png")));
+            sprawdzono = true;
+        });
+        szczegoly.PokazSzczegolyKafelka(7);
+        QVERIFY(sprawdzono);
+        QCOMPARE(zestaw.cykl().sterownikPriorytetowy(), 0);
     }
 
     // A range of another controller or without rows shows an empty grid.
