@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "common/prompt/Prompt.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
@@ -83,7 +84,15 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
                              o.tylkoPodglad = tylkoPodglad;
                              // The view holds off the database release while the history is open.
                              o.moznaZamknacBaze = &okno->state().moznaZamknacBaze;
-                             o.pokazHistorie = [okno](int id) { vyx::PokazHistorieQvex700(*dm1, id, okno); };
+                             // A database error is reported and the view stays.
+                             o.pokazHistorie = [okno](int id) {
+                                 try {
+                                     vyx::PokazHistorieQvex700(*dm1, id, okno);
+                                 } catch (const std::exception& e) {
+                                     ui::prompt().message(ui::MessageIcon::Error, QString(),
+                                                          QString::fromLocal8Bit(e.what()));
+                                 }
+                             };
                              vyx::PokazSzczegolyQvex700(kafelek, vyx::UslugiWidokuZBazy(*dm1), o, okno);
                          });
     // The HLS 500 family: F11 opens the operator actions and leaves the database release alone.
