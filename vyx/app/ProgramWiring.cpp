@@ -105,8 +105,8 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
     };
     details_->dodajWidok(QStringLiteral("Tfszczegolyhls500"),
                          [okno, opcjeHls500](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
-                             vyx::PokazSzczegolyHls500(kafelek, w.trybMas, vyx::UslugiWidokuZBazy(*dm1),
-                                                       opcjeHls500(), okno);
+                             vyx::PokazSzczegolyHls500(kafelek, w.trybMas, vyx::UslugiWidokuZBazy(*dm1), opcjeHls500(),
+                                                       okno);
                          });
     details_->dodajWidok(QStringLiteral("TFszczegolyHlsmas"),
                          [okno, opcjeHls500](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
@@ -114,8 +114,7 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
                          });
     details_->dodajWidok(QStringLiteral("Tfszczegolymiesiarka"),
                          [okno, opcjeHls500](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
-                             vyx::PokazSzczegolyMiesiarki(kafelek, vyx::UslugiWidokuZBazy(*dm1), opcjeHls500(),
-                                                          okno);
+                             vyx::PokazSzczegolyMiesiarki(kafelek, vyx::UslugiWidokuZBazy(*dm1), opcjeHls500(), okno);
                          });
     tiles_->pokazSzczegolyKafelka = [this](int id) {
         if (details_)

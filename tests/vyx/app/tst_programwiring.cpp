@@ -19,13 +19,13 @@
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
-#include "vyx/ui/details/TFDzialaniaOperatora.h"
+#include "vyx/ui/TMainForm.h"
 #include "vyx/ui/details/Hls500DetailWindows.h"
+#include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
 #include "vyx/ui/details/Tfszczegolyqvex700.h"
 #include "vyx/ui/grids/TFWybor.h"
-#include "vyx/ui/TMainForm.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
 
 using namespace vyxapp;
@@ -233,12 +233,13 @@ private slots:
             }
             // A controller of each family with a view on the board, and the administrator
             // logged in.
-            const QStringList types = {"hls2000", "qvex700", "hls-500", "kon-vq-q500",
-                                       "ziz-500", "hlsmas",  "vrl-500", "belora"};
+            const QStringList types
+                = {"hls2000", "qvex700", "hls-500", "kon-vq-q500", "ziz-500", "hlsmas", "vrl-500", "belora"};
             for (int i = 0; i < types.size(); ++i) {
-                db::Query q(dm1->IBTransactionSet,
-                            {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
-                             "values (:ID, :CAPTION, 1, :ID, :TYP, 1)"});
+                db::Query q(
+                    dm1->IBTransactionSet,
+                    {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                     "values (:ID, :CAPTION, 1, :ID, :TYP, 1)"});
                 q.setParam(QStringLiteral("ID"), i + 1);
                 q.setParam(QStringLiteral("CAPTION"), QStringLiteral("Komora %1").arg(i + 1));
                 q.setParam(QStringLiteral("TYP"), types[i]);

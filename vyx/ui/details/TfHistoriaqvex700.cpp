@@ -18,7 +18,7 @@ TfHistoriaqvex700::TfHistoriaqvex700(QWidget* parent)
 {
     setObjectName(QStringLiteral("TfHistoriaqvex700"));
     setWindowTitle(tr("Historia"));
-    resize(1180, 560);
+    resize(1260, 560);
 
     historia_ = new HistoriaQvex700(this);
     RxDBGrid1 = new QTableView(this);
