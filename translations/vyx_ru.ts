@@ -280,6 +280,68 @@
     </message>
 </context>
 <context>
+    <name>TfHistoriaqvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+61"/>
+        <source>Wybierz daty</source>
+        <translation>Wybierz daty</translation>
+    </message>
+</context>
+<context>
+    <name>Tfszczegolyhls500</name>
+    <message>
+        <location filename="../vyx/ui/details/Hls500DetailValues.cpp" line="+169"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+</context>
+<context>
+    <name>Tfszczegolymiesiarka</name>
+    <message>
+        <location line="-126"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lewo</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prawo</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Czas</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Temperatura ciasta</source>
+        <translation>Temperatura ciasta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gęstość</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obroty</source>
+        <translation>Obroty</translation>
+    </message>
+</context>
+<context>
+    <name>Tfszczegolyqvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/Qvex700DetailValues.cpp" line="+107"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+</context>
+<context>
     <name>Tfszczegolytkr023</name>
     <message>
         <location filename="../vyx/ui/details/TkrDetailValues.cpp" line="+82"/>
@@ -382,6 +444,34 @@
         <location line="+2"/>
         <source>допустимое отклонение темп. от заданной:</source>
         <translation>допустимое отклонение темп. от заданной:</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::HistoriaQvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/Qvex700History.cpp" line="+123"/>
+        <source>Data i czas</source>
+        <translation>Data i czas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typ zdarzenia</source>
+        <translation>Typ zdarzenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opis zdarzenia</source>
+        <translation>Opis zdarzenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Szczegóły</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Id procesu</source>
+        <translation>Id procesu</translation>
     </message>
 </context>
 <context>
@@ -557,6 +647,80 @@
         <location line="+0"/>
         <source>Декабрь</source>
         <translation>Декабрь</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OknoHls500</name>
+    <message>
+        <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+29"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Заданное</source>
+        <translation>Заданное</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Считывание </source>
+        <translation>Считывание </translation>
     </message>
 </context>
 <context>
@@ -2963,6 +3127,40 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFWybor</name>
+    <message>
+        <location filename="../vyx/ui/grids/TFWybor.cpp" line="+20"/>
+        <location line="+3"/>
+        <source>Выбор объема</source>
+        <translation>Выбор объема</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>С</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>До</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Ошибочный предел дат</source>
+        <translation>Ошибочный предел дат</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TForm0026</name>
     <message>
         <location filename="../vyx/ui/details/TForm0026.cpp" line="+24"/>
@@ -3814,6 +4012,19 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFszczegolyHlsmas</name>
+    <message>
+        <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+59"/>
+        <source>Температура</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ОБОРОТЫ</source>
+        <translation>ОБОРОТЫ</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TMainForm</name>
     <message>
         <location filename="../vyx/ui/MainMenuTable.cpp" line="+25"/>
@@ -4090,6 +4301,24 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
+    <name>vyx::TfHistoriaqvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="-41"/>
+        <source>Historia</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Zamknij</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tylko procesy</source>
+        <translation>Tylko procesy</translation>
+    </message>
+</context>
+<context>
     <name>vyx::Tfgrubosclinii</name>
     <message>
         <location filename="../vyx/history/Tfgrubosclinii.cpp" line="+18"/>
@@ -4105,6 +4334,39 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+4"/>
         <source>Zamknij</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfszczegolymiesiarka</name>
+    <message>
+        <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+31"/>
+        <source>Ilość wody zadana</source>
+        <translation>Ilość wody zadana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stan dzieży</source>
+        <translation>Stan dzieży</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stan mieszadła</source>
+        <translation>Stan mieszadła</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stan wodomierza</source>
+        <translation>Stan wodomierza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperatura wody</source>
+        <translation>Temperatura wody</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warunek końca:</source>
+        <translation>Warunek końca:</translation>
     </message>
 </context>
 <context>
@@ -4153,6 +4415,85 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+1"/>
         <source>Wilgotność</source>
         <translation>Wilgotność</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfszczegolyqvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/Tfszczegolyqvex700.cpp" line="+33"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Заданное</source>
+        <translation>Заданное</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Считывание </source>
+        <translation>Считывание </translation>
     </message>
 </context>
 <context>

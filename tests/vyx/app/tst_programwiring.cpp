@@ -22,8 +22,12 @@
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/details/Hls500DetailWindows.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
+#include "vyx/ui/details/TfHistoriaqvex700.h"
+#include "vyx/ui/details/Tfszczegolyqvex700.h"
+#include "vyx/ui/grids/TFWybor.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
 
@@ -51,9 +55,17 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile view icon", "tile shows values"},
         {"tile chart icon", "tile shows chart"},
         {"Zamknijprogram1", "window closed"},
-        {"SpeedButton2", kNotBuilt},         // manual read-out
+        {"SpeedButton2", kNotBuilt},  // manual read-out
         {"tile chart", "vyx::TFormWykres"},  // the chart of the controller's newest process
-        {"tile details", "vyx::TFszczegolyHls"},
+        // The details button by the tile's device type.
+        {"tile details hls2000", "vyx::TFszczegolyHls"},
+        {"tile details qvex700", "vyx::Tfszczegolyqvex700"},
+        {"tile details hls-500", "vyx::Tfszczegolyhls500"},
+        {"tile details kon-vq-q500", "vyx::Tfszczegolyhls500"},
+        {"tile details ziz-500", "vyx::Tfszczegolyhls500"},
+        {"tile details hlsmas", "vyx::TFszczegolyHlsmas"},
+        {"tile details vrl-500", "vyx::Tfszczegolymiesiarka"},
+        {"tile details belora", kNotBuilt},
         {"Wystawdanediagnostyczne1", kNotBuilt},
         {"Rodzajeidentyfikatorw1", kNotBuilt},
         {"Grupyidentyfikatorw1", kNotBuilt},
@@ -114,7 +126,7 @@ QString tileControlName(const QObject* control)
     if (control == tile->PrzyciskWykres)
         return QStringLiteral("tile chart");
     if (control == tile->PrzyciskSzczegoly)
-        return QStringLiteral("tile details");
+        return QStringLiteral("tile details ") + tile->model().typSterownika();
     if (control == tile->IkonaWartosci)
         return QStringLiteral("tile view icon");
     if (control == tile->IkonaWykresu)
@@ -222,12 +234,21 @@ private slots:
                 b.requestClose();
                 return;
             }
-            // One controller on the board, and the administrator logged in.
-            db::Query q(dm1->IBTransactionSet,
-                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
-                         "values (1, 'Komora 1', 1, 1, 'hls2000', 1)"});
-            if (!dm1->WykonajZapis(q))
-                problems << QStringLiteral("controller not stored");
+            // A controller of each family with a view on the board, and the administrator
+            // logged in.
+            const QStringList types
+                = {"hls2000", "qvex700", "hls-500", "kon-vq-q500", "ziz-500", "hlsmas", "vrl-500", "belora"};
+            for (int i = 0; i < types.size(); ++i) {
+                db::Query q(
+                    dm1->IBTransactionSet,
+                    {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                     "values (:ID, :CAPTION, 1, :ID, :TYP, 1)"});
+                q.setParam(QStringLiteral("ID"), i + 1);
+                q.setParam(QStringLiteral("CAPTION"), QStringLiteral("Komora %1").arg(i + 1));
+                q.setParam(QStringLiteral("TYP"), types[i]);
+                if (!dm1->WykonajZapis(q))
+                    problems << QStringLiteral("controller %1 not stored").arg(types[i]);
+            }
             db::Query p(dm1->IBTransactionSet,
                         {"insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR)",
                          "values (1, 1, current_timestamp, 1)"});
@@ -380,7 +401,7 @@ private slots:
             }
             // The detail view's F11 opens the operator actions, the database release held
             // off meanwhile and restored afterwards.
-            if (QObject* c = find(QStringLiteral("tile details"))) {
+            if (QObject* c = find(QStringLiteral("tile details hls2000"))) {
                 form->state().moznaZamknacBaze = true;
                 QString actions;
                 bool releaseDuring = true;
@@ -508,6 +529,73 @@ private slots:
                 wiring.polling()->odswiezListe();
                 wiring.polling()->usunKafelki();
                 wiring.polling()->zbudujKafelki();
+            }
+            // The Qvex 700 view's F11: the range picker, then the event history, the
+            // database release held off while they are open.
+            if (QObject* c = find(QStringLiteral("tile details qvex700"))) {
+                form->state().moznaZamknacBaze = true;
+                QStringList seen;
+                QList<bool> releaseDuring;
+                QTimer watch;
+                watch.setInterval(20);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    for (QWidget* w : QApplication::topLevelWidgets()) {
+                        if (!w->isVisible())
+                            continue;
+                        if (auto* picker = qobject_cast<vyx::TFWybor*>(w)) {
+                            seen << QStringLiteral("picker");
+                            releaseDuring << form->state().moznaZamknacBaze;
+                            picker->Button3->click();
+                        } else if (auto* history = qobject_cast<vyx::TfHistoriaqvex700*>(w)) {
+                            seen << QStringLiteral("history");
+                            releaseDuring << form->state().moznaZamknacBaze;
+                            history->Button1->click();
+                        }
+                    }
+                });
+                QTimer::singleShot(100, form, [&] {
+                    auto* view = qobject_cast<vyx::Tfszczegolyqvex700*>(controltest::modalWindow(form));
+                    if (!view)
+                        return;
+                    seen << QStringLiteral("view");
+                    watch.start();
+                    QTest::keyClick(view, Qt::Key_F11);
+                    watch.stop();
+                    view->reject();
+                });
+                controltest::use(c);
+                if (seen != QStringList({"view", "picker", "history"}))
+                    problems << QStringLiteral("qvex700 F11: seen \"%1\"").arg(seen.join(QLatin1Char(',')));
+                if (releaseDuring.contains(true))
+                    problems << QStringLiteral("qvex700 F11: the database release not held off");
+                if (!form->state().moznaZamknacBaze)
+                    problems << QStringLiteral("qvex700 F11: the database release not restored");
+            }
+            // The HLS 500 view's F11: the operator actions, the database release untouched.
+            if (QObject* c = find(QStringLiteral("tile details hls-500"))) {
+                form->state().moznaZamknacBaze = true;
+                QString actions;
+                bool releaseDuring = false;
+                QTimer::singleShot(100, form, [&] {
+                    auto* view = qobject_cast<vyx::Tfszczegolyhls500*>(controltest::modalWindow(form));
+                    if (!view)
+                        return;
+                    QTimer::singleShot(100, form, [&] {
+                        for (QWidget* w : QApplication::topLevelWidgets())
+                            if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
+                                actions = QString::fromLatin1(d->metaObject()->className());
+                                releaseDuring = form->state().moznaZamknacBaze;
+                                d->reject();
+                            }
+                    });
+                    QTest::keyClick(view, Qt::Key_F11);
+                    view->reject();
+                });
+                controltest::use(c);
+                if (actions != QLatin1String("vyx::TFDzialaniaOperatora"))
+                    problems << QStringLiteral("hls-500 F11: expected the operator actions, seen \"%1\"").arg(actions);
+                if (!releaseDuring)
+                    problems << QStringLiteral("hls-500 F11: the database release was held off");
             }
             timersOff("after the commands");
             if (!closeItem)
