@@ -41,6 +41,7 @@ QString portStatus(const char* head, const char* neverOpened, const bus::Port* p
 void setUpOneShot(QTimer& timer, int ms)
 {
     timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
     timer.setInterval(ms);
 }
 }  // namespace
