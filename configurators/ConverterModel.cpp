@@ -17,11 +17,6 @@
 namespace vq02 {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vq02::ConverterWindow", text);
-}
-
 constexpr int kBeloraPollMs = 50;
 // A timer due while another exchange runs tries again this much later.
 constexpr int kBusyRetryMs = 20;
@@ -34,8 +29,9 @@ std::uint8_t toAddress(int address)
 QString portStatus(const char* head, const char* neverOpened, const bus::Port* port, bool everOpened)
 {
     if (!everOpened || !port)
-        return tr(neverOpened);
-    return tr(head) + port->name() + QStringLiteral(",") + (port->isOpen() ? tr("połączony") : tr("rozłączony"));
+        return ConverterModel::tr(neverOpened);
+    return ConverterModel::tr(head) + port->name() + QStringLiteral(",")
+        + (port->isOpen() ? ConverterModel::tr("połączony") : ConverterModel::tr("rozłączony"));
 }
 
 void setUpOneShot(QTimer& timer, int ms)
@@ -99,15 +95,15 @@ ConverterModel::~ConverterModel()
 
 QString ConverterModel::converterStatus() const
 {
-    return portStatus(QT_TRANSLATE_NOOP("vq02::ConverterWindow", "COM PC: "),
-                      QT_TRANSLATE_NOOP("vq02::ConverterWindow", "Com PC : rozłączony"), &converter_,
+    return portStatus(QT_TRANSLATE_NOOP("vq02::ConverterModel", "COM PC: "),
+                      QT_TRANSLATE_NOOP("vq02::ConverterModel", "Com PC : rozłączony"), &converter_,
                       converterEverOpened_);
 }
 
 QString ConverterModel::beloraStatus() const
 {
-    return portStatus(QT_TRANSLATE_NOOP("vq02::ConverterWindow", "COM BL: "),
-                      QT_TRANSLATE_NOOP("vq02::ConverterWindow", "Com BL : rozłączony"), belora_, beloraEverOpened_);
+    return portStatus(QT_TRANSLATE_NOOP("vq02::ConverterModel", "COM BL: "),
+                      QT_TRANSLATE_NOOP("vq02::ConverterModel", "Com BL : rozłączony"), belora_, beloraEverOpened_);
 }
 
 bool ConverterModel::openPort(bus::Port& port, const QString& title)

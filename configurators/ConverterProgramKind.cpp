@@ -7,21 +7,23 @@
 namespace vq02 {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vq02::ConverterWindow", text);
-}
+// The context of the texts below.
+struct ProgramKindTexts {
+    Q_DECLARE_TR_FUNCTIONS(vq02::ProgramKindTexts)
+};
 }  // namespace
 
 ConverterProgramKind beloraConfigurator()
 {
     ConverterProgramKind kind;
     kind.belora = true;
-    kind.caption = tr("Konfigurator BELORA ver 1.08");
+    kind.caption = ProgramKindTexts::tr("Konfigurator BELORA ver 1.08");
     kind.defaultAddress = 0;
     kind.settingsBytes = 5;
     kind.defaultFormat = 0;
-    kind.tabs = {tr("Setup"), tr("Config"), tr("Diagnostic"), tr("Test VYX Format "), tr("Patterns"), tr("Capture")};
+    kind.tabs = {ProgramKindTexts::tr("Setup"),      ProgramKindTexts::tr("Config"),
+                 ProgramKindTexts::tr("Diagnostic"), ProgramKindTexts::tr("Test VYX Format "),
+                 ProgramKindTexts::tr("Patterns"),   ProgramKindTexts::tr("Capture")};
     return kind;
 }
 
@@ -29,11 +31,12 @@ ConverterProgramKind vq02Configurator()
 {
     ConverterProgramKind kind;
     kind.belora = false;
-    kind.caption = tr("VQ-02 ver 2.10");
+    kind.caption = ProgramKindTexts::tr("VQ-02 ver 2.10");
     kind.defaultAddress = 246;
     kind.settingsBytes = 6;
     kind.defaultFormat = 1;
-    kind.tabs = {tr("Ustawienia 1"), tr("Ustawienia 2"), tr("Info"), tr("Test VYX")};
+    kind.tabs = {ProgramKindTexts::tr("Ustawienia 1"), ProgramKindTexts::tr("Ustawienia 2"),
+                 ProgramKindTexts::tr("Info"), ProgramKindTexts::tr("Test VYX")};
     return kind;
 }
 

@@ -8,10 +8,10 @@
 namespace vq02 {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("vq02::ConverterReadouts", text);
-}
+// The context of the texts below.
+struct ConverterReadouts {
+    Q_DECLARE_TR_FUNCTIONS(vq02::ConverterReadouts)
+};
 QString number(int value)
 {
     return QString::number(value);
@@ -44,11 +44,11 @@ QString emptyReadout()
 
 QStringList beloraInfoLabels()
 {
-    return {tr("Kompilator            : "),  tr("Build                       :"),
-            tr("Cz. Próbkowania  :"),        tr("Cz. Rejestracji      :"),
-            tr("Licznik Procesów :"),        tr("Wskaźnik rejestracji PC : "),
-            tr("Wskaźnik rejestracji BL :"), tr("Adres RS 485       : "),
-            tr("Adres Belora         :")};
+    return {ConverterReadouts::tr("Kompilator            : "),  ConverterReadouts::tr("Build                       :"),
+            ConverterReadouts::tr("Cz. Próbkowania  :"),        ConverterReadouts::tr("Cz. Rejestracji      :"),
+            ConverterReadouts::tr("Licznik Procesów :"),        ConverterReadouts::tr("Wskaźnik rejestracji PC : "),
+            ConverterReadouts::tr("Wskaźnik rejestracji BL :"), ConverterReadouts::tr("Adres RS 485       : "),
+            ConverterReadouts::tr("Adres Belora         :")};
 }
 
 QStringList beloraInfoTexts(const QByteArray& reply)
@@ -64,9 +64,15 @@ QStringList beloraInfoTexts(const QByteArray& reply)
 
 QStringList vq02InfoLabels()
 {
-    return {tr("Cz. Próbkowania  :"),         tr("Cz. Rejestracji      :"),    tr("Licznik Procesów :"),
-            tr("Wskaźnik rejestracji RD : "), tr("Wskaźnik rejestracji WR :"), tr("Adres PC               : "),
-            tr("Adres sterownika :"),         tr("Kompilator             : "), tr("Build                        :")};
+    return {ConverterReadouts::tr("Cz. Próbkowania  :"),
+            ConverterReadouts::tr("Cz. Rejestracji      :"),
+            ConverterReadouts::tr("Licznik Procesów :"),
+            ConverterReadouts::tr("Wskaźnik rejestracji RD : "),
+            ConverterReadouts::tr("Wskaźnik rejestracji WR :"),
+            ConverterReadouts::tr("Adres PC               : "),
+            ConverterReadouts::tr("Adres sterownika :"),
+            ConverterReadouts::tr("Kompilator             : "),
+            ConverterReadouts::tr("Build                        :")};
 }
 
 QStringList vq02InfoTexts(const TVQ_info& info)
@@ -80,25 +86,25 @@ QStringList vq02InfoTexts(const TVQ_info& info)
 
 QStringList readingLabels()
 {
-    return {tr("Data"),
-            tr("Czas"),
-            tr("Komora "),
-            tr("Baton"),
-            tr("Wilgotnosc"),
-            tr("Numer strony w DF"),
-            tr("Numer strony dla PC"),
-            tr("Czestotliwosc rejestracji"),
-            tr("Status Belory"),
-            tr("Numer programu"),
-            tr("Numer cyklu"),
-            tr("Zadany czas cyklu"),
-            tr("Zadana komora"),
-            tr("Zadany baton"),
-            tr("Zadana wilgotnosc min"),
-            tr("Zadana delta min"),
-            tr("Aktualny czas cyklu"),
-            tr("Przekazniki"),
-            tr("Zadana wilgotnosc max")};
+    return {ConverterReadouts::tr("Data"),
+            ConverterReadouts::tr("Czas"),
+            ConverterReadouts::tr("Komora "),
+            ConverterReadouts::tr("Baton"),
+            ConverterReadouts::tr("Wilgotnosc"),
+            ConverterReadouts::tr("Numer strony w DF"),
+            ConverterReadouts::tr("Numer strony dla PC"),
+            ConverterReadouts::tr("Czestotliwosc rejestracji"),
+            ConverterReadouts::tr("Status Belory"),
+            ConverterReadouts::tr("Numer programu"),
+            ConverterReadouts::tr("Numer cyklu"),
+            ConverterReadouts::tr("Zadany czas cyklu"),
+            ConverterReadouts::tr("Zadana komora"),
+            ConverterReadouts::tr("Zadany baton"),
+            ConverterReadouts::tr("Zadana wilgotnosc min"),
+            ConverterReadouts::tr("Zadana delta min"),
+            ConverterReadouts::tr("Aktualny czas cyklu"),
+            ConverterReadouts::tr("Przekazniki"),
+            ConverterReadouts::tr("Zadana wilgotnosc max")};
 }
 
 QStringList readingTexts(const QByteArray& reply)
