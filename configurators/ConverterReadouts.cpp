@@ -4,6 +4,7 @@
 
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Frame.h"
+#include "common/text/Charsets.h"
 
 namespace vq02 {
 
@@ -26,7 +27,7 @@ int wordAt(const QByteArray& reply, int offset)
 }
 QString textAt(const QByteArray& reply, int offset, int width)
 {
-    return QString::fromLatin1(bus::getFixedText(reply, offset, width));
+    return text::decode(text::CodePage::Windows1250, bus::getFixedText(reply, offset, width));
 }
 QString joined(const QByteArray& reply, std::initializer_list<int> offsets, QChar separator)
 {
