@@ -386,6 +386,47 @@ private slots:
         QVERIFY(rig.dialogs.messages.isEmpty());
     }
 
+    // The address byte shows as one character, byte + 48, whatever it holds.
+    void infoAddressCharacter_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("12") << 12 << "<";
+        QTest::newRow("0") << 0 << "0";
+        QTest::newRow("1") << 1 << "1";
+        QTest::newRow("255") << 255 << "/";
+    }
+    void infoAddressCharacter()
+    {
+        QFETCH(int, byte);
+        QFETCH(QString, shown);
+        QByteArray data(70, '\0');
+        data[37] = char(byte);
+        const QStringList texts = beloraInfoTexts(bus::buildFrame(kAddress, 'D', 0x64, data));
+        QCOMPARE(texts.size(), 9);
+        QCOMPARE(texts.at(7), shown);
+        QCOMPARE(texts.at(7).size(), 1);
+    }
+
+    // "Zadana wilgotnosc max" is one 16-bit number of frame bytes 43-44.
+    void readingsOfAHandBuiltReply()
+    {
+        QByteArray data(57, '\0');
+        data[0] = 26;
+        data[1] = 3;
+        data[2] = 9;
+        data[23] = 1;  // set cycle time 1:45
+        data[24] = 45;
+        data[38] = char(0x01);
+        data[39] = char(0x02);
+        const QStringList texts = readingTexts(bus::buildFrame(kAddress, 'F', 0x00, data));
+        QCOMPARE(texts.size(), 19);
+        QCOMPARE(texts.at(0), QStringLiteral("26.3.9"));
+        QCOMPARE(texts.at(11), QStringLiteral("1:45"));
+        QCOMPARE(texts.at(18), QStringLiteral("258"));
+        QVERIFY(readingTexts(bus::buildFrame(kAddress, 'F', 0x00, data.left(39))).isEmpty());
+    }
+
     // A 24-byte info reply with a good CRC is too short for CFGBELORA's labels.
     void beloraInfoFromAShortReply()
     {
