@@ -13,36 +13,13 @@ namespace {
 // relays bit 0 and bit 9, humidity band 90/20.
 QByteArray currentValuesData(quint8 month = 5)
 {
-    QByteArray d = QByteArray::fromHex("18"
-                                       "05"
-                                       "11"
-                                       "0d"
-                                       "2d"
-                                       "1e"  // clock
-                                       "ff83"
-                                       "02c9"
-                                       "37"
-                                       "00"  // temps, humidity, unit
-                                       "012c"
-                                       "012b"
-                                       "05"
-                                       "02"
-                                       "0000"  // pages, min, status, reserve
-                                       "07"
-                                       "03"
-                                       "04"
-                                       "01"
-                                       "1e"  // program, cycle, step, set time
-                                       "0320"
-                                       "02d0"
-                                       "28"
-                                       "06"  // set chamber, core, humidity, delta
-                                       "00"
-                                       "2d"
-                                       "0a"  // cycle time
-                                       "01020000"
-                                       "5a"
-                                       "14");  // relays, band
+    QByteArray d = QByteArray::fromHex("18" "05" "11" "0d" "2d" "1e"   // clock
+                                       "ff83" "02c9" "37" "00"          // temps, humidity, unit
+                                       "012c" "012b" "05" "02" "0000"   // pages, min, status, reserve
+                                       "07" "03" "04" "01" "1e"         // program, cycle, step, set time
+                                       "0320" "02d0" "28" "06"          // set chamber, core, humidity, delta
+                                       "00" "2d" "0a"                   // cycle time
+                                       "01020000" "5a" "14");           // relays, band
     d[1] = static_cast<char>(month);
     d.append(QByteArray(17, '\0'));
     return d;
@@ -54,16 +31,7 @@ class TestVqRecords : public QObject {
 private slots:
     void infoRecordIsBigEndian()
     {
-        const QByteArray data = QByteArray::fromHex("1388"
-                                                    "0001"
-                                                    "0102"
-                                                    "0010"
-                                                    "0020"
-                                                    "f6"
-                                                    "01"
-                                                    "0203"
-                                                    "0405"
-                                                    "6e");
+        const QByteArray data = QByteArray::fromHex("1388" "0001" "0102" "0010" "0020" "f6" "01" "0203" "0405" "6e");
         TVQ_info info;
         QVERIFY(unpackInfo(data, info));
         QCOMPARE(info.czasProbkowania, std::uint16_t(5000));
@@ -164,8 +132,8 @@ private slots:
     void invalidCycleTimesAreZero()
     {
         QByteArray data = currentValuesData();
-        data[23] = 25;  // set time hour
-        data[32] = 61;  // cycle minutes
+        data[23] = 25;   // set time hour
+        data[32] = 61;   // cycle minutes
         TVQ_vyxTest r;
         QCOMPARE(unpackVyxTest(data, r).result, 0);
         QCOMPARE(r.CycleSetTime, QTime(0, 0));
@@ -215,18 +183,12 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
-        QTest::newRow("qvex700 with X suffix") << "qvex700XXX"
-                                               << "Qvex 700";
-        QTest::newRow("hls-500") << "hls-500"
-                                 << "HLS 500";
-        QTest::newRow("upper case") << "HLS2000"
-                                    << "HLS 2000";
-        QTest::newRow("small x is not cut") << "kev120x"
-                                            << "";
-        QTest::newRow("unknown") << "abc"
-                                 << "";
-        QTest::newRow("kon-vq-q500") << "kon-vq-q500"
-                                     << "";
+        QTest::newRow("qvex700 with X suffix") << "qvex700XXX" << "Qvex 700";
+        QTest::newRow("hls-500") << "hls-500" << "HLS 500";
+        QTest::newRow("upper case") << "HLS2000" << "HLS 2000";
+        QTest::newRow("small x is not cut") << "kev120x" << "";
+        QTest::newRow("unknown") << "abc" << "";
+        QTest::newRow("kon-vq-q500") << "kon-vq-q500" << "";
     }
     void familyNames()
     {
