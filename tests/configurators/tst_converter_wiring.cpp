@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "ConverterTestKit.h"
@@ -176,6 +179,50 @@ private slots:
         w.close();
         QVERIFY(!model.converterOpen());
         QVERIFY(!model.beloraOpen());
+    }
+
+    // An empty pattern box takes the focus and nothing goes out; a read fills the boxes
+    // and a tab change empties the capture memo.
+    void patternsTabInTheWindow()
+    {
+        sim::SimBus bus;
+        auto c = std::make_unique<sim::Vq02ConverterPersonality>();
+        c->belora = true;
+        c->patternTable.replace(2, 5, QByteArray("LOGO\0", 5));
+        bus.addDevice(0, std::move(c));
+        sim::MemoryPort port(bus);
+        TextLinePort beloraLine;
+        ScriptedConverterDialogs dialogs;
+        ConverterProgram program(
+            beloraConfigurator(), port, &beloraLine, [] { return QStringList{"COM7"}; }, &dialogs);
+        ConverterWindow& w = program.mainWindow();
+        w.show();
+        w.findChild<QPushButton*>("butComPc")->click();
+        w.tabs()->setCurrentIndex(4);
+        auto* logo = w.findChild<QLineEdit*>("pattern2");
+        QVERIFY(logo);
+        QCOMPARE(logo->maxLength(), 9);
+        QCOMPARE(w.findChild<QLineEdit*>("pattern0")->maxLength(), 1);
+        for (int i = 0; i < 30; ++i)
+            if (i != 5)
+                QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("pattern%1").arg(i)), "ab");
+        w.findChild<QPushButton*>("butSendPatterns")->click();
+        QCOMPARE(dialogs.messages, QStringList{"Puste pole"});
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QLineEdit*>("pattern5"));
+        QCOMPARE(bus.journal().count(), 0);
+
+        w.findChild<QPushButton*>("butReadPatterns")->click();
+        QCOMPARE(logo->text(), QStringLiteral("LOGO"));
+        QCOMPARE(w.findChild<QLineEdit*>("pattern5")->text(), QString());
+
+        w.tabs()->setCurrentIndex(5);
+        w.findChild<QPushButton*>("butComBl")->click();
+        beloraLine.incoming = "abc";
+        QTRY_COMPARE(w.findChild<QPlainTextEdit*>("memoCapture")->toPlainText(), QStringLiteral("abc"));
+        QVERIFY(w.findChild<QPushButton*>("butSaveCapture")->isEnabled());
+        w.tabs()->setCurrentIndex(0);
+        QCOMPARE(w.findChild<QPlainTextEdit*>("memoCapture")->toPlainText(), QString());
+        QVERIFY(!w.findChild<QPushButton*>("butSaveCapture")->isEnabled());
     }
 };
 
