@@ -197,6 +197,8 @@ private slots:
             beloraConfigurator(), port, &beloraLine, [] { return QStringList{"COM7"}; }, &dialogs);
         ConverterWindow& w = program.mainWindow();
         w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         w.findChild<QPushButton*>("butComPc")->click();
         w.tabs()->setCurrentIndex(4);
         auto* logo = w.findChild<QLineEdit*>("pattern2");
