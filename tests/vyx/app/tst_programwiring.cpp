@@ -65,7 +65,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile details ziz-500", "vyx::Tfszczegolyhls500"},
         {"tile details hlsmas", "vyx::TFszczegolyHlsmas"},
         {"tile details vrl-500", "vyx::Tfszczegolymiesiarka"},
-        {"tile details belora", kNotBuilt},
+        {"tile details belora", "vyx::OknoSzczegolowTks"},
         {"Wystawdanediagnostyczne1", kNotBuilt},
         {"Rodzajeidentyfikatorw1", kNotBuilt},
         {"Grupyidentyfikatorw1", kNotBuilt},
