@@ -39,18 +39,26 @@ struct Poziom {
     QString adres;
 };
 
+constexpr qint64 kMsDnia = 86400000;
+
+qint64 milisekundy(double serial)
+{
+    return std::llround(serial * double(kMsDnia));
+}
+
 }  // namespace
 
 bool MonitoringNalezny(const QDateTime& teraz, int godzinaStartu, int interwalGodzin, double ostatni)
 {
-    const double t = text::toDelphiDate(teraz);
-    const double piecMinut = 5 * text::JednaMinuta();
-    const double dziesiecMinut = 10 * text::JednaMinuta();
-    double termin = std::floor(t) + godzinaStartu / 24.0;
-    const double interwal = interwalGodzin >= 1 && interwalGodzin <= 23 ? interwalGodzin / 24.0 : 0.0;
-    while (t > termin + piecMinut && interwal > 0 && t > ostatni + dziesiecMinut)
+    // In whole milliseconds of the day serials, so that a slot's own instant is exact.
+    constexpr qint64 kMinuta = 60000;
+    const qint64 t = milisekundy(text::toDelphiDate(teraz));
+    const qint64 poprzedni = milisekundy(ostatni);
+    qint64 termin = (t / kMsDnia) * kMsDnia + qint64(godzinaStartu) * 60 * kMinuta;
+    const qint64 interwal = interwalGodzin >= 1 && interwalGodzin <= 23 ? qint64(interwalGodzin) * 60 * kMinuta : 0;
+    while (t > termin + 5 * kMinuta && interwal > 0 && t > poprzedni + 10 * kMinuta)
         termin += interwal;
-    return t > termin && t < termin + piecMinut && t > ostatni + dziesiecMinut;
+    return t > termin && t < termin + 5 * kMinuta && t > poprzedni + 10 * kMinuta;
 }
 
 AlarmyEmail::AlarmyEmail(Tdm1& dm, Tdm1Zdarzenia& zdarzenia, UslugiAlarmowEmail uslugi)
@@ -141,7 +149,7 @@ void AlarmyEmail::eskalacja(const QDateTime& teraz)
             alarmy.push_back({q.field(0).toInt(), q.field(1).toInt(), q.field(2).toDateTime(), q.field(3).toInt(),
                               q.field(4).toString(), q.field(5).toString().trimmed()});
     }
-    const double t = text::toDelphiDate(teraz);
+    const qint64 t = milisekundy(text::toDelphiDate(teraz));
     for (const OtwartyAlarm& a : alarmy) {
         std::vector<Poziom> poziomy;
         {
@@ -154,10 +162,10 @@ void AlarmyEmail::eskalacja(const QDateTime& teraz)
             for (q.first(); !q.eof(); q.next())
                 poziomy.push_back({q.field(0).toInt(), q.field(1).toInt(), q.field(2).toString()});
         }
-        const double poczatek = text::toDelphiDate(a.myDt);
+        const qint64 poczatek = milisekundy(text::toDelphiDate(a.myDt));
         for (const Poziom& p : poziomy) {
             const int opoznienie = std::clamp(p.opoznienie, 0, kNajdluzszeOpoznienieMin);
-            if (!(a.email < p.numer && t > poczatek + opoznienie * text::JednaMinuta()))
+            if (!(a.email < p.numer && t > poczatek + qint64(opoznienie) * 60000))
                 continue;
             const QString tekst = nazwaneAlarmy(a.typ)
                 ? zdarzenia_.TekstAlarmu(a.numer, a.idLogger, QString(kTypeHls2000))
