@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -6,6 +7,7 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/AlarmBeeper.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
@@ -67,9 +69,9 @@ const QMap<QString, QString>& mainWindowControls()
         {"Konfiguracja2", kNotBuilt},
         {"Programy1", kNotBuilt},
         {"Nagwek1", kNotBuilt},
-        {"Ustawieniapocztyelektronicznej1", kNotBuilt},
-        {"Poziomypowiadamianiaoalarmach1", kNotBuilt},
-        {"Bdyrealizacjiprocesu1", kNotBuilt},
+        {"Ustawieniapocztyelektronicznej1", "vyx::TFormUstawMail"},
+        {"Poziomypowiadamianiaoalarmach1", "vyx::TForm5"},
+        {"Bdyrealizacjiprocesu1", "vyx::TForm2"},  // shown with BledyProgram_Visible
         {"Oprogramie1", kNotBuilt},
         // The side pane's buttons of items not built.
         {"AOLButton2", kNotBuilt},
@@ -100,6 +102,13 @@ const QMap<QString, QString>& processListControls()
     };
     return rows;
 }
+
+// Counts the alarm signal's tones instead of sounding them.
+class CountingSink : public ui::SoundSink {
+public:
+    void beep(int, int) override { ++tones; }
+    std::atomic<int> tones{0};
+};
 
 // The tiles' buttons have no names of their own.
 QString tileControlName(const QObject* control)
@@ -186,12 +195,21 @@ private slots:
 
     // Every enabled control of the running program's main window (and of the process list
     // it opens) does what its row says; every control not built is disabled, also for the
-    // administrator; the timers without a handler stay off.
+    // administrator; the timers without a handler stay off, the alarm-mail timer runs and
+    // the sound alarm's timer follows the polling timer.
     void everyEnabledControlIsWired()
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        {
+            QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[main]\r\nBledyProgram_Visible=TRUE\r\n");
+        }
+        CountingSink sink;
+        ui::setSoundSink(&sink);
+        auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -273,9 +291,13 @@ private slots:
             };
 
             const auto timersOff = [&](const char* when) {
-                for (QTimer* t : {&form->TimerLog, &form->TimerAlarmSend1, &form->TimerDeadlock})
+                for (QTimer* t : {&form->TimerLog, &form->TimerDeadlock})
                     if (t->isActive())
                         problems << QStringLiteral("a timer without handler runs ") + QLatin1String(when);
+                if (!form->TimerAlarmSend1.isActive())
+                    problems << QStringLiteral("TimerAlarmSend1 is off ") + QLatin1String(when);
+                if (form->TimerAlarm.isActive() != form->TimerMain.isActive())
+                    problems << QStringLiteral("TimerAlarm does not follow TimerMain ") + QLatin1String(when);
             };
             if (!form->TimerMain.isActive())
                 problems << QStringLiteral("TimerMain: the polling timer is off");
