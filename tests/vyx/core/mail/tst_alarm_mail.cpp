@@ -1,8 +1,8 @@
 #include <QtTest>
 
+#include "common/text/DelphiTime.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/events/TestDatabase.h"
-#include "common/text/DelphiTime.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
@@ -65,7 +65,9 @@ class TestAlarmMail : public QObject {
             mails_ << Mail{to, subject, body ? *body : QStringList()};
             ok = true;
         };
-        u.opisBleduTransmisji = [](int kod, const QString&) { return kod == 0 ? QStringLiteral("OK") : QStringLiteral("ERR %1").arg(kod); };
+        u.opisBleduTransmisji = [](int kod, const QString&) {
+            return kod == 0 ? QStringLiteral("OK") : QStringLiteral("ERR %1").arg(kod);
+        };
         u.czytajUstawienia = [this](TMailUstaw& m) { m = settings_; };
         u.ostatniMonitoring = &lastPing_;
         return AlarmyEmail(*dm_, *ev_, u);
@@ -99,7 +101,8 @@ private slots:
         exec("delete from MYEVENTS");
         exec("delete from LOGGERS");
         exec("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS, "
-             "READ_STATUSTRANSMISJI, READ_ALARM, READ_ALARM_NUMBER) values (1, 'Komora 1', 1, 1, 'hls2000', 1, 0, 0, 0)");
+             "READ_STATUSTRANSMISJI, READ_ALARM, READ_ALARM_NUMBER) values (1, 'Komora 1', 1, 1, 'hls2000', 1, 0, 0, "
+             "0)");
         mails_.clear();
         writable_ = true;
         lastPing_ = 0;
@@ -180,8 +183,10 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("text");
-        QTest::newRow("named alarms") << "hls-500" << "Перегрев";
-        QTest::newRow("other type") << "tkr023" << "ERROR-7";
+        QTest::newRow("named alarms") << "hls-500"
+                                      << "Перегрев";
+        QTest::newRow("other type") << "tkr023"
+                                    << "ERROR-7";
     }
     void controllerAlarmTextByType()
     {
@@ -253,7 +258,8 @@ private slots:
         a.WyslijAlarmyEmail();
         QCOMPARE(mails_.size(), 1);
         QCOMPARE(mails_[0].to, QStringLiteral("boss@example"));
-        QVERIFY2(mails_[0].subject.startsWith("Monitoring Vyx - Включенное, Дата высылки "), qPrintable(mails_[0].subject));
+        QVERIFY2(mails_[0].subject.startsWith("Monitoring Vyx - Включенное, Дата высылки "),
+                 qPrintable(mails_[0].subject));
         QCOMPARE(mails_[0].body, (QStringList{"пульт упр. Alfa, OK", "пульт упр. Komora 1, ERR 3, Тревога 12"}));
         QCOMPARE(events(kod_zdarzenia::MonitoringEmail), QVariantList{0});
         QCOMPARE(lastPing_, text::toDelphiDate(now_));
@@ -306,7 +312,8 @@ private slots:
         QCOMPARE(back.haslo, QStringLiteral("Пароль"));
         QCOMPARE(back.pingStart, 6);
         QVERIFY(back.ssl);
-        QCOMPARE(column("select VALUE_STR from MY_STRINGS where VALUE_NAME = 'SMTP_SSL'").value(0).toString(), QStringLiteral("1"));
+        QCOMPARE(column("select VALUE_STR from MY_STRINGS where VALUE_NAME = 'SMTP_SSL'").value(0).toString(),
+                 QStringLiteral("1"));
     }
 };
 
