@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -9,6 +12,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/AlarmBeeper.h"
 #include "tests/common/ui/ControlWalk.h"
+#include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
@@ -17,12 +21,15 @@
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/core/events/Tdm1Zdarzenia.h"
+#include "vyx/core/mail/MailSettingsDb.h"
+#include "vyx/core/mail/MailTaskFile.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
+#include "vyx/ui/TMainForm.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
-#include "vyx/ui/TMainForm.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
 
 using namespace vyxapp;
@@ -444,6 +451,98 @@ private slots:
             for (auto it = table->begin(); it != table->end(); ++it)
                 if (it.value() != kNotBuilt)
                     QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
+    }
+    // End to end: a controller that does not answer raises alarm 200; its level 1 (0
+    // minutes) gets one mail: the running program writes the task file, the mail sender it
+    // started sends it to a local SMTP server that requires AUTH, and ends with the program.
+    // The sound alarm rings meanwhile.
+    void alarmMailFromAControllerThatDoesNotAnswer()
+    {
+        SmtpPeer peer(QStringLiteral("alarmy"), QStringLiteral("Hasło-1"), false);
+        QVERIFY2(peer.started(), qPrintable(peer.log()));
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        {
+            QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[main]\r\nTimerAlarmSend_Enabled=True\r\nAlarmDzwiek.Checked=1\r\n");
+            QFile ports(dir.filePath(QStringLiteral("ustawienia.ini")));
+            QVERIFY(ports.open(QIODevice::WriteOnly));
+            ports.write("[Porty]\r\nCOM1=" + dir.filePath(QStringLiteral("no-such-line")).toUtf8() + "\r\n");
+        }
+        QVERIFY(!installSenderCopy(dir.path()).isEmpty());
+        CountingSink sink;
+        ui::setSoundSink(&sink);
+        auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
+
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        QString statusSeen;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            if (!b.state().mailSenderStarted)
+                problems << QStringLiteral("the mail sender was not started");
+            db::Query q(dm1->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                         "values (1, 'Komora 1', 1, 1, 'hls2000', 1)"});
+            if (!dm1->WykonajZapis(q))
+                problems << QStringLiteral("controller not stored");
+            vyx::Tdm1Zdarzenia events(*dm1);
+            events.DodajPoziom({0, QStringLiteral("Dyżur"), 0, QStringLiteral("level1@example.test")});
+            events.DodajPoziomSterownika(1, 1);
+            vyx::ZapiszUstawieniaPoczty(
+                *dm1,
+                vyx::TMailUstaw{"127.0.0.1", peer.port(), "vyx@example.test", "Hasło-1", "alarmy", 0, 0, 0, false});
+            wiring.polling()->odswiezListe();
+            wiring.polling()->usunKafelki();
+            wiring.polling()->zbudujKafelki();
+            form->TimerMain.start();
+            form->TimerAlarm.start();
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (statusSeen.isEmpty() && !form->statusPanel()->text().isEmpty()
+                    && form->statusPanel()->text().startsWith(QStringLiteral("ПРОВЕРКА")))
+                    statusSeen = form->statusPanel()->text();
+            });
+            watch.start(1);
+            QElapsedTimer t;
+            t.start();
+            while (peer.mails().isEmpty() && t.elapsed() < 40000)
+                QTest::qWait(100);
+            QTest::qWait(3000);  // more passes: still one mail
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        const QList<QJsonObject> mails = peer.mails();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(mails[0].value("to").toArray(), QJsonArray{"level1@example.test"});
+        const QString subject = mails[0].value("subject").toString();
+        QVERIFY2(subject.startsWith(QStringLiteral("Vyx - ALARM 200: ")) && subject.contains(", Komora 1, "),
+                 qPrintable(subject));
+        const QStringList body3 = mails[0].value("body").toString().trimmed().split(QStringLiteral("\r\n"));
+        QCOMPARE(body3.size(), 3);
+        QCOMPARE(body3.at(0), QStringLiteral("Vyx - ALARM: Komora 1"));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("EMAIL_SENDER"))).entryList({"*.emt"}, QDir::Files).isEmpty());
+        QVERIFY(sink.tones.load() > 0);
+        QCOMPARE(statusSeen, QStringLiteral("ПРОВЕРКА СООБЩЕНИЯ ДЛЯ ОТПРАВЛЕНИЯ .... "));
     }
 };
 

@@ -23,13 +23,14 @@ namespace {
 QString iniValue(const QString& file, const QString& key)
 {
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"),
-                                             QStringLiteral("import configparser,sys\n"
-                                                            "c=configparser.ConfigParser(interpolation=None)\n"
-                                                            "c.optionxform=str\n"
-                                                            "c.read(sys.argv[1])\n"
-                                                            "print(c['main'].get(sys.argv[2], '<none>'))"),
-                                             file, key});
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import configparser,sys\n"
+                                 "c=configparser.ConfigParser(interpolation=None)\n"
+                                 "c.optionxform=str\n"
+                                 "c.read(sys.argv[1])\n"
+                                 "print(c['main'].get(sys.argv[2], '<none>'))"),
+                  file, key});
     if (!python.waitForFinished(20000) || python.exitCode() != 0)
         return QStringLiteral("<error>");
     return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
