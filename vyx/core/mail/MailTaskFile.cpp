@@ -105,13 +105,16 @@ bool CzytajZadanieEmail(const QByteArray& tekst, ZadanieEmail& z, QString& blad)
             powtorzenia = wartosc.trimmed();
     }
     z.body = linie.mid(koniecNaglowka + 1);
+    z.ssl = ssl == QLatin1String("1");
     bool ok = false;
     z.port = port.toInt(&ok);
+    // A stored port 0 is the settings window's "25": the usual port of the kind.
+    if (ok && z.port == 0)
+        z.port = z.ssl ? 465 : 25;
     if (!ok || z.port < 1 || z.port > 65535) {
         blad = QStringLiteral("port \"%1\" is no port number").arg(port);
         return false;
     }
-    z.ssl = ssl == QLatin1String("1");
     z.repeatcount = std::max(1, powtorzenia.toInt());
     if (z.host.isEmpty() || z.to.isEmpty()) {
         blad = z.host.isEmpty() ? QStringLiteral("no host") : QStringLiteral("no addressee");

@@ -41,8 +41,8 @@ struct ZadanieEmail {
     QStringList body;
 };
 // Reads a task file's text; false (with `blad` set) when "[task]" or "[body]" is missing,
-// the host or the addressee is empty, or the port is no number from 1 to 65535. Lines
-// may end in CR LF.
+// the host or the addressee is empty, or the port is no number from 1 to 65535 (0 stands
+// for 465 with SSL, else 25). Lines may end in CR LF.
 bool CzytajZadanieEmail(const QByteArray& tekst, ZadanieEmail& z, QString& blad);
 
 // ZapiszZadanieEmail: writes one mail task file into "EMAIL_SENDER" of the program

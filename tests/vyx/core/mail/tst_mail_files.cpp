@@ -280,6 +280,17 @@ private slots:
         QVERIFY(stays);
     }
 
+    void portZeroIsTheUsualPort()
+    {
+        ZadanieEmail z;
+        QString error;
+        QVERIFY(CzytajZadanieEmail("[task]\nhost=h\nto=a@b\nport=0\nSSL=1\n[body]\n", z, error));
+        QCOMPARE(z.port, 465);
+        QVERIFY(CzytajZadanieEmail("[task]\r\nhost=h\r\nto=a@b\r\nport=0\r\nSSL=0\r\n[body]\r\nx\r\n", z, error));
+        QCOMPARE(z.port, 25);
+        QCOMPARE(z.body, QStringList{"x"});
+    }
+
     void taskTextRefused_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -287,7 +298,7 @@ private slots:
         QTest::newRow("no body line") << QByteArray("[task]\nhost=h\nto=a@b\nport=25\n");
         QTest::newRow("no host") << QByteArray("[task]\nhost=\nto=a@b\nport=25\n[body]\n");
         QTest::newRow("port abc") << QByteArray("[task]\nhost=h\nto=a@b\nport=abc\n[body]\n");
-        QTest::newRow("port 0") << QByteArray("[task]\nhost=h\nto=a@b\nport=0\n[body]\n");
+        QTest::newRow("port 70000") << QByteArray("[task]\nhost=h\nto=a@b\nport=70000\n[body]\n");
     }
     void taskTextRefused()
     {
