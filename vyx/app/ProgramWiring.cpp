@@ -53,8 +53,8 @@ void ProgramWiring::release()
         form_->TimerAlarm.stop();
         QObject::disconnect(&form_->TimerAlarmSend1, nullptr, nullptr, nullptr);
         QObject::disconnect(&form_->TimerAlarm, nullptr, nullptr, nullptr);
-        form_ = nullptr;
     }
+    form_.clear();
     alarmSignals_.reset();
     alarmMail_.reset();
     alarmEvents_.reset();

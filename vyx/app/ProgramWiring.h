@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <QPointer>
+
 #include "vyx/ui/MainMenuCommands.h"
 
 namespace ui {
@@ -65,7 +67,7 @@ private:
     std::unique_ptr<vyx::AlarmyEmail> alarmMail_;
     std::unique_ptr<vyx::SygnalizacjaAlarmow> alarmSignals_;
     ui::AlarmBeeper* beeper_ = nullptr;  // a child of the main window
-    TMainForm* form_ = nullptr;
+    QPointer<TMainForm> form_;           // the window whose alarm timers are wired
 };
 
 }  // namespace vyxapp

@@ -1,14 +1,19 @@
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/AlarmBeeper.h"
 #include "tests/common/ui/ControlWalk.h"
@@ -21,6 +26,7 @@
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/mail/MailTaskFile.h"
@@ -28,6 +34,8 @@
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/alarms/MailSettingsWindow.h"
+#include "vyx/ui/alarms/ProcessAlarmWindow.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
@@ -452,6 +460,90 @@ private slots:
                 if (it.value() != kNotBuilt)
                     QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
     }
+    // The alarm settings of the menu in the running program: the mail settings' OK stores
+    // the record, writes the switch and event 35 and the program's flag follows; the
+    // process deviation alarm's OK stores its five settings.
+    void alarmSettingsStoredFromTheMenu()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        {
+            QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[main]\r\nBledyProgram_Visible=TRUE\r\n");
+        }
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form) {
+                b.requestClose();
+                return;
+            }
+            form->state().rightsLevel = 100;
+            form->state().operatorId = 7;
+            form->UstawUprawnienia();
+            const bool flagBefore = form->state().settings.main.TimerAlarmSend_Enabled;
+            QTimer::singleShot(100, form, [&] {
+                auto* w = qobject_cast<vyx::TFormUstawMail*>(controltest::modalWindow(form));
+                if (!w) {
+                    problems << QStringLiteral("no mail settings window");
+                    return;
+                }
+                w->przelacznik()->setChecked(true);
+                w->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("smtp.example"));
+                w->ssl()->setChecked(true);
+                w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            });
+            form->menuAction(QStringLiteral("Ustawieniapocztyelektronicznej1"))->trigger();
+            vyx::TMailUstaw u;
+            vyx::CzytajUstawieniaPoczty(*dm1, u);
+            if (u.serwer != QLatin1String("smtp.example") || u.port != 465 || !u.ssl)
+                problems << QStringLiteral("mail settings not stored: %1 %2").arg(u.serwer).arg(u.port);
+            if (flagBefore || !form->state().settings.main.TimerAlarmSend_Enabled)
+                problems << QStringLiteral("the alarm-mail flag did not follow the switch");
+            db::Query ev(dm1->IBTransactionGet, {"select ID_OPERATOR from MYEVENTS where EVENT1 = 35"});
+            ev.open();
+            if (ev.isEmpty() || ev.field(0).toInt() != 7)
+                problems << QStringLiteral("no event 35 of the operator");
+
+            QTimer::singleShot(100, form, [&] {
+                auto* w = qobject_cast<vyx::TForm2*>(controltest::modalWindow(form));
+                if (!w) {
+                    problems << QStringLiteral("no process alarm window");
+                    return;
+                }
+                w->aktywny()->setChecked(true);
+                w->roznicaTemp()->setText(QStringLiteral("abc"));
+                w->roznicaWilg()->setText(QStringLiteral("3"));
+                w->czasTemp()->setTime(QTime(0, 20));
+                w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            });
+            form->menuAction(QStringLiteral("Bdyrealizacjiprocesu1"))->trigger();
+            const vyx::UstawieniaAlarmuProcesu a = vyx::CzytajAlarmProcesu(*dm1);
+            if (!a.aktywny || a.roznicaTemp != 10 || a.roznicaWilg != 3 || qRound(a.czasTemp * 1440) != 20)
+                problems << QStringLiteral("process alarm not stored");
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        ini::IniFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+        QCOMPARE(ini.ReadString(QStringLiteral("main"), QStringLiteral("TimerAlarmSend_Enabled")),
+                 QStringLiteral("True"));
+    }
+
     // End to end: a controller that does not answer raises alarm 200; its level 1 (0
     // minutes) gets one mail: the running program writes the task file, the mail sender it
     // started sends it to a local SMTP server that requires AUTH, and ends with the program.
