@@ -4,7 +4,8 @@
 // sends the mail task files ("*.emt") of its folder (default: the folder it lies in) by
 // SMTP, one pass every IntervalMs of "ms.ini" [smtp], and ends once the program's
 // instance lock FILE is free (no copy runs), or after one pass with --once or without a
-// lock file. A file is deleted only when the server accepted its mail; after its tries
+// lock file. One copy works on a folder at a time (lock "ms.lock"); a second one ends
+// at once. A file is deleted only when the server accepted its mail; after its tries
 // it moves to "failed". "ms.ini" [smtp] CAFile names the certificates a TLS server is
 // checked against (the system's by default).
 
@@ -65,6 +66,12 @@ int main(int argc, char** argv)
     }
     std::signal(SIGTERM, onStop);
     std::signal(SIGINT, onStop);
+
+    // One copy per folder: two would send the same files.
+    QLockFile own(QDir(folder).filePath(QStringLiteral("ms.lock")));
+    own.setStaleLockTime(0);
+    if (!own.tryLock(0))
+        return 0;
 
     const vyx::UstawieniaNadawcy settings
         = vyx::CzytajUstawieniaNadawcy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ms.ini")));

@@ -126,7 +126,7 @@ private slots:
     }
 
     // Without --once it keeps sending while the program's instance lock is held and ends
-    // once it is free.
+    // once it is free; one copy per folder.
     void runsWhileTheProgramRuns()
     {
         SmtpPeer peer(kUser, kPassword, false);
@@ -141,8 +141,15 @@ private slots:
         QVERIFY(p.waitForStarted());
         QTest::qWait(300);
         QCOMPARE(p.state(), QProcess::Running);
+        // A second copy on the same folder ends at once.
+        QProcess second;
+        second.start(sender, {QStringLiteral("--lock"), lock.fileName()});
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitCode(), 0);
         QVERIFY(!writeTask(program.path(), peer.port(), false, kPassword).isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(peer.mails().size(), 1, 20000);
+        QTest::qWait(500);
+        QCOMPARE(peer.mails().size(), 1);
         lock.unlock();
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitCode(), 0);

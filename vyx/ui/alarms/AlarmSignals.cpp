@@ -1,6 +1,7 @@
 #include "vyx/ui/alarms/AlarmSignals.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace vyx {
 
@@ -16,6 +17,10 @@ bool SygnalizacjaAlarmow::pocztaDozwolona() const
 
 void SygnalizacjaAlarmow::sprawdzPoczte()
 {
+    if (sprawdzanie_)
+        return;
+    sprawdzanie_ = true;
+    const auto koniec = qScopeGuard([this] { sprawdzanie_ = false; });
     if (w_.panelStatusu)
         w_.panelStatusu(TekstSprawdzaniaPoczty());
     if (w_.przetworzZdarzenia)

@@ -35,7 +35,8 @@ public:
 
     // TimerAlarmSend1 (2500 ms): the mail check while traffic runs.
     void TimerAlarmSend1Timer();
-    // The same check from MeasureDone, once per pass through the list.
+    // The same check from MeasureDone, once per pass through the list. A check asked for
+    // while one runs (from the events it lets run) is skipped.
     void poPrzejsciuListy();
     // TimerAlarm (3000 ms): at most one alarm signal at a time.
     void TimerAlarmTimer();
@@ -48,6 +49,7 @@ private:
     void sprawdzPoczte();
 
     WarunkiAlarmow w_;
+    bool sprawdzanie_ = false;  // a check runs (pending events may start another)
 };
 
 // The status-bar text while the mail check runs.

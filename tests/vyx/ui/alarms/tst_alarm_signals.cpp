@@ -89,6 +89,28 @@ private slots:
         QCOMPARE(TekstSprawdzaniaPoczty(), QStringLiteral("ПРОВЕРКА СООБЩЕНИЯ ДЛЯ ОТПРАВЛЕНИЯ .... "));
     }
 
+    // A check that lets pending events run never starts a second one meanwhile.
+    void mailCheckNotNested()
+    {
+        int checks = 0;
+        SygnalizacjaAlarmow* self = nullptr;
+        WarunkiAlarmow w;
+        w.bazaPolaczona = [] { return true; };
+        w.pocztaWlaczona = [] { return true; };
+        w.ruchWlaczony = [] { return true; };
+        w.przetworzZdarzenia = [&] {
+            self->TimerAlarmSend1Timer();
+            self->poPrzejsciuListy();
+        };
+        w.wyslijAlarmyEmail = [&] { ++checks; };
+        SygnalizacjaAlarmow s(w);
+        self = &s;
+        s.TimerAlarmSend1Timer();
+        QCOMPARE(checks, 1);
+        s.poPrzejsciuListy();
+        QCOMPARE(checks, 2);
+    }
+
     // On the window's TimerAlarm, with the alarm beeper and a counting sink.
     void beepOnlyWithAnAlarmAndNeverTwiceAtOnce()
     {
