@@ -158,9 +158,9 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* w = qobject_cast<TFormUstawMail*>(QApplication::activeModalWidget());
             QVERIFY(w);
+            w->przelacznik()->setChecked(on);
             screenshot(*w, on ? QStringLiteral("mail_settings_on") : QStringLiteral("mail_settings_off"));
             w->show();
-            w->przelacznik()->setChecked(on);
             w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
         });
         QVERIFY(EdytujUstawieniaPoczty(u, {folder.path(), archive, [&] { ++events; }}));
