@@ -16,6 +16,10 @@
 #include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/AlarmBeeper.h"
+#include "sim/FaultPlan.h"
+#include "sim/MemoryPort.h"
+#include "sim/PersonalityFactory.h"
+#include "sim/SimBus.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/acquisition/CycleAssembly.h"
@@ -544,11 +548,11 @@ private slots:
                  QStringLiteral("True"));
     }
 
-    // End to end: a controller that does not answer raises alarm 200; its level 1 (0
-    // minutes) gets one mail: the running program writes the task file, the mail sender it
-    // started sends it to a local SMTP server that requires AUTH, and ends with the program.
-    // The sound alarm rings meanwhile.
-    void alarmMailFromAControllerThatDoesNotAnswer()
+    // End to end: a simulated controller answers, then stops answering: alarm 200; its
+    // level 1 (0 minutes) gets one mail: the running program writes the task file, the mail
+    // sender it started sends it to a local SMTP server that requires AUTH, and ends with
+    // the program. The sound alarm rings once the controller is silent.
+    void alarmMailFromAControllerThatStopsAnswering()
     {
         SmtpPeer peer(QStringLiteral("alarmy"), QStringLiteral("Hasło-1"), false);
         QVERIFY2(peer.started(), qPrintable(peer.log()));
@@ -559,10 +563,9 @@ private slots:
             QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nTimerAlarmSend_Enabled=True\r\nAlarmDzwiek.Checked=1\r\n");
-            QFile ports(dir.filePath(QStringLiteral("ustawienia.ini")));
-            QVERIFY(ports.open(QIODevice::WriteOnly));
-            ports.write("[Porty]\r\nCOM1=" + dir.filePath(QStringLiteral("no-such-line")).toUtf8() + "\r\n");
         }
+        sim::SimBus simBus;
+        simBus.addDevice(1, sim::createPersonality(QStringLiteral("hls2000")));
         QVERIFY(!installSenderCopy(dir.path()).isEmpty());
         CountingSink sink;
         ui::setSoundSink(&sink);
@@ -574,6 +577,7 @@ private slots:
         options.lockFolder = lockFolder.path();
         options.waitTries = 2;
         options.waitIntervalMs = 10;
+        options.busPort = [&simBus] { return std::make_unique<sim::MemoryPort>(simBus); };
         FirebirdDatabaseParts database;
         ProgramBody body(options, database);
         ProgramWiring wiring(database);
@@ -614,14 +618,28 @@ private slots:
                     statusSeen = form->statusPanel()->text();
             });
             watch.start(1);
+            // Answering first: visits without an alarm and without a beep.
             QElapsedTimer t;
             t.start();
-            while (peer.mails().isEmpty() && t.elapsed() < 40000)
+            while (wiring.polling()->cykl().liczbaWizyt() < 3 && t.elapsed() < 30000)
+                QTest::qWait(100);
+            QTest::qWait(3500);
+            db::Query open(dm1->IBTransactionGet, {"select count(*) from ALARM_EVENTS"});
+            open.open();
+            if (wiring.polling()->cykl().liczbaWizyt() < 3 || open.field(0).toInt() != 0 || sink.tones.load() != 0
+                || !peer.mails().isEmpty())
+                problems << QStringLiteral("the answering controller raised an alarm");
+            // Then silent.
+            simBus.addFault(1, sim::FaultRule{});
+            t.restart();
+            while (peer.mails().isEmpty() && t.elapsed() < 60000)
                 QTest::qWait(100);
             QTest::qWait(3000);  // more passes: still one mail
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
+        // The mail sender ends with the program (its own lock goes with it).
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.lock"))), 15000);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         const QList<QJsonObject> mails = peer.mails();
         QCOMPARE(mails.size(), 1);
