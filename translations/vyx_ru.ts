@@ -249,7 +249,7 @@
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../vyx/ui/TMainForm.cpp" line="+102"/>
+        <location filename="../vyx/ui/TMainForm.cpp" line="+107"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
@@ -3169,6 +3169,117 @@
     </message>
 </context>
 <context>
+    <name>vyx::TForm2</name>
+    <message>
+        <location filename="../vyx/ui/alarms/ProcessAlarmWindow.cpp" line="+45"/>
+        <source>Установка тревожных сигналов в случае ошибок при выполнении процесса</source>
+        <translation>Установка тревожных сигналов в случае ошибок при выполнении процесса</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Активные</source>
+        <translation>Активные</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>допустимое отклонение темп. от заданной:</source>
+        <translation>допустимое отклонение темп. от заданной:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+4"/>
+        <source>через какое время подавать тревожные сигналы:</source>
+        <translation>через какое время подавать тревожные сигналы:</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>допустимое отклонение Влажн. от заданной:</source>
+        <translation>допустимое отклонение Влажн. от заданной:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TForm5</name>
+    <message>
+        <location filename="../vyx/ui/alarms/AlarmLevelList.cpp" line="+22"/>
+        <source>Список тревожных уровней </source>
+        <translation>Список тревожных уровней </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Уровень</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Задержка</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Адрес E-Mail</source>
+        <translation>Адрес E-Mail</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TForm6</name>
+    <message>
+        <location filename="../vyx/ui/alarms/AlarmLevelEditor.cpp" line="+17"/>
+        <location line="+19"/>
+        <source>Уровень</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Задержка</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Адрес E-Mail</source>
+        <translation>Адрес E-Mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Записать</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormFiltrProcesow</name>
     <message>
         <location filename="../vyx/history/TFormFiltrProcesow.cpp" line="+46"/>
@@ -3643,6 +3754,66 @@
         <location line="+3"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormUstawMail</name>
+    <message>
+        <location filename="../vyx/ui/alarms/MailSettingsWindow.cpp" line="+33"/>
+        <location line="+3"/>
+        <source>Отправить уведомление о тревожных сигналах по электронной почте</source>
+        <translation>Отправить уведомление о тревожных сигналах по электронной почте</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+18"/>
+        <source>Сервер исходящей почты (SMTP):</source>
+        <translation>Сервер исходящей почты (SMTP):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Порт</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Aдрес E-mail отправителя:</source>
+        <translation>Aдрес E-mail отправителя:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Потребитель</source>
+        <translation>Потребитель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Пароль</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Отправить уведомление о состоянии системы</source>
+        <translation>Отправить уведомление о состоянии системы</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>с часа</source>
+        <translation>с часа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>что</source>
+        <translation>что</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>часов</source>
+        <translation>часов</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
     </message>
 </context>
 <context>
@@ -4248,11 +4419,16 @@
         <source>KEV 120</source>
         <translation>KEV 120</translation>
     </message>
+    <message>
+        <location filename="../vyx/ui/alarms/AlarmSignals.cpp" line="+10"/>
+        <source>ПРОВЕРКА СООБЩЕНИЯ ДЛЯ ОТПРАВЛЕНИЯ .... </source>
+        <translation>ПРОВЕРКА СООБЩЕНИЯ ДЛЯ ОТПРАВЛЕНИЯ .... </translation>
+    </message>
 </context>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+38"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+45"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -4577,7 +4753,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyxapp::ProgramBody</name>
     <message>
-        <location filename="../vyx/app/ProgramBody.cpp" line="+123"/>
+        <location filename="../vyx/app/ProgramBody.cpp" line="+124"/>
         <source>Ошибка &quot;LOG&quot;</source>
         <translation>Ошибка &quot;LOG&quot;</translation>
     </message>

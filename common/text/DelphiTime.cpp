@@ -80,6 +80,12 @@ QString DataCzasTekst(const QDateTime& dateTime)
         + locale.toString(dateTime.time(), timeFormat);
 }
 
+QString CzasTekst(const QTime& time)
+{
+    const QLocale locale;
+    return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
 QString DataCzasTekst(double serial)
 {
     if (!(serial > 0))

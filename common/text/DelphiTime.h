@@ -34,5 +34,7 @@ QDateTime wallClockFromDelphiDate(double serial);
 // zone; " *** " when the value is 0 or less.
 QString DataCzasTekst(double serial);
 QString DataCzasTekst(const QDateTime& dateTime);
+// The time of day in the locale's long time format, without a time zone.
+QString CzasTekst(const QTime& time);
 
 }  // namespace text

@@ -112,6 +112,8 @@ public:
 
     void setBaza(BazaCyklu b) { baza_ = std::move(b); }
     void setObowiazki(ObowiazkiCyklu o) { obowiazki_ = std::move(o); }
+    // One hook at a time, for the parts of the program that set their own.
+    ObowiazkiCyklu& obowiazki() { return obowiazki_; }
     void setOkno(OknoCyklu o) { okno_ = std::move(o); }
     void setZegar(std::function<QDateTime()> zegar);
     // Where the cycle's run-log lines go (default: "raport_vyx.txt" of the program folder).

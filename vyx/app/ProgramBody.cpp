@@ -53,10 +53,11 @@ int ProgramBody::run()
     vyx::rotateOversizedLogs(QDateTime::currentDateTime());
 
     // 4., 5. The main window, its polling timer held off.
+    state_.instanceLockFile = guard.lockFilePath();
     state_.formCreate(options_.programFolder, QDateTime::currentDateTime());
     form_ = std::make_unique<TMainForm>(state_);
     form_->TimerMain.stop();
-    // TimerAlarmSend1 (alarm mail and beeper) would start here; it has no handler yet.
+    // The alarm timers get their handlers, and start, with the program's wiring.
     form_->onFirstShow = [this] { state_.formShow(bus_.get()); };
     form_->onCloseQuery = [this] { closeQuery(); };
     form_->onClose = [this] { state_.formClose(); };
@@ -145,6 +146,7 @@ void ProgramBody::shutDown()
     form_->TimerMain.stop();
     form_->TimerLog.stop();
     form_->TimerAlarmSend1.stop();
+    form_->TimerAlarm.stop();
     form_->TimerDeadlock.stop();
     workersStillRunning_ = !bus_.shutDown(vyx::TX_ThreadsRunning.load());
     database_.closeDatalog();

@@ -1,5 +1,8 @@
 #include "vyx/app/ProgramFolderSetup.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include "common/bus/PortMap.h"
@@ -10,6 +13,7 @@
 #include "vyx/core/users/UserRights.h"
 #include "vyx/core/users/UserStore.h"
 #include "vyx/ui/MainWindowSettings.h"
+#include "vyx/ui/MainWindowState.h"
 
 namespace vyxapp {
 
@@ -97,6 +101,30 @@ bool writePortMap(const QString& programFolder, const QJsonObject& scenario)
             continue;
         if (!ini.WriteString(QStringLiteral("Porty"), name.toUpper(), link))
             return false;
+    }
+    return true;
+}
+
+bool installMailSender(const QString& programFolder, const QString& senderProgram, QString& error)
+{
+    if (!QFileInfo(senderProgram).isFile()) {
+        error = QStringLiteral("no mail sender at %1").arg(senderProgram);
+        return false;
+    }
+    const QString target = QDir(programFolder).filePath(QLatin1String(vyx::kMailSenderProgram));
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    const QString temporary = target + QStringLiteral(".new");
+    QFile::remove(temporary);
+    if (!QFile::copy(senderProgram, temporary)) {
+        error = QStringLiteral("cannot copy the mail sender to %1").arg(temporary);
+        return false;
+    }
+    QFile::setPermissions(temporary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::remove(target);
+    if (!QFile::rename(temporary, target)) {
+        QFile::remove(temporary);
+        error = QStringLiteral("cannot install the mail sender as %1").arg(target);
+        return false;
     }
     return true;
 }

@@ -41,6 +41,12 @@ enum class AdministratorResult {
 // Database errors of the look-up reach the caller (db::Error).
 AdministratorResult addAdministrator(Tdm1& module, const QString& login, const QString& password);
 
+// Installs the mail sender (our stand-in, built as vyx_mail_sender) as
+// "EMAIL_SENDER/ms.exe" of the program folder, where the program starts it: copied under
+// a temporary name and renamed, executable by its owner. False (with `error`) when the
+// program is missing or cannot be copied.
+bool installMailSender(const QString& programFolder, const QString& senderProgram, QString& error);
+
 // Maps each "COMn" line of the scenario with a "link" to that link in
 // section [Porty] of "ustawienia.ini". False when the file cannot be written.
 bool writePortMap(const QString& programFolder, const QJsonObject& scenario);

@@ -1,19 +1,29 @@
 #include "vyx/app/ProgramWiring.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QWidget>
 
 #include <utility>
 
 #include "common/prompt/Prompt.h"
+#include "common/ui/AlarmBeeper.h"
 #include "vyx/acquisition/CycleAssembly.h"
+#include "vyx/acquisition/TileBoard.h"
+#include "vyx/acquisition/TileModelAdapter.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
+#include "vyx/comm/ResultTexts.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/core/events/Tdm1Zdarzenia.h"
+#include "vyx/core/mail/AlarmMail.h"
+#include "vyx/core/mail/MailSettingsDb.h"
+#include "vyx/core/mail/MailTaskFile.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/alarms/AlarmSignals.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
 #include "vyx/ui/details/DbTerminalServices.h"
 #include "vyx/ui/details/Hls500DetailWindows.h"
@@ -48,6 +58,17 @@ void ProgramWiring::attach(ProgramBody& body)
 
 void ProgramWiring::release()
 {
+    if (form_) {
+        form_->TimerAlarmSend1.stop();
+        form_->TimerAlarm.stop();
+        QObject::disconnect(&form_->TimerAlarmSend1, nullptr, nullptr, nullptr);
+        QObject::disconnect(&form_->TimerAlarm, nullptr, nullptr, nullptr);
+    }
+    form_.clear();
+    alarmSignals_.reset();
+    alarmMail_.reset();
+    alarmEvents_.reset();
+    mailWriter_.reset();
     polling_.reset();
     details_.reset();
     tiles_.reset();
@@ -155,6 +176,72 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
     };
 }
 
+bool ProgramWiring::tileAlarm() const
+{
+    if (!polling_)
+        return false;
+    for (int slot = 1; slot <= vyx::TablicaKafelkow::kLiczbaGniazd; ++slot)
+        if (auto* k = dynamic_cast<vyx::KafelekNaModelu*>(polling_->kafelki().kafelek(slot)))
+            if (k->model().alarmJest() || k->model().transmitStatus() > 0)
+                return true;
+    return false;
+}
+
+void ProgramWiring::wireAlarms(TMainForm& form)
+{
+    const vyx::ProcessSettings& p = vyx::processSettings();
+    form_ = &form;
+    mailWriter_ = std::make_unique<vyx::PisarzZadanEmail>(p.programFolder());
+    mailWriter_->czytajUstawienia = [](vyx::TMailUstaw& u) { vyx::CzytajUstawieniaPoczty(*dm1, u); };
+    alarmEvents_ = std::make_unique<vyx::Tdm1Zdarzenia>(*dm1);
+    vyx::UslugiAlarmowEmail u;
+    u.zapiszZadanie
+        = [w = mailWriter_.get()](const QString& to, const QString& subject, bool& ok, const QStringList* body) {
+              w->ZapiszZadanieEmail(to, subject, ok, body);
+          };
+    u.opisBleduTransmisji = [](int kod, const QString& typ) { return OpisBleduTransmisji(kod, typ); };
+    u.krotkiTemat = p.alarmSendShort;
+    u.ostatniMonitoring = &vyx::processSettings().lastPing;
+    alarmMail_ = std::make_unique<vyx::AlarmyEmail>(*dm1, *alarmEvents_, std::move(u));
+    if (!beeper_)
+        beeper_ = new ui::AlarmBeeper(&form);
+
+    vyx::WarunkiAlarmow w;
+    w.bazaPolaczona = [] { return dm1 && dm1->isConnected(); };
+    w.tylkoPodglad = p.TylkoPodglad;
+    w.trybSieciowy = p.TrybSieciowy;
+    w.pocztaWlaczona = [f = &form] { return f->state().settings.main.TimerAlarmSend_Enabled; };
+    w.ruchWlaczony = [f = &form] { return f->TimerMain.isActive(); };
+    w.dzwiekWlaczony = [f = &form] { return f->state().settings.main.AlarmDzwiek; };
+    w.alarmNaKafelku = [this] { return tileAlarm(); };
+    w.panelStatusu = [f = &form](const QString& t) { f->pokazStatus(t); };
+    w.przetworzZdarzenia = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    w.wyslijAlarmyEmail = [this] {
+        if (alarmMail_)
+            alarmMail_->WyslijAlarmyEmail();
+    };
+    w.uruchomSygnal = [this] { return beeper_ && beeper_->start(); };
+    alarmSignals_ = std::make_unique<vyx::SygnalizacjaAlarmow>(std::move(w));
+    QObject::connect(&form.TimerAlarmSend1, &QTimer::timeout, &form, [this] {
+        if (alarmSignals_)
+            alarmSignals_->TimerAlarmSend1Timer();
+    });
+    QObject::connect(&form.TimerAlarm, &QTimer::timeout, &form, [this] {
+        if (alarmSignals_)
+            alarmSignals_->TimerAlarmTimer();
+    });
+    if (polling_)
+        polling_->cykl().obowiazki().sprawdzAlarmyEmail = [this] {
+            if (alarmSignals_)
+                alarmSignals_->poPrzejsciuListy();
+        };
+    // The window has been shown: the mail check runs from now on; the sound alarm
+    // follows the polling timer.
+    form.TimerAlarmSend1.start();
+    if (form.TimerMain.isActive())
+        form.TimerAlarm.start();
+}
+
 void ProgramWiring::wire(ProgramBody& b)
 {
     TMainForm* form = b.mainForm();
@@ -193,6 +280,7 @@ void ProgramWiring::wire(ProgramBody& b)
             });
         vyx::OknoCyklu w;
         w.moznaZamknacBaze = [form] { return form->state().moznaZamknacBaze; };
+        w.panelStatusu = [form](const QString& t) { form->pokazStatus(t); };
         polling_->cykl().setOkno(w);
         polling_->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
         // The menu's modal windows stop the traffic around them and then reopen the
@@ -212,8 +300,13 @@ void ProgramWiring::wire(ProgramBody& b)
                 if (polling_)
                     polling_->zbudujKafelki();
             };
+            menu_.polecenia->alarmProcesuZmieniony = [this](const vyx::UstawieniaAlarmuProcesu& u) {
+                if (tiles_)
+                    tiles_->ustawienia.alarmProcesu = u;
+            };
         }
     }
+    wireAlarms(*form);
     form->onClose = [previous = form->onClose, this] {
         if (previous)
             previous();

@@ -2,10 +2,20 @@
 
 #include <memory>
 
+#include <QPointer>
+
 #include "vyx/ui/MainMenuCommands.h"
 
+namespace ui {
+class AlarmBeeper;
+}
+
 namespace vyx {
+class AlarmyEmail;
 class FabrykaKafelkowWidzetow;
+class PisarzZadanEmail;
+class SygnalizacjaAlarmow;
+class Tdm1Zdarzenia;
 class SzczegolyKafelka;
 class ZestawCyklu;
 }  // namespace vyx
@@ -36,10 +46,14 @@ public:
 
     vyx::MenuInstalacja& menu() { return menu_; }
     vyx::ZestawCyklu* polling() const { return polling_.get(); }
+    vyx::PisarzZadanEmail* mailTaskWriter() const { return mailWriter_.get(); }
+    ui::AlarmBeeper* beeper() const { return beeper_; }
 
 private:
     void release();
     void wireDetails(TMainForm& form, bool tylkoPodglad);
+    void wireAlarms(TMainForm& form);
+    bool tileAlarm() const;
 
     FirebirdDatabaseParts& database_;
     // Released as the window closes, before the database goes: the cycle first
@@ -48,6 +62,12 @@ private:
     std::unique_ptr<vyx::FabrykaKafelkowWidzetow> tiles_;
     std::unique_ptr<vyx::SzczegolyKafelka> details_;
     std::unique_ptr<vyx::ZestawCyklu> polling_;
+    std::unique_ptr<vyx::PisarzZadanEmail> mailWriter_;
+    std::unique_ptr<vyx::Tdm1Zdarzenia> alarmEvents_;
+    std::unique_ptr<vyx::AlarmyEmail> alarmMail_;
+    std::unique_ptr<vyx::SygnalizacjaAlarmow> alarmSignals_;
+    ui::AlarmBeeper* beeper_ = nullptr;  // a child of the main window
+    QPointer<TMainForm> form_;           // the window whose alarm timers are wired
 };
 
 }  // namespace vyxapp

@@ -7,6 +7,7 @@
 // --admin adds the first administrator (a new database has no user, so nobody could
 // log in): the password comes from the environment variable VYX_ADMIN_PASSWORD, or is
 // asked twice on the terminal without echo; an existing login is refused (exit 1).
+// It installs the mail sender as "EMAIL_SENDER/ms.exe" (the program starts it).
 // Messages go to standard error.
 
 #include <cstdio>
@@ -180,5 +181,8 @@ int main(int argc, char** argv)
 
     if (scenario.isObject() && !vyxapp::writePortMap(folder, scenario.object()))
         return fail(QStringLiteral("cannot write ustawienia.ini"));
+    QString senderError;
+    if (!vyxapp::installMailSender(folder, QStringLiteral(VYX_MAIL_SENDER), senderError))
+        std::fprintf(stderr, "vyxfolder: %s\n", qPrintable(senderError));
     return 0;
 }

@@ -12,7 +12,11 @@
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/events/EventTexts.h"
+#include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Kev.h"
+#include "vyx/core/events/Tdm1Zdarzenia.h"
+#include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/store/FValue.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
@@ -24,6 +28,9 @@
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
+#include "vyx/ui/alarms/AlarmLevelList.h"
+#include "vyx/ui/alarms/MailSettingsWindow.h"
+#include "vyx/ui/alarms/ProcessAlarmWindow.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
 #include "vyx/ui/verification/TFormWeryfikacja.h"
@@ -65,6 +72,7 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     , procesy_(procesy)
     , sterowniki_(sterowniki)
     , bus_(bus)
+    , zdarzenia_(std::make_unique<Tdm1Zdarzenia>(dm))
 {
     const auto wire = [this](const char* name, void (MainMenuCommands::*handler)()) {
         if (QAction* a = form_.menuAction(QString::fromLatin1(name))) {
@@ -77,6 +85,9 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Procesy1", &MainMenuCommands::Procesy1Click);
     wire("Listasterownikw1", &MainMenuCommands::Listasterownikw1Click);
     wire("Weryfikacjarejestracji1", &MainMenuCommands::Weryfikacjarejestracji1Click);
+    wire("Ustawieniapocztyelektronicznej1", &MainMenuCommands::Ustawieniapocztyelektronicznej1Click);
+    wire("Poziomypowiadamianiaoalarmach1", &MainMenuCommands::Poziomypowiadamianiaoalarmach1Click);
+    wire("Bdyrealizacjiprocesu1", &MainMenuCommands::Bdyrealizacjiprocesu1Click);
     if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
         a->setChecked(processSettings().EraseBuffer.load());
         connect(a, &QAction::toggled, this, &MainMenuCommands::KasowabuforsterownikwTKS1Click);
@@ -90,6 +101,8 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     // The wired items take their enabled state by the rights.
     form_.UstawUprawnienia();
 }
+
+MainMenuCommands::~MainMenuCommands() = default;
 
 void MainMenuCommands::Logowanie1Click()
 {
@@ -145,6 +158,42 @@ void MainMenuCommands::KasowabuforsterownikwTKS1Click(bool checked)
 {
     processSettings().EraseBuffer = checked;
     writeEraseBuffer(processSettings().programFolder(), checked);
+}
+
+void MainMenuCommands::Ustawieniapocztyelektronicznej1Click()
+{
+    MainWindowState& s = form_.state();
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    TMailUstaw u;
+    CzytajUstawieniaPoczty(dm_, u);
+    OpcjeOknaPoczty o;
+    o.folderProgramu = s.programFolder;
+    o.tylkoPodglad = processSettings().TylkoPodglad;
+    o.zdarzenieZmiany = [this] { ZapiszZdarzenie(dm_, kod_zdarzenia::UstawieniaPoczty, form_.state().operatorId); };
+    if (!EdytujUstawieniaPoczty(u, std::move(o), &form_))
+        return;
+    ZapiszUstawieniaPoczty(dm_, u);
+    s.settings.main.TimerAlarmSend_Enabled = readAlarmMailSwitch(s.programFolder);
+}
+
+void MainMenuCommands::Poziomypowiadamianiaoalarmach1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    PokazPoziomy(*zdarzenia_, &form_);
+}
+
+void MainMenuCommands::Bdyrealizacjiprocesu1Click()
+{
+    UstawieniaAlarmuProcesu u;
+    try {
+        u = CzytajAlarmProcesu(dm_);
+    } catch (const std::exception&) {
+    }
+    if (!EdytujAlarmProcesu(u, &form_))
+        return;
+    ZapiszAlarmProcesu(dm_, u);
+    if (alarmProcesuZmieniony)
+        alarmProcesuZmieniony(u);
 }
 
 MenuInstalacja::MenuInstalacja() = default;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 #include <QPointer>
 
+#include "vyx/core/events/ProcessAlarmSettings.h"
 #include "vyx/core/users/UserLogin.h"
 #include "vyx/ui/ModalPattern.h"
 
@@ -21,6 +24,7 @@ class TFormWykres;
 class TFormFiltrProcesow;
 class ProcesyLista;
 class Tdm1Sterowniki;
+class Tdm1Zdarzenia;
 
 // The login prompts of the running program: the login dialog and the warning box
 // "Введен неправильный пароль" (caption "Warning") through the program's prompt.
@@ -35,8 +39,11 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // user list, pattern D), Procesy1 and the top panel's process button (the process list,
 // pattern D; traffic goes on), Listasterownikw1 and the side pane's button of it (the
 // controller list with the logged-in user's rights, pattern A, event 33 once stopped),
-// Weryfikacjarejestracji1 (the data verification window, pattern B) and the check item
-// KasowabuforsterownikwTKS1 (the TKS readers' EraseBuffer and its "vyx3.ini" key).
+// Weryfikacjarejestracji1 (the data verification window, pattern B), the check item
+// KasowabuforsterownikwTKS1 (the TKS readers' EraseBuffer and its "vyx3.ini" key), and the
+// alarm settings: Ustawieniapocztyelektronicznej1 (mail settings, pattern D),
+// Poziomypowiadamianiaoalarmach1 (notification levels, pattern D) and
+// Bdyrealizacjiprocesu1 (the process deviation alarm, no pattern).
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +51,7 @@ public:
     // buttons stay disabled).
     MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie, TFormProcesyLista* procesy,
                      Tdm1Sterowniki* sterowniki = nullptr, TFkomunikacja* bus = nullptr);
+    ~MainMenuCommands() override;
 
     LoginPrompts prompts;
     SterowanieTransmisja& sterowanie() { return sterowanie_; }
@@ -54,6 +62,12 @@ public:
     void Listasterownikw1Click();
     void Weryfikacjarejestracji1Click();
     void KasowabuforsterownikwTKS1Click(bool checked);
+    void Ustawieniapocztyelektronicznej1Click();
+    void Poziomypowiadamianiaoalarmach1Click();
+    void Bdyrealizacjiprocesu1Click();
+
+    // Told the process deviation alarm settings after they were stored (the tiles use them).
+    std::function<void(const UstawieniaAlarmuProcesu&)> alarmProcesuZmieniony;
 
 private:
     TMainForm& form_;
@@ -62,6 +76,7 @@ private:
     TFormProcesyLista* procesy_;
     Tdm1Sterowniki* sterowniki_;
     TFkomunikacja* bus_;
+    std::unique_ptr<Tdm1Zdarzenia> zdarzenia_;
 };
 
 // What the program body installs once the main database is up: the resident process list

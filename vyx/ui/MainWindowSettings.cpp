@@ -129,4 +129,15 @@ bool writeSoundAlarmMark(const QString& programFolder, bool checked)
     return ini.WriteInteger(kMain, kSoundAlarmKey, checked ? 1 : 0);
 }
 
+bool writeAlarmMailSwitch(const QString& programFolder, bool on)
+{
+    ini::IniFile ini(file(programFolder, kMainIniFile));
+    return ini.WriteString(kMain, QStringLiteral("TimerAlarmSend_Enabled"), on ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+bool readAlarmMailSwitch(const QString& programFolder)
+{
+    return loadMainSectionSettings(programFolder).TimerAlarmSend_Enabled;
+}
+
 }  // namespace vyx

@@ -84,5 +84,9 @@ MainWindowSettings loadMainWindowSettings(const QString& programFolder);
 bool writeLastPing(const QString& programFolder, double lastPing);
 bool writeEraseBuffer(const QString& programFolder, bool on);
 bool writeSoundAlarmMark(const QString& programFolder, bool checked);
+// The alarm-mail switch TimerAlarmSend_Enabled: written "True" or "False"; read as on
+// only when its upper-cased value is "TRUE".
+bool writeAlarmMailSwitch(const QString& programFolder, bool on);
+bool readAlarmMailSwitch(const QString& programFolder);
 
 }  // namespace vyx

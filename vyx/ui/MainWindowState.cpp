@@ -47,7 +47,10 @@ void MainWindowState::formCreate(const QString& folder, const QDateTime& now)
     } else {
         const QString sender = programFolder + QLatin1String(kMailSenderProgram);
         if (QFileInfo(sender).isExecutable())
-            mailSenderStarted = QProcess::startDetached(sender, {}, QFileInfo(sender).absolutePath());
+            mailSenderStarted = QProcess::startDetached(
+                sender,
+                instanceLockFile.isEmpty() ? QStringList() : QStringList{QStringLiteral("--lock"), instanceLockFile},
+                QFileInfo(sender).absolutePath());
     }
     timerLogEnabled = process.TrybSieciowy;
 

@@ -24,7 +24,8 @@ public:
     // and the keys of MainWindowSettings; sets the reference times; creates the
     // "data" folder unless in archive mode; makes the title and writes
     // "START " + title to the run log (nothing in archive mode); starts the mail
-    // sender when not in network mode (when present; errors ignored).
+    // sender when not in network mode (when present; errors ignored), telling it the
+    // instance lock file so that it ends with the program.
     void formCreate(const QString& programFolder, const QDateTime& now);
 
     // First showing: applies the port options' read time-outs to the bus master
@@ -37,6 +38,7 @@ public:
     void formClose();
 
     QString programFolder;
+    QString instanceLockFile;  // this copy's instance lock (set before formCreate)
     MainWindowSettings settings;
     PortOptions portOptions;
     MenuContext menuContext;

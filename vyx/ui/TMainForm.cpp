@@ -30,6 +30,7 @@ TMainForm::TMainForm(vyx::MainWindowState& state, QWidget* parent)
     TimerMain.setInterval(1000);
     TimerLog.setInterval(3000);
     TimerAlarmSend1.setInterval(2500);
+    TimerAlarm.setInterval(3000);
     TimerDeadlock.setInterval(state_.timerDeadlockMs);
 
     buildMenu();
@@ -39,9 +40,13 @@ TMainForm::TMainForm(vyx::MainWindowState& state, QWidget* parent)
     userPanel_ = new QLabel(this);
     userPanel_->setMinimumWidth(200);
     statusBar()->addWidget(userPanel_);
+    statusPanel_ = new QLabel(this);
+    statusPanel_->setObjectName(QStringLiteral("StatusPanel2"));
+    statusBar()->addWidget(statusPanel_, 1);
 
-    // TimerLog (the network copy's watch, state_.timerLogEnabled), TimerAlarmSend1 (alarm
-    // mail and beeper) and TimerDeadlock (the watchdog) have no handler yet: they stay off.
+    // TimerLog (the network copy's watch, state_.timerLogEnabled) and TimerDeadlock (the
+    // watchdog) have no handler yet: they stay off. The alarm timers get theirs from the
+    // program's wiring.
     UstawUprawnienia();
 }
 
@@ -146,7 +151,8 @@ vyx::SterowanieTransmisja TMainForm::sterowanieTransmisja()
 {
     vyx::SterowanieTransmisja s;
     s.timerMain = &TimerMain;
-    // The alarm and watchdog timers join once they have handlers; until then nothing starts them.
+    s.timerAlarm = &TimerAlarm;
+    // The watchdog joins once it has a handler; until then nothing starts it.
     s.ustawOdczytDostepny = [this](bool on) { ui::setEnabledIfBuilt(readOutButton_, on); };
     s.moznaZamknacBaze = &state_.moznaZamknacBaze;
     return s;
@@ -162,6 +168,11 @@ void TMainForm::buildBoard()
     tiles->setObjectName(QStringLiteral("Tiles"));
     board->setWidget(tiles);
     static_cast<QHBoxLayout*>(centralWidget()->layout())->addWidget(board, 1);
+}
+
+void TMainForm::pokazStatus(const QString& tekst)
+{
+    statusPanel_->setText(tekst);
 }
 
 void TMainForm::UstawUprawnienia()

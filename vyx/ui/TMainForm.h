@@ -43,12 +43,16 @@ public:
 
     QTimer TimerMain;        // polling timer (held off until the polling is built)
     QTimer TimerLog;         // the network copy's watch of DATALOG.gdb
-    QTimer TimerAlarmSend1;  // alarm mail and beeper
+    QTimer TimerAlarmSend1;  // alarm mail check (2500 ms)
+    QTimer TimerAlarm;       // sound alarm (3000 ms); follows TimerMain
     QTimer TimerDeadlock;    // watchdog
 
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
     QLabel* debugLabel() const { return debugLabel_; }
     QLabel* userPanel() const { return userPanel_; }
+    // The second status-bar panel (what the program is doing now).
+    QLabel* statusPanel() const { return statusPanel_; }
+    void pokazStatus(const QString& tekst);
     vyx::SidePane* sidePane() const { return sidePane_; }
     QToolButton* readOutButton() const { return readOutButton_; }
     QToolButton* processesButton() const { return processesButton_; }
@@ -73,6 +77,7 @@ private:
     QLabel* debugLabel_ = nullptr;
     QLabel* clockLabel_ = nullptr;
     QLabel* userPanel_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
     QToolButton* readOutButton_ = nullptr;
     vyx::SidePane* sidePane_ = nullptr;
     QToolButton* processesButton_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
@@ -232,6 +233,8 @@ private slots:
         std::unique_ptr<QProcess> first(runVyxfolder(dir.path(), {"--admin", "szef"}, password));
         QCOMPARE(first->exitCode(), 0);
         QVERIFY(first->readAllStandardOutput().contains("administrator added: szef"));
+        // The mail sender is installed where the program starts it.
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.exe"))).isExecutable());
         QCOMPARE(loginLevel(dir.path(), "szef", password), 100);
         QCOMPARE(loginLevel(dir.path(), "szef", "Inne-Haslo"), 0);
 

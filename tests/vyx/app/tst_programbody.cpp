@@ -177,7 +177,7 @@ private slots:
         body.onRunning = [&](ProgramBody& b) {
             QVERIFY(b.mainForm()->isVisible());
             QVERIFY(!b.mainForm()->TimerMain.isActive());        // polling held off
-            QVERIFY(!b.mainForm()->TimerAlarmSend1.isActive());  // no handler yet
+            QVERIFY(!b.mainForm()->TimerAlarmSend1.isActive());  // started by the wiring
             QVERIFY(b.state().moznaZamknacBaze);
             QVERIFY(b.busMaster());
             QVERIFY(b.busMaster()->slad().isEnabled());

@@ -1,27 +1,47 @@
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/AlarmBeeper.h"
+#include "sim/FaultPlan.h"
+#include "sim/MemoryPort.h"
+#include "sim/PersonalityFactory.h"
+#include "sim/SimBus.h"
 #include "tests/common/ui/ControlWalk.h"
+#include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
+#include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
-#include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/core/events/ProcessAlarmSettingsDb.h"
+#include "vyx/core/events/Tdm1Zdarzenia.h"
+#include "vyx/core/mail/MailSettingsDb.h"
+#include "vyx/core/mail/MailTaskFile.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/alarms/MailSettingsWindow.h"
+#include "vyx/ui/alarms/ProcessAlarmWindow.h"
 #include "vyx/ui/details/Hls500DetailWindows.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
@@ -83,9 +103,9 @@ const QMap<QString, QString>& mainWindowControls()
         {"Konfiguracja2", kNotBuilt},
         {"Programy1", kNotBuilt},
         {"Nagwek1", kNotBuilt},
-        {"Ustawieniapocztyelektronicznej1", kNotBuilt},
-        {"Poziomypowiadamianiaoalarmach1", kNotBuilt},
-        {"Bdyrealizacjiprocesu1", kNotBuilt},
+        {"Ustawieniapocztyelektronicznej1", "vyx::TFormUstawMail"},
+        {"Poziomypowiadamianiaoalarmach1", "vyx::TForm5"},
+        {"Bdyrealizacjiprocesu1", "vyx::TForm2"},  // shown with BledyProgram_Visible
         {"Oprogramie1", kNotBuilt},
         // The side pane's buttons of items not built.
         {"AOLButton2", kNotBuilt},
@@ -116,6 +136,13 @@ const QMap<QString, QString>& processListControls()
     };
     return rows;
 }
+
+// Counts the alarm signal's tones instead of sounding them.
+class CountingSink : public ui::SoundSink {
+public:
+    void beep(int, int) override { ++tones; }
+    std::atomic<int> tones{0};
+};
 
 // The tiles' buttons have no names of their own.
 QString tileControlName(const QObject* control)
@@ -202,12 +229,21 @@ private slots:
 
     // Every enabled control of the running program's main window (and of the process list
     // it opens) does what its row says; every control not built is disabled, also for the
-    // administrator; the timers without a handler stay off.
+    // administrator; the timers without a handler stay off, the alarm-mail timer runs and
+    // the sound alarm's timer follows the polling timer.
     void everyEnabledControlIsWired()
     {
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        {
+            QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[main]\r\nBledyProgram_Visible=TRUE\r\n");
+        }
+        CountingSink sink;
+        ui::setSoundSink(&sink);
+        auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -303,9 +339,13 @@ private slots:
             };
 
             const auto timersOff = [&](const char* when) {
-                for (QTimer* t : {&form->TimerLog, &form->TimerAlarmSend1, &form->TimerDeadlock})
+                for (QTimer* t : {&form->TimerLog, &form->TimerDeadlock})
                     if (t->isActive())
                         problems << QStringLiteral("a timer without handler runs ") + QLatin1String(when);
+                if (!form->TimerAlarmSend1.isActive())
+                    problems << QStringLiteral("TimerAlarmSend1 is off ") + QLatin1String(when);
+                if (form->TimerAlarm.isActive() != form->TimerMain.isActive())
+                    problems << QStringLiteral("TimerAlarm does not follow TimerMain ") + QLatin1String(when);
             };
             if (!form->TimerMain.isActive())
                 problems << QStringLiteral("TimerMain: the polling timer is off");
@@ -696,6 +736,196 @@ private slots:
         QCOMPARE(shownWindow, QStringLiteral("vyx::TFormWykres"));
         QCOMPARE(shownProcess.toInt(), 9);
         QVERIFY(listStale);
+    }
+    // The alarm settings of the menu in the running program: the mail settings' OK stores
+    // the record, writes the switch and event 35 and the program's flag follows; the
+    // process deviation alarm's OK stores its five settings.
+    void alarmSettingsStoredFromTheMenu()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        {
+            QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[main]\r\nBledyProgram_Visible=TRUE\r\n");
+        }
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form) {
+                b.requestClose();
+                return;
+            }
+            form->state().rightsLevel = 100;
+            form->state().operatorId = 7;
+            form->UstawUprawnienia();
+            const bool flagBefore = form->state().settings.main.TimerAlarmSend_Enabled;
+            QTimer::singleShot(100, form, [&] {
+                auto* w = qobject_cast<vyx::TFormUstawMail*>(controltest::modalWindow(form));
+                if (!w) {
+                    problems << QStringLiteral("no mail settings window");
+                    return;
+                }
+                w->przelacznik()->setChecked(true);
+                w->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("smtp.example"));
+                w->ssl()->setChecked(true);
+                w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            });
+            form->menuAction(QStringLiteral("Ustawieniapocztyelektronicznej1"))->trigger();
+            vyx::TMailUstaw u;
+            vyx::CzytajUstawieniaPoczty(*dm1, u);
+            if (u.serwer != QLatin1String("smtp.example") || u.port != 465 || !u.ssl)
+                problems << QStringLiteral("mail settings not stored: %1 %2").arg(u.serwer).arg(u.port);
+            if (flagBefore || !form->state().settings.main.TimerAlarmSend_Enabled)
+                problems << QStringLiteral("the alarm-mail flag did not follow the switch");
+            db::Query ev(dm1->IBTransactionGet, {"select ID_OPERATOR from MYEVENTS where EVENT1 = 35"});
+            ev.open();
+            if (ev.isEmpty() || ev.field(0).toInt() != 7)
+                problems << QStringLiteral("no event 35 of the operator");
+
+            QTimer::singleShot(100, form, [&] {
+                auto* w = qobject_cast<vyx::TForm2*>(controltest::modalWindow(form));
+                if (!w) {
+                    problems << QStringLiteral("no process alarm window");
+                    return;
+                }
+                w->aktywny()->setChecked(true);
+                w->roznicaTemp()->setText(QStringLiteral("abc"));
+                w->roznicaWilg()->setText(QStringLiteral("3"));
+                w->czasTemp()->setTime(QTime(0, 20));
+                w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            });
+            form->menuAction(QStringLiteral("Bdyrealizacjiprocesu1"))->trigger();
+            const vyx::UstawieniaAlarmuProcesu a = vyx::CzytajAlarmProcesu(*dm1);
+            if (!a.aktywny || a.roznicaTemp != 10 || a.roznicaWilg != 3 || qRound(a.czasTemp * 1440) != 20)
+                problems << QStringLiteral("process alarm not stored");
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        ini::IniFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+        QCOMPARE(ini.ReadString(QStringLiteral("main"), QStringLiteral("TimerAlarmSend_Enabled")),
+                 QStringLiteral("True"));
+    }
+
+    // End to end: a simulated controller answers, then stops answering: alarm 200; its
+    // level 1 (0 minutes) gets one mail: the running program writes the task file, the mail
+    // sender it started sends it to a local SMTP server that requires AUTH, and ends with
+    // the program. The sound alarm rings once the controller is silent.
+    void alarmMailFromAControllerThatStopsAnswering()
+    {
+        SmtpPeer peer(QStringLiteral("alarmy"), QStringLiteral("Hasło-1"), false);
+        QVERIFY2(peer.started(), qPrintable(peer.log()));
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        {
+            QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[main]\r\nTimerAlarmSend_Enabled=True\r\nAlarmDzwiek.Checked=1\r\n");
+        }
+        sim::SimBus simBus;
+        simBus.addDevice(1, sim::createPersonality(QStringLiteral("hls2000")));
+        QVERIFY(!installSenderCopy(dir.path()).isEmpty());
+        CountingSink sink;
+        ui::setSoundSink(&sink);
+        auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
+
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        options.busPort = [&simBus] { return std::make_unique<sim::MemoryPort>(simBus); };
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        QString statusSeen;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            if (!b.state().mailSenderStarted)
+                problems << QStringLiteral("the mail sender was not started");
+            db::Query q(dm1->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                         "values (1, 'Komora 1', 1, 1, 'hls2000', 1)"});
+            if (!dm1->WykonajZapis(q))
+                problems << QStringLiteral("controller not stored");
+            vyx::Tdm1Zdarzenia events(*dm1);
+            events.DodajPoziom({0, QStringLiteral("Dyżur"), 0, QStringLiteral("level1@example.test")});
+            events.DodajPoziomSterownika(1, 1);
+            vyx::ZapiszUstawieniaPoczty(
+                *dm1,
+                vyx::TMailUstaw{"127.0.0.1", peer.port(), "vyx@example.test", "Hasło-1", "alarmy", 0, 0, 0, false});
+            wiring.polling()->odswiezListe();
+            wiring.polling()->usunKafelki();
+            wiring.polling()->zbudujKafelki();
+            form->TimerMain.start();
+            form->TimerAlarm.start();
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (statusSeen.isEmpty() && !form->statusPanel()->text().isEmpty()
+                    && form->statusPanel()->text().startsWith(QStringLiteral("ПРОВЕРКА")))
+                    statusSeen = form->statusPanel()->text();
+            });
+            watch.start(1);
+            // Answering first: visits without an alarm and without a beep.
+            QElapsedTimer t;
+            t.start();
+            while (wiring.polling()->cykl().liczbaWizyt() < 3 && t.elapsed() < 30000)
+                QTest::qWait(100);
+            QTest::qWait(3500);
+            db::Query open(dm1->IBTransactionGet, {"select count(*) from ALARM_EVENTS"});
+            open.open();
+            if (wiring.polling()->cykl().liczbaWizyt() < 3 || open.field(0).toInt() != 0 || sink.tones.load() != 0
+                || !peer.mails().isEmpty())
+                problems << QStringLiteral("the answering controller raised an alarm");
+            // Then silent.
+            simBus.addFault(1, sim::FaultRule{});
+            t.restart();
+            while (peer.mails().isEmpty() && t.elapsed() < 60000)
+                QTest::qWait(100);
+            QTest::qWait(3000);  // more passes: still one mail
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        // The mail sender ends with the program (its own lock goes with it).
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.lock"))), 15000);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        const QList<QJsonObject> mails = peer.mails();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(mails[0].value("to").toArray(), QJsonArray{"level1@example.test"});
+        const QString subject = mails[0].value("subject").toString();
+        QVERIFY2(subject.startsWith(QStringLiteral("Vyx - ALARM 200: ")) && subject.contains(", Komora 1, "),
+                 qPrintable(subject));
+        const QStringList body3 = mails[0].value("body").toString().trimmed().split(QStringLiteral("\r\n"));
+        QCOMPARE(body3.size(), 3);
+        QCOMPARE(body3.at(0), QStringLiteral("Vyx - ALARM: Komora 1"));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("EMAIL_SENDER"))).entryList({"*.emt"}, QDir::Files).isEmpty());
+        QVERIFY(sink.tones.load() > 0);
+        QCOMPARE(statusSeen, QStringLiteral("ПРОВЕРКА СООБЩЕНИЯ ДЛЯ ОТПРАВЛЕНИЯ .... "));
     }
 };
 

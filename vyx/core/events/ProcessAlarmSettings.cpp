@@ -1,5 +1,9 @@
 #include "vyx/core/events/ProcessAlarmSettings.h"
 
+#include "common/text/DelphiTime.h"
+
+#include <cmath>
+
 #include <QLocale>
 #include <QTime>
 
@@ -35,13 +39,30 @@ UstawieniaAlarmuProcesu CzytajAlarmProcesu(const std::function<QString(const QSt
             cel = v;
         return ok;
     };
-    const bool ok = CzasZTekstu(czytajUstawienie(QStringLiteral("ALARM_PROCES_TIME")), u.czasTemp) &&
-                    liczba(QStringLiteral("ALARM_PROCES_TEMP_DIFF"), u.roznicaTemp) &&
-                    CzasZTekstu(czytajUstawienie(QStringLiteral("ALARM_PROCES_TIME_HUM")), u.czasWilg) &&
-                    liczba(QStringLiteral("ALARM_PROCES_HUM_DIFF"), u.roznicaWilg);
+    const bool ok = CzasZTekstu(czytajUstawienie(QStringLiteral("ALARM_PROCES_TIME")), u.czasTemp)
+        && liczba(QStringLiteral("ALARM_PROCES_TEMP_DIFF"), u.roznicaTemp)
+        && CzasZTekstu(czytajUstawienie(QStringLiteral("ALARM_PROCES_TIME_HUM")), u.czasWilg)
+        && liczba(QStringLiteral("ALARM_PROCES_HUM_DIFF"), u.roznicaWilg);
     if (!ok)
         u.aktywny = false;
     return u;
+}
+
+QTime CzasZUlamka(double czas)
+{
+    const qint64 ms = std::llround(czas * 86400000.0);
+    return QTime::fromMSecsSinceStartOfDay(int(((ms % 86400000) + 86400000) % 86400000));
+}
+
+void ZapiszAlarmProcesu(const std::function<void(const QString&, const QString&)>& zapiszUstawienie,
+                        const UstawieniaAlarmuProcesu& u)
+{
+    zapiszUstawienie(QStringLiteral("ALARM_PROCES_ACTIVE"),
+                     u.aktywny ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+    zapiszUstawienie(QStringLiteral("ALARM_PROCES_TIME"), text::CzasTekst(CzasZUlamka(u.czasTemp)));
+    zapiszUstawienie(QStringLiteral("ALARM_PROCES_TEMP_DIFF"), QString::number(u.roznicaTemp));
+    zapiszUstawienie(QStringLiteral("ALARM_PROCES_TIME_HUM"), text::CzasTekst(CzasZUlamka(u.czasWilg)));
+    zapiszUstawienie(QStringLiteral("ALARM_PROCES_HUM_DIFF"), QString::number(u.roznicaWilg));
 }
 
 }  // namespace vyx

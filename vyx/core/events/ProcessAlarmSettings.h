@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QString>
+#include <QTime>
 
 namespace vyx {
 
@@ -22,6 +23,13 @@ struct UstawieniaAlarmuProcesu {
 // the two tolerances. A value that is no time or whole number (an empty one included)
 // leaves the alarm inactive, keeping the values read before it.
 UstawieniaAlarmuProcesu CzytajAlarmProcesu(const std::function<QString(const QString&)>& czytajUstawienie);
+
+// Writes the five settings: "TRUE" or "FALSE", the two times of day in the locale's long
+// time format, the two tolerances as decimal integers.
+void ZapiszAlarmProcesu(const std::function<void(const QString&, const QString&)>& zapiszUstawienie,
+                        const UstawieniaAlarmuProcesu& u);
+// A fraction of a day as a time of day (to the millisecond, within one day).
+QTime CzasZUlamka(double czas);
 
 // A time of day ("9:05", "09:05:07", or the locale's long time format) as a fraction of a
 // day; false when the text is no time.

@@ -12,4 +12,12 @@ UstawieniaAlarmuProcesu CzytajAlarmProcesu(Tdm1& dm)
     return CzytajAlarmProcesu([&](const QString& nazwa) { return wiersze.CzytajUstawienie(nazwa); });
 }
 
+void ZapiszAlarmProcesu(Tdm1& dm, const UstawieniaAlarmuProcesu& u)
+{
+    schema::Tdm1SchemaSession session(dm);
+    schema::SettingsRows wiersze(session);
+    ZapiszAlarmProcesu([&](const QString& nazwa, const QString& wartosc) { wiersze.ZapiszUstawienie(nazwa, wartosc); },
+                       u);
+}
+
 }  // namespace vyx

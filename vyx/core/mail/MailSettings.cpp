@@ -1,0 +1,39 @@
+#include "vyx/core/mail/MailSettings.h"
+
+namespace vyx {
+
+void CzytajUstawieniaPoczty(const CzytnikUstawien& czytaj, TMailUstaw& u)
+{
+    u.serwer = czytaj(QStringLiteral("SERWER_SMTP"));
+    u.nadawca = czytaj(QStringLiteral("SMTP_SENDER"));
+    u.haslo = czytaj(QStringLiteral("SMTP_PASSWD"));
+    u.uzytkownik = czytaj(QStringLiteral("SMTP_USERNAME"));
+    const auto liczba = [&](const char* nazwa, qint32& cel) {
+        bool ok = false;
+        const int v = czytaj(QLatin1String(nazwa)).trimmed().toInt(&ok);
+        if (ok)
+            cel = v;
+        return ok;
+    };
+    if (!(liczba("SERWER_SMTP_PORT", u.port) && liczba("SMTP_PING", u.ping) && liczba("SMTP_PING_TIME", u.pingCzas)
+          && liczba("SMTP_PING_STARTTIME", u.pingStart))) {
+        u.port = 25;
+        u.ping = 0;
+    }
+    u.ssl = czytaj(QStringLiteral("SMTP_SSL")) == QLatin1String("1");
+}
+
+void ZapiszUstawieniaPoczty(const PisarzUstawien& zapisz, const TMailUstaw& u)
+{
+    zapisz(QStringLiteral("SERWER_SMTP"), u.serwer);
+    zapisz(QStringLiteral("SERWER_SMTP_PORT"), QString::number(u.port));
+    zapisz(QStringLiteral("SMTP_SENDER"), u.nadawca);
+    zapisz(QStringLiteral("SMTP_PASSWD"), u.haslo);
+    zapisz(QStringLiteral("SMTP_USERNAME"), u.uzytkownik);
+    zapisz(QStringLiteral("SMTP_PING"), QString::number(u.ping));
+    zapisz(QStringLiteral("SMTP_PING_TIME"), QString::number(u.pingCzas));
+    zapisz(QStringLiteral("SMTP_PING_STARTTIME"), QString::number(u.pingStart));
+    zapisz(QStringLiteral("SMTP_SSL"), u.ssl ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+}  // namespace vyx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+namespace vyx {
+
+// The mail settings, kept as MY_STRINGS rows.
+struct TMailUstaw {
+    QString serwer;        // "SERWER_SMTP"
+    qint32 port = 0;       // "SERWER_SMTP_PORT"
+    QString nadawca;       // "SMTP_SENDER", the sender address
+    QString haslo;         // "SMTP_PASSWD", as typed
+    QString uzytkownik;    // "SMTP_USERNAME"
+    qint32 ping = 0;       // "SMTP_PING", the monitoring mail (0 off)
+    qint32 pingCzas = 0;   // "SMTP_PING_TIME", the monitoring interval in hours
+    qint32 pingStart = 0;  // "SMTP_PING_STARTTIME", the monitoring start hour
+    bool ssl = false;      // "SMTP_SSL", "1" or "0"
+};
+
+using CzytnikUstawien = std::function<QString(const QString& nazwa)>;
+using PisarzUstawien = std::function<void(const QString& nazwa, const QString& wartosc)>;
+
+// Reads the nine rows (a missing one reads as an empty text). Port, monitoring flag,
+// interval and start hour are converted in that order; at the first that is no whole
+// number the port becomes 25 and the monitoring flag 0, the ones converted before it
+// stay and the ones after it keep what the record held. SSL only for "1".
+void CzytajUstawieniaPoczty(const CzytnikUstawien& czytaj, TMailUstaw& u);
+// Writes the nine rows: numbers as decimal texts, SSL as "1" or "0".
+void ZapiszUstawieniaPoczty(const PisarzUstawien& zapisz, const TMailUstaw& u);
+
+}  // namespace vyx

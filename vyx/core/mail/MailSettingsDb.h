@@ -1,0 +1,13 @@
+#pragma once
+
+#include "vyx/core/mail/MailSettings.h"
+
+class Tdm1;
+
+namespace vyx {
+
+// The mail settings on the main module's MY_STRINGS rows.
+void CzytajUstawieniaPoczty(Tdm1& dm, TMailUstaw& u);
+void ZapiszUstawieniaPoczty(Tdm1& dm, const TMailUstaw& u);
+
+}  // namespace vyx
