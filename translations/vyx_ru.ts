@@ -1346,6 +1346,22 @@
     </message>
 </context>
 <context>
+    <name>vyx::ProgramIdentifiers</name>
+    <message>
+        <location filename="../vyx/core/events/ProgramIdentifiers.cpp" line="+21"/>
+        <source>Программа %1</source>
+        <translation>Программа %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::ProgramQvex700Store</name>
+    <message>
+        <location filename="../vyx/core/events/ProgramQvex700Store.cpp" line="+25"/>
+        <source>Название программы %1</source>
+        <translation>Название программы %1</translation>
+    </message>
+</context>
+<context>
     <name>vyx::SetupParameterNames</name>
     <message>
         <location filename="../vyx/core/catalog/SetupParameterNames.cpp" line="+23"/>
@@ -4466,6 +4482,29 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+2"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tdm1NazwyZapis</name>
+    <message>
+        <location filename="../vyx/core/events/Tdm1NazwyZapis.cpp" line="+95"/>
+        <source>Название программы %1</source>
+        <translation>Название программы %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Оператор %1</source>
+        <translation>Оператор %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Идентификатор</source>
+        <translation>Идентификатор</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Название идентификатора %1</source>
+        <translation>Название идентификатора %1</translation>
     </message>
 </context>
 <context>

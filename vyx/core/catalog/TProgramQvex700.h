@@ -43,6 +43,8 @@ struct TProgramQvex700 {
     QString nazwa;  // at most 50 characters
     std::array<TKrokQvex700, kLiczbaMiejscKrokow> kroki{};
     qint32 nr_prog = 0;  // 0-based: 0..99 programs 1 to 100, 100 the washing program
+    // Sixteen bytes after the program index that nothing reads or writes; carried along.
+    std::array<quint8, 16> nieuzywane{};
     // Step names of ordinary programs and of the washing program: never transferred.
     std::array<QString, kLiczbaKrokow> nazwy_krokow;
     std::array<QString, kLiczbaKrokow> nazwy_krokow_mycia;
