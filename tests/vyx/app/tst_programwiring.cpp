@@ -837,7 +837,10 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nTimerAlarmSend_Enabled=True\r\nAlarmDzwiek.Checked=1\r\n");
         }
-        sim::SimBus simBus;
+        // At close the program leaves its bus master to a measuring thread still in an
+        // exchange (it does not wait long for it), so the simulated bus must outlive this
+        // test: it is never freed.
+        sim::SimBus& simBus = *new sim::SimBus;
         simBus.addDevice(1, sim::createPersonality(QStringLiteral("hls2000")));
         QVERIFY(!installSenderCopy(dir.path()).isEmpty());
         CountingSink sink;
