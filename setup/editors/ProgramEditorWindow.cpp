@@ -87,7 +87,6 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
         p.setColor(QPalette::Base, p.color(QPalette::Button));
         name_->setPalette(p);
     }
-    name_->setText(editing_.nameText());
     connect(name_, &QLineEdit::textEdited, this, [this](const QString& typed) {
         const int at = name_->cursorPosition();
         const QString upper = typed.toUpper();
@@ -114,10 +113,8 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
         hideEditors();
         const QString path
             = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), ProgramEditing::fileFilter());
-        if (!path.isEmpty() && editing_.load(path)) {
-            name_->setText(editing_.nameText());
+        if (!path.isEmpty() && editing_.load(path))
             refill();
-        }
     });
     connect(buttons_[3], &QToolButton::clicked, this, [this] {
         hideEditors();
@@ -165,6 +162,8 @@ QStringList TFProgramMycia::printTitles() const
 
 void TFProgramMycia::refill()
 {
+    if (name_->text() != editing_.nameText())
+        name_->setText(editing_.nameText());
     const int rows = editing_.rows();
     grid_->setRowCount(rows);
     const QString noData = noDataText();
