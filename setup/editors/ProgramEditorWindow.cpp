@@ -63,10 +63,10 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
     grid_->verticalHeader()->setVisible(false);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setColumnWidth(Step, 44);
+    grid_->setColumnWidth(Step, 72);
     grid_->setColumnWidth(Process, 150);
     for (int c = Hours; c < kColumns; ++c)
-        grid_->setColumnWidth(c, c == Hours || c == Minutes ? 56 : 84);
+        grid_->setColumnWidth(c, c == Hours || c == Minutes ? 60 : 108);
     grid_->installEventFilter(this);
     column->addWidget(grid_);
 
@@ -141,7 +141,7 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
         });
 
     refill();
-    resize(1120, 640);
+    resize(1370, 640);
 }
 
 QToolButton* TFProgramMycia::button(int n) const

@@ -146,7 +146,8 @@ void TestProgramEditorWindows::leavingTheEditor()
     QFETCH(bool, taken);
     EditorBench b(BuildProfile::setupHls());
     QVERIFY(b.started);
-    b.device([](sim::HlsPersonality& d) { d.sections().programs[6].name = QByteArray("FROM DEVICE").leftJustified(14); });
+    b.device(
+        [](sim::HlsPersonality& d) { d.sections().programs[6].name = QByteArray("FROM DEVICE").leftJustified(14); });
     TProgramProj record = sampleProgram(BuildProfile::setupHls(), 7, "IN PROJECT");
     const QByteArray before = record.pack();
     QString shownAfterRead;
@@ -255,9 +256,21 @@ void TestProgramEditorWindows::windowsOfEachBuild_data()
     QTest::addColumn<QString>("firstColumn");
     QTest::addColumn<QString>("noData");
     QTest::addColumn<int>("buttons");
-    QTest::newRow("SetupQvex500") << "SetupQvex500" << "Lista programów" << "Program" << "Krok" << "Brak danych" << 7;
-    QTest::newRow("SetupQvex1000") << "SetupQvex1000" << "Programs" << "Programs" << "Step" << "No data" << 6;
-    QTest::newRow("SetupHLS") << "SetupHLS" << "Programs" << "Programs" << "Step" << "No data" << 6;
+    QTest::newRow("SetupQvex500") << "SetupQvex500"
+                                  << "Lista programów"
+                                  << "Program"
+                                  << "Krok"
+                                  << "Brak danych" << 7;
+    QTest::newRow("SetupQvex1000") << "SetupQvex1000"
+                                   << "Programs"
+                                   << "Programs"
+                                   << "Step"
+                                   << "No data" << 6;
+    QTest::newRow("SetupHLS") << "SetupHLS"
+                              << "Programs"
+                              << "Programs"
+                              << "Step"
+                              << "No data" << 6;
 }
 
 // The program as main() puts it together: "Programy" opens the list, a double click the
@@ -308,7 +321,7 @@ void TestProgramEditorWindows::windowsOfEachBuild()
             QCOMPARE(editor->grid()->item(1, grid::Process)->text(), noData);
             QCOMPARE(editor->grid()->item(0, grid::Process)->text(), QStringLiteral("PROCESS 8"));
             QCOMPARE(editor->button(7) != nullptr, buttons == 7);
-            editor->resize(1180, 700);
+            editor->resize(1370, 700);
             editor->openCellEditor(2, grid::Process);
             shoot(editor, "program-editor-combo");
             editor->closeCellEditor();
@@ -328,7 +341,7 @@ void TestProgramEditorWindows::windowsOfEachBuild()
     main.findChild<QPushButton*>(QStringLiteral("AOLButton5"))->click();
     QCOMPARE(seenList, listCaption);
     QCOMPARE(seenEditor, editorCaption);
-    QVERIFY(modified);  // an accepted edit is a project change
+    QVERIFY(modified);                                // an accepted edit is a project change
     QCOMPARE(p.programs[6].steps[4].chamberTemp, 5);  // the editor opens with its text selected
 
     if (profile.kind != BuildKind::SetupQvex500) {
