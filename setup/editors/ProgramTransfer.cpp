@@ -33,11 +33,9 @@ ProgramTransfer::ProgramTransfer(const EditorContext& context)
 {
 }
 
-bool ProgramTransfer::readSetupBlock()
+bool ProgramTransfer::readSetupBlock(const setuplink::SetupConnection& connection)
 {
     setuplink::SetupBlock block{};
-    const setuplink::SetupConnection connection
-        = context_.PobierzParametryPolaczenia ? context_.PobierzParametryPolaczenia() : setuplink::SetupConnection{};
     if (!setuplink::CzytajSetupSterownika(context_.commands, context_.prompt, connection, block,
                                           [this] { return context_.progress.cancelled(); }))
         return false;
@@ -116,7 +114,7 @@ Result ProgramTransfer::readProgram(TProgramProj& record)
 {
     TransferStep step(context_);
     step.prepare();
-    if (!readSetupBlock())
+    if (!readSetupBlock(step.connection()))
         return Result::NoSetup;
     step.show(0, blocks_, QString());
     return readOne(record, record.number, step, Run::Editor, 0);
@@ -126,7 +124,7 @@ Result ProgramTransfer::sendProgram(const TProgramProj& record)
 {
     TransferStep step(context_);
     step.prepare();
-    if (!readSetupBlock())
+    if (!readSetupBlock(step.connection()))
         return Result::NoSetup;
     const int travelling = setuplink::programBlockLayout(context_.build.kind, blocks_).stepsPerBlock * blocks_;
     if (const auto fault = setuplink::programWireFault(record, travelling)) {
@@ -144,7 +142,7 @@ Result ProgramTransfer::readPrograms()
 {
     TransferStep step(context_);
     step.prepare();
-    if (!readSetupBlock())
+    if (!readSetupBlock(step.connection()))
         return Result::NoSetup;
     const int count = context_.build.programsShown;
     QVector<TProgramProj>& programs = context_.document.projekt().programs;
@@ -165,7 +163,7 @@ Result ProgramTransfer::sendPrograms()
 {
     TransferStep step(context_);
     step.prepare();
-    if (!readSetupBlock())
+    if (!readSetupBlock(step.connection()))
         return Result::NoSetup;
     QVector<TProgramProj>& programs = context_.document.projekt().programs;
     setuplink::renumber(programs, int(programs.size()));

@@ -42,7 +42,7 @@ public:
 
 private:
     enum class Run { Editor, List };
-    bool readSetupBlock();
+    bool readSetupBlock(const setuplink::SetupConnection& connection);
     ProgramTransferResult readOne(TProgramProj& into, int number, class TransferStep& step, Run run, int progressBase);
     ProgramTransferResult sendOne(const TProgramProj& program, class TransferStep& step, Run run);
     void afterRead(TProgramProj& program) const;
