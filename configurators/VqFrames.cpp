@@ -43,6 +43,19 @@ QByteArray restartRequest(std::uint8_t address) { return buildFrame(address, 'L'
 QByteArray dataProcessTestRequest(std::uint8_t address) { return buildFrame(address, 'D', 0x0A); }
 QByteArray currentValuesRequest(std::uint8_t address) { return buildFrame(address, 'F', 0x00); }
 
+QByteArray queryFrameRequest(std::uint8_t address, const QByteArray& text)
+{
+    QByteArray data;
+    data.append(static_cast<char>(text.size() & 0xFF));
+    data.append(text);
+    return buildFrame(address, 'D', 0x0B, data);
+}
+QByteArray patternWriteRequest(std::uint8_t address, const QByteArray& table)
+{
+    return buildFrame(address, 'D', 0x32, table);
+}
+QByteArray patternReadRequest(std::uint8_t address) { return buildFrame(address, 'D', 0x28); }
+
 QString typeTextOfReply(const QByteArray& reply)
 {
     if (reply.size() < 78)

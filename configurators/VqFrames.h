@@ -37,6 +37,12 @@ QByteArray restartRequest(std::uint8_t address);             // 'L' 0x00
 QByteArray dataProcessTestRequest(std::uint8_t address);     // 'D' 0x0A
 QByteArray currentValuesRequest(std::uint8_t address);       // 'F' 0x00 0x00 0x07
 
+// The Belora converter's own commands.
+// 'D' 0x0B: the query frame it sends to the Belora controller, as a length byte and the text.
+QByteArray queryFrameRequest(std::uint8_t address, const QByteArray& text);
+QByteArray patternWriteRequest(std::uint8_t address, const QByteArray& table); // 'D' 0x32
+QByteArray patternReadRequest(std::uint8_t address);                          // 'D' 0x28
+
 // The type text of a 132-byte type reply: bytes 65..77, blanks trimmed at both ends.
 QString typeTextOfReply(const QByteArray& reply);
 

@@ -10,6 +10,7 @@
 #include "common/text/DelphiTime.h"
 #include "sim/FrameBytes.h"
 #include "sim/HlsProcessPages.h"
+#include "sim/IdentificationAnswer.h"
 
 namespace sim {
 namespace {
@@ -94,9 +95,6 @@ QByteArray HlsPersonality::currentValues(std::uint8_t address)
 
 QByteArray HlsPersonality::identification(std::uint8_t address) const
 {
-    constexpr int kLength = 132;
-    constexpr int kTypeOffset = 65;
-    constexpr int kTypeWidth = 13;
     QByteArray type = state_.typeText;
     if (type.isEmpty()) {
         if (model_ == QLatin1String("hlsmas"))
@@ -108,14 +106,7 @@ QByteArray HlsPersonality::identification(std::uint8_t address) const
         else
             type = model_.toLatin1();
     }
-    QByteArray f(kLength - 2, '\0');
-    f[0] = static_cast<char>(address);
-    f[1] = 'F';
-    f[3] = static_cast<char>((kLength - 4) >> 8);
-    f[4] = static_cast<char>((kLength - 4) & 0xFF);
-    f.replace(kTypeOffset, kTypeWidth, type.leftJustified(kTypeWidth, ' ', true));
-    bus::appendCrc(f);
-    return f;
+    return identificationAnswer(address, type);
 }
 
 bool HlsPersonality::answerReady() const

@@ -7,6 +7,7 @@
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
 #include "sim/FrameBytes.h"
+#include "sim/IdentificationAnswer.h"
 #include "sim/Qvex700RecordBuilder.h"
 
 namespace sim {
@@ -104,6 +105,10 @@ QByteArray Qvex700Personality::reply(const Request& r)
     const auto frame = [&](const QByteArray& data) { return bus::buildFrame(r.address, r.letter, r.subCommand, data); };
     if (r.letter == 'F') {
         switch (r.subCommand) {
+        case 0x00:
+            if (bus::lengthField(r.frame) == 0)
+                return identificationAnswer(r.address, "qvex700");
+            return {};
         case 0x01: {
             QByteArray d = dataOf(171);
             bus::putU32Le(d, 0, static_cast<quint32>(s.version));
@@ -245,12 +250,14 @@ void Qvex700Personality::configure(const QJsonObject& j)
     s.password = static_cast<std::uint32_t>(j.value("password").toInteger(s.password));
     s.version = j.value("version").toInt(s.version);
     // Logged processes, appended to the log (minutesAgo counts back from the computer's
-    // clock; program as the panel shows it, from 1):
+    // clock; program as the panel shows it, from 1; "start": an ISO date and time instead
+    // of minutesAgo, as a scenario with fixed times gives it):
     // "log": [{"minutesAgo": 120, "samples": 40, "program": 2, "process": 12, "ends": true}]
     for (const QJsonValue& v : j.value("log").toArray()) {
         const QJsonObject o = v.toObject();
-        const QDateTime now = QDateTime::currentDateTime();
-        const QDateTime start = now.addSecs(-60 * o.value("minutesAgo").toInt(60));
+        const QDateTime start = o.contains("start")
+            ? QDateTime::fromString(o.value("start").toString(), Qt::ISODate)
+            : QDateTime::currentDateTime().addSecs(-60 * o.value("minutesAgo").toInt(60));
         const QDateTime first(start.date(), QTime(start.time().hour(), start.time().minute()));
         const int process = o.value("process").toInt(1);
         const int samples = std::max(0, o.value("samples").toInt(10));

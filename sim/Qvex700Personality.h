@@ -15,6 +15,7 @@ namespace sim {
 
 // A Qvex 700 controller. Answers (reply lengths in bytes; 16-bit values low byte first
 // unless said otherwise):
+//   identification (address, 'F', four zero bytes, CRC): 132 bytes, "qvex700" at byte 65
 //   'F' 0x01  status, 171                'F' 0x02  current values, 82
 //   'F' 0x03  identifiers (12 x 16), 199 'F' 0x04  clock, 13
 //   'F' 0x05  a 1024-byte log page: the 32 records of the block the request names

@@ -107,6 +107,52 @@ QByteArray Vq02ConverterPersonality::infoReply(const Request& request) const
     return bus::buildFrame(request.address, 'D', 0x64, data);
 }
 
+QByteArray Vq02ConverterPersonality::beloraInfoReply(const Request& request) const
+{
+    // Frame offset n is data offset n - 5; data 4..7 (frame 9..12) are left zero.
+    QByteArray data(70, '\0');
+    data.replace(0, 4, compilerText.leftJustified(4, '\0', true));
+    data.replace(8, 19, buildText.leftJustified(19, '\0', true));
+    putWord(data, 27, samplingMs);
+    putWord(data, 29, loggingMin);
+    putWord(data, 31, processCounter);
+    putWord(data, 33, readPage);   // the page the PC reads next
+    putWord(data, 35, writePage);  // the page the Belora data go to
+    data[37] = static_cast<char>(rs485AddressByte);
+    data.replace(38, 32, beloraAddressText.leftJustified(32, '\0', true));
+    return bus::buildFrame(request.address, 'D', 0x64, data);
+}
+
+QByteArray Vq02ConverterPersonality::beloraReply(const Request& request)
+{
+    switch (request.subCommand) {
+    case 0x64:
+        return beloraInfoReply(request);
+    case 0x0C:
+        if (request.data.size() != 5)
+            return {};
+        lineSettings = request.data;
+        return bus::buildFrame(request.address, 'D', 0x0C, request.data);
+    case 0x0B: {
+        const int length = request.data.isEmpty() ? -1 : std::uint8_t(request.data.at(0));
+        if (length < 0 || length > 32 || length != request.data.size() - 1)
+            return {};
+        queryFrame = request.data.mid(1);
+        return bus::buildFrame(request.address, 'D', 0x0B);
+    }
+    case 0x32:
+        if (request.data.size() != patternTable.size())
+            return {};
+        patternTable = request.data;
+        ++patternWrites;
+        return bus::buildFrame(request.address, 'D', 0x32);
+    case 0x28:
+        return bus::buildFrame(request.address, 'D', 0x28, patternTable);
+    default:
+        return {};
+    }
+}
+
 QByteArray Vq02ConverterPersonality::currentValuesReply(const Request& request) const
 {
     QByteArray data(kCurrentValuesData, '\0');
@@ -147,6 +193,11 @@ QByteArray Vq02ConverterPersonality::reply(const Request& request)
         || (request.letter == 'D'
             && (request.subCommand == 0x64 || request.subCommand == 0x0C || request.subCommand == 0x04
                 || request.subCommand == 0x00 || request.subCommand == 0x05 || request.subCommand == 0x0A));
+    const bool beloraOwn = belora && request.letter == 'D'
+        && (request.subCommand == 0x64 || request.subCommand == 0x0C || request.subCommand == 0x0B
+            || request.subCommand == 0x32 || request.subCommand == 0x28);
+    if (beloraOwn)
+        return beloraReply(request);
     if (!own)
         return behind_ ? behind_->reply(request) : QByteArray();
 
@@ -228,6 +279,7 @@ void Vq02ConverterPersonality::configure(const QJsonObject& state)
     vq026 = state.value("vq026").toBool(vq026);
     this->state = static_cast<std::uint8_t>(state.value("state").toInt(this->state));
     program = static_cast<std::uint8_t>(state.value("program").toInt(program));
+    belora = state.value("belora").toBool(belora);
 }
 
 }  // namespace sim

@@ -24,12 +24,19 @@ namespace sim {
 //                                             only right after 'K')
 //   'F' 0x00 (length 7)  current values of the controller behind (64 bytes); as a vq-026
 //             (`vq026`) its own values instead, bytes 60 = 1 and 61 = 0 (see vq026Reply())
+// As the Belora converter (`belora`) it also answers
+//   'D' 0x64  the long info reply (77 bytes): compiler text (4) at frame offset 5, build
+//             text (19) at 13, sampling, logging, process counter, PC page and Belora page
+//             (16-bit) at 32..41, the RS-485 address byte at 42, the Belora address text (32) at 43
+//   'D' 0x0C  five settings bytes (no controller address)
+//   'D' 0x0B  the query frame for the Belora controller: a length byte and at most 32 characters
+//   'D' 0x32  the 242-byte pattern table (stored)      'D' 0x28  the stored table (249 bytes)
 // With a device behind (setBehind) every other request goes to that device, and so does
 // 'F' 0x00 of length 7 unless the converter is a vq-026.
 // Scenario state: {"controllerType": "qvex700XXX", "samplingMs": n, "loggingMin": n,
 //   "processCounter": n, "readPage": n, "writePage": n, "soft": n, "build": n, "compiler": n,
 //   "chamber": tenths, "core": tenths, "humidity": n, "invalidClock": bool, "vq026": bool,
-//   "state": n, "program": n}.
+//   "state": n, "program": n, "belora": bool}.
 class Vq02ConverterPersonality final : public Personality {
 public:
     QString family() const override { return QStringLiteral("vq02"); }
@@ -65,6 +72,16 @@ public:
     std::uint32_t relays = 0;
     std::uint8_t dataTest = 0;
 
+    // The Belora converter.
+    bool belora = false;
+    QByteArray compilerText = "C51";
+    QByteArray buildText = "1.08 2024-05-06";
+    QByteArray beloraAddressText = "#C 000 000^.";
+    std::uint8_t rs485AddressByte = 1;  // shown by the configurator as the character byte + 48
+    QByteArray queryFrame = "#C 000 000^.";
+    QByteArray patternTable = QByteArray(242, '\0');
+    int patternWrites = 0;
+
     // A converter of the vq-026 kind: 'F' 0x00 gives its own values.
     bool vq026 = false;
     std::uint8_t state = 0;  // vq-026 state byte: bit 1 pause, bit 2 running, bit 3 manual
@@ -85,6 +102,8 @@ public:
 private:
     QByteArray typeReply(const Request& request, const QByteArray& type) const;
     QByteArray infoReply(const Request& request) const;
+    QByteArray beloraInfoReply(const Request& request) const;
+    QByteArray beloraReply(const Request& request);
     QByteArray currentValuesReply(const Request& request) const;
     QByteArray vq026Reply(const Request& request) const;
     QByteArray identificationReply(const Request& request) const;

@@ -120,6 +120,37 @@
     </message>
 </context>
 <context>
+    <name>TForm0026</name>
+    <message>
+        <location filename="../vyx/ui/details/Tks026DetailValues.cpp" line="+61"/>
+        <source> В Р У Ч Н У Ю </source>
+        <translation> В Р У Ч Н У Ю </translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+</context>
+<context>
+    <name>TFormKev120</name>
+    <message>
+        <location filename="../vyx/ui/details/TerminalDetailValues.cpp" line="+99"/>
+        <source>Стоп</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Регистраци</source>
+        <translation>Регистраци</translation>
+    </message>
+</context>
+<context>
     <name>TFormProbki</name>
     <message>
         <location filename="../vyx/history/SampleColumnSet.cpp" line="+29"/>
@@ -200,6 +231,14 @@
     </message>
 </context>
 <context>
+    <name>TFszczegolyBelora</name>
+    <message>
+        <location filename="../vyx/ui/details/TksDetailValues.cpp" line="+193"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+</context>
+<context>
     <name>TFszczegolyHls</name>
     <message>
         <location filename="../vyx/ui/details/HlsDetailValues.cpp" line="+107"/>
@@ -241,6 +280,76 @@
     </message>
 </context>
 <context>
+    <name>TfHistoriaqvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+61"/>
+        <source>Wybierz daty</source>
+        <translation>Wybierz daty</translation>
+    </message>
+</context>
+<context>
+    <name>Tfszczegolyhls500</name>
+    <message>
+        <location filename="../vyx/ui/details/Hls500DetailValues.cpp" line="+169"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+</context>
+<context>
+    <name>Tfszczegolymiesiarka</name>
+    <message>
+        <location line="-126"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lewo</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prawo</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Czas</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Temperatura ciasta</source>
+        <translation>Temperatura ciasta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gęstość</source>
+        <translation>Gęstość</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Obroty</source>
+        <translation>Obroty</translation>
+    </message>
+</context>
+<context>
+    <name>Tfszczegolyqvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/Qvex700DetailValues.cpp" line="+107"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+</context>
+<context>
+    <name>Tfszczegolytkr023</name>
+    <message>
+        <location filename="../vyx/ui/details/TkrDetailValues.cpp" line="+82"/>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+</context>
+<context>
     <name>TransferTerminala</name>
     <message>
         <location filename="../vyx/comm/TransferTerminala.cpp" line="+60"/>
@@ -273,7 +382,7 @@
         <translation>Прогресс целого</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+51"/>
         <source>Запись данных установки</source>
         <translation>Запись данных установки</translation>
     </message>
@@ -335,6 +444,34 @@
         <location line="+2"/>
         <source>допустимое отклонение темп. от заданной:</source>
         <translation>допустимое отклонение темп. от заданной:</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::HistoriaQvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/Qvex700History.cpp" line="+123"/>
+        <source>Data i czas</source>
+        <translation>Data i czas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Typ zdarzenia</source>
+        <translation>Typ zdarzenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opis zdarzenia</source>
+        <translation>Opis zdarzenia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Szczegóły</source>
+        <translation>Szczegóły</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Id procesu</source>
+        <translation>Id procesu</translation>
     </message>
 </context>
 <context>
@@ -513,6 +650,80 @@
     </message>
 </context>
 <context>
+    <name>vyx::OknoHls500</name>
+    <message>
+        <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+29"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Заданное</source>
+        <translation>Заданное</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Считывание </source>
+        <translation>Считывание </translation>
+    </message>
+</context>
+<context>
     <name>vyx::OknoListySterownikow</name>
     <message>
         <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+47"/>
@@ -562,30 +773,58 @@
     </message>
 </context>
 <context>
+    <name>vyx::OknoSzczegolowTks</name>
+    <message>
+        <location filename="../vyx/ui/details/TksDetailWindow.cpp" line="+89"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Детали</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
+    </message>
+</context>
+<context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+43"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+51"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Nr urządz.</source>
         <translation>№</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Urządzenie aktywne</source>
         <translation>Активные</translation>
     </message>
     <message>
         <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+152"/>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+3"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+4"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+10"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+15"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -593,6 +832,53 @@
         <location line="+1"/>
         <source>Inne</source>
         <translation>Другие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data i czas</source>
+        <translation>Дата и время контроллера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Rejestracje</source>
+        <translation>Регистраци</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarmy</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nazwy alarmów</source>
+        <translation>Названия тревог</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>Nazwy programów</source>
+        <translation>Названия процессов</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Operatorzy</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Identyfikatory</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Identyfikator wyrobu</source>
+        <translation>ИД изделия</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -606,16 +892,129 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Nazwy kroków</source>
+        <translation>Название шагов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Przekaźniki</source>
         <translation>РЕЛЕ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Anuluj</source>
         <translation>аннулируй</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+1"/>
+        <source>Dane z pliku</source>
+        <translation>Данные из файла</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ustaw Licznik</source>
+        <translation>Установить счетчик</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Дата и время контроллера</source>
+        <translation>Дата и время контроллера</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Kasowanie bufora</source>
+        <translation>Снятие буфера регистрации</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zeruj Licznik</source>
+        <translation>Удалить счетчик</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nie kasuj ostatnich rejestracji</source>
+        <translation>Не удалять последние записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ilość pozostawionych stron:</source>
+        <translation>Количество оставшихся страниц:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Odswież odczyty</source>
+        <translation>Odswież odczyty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Odczyt serwisowy</source>
+        <translation>техническое считывание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analizuj</source>
+        <translation>Старт верификации</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Weryfikacja rejestracji</source>
+        <translation>Верификаци</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Programy</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kroki</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kroki mycie</source>
+        <translation>МОЙКА</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+48"/>
+        <source>Czytaj z urządzenia</source>
+        <translation>Считывать</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+47"/>
+        <source>Edycja</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Wyslij</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Zgodność ze starszymi ster.</source>
+        <translation>Соответствие предыдущим контроллерам</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+199"/>
+        <source>Жди ...</source>
+        <translation>Жди ...</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Testuj</source>
         <comment>RS-485</comment>
         <translation>Тест</translation>
@@ -690,6 +1089,7 @@
     </message>
     <message>
         <location line="+43"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -699,7 +1099,8 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-363"/>
+        <location line="+405"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -714,7 +1115,8 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+121"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
     </message>
@@ -741,8 +1143,108 @@
     <message>
         <location line="+14"/>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+8"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+24"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-55"/>
+        <source>Версия программы: </source>
+        <translation>Версия программы: </translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Предупреждение!!!</source>
+        <translation>Предупреждение!!!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Тип контроллера изменился!</source>
+        <translation>Тип контроллера изменился!</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ранее: </source>
+        <translation>Ранее: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Теперь</source>
+        <translation>Теперь</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вы принимаете изменение?</source>
+        <translation>Вы принимаете изменение?</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/SettingsPageLayout.cpp" line="+172"/>
+        <source>Tип: </source>
+        <translation>Tип: </translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OknoWartosci</name>
+    <message>
+        <location filename="../vyx/ui/details/ValueTableWindow.cpp" line="+56"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Заданное</source>
+        <translation>Заданное</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Считывание </source>
+        <translation>Считывание </translation>
     </message>
 </context>
 <context>
@@ -2547,6 +3049,126 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFUstawieniawykresu</name>
+    <message>
+        <location filename="../vyx/history/TFUstawieniawykresu.cpp" line="+27"/>
+        <source>Установка графика</source>
+        <translation>Установка графика</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>сетка</source>
+        <translation>сетка</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Минимальная</source>
+        <translation>Минимальная</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Максимальная</source>
+        <translation>Максимальная</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ось температуры</source>
+        <translation>Ось температуры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ось влажности</source>
+        <translation>Ось влажности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Дата, час</source>
+        <translation>Дата, час</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Настройки оси диафрагмы</source>
+        <translation>Настройки оси диафрагмы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Цвет фазы</source>
+        <translation>Цвет фазы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Цвет графика</source>
+        <translation>Цвет графика</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Цвета</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFWybor</name>
+    <message>
+        <location filename="../vyx/ui/grids/TFWybor.cpp" line="+20"/>
+        <location line="+3"/>
+        <source>Выбор объема</source>
+        <translation>Выбор объема</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>С</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>До</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Ошибочный предел дат</source>
+        <translation>Ошибочный предел дат</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TForm0026</name>
+    <message>
+        <location filename="../vyx/ui/details/TForm0026.cpp" line="+24"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormFiltrProcesow</name>
     <message>
         <location filename="../vyx/history/TFormFiltrProcesow.cpp" line="+46"/>
@@ -2647,6 +3269,39 @@
         <location line="+57"/>
         <source>&lt; все &gt;</source>
         <translation>&lt; все &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormKev120</name>
+    <message>
+        <location filename="../vyx/ui/details/TFormKev120.cpp" line="+52"/>
+        <source>Состояние</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
     </message>
 </context>
 <context>
@@ -2856,6 +3511,44 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormTestFtp</name>
+    <message>
+        <location filename="../vyx/config/controllers/FtpGatewayTest.cpp" line="+61"/>
+        <source>...brak odczytów </source>
+        <translation>...brak odczytów </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (opóźnienie: </source>
+        <translation> (opóźnienie: </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>przekracza dzień )</source>
+        <translation>przekracza dzień )</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/TFormTestFtp.cpp" line="+45"/>
+        <source>Testowanie połączenia FTP</source>
+        <translation>Testowanie połączenia FTP</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ostatni odczyt:</source>
+        <translation>Ostatni odczyt:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zamknij</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Sprawdź czy uruchomiony jest: zedidez.exe</source>
+        <translation>Sprawdź czy uruchomiony jest: zedidez.exe</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormUser</name>
     <message>
         <location filename="../vyx/ui/users/TFormUser.cpp" line="+19"/>
@@ -3043,6 +3736,208 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormWykres</name>
+    <message>
+        <location filename="../vyx/history/ChartLayout.cpp" line="+83"/>
+        <source>Температура [</source>
+        <translation>Температура [</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Влажность [%]</source>
+        <translation>Влажность [%]</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Gęstość [%]</source>
+        <translation>Gęstość [%]</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> F0</source>
+        <translation> F0</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Температура</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Próżnia</source>
+        <translation>Próżnia</translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/ChartTableColumns.cpp" line="+56"/>
+        <source>Заданное </source>
+        <translation>Заданное </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Дата записи</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+259"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>З.вре.Шаг</source>
+        <translation>З.вре.Шаг</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Заданное Фаза 1 </source>
+        <translation>Заданное Фаза 1 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Фаза 1</source>
+        <translation>Фаза 1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Заданное Фаза 2</source>
+        <translation>Заданное Фаза 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Фаза 2</source>
+        <translation>Фаза 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Фаза №</source>
+        <translation>Фаза №</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Тревога</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ТревогаHLS</source>
+        <translation>ТревогаHLS</translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/TFormWykres.cpp" line="-177"/>
+        <source>Диаграмма</source>
+        <translation>Диаграмма</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <location line="+1"/>
+        <location line="+99"/>
+        <source>печатай</source>
+        <translation>печатай</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>Настройки оси диафрагмы</source>
+        <translation>Настройки оси диафрагмы</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Процесс</source>
+        <translation>Процесс</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Старт</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Конец</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Отклонение </source>
+        <translation>Отклонение </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Время суда </source>
+        <translation>Время суда </translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Видимые измерительные точки</source>
+        <translation>Видимые измерительные точки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Показатель</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>трехмерный вид</source>
+        <translation>трехмерный вид</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Толщина линии</source>
+        <translation>Толщина линии</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>показать фазы</source>
+        <translation>показать фазы</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+156"/>
+        <source>Жди ...</source>
+        <translation>Жди ...</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFszczegolyHls</name>
     <message>
         <location filename="../vyx/ui/details/TFszczegolyHls.cpp" line="+67"/>
@@ -3114,6 +4009,19 @@
         <location line="+4"/>
         <source>Состояние выходов</source>
         <translation>Состояние выходов</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFszczegolyHlsmas</name>
+    <message>
+        <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+59"/>
+        <source>Температура</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ОБОРОТЫ</source>
+        <translation>ОБОРОТЫ</translation>
     </message>
 </context>
 <context>
@@ -3344,7 +4252,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+35"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+38"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -3390,6 +4298,231 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+167"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TfHistoriaqvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="-41"/>
+        <source>Historia</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Zamknij</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tylko procesy</source>
+        <translation>Tylko procesy</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfgrubosclinii</name>
+    <message>
+        <location filename="../vyx/history/Tfgrubosclinii.cpp" line="+18"/>
+        <source>толщина линии графика</source>
+        <translation>толщина линии графика</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Zapisanie zmian</source>
+        <translation>Zapisanie zmian</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zamknij</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfszczegolymiesiarka</name>
+    <message>
+        <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+31"/>
+        <source>Ilość wody zadana</source>
+        <translation>Ilość wody zadana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stan dzieży</source>
+        <translation>Stan dzieży</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stan mieszadła</source>
+        <translation>Stan mieszadła</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stan wodomierza</source>
+        <translation>Stan wodomierza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperatura wody</source>
+        <translation>Temperatura wody</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Warunek końca:</source>
+        <translation>Warunek końca:</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfszczegolyprek50</name>
+    <message>
+        <location filename="../vyx/ui/details/Tfszczegolyprek50.cpp" line="+19"/>
+        <source>Program:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Produkt:</source>
+        <translation>Produkt:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ZADANE</source>
+        <translation>ZADANE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ODCZYTANE</source>
+        <translation>ODCZYTANE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czas cyklu</source>
+        <translation>Czas cyklu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Odczyt rejestracji</source>
+        <translation>Odczyt rejestracji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp. komory</source>
+        <translation>Temp. komory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp. batonu</source>
+        <translation>Temp. batonu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wilgotność</source>
+        <translation>Wilgotność</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfszczegolyqvex700</name>
+    <message>
+        <location filename="../vyx/ui/details/Tfszczegolyqvex700.cpp" line="+33"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Заданное</source>
+        <translation>Заданное</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Считывание </source>
+        <translation>Считывание </translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfszczegolytkr023</name>
+    <message>
+        <location filename="../vyx/ui/details/Tfszczegolytkr023.cpp" line="+21"/>
+        <location line="+1"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
     </message>
 </context>
 <context>

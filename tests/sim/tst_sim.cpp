@@ -11,6 +11,7 @@
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
+#include "sim/Qvex700Personality.h"
 #include "sim/RequestFramer.h"
 #include "sim/Scenario.h"
 #include "sim/SimBus.h"
@@ -442,6 +443,22 @@ private slots:
         QVERIFY(pages != loggedPages(relative));  // counted back from the computer's clock
         QCOMPARE(loggedPages(sim::Scenario::withFixedTimes(fixed, now.addDays(2))), pages);  // fixed once for good
         QVERIFY(sim::Scenario::withFixedTimes("[1]", now).isEmpty());
+    }
+
+    // A Qvex 700's logged processes start where a scenario with fixed times puts them.
+    void qvex700LogAtFixedTimes()
+    {
+        sim::Qvex700Personality q;
+        q.configure(QJsonDocument::fromJson(R"({"log":[{"start":"2023-03-10T02:34:00","samples":2,"process":11},
+            {"start":"2023-03-10T11:34:00","samples":1,"process":12,"ends":false}]})")
+                        .object());
+        const auto& log = q.state().log;
+        QCOMPARE(int(log.size()), 6);
+        QCOMPARE(q.state().lastRecord, 5);
+        // type, second, minute, hour, day, month, year - 2000 of each process start
+        QCOMPARE(log[0].mid(0, 10).toHex(), QByteArray("01020000002202" "0a0317"));
+        QCOMPARE(log[4].mid(0, 10).toHex(), QByteArray("0102000000220b" "0a0317"));
+        QCOMPARE(log[5].mid(4, 6).toHex(), QByteArray("00230b0a0317"));  // the first sample a minute later
     }
 
     void devsimCommand()

@@ -2,6 +2,7 @@
 
 #include "vyx/comm/TThreadVYXReadlogHLS2000.h"
 #include "vyx/comm/TThreadVYXReadlogPREK50.h"
+#include "vyx/comm/TThreadVYXReadlogQVEX700.h"
 #include "vyx/comm/TThreadVYXReadlogTKR023.h"
 #include "vyx/comm/TThreadVYXReadlogTerminal.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -34,10 +35,7 @@ std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Po
     case RodzajCzytnika::HLS2000:
         return std::make_unique<TThreadVYXReadlogHLS2000>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::QVEX700:
-        // Not started by the polling cycle yet: the page being filled is read again on
-        // every pass, and the first sample of a process, kept in its start row, would be
-        // stored once more each time.
-        return nullptr;
+        return std::make_unique<TThreadVYXReadlogQVEX700>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::PREK50:
         return std::make_unique<TThreadVYXReadlogPREK50>(polaczenie, port, dane, parametryBazy);
     case RodzajCzytnika::TKR023:

@@ -20,10 +20,9 @@ enum class RodzajCzytnika {
 
 RodzajCzytnika rodzajCzytnika(const QString& typUrzadzenia);
 
-// A reader for the controller, not started yet: the HLS-family, terminal, Prek-50 or
-// TKR 023 reader or the generic one. Nullptr for the families whose readers this
-// program does not have yet (Qvex 700). `importTKS` replaces the generic reader's work
-// (empty: the register-image read, TThreadVYXReadlog::CzytajObrazTKS).
+// A reader for the controller, not started yet: the HLS-family, Qvex 700, terminal,
+// Prek-50 or TKR 023 reader or the generic one. `importTKS` replaces the generic
+// reader's work (empty: the register-image read, TThreadVYXReadlog::CzytajObrazTKS).
 std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Polaczenie& polaczenie,
                                                             TFkomunikacja& port, const TRekordOdczytu& dane,
                                                             const db::ConnectionParams& parametryBazy,

@@ -194,6 +194,26 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
     return wynik;
 }
 
+int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, TDaneTerminala& d, const QString& typ,
+                        int protokol, int predkosc)
+{
+    int wynik = sprawdzUrzadzenie(typ, protokol);
+    if (wynik != 0)
+        return wynik;
+    try {
+        d = TDaneTerminala{};
+        ustawPort(kom, numerCom, predkosc);
+        QByteArray odpowiedz;
+        wynik = wymiana(kom, static_cast<std::uint8_t>(adresRS), kTerminalCzytaj, kSetup, {}, odpowiedz);
+        if (wynik == 0)
+            unpackSetupBlock(odpowiedz.mid(kHead, odpowiedz.size() - kHead - 2), d);
+    } catch (const std::exception&) {
+        wynik = 200;
+    }
+    vyx::BreakTransmit = false;
+    return wynik;
+}
+
 int ZapiszDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const TerminalProgress& postep,
                         const TDaneTerminala& d, const QString& typ, int protokol, int predkosc)
 {

@@ -33,6 +33,11 @@ using TerminalProgress = std::function<void(int overall, int item, const std::op
 int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const TerminalProgress& postep,
                         TDaneTerminala& dane, const QString& typ, int protokol, int predkosc, vyx::Tdm1Kev& kev);
 
+// The same without a progress window: the setup block only (the device test of the
+// controller settings window); no list is read and nothing is mirrored.
+int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, TDaneTerminala& dane, const QString& typ,
+                        int protokol, int predkosc);
+
 // Writes what `dane`'s write selection chooses: the setup block (bit 0), list 1 when it
 // has a name (bit 2), the operators (bit 1), the named lists 2 to 8 of the mask.
 int ZapiszDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const TerminalProgress& postep,

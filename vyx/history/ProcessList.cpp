@@ -314,6 +314,18 @@ void ProcesyLista::OtworzProces(int idProces, const std::function<void()>& pokaz
         pokazWykres();
 }
 
+int NajnowszyProces(Tdm1& dm, int idLogger)
+{
+    db::Query q(dm.IBTransactionGet,
+                {QStringLiteral("select first 1 ID_PROCES from PROCES_MAIN where ID_LOGGER = :ID "
+                                "order by START_DT desc")});
+    q.setParam(QStringLiteral("ID"), idLogger);
+    q.open();
+    const int id = q.isEmpty() ? 0 : q.field(0).toInt();
+    q.close();
+    return id;
+}
+
 bool ProcesyLista::moznaPokazacWykres() const
 {
     return IBQueryMain.isOpen() && !IBQueryMain.isEmpty() && !WTrakcieOdswiezania;

@@ -33,6 +33,9 @@ QStringList zapytanieJednegoProcesu(int idProces);
 // for a calculated field or a name that is no field of the list.
 QString pochodzeniePola(const QString& fieldName);
 
+// The ID_PROCES of the controller's newest process (latest START_DT); 0 when it has none.
+int NajnowszyProces(Tdm1& dm, int idLogger);
+
 // The process list and the current process of the whole program, without its window: the
 // query IBQueryMain (its current row is the current process), the title sort, the detail
 // fill of the current row and the open-one-process sequence. Main thread only.

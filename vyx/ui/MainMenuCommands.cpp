@@ -2,22 +2,25 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QToolButton>
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/TFormLan.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/store/FValue.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
-#include "vyx/core/ProcessSettings.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/MainWindowSettings.h"
+#include "vyx/history/TFormWykres.h"
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
@@ -53,7 +56,7 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 }
 
 MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie,
-                                   TFormProcesyLista* procesy, Tdm1Sterowniki* sterowniki)
+                                   TFormProcesyLista* procesy, Tdm1Sterowniki* sterowniki, TFkomunikacja* bus)
     : QObject(&form)
     , prompts(programLoginPrompts(&form))
     , form_(form)
@@ -61,6 +64,7 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     , sterowanie_(std::move(sterowanie))
     , procesy_(procesy)
     , sterowniki_(sterowniki)
+    , bus_(bus)
 {
     const auto wire = [this](const char* name, void (MainMenuCommands::*handler)()) {
         if (QAction* a = form_.menuAction(QString::fromLatin1(name))) {
@@ -118,6 +122,13 @@ void MainMenuCommands::Listasterownikw1Click()
         return;
     KontekstListySterownikow kontekst;
     kontekst.poziomUprawnien = [this] { return form_.state().rightsLevel; };
+    // The settings window: the device test on the program's bus and LAN, with the
+    // logged-in user's rights and operator id.
+    kontekst.oknoSterownika.kom = bus_;
+    kontekst.oknoSterownika.lan = &TFormLan::instance();
+    kontekst.oknoSterownika.poziomUprawnien = kontekst.poziomUprawnien;
+    kontekst.oknoSterownika.zapiszZdarzenie
+        = [this](int kod, qint32 status) { ZapiszZdarzenie(dm_, kod, form_.state().operatorId, status); };
     OknoListySterownikow okno(dm_, *sterowniki_, std::move(kontekst), &form_);
     WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A,
                              [this] { ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId); });
@@ -148,6 +159,8 @@ MenuInstalacja& MenuInstalacja::operator=(MenuInstalacja&& other) noexcept
         filtrProcesow = std::move(other.filtrProcesow);
         oknoProcesow = std::move(other.oknoProcesow);
         oknoProbek = std::move(other.oknoProbek);
+        oknoWykresu = std::move(other.oknoWykresu);
+        pokazWykresKafelka = std::move(other.pokazWykresKafelka);
         polecenia = other.polecenia;
         other.polecenia.clear();
     }
@@ -163,6 +176,8 @@ void MenuInstalacja::zwolnij()
 {
     // The commands first: they use the windows and the list.
     delete polecenia.data();
+    pokazWykresKafelka = nullptr;
+    oknoWykresu.reset();
     oknoProbek.reset();
     oknoProcesow.reset();
     filtrProcesow.reset();
@@ -202,6 +217,40 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
         }
         okno->exec();
     };
+    // The chart: the list's chart command (the F-value brought up to date first) and the
+    // tile's chart button (the controller's newest process, opened through the list).
+    m.oknoWykresu = std::make_unique<TFormWykres>(*m.procesy);
+    const auto pokazWykres = [okno = m.oknoWykresu.get()] {
+        try {
+            okno->Pokaz();
+        } catch (const std::exception& e) {
+            ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        }
+    };
+    m.oknoProcesow->wykres = [lista = m.procesy.get(), pokazWykres] {
+        const db::Query& q = lista->IBQueryMain;
+        if (lista->jestPaster && lista->przeliczF0 && q.isOpen() && !q.eof())
+            lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
+        pokazWykres();
+    };
+    m.pokazWykresKafelka = [&form, &dm, lista = m.procesy.get(), pokazWykres](int idLogger) {
+        MainWindowState& st = form.state();
+        st.moznaZamknacBaze = false;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Przywroc {
+            MainWindowState& st;
+            ~Przywroc()
+            {
+                QGuiApplication::restoreOverrideCursor();
+                st.moznaZamknacBaze = true;
+            }
+        } przywroc{st};
+        try {
+            lista->OtworzProces(NajnowszyProces(dm, idLogger), pokazWykres);
+        } catch (const std::exception& e) {
+            ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        }
+    };
     SterowanieTransmisja s = form.sterowanieTransmisja();
     s.czekajNaWatki = [] { CzekajNaWatki(true); };
     if (bus)
@@ -211,7 +260,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
         m.sterowniki = std::make_unique<Tdm1Sterowniki>(dm);
         sterowniki = m.sterowniki.get();
     }
-    m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get(), sterowniki);
+    m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get(), sterowniki, bus);
     return m;
 }
 

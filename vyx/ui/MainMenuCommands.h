@@ -6,6 +6,7 @@
 #include "vyx/core/users/UserLogin.h"
 #include "vyx/ui/ModalPattern.h"
 
+#include <functional>
 #include <memory>
 
 class TFkomunikacja;
@@ -16,6 +17,7 @@ namespace vyx {
 
 class TFormProcesyLista;
 class TFormProbki;
+class TFormWykres;
 class TFormFiltrProcesow;
 class ProcesyLista;
 class Tdm1Sterowniki;
@@ -38,8 +40,10 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
+    // `bus`: the bus master of the settings window's device operations (none: its test
+    // buttons stay disabled).
     MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja sterowanie, TFormProcesyLista* procesy,
-                     Tdm1Sterowniki* sterowniki = nullptr);
+                     Tdm1Sterowniki* sterowniki = nullptr, TFkomunikacja* bus = nullptr);
 
     LoginPrompts prompts;
     SterowanieTransmisja& sterowanie() { return sterowanie_; }
@@ -57,6 +61,7 @@ private:
     SterowanieTransmisja sterowanie_;
     TFormProcesyLista* procesy_;
     Tdm1Sterowniki* sterowniki_;
+    TFkomunikacja* bus_;
 };
 
 // What the program body installs once the main database is up: the resident process list
@@ -76,6 +81,9 @@ struct MenuInstalacja {
     std::unique_ptr<TFormFiltrProcesow> filtrProcesow;
     std::unique_ptr<TFormProcesyLista> oknoProcesow;
     std::unique_ptr<TFormProbki> oknoProbek;
+    std::unique_ptr<TFormWykres> oknoWykresu;
+    // The tile's chart button: the chart of the controller's newest process.
+    std::function<void(int idLogger)> pokazWykresKafelka;
     QPointer<MainMenuCommands> polecenia;  // a child of the main window
 
 private:

@@ -11,8 +11,11 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/Prek50Personality.h"
 #include "sim/PrekRecordBuilder.h"
+#include "sim/PtyEndpoint.h"
 #include "sim/Qvex700Personality.h"
+#include "sim/Qvex700RecordBuilder.h"
 #include "sim/SimBus.h"
+#include "sim/TcpEndpoint.h"
 #include "sim/TerminalPersonality.h"
 #include "sim/Tkr023Personality.h"
 #include "sim/TkrRecordBuilder.h"
@@ -103,8 +106,10 @@ struct Stanowisko {
         return o;
     }
 
-    Stanowisko(sim::SimBus& bus, Tdm1& dm)
-        : kom(PortOptions{}, std::make_unique<sim::MemoryPort>(bus))
+    // `naLinii`: the bus master opens its serial port (COMn through the port map) instead
+    // of talking to `bus` in memory.
+    Stanowisko(sim::SimBus& bus, Tdm1& dm, bool naLinii = false)
+        : kom(PortOptions{}, naLinii ? nullptr : std::make_unique<sim::MemoryPort>(bus))
         , watki(kom, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu(), bezPauz())
         , lista(dm.IBQuerySterownikiMonitor)
         , sterowniki(dm)
@@ -711,6 +716,119 @@ private slots:
                          .toInt(),
                      1);
         }
+    }
+
+    // A Qvex 700 with an unread log: each pass measures it (the newest record's address)
+    // and starts its reader, which stores one page a run; within a few passes both
+    // processes are in PROCES_MAIN with every sample once. Over a serial line (a
+    // pseudo-terminal reached through the port map) and through the LAN adapter (TCP).
+    void odczytQvex700_data()
+    {
+        QTest::addColumn<bool>("przezLan");
+        QTest::newRow("serial line") << false;
+        QTest::newRow("LAN adapter") << true;
+    }
+    void odczytQvex700()
+    {
+        QFETCH(bool, przezLan);
+        const int id = przezLan ? 171 : 170;
+        const std::uint32_t numerSeryjny = 0x00700071;
+        const QString adresLan = QStringLiteral("127.0.0.71");
+        {
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query w(dm_->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS, LAN_ACTIVE, LAN_IP, NUMER_SERYJNY)",
+                         " values (:ID, 'Komora Qvex', 3, 5, 9600, 1, 'qvex700', 1, :LAN, :IP, :NR)"});
+            w.setParam("ID", id);
+            w.setParam("LAN", przezLan ? 1 : 0);
+            w.setParam("IP", adresLan);
+            w.setParam("NR", qint32(numerSeryjny));
+            QVERIFY(dm_->WykonajZapis(w));
+        }
+        // Behind the adapter the controller answers as address 1.
+        sim::SimBus bus;
+        const std::uint8_t adres = przezLan ? 1 : 5;
+        bus.addDevice(adres, sim::createPersonality("qvex700"));
+        bus.withDevice<sim::Qvex700Personality>(adres, [&](sim::Qvex700Personality& d) {
+            d.configure(QJsonDocument::fromJson(R"({"state1": 3, "chamber": 700, "core": 450, "log": [
+                {"minutesAgo": 240, "samples": 60, "program": 2, "process": 31},
+                {"minutesAgo": 90, "samples": 45, "program": 4, "process": 32, "ends": false}]})")
+                            .object());
+            d.state().serial = numerSeryjny;
+            QCOMPARE(d.state().lastRecord, 62 + 46 - 1);
+        });
+        std::unique_ptr<sim::PtyEndpoint> linia;
+        std::unique_ptr<sim::TcpEndpoint> adapter;
+        const QByteArray folder = qgetenv("PROGRAM_FOLDER");
+        const auto przywroc = qScopeGuard([&] { qputenv("PROGRAM_FOLDER", folder); });
+        if (przezLan) {
+            adapter = std::make_unique<sim::TcpEndpoint>(bus, numerSeryjny, adresLan);
+            QVERIFY2(adapter->start(), qPrintable(adapter->errorString()));
+        } else {
+            linia = std::make_unique<sim::PtyEndpoint>(bus);
+            QVERIFY2(linia->start(), qPrintable(linia->errorString()));
+            QFile ini(dir_.filePath("ustawienia.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Porty]\r\nCOM3=" + linia->slavePath().toLocal8Bit() + "\r\n");
+            ini.close();
+            qputenv("PROGRAM_FOLDER", dir_.path().toLocal8Bit());
+        }
+
+        sim::SimBus pusta;  // the serial line of the LAN case: nobody there
+        Stanowisko s(przezLan ? pusta : bus, *dm_, !przezLan);
+        QDateTime zegar = QDateTime::currentDateTime();
+        zegar.setTime(QTime(zegar.time().hour(), zegar.time().minute(), zegar.time().second()));
+        s.cykl.setZegar([&] { return zegar; });
+        const auto probki = [&] {
+            return wierszIsql(QStringLiteral("select count(distinct m.ID_PROCES) as PROCESY, count(d.ID_DATA) as "
+                                             "PROBKI, min(m.END_DT) as KONIEC, max(m.PROGRAM_NR) as PROGRAM "
+                                             "from PROCES_MAIN m join PROCES_DATA_026 d on d.ID_PROCES = m.ID_PROCES "
+                                             "where m.ID_LOGGER = %1")
+                                  .arg(id));
+        };
+        int przebiegi = 0;
+        for (; przebiegi < 12; ++przebiegi) {
+            zegar = zegar.addSecs(20);
+            s.cykl.TimerMainTimer();
+            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+            if (probki().value("PROBKI").toInt() == 105)
+                break;
+        }
+        const int odczyty = int(std::count(s.licznik.rodzaje.begin(), s.licznik.rodzaje.end(), QString("odczyt")));
+        QVERIFY2(odczyty >= 4, qPrintable(QString::number(odczyty)));  // 108 records: four pages
+        QVERIFY2(przebiegi < 8, qPrintable(QString::number(przebiegi)));
+
+        // The start rows hold the first samples: 60 and 45 rows.
+        auto wiersz = probki();
+        QCOMPARE(wiersz.value("PROCESY"), QString("2"));
+        QCOMPARE(wiersz.value("PROBKI").toInt(), 105);
+        QCOMPARE(wiersz.value("PROGRAM"), QString("4"));
+        QVERIFY(!wiersz.value("KONIEC").isEmpty());
+        QCOMPARE(wierszLoggersIsql("READ_ADDRESSPREVREG", id).value("READ_ADDRESSPREVREG"), QString("107"));
+
+        // The controller logs two more samples into the newest page: the page is read
+        // again and only they are added.
+        bus.withDevice<sim::Qvex700Personality>(adres, [&](sim::Qvex700Personality& d) {
+            const QDateTime t = QDateTime::currentDateTime().addSecs(-600);
+            for (int i = 0; i < 2; ++i)
+                d.state().log.push_back(sim::Qvex700RecordBuilder::sample(
+                    QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())).addSecs(60 * i), 32,
+                    {701, 0, 451, 0, 0, 0}, 50));
+            d.state().lastRecord = int(d.state().log.size()) - 1;
+        });
+        for (int i = 0; i < 3; ++i) {
+            zegar = zegar.addSecs(20);
+            s.cykl.TimerMainTimer();
+            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 10000);
+        }
+        wiersz = probki();
+        QCOMPARE(wiersz.value("PROCESY"), QString("2"));
+        QCOMPARE(wiersz.value("PROBKI").toInt(), 107);
+        QCOMPARE(wierszLoggersIsql("READ_ADDRESSPREVREG", id).value("READ_ADDRESSPREVREG"), QString("109"));
+        s.breakTransmit = true;
+        QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 5000);
     }
 
     // A tks2100 never read before: the pass measures it and the generic reader brings its

@@ -1,4 +1,5 @@
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -13,15 +14,22 @@
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
+#include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
+#include "vyx/ui/TMainForm.h"
+#include "vyx/ui/details/Hls500DetailWindows.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
-#include "vyx/ui/TMainForm.h"
+#include "vyx/ui/details/TfHistoriaqvex700.h"
+#include "vyx/ui/details/Tfszczegolyqvex700.h"
+#include "vyx/ui/grids/TFWybor.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
+#include "vyx/ui/tiles/TileWidgetFactory.h"
 
 using namespace vyxapp;
 
@@ -48,8 +56,16 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile chart icon", "tile shows chart"},
         {"Zamknijprogram1", "window closed"},
         {"SpeedButton2", kNotBuilt},  // manual read-out
-        {"tile chart", kNotBuilt},
-        {"tile details", "vyx::TFszczegolyHls"},
+        {"tile chart", "vyx::TFormWykres"},  // the chart of the controller's newest process
+        // The details button by the tile's device type.
+        {"tile details hls2000", "vyx::TFszczegolyHls"},
+        {"tile details qvex700", "vyx::Tfszczegolyqvex700"},
+        {"tile details hls-500", "vyx::Tfszczegolyhls500"},
+        {"tile details kon-vq-q500", "vyx::Tfszczegolyhls500"},
+        {"tile details ziz-500", "vyx::Tfszczegolyhls500"},
+        {"tile details hlsmas", "vyx::TFszczegolyHlsmas"},
+        {"tile details vrl-500", "vyx::Tfszczegolymiesiarka"},
+        {"tile details belora", "vyx::OknoSzczegolowTks"},
         {"Wystawdanediagnostyczne1", kNotBuilt},
         {"Rodzajeidentyfikatorw1", kNotBuilt},
         {"Grupyidentyfikatorw1", kNotBuilt},
@@ -93,7 +109,7 @@ const QMap<QString, QString>& processListControls()
     static const QMap<QString, QString> rows = {
         {"sb_refresh", "list read again"},
         {"SB_Zamknij", "window closed"},
-        {"sb_wykres", kNotBuilt},  // the process chart
+        {"sb_wykres", "vyx::TFormWykres"},  // the process chart
         {"sb_filtr", "vyx::TFormFiltrProcesow"},
         {"sb_pokaz", "vyx::TFormProbki"},
         {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
@@ -110,7 +126,7 @@ QString tileControlName(const QObject* control)
     if (control == tile->PrzyciskWykres)
         return QStringLiteral("tile chart");
     if (control == tile->PrzyciskSzczegoly)
-        return QStringLiteral("tile details");
+        return QStringLiteral("tile details ") + tile->model().typSterownika();
     if (control == tile->IkonaWartosci)
         return QStringLiteral("tile view icon");
     if (control == tile->IkonaWykresu)
@@ -218,12 +234,26 @@ private slots:
                 b.requestClose();
                 return;
             }
-            // One controller on the board, and the administrator logged in.
-            db::Query q(dm1->IBTransactionSet,
-                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
-                         "values (1, 'Komora 1', 1, 1, 'hls2000', 1)"});
-            if (!dm1->WykonajZapis(q))
-                problems << QStringLiteral("controller not stored");
+            // A controller of each family with a view on the board, and the administrator
+            // logged in.
+            const QStringList types
+                = {"hls2000", "qvex700", "hls-500", "kon-vq-q500", "ziz-500", "hlsmas", "vrl-500", "belora"};
+            for (int i = 0; i < types.size(); ++i) {
+                db::Query q(
+                    dm1->IBTransactionSet,
+                    {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                     "values (:ID, :CAPTION, 1, :ID, :TYP, 1)"});
+                q.setParam(QStringLiteral("ID"), i + 1);
+                q.setParam(QStringLiteral("CAPTION"), QStringLiteral("Komora %1").arg(i + 1));
+                q.setParam(QStringLiteral("TYP"), types[i]);
+                if (!dm1->WykonajZapis(q))
+                    problems << QStringLiteral("controller %1 not stored").arg(types[i]);
+            }
+            db::Query p(dm1->IBTransactionSet,
+                        {"insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR)",
+                         "values (1, 1, current_timestamp, 1)"});
+            if (!dm1->WykonajZapis(p))
+                problems << QStringLiteral("process not stored");
             wiring.polling()->odswiezListe();
             wiring.polling()->usunKafelki();
             wiring.polling()->zbudujKafelki();
@@ -371,7 +401,7 @@ private slots:
             }
             // The detail view's F11 opens the operator actions, the database release held
             // off meanwhile and restored afterwards.
-            if (QObject* c = find(QStringLiteral("tile details"))) {
+            if (QObject* c = find(QStringLiteral("tile details hls2000"))) {
                 form->state().moznaZamknacBaze = true;
                 QString actions;
                 bool releaseDuring = true;
@@ -404,6 +434,169 @@ private slots:
                 if (wiring.polling()->cykl().sterownikPriorytetowy() != 0)
                     problems << QStringLiteral("tile details: the priority controller stays set");
             }
+            // The controller list's edit opens the settings window with its device test wired
+            // and the pages of the controller's type.
+            if (QObject* c = find(QStringLiteral("Listasterownikw1"))) {
+                bool editing = false;
+                bool settingsShown = false;
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    // The settings window opens over the list; a timer's slot is not entered
+                    // again while it runs, so the edit starts from a slot of its own.
+                    vyx::OknoUstawienSterownika* settings = nullptr;
+                    for (QWidget* t : QApplication::topLevelWidgets())
+                        if (auto* s = qobject_cast<vyx::OknoUstawienSterownika*>(t); s && s->isVisible())
+                            settings = s;
+                    QWidget* w = controltest::modalWindow(form);
+                    if (settings) {
+                        settingsShown = true;
+                        if (!settings->przyciskTestRs()->isEnabled())
+                            problems << QStringLiteral("settings window: the device test is not wired");
+                        if (!settings->stronaWidoczna(vyx::Strona::Se) || settings->stronaWidoczna(vyx::Strona::R7))
+                            problems << QStringLiteral("settings window: not the pages of an hls2000");
+                        settings->reject();
+                    } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {
+                        if (settingsShown) {
+                            list->reject();
+                        } else if (!editing) {
+                            editing = true;
+                            QTimer::singleShot(0, list, [list] { list->EdytujBiezacy(); });
+                        }
+                    } else if (w) {
+                        w->close();
+                    }
+                });
+                watch.start();
+                controltest::use(c);
+                watch.stop();
+                if (!settingsShown)
+                    problems << QStringLiteral("Listasterownikw1: no settings window from the list's edit");
+                logIn();
+            }
+            // Every family whose view is built: its tile's details button is enabled and opens
+            // that view (its object name is the view's class).
+            {
+                const std::pair<const char*, const char*> rodziny[]
+                    = {{"tks050n", "TFSzczegoly50"},    {"tks051n", "TForm8"},          {"tks106n", "TfSzczegoly106"},
+                       {"tks150", "Tfszczegtks100"},    {"tks2100", "Tfszczegoly2100"}, {"belora", "TFszczegolyBelora"},
+                       {"tkr023", "Tfszczegolytkr023"}, {"tks026", "TForm0026"},        {"vq-026", "TForm0026"},
+                       {"kev120", "TFormKev120"},       {"rav120", "TFormKev120"},      {"fyn120", "TFormKev120"},
+                       {"prek-50", "Tfszczegolyprek50"}};
+                int id = 100;
+                for (const auto& [typ, klasa] : rodziny) {
+                    db::Query w(dm1->IBTransactionSet,
+                                {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, "
+                                 "ADDRESS485, DEVICETYPE, ACTIVE_STATUS) values (:ID, :C, 1, "
+                                 ":A, :T, 1)"});
+                    w.setParam("ID", id);
+                    w.setParam("C", QString::fromLatin1(typ));
+                    w.setParam("A", id - 98);
+                    w.setParam("T", QString::fromLatin1(typ));
+                    if (!dm1->WykonajZapis(w))
+                        problems << QStringLiteral("%1: controller not stored").arg(QLatin1String(typ));
+                    ++id;
+                }
+                wiring.polling()->odswiezListe();
+                wiring.polling()->usunKafelki();
+                wiring.polling()->zbudujKafelki();
+                id = 100;
+                for (const auto& [typ, klasa] : rodziny) {
+                    auto* kafelek
+                        = dynamic_cast<vyx::KafelekWidzetu*>(wiring.polling()->kafelki().kafelekSterownika(id++));
+                    if (!kafelek) {
+                        problems << QStringLiteral("%1: no tile").arg(QLatin1String(typ));
+                        continue;
+                    }
+                    QToolButton* przycisk = kafelek->widzet()->PrzyciskSzczegoly;
+                    if (!przycisk->isEnabled()) {
+                        problems << QStringLiteral("%1: details button disabled").arg(QLatin1String(typ));
+                        continue;
+                    }
+                    QString widok;
+                    controltest::modalOpenedBy([&] { przycisk->click(); }, form,
+                                               [&](QWidget* okno) { widok = okno->objectName(); });
+                    if (widok != QLatin1String(klasa))
+                        problems << QStringLiteral("%1 details: expected %2, seen \"%3\"")
+                                        .arg(QLatin1String(typ), QLatin1String(klasa), widok);
+                    if (wiring.polling()->cykl().sterownikPriorytetowy() != 0)
+                        problems
+                            << QStringLiteral("%1 details: the priority controller stays set").arg(QLatin1String(typ));
+                }
+                db::Query usun(dm1->IBTransactionSet, {"delete from LOGGERS where ID_LOGGER >= 100"});
+                if (!dm1->WykonajZapis(usun))
+                    problems << QStringLiteral("controllers not removed");
+                wiring.polling()->odswiezListe();
+                wiring.polling()->usunKafelki();
+                wiring.polling()->zbudujKafelki();
+            }
+            // The Qvex 700 view's F11: the range picker, then the event history, the
+            // database release held off while they are open.
+            if (QObject* c = find(QStringLiteral("tile details qvex700"))) {
+                form->state().moznaZamknacBaze = true;
+                QStringList seen;
+                QList<bool> releaseDuring;
+                QTimer watch;
+                watch.setInterval(20);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    for (QWidget* w : QApplication::topLevelWidgets()) {
+                        if (!w->isVisible())
+                            continue;
+                        if (auto* picker = qobject_cast<vyx::TFWybor*>(w)) {
+                            seen << QStringLiteral("picker");
+                            releaseDuring << form->state().moznaZamknacBaze;
+                            picker->Button3->click();
+                        } else if (auto* history = qobject_cast<vyx::TfHistoriaqvex700*>(w)) {
+                            seen << QStringLiteral("history");
+                            releaseDuring << form->state().moznaZamknacBaze;
+                            history->Button1->click();
+                        }
+                    }
+                });
+                QTimer::singleShot(100, form, [&] {
+                    auto* view = qobject_cast<vyx::Tfszczegolyqvex700*>(controltest::modalWindow(form));
+                    if (!view)
+                        return;
+                    seen << QStringLiteral("view");
+                    watch.start();
+                    QTest::keyClick(view, Qt::Key_F11);
+                    watch.stop();
+                    view->reject();
+                });
+                controltest::use(c);
+                if (seen != QStringList({"view", "picker", "history"}))
+                    problems << QStringLiteral("qvex700 F11: seen \"%1\"").arg(seen.join(QLatin1Char(',')));
+                if (releaseDuring.contains(true))
+                    problems << QStringLiteral("qvex700 F11: the database release not held off");
+                if (!form->state().moznaZamknacBaze)
+                    problems << QStringLiteral("qvex700 F11: the database release not restored");
+            }
+            // The HLS 500 view's F11: the operator actions, the database release untouched.
+            if (QObject* c = find(QStringLiteral("tile details hls-500"))) {
+                form->state().moznaZamknacBaze = true;
+                QString actions;
+                bool releaseDuring = false;
+                QTimer::singleShot(100, form, [&] {
+                    auto* view = qobject_cast<vyx::Tfszczegolyhls500*>(controltest::modalWindow(form));
+                    if (!view)
+                        return;
+                    QTimer::singleShot(100, form, [&] {
+                        for (QWidget* w : QApplication::topLevelWidgets())
+                            if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
+                                actions = QString::fromLatin1(d->metaObject()->className());
+                                releaseDuring = form->state().moznaZamknacBaze;
+                                d->reject();
+                            }
+                    });
+                    QTest::keyClick(view, Qt::Key_F11);
+                    view->reject();
+                });
+                controltest::use(c);
+                if (actions != QLatin1String("vyx::TFDzialaniaOperatora"))
+                    problems << QStringLiteral("hls-500 F11: expected the operator actions, seen \"%1\"").arg(actions);
+                if (!releaseDuring)
+                    problems << QStringLiteral("hls-500 F11: the database release was held off");
+            }
             timersOff("after the commands");
             if (!closeItem)
                 problems << QStringLiteral("no close item");
@@ -422,6 +615,87 @@ private slots:
             for (auto it = table->begin(); it != table->end(); ++it)
                 if (it.value() != kNotBuilt)
                     QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
+    }
+
+    // A tile's chart button opens the chart of its controller's newest process, through
+    // the process list, which then runs its filter before it is shown again.
+    void tileChartButtonOpensNewestProcess()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+
+        QVariant shownProcess;
+        QString shownWindow;
+        bool listStale = false;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                b.requestClose();
+                return;
+            }
+            for (const char* sql :
+                 {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS) "
+                  "values (1, 'Komora 1', 1, 1, 'hls2000', 1)",
+                  "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS) "
+                  "values (2, 'Komora 2', 1, 2, 'hls2000', 0)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (7, 1, '2026-03-01 08:00:00', 1)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (9, 1, '2026-03-02 08:00:00', 1)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (8, 1, '2026-03-01 12:00:00', 1)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (11, 2, '2026-03-03 08:00:00', 1)"}) {
+                db::Query q(dm1->IBTransactionSet, {QString::fromLatin1(sql)});
+                dm1->WykonajZapis(q);
+            }
+            wiring.polling()->odswiezListe();
+            wiring.polling()->usunKafelki();
+            wiring.polling()->zbudujKafelki();
+            QObject* button = nullptr;
+            for (QObject* c : controltest::commandControls(form))
+                if (tileControlName(c) == QLatin1String("tile chart"))
+                    button = c;
+            if (button) {
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    QWidget* w = controltest::modalWindow(form);
+                    if (!w)
+                        return;
+                    shownWindow = QString::fromLatin1(w->metaObject()->className());
+                    const db::Query& q = wiring.menu().procesy->IBQueryMain;
+                    if (q.isOpen() && !q.eof())
+                        shownProcess = q.field(QStringLiteral("ID_PROCES"));
+                    static_cast<QDialog*>(w)->reject();
+                });
+                watch.start();
+                controltest::use(button);
+                watch.stop();
+                listStale = wiring.menu().procesy->ListaNieaktualna;
+            }
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QCOMPARE(shownWindow, QStringLiteral("vyx::TFormWykres"));
+        QCOMPARE(shownProcess.toInt(), 9);
+        QVERIFY(listStale);
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QVariantList>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/comm/logs/Qvex700EventLog.h"
 #include "vyx/comm/logs/Qvex700LogRecord.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Statement.h"
@@ -305,6 +306,13 @@ void PrzetworzStroneQVEX700(const QByteArray& page, ProcessStore& store, qint32 
         if (address > adresZapisu)
             break;
         const Qvex700Record r = parseQvex700Record(page, i);
+        // Every record with a valid time also goes to the controller's event list.
+        if (r.time.isValid()) {
+            db::Transaction* t = store.transaction();
+            if (!t)
+                throw db::Error(QStringLiteral("Qvex 700 page: the process store has no page transaction"));
+            ZapiszZdarzenieQvex700(*t, idSterownika, r);
+        }
         try {
             interpreter.handle(r, address);
         } catch (const BadRecord& bad) {

@@ -10,7 +10,8 @@
 class ProcessStore;
 
 // Turns one Qvex 700 log page into processes, samples, events, staged program starts,
-// set values, identifiers and program and step names of the process store.
+// set values, identifiers and program and step names of the process store, and keeps
+// every record with a valid time in the controller's event list (QVEX700_LOG).
 //
 // The store must work in its caller's transaction (ProcessStore::setTransaction): the
 // page's rows are kept or dropped together. Records are handled in order while their

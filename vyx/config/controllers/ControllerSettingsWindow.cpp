@@ -19,8 +19,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
+#include <QProgressBar>
+
 #include "common/bus/BaudRates.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OneBarProgress.h"
+#include "common/ui/UnbuiltControls.h"
+#include "vyx/config/controllers/ChannelDefaults.h"
+#include "vyx/config/controllers/DeviceTest.h"
 #include "vyx/config/controllers/Pickers.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
@@ -48,65 +56,410 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
         kontekst_.idFtp = QStringList{QStringLiteral("0")};
     }
 
-    auto* glowny = new QVBoxLayout(this);
+    auto* glowny = new QHBoxLayout(this);
+    auto* lewa = new QVBoxLayout;
     auto* naglowek = new QGridLayout;
     nazwa_ = new QLineEdit(this);
     nazwa_->setMaxLength(100);
     etykietaNumeru_ = new QLabel(tr("Nr urządz."), this);
     numer_ = new QSpinBox(this);
-    numer_->setRange(0, 999);
+    numer_->setRange(-1, 999);
     numer_->setReadOnly(true);
     numer_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // The device number is shown as "00".
+    numer_->setMinimumWidth(48);
     aktywny_ = new QCheckBox(tr("Urządzenie aktywne"), this);
     etykietaId_ = new QLabel(this);
     etykietaId_->setVisible(false);
+    etykietaTypu_ = new QLabel(this);
     naglowek->addWidget(new QLabel(tr("Nazwa urządzenia"), this), 0, 0);
     naglowek->addWidget(nazwa_, 0, 1);
     naglowek->addWidget(etykietaNumeru_, 0, 2);
     naglowek->addWidget(numer_, 0, 3);
     naglowek->addWidget(aktywny_, 1, 1);
+    naglowek->addWidget(etykietaTypu_, 2, 1);
     naglowek->addWidget(etykietaId_, 1, 3);
     naglowek->setColumnStretch(1, 1);
-    glowny->addLayout(naglowek);
+    lewa->addLayout(naglowek);
 
     strony_ = new QTabWidget(this);
-    strony_->addTab(zbudujStronePolaczenia(), tr("Transmisja"));
-    strony_->addTab(zbudujStronyInne(), tr("Inne"));
-    strony_->addTab(zbudujStroneKanalow(), tr("Nazwy kanałów"));
-    strony_->addTab(zbudujStroneKolumn(), tr("Kolumny na liście procesów"));
-    strony_->addTab(zbudujStronePrzekaznikow(), tr("Przekaźniki"));
-    glowny->addWidget(strony_, 1);
+    const auto dodaj = [this](Strona s, QWidget* w, const QString& tytul) {
+        strony17_[static_cast<size_t>(indeks(s))] = w;
+        strony_->addTab(w, tytul);
+    };
+    dodaj(Strona::Tr, zbudujStronePolaczenia(), tr("Transmisja"));
+    dodaj(Strona::In, zbudujStronyInne(), tr("Inne"));
+    dodaj(Strona::DT, zbudujStroneZegara(), tr("Data i czas"));
+    dodaj(Strona::Rg, zbudujStroneRejestracji(), tr("Rejestracje"));
+    dodaj(Strona::R7, zbudujStroneWeryfikacji(), tr("Rejestracje"));
+    dodaj(Strona::Se, pustaStrona(), tr("Setup"));
+    dodaj(Strona::AL, pustaStrona(), tr("Alarmy"));
+    dodaj(Strona::AN, pustaStrona(), tr("Nazwy alarmów"));
+    dodaj(Strona::PN, zbudujStroneNazw(), tr("Nazwy programów"));
+    dodaj(Strona::Op, zbudujStroneOperatorow(), tr("Operatorzy"));
+    dodaj(Strona::P2, zbudujStroneNazwTks(), tr("Nazwy programów"));
+    dodaj(Strona::Id, zbudujStroneIdentyfikatorow(), tr("Identyfikatory"));
+    dodaj(Strona::IW, pustaStrona(), tr("Identyfikator wyrobu"));
+    dodaj(Strona::Ch, zbudujStroneKanalow(), tr("Nazwy kanałów"));
+    dodaj(Strona::Co, zbudujStroneKolumn(), tr("Kolumny na liście procesów"));
+    dodaj(Strona::St, pustaStrona(), tr("Nazwy kroków"));
+    dodaj(Strona::Re, zbudujStronePrzekaznikow(), tr("Przekaźniki"));
+    lewa->addWidget(strony_, 1);
+    glowny->addLayout(lewa, 1);
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
+    // The button column: OK and Cancel, under them the data-from-file and counter buttons.
+    auto* przyciski = new QVBoxLayout;
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setDefault(true);
-    auto* anuluj = new QPushButton(tr("Anuluj"), this);
+    anuluj_ = new QPushButton(tr("Anuluj"), this);
+    auto* zPliku = new QPushButton(tr("Dane z pliku"), this);
+    auto* licznik = new QPushButton(tr("Ustaw Licznik"), this);
+    for (QPushButton* b : {zPliku, licznik})
+        ui::markNotBuilt(b);
+    dodajKontrolke(Kontrolka::DaneZPliku, zPliku);
+    dodajKontrolke(Kontrolka::Licznik, licznik);
     przyciski->addWidget(ok_);
-    przyciski->addWidget(anuluj);
+    przyciski->addWidget(anuluj_);
+    przyciski->addWidget(zPliku);
+    przyciski->addWidget(licznik);
+    przyciski->addStretch();
     glowny->addLayout(przyciski);
     connect(ok_, &QPushButton::clicked, this, &OknoUstawienSterownika::accept);
-    connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(anuluj_, &QPushButton::clicked, this, &OknoUstawienSterownika::reject);
 
     connect(aktywny_, &QCheckBox::clicked, this, [this](bool zaznaczony) {
         if (!AktywnoscPoKliknieciu(typ_, zaznaczony))
             aktywny_->setChecked(false);
-        QFont f = nazwa_->font();
-        f.setBold(aktywny_->isChecked());
-        nazwa_->setFont(f);
+        odswiezCzcionkeNazwy();
     });
     connect(numer_, &QSpinBox::valueChanged, this, [this](int v) {
         numer_->setVisible(v > 0);
         etykietaNumeru_->setVisible(v > 0);
     });
-    connect(strony_, &QTabWidget::currentChanged, this, [this] { odswiezTytulyKolumn(); });
+    connect(starsze_, &QCheckBox::clicked, this, [this](bool zaznaczony) {
+        if (uklad_.iwZaPolemStarszych) {
+            uklad_.pokaz(Strona::IW, zaznaczony);
+            pokazUklad();
+        }
+    });
 
-    // The layout of the device type decides the pages and the channel count.
-    liczbaKanalow_ = kontekst_.ustawStronyTypu ? kontekst_.ustawStronyTypu(*this, typ_) : LiczbaKanalow(typ_);
-    zaladuj(ZaladujFormularz(r, kontekst_.idFtp));
+    // The pages' own parts register their actions; then the layout of the device type
+    // decides the pages and the channel count.
+    if (kontekst_.zarejestrujAkcje)
+        kontekst_.zarejestrujAkcje(*this);
+    const StanFormularzaSterownika f = ZaladujFormularz(r, kontekst_.idFtp);
+    zaladuj(f);
+    uklad_ = UkladPoczatkowy();
+    // The older-controllers box and the names page's program-edit button belong to the
+    // HLS group; the program-edit button of the TKS program names page to the TKS 2100.
+    starsze_->setVisible(isSettingsHlsGroup(typ_));
+    uklad_.pokaz(Kontrolka::EdycjaPN, isSettingsHlsGroup(typ_));
+    uklad_.pokaz(Kontrolka::EdycjaP2, typ_ == kTypeTks2100);
+    ulozStrony(false);
     przyciskLan_->setVisible(PokazujStroneLan(typ_));
-    strony_->setCurrentIndex(0);
-    resize(640, 480);
+    connect(strony_, &QTabWidget::currentChanged, this, [this](int i) { zmianaStrony(i); });
+    strony_->setCurrentIndex(indeks(Strona::Tr));
+    biezacaStrona_ = strony_->currentIndex();
+    resize(760, 520);
+}
+
+QWidget* OknoUstawienSterownika::pustaStrona()
+{
+    // Filled by the page's own part.
+    auto* strona = new QWidget;
+    new QVBoxLayout(strona);
+    return strona;
+}
+
+void OknoUstawienSterownika::dodajKontrolke(Kontrolka k, QWidget* w)
+{
+    kontrolki_[static_cast<size_t>(indeks(k))] << w;
+}
+
+QWidget* OknoUstawienSterownika::kontrolka(Kontrolka k) const
+{
+    return kontrolki_[static_cast<size_t>(indeks(k))].value(0);
+}
+
+bool OknoUstawienSterownika::stronaWidoczna(Strona s) const
+{
+    return strony_->isTabVisible(strony_->indexOf(strona(s)));
+}
+
+QWidget* OknoUstawienSterownika::zbudujStroneZegara()
+{
+    auto* strona = new QWidget;
+    auto* l = new QFormLayout(strona);
+    zegarSterownika_ = new QLabel(strona);
+    l->addRow(tr("Дата и время контроллера"), zegarSterownika_);
+    return strona;
+}
+
+QWidget* OknoUstawienSterownika::zbudujStroneRejestracji()
+{
+    auto* strona = new QWidget;
+    auto* l = new QGridLayout(strona);
+    auto* kasuj = new QPushButton(tr("Kasowanie bufora"), strona);
+    auto* zeruj = new QPushButton(tr("Zeruj Licznik"), strona);
+    auto* pozostaw = new QCheckBox(tr("Nie kasuj ostatnich rejestracji"), strona);
+    auto* ileStron = new QLabel(tr("Ilość pozostawionych stron:"), strona);
+    auto* strony = new QSpinBox(strona);
+    strony->setRange(0, 9999);
+    auto* odswiez = new QCheckBox(tr("Odswież odczyty"), strona);
+    auto* serwis = new QPushButton(tr("Odczyt serwisowy"), strona);
+    auto* analiza = new QPushButton(tr("Analizuj"), strona);
+    auto* wskaznik = new QProgressBar(strona);
+    for (QWidget* w : {static_cast<QWidget*>(kasuj), static_cast<QWidget*>(zeruj), static_cast<QWidget*>(pozostaw),
+                       static_cast<QWidget*>(strony), static_cast<QWidget*>(odswiez), static_cast<QWidget*>(serwis),
+                       static_cast<QWidget*>(analiza)})
+        ui::markNotBuilt(w);
+    l->addWidget(kasuj, 0, 0);
+    l->addWidget(zeruj, 0, 1);
+    l->addWidget(pozostaw, 1, 0, 1, 2);
+    l->addWidget(ileStron, 2, 0);
+    l->addWidget(strony, 2, 1);
+    l->addWidget(odswiez, 3, 0, 1, 2);
+    l->addWidget(serwis, 4, 0);
+    l->addWidget(analiza, 4, 1);
+    l->addWidget(wskaznik, 5, 0, 1, 2);
+    l->setRowStretch(6, 1);
+    dodajKontrolke(Kontrolka::ZerujLicznik, zeruj);
+    for (QWidget* w : {static_cast<QWidget*>(pozostaw), static_cast<QWidget*>(ileStron), static_cast<QWidget*>(strony)})
+        dodajKontrolke(Kontrolka::PozostawStrony, w);
+    dodajKontrolke(Kontrolka::Odswiez, odswiez);
+    dodajKontrolke(Kontrolka::OdczytSerwisowy, serwis);
+    dodajKontrolke(Kontrolka::Analiza, analiza);
+    dodajKontrolke(Kontrolka::WskaznikSerwisowy, wskaznik);
+    return strona;
+}
+
+QWidget* OknoUstawienSterownika::zbudujStroneWeryfikacji()
+{
+    auto* strona = new QWidget;
+    auto* l = new QVBoxLayout(strona);
+    auto* weryfikacja = new QPushButton(tr("Weryfikacja rejestracji"), strona);
+    ui::markNotBuilt(weryfikacja);
+    l->addWidget(weryfikacja);
+    l->addStretch();
+    return strona;
+}
+
+QWidget* OknoUstawienSterownika::zbudujStroneNazw()
+{
+    auto* strona = new QWidget;
+    auto* l = new QGridLayout(strona);
+    const auto siatka = [strona](int wiersze) {
+        auto* s = new QTableWidget(wiersze, 2, strona);
+        s->verticalHeader()->setVisible(false);
+        s->setHorizontalHeaderLabels({tr("№"), tr("Наименование")});
+        s->horizontalHeader()->setStretchLastSection(true);
+        return s;
+    };
+    auto* programy = siatka(0);
+    siatkaKrokow_ = siatka(16);
+    siatkaMycia_ = siatka(16);
+    auto* tytulProgramow = new QLabel(tr("Programy"), strona);
+    auto* tytulKrokow = new QLabel(tr("Kroki"), strona);
+    auto* tytulMycia = new QLabel(tr("Kroki mycie"), strona);
+    auto* czytaj = new QPushButton(tr("Czytaj z urządzenia"), strona);
+    auto* wskaznik = new QProgressBar(strona);
+    auto* stop = new QPushButton(tr("Stop"), strona);
+    auto* edycja = new QPushButton(tr("Edycja"), strona);
+    for (QWidget* w : {static_cast<QWidget*>(czytaj), static_cast<QWidget*>(stop), static_cast<QWidget*>(edycja)})
+        ui::markNotBuilt(w);
+    l->addWidget(tytulProgramow, 0, 0);
+    l->addWidget(tytulKrokow, 0, 1);
+    l->addWidget(tytulMycia, 0, 2);
+    l->addWidget(programy, 1, 0);
+    l->addWidget(siatkaKrokow_, 1, 1);
+    l->addWidget(siatkaMycia_, 1, 2);
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(czytaj);
+    dol->addWidget(wskaznik, 1);
+    dol->addWidget(stop);
+    dol->addWidget(edycja);
+    l->addLayout(dol, 2, 0, 1, 3);
+    dodajKontrolke(Kontrolka::SiatkaProgramow, programy);
+    dodajKontrolke(Kontrolka::SiatkaProgramow, tytulProgramow);
+    dodajKontrolke(Kontrolka::SiatkaKrokow, siatkaKrokow_);
+    dodajKontrolke(Kontrolka::SiatkaKrokow, tytulKrokow);
+    dodajKontrolke(Kontrolka::SiatkaMycia, siatkaMycia_);
+    dodajKontrolke(Kontrolka::SiatkaMycia, tytulMycia);
+    dodajKontrolke(Kontrolka::OdczytNazw, czytaj);
+    dodajKontrolke(Kontrolka::WskaznikNazw, wskaznik);
+    dodajKontrolke(Kontrolka::WskaznikNazw, stop);
+    dodajKontrolke(Kontrolka::EdycjaPN, edycja);
+    return strona;
+}
+
+QWidget* OknoUstawienSterownika::zbudujStroneOperatorow()
+{
+    auto* strona = new QWidget;
+    auto* l = new QVBoxLayout(strona);
+    auto* wyslij = new QPushButton(tr("Wyslij"), strona);
+    ui::markNotBuilt(wyslij);
+    l->addWidget(wyslij);
+    l->addStretch();
+    dodajKontrolke(Kontrolka::WyslijOperatorow, wyslij);
+    return strona;
+}
+
+QWidget* OknoUstawienSterownika::zbudujStroneNazwTks()
+{
+    auto* strona = new QWidget;
+    auto* l = new QVBoxLayout(strona);
+    auto* dol = new QHBoxLayout;
+    auto* czytaj = new QPushButton(tr("Czytaj z urządzenia"), strona);
+    auto* wskaznik = new QProgressBar(strona);
+    auto* edycja = new QPushButton(tr("Edycja"), strona);
+    for (QWidget* w : {static_cast<QWidget*>(czytaj), static_cast<QWidget*>(edycja)})
+        ui::markNotBuilt(w);
+    l->addStretch();
+    dol->addWidget(czytaj);
+    dol->addWidget(wskaznik, 1);
+    dol->addWidget(edycja);
+    l->addLayout(dol);
+    dodajKontrolke(Kontrolka::OdczytTks, czytaj);
+    dodajKontrolke(Kontrolka::WskaznikTks, wskaznik);
+    dodajKontrolke(Kontrolka::EdycjaP2, edycja);
+    return strona;
+}
+
+QWidget* OknoUstawienSterownika::zbudujStroneIdentyfikatorow()
+{
+    auto* strona = new QWidget;
+    auto* l = new QVBoxLayout(strona);
+    starsze_ = new QCheckBox(tr("Zgodność ze starszymi ster."), strona);
+    l->addWidget(starsze_);
+    l->addStretch();
+    return strona;
+}
+
+void OknoUstawienSterownika::ulozStrony(bool poTescie)
+{
+    if (poTescie)
+        UkryjStrony(uklad_);
+    WejscieUkladu w;
+    w.typ = typ_;
+    w.poziomUprawnien = kontekst_.poziomUprawnien ? kontekst_.poziomUprawnien() : 100;
+    w.starszeSterowniki = starsze_->isChecked();
+    w.idLogger = kopia_.ID_LOGGER;
+    w.numerUrzadzenia = numer_->value();
+    w.kodUrzadzenia = ukryte_.kodUrzadzenia;
+    UstawStronyTypu(uklad_, w);
+    if (liczbaKanalow_ != uklad_.liczbaKanalow || poTescie) {
+        const StanFormularzaSterownika f = stan();
+        liczbaKanalow_ = uklad_.liczbaKanalow;
+        wypelnijKanaly(f);
+    }
+    numer_->setValue(uklad_.numerUrzadzenia);
+    numer_->setVisible(uklad_.numerUrzadzenia > 0);
+    etykietaNumeru_->setVisible(uklad_.numerUrzadzenia > 0);
+    etykietaTypu_->setText(uklad_.etykietaTypu);
+    if (uklad_.wierszeKrokow > 0)
+        siatkaKrokow_->setRowCount(uklad_.wierszeKrokow);
+    if (uklad_.wierszeMycia > 0)
+        siatkaMycia_->setRowCount(uklad_.wierszeMycia);
+    pokazUklad();
+    if (uklad_.zaladujTechnologie && akcje_.zaladujTechnologie)
+        akcje_.zaladujTechnologie();
+    if (uklad_.zaladujPlikTks2100 && akcje_.zaladujPlikTks2100)
+        akcje_.zaladujPlikTks2100();
+    for (const auto& [wejdz, s] : {std::pair{uklad_.wejdzNaPN, Strona::PN}, std::pair{uklad_.wejdzNaP2, Strona::P2}}) {
+        if (!wejdz)
+            continue;
+        if (s == Strona::PN)
+            nazwyZmienione_ = true;
+        if (const auto& akcja = akcje_.przyWejsciu[static_cast<size_t>(indeks(s))])
+            akcja();
+    }
+}
+
+void OknoUstawienSterownika::pokazUklad()
+{
+    for (int i = 0; i < kLiczbaStron; ++i) {
+        const auto s = static_cast<Strona>(i);
+        strony_->setTabVisible(strony_->indexOf(strona(s)), uklad_.widoczna(s));
+    }
+    for (int i = 0; i < kLiczbaKontrolek; ++i) {
+        const auto k = static_cast<Kontrolka>(i);
+        for (QWidget* w : kontrolki_[static_cast<size_t>(i)])
+            w->setVisible(uklad_.widoczna(k));
+    }
+    kasujBufor_->setVisible(uklad_.widoczna(Kontrolka::KasujBufor));
+    if (QWidget* licznik = kontrolka(Kontrolka::Licznik))
+        ui::setEnabledIfBuilt(licznik, uklad_.licznikWlaczony);
+}
+
+void OknoUstawienSterownika::zmianaStrony(int nowa)
+{
+    zegarSterownika_->clear();
+    const auto stronaIndeksu = [this](int i) -> std::optional<Strona> {
+        for (int s = 0; s < kLiczbaStron; ++s)
+            if (strony_->widget(i) == strony17_[static_cast<size_t>(s)])
+                return static_cast<Strona>(s);
+        return std::nullopt;
+    };
+    if (stronaIndeksu(biezacaStrona_) == Strona::PN && akcje_.przyWyjsciuPN)
+        akcje_.przyWyjsciuPN();
+    biezacaStrona_ = nowa;
+    const std::optional<Strona> s = stronaIndeksu(nowa);
+    if (!s)
+        return;
+    if (*s == Strona::PN || *s == Strona::St)
+        nazwyZmienione_ = true;
+    if (*s == Strona::AN)
+        nazwyAlarmowZmienione_ = true;
+    if (*s == Strona::Co)
+        odswiezTytulyKolumn();
+    if (const auto& akcja = akcje_.przyWejsciu[static_cast<size_t>(indeks(*s))])
+        akcja();
+}
+
+void OknoUstawienSterownika::ustawKonwerter(bool konwerter)
+{
+    const QString vq = QStringLiteral("VQ");
+    if (!konwerter && ukryte_.kodUrzadzenia == vq)
+        ukryte_.kodUrzadzenia.clear();
+    if (konwerter)
+        ukryte_.kodUrzadzenia = vq;
+}
+
+void OknoUstawienSterownika::zastosujDomyslneKanaly(const DomyslneKanaly& d)
+{
+    StanFormularzaSterownika f = stan();
+    for (int w = 0; w < TSterownikUstawienia::kLiczbaKanalow; ++w)
+        f.kanalNazwa[static_cast<size_t>(w)] = d.nazwy[static_cast<size_t>(w)];
+    if (d.kolumnaQvex700)
+        liczbaKanalow_ = 7;
+    wypelnijKanaly(f);
+    if (d.resetNazwAlarmow && akcje_.domyslneNazwyAlarmow)
+        akcje_.domyslneNazwyAlarmow();
+}
+
+void OknoUstawienSterownika::odswiezCzcionkeNazwy()
+{
+    QFont f = nazwa_->font();
+    f.setBold(aktywny_->isChecked());
+    nazwa_->setFont(f);
+}
+
+void OknoUstawienSterownika::testuj(bool lan)
+{
+    if (testTrwa_)
+        return;
+    testTrwa_ = true;
+    ok_->setEnabled(false);
+    anuluj_->setEnabled(false);
+    ui::TpasekPostepu& pasek = ui::pasekPostepu();
+    pasek.wyczyscPrzerwanie();
+    pasek.pokaz(0, 100, tr("Жди ..."), false);
+    TestujSterownik(*this, lan);
+    pasek.hide();
+    pasek.wyczyscPrzerwanie();
+    ok_->setEnabled(true);
+    anuluj_->setEnabled(true);
+    testTrwa_ = false;
 }
 
 QWidget* OknoUstawienSterownika::zbudujStronePolaczenia()
@@ -163,10 +516,10 @@ QWidget* OknoUstawienSterownika::zbudujStronePolaczenia()
     l->addWidget(polaczenie_);
     l->addStretch();
 
-    testRs_->setEnabled(bool(kontekst_.testuj));
-    testLan_->setEnabled(bool(kontekst_.testuj));
-    connect(testRs_, &QPushButton::clicked, this, [this] { kontekst_.testuj(*this, false); });
-    connect(testLan_, &QPushButton::clicked, this, [this] { kontekst_.testuj(*this, true); });
+    testRs_->setEnabled(kontekst_.kom != nullptr);
+    testLan_->setEnabled(kontekst_.kom != nullptr);
+    connect(testRs_, &QPushButton::clicked, this, [this] { testuj(false); });
+    connect(testLan_, &QPushButton::clicked, this, [this] { testuj(true); });
 
     connect(przyciskRs_, &QPushButton::clicked, this, [this] { ustawStronePolaczenia(false, true); });
     connect(przyciskLan_, &QPushButton::clicked, this, [this] { ustawStronePolaczenia(true, true); });
@@ -345,6 +698,7 @@ void OknoUstawienSterownika::zaladuj(const StanFormularzaSterownika& f)
     numerProduktu_->setValue(f.numerProduktu);
     ustawWyborProduktu();
     kasujBufor_->setChecked(f.kasujBufor);
+    starsze_->setChecked(f.identyfikacjaStara);
     wypelnijKanaly(f);
     for (int i = 0; i < TSterownikUstawienia::kLiczbaProgow; ++i) {
         typWartosci_[i]->setCurrentIndex(f.typWartosci[i]);
@@ -373,6 +727,7 @@ StanFormularzaSterownika OknoUstawienSterownika::stan() const
     f.typProduktu = typProduktu_->currentIndex();
     f.numerProduktu = numerProduktu_->value();
     f.kasujBufor = kasujBufor_->isChecked();
+    f.identyfikacjaStara = starsze_->isChecked();
     for (int w = 0; w < kanaly_->rowCount() && w < TSterownikUstawienia::kLiczbaKanalow; ++w) {
         if (auto* i = kanaly_->item(w, kKolumnaNazwy))
             f.kanalNazwa[w] = i->text();
@@ -406,7 +761,7 @@ bool OknoUstawienSterownika::UstawieniaDoTransmisji(TSterownikUstawienia& r, boo
 
 void OknoUstawienSterownika::ZablokujPrzyciski(bool zablokuj)
 {
-    const bool test = !zablokuj && bool(kontekst_.testuj);
+    const bool test = !zablokuj && kontekst_.kom != nullptr;
     testRs_->setEnabled(test);
     testLan_->setEnabled(test);
     strony_->setEnabled(!zablokuj);
@@ -448,10 +803,24 @@ void OknoUstawienSterownika::accept()
     QDialog::accept();
 }
 
+void OknoUstawienSterownika::reject()
+{
+    // The window stays while a device test runs on its controls.
+    if (testTrwa_)
+        return;
+    QDialog::reject();
+}
+
 void OknoUstawienSterownika::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F10) {
-        etykietaId_->setVisible(!etykietaId_->isVisible());
+        // The service controls: the key, the counter reset, the analysis, the counter button.
+        etykietaId_->setVisible(!etykietaId_->isVisibleTo(this));
+        uklad_.pokaz(Kontrolka::ZerujLicznik, !uklad_.widoczna(Kontrolka::ZerujLicznik));
+        uklad_.pokaz(Kontrolka::Analiza);
+        uklad_.pokaz(Kontrolka::WskaznikSerwisowy);
+        uklad_.pokaz(Kontrolka::Licznik, isOneOf(typ_, {kTypeQvex700, kTypeTkr023}));
+        pokazUklad();
         return;
     }
     QDialog::keyPressEvent(e);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 
 #include "vyx/config/controllers/ControllerSettingsForm.h"
 #include "vyx/config/controllers/RelayIcons.h"
+#include "vyx/config/controllers/SettingsPageLayout.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 class QCheckBox;
@@ -22,10 +24,13 @@ class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class TFkomunikacja;
+class TFormLan;
 
 namespace vyx {
 
 class OknoUstawienSterownika;
+struct DomyslneKanaly;
 
 // What the settings window takes from the rest of the program.
 struct KontekstOknaSterownika {
@@ -36,12 +41,18 @@ struct KontekstOknaSterownika {
     // FTP connections: names and ids as text; the first entry is "not connected" with id "0".
     QStringList nazwyFtp{QString()};
     QStringList idFtp{QStringLiteral("0")};
-    // The pages of a device type: shows them and returns the channel count. Unset: no
-    // type pages, the channel count of the type.
-    std::function<int(OknoUstawienSterownika&, const QString& typ)> ustawStronyTypu;
-    // The device test of the connection page (RS-485 or LAN); the test buttons stay
-    // disabled while it is not set.
-    std::function<void(OknoUstawienSterownika&, bool lan)> testuj;
+    // The bus master and the LAN runner of the device operations; the test buttons stay
+    // disabled without a bus master (the LAN runner is the program's one unless set).
+    TFkomunikacja* kom = nullptr;
+    TFormLan* lan = nullptr;
+    // The logged-in user's rights level (unset: 100, an administrator).
+    std::function<int()> poziomUprawnien;
+    // Writes an event (MYEVENTS) with the logged-in user's operator id; status is the
+    // controller number. Unset: nothing is written.
+    std::function<void(int kod, qint32 status)> zapiszZdarzenie;
+    // Called once the pages are built, before the first layout: the pages' own parts
+    // register their actions here (akcje()).
+    std::function<void(OknoUstawienSterownika&)> zarejestrujAkcje;
     // Shows the window modally and returns its result (tests drive the window here).
     std::function<int(OknoUstawienSterownika&)> pokaz;
     // The check of the typed texts before OK closes the window: the refusal to show, empty
@@ -49,9 +60,18 @@ struct KontekstOknaSterownika {
     std::function<QString(const StanFormularzaSterownika&)> textCheck;
 };
 
+// What the pages of the window run, registered by the pages' own parts: on arriving at a
+// page (and for PN on leaving it), the loads of the layout, the alarm-name reset.
+struct AkcjeStron {
+    std::array<std::function<void()>, kLiczbaStron> przyWejsciu;
+    std::function<void()> przyWyjsciuPN;         // stores the names before the next page shows
+    std::function<void()> zaladujTechnologie;    // the controller's technology file
+    std::function<void()> zaladujPlikTks2100;    // the TKS 2100 program file
+    std::function<void()> domyslneNazwyAlarmow;  // the 21 alarm names back to their defaults
+};
+
 // The controller settings window: the connection (RS-485 or LAN), name, activity and the
-// common pages (other settings, channel names, process-list columns, relays). The pages of
-// each device type are added through dodajStrone().
+// seventeen pages, shown by the device type and the user's rights (SettingsPageLayout.h).
 class OknoUstawienSterownika : public QDialog {
     Q_OBJECT
 public:
@@ -70,10 +90,30 @@ public:
     StanFormularzaSterownika stan() const;
     void zaladuj(const StanFormularzaSterownika& f);
 
-    // Per-type pages.
+    // Pages and the controls that follow the device type.
+    QWidget* strona(Strona s) const { return strony17_[static_cast<size_t>(indeks(s))]; }
+    bool stronaWidoczna(Strona s) const;
+    QWidget* kontrolka(Kontrolka k) const;
+    AkcjeStron& akcje() { return akcje_; }
+    const UkladStron& uklad() const { return uklad_; }
     int dodajStrone(QWidget* strona, const QString& tytul);
     void ustawWidocznoscStrony(QWidget* strona, bool widoczna);
     void ustawLiczbeKanalow(int liczba);
+
+    // UkryjStrony() and UstawStronyTypu() for the window's type, shown (after a test
+    // `poTescie` hides the device pages first).
+    void ulozStrony(bool poTescie);
+    // What a device test changes.
+    void ustawTyp(const QString& typ) { typ_ = typ; }
+    void ustawKonwerter(bool konwerter);
+    void ustawLimitStronTerminala(quint16 limit) { ukryte_.limitStronTerminala = limit; }
+    void zastosujDomyslneKanaly(const DomyslneKanaly& d);
+    void odswiezCzcionkeNazwy();
+    bool testTrwa() const { return testTrwa_; }
+    const KontekstOknaSterownika& kontekst() const { return kontekst_; }
+    // The page flags the OK steps consult.
+    bool nazwyZmienione() const { return nazwyZmienione_; }
+    bool nazwyAlarmowZmienione() const { return nazwyAlarmowZmienione_; }
 
     const TSterownikUstawienia& kopia() const { return kopia_; }
     TSterownikUstawienia& kopia() { return kopia_; }
@@ -100,9 +140,18 @@ public:
     QDoubleSpinBox* min(int i) const { return min_[i]; }
     QToolButton* przekaznik(int n) const { return przekazniki_.value(n - 1); }
     QLabel* etykietaId() const { return etykietaId_; }
+    QLabel* etykietaTypu() const { return etykietaTypu_; }
+    QLabel* zegarSterownika() const { return zegarSterownika_; }
+    QSpinBox* numerUrzadzenia() const { return numer_; }
+    QCheckBox* starszeSterowniki() const { return starsze_; }
     QPushButton* przyciskOk() const { return ok_; }
+    QPushButton* przyciskTestRs() const { return testRs_; }
+    QPushButton* przyciskTestLan() const { return testLan_; }
+    QTableWidget* siatkaKrokow() const { return siatkaKrokow_; }
+    QTableWidget* siatkaMycia() const { return siatkaMycia_; }
 
     void accept() override;
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -113,6 +162,18 @@ private:
     QWidget* zbudujStroneKanalow();
     QWidget* zbudujStroneKolumn();
     QWidget* zbudujStronePrzekaznikow();
+    QWidget* zbudujStroneZegara();
+    QWidget* zbudujStroneRejestracji();
+    QWidget* zbudujStroneWeryfikacji();
+    QWidget* zbudujStroneNazw();
+    QWidget* zbudujStroneOperatorow();
+    QWidget* zbudujStroneNazwTks();
+    QWidget* zbudujStroneIdentyfikatorow();
+    QWidget* pustaStrona();
+    void dodajKontrolke(Kontrolka k, QWidget* w);
+    void pokazUklad();
+    void zmianaStrony(int nowa);
+    void testuj(bool lan);
     void ustawStronePolaczenia(bool lan, bool pytaj);
     void ustawWyborProduktu();
     void ustawIkone(int przekaznik, int ikona);
@@ -120,6 +181,14 @@ private:
     void wypelnijKanaly(const StanFormularzaSterownika& f);
 
     KontekstOknaSterownika kontekst_;
+    AkcjeStron akcje_;
+    UkladStron uklad_;
+    std::array<QWidget*, kLiczbaStron> strony17_{};
+    std::array<QList<QWidget*>, kLiczbaKontrolek> kontrolki_;
+    int biezacaStrona_ = -1;
+    bool nazwyZmienione_ = false;
+    bool nazwyAlarmowZmienione_ = false;
+    bool testTrwa_ = false;
     TSterownikUstawienia kopia_;
     QString typ_;
     int liczbaKanalow_ = TSterownikUstawienia::kLiczbaKanalow;
@@ -130,6 +199,12 @@ private:
     QLabel* etykietaNumeru_ = nullptr;
     QSpinBox* numer_ = nullptr;
     QLabel* etykietaId_ = nullptr;
+    QLabel* etykietaTypu_ = nullptr;
+    QLabel* zegarSterownika_ = nullptr;
+    QCheckBox* starsze_ = nullptr;
+    QTableWidget* siatkaKrokow_ = nullptr;
+    QTableWidget* siatkaMycia_ = nullptr;
+    QPushButton* anuluj_ = nullptr;
     QTabWidget* strony_ = nullptr;
     QPushButton* przyciskRs_ = nullptr;
     QPushButton* przyciskLan_ = nullptr;

@@ -130,6 +130,15 @@ QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int id
     return nazwa.isEmpty() ? QStringLiteral(" ") : nazwa;
 }
 
+int Tdm1Nazwy::JestNazwaKroku(int idLogger, int krok, int idProces, int idData)
+{
+    db::Query q(dm_.IBTransactionGet,
+                {QStringLiteral("select count(*) from NAZWY_KROKOW where ID_LOGGER = :ID and NR_PROGRAMU = :NR and "
+                                "ID_PROCES = :P and ID_DATA = :D")});
+    otworz(q, {idLogger, krok, idProces, idData});
+    return q.isEmpty() ? 0 : q.field(0).toInt();
+}
+
 QString Tdm1Nazwy::DodatkiKroku(int idLogger, int krok, const QString& typ, int idProces, bool, int idData)
 {
     if (typ != kTypeQvex700)

@@ -42,6 +42,9 @@ public:
     // at or before the sample, else the global one); the built-in names for tks2100 and
     // kon-vq; " " when nothing is found.
     QString NazwaKroku(int idLogger, int krok, const QString& typSterownika, int idProces, bool mycie, int idData);
+    // The number of NAZWY_KROKOW rows with exactly this controller, step, process and
+    // sample (a step name recorded at that sample).
+    int JestNazwaKroku(int idLogger, int krok, int idProces, int idData);
     // The extra values D1..D8 of a Qvex 700 step as recorded in the process at the sample
     // (or at the sample before it, for steps above 1): "D1: 12.5  D3: -4.0", the values in
     // tenths shown with the system's decimal separator; empty for other device types and

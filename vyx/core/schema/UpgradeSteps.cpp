@@ -64,7 +64,7 @@ UpgradeStep stepB(int version, const QList<SchemaAction>& actions, bool withMess
     return step;
 }
 
-// Kind C steps (359 to 366) name their version in the warning.
+// Kind C steps (359 on) name their version in the warning.
 UpgradeStep stepC(int version, const QList<SchemaAction>& actions)
 {
     UpgradeStep step;
@@ -465,6 +465,9 @@ QList<UpgradeStep> buildSteps()
     steps << stepC(365, {addColumn(QStringLiteral("PROCES_MAIN"), QStringLiteral("QVEX700_K2K5_NOTSWAP"), kInteger)});
     // The system table is not written: the server's own statement clears the flag.
     steps << stepC(366, {SchemaAction::dropNotNull(QStringLiteral("NAZWY_PROGRAMOW"), QStringLiteral("ID_PROCES"))});
+    // The time of the Qvex 700 sample whose values a process's start row took over, so a
+    // log page read again does not store that sample a second time.
+    steps << stepC(367, {addColumn(QStringLiteral("PROCES_MAIN"), QStringLiteral("QVEX700_START_SAMPLE_DT"), kTimestamp)});
 
     return steps;
 }

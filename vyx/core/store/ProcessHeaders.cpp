@@ -55,8 +55,11 @@ int ProcessStore::insertHeader(const QVariantMap& columns)
 std::optional<QVariantMap> ProcessStore::lastSample(int idProces, const QDateTime& before)
 {
     QVariant key;
-    if (page_ && pageSamples_.find(idProces) == pageSamples_.end()) {
+    const auto known = page_ ? pageSamples_.find(idProces) : pageSamples_.end();
+    if (page_ && known == pageSamples_.end()) {
         key = lastSampleKeyKeepingKeys(idProces, before);
+    } else if (page_ && !before.isValid() && known->second.lastKnown) {
+        key = known->second.lastKey;
     } else {
         const auto row = before.isValid() ? selectFirst(kLastSampleKeyBefore, {idProces, timestampValue(before)})
                                           : selectFirst(kLastSampleKey, {idProces});

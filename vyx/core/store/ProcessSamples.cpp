@@ -55,17 +55,45 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
     // once for each set of names.
     const QStringList names = columns.keys();
     if (names != sampleInsertColumns_) {
-        sampleInsertSql_ = insertText(QStringLiteral("PROCES_DATA_026"), names);
+        sampleInsertSql_ = insertText(QStringLiteral("PROCES_DATA_026"), names) + QStringLiteral(" returning ID_DATA");
         sampleInsertColumns_ = names;
     }
-    if (!change(sampleInsertSql_, columns.values()))
+    QVariantMap inserted;
+    if (!change(sampleInsertSql_, columns.values(), &inserted))
         return false;
     if (page_) {
-        const auto it = pageSamples_.find(columns.value(QStringLiteral("ID_PROCES")).toInt());
+        const int idProces = columns.value(QStringLiteral("ID_PROCES")).toInt();
+        const QVariant rowTime = columns.value(QStringLiteral("SAMPLE_DT"));
+        const auto times = pageTimes_.find(idProces);
+        if (times != pageTimes_.end() && hasDate(rowTime)) {
+            const qint64 key = sampleKeyTime(rowTime.toDateTime());
+            if (key >= times->second.from)
+                times->second.rows.emplace(key,
+                                           TimedRow{!columns.value(QStringLiteral("CYCL_MIN")).isNull(),
+                                                    columns.value(QStringLiteral("ALARM")),
+                                                    columns.value(QStringLiteral("CYCLE"))});
+        }
+        const auto it = pageSamples_.find(idProces);
+        if (it == pageSamples_.end())
+            return true;
+        PageSamples& known = it->second;
         const QVariant alarm = columns.value(QStringLiteral("ALARM"));
         const QVariant time = columns.value(QStringLiteral("SAMPLE_DT"));
-        if (it != pageSamples_.end() && !alarm.isNull() && hasDate(time))
-            it->second.keys.emplace(sampleKeyTime(time.toDateTime()), alarm.toInt());
+        if (!alarm.isNull() && hasDate(time))
+            known.keys.emplace(sampleKeyTime(time.toDateTime()), alarm.toInt());
+        // The row is the latest with a cycle minute when its time is not before that of the
+        // latest so far (a later key wins a tie); anything less plain is read again.
+        if (known.lastKnown && !columns.value(QStringLiteral("CYCL_MIN")).isNull()) {
+            const qint64 tenths = hasDate(time) ? sampleKeyTime(time.toDateTime()) * 10 : 0;
+            const QVariant key = inserted.value(QStringLiteral("ID_DATA"));
+            if (!key.isNull() && hasDate(time)
+                && (known.lastKey.isNull() || !known.lastTenths || tenths >= *known.lastTenths)) {
+                known.lastKey = key;
+                known.lastTenths = tenths;
+            } else {
+                known.lastKnown = false;
+            }
+        }
     }
     return true;
 }
@@ -74,9 +102,10 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
 {
     // Newest first; NULL times come last. The sample found and every sample at exactly its
     // time (to the tenth of a millisecond the column holds) or later are read: from the
-    // first whole millisecond not before that time the keys are complete.
+    // first whole millisecond not before that time the keys, and the rows the Qvex 700
+    // writer's same-time test looks at, are complete.
     db::Statement& st = pageStatement(
-        QStringLiteral("select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS "
+        QStringLiteral("select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS, CYCLE "
                        "from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT desc, ID_DATA desc"));
     st.setInt(0, idProces);
     st.execute();
@@ -84,8 +113,10 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
     const qint64 boundTenths = bounded ? sampleKeyTime(before) * 10 : 0;
     PageSamples read;
     read.from = std::numeric_limits<qint64>::min();
+    PageTimes times;
     QVariant found;
     qint64 foundTenths = 0;
+    bool foundTimed = false;
     while (st.next()) {
         if (st.isNull(1)) {
             if (bounded)
@@ -103,13 +134,24 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
             break;  // the samples of the time found are all read
         if (!st.isNull(2) && tenths % 10 == 0)
             read.keys.emplace(key, st.asInt(2));
+        if (tenths % 10 == 0)
+            times.rows.emplace(key, TimedRow{!st.isNull(3), st.value(2), st.value(5)});
         if (found.isNull() && !st.isNull(3) && (!bounded || tenths < boundTenths)) {
             found = st.asInt64(0);
             foundTenths = tenths;
+            foundTimed = true;
             read.from = foundTenths / 10 + (foundTenths % 10 != 0 ? 1 : 0);
         }
     }
     st.close();
+    times.from = read.from;
+    pageTimes_.emplace(idProces, std::move(times));  // a set read before stays
+    if (!bounded) {
+        read.lastKnown = true;
+        read.lastKey = found;
+        if (foundTimed)
+            read.lastTenths = foundTenths;
+    }
     pageSamples_.emplace(idProces, std::move(read));
     return found;
 }
@@ -147,6 +189,49 @@ bool ProcessStore::sampleStored(int idProces, const QVariant& time, const std::a
         return false;
     }
     const auto row = selectFirst(countSql, {idProces, time, alarms[0], alarms[1], alarms[2]});
+    return row && row->value(QStringLiteral("I")).toInt() > 0;
+}
+
+bool ProcessStore::qvexSampleAtTime(int idProces, const QVariant& time, int cycle)
+{
+    const auto matches = [cycle](bool cycleMinute, const QVariant& alarm, const QVariant& rowCycle) {
+        const bool kind = cycleMinute || alarm.isNull() || (alarm.toInt() != 9 && alarm.toInt() != 73);
+        return kind && ((!rowCycle.isNull() && rowCycle.toInt() == cycle) || (!alarm.isNull() && alarm.toInt() == 1));
+    };
+    const QString sameTimeSql
+        = QStringLiteral("select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? "
+                         "and (CYCL_MIN is not null or ALARM is null or ALARM not in (9, 73)) "
+                         "and (CYCLE = ? or ALARM = 1)");
+    if (!hasDate(time))
+        return false;  // no time equals NULL
+    const qint64 key = sampleKeyTime(time.toDateTime());
+    auto it = pageTimes_.find(idProces);
+    if (page_ && it == pageTimes_.end()) {
+        // One read of the process's rows from this time on serves the tests of the page
+        // that follow. A stored time finer than a millisecond never equals a time the store
+        // binds, so it is left out.
+        db::Statement& st = pageStatement(
+            QStringLiteral("select SAMPLE_DT, CYCL_MIN, ALARM, CYCLE from PROCES_DATA_026 where ID_PROCES = ? "
+                           "and SAMPLE_DT >= ? "
+                           "and extract(millisecond from SAMPLE_DT) = trunc(extract(millisecond from SAMPLE_DT))"));
+        st.setInt(0, idProces);
+        st.setValue(1, time);
+        st.execute();
+        PageTimes read;
+        read.from = key;
+        while (st.next())
+            read.rows.emplace(sampleKeyTime(st.asDateTime(0)), TimedRow{!st.isNull(1), st.value(2), st.value(3)});
+        st.close();
+        it = pageTimes_.emplace(idProces, std::move(read)).first;
+    }
+    if (page_ && key >= it->second.from) {
+        const auto [first, last] = it->second.rows.equal_range(key);
+        for (auto row = first; row != last; ++row)
+            if (matches(row->second.cycleMinute, row->second.alarm, row->second.cycle))
+                return true;
+        return false;
+    }
+    const auto row = selectFirst(sameTimeSql, {idProces, time, cycle});
     return row && row->value(QStringLiteral("I")).toInt() > 0;
 }
 
@@ -234,16 +319,30 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
         insertSample(c);
         return;
     }
+    // QVEX700_START_SAMPLE_DT: the time of the ordinary sample the start row took over; set,
+    // no row of the process waits for its values.
+    const QString keptSql = QStringLiteral("select QVEX700_START_SAMPLE_DT from PROCES_MAIN where ID_PROCES = ?");
     const QString pendingSql = QStringLiteral(
         "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN < 0 order by ID_DATA");
-    // A sample of the process at the time is there already: an ordinary row (with a cycle
-    // minute) whatever alarm an event or the end set on it later, or an event row other
-    // than 9 and 73.
-    const QString sameTimeSql = QStringLiteral(
-        "select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? "
-        "and (CYCL_MIN is not null or ALARM is null or ALARM not in (9, 73)) and (CYCLE = ? or ALARM = 1)");
+    const QVariant sampleTime = timestampValue(sample.czas);
     try {
-        if (const auto pending = selectFirst(pendingSql, {r.idProcesu})) {
+        // Inside a caller's transaction only this writer changes the column: it is read once.
+        const auto keptTime = [&]() -> QVariant {
+            if (page_) {
+                if (const auto it = pageKept_.find(r.idProcesu); it != pageKept_.end())
+                    return it->second;
+            }
+            const auto head = selectFirst(keptSql, {r.idProcesu});
+            const QVariant read = head ? head->value(QStringLiteral("QVEX700_START_SAMPLE_DT")) : QVariant();
+            if (page_)
+                pageKept_[r.idProcesu] = read;
+            return read;
+        };
+        const QVariant kept = keptTime();
+        if (hasDate(kept)) {
+            if (hasDate(sampleTime) && sampleKeyTime(kept.toDateTime()) == sampleKeyTime(sampleTime.toDateTime()))
+                return;  // the sample lives on in the start row
+        } else if (const auto pending = selectFirst(pendingSql, {r.idProcesu})) {
             const QVariantMap c
                 = eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, r.minutaCyklu);
             QStringList sets;
@@ -253,17 +352,27 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
                 values << c.value(name);
             }
             values << pending->value(QStringLiteral("ID_DATA"));
-            if (change(QStringLiteral("update PROCES_DATA_026 set %1 where ID_DATA = ?")
-                           .arg(sets.join(QStringLiteral(", "))),
-                       values))
-                correction = true;
+            if (!change(QStringLiteral("update PROCES_DATA_026 set %1 where ID_DATA = ?")
+                            .arg(sets.join(QStringLiteral(", "))),
+                        values))
+                return;
+            correction = true;
+            // An ordinary sample lives on in the start row only: its time is kept with the
+            // process, so the same sample read again is known.
+            if (r.minutaCyklu >= 0
+                && change(QStringLiteral("update PROCES_MAIN set QVEX700_START_SAMPLE_DT = ? where ID_PROCES = ?"),
+                          {sampleTime, r.idProcesu})
+                && page_)
+                pageKept_[r.idProcesu] = sampleTime;
             return;
         }
-        const auto same = selectFirst(sameTimeSql, {r.idProcesu, timestampValue(sample.czas), r.cykl});
-        if (same && same->value(QStringLiteral("I")).toInt() > 0)
+        // A sample of the process at the time is there already: an ordinary row (with a
+        // cycle minute) whatever alarm an event or the end set on it later, or an event row
+        // other than 9 and 73.
+        if (qvexSampleAtTime(r.idProcesu, sampleTime, r.cykl))
             return;
     } catch (const db::Error& e) {
-        statementFailed(sameTimeSql, e.message());
+        statementFailed(QStringLiteral("Qvex 700 sample duplicate test"), e.message());
         return;
     }
     int cycleMinute = r.minutaCyklu;
@@ -273,8 +382,15 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
         if (cycleMinute == 0 && (sample.minutaUrzadzenia & 0x8000))
             cycleMinute = sample.minutaUrzadzenia & 0x7FFF;
     }
-    if (insertSample(eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, cycleMinute)))
-        correction = false;
+    if (!insertSample(eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, cycleMinute)))
+        return;
+    correction = false;
+    // A new start row waits for the next sample's values.
+    if (cycleMinute < 0
+        && change(QStringLiteral("update PROCES_MAIN set QVEX700_START_SAMPLE_DT = null where ID_PROCES = ?"),
+                  {r.idProcesu})
+        && page_)
+        pageKept_[r.idProcesu] = QVariant();
 }
 
 int ProcessStore::OstatniaProbkaPrzed(int idProces, bool includeEmpty, double time)

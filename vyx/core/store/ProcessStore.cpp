@@ -57,6 +57,8 @@ ProcessStore::ProcessStore(ProcessStore&&) noexcept = default;
 void ProcessStore::setTransaction(db::Transaction* transaction)
 {
     pageSamples_.clear();
+    pageTimes_.clear();
+    pageKept_.clear();
     if (transaction) {
         // Statements prepared in an earlier transaction of the same connection run in this
         // one; those of another connection are dropped.
@@ -146,9 +148,10 @@ bool ProcessStore::change(const QString& sql, const QVariantList& params, QVaria
         db::Statement& st = page_ ? pageStatement(sql) : own.emplace(t, sql);
         // Any change of the samples but an insert leaves the keys read for the duplicate
         // test behind: they are read again.
-        if (page_ && !pageSamples_.empty() && !sql.startsWith(QLatin1String("insert"))
-            && sql.contains(QLatin1String("PROCES_DATA_026")))
+        if (page_ && !sql.startsWith(QLatin1String("insert")) && sql.contains(QLatin1String("PROCES_DATA_026"))) {
             pageSamples_.clear();
+            pageTimes_.clear();
+        }
         st.setValues(params);
         st.execute();
         if (returning)

@@ -134,6 +134,10 @@ public:
     {
         addEvent(store::EventFamily::Tkr, record, sample);
     }
+    // The Qvex 700 writer. In event mode a row without alarm is inserted. Otherwise a
+    // pending start row (CYCL_MIN below 0) takes the sample's values (the time of an
+    // ordinary sample so kept goes to PROCES_MAIN.QVEX700_START_SAMPLE_DT); a sample already
+    // stored at its time, or kept in the start row, is not stored again.
     void DodajProbkeQvex700(bool eventMode, TwartZadaneHls record, bool& correction, const TPomiarHls& sample);
     // ID_DATA of the latest sample strictly before the time (samples without a cycle minute
     // only when includeEmpty); 0 when none.
@@ -189,6 +193,10 @@ private:
     bool insertSample(const QVariantMap& columns);
     // Whether the process has a sample at the time with one of the alarms; throws db::Error.
     bool sampleStored(int idProces, const QVariant& time, const std::array<int, 3>& alarms);
+    // Whether a Qvex 700 sample of the process at the time is stored: an ordinary row (with
+    // a cycle minute) or an event row other than 9 and 73, of the cycle or the start row;
+    // throws db::Error.
+    bool qvexSampleAtTime(int idProces, const QVariant& time, int cycle);
     // Inside a caller's transaction: ID_DATA of the process's latest sample with a cycle
     // minute (before `before` when that is valid; null when none), read from the newest
     // sample back, so that the keys of the samples read on the way serve the duplicate
@@ -213,12 +221,32 @@ private:
     db::Transaction* page_ = nullptr;
     std::map<QString, std::unique_ptr<db::Statement>> pageStatements_;
     // Sample keys (wall-clock milliseconds, alarm) per process, read in the caller's
-    // transaction from `from` on.
+    // transaction from `from` on; and, when lastKnown, the process's latest sample with a
+    // cycle minute (ID_DATA, null for none; its time in tenths of a millisecond, none for
+    // a NULL time), kept up to date by the inserts that follow.
     struct PageSamples {
         qint64 from = 0;
         std::set<std::pair<qint64, int>> keys;
+        bool lastKnown = false;
+        QVariant lastKey;
+        std::optional<qint64> lastTenths;
     };
     std::map<int, PageSamples> pageSamples_;
+    // The Qvex 700 writer's same-time test: per process, the rows read in the caller's
+    // transaction from `from` on (wall-clock milliseconds) and those inserted since.
+    struct TimedRow {
+        bool cycleMinute = false;  // CYCL_MIN not null
+        QVariant alarm;
+        QVariant cycle;
+    };
+    struct PageTimes {
+        qint64 from = 0;
+        std::multimap<qint64, TimedRow> rows;
+    };
+    std::map<int, PageTimes> pageTimes_;
+    // PROCES_MAIN.QVEX700_START_SAMPLE_DT per process, as read or written in the caller's
+    // transaction.
+    std::map<int, QVariant> pageKept_;
     QStringList sampleInsertColumns_;
     QString sampleInsertSql_;
     store::StoreSide side_;

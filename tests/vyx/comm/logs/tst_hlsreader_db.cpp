@@ -14,6 +14,7 @@
 #include "vyx/comm/CzytnikRejestracji.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TThreadVYXReadlogHLS2000.h"
+#include "vyx/comm/TThreadVYXReadlogQVEX700.h"
 #include "vyx/comm/logs/MagazynStronyHLS.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
@@ -721,8 +722,10 @@ private slots:
         throwing->uruchom();
         QVERIFY(throwing->wait(20000));
         QCOMPARE(throwing->Dane().WynikOdczytu, TThreadVYXReadlog::kWynikBrakBazy);
-        QVERIFY(!UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("qvex700")}, *kom_, rec,
-                                          dm_->parametryMagazynu()));
+        QVERIFY(qobject_cast<TThreadVYXReadlogQVEX700*>(
+            UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("qvex700")}, *kom_, rec,
+                                     dm_->parametryMagazynu())
+                .get()));
     }
 };
 

@@ -104,10 +104,9 @@ class Qvex700ReaderDbTest : public QObject {
         TRekordOdczytu rec;
         rec.IdSterownika = controller_;
         rec.WskaznikZapisu = writeAddress;
-        // Built by hand: the polling cycle does not start this reader yet.
-        auto reader = std::make_unique<TThreadVYXReadlogQVEX700>(
-            TThreadVYX::Polaczenie{1, kAddress, 9600, 0, "qvex700"}, *kom_, rec, dm_->parametryMagazynu());
-        auto* q = reader.get();
+        // The reader the polling cycle starts for the type.
+        auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 0, "qvex700"}, *kom_, rec, dm_->parametryMagazynu());
+        auto* q = qobject_cast<TThreadVYXReadlogQVEX700*>(reader.get());
         Run run;
         if (!q)
             return run;
@@ -228,10 +227,8 @@ private slots:
         setPosition(0);
         QCOMPARE(read(40).result, 0);
         QCOMPARE(headers().size(), 1);
-        // Not yet: the first ordinary sample went into the start row, so nothing is stored at
-        // its own time and the second read inserts it again.
-        QEXPECT_FAIL("", "the sample merged into the start row is stored again on a second read", Continue);
-        QCOMPARE(samples().size(), s.size());
+        // The first ordinary sample lives on in the start row only: it is known by its time.
+        QCOMPARE(samples(), s);
         QCOMPARE(rows("select * from NAZWY_PROGRAMOW where ID_LOGGER = ?", {controller_}), prog);
         QCOMPARE(rows("select * from NAZWY_KROKOW where ID_LOGGER = ?", {controller_}), steps);
     }
@@ -251,6 +248,24 @@ private slots:
         const auto steps = rows("select NAZWA_PROG from NAZWY_KROKOW where ID_LOGGER = ?", {controller_});
         QCOMPARE(steps.size(), 1);
         QCOMPARE(steps[0].value("NAZWA_PROG").toString(), QStringLiteral("OSUSZANIE1"));
+    }
+
+    // A record the controller wrote twice into one page (before and after an event that
+    // changes a stored row) is stored once; the start row's sample too.
+    void sameSampleTwiceInAPage()
+    {
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::sample(at(60), kProc, kCh, 50),
+                B::sample(at(120), kProc, kCh, 50), B::sample(at(60), kProc, kCh, 50),
+                B::sample(at(120), kProc, kCh, 50), B::event(B::Event9, at(150), kProc),
+                B::sample(at(120), kProc, kCh, 50), B::sample(at(180), kProc, kCh, 50),
+                B::sample(at(180), kProc, kCh, 50)});
+        QCOMPARE(read(8).result, 0);
+        const auto s = samples();
+        QCOMPARE(s.size(), 4);
+        QCOMPARE(s[1].value("SAMPLE_DT").toDateTime(), at(120));
+        QCOMPARE(s[2].value("ALARM").toInt(), 9);
+        QCOMPARE(s[3].value("SAMPLE_DT").toDateTime(), at(180));
     }
 
     void unswappedChannels()
@@ -316,6 +331,16 @@ private slots:
         QCOMPARE(read(2).result, 0);
         QCOMPARE(samples().size(), 1);  // the start row with the sample of record 2
         QCOMPARE(headers()[0].value("END_DT").isNull(), true);
+        QCOMPARE(position(), 2);
+        // The controller writes on: the page read again adds the rest, and the sample kept
+        // in the start row stays the only copy of itself.
+        QCOMPARE(read(40).result, 0);
+        QCOMPARE(position(), 32);
+        const auto s = samples();
+        QCOMPARE(s.size(), 4);
+        QCOMPARE(s[0].value("TEMPERATURE").toInt(), 651);
+        QCOMPARE(s[1].value("SAMPLE_DT").toDateTime(), at(120));
+        QVERIFY(!headers()[0].value("END_DT").isNull());
     }
 
     void processStartedNinetyDaysBefore_data()
@@ -372,6 +397,109 @@ private slots:
         QCOMPARE(lines, 1);
         QCOMPARE(samples().size(), 4);
         QVERIFY(!headers()[0].value("END_DT").isNull());
+    }
+
+    // Every event type: a row at the record's time with its alarm and the alarm number
+    // the controller gave (low byte plus 256 times the top byte, negated for an alarm end,
+    // whole for event 75).
+    void events_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("alarm");
+        QTest::addColumn<int>("alarmHls");
+        // The alarm number of high word 0x0102 and low word 0x0011.
+        const int whole = 0x01020011;
+        const int kept = 0x11 + 0x01 * 256;
+        QTest::newRow("0x0208 program start") << int(B::ProgramStart) << 73 << kept;
+        QTest::newRow("0x020B") << int(B::Event74) << 74 << kept;
+        QTest::newRow("0x020E") << int(B::Event9) << 9 << kept;
+        QTest::newRow("0x0211") << int(B::Event4) << 4 << kept;
+        QTest::newRow("0x0213 alarm start") << int(B::AlarmStart) << 0 << kept;
+        QTest::newRow("0x022A alarm end") << int(B::AlarmEnd) << 0 << -kept;
+        QTest::newRow("0x0305") << int(B::Event75) << 75 << whole;
+    }
+    void events()
+    {
+        QFETCH(int, type);
+        QFETCH(int, alarm);
+        QFETCH(int, alarmHls);
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::sample(at(60), kProc, kCh, 50),
+                B::event(type, at(90), kProc, 0x0102, 0x0010), B::sample(at(120), kProc, kCh, 50)});
+        QCOMPARE(read(3).result, 0);
+        const auto s = samples();
+        QCOMPARE(s.size(), 3);
+        QCOMPARE(s[1].value("SAMPLE_DT").toDateTime(), at(90));
+        QCOMPARE(s[1].value("ALARM").toInt(), alarm);
+        QCOMPARE(s[1].value("ALARM_HLS").toInt(), alarmHls);
+        QVERIFY(s[1].value("CYCL_MIN").isNull());
+        QVERIFY(s[1].value("TEMPERATURE").isNull());  // no value
+        QCOMPARE(s[0].value("ALARM").toInt(), 1);     // the start row keeps its mark
+        QCOMPARE(s[2].value("SAMPLE_DT").toDateTime(), at(120));
+    }
+
+    // Identifier records: one per identifier, or with the product identifier split
+    // (PODZIEL_ID_WYROBU and HLS_IDENT_STARY) the first record cut by the split lengths
+    // into identifiers 1 to 12 and the others passed over.
+    void identifiers_data()
+    {
+        QTest::addColumn<int>("split");
+        QTest::addColumn<int>("oldIdentifiers");
+        QTest::addColumn<QStringList>("expected");
+        QStringList whole{"ABCDEFGHIJKL", "SECOND"};
+        QStringList parts{"ABC", "DEFG", "H", "", "IJ"};
+        for (int i = whole.size(); i < 12; ++i)
+            whole << QString();
+        for (int i = parts.size(); i < 12; ++i)
+            parts << QString();
+        QTest::newRow("split") << 1 << 1 << parts;
+        QTest::newRow("split without the old identifiers") << 1 << 0 << whole;
+        QTest::newRow("old identifiers, no split") << 0 << 1 << whole;
+    }
+    void identifiers()
+    {
+        QFETCH(int, split);
+        QFETCH(int, oldIdentifiers);
+        QFETCH(QStringList, expected);
+        exec("update LOGGERS set PODZIEL_ID_WYROBU = ?, HLS_IDENT_STARY = ?, DLUGOSC_PODZIAL_1 = 3, "
+             "DLUGOSC_PODZIAL_2 = 4, DLUGOSC_PODZIAL_3 = 1, DLUGOSC_PODZIAL_4 = 0, DLUGOSC_PODZIAL_5 = 2 "
+             "where ID_LOGGER = ?",
+             {split, oldIdentifiers, controller_});
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::identifier(1, at(5), kProc, "ABCDEFGHIJKL"),
+                B::identifier(2, at(5), kProc, "SECOND")});
+        QCOMPARE(read(2).result, 0);
+        const auto h = headers();
+        QCOMPARE(h.size(), 1);
+        QStringList ids;
+        for (int n = 1; n <= 12; ++n)
+            ids << h[0].value(QStringLiteral("ID%1").arg(n)).toString();
+        QCOMPARE(ids, expected);
+    }
+
+    // Step additions go to the step's row for the latest sample before the record's time
+    // plus 5 seconds; read again they replace themselves.
+    void stepAdditions()
+    {
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::allSetValues(at(1), kProc, 90, 0, 3, 800, 700, 60),
+                B::sample(at(60), kProc, kCh, 50), B::sample(at(120), kProc, kCh, 50),
+                B::stepAdditions(at(123), kProc, {1, -2, 3, -4, 500, 0, 7, -32768})});
+        QCOMPARE(read(4).result, 0);
+        setPosition(0);
+        QCOMPARE(read(4).result, 0);
+        const auto s = samples();
+        QCOMPARE(s.size(), 2);
+        const auto steps = rows("select * from NAZWY_KROKOW where ID_LOGGER = ?", {controller_});
+        QCOMPARE(steps.size(), 1);
+        QCOMPARE(steps[0].value("NR_PROGRAMU").toInt(), 3);
+        QCOMPARE(steps[0].value("ID_PROCES").toInt(), headers()[0].value("ID_PROCES").toInt());
+        QCOMPARE(steps[0].value("ID_DATA").toLongLong(), s[1].value("ID_DATA").toLongLong());
+        QVERIFY(steps[0].value("NAZWA_PROG").isNull());
+        QList<int> d;
+        for (int i = 1; i <= 8; ++i)
+            d << steps[0].value(QStringLiteral("D%1").arg(i)).toInt();
+        QCOMPARE(d, (QList<int>{1, -2, 3, -4, 500, 0, 7, -32768}));
     }
 
     void pageGoesToTheDumpFile()

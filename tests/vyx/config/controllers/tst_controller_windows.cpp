@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(w.kanaly()->item(0, 0)->text(), QStringLiteral("  AI1.1"));
         QCOMPARE(w.kanaly()->item(6, 0)->text(), QStringLiteral("Влажность"));
         w.kanaly()->item(1, 1)->setText(QStringLiteral("row two"));
-        w.strony()->setCurrentIndex(3);
+        w.strony()->setCurrentWidget(w.strona(Strona::Co));
         QCOMPARE(w.typWartosci(0)->parentWidget()->property("title").toString(), QStringLiteral(" ch1 "));
         TSterownikUstawienia out = r;
         w.UstawieniaZFormularza(out);
@@ -539,8 +539,8 @@ private slots:
 
         OknoUstawienSterownika w(NowySterownik(), {});
         QStringList shown{w.windowTitle(), w.aktywny()->text()};
-        for (int i = 0; i < 5; ++i)
-            shown << w.strony()->tabText(i);
+        for (Strona s : {Strona::Tr, Strona::In, Strona::Ch, Strona::Co, Strona::Re})
+            shown << w.strony()->tabText(w.strony()->indexOf(w.strona(s)));
         QCOMPARE(shown, titles);
         QStringList labelTexts;
         for (const QLabel* l : w.findChildren<QLabel*>())
@@ -558,15 +558,10 @@ private slots:
     {
         TSterownikUstawienia r = NowySterownik();
         r.DEVICETYPE = QStringLiteral("hls-500");
-        KontekstOknaSterownika k;
-        QWidget* page = nullptr;
-        k.ustawStronyTypu = [&](OknoUstawienSterownika& w, const QString& typ) {
-            page = new QWidget;
-            w.dodajStrone(page, QStringLiteral("Setup"));
-            return typ == QLatin1String("hls-500") ? 5 : 13;
-        };
-        OknoUstawienSterownika w(r, k);
-        QCOMPARE(w.kanaly()->rowCount(), 5);
+        OknoUstawienSterownika w(r, {});
+        QWidget* page = new QWidget;
+        w.dodajStrone(page, QStringLiteral("Setup"));
+        QCOMPARE(w.kanaly()->rowCount(), 13);
         QCOMPARE(w.strony()->tabText(w.strony()->indexOf(page)), QStringLiteral("Setup"));
         w.ustawWidocznoscStrony(page, false);
         QVERIFY(!w.strony()->isTabVisible(w.strony()->indexOf(page)));
@@ -660,7 +655,7 @@ private slots:
             rs.show();
             QVERIFY(QTest::qWaitForWindowExposed(&rs));
             QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-rs485.png")));
-            rs.strony()->setCurrentIndex(2);
+            rs.strony()->setCurrentWidget(rs.strona(Strona::Ch));
             QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-qvex700-channels.png")));
         }
         TSterownikUstawienia r;

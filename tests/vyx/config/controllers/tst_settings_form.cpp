@@ -3,6 +3,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/config/controllers/ControllerListOperations.h"
 #include "vyx/config/controllers/ControllerSettingsForm.h"
+#include "vyx/config/controllers/SettingsPageLayout.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
 
@@ -260,6 +261,64 @@ private slots:
     {
         QVERIFY(!MozeDodacSterownik(99));
         QVERIFY(MozeDodacSterownik(100));
+    }
+
+    // The page controls of the layout rules, without a window: shown (+) and hidden (-).
+    void layoutControls_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("hls2000") << "hls2000"
+                                 << "OdczytSerwisowy WskaznikSerwisowy PozostawStrony WyslijOperatorow SiatkaMycia"
+                                 << "ZerujLicznik DaneZPliku OdczytTks KasujBufor";
+        QTest::newRow("qvex700") << "qvex700"
+                                 << "DaneZPliku SiatkaMycia"
+                                 << "WyslijOperatorow ZerujLicznik";
+        QTest::newRow("hls-500") << "hls-500"
+                                 << "OdczytSerwisowy"
+                                 << "SiatkaMycia";
+        QTest::newRow("vrl-500") << "vrl-500"
+                                 << "WskaznikNazw"
+                                 << "OdczytNazw SiatkaKrokow SiatkaMycia WyslijOperatorow EdycjaPN";
+        QTest::newRow("belora") << "belora"
+                                << "OdczytSerwisowy PozostawStrony"
+                                << "ZerujLicznik OdczytNazw WskaznikNazw WyslijOperatorow SiatkaMycia";
+        QTest::newRow("kon-vq") << "kon-vq"
+                                << "KasujBufor EdycjaP2 WskaznikTks PozostawStrony"
+                                << "OdczytTks ZerujLicznik OdczytNazw SiatkaMycia";
+        QTest::newRow("tks2100") << "tks2100"
+                                 << "OdczytTks WskaznikTks"
+                                 << "OdczytSerwisowy WskaznikSerwisowy";
+        QTest::newRow("kev120") << "kev120"
+                                << "Odswiez ZerujLicznik"
+                                << "PozostawStrony OdczytSerwisowy";
+    }
+    void layoutControls()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, shown);
+        QFETCH(QString, hidden);
+        static const QStringList names{"KasujBufor",       "PozostawStrony",    "Odswiez",         "OdczytSerwisowy",
+                                       "Analiza",          "WskaznikSerwisowy", "ZerujLicznik",    "OdczytTks",
+                                       "WskaznikTks",      "EdycjaP2",          "OdczytNazw",      "WskaznikNazw",
+                                       "EdycjaPN",         "SiatkaKrokow",      "SiatkaProgramow", "SiatkaMycia",
+                                       "WyslijOperatorow", "DaneZPliku",        "Licznik"};
+        QCOMPARE(names.size(), kLiczbaKontrolek);
+        UkladStron u = UkladPoczatkowy();
+        u.pokaz(Kontrolka::EdycjaPN, type == QLatin1String("vrl-500"));
+        WejscieUkladu w;
+        w.typ = type;
+        UstawStronyTypu(u, w);
+        for (const QString& n : shown.split(' '))
+            QVERIFY2(u.widoczna(static_cast<Kontrolka>(names.indexOf(n))), qPrintable(n));
+        for (const QString& n : hidden.split(' '))
+            QVERIFY2(!u.widoczna(static_cast<Kontrolka>(names.indexOf(n))), qPrintable(n));
+        // Re-laid after a test: the device pages go first, the rows decide again.
+        UkryjStrony(u);
+        QVERIFY(!u.widoczna(Kontrolka::Licznik));
+        QVERIFY(u.widoczna(Strona::Tr));
+        QVERIFY(!u.widoczna(Strona::AL));
     }
 };
 

@@ -1,0 +1,104 @@
+#include "configurators/ConverterExchange.h"
+
+#include <QCoreApplication>
+
+#include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
+
+namespace vq02 {
+
+bus::LineSettings converterLineSettings(int baudRate)
+{
+    bus::LineSettings line;
+    line.baudRate = baudRate;
+    line.dataBits = 8;
+    line.parity = bus::Parity::None;
+    line.stopBits = bus::StopBits::One;
+    return line;
+}
+
+bus::ReadTimeouts converterReadTimeouts()
+{
+    bus::ReadTimeouts timeouts;
+    timeouts.intervalMs = ConverterExchange::kReadIntervalMs;
+    timeouts.multiplierMs = 0;
+    timeouts.constantMs = ConverterExchange::kReadTotalMs;
+    return timeouts;
+}
+
+ConverterExchange::ConverterExchange(bus::Port& port, platform::Timing& timing)
+    : port_(port)
+    , timing_(timing)
+{
+}
+
+int ConverterExchange::openLine()
+{
+    if (port_.name() != descriptor_.name || port_.settings().baudRate != descriptor_.baudRate) {
+        if (port_.isOpen())
+            port_.close();
+        port_.setName(descriptor_.name);
+        if (!port_.setSettings(converterLineSettings(descriptor_.baudRate)))
+            return bus::ResultPortError;
+    }
+    port_.setReadTimeouts(converterReadTimeouts());
+    if (!port_.isOpen() && !port_.open())
+        return bus::ResultPortError;
+    port_.purge();
+    bus::LineSettings line = port_.settings();
+    if (line.parity != bus::Parity::None) {
+        line.parity = bus::Parity::None;
+        port_.setSettings(line);
+    }
+    return bus::ResultOk;
+}
+
+int ConverterExchange::exchange(const QByteArray& request, QByteArray& reply, bool noReply)
+{
+    reply.clear();
+    timing_.sleepMs(10);
+    if (const int opened = openLine(); opened != bus::ResultOk)
+        return opened;
+    if (port_.write(request) != request.size())
+        return bus::ResultShortWrite;
+    if (noReply)
+        return bus::ResultOk;
+
+    reply = port_.read(bus::kHeadSize);
+    if (reply.size() < bus::kHeadSize)
+        return bus::ResultWrongLength;
+    // A length below a frame without data leaves no room for the CRC: nothing more is read.
+    const int following = bus::lengthField(reply) - bus::kHeadSize;
+    if (following < bus::kFrameOverhead - bus::kHeadSize || following >= kMaxFollowingBytes)
+        return bus::ResultWrongLength;
+    const QByteArray rest = port_.read(following);
+    reply.append(rest);
+    if (rest.size() < following)
+        return bus::ResultWrongLength;
+    if (!bus::crcMatches(reply))
+        return bus::ResultBadCrc;
+    if (reply.isEmpty() || request.isEmpty() || reply.at(0) != request.at(0))
+        return bus::ResultOtherAddress;
+    return bus::ResultOk;
+}
+
+QString converterResultText(int code)
+{
+    static const char* const texts[] = {
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "blad Otwarcia Portu"),
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "blad Zapisu Danych"),
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "blad Odczytu Danych"),
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "blad CRC"),
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "blad Parametrow"),
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "blad Odebranych Danych"),
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "blad Funkcji"),
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "brak Komunikacji"),
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "blad Brak Strony"),
+        QT_TRANSLATE_NOOP("vq02::ConverterResult", "blad Adresu"),
+    };
+    if (code < 1 || code > 10)
+        return {};
+    return QCoreApplication::translate("vq02::ConverterResult", texts[code - 1]);
+}
+
+}  // namespace vq02

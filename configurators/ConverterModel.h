@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include "common/bus/Port.h"
+#include "common/platform/Timing.h"
+#include "configurators/ConverterExchange.h"
+#include "configurators/ConverterProgramKind.h"
+
+namespace vq02 {
+
+class ConverterDialogs;
+
+// The behaviour of the CFGBELORA and Vq02 window without widgets: the window shows this
+// state and forwards the user's actions; `changed` tells it to show the state again.
+// Every exchange with the converter is one try on a worker while the window thread
+// goes on; one runs at a time (`linkBusy`), and the converter buttons are off meanwhile.
+// The follow-up frames of "Inicjalizacja" and "Inicjalizacja EEPROM" go out from
+// one-shot timers.
+class ConverterModel : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kSettingsAddress = 0xF6;
+    static constexpr int kCounterClearDelayMs = 500;
+    static constexpr int kDeleteDelayMs = 1000;
+    static constexpr int kDefaultsDelayMs = 2500;
+    static constexpr int kQueryFrameMaxLength = 32;
+
+    // `belora` is the Belora port (CFGBELORA only, else null).
+    ConverterModel(ConverterProgramKind kind, bus::Port& converter, bus::Port* belora, ConverterDialogs& dialogs,
+                   platform::Timing& timing, const ConverterPortNames& portNames, QObject* parent = nullptr);
+    ~ConverterModel() override;
+
+    const ConverterProgramKind kind;
+
+    // --- values of the window's controls ---
+    int address = 0;                   // "RS485   modbus adres :", 0..246
+    int pcBaud = 0;                    // position in pcBaudTexts()
+    int controllerBaud = 0;            // position in controllerBaudTexts()
+    int pcAddress = 1;                 // 1..32
+    int frameFormat = 0;               // position in frameFormatTexts()
+    int maxErrors = 5;                 // 0..10
+    int controllerAddress = 0;         // 0..32 (Vq02)
+    int samplingMs = 5000;             // 0..10000
+    int loggingMin = 1;                // 1..60
+    bool deleteRecords = false;        // "Kasuj rejestracje"
+    bool clearProcessCounter = false;  // "Kasuj licznik procesow"
+    QString queryFrame;                // "Ramka zapytania dla Belory"
+    QStringList patterns;              // the 30 pattern texts
+
+    // --- what the window shows ---
+    QStringList info;      // CFGBELORA 9, Vq02 10 values
+    QStringList readings;  // the 19 boxes of "Test VYX"
+    QString capture;       // the memo of "Capture"
+    bool linkBusy = false;
+
+    bool converterOpen() const { return converter_.isOpen(); }
+    bool beloraOpen() const { return belora_ && belora_->isOpen(); }
+    bool saveCaptureEnabled() const { return !capture.isEmpty(); }
+    QString converterStatus() const;
+    QString beloraStatus() const;
+    const ConverterPortDescriptor& descriptor() const { return exchange_.descriptor(); }
+
+    // --- the user's actions ---
+    void setUpConverterPort();  // "COM PC"
+    void setUpBeloraPort();     // "COM BL"
+    void sendSettings();        // "Wyslij" (Setup / "Ustawienia 1")
+    void sendTiming();          // "Wyslij" under "Zaleznosci czasowe"
+    void initialise();          // "Wyslij" under "Inicjalizacja"
+    void restoreDefaults();     // "Inicjalizacja EEPROM"
+    void sendQueryFrame();      // "Wyslij" under "Adres Belory"
+    void readInfo();            // "Czytaj" (Diagnostic / Info)
+    void readReadings();        // "czytaj biezace"
+    void dataProcessTest();     // " Test przetwarzania danych"
+    void sendPatterns();        // "Wyslij" (Patterns)
+    void readPatterns();        // "Czytaj" (Patterns)
+    void askBelora();           // "Wyslij  Zapytanie dla BL"
+    void saveCapture();         // "Zapisz Ramke"
+    void tabChanged();          // another tab was chosen
+    void closePorts();          // the window closes
+
+    // The data of the settings frame: 5 bytes (CFGBELORA) or 6 (Vq02).
+    QByteArray settingsData() const;
+
+signals:
+    void changed();
+    // The pattern box at this position is empty and takes the focus.
+    void focusPattern(int index);
+
+private:
+    // One exchange on a worker; gives its code.
+    int onLine(const QByteArray& request, QByteArray& reply, bool noReply = false);
+    // Shows the message of a failed exchange.
+    void report(int code);
+    void sendResultOnly(const QByteArray& request);
+    void clearCounterDue();
+    void deleteRecordsDue();
+    void defaultsDue();
+    void pollBelora();
+    void resetInfo();
+    bool openPort(bus::Port& port, const QString& title);
+    void notify() { emit changed(); }
+
+    bus::Port& converter_;
+    bus::Port* belora_;
+    ConverterDialogs& dialogs_;
+    ConverterExchange exchange_;
+    bool converterEverOpened_ = false;
+    bool beloraEverOpened_ = false;
+    QTimer counterTimer_;
+    QTimer deleteTimer_;
+    QTimer defaultsTimer_;
+    QTimer beloraPoll_;
+};
+
+}  // namespace vq02

@@ -1,0 +1,67 @@
+#include "configurators/ConverterProgramKind.h"
+
+#include <QCoreApplication>
+
+#include "common/ini/IniFile.h"
+
+namespace vq02 {
+
+namespace {
+// The context of the texts below.
+struct ProgramKindTexts {
+    Q_DECLARE_TR_FUNCTIONS(vq02::ProgramKindTexts)
+};
+}  // namespace
+
+ConverterProgramKind beloraConfigurator()
+{
+    ConverterProgramKind kind;
+    kind.belora = true;
+    kind.caption = ProgramKindTexts::tr("Konfigurator BELORA ver 1.08");
+    kind.defaultAddress = 0;
+    kind.settingsBytes = 5;
+    kind.defaultFormat = 0;
+    kind.tabs = {ProgramKindTexts::tr("Setup"),      ProgramKindTexts::tr("Config"),
+                 ProgramKindTexts::tr("Diagnostic"), ProgramKindTexts::tr("Test VYX Format "),
+                 ProgramKindTexts::tr("Patterns"),   ProgramKindTexts::tr("Capture")};
+    return kind;
+}
+
+ConverterProgramKind vq02Configurator()
+{
+    ConverterProgramKind kind;
+    kind.belora = false;
+    kind.caption = ProgramKindTexts::tr("VQ-02 ver 2.10");
+    kind.defaultAddress = 246;
+    kind.settingsBytes = 6;
+    kind.defaultFormat = 1;
+    kind.tabs = {ProgramKindTexts::tr("Ustawienia 1"), ProgramKindTexts::tr("Ustawienia 2"),
+                 ProgramKindTexts::tr("Info"), ProgramKindTexts::tr("Test VYX")};
+    return kind;
+}
+
+QStringList pcBaudTexts()
+{
+    return {QStringLiteral("9600"), QStringLiteral("19200")};
+}
+
+QStringList controllerBaudTexts()
+{
+    return {QStringLiteral("9600"),   QStringLiteral("19200"), QStringLiteral("38400"), QStringLiteral("57600"),
+            QStringLiteral("115200"), QStringLiteral("4800"),  QStringLiteral("14400")};
+}
+
+QStringList frameFormatTexts()
+{
+    return {QStringLiteral("8,1,N"), QStringLiteral("8,2,N"), QStringLiteral("8,1,E"), QStringLiteral("8,1,O"),
+            QStringLiteral("7,2,N"), QStringLiteral("7,1,E"), QStringLiteral("7,1,O")};
+}
+
+ConverterPortNames readConverterPortNames(const QString& settingsFile)
+{
+    const ini::IniFile file(settingsFile);
+    return {file.ReadString(QStringLiteral("ust"), QStringLiteral("COM_PC"), QStringLiteral("COM4")),
+            file.ReadString(QStringLiteral("ust"), QStringLiteral("COM_BL"), QStringLiteral("COM1"))};
+}
+
+}  // namespace vq02

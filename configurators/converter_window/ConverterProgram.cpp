@@ -1,0 +1,63 @@
+#include "configurators/converter_window/ConverterProgram.h"
+
+#include <QApplication>
+
+#include "common/bus/SerialLine.h"
+#include "common/platform/ProgramFolder.h"
+#include "common/platform/Timing.h"
+#include "common/ui/WidgetPrompt.h"
+#include "configurators/ConverterModel.h"
+#include "configurators/SerialPortNames.h"
+#include "configurators/converter_window/ConverterWindow.h"
+#include "configurators/converter_window/WidgetConverterDialogs.h"
+
+namespace vq02 {
+
+struct ConverterProgram::Parts {
+    std::unique_ptr<WidgetConverterDialogs> widgetDialogs;
+    std::unique_ptr<ConverterModel> model;
+    std::unique_ptr<ConverterWindow> window;
+};
+
+ConverterProgram::ConverterProgram(ConverterProgramKind kind, bus::Port& converter, bus::Port* belora,
+                                   std::function<QStringList()> ports, ConverterDialogs* dialogs)
+    : d_(std::make_unique<Parts>())
+{
+    d_->widgetDialogs = std::make_unique<WidgetConverterDialogs>(std::move(ports));
+    ConverterDialogs& used = dialogs ? *dialogs : *d_->widgetDialogs;
+    const ConverterPortNames names = readConverterPortNames(platform::programFile(QStringLiteral("ustawienia.ini")));
+    d_->model
+        = std::make_unique<ConverterModel>(std::move(kind), converter, belora, used, platform::Timing::real(), names);
+    d_->window = std::make_unique<ConverterWindow>(*d_->model);
+    d_->widgetDialogs->setOwner(d_->window.get());
+}
+
+ConverterProgram::~ConverterProgram()
+{
+    d_->window.reset();
+    d_->model.reset();
+}
+
+ConverterModel& ConverterProgram::model()
+{
+    return *d_->model;
+}
+
+ConverterWindow& ConverterProgram::mainWindow()
+{
+    return *d_->window;
+}
+
+int runConverterProgram(int argc, char* argv[], const ConverterProgramKind& kind)
+{
+    QApplication app(argc, argv);
+    ui::useWidgetPrompt();
+    QApplication::setApplicationDisplayName(kind.caption);
+    bus::SerialLine converter;
+    bus::SerialLine belora;
+    ConverterProgram program(kind, converter, kind.belora ? &belora : nullptr, [] { return serialPortNames(); });
+    program.mainWindow().show();
+    return app.exec();
+}
+
+}  // namespace vq02

@@ -1,0 +1,232 @@
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "ConverterTestKit.h"
+#include "configurators/BeloraPatternTable.h"
+#include "configurators/ConverterModel.h"
+#include "configurators/converter_window/ConverterProgram.h"
+#include "configurators/converter_window/ConverterWindow.h"
+#include "sim/MemoryPort.h"
+#include "sim/SimBus.h"
+#include "sim/Vq02ConverterPersonality.h"
+#include "tests/common/ui/ControlWalk.h"
+
+using namespace vq02;
+
+namespace {
+
+// What each control of the CFGBELORA and Vq02 window does with a converter on the line.
+// Extend the table when the window gets a control.
+const QMap<QString, QString>& windowControls()
+{
+    static const QMap<QString, QString> rows = {
+        {"butComPc", "converter port open"},    {"butComBl", "Belora port open"},
+        {"butSendSettings", "frames sent"},     {"butSendTiming", "frames sent"},
+        {"butInitialise", "frames sent later"}, {"cbDeleteRecords", "flag switched"},
+        {"cbClearCounter", "flag switched"},    {"butSendQuery", "frames sent"},
+        {"butEeprom", "frames sent"},           {"butReadInfo", "frames sent"},
+        {"butReadReadings", "frames sent"},     {"butDataTest", "frames sent"},
+        {"butSendPatterns", "frames sent"},     {"butReadPatterns", "frames sent"},
+        {"butAskBelora", "text to Belora"},     {"butSaveCapture", "file saved"},
+    };
+    return rows;
+}
+
+const QStringList beloraOnly
+    = {"butComBl", "butSendQuery", "butSendPatterns", "butReadPatterns", "butAskBelora", "butSaveCapture"};
+
+}  // namespace
+
+// Each program as main() builds it, over a converter on an in-memory line: every enabled
+// control a user can reach does what its row says.
+class TestConverterWiring : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        qputenv("PROGRAM_FOLDER", folder.path().toLocal8Bit());
+        QFile ini(folder.filePath("ustawienia.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[ust]\r\nCOM_PC=COM7\r\nCOM_BL=COM2\r\n");
+    }
+
+    void everyEnabledControlIsWired_data()
+    {
+        QTest::addColumn<bool>("belora");
+        QTest::newRow("CFGBELORA") << true;
+        QTest::newRow("Vq02") << false;
+    }
+    void everyEnabledControlIsWired()
+    {
+        QFETCH(bool, belora);
+        const ConverterProgramKind kind = belora ? beloraConfigurator() : vq02Configurator();
+        sim::SimBus bus;
+        for (std::uint8_t address : {std::uint8_t(kind.defaultAddress), std::uint8_t(0xF6)}) {
+            auto c = std::make_unique<sim::Vq02ConverterPersonality>();
+            c->belora = belora;
+            bus.addDevice(address, std::move(c));
+        }
+        sim::MemoryPort port(bus);
+        TextLinePort beloraLine;
+        ScriptedConverterDialogs dialogs;
+        dialogs.saveName = folder.filePath(belora ? "capture-belora" : "capture-vq02");
+        ConverterProgram program(
+            kind, port, &beloraLine, [] { return QStringList{"COM7"}; }, &dialogs);
+        ConverterModel& model = program.model();
+        ConverterWindow& w = program.mainWindow();
+        QCOMPARE(w.windowTitle(), kind.caption);
+        QCOMPARE(model.converterStatus(), QStringLiteral("Com PC : rozłączony"));
+        model.patterns = [] {
+            QStringList texts;
+            for (const PatternField& f : patternFields())
+                texts << QString(f.editLimit(), QLatin1Char('p'));
+            return texts;
+        }();
+        w.show();
+        w.showModel();
+        QTabWidget* tabs = w.tabs();
+
+        QStringList problems;
+        QStringList used;
+        for (qsizetype before = -1; before != used.size();) {
+            before = used.size();
+            QList<QPointer<QObject>> controls;
+            for (QObject* c : controltest::commandControls(&w))
+                controls << c;
+            for (QObject* c : std::as_const(controls)) {
+                if (!c)
+                    continue;
+                const QString name = controltest::controlName(c);
+                const QString expected = windowControls().value(name);
+                if (expected.isEmpty()) {
+                    if (!problems.contains(name + ": not in the table"))
+                        problems << name + ": not in the table";
+                    continue;
+                }
+                auto* widget = static_cast<QWidget*>(c);
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->widget(i)->isAncestorOf(widget))
+                        tabs->setCurrentIndex(i);
+                if (name == "butSaveCapture" && model.beloraOpen()) {
+                    beloraLine.incoming = "#C 000 000 ok\r\n";  // the Belora controller answers
+                    QTRY_VERIFY(controltest::isEnabled(c));
+                }
+                if (name == "butInitialise") {
+                    model.deleteRecords = true;
+                    model.clearProcessCounter = true;
+                }
+                if (used.contains(name) || !controltest::isEnabled(c) || !widget->isVisibleTo(&w))
+                    continue;
+                used << name;
+                const int frames = bus.journal().count();
+                const QByteArray text = beloraLine.written;
+                const auto flags = [&] { return std::pair{model.deleteRecords, model.clearProcessCounter}; };
+                const auto flagsBefore = flags();
+                controltest::use(c);
+                QCoreApplication::processEvents();
+                bool seen = false;
+                if (expected == "converter port open")
+                    seen = model.converterOpen();
+                else if (expected == "Belora port open")
+                    seen = model.beloraOpen();
+                else if (expected == "frames sent")
+                    seen = bus.journal().count() > frames;
+                else if (expected == "frames sent later") {
+                    // The timers fire on this thread: wait with its events running.
+                    for (int waited = 0; waited < 3000 && bus.journal().count() < frames + 2; waited += 20)
+                        QTest::qWait(20);
+                    seen = bus.journal().count() >= frames + 2;
+                } else if (expected == "flag switched")
+                    seen = flags() != flagsBefore;
+                else if (expected == "text to Belora")
+                    seen = beloraLine.written.size() > text.size();
+                else if (expected == "file saved")
+                    seen = QFile::exists(dialogs.saveName + ".txt");
+                if (!seen)
+                    problems << name + ": expected \"" + expected + "\", not seen";
+            }
+        }
+
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        for (const QString& name : windowControls().keys()) {
+            if (belora || !beloraOnly.contains(name))
+                QVERIFY2(used.contains(name), qPrintable(name));
+            else
+                QVERIFY2(!used.contains(name), qPrintable(name));
+        }
+        QCOMPARE(model.converterStatus(), QStringLiteral("COM PC: COM7,połączony"));
+        if (belora)
+            QCOMPARE(model.beloraStatus(), QStringLiteral("COM BL: COM2,połączony"));
+        QCOMPARE(dialogs.portDialogs.first(), QStringLiteral("COM PC"));
+
+        // Pictures of every tab, for a person to look at.
+        const QString shots = qEnvironmentVariable("CONVERTER_SCREENSHOTS");
+        if (!shots.isEmpty()) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                QVERIFY(
+                    w.grab().save(QStringLiteral("%1/%2-tab%3.png").arg(shots, belora ? "CFGBELORA" : "Vq02").arg(i)));
+            }
+        }
+        w.close();
+        QVERIFY(!model.converterOpen());
+        QVERIFY(!model.beloraOpen());
+    }
+
+    // An empty pattern box takes the focus and nothing goes out; a read fills the boxes
+    // and a tab change empties the capture memo.
+    void patternsTabInTheWindow()
+    {
+        sim::SimBus bus;
+        auto c = std::make_unique<sim::Vq02ConverterPersonality>();
+        c->belora = true;
+        c->patternTable.replace(2, 5, QByteArray("LOGO\0", 5));
+        bus.addDevice(0, std::move(c));
+        sim::MemoryPort port(bus);
+        TextLinePort beloraLine;
+        ScriptedConverterDialogs dialogs;
+        ConverterProgram program(
+            beloraConfigurator(), port, &beloraLine, [] { return QStringList{"COM7"}; }, &dialogs);
+        ConverterWindow& w = program.mainWindow();
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.findChild<QPushButton*>("butComPc")->click();
+        w.tabs()->setCurrentIndex(4);
+        auto* logo = w.findChild<QLineEdit*>("pattern2");
+        QVERIFY(logo);
+        QCOMPARE(logo->maxLength(), 9);
+        QCOMPARE(w.findChild<QLineEdit*>("pattern0")->maxLength(), 1);
+        for (int i = 0; i < 30; ++i)
+            if (i != 5)
+                QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("pattern%1").arg(i)), "ab");
+        w.findChild<QPushButton*>("butSendPatterns")->click();
+        QCOMPARE(dialogs.messages, QStringList{"Puste pole"});
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QLineEdit*>("pattern5"));
+        QCOMPARE(bus.journal().count(), 0);
+
+        w.findChild<QPushButton*>("butReadPatterns")->click();
+        QCOMPARE(logo->text(), QStringLiteral("LOGO"));
+        QCOMPARE(w.findChild<QLineEdit*>("pattern5")->text(), QString());
+
+        w.tabs()->setCurrentIndex(5);
+        w.findChild<QPushButton*>("butComBl")->click();
+        beloraLine.incoming = "abc";
+        QTRY_COMPARE(w.findChild<QPlainTextEdit*>("memoCapture")->toPlainText(), QStringLiteral("abc"));
+        QVERIFY(w.findChild<QPushButton*>("butSaveCapture")->isEnabled());
+        w.tabs()->setCurrentIndex(0);
+        QCOMPARE(w.findChild<QPlainTextEdit*>("memoCapture")->toPlainText(), QString());
+        QVERIFY(!w.findChild<QPushButton*>("butSaveCapture")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestConverterWiring)
+#include "tst_converter_wiring.moc"

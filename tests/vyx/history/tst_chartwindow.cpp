@@ -1,0 +1,317 @@
+#include <memory>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include "tests/vyx/core/db/DbTestSupport.h"
+#include "tests/vyx/core/db/QueryBinding.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/schema/SettingsRows.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/history/ChartSamplesModel.h"
+#include "vyx/history/ChartWidget.h"
+#include "vyx/history/ProcessList.h"
+#include "vyx/history/TFormWykres.h"
+
+using namespace vyx;
+
+// The chart window on a seeded database: the swap in chart and table, the cursor, the
+// settings kept in "vyx3.ini", and (with CHART_SHOTS set to a folder) one picture per
+// family group.
+class TestChartWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    std::unique_ptr<ProcesyLista> lista_;
+    std::unique_ptr<TFormWykres> okno_;
+    const QDateTime t0_{QDate(2026, 3, 1), QTime(8, 0)};
+
+    void exec(const QString& sql, const QVariantList& values = {})
+    {
+        db::Query q(dm_->IBTransactionSet, QStringList{sql});
+        dbtest::bindInOrder(q, values);
+        QString error;
+        if (!db::runWrite(q, &error))
+            QFAIL(qPrintable(error));
+    }
+
+    QString ini() const { return dir_.filePath(QStringLiteral("vyx3.ini")); }
+
+    void zapiszIni(const QByteArray& tresc)
+    {
+        QFile f(ini());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(tresc);
+    }
+
+    static QByteArray czytaj(const QString& p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // A process of a controller with 240 samples a minute apart: cycles every 60, phases
+    // every 40, a few alarm events.
+    void proces(int idProces, int idLogger, const QVariant& notSwap)
+    {
+        exec("insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR, QVEX700_K2K5_NOTSWAP) values "
+             "(:A, :B, :C, 3, :D)",
+             {idProces, idLogger, t0_, notSwap});
+        for (int i = 0; i < 240; ++i) {
+            const bool zdarzenie = i % 50 == 25;
+            const double f = i / 240.0;
+            exec("insert into PROCES_DATA_026 (ID_DATA, ID_PROCES, SAMPLE_DT, TEMPERATURE, TEMP_BAR, HUMIDITY, "
+                 "TEMP_DYMU, TEMP_KOM_MOKRY, TEMP_PLYTY, TEMP_K6, K7, SET_TEMPERATURE, SET_HUMIDITY, SET_TEMP_BAR, "
+                 "CYCL_MIN, SET_CYCL_MIN, ALARM, ALARM_HLS, CYCLE, PHASE) values (:A, :B, :C, :D, :E, :F, :G, :H, :I, "
+                 ":J, :K, :L, :M, :N, :O, :P, :Q, :R, :S, :T)",
+                 {idProces * 1000 + i,
+                  idProces,
+                  t0_.addSecs(60 * i),
+                  int(300 + 600 * f),
+                  int(200 + 500 * f * f),
+                  int(50 + 30 * (1 - f)),
+                  350,
+                  250,
+                  400,
+                  500,
+                  450,
+                  70 + (i / 60) * 5,
+                  80,
+                  72,
+                  zdarzenie ? QVariant() : QVariant(i % 60),
+                  60,
+                  zdarzenie ? 9 : 0,
+                  zdarzenie ? (i % 100 == 25 ? 4 : -4) : 0,
+                  i / 60,
+                  i / 40});
+        }
+    }
+
+    // Opens the process through the list and runs the check while the window shows.
+    void pokaz(int idProces, const std::function<void()>& sprawdz, bool malowanie = true)
+    {
+        bool pokazany = false;
+        lista_->OtworzProces(idProces, [&] {
+            okno_->przeladujProbki();
+            okno_->resize(1280, 900);
+            okno_->show();
+            if (malowanie)
+                QApplication::processEvents();
+            else
+                QCoreApplication::sendPostedEvents(okno_.get(), QEvent::MetaCall);  // the opening, no paint
+            pokazany = true;
+            sprawdz();
+            okno_->reject();
+        });
+        QVERIFY(pokazany);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(dir_.isValid());
+        PokazOpisyProbek = true;  // as while the list shows the chart
+        processSettings().setProgramFolder(dir_.path());
+        dm_ = currentSchemaModule(dir_.filePath(QStringLiteral("vyx3.gdb")));
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        const QString logger = "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, DEVICETYPE, FORMAT_TEMPERATURE, "
+                               "KANAL1_NAZWA, KANAL2_NAZWA, KANAL3_NAZWA, KANAL4_NAZWA, KANAL5_NAZWA, KANAL6_NAZWA) "
+                               "values (:A, :B, :C, '%3.1f °C', 'Камера', 'Батон', 'Влажность', 'Дым', 'Плита', "
+                               "'Мокрый')";
+        const QStringList typy{"hls2000", "qvex700", "kev120", "tks2100", "tkr023"};
+        for (int i = 0; i < typy.size(); ++i)
+            exec(logger, {i + 1, "Komora " + typy[i], typy[i]});
+        proces(1, 1, QVariant());  // hls2000, header column NULL
+        proces(2, 2, QVariant());  // qvex700, NULL: swapped
+        proces(3, 3, QVariant());
+        proces(4, 4, QVariant());
+        proces(5, 5, QVariant());
+        exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES, ID_DATA) values "
+             "(2, 1, 'Parzenie', 2, 2041)");
+        const QStringList kroki{"Osuszanie", "Wędzenie", "Parzenie", "Chłodzenie", "Mycie", "Koniec"};
+        for (int k = 0; k < kroki.size(); ++k)
+            exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (1, :A, :B, 0)",
+                 {k, kroki[k]});
+        schema::Tdm1SchemaSession session(*dm_);
+        schema::SettingsRows wiersze(session);
+        QVERIFY(wiersze.ZapiszUstawienie(QStringLiteral("KEV120_ID1_NAME"), QStringLiteral("Partia")));
+        QVERIFY(wiersze.ZapiszUstawienie(QStringLiteral("KEV120_ID3_NAME"), QStringLiteral("Produkt")));
+        lista_ = std::make_unique<ProcesyLista>(*dm_);
+        okno_ = std::make_unique<TFormWykres>(*lista_);
+        okno_->plikIni = ini();
+    }
+
+    // The deliberate deviation: only a Qvex 700 swaps smoke and wet bulb, and chart and
+    // table agree.
+    void swapInChartAndTable_data()
+    {
+        QTest::addColumn<int>("idProces");
+        QTest::addColumn<double>("dym");
+        QTest::addColumn<QString>("kolumna14");
+        QTest::newRow("hls2000, NULL") << 1 << 35.0 << "_temp_dymu";
+        QTest::newRow("qvex700, NULL") << 2 << 25.0 << "_temp_mokry";
+    }
+    void swapInChartAndTable()
+    {
+        QFETCH(int, idProces);
+        QFETCH(double, dym);
+        QFETCH(QString, kolumna14);
+        zapiszIni("[chart]\r\nShow_Cycle_lines=1\r\nShow_Phase_lines=1\r\n");
+        pokaz(idProces, [&] {
+            QVERIFY(okno_->gotowy());
+            QCPGraph* smoke = okno_->seria(Series7);
+            QVERIFY(smoke->data()->size() > 0);
+            QCOMPARE(smoke->data()->at(0)->value, dym);
+            auto* m = okno_->modelProbek();
+            QCOMPARE(m->tekst(0, 14), QString::number(dym, 'g', 15));
+            QVERIFY(okno_->RxMemoryDataProbkiAll().liczba() == 240);
+            QCOMPARE(okno_->RxMemoryDataProbkiWyk().liczba(), 240 - 5);  // event rows left out
+            QCOMPARE(okno_->znaczniki().cykle.size(), 4);
+            QCOMPARE(okno_->znaczniki().alarmy.size(), 5);
+            QCOMPARE(okno_->ikonyAlarmow().size(), 5);
+            // Qvex 700: the step name stored at sample 2041 starts a second mark of phase 1.
+            QCOMPARE(okno_->znaczniki().fazy.size(), idProces == 2 ? 7 : 6);
+            Q_UNUSED(kolumna14);
+        });
+    }
+
+    void cursor()
+    {
+        zapiszIni("[chart]\r\nShow_Cursor=1\r\n");
+        pokaz(
+            1,
+            [&] {
+                WykresProcesu* w = okno_->DBChart1();
+                const QRect r = w->axisRect()->rect();
+                const QPoint srodek = r.center();
+                // No paint since the opening: no cursor.
+                QVERIFY(okno_->pierwszeMalowanie());
+                okno_->DBChart1MouseMove(srodek);
+                QVERIFY(!okno_->liniaKursora());
+                w->grab();
+                QVERIFY(!okno_->pierwszeMalowanie());
+                okno_->DBChart1MouseMove(srodek);
+                QCOMPARE(okno_->liniaKursora().value_or(-1), srodek.x());
+                QVERIFY(okno_->czasKursora());
+                const double czas = *okno_->czasKursora();
+                const int wiersz = okno_->RxDBGridProbki()->currentIndex().row();
+                QCOMPARE(okno_->RxMemoryDataProbkiAll().czas(wiersz), czas);
+                // With the chamber row off the line follows, the table stays on the last time.
+                okno_->zaznaczenie(WierszKomory)->setChecked(false);
+                okno_->RxDBGridProbki()->setCurrentIndex(okno_->modelProbek()->index(0, 0));
+                const QPoint dalej(r.left() + r.width() / 4, srodek.y());
+                okno_->DBChart1MouseMove(dalej);
+                QCOMPARE(okno_->liniaKursora().value_or(-1), dalej.x());
+                QCOMPARE(*okno_->czasKursora(), czas);
+                QCOMPARE(okno_->RxDBGridProbki()->currentIndex().row(), wiersz);
+                okno_->zaznaczenie(WierszKomory)->setChecked(true);
+            },
+            false);
+    }
+
+    void archiveModeWritesNothing()
+    {
+        const QByteArray tresc("[chart]\r\nShow_Points=0\r\n3D_view=1\r\n");
+        zapiszIni(tresc);
+        processSettings().TylkoPodglad = true;
+        pokaz(1, [&] { okno_->przycisk("ImgFazy")->setChecked(true); });
+        processSettings().TylkoPodglad = false;
+        QCOMPARE(czytaj(ini()), tresc);
+    }
+
+    // 3D_view by hand turns the 3D look on and no close writes the key.
+    void threeDNeverWritten()
+    {
+        zapiszIni("[chart]\r\n3D_view=1\r\n");
+        pokaz(1, [&] {
+            QVERIFY(okno_->przycisk("img3d")->isChecked());
+            QVERIFY(okno_->DBChart1()->trojwymiar);
+            okno_->przycisk("img3d")->setChecked(false);
+            okno_->przycisk("ImgFazy")->setChecked(true);
+        });
+        const QByteArray po = czytaj(ini());
+        QVERIFY(po.contains("3D_view=1\r\n"));
+        QVERIFY(po.contains("Show_Phase_lines=1\r\n"));
+    }
+
+    // Confirming the settings dialog reads every key again: the switches go back to the
+    // states stored at the last close.
+    void settingsDialogRestoresSwitches()
+    {
+        zapiszIni("[chart]\r\nShow_Phase_lines=0\r\nShow_Points=0\r\n");
+        pokaz(1, [&] {
+            okno_->przycisk("ImgFazy")->setChecked(true);
+            okno_->przycisk("ImgPunktyPomiar")->setChecked(true);
+            QTimer::singleShot(50, [] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->objectName() == QLatin1String("FUstawieniawykresu") && w->isVisible())
+                        if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("BitBtn1")))
+                            ok->click();
+            });
+            okno_->przycisk("BitBtn1")->click();
+            QVERIFY(!okno_->przycisk("ImgFazy")->isChecked());
+            QVERIFY(!okno_->przycisk("ImgPunktyPomiar")->isChecked());
+        });
+        QVERIFY(czytaj(ini()).contains("Temp_Y_axis_end=150\r\n"));
+    }
+
+    // A terminal's identifier names 1 and 3 set: the mask of printed identifiers is 5.
+    void terminalIdentifierMask()
+    {
+        pokaz(3, [&] {
+            QCOMPARE(okno_->MaskaId(), quint8(5));
+            QCOMPARE(okno_->podpisIdentyfikatora(0)->text(), QStringLiteral("Partia"));
+            QCOMPARE(okno_->podpisIdentyfikatora(2)->text(), QStringLiteral("Produkt"));
+            QVERIFY(okno_->podpisIdentyfikatora(8)->text().isEmpty());
+        });
+    }
+
+    void printButtonsDisabled()
+    {
+        pokaz(1, [&] {
+            QVERIFY(!okno_->przycisk("Image9")->isEnabled());
+            QVERIFY(!okno_->przycisk("RxSpeedButton1")->isEnabled());
+        });
+    }
+
+    // One chart per family group with phases and cycles on, written when CHART_SHOTS
+    // names a folder.
+    void pictures_data()
+    {
+        QTest::addColumn<int>("idProces");
+        QTest::newRow("hls") << 1;
+        QTest::newRow("qvex700") << 2;
+        QTest::newRow("terminal") << 3;
+        QTest::newRow("tks") << 4;
+        QTest::newRow("tkr023") << 5;
+    }
+    void pictures()
+    {
+        QFETCH(int, idProces);
+        zapiszIni("[chart]\r\nShow_Cycle_lines=1\r\nShow_Phase_lines=1\r\nk6=1\r\nk7=1\r\n");
+        const QString folder = qEnvironmentVariable("CHART_SHOTS");
+        pokaz(idProces, [&] {
+            // The cursor in the middle of the chart, the table on its sample.
+            okno_->DBChart1()->grab();
+            okno_->DBChart1MouseMove(okno_->DBChart1()->axisRect()->rect().center());
+            const QPixmap p = okno_->grab();
+            QVERIFY(!p.isNull());
+            if (!folder.isEmpty())
+                QVERIFY(p.save(QDir(folder).filePath(QStringLiteral("chart-%1.png").arg(QTest::currentDataTag()))));
+        });
+    }
+};
+
+QTEST_MAIN(TestChartWindow)
+#include "tst_chartwindow.moc"

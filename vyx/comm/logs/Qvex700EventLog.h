@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace db {
+class Transaction;
+}
+
+namespace vyx::qvexlog {
+
+struct Qvex700Record;
+
+// The short Polish name of a Qvex 700 record type kept in QVEX700_LOG.OPIS_TYPU; a type
+// without a name gives its code as "0x%4.4X".
+QString OpisTypuQvex700(quint16 typ);
+
+// The bytes as "%2.2X " text: two upper-case hex digits and a blank per byte.
+QString DaneZdarzeniaQvex700(const QByteArray& bytes);
+
+// Keeps one record of a Qvex 700 log page in the controller's event list QVEX700_LOG, in
+// the page's transaction: the controller, the record's time, its type, the type's name,
+// an empty second description and the 32 bytes as text. A record without a valid time
+// is not kept; a row with the same key (controller, time, type) is left as it is, so a
+// page read again adds nothing. Throws db::Error; the caller rolls the page back.
+void ZapiszZdarzenieQvex700(db::Transaction& strona, qint32 idSterownika, const Qvex700Record& rekord);
+
+}  // namespace vyx::qvexlog

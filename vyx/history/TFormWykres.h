@@ -1,0 +1,159 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include <QDialog>
+#include <QList>
+
+#include "vyx/core/catalog/TSterownikUstawienia.h"
+#include "vyx/history/ChartIdentifiers.h"
+#include "vyx/history/ChartLayout.h"
+#include "vyx/history/ChartMarks.h"
+#include "vyx/history/ChartSampleTables.h"
+#include "vyx/history/ChartSettings.h"
+#include "vyx/history/ProcessSamples.h"
+
+class QCheckBox;
+class QCPGraph;
+class QLabel;
+class QSplitter;
+class QTableView;
+class QToolButton;
+class QWidget;
+
+namespace vyx {
+
+class ChartSamplesModel;
+class ProcesyLista;
+class WykresProcesu;
+
+// The process chart window "Диаграмма": the current process of the process list as a time
+// chart (channels, set points, F0/P0, phase and cycle marks, alarm icons) over its samples
+// table, with the measuring cursor that ties the two, the channel rows that are legend and
+// switch at once, and the chart settings of "vyx3.ini". It lives as long as the program
+// and is shown modally.
+class TFormWykres : public QDialog {
+    Q_OBJECT
+public:
+    TFormWykres(ProcesyLista& lista, QWidget* parent = nullptr);
+    ~TFormWykres() override;
+
+    // The list's chart command: takes the list's print mask, reads the samples of the
+    // current process and shows the window modally. Database errors reach the caller.
+    int Pokaz(quint8 maskaDrukowanychId = 0xFF);
+    // Reads the samples of the list's current process (the window builds from them) and
+    // sets the first-paint flag.
+    void przeladujProbki();
+
+    // The opening sequence (run when the window shows).
+    void FormShow();
+    // Rebuilds tables, marks, series, rows and axes from the current process.
+    void BudujWykres();
+    // The part of the build after the copy: marks, alarm icons, series from the chart
+    // table, zoom undone, series switched from the rows.
+    void zaladujZTabel(const std::function<bool()>& przerwij = {}, const std::function<void(int)>& pokaz = {});
+    // Switches the series from the rows; replots unless told not to.
+    void UstawWidocznoscSerii(bool odswiez = true);
+    void UstawNazwyKanalow();
+    void ZastosujUstawieniaWykresu();
+    void UstawGruboscLinii();
+    // The measuring cursor at a point of the chart widget.
+    void DBChart1MouseMove(const QPoint& punkt);
+
+    // The ini file of the chart (default: "vyx3.ini" in the program folder).
+    QString plikIni;
+    // The marks' look-up of recorded step names. Unset: the main module's dictionary.
+    std::function<int(int idLogger, int krok, int idProces, int idData)> jestNazwaKroku;
+
+    // What tests and the printouts read.
+    quint8 MaskaId() const { return maskaId_; }
+    bool gotowy() const { return gotowy_; }
+    bool przerwano() const { return przerwano_; }
+    bool pierwszeMalowanie() const { return pierwszeMalowanie_; }
+    std::optional<int> liniaKursora() const { return kursorX_; }
+    std::optional<double> czasKursora() const { return czasKursora_; }
+    const TabelaProbekWykresu& RxMemoryDataProbkiAll() const { return wszystkie_; }
+    const TabelaProbekWykresu& RxMemoryDataProbkiWyk() const { return wykres_; }
+    const ZnacznikiWykresu& znaczniki() const { return znaczniki_; }
+    const UkladWykresu& uklad() const { return uklad_; }
+    const UstawieniaWykresu& ustawienia() const { return ust_; }
+    const StanOknaWykresu& stan() const { return stan_; }
+    WykresProcesu* DBChart1() const { return wykres1_; }
+    QCPGraph* seria(int i) const { return serie_[size_t(i)]; }
+    QWidget* wiersz(int i) const { return wiersze_[size_t(i)]; }
+    QCheckBox* zaznaczenie(int i) const { return zaznaczenia_[size_t(i)]; }
+    QTableView* RxDBGridProbki() const { return tabela_; }
+    ChartSamplesModel* modelProbek() const { return model_; }
+    QToolButton* przycisk(const char* nazwa) const;
+    QList<QLabel*> ikonyAlarmow() const { return ikony_; }
+    const PanelIdentyfikatorow& panelIdentyfikatorow() const { return panel_; }
+    int biezacyIdentyfikator() const { return biezacyId_; }
+    QLabel* podpisIdentyfikatora(int i) const { return idPodpisy_[size_t(i)]; }
+    QLabel* wartoscIdentyfikatora(int i) const { return idWartosci_[size_t(i)]; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+private:
+    void zbudujNaglowek(QWidget* naglowek);
+    void wypelnijNaglowek();
+    void PokazIdentyfikatory();
+    void pokazWierszIdentyfikatorow(int i);
+    void UstawKolumnyProbekWykresu();
+    void RysujZnaczniki(QPainter& p);
+    void przelaczPunkty();
+    void ustawPunkty();
+    void przelacz3D();
+    void Image7Click();
+    void BitBtn1Click();
+    void FormClose();
+    void DataSource2DataChange();
+    std::array<bool, kLiczbaWierszyKanalow> flagiWierszy() const;
+    std::array<bool, kLiczbaWierszyKanalow> zaznaczeniaWierszy() const;
+    void ustawPrzelacznik(const char* nazwa, bool stan);
+    bool przelacznik(const char* nazwa) const;
+
+    ProcesyLista& lista_;
+    ProbkiProcesu probki_;
+    ZrodlaProbki zrodla_;
+    TabelaProbekWykresu wszystkie_;
+    TabelaProbekWykresu wykres_;
+    ZnacznikiWykresu znaczniki_;
+    UkladWykresu uklad_;
+    UstawieniaWykresu ust_;
+    StanOknaWykresu stan_;
+    TSterownikUstawienia sterownik_;
+    PanelIdentyfikatorow panel_;
+    QString typ_;
+    quint8 maskaId_ = 0xFF;
+    bool gotowy_ = false;
+    bool pierwszeMalowanie_ = false;
+    bool zamiana_ = false;
+    bool przerwano_ = false;
+    bool paster_ = false;
+    int biezacyId_ = -1;
+    std::optional<int> kursorX_;
+    std::optional<double> czasKursora_;
+
+    WykresProcesu* wykres1_ = nullptr;
+    std::array<QCPGraph*, kLiczbaSerii> serie_{};
+    std::array<QWidget*, kLiczbaWierszyKanalow> wiersze_{};
+    std::array<QLabel*, kLiczbaWierszyKanalow> podpisy_{};
+    std::array<QCheckBox*, kLiczbaWierszyKanalow> zaznaczenia_{};
+    QWidget* pasekAlarmow_ = nullptr;
+    QList<QLabel*> ikony_;
+    QTableView* tabela_ = nullptr;
+    ChartSamplesModel* model_ = nullptr;
+    QSplitter* podzial_ = nullptr;
+    QWidget* panelProbek_ = nullptr;
+    QList<QToolButton*> przyciski_;
+    QLabel* pola_[10] = {};
+    QWidget* operator_[2] = {};
+    std::array<QLabel*, 12> idPodpisy_{};
+    std::array<QLabel*, 12> idWartosci_{};
+};
+
+}  // namespace vyx

@@ -1,0 +1,217 @@
+#include "vyx/ui/details/Hls500DetailValues.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+
+#include "vyx/acquisition/TileFormat.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/ui/details/HlsDetailValues.h"
+
+namespace vyx {
+
+namespace {
+
+constexpr int kProgramMycia = 101;
+constexpr double kBrakCzujnika = -300;
+
+RamkaWidoku::Opcje opcjeHls500(OdmianaHls500 odmiana, bool tylkoPodglad)
+{
+    RamkaWidoku::Opcje o;
+    o.liczbaPrzelacznikow = 32;
+    o.ukladHls = true;
+    o.najmniejszyProcent = 0;
+    // The mixer's identifier grid is hidden: nothing to look up.
+    o.liczbaIdentyfikatorow = odmiana == OdmianaHls500::Mieszarka ? 0 : 12;
+    o.zachowajWybor = true;
+    o.typBledow = QString(kTypeHls2000);
+    o.tylkoPodglad = tylkoPodglad;
+    return o;
+}
+
+qint64 najblizsza(double v)
+{
+    return qint64(std::nearbyint(v));
+}
+
+}  // namespace
+
+QString StanDziezy(double kanal4, const QString& dotad)
+{
+    switch (najblizsza(kanal4)) {
+    case 0:
+        return QCoreApplication::translate("Tfszczegolymiesiarka", "Stop");
+    case 1:
+        return QCoreApplication::translate("Tfszczegolymiesiarka", "Lewo");
+    case 2:
+        return QCoreApplication::translate("Tfszczegolymiesiarka", "Prawo");
+    default:
+        return dotad;
+    }
+}
+
+QString WarunekKonca(int faza, const QString& dotad)
+{
+    switch (faza) {
+    case 0:
+        return QString();
+    case 1:
+        return QCoreApplication::translate("Tfszczegolymiesiarka", "Czas");
+    case 2:
+        return QCoreApplication::translate("Tfszczegolymiesiarka", "Temperatura ciasta");
+    case 3:
+        return QCoreApplication::translate("Tfszczegolymiesiarka", "Gęstość");
+    case 4:
+        return QCoreApplication::translate("Tfszczegolymiesiarka", "Obroty");
+    default:
+        return dotad;
+    }
+}
+
+WidokHls500Logika::WidokHls500Logika(KafelekModel& kafelek, UslugiWidoku uslugi, OdmianaHls500 odmiana,
+                                     bool tylkoPodglad)
+    : RamkaWidoku(kafelek, std::move(uslugi), opcjeHls500(odmiana, tylkoPodglad))
+    , odmiana_(odmiana)
+{
+}
+
+bool WidokHls500Logika::pracuje() const
+{
+    const int stan = k_.stanSterownika();
+    return stan > 9 || stan == 2;
+}
+
+void WidokHls500Logika::poPierwszymOdczycie()
+{
+    if (odmiana_ == OdmianaHls500::Hlsmas) {
+        // The tumbler takes the captions only: its switches keep their own numbers.
+        for (std::size_t i = 0; i < ikonyPrzelacznikow.size(); ++i)
+            ikonyPrzelacznikow[i] = int(i) + 1;
+        return;
+    }
+    typProduktu = ustawienia.TYP_PRODUKTU;
+}
+
+QString WidokHls500Logika::tekstAlarmu() const
+{
+    const bool hls500 = odmiana_ == OdmianaHls500::Hls500 || odmiana_ == OdmianaHls500::Ziz500;
+    return k_.uslugi().TekstAlarmu(k_.NumerAlarmu, k_.Tag, hls500 ? QString(kTypeHls500) : QString(kTypeHls2000));
+}
+
+QString WidokHls500Logika::temperatura(double v) const
+{
+    return v > kBrakCzujnika ? FormatujLiczbe(k_.FormatTemperatury, v) : QStringLiteral("***");
+}
+
+QString WidokHls500Logika::rdzen(double v) const
+{
+    switch (odmiana_) {
+    case OdmianaHls500::Hls500:
+        return FormatujLiczbe(k_.FormatTemperatury, v);
+    case OdmianaHls500::Ziz500:
+    case OdmianaHls500::Hlsmas:
+        return Zaokraglona(v);
+    case OdmianaHls500::Mieszarka:
+        return FormatujLiczbe(QStringLiteral("%3.0f"), v);
+    }
+    return QString();
+}
+
+QString WidokHls500Logika::wilgotnoscTekst(double v) const
+{
+    return FormatujLiczbe(odmiana_ == OdmianaHls500::Ziz500 ? QStringLiteral("%3.0f") : QStringLiteral("%3.0f %%"), v);
+}
+
+void WidokHls500Logika::wyczyscProces()
+{
+    program.clear();
+    produkt.clear();
+    tempZadana.clear();
+    tempBatonuZadana.clear();
+    wilgotnoscZadana.clear();
+    czasKroku.clear();
+    czasKrokuZadany.clear();
+    faza.clear();
+    nazwaKroku.clear();
+}
+
+void WidokHls500Logika::wyczyscWartosci()
+{
+    // The mixer panel keeps the texts of the last good refresh.
+    wyczyscProces();
+    for (QString& k : kanaly)
+        k.clear();
+    temp.clear();
+    tempBatonu.clear();
+    wilgotnosc.clear();
+    zamknijIdentyfikatory();
+}
+
+void WidokHls500Logika::wypelnijMieszarke()
+{
+    const TDaneBiezace& d = k_.DaneBiezace;
+    iloscWody = QString::number(d.IloscWodyZadana);
+    stanDziezy = StanDziezy(d.Kanaly[3], stanDziezy);
+    stanMieszadla = QString::number(najblizsza(d.Kanaly[2]));
+    stanWodomierza = QString::number(najblizsza(d.Kanaly[4]));
+    temperaturaWody = FormatujLiczbe(k_.FormatTemperatury, d.Kanaly[5]);
+    warunekKonca = WarunekKonca(d.Faza, warunekKonca);
+}
+
+void WidokHls500Logika::wartosciWidoku()
+{
+    const TDaneBiezace& d = k_.DaneBiezace;
+    const bool mieszarka = odmiana_ == OdmianaHls500::Mieszarka;
+    licznik = LicznikHls(k_.AdresOstatniRej, k_.AdresPoprzedniRej);
+
+    if (pracuje()) {
+        if (k_.stanSterownika() == 2) {
+            alarm = QCoreApplication::translate("Tfszczegolyhls500", "Пауза");
+            alarmWidoczny = true;
+        }
+        wypelnijIdentyfikatory();
+        program = odmiana_ != OdmianaHls500::Hlsmas && typProduktu >= 1
+            ? k_.uslugi().NazwaProgramuKrotko(k_.Tag, d.NumerProgramu)
+            : QString::number(k_.NumerProgramu);
+        produkt = k_.liniaWyrobu();
+        tempZadana = FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
+        tempBatonuZadana = rdzen(d.TempZadanaBatonu);
+        wilgotnoscZadana = wilgotnoscTekst(k_.WilgotnoscZad);
+        czasKroku = mieszarka
+            ? QStringLiteral("%1:%2").arg(GodzinyMinuty(d.CzasCyklu)).arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'))
+            : GodzinyMinuty(d.CzasCyklu);
+        czasKrokuZadany = GodzinyMinuty(d.CzasZadany);
+        faza = QString::number(d.NumerCyklu);
+        if (mieszarka)
+            wypelnijMieszarke();
+        else
+            nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, d.NumerProgramu == kProgramMycia, k_.typSterownika());
+    } else {
+        wyczyscProces();
+        zamknijIdentyfikatory();
+        if (mieszarka) {
+            warunekKonca.clear();
+            iloscWody.clear();
+            stanDziezy.clear();
+            stanMieszadla.clear();
+            stanWodomierza.clear();
+            temperaturaWody.clear();
+        }
+    }
+
+    // Channels 3 to 10 (the tumbler numbers its first three "3. " to "5. ").
+    static const std::array<const char*, 8> przedrostki = {"3: ", "4: ", "5: ", "6: ", "7: ", "8: ", "9: ", "10: "};
+    static const std::array<const char*, 3> przedrostkiMas = {"3. ", "4. ", "5. "};
+    for (int i = 0; i < 8; ++i) {
+        const double v = d.Kanaly[i + 2];
+        kanaly[i] = QLatin1String(odmiana_ == OdmianaHls500::Hlsmas && i < 3 ? przedrostkiMas[i] : przedrostki[i]);
+        if (v > kBrakCzujnika)
+            kanaly[i] += FormatujLiczbe(k_.FormatTemperatury, v);
+    }
+    temp = temperatura(k_.TempKomory);
+    tempBatonu = d.Kanaly[1] > kBrakCzujnika ? rdzen(d.Kanaly[1]) : QStringLiteral("***");
+    // Only 101 and above mean no sensor: a negative humidity shows as a number.
+    wilgotnosc = k_.Wilgotnosc < 101 ? wilgotnoscTekst(k_.Wilgotnosc) : QStringLiteral("***");
+}
+
+}  // namespace vyx

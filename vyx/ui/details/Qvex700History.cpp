@@ -1,0 +1,137 @@
+#include "vyx/ui/details/Qvex700History.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "common/text/DelphiTime.h"
+#include "vyx/core/db/Query.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/ui/details/Qvex700EventDecoder.h"
+
+namespace vyx {
+
+namespace {
+
+const QColor kSrebrny(192, 192, 192);
+const QColor kCzerwony(255, 0, 0);
+constexpr int kStartProcesu = 513;
+
+}  // namespace
+
+ZdarzenieQvex700 ZdarzenieZWiersza(const QDateTime& data, int typ, const QString& opis, const QString& opis2,
+                                   const QByteArray& dane)
+{
+    const DekoderZdarzenQvex700 d(dane);
+    return {data, typ, opis, opis2, dane, d.idProcesu(), d.szczegoly(typ)};
+}
+
+QList<ZdarzenieQvex700> CzytajZdarzeniaQvex700(Tdm1& dm, int idLoggera, const QDateTime& start, const QDateTime& koniec)
+{
+    db::Query q(dm.IBTransactionGet,
+                {QStringLiteral("Select *"), QStringLiteral("From QVEX700_LOG where ID_STEROWNIKA=:ID_LOGGER"),
+                 QStringLiteral(" and data between :START and :END "), QStringLiteral("order by DATA")});
+    q.setParam(QStringLiteral("START"), start);
+    q.setParam(QStringLiteral("END"), koniec);
+    q.setParam(QStringLiteral("ID_LOGGER"), idLoggera);
+    q.open();
+    QList<ZdarzenieQvex700> wynik;
+    for (q.first(); !q.eof(); q.next())
+        wynik << ZdarzenieZWiersza(
+            q.field(QStringLiteral("DATA")).toDateTime(), q.field(QStringLiteral("TYP_ZDARZENIA")).toInt(),
+            q.field(QStringLiteral("OPIS_TYPU")).toString(), q.field(QStringLiteral("OPIS_TYPU2")).toString(),
+            q.field(QStringLiteral("DANE")).toByteArray());
+    q.close();
+    return wynik;
+}
+
+HistoriaQvex700::HistoriaQvex700(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void HistoriaQvex700::ustawZdarzenia(QList<ZdarzenieQvex700> zdarzenia)
+{
+    beginResetModel();
+    wszystkie_ = std::move(zdarzenia);
+    filtruj();
+    endResetModel();
+}
+
+void HistoriaQvex700::ustawTylkoProcesy(bool tylko)
+{
+    beginResetModel();
+    tylkoProcesy_ = tylko;
+    filtruj();
+    endResetModel();
+}
+
+void HistoriaQvex700::filtruj()
+{
+    widoczne_.clear();
+    for (int i = 0; i < wszystkie_.size(); ++i)
+        if (!tylkoProcesy_ || !wszystkie_.at(i).bezProcesu())
+            widoczne_ << i;
+}
+
+int HistoriaQvex700::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(widoczne_.size());
+}
+
+int HistoriaQvex700::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : LiczbaKolumn;
+}
+
+QVariant HistoriaQvex700::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= widoczne_.size())
+        return {};
+    const ZdarzenieQvex700& z = zdarzenie(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case Data:
+            return text::DataCzasTekst(z.data);
+        case Typ:
+            return z.typ;
+        case Opis:
+            return z.opis;
+        case Szczegoly:
+            return z.szczegoly;
+        case IdProcesu:
+            return z.idProcesu;
+        default:
+            return {};
+        }
+    case Qt::BackgroundRole:
+        // A selected row shows the selection colour over it.
+        return z.bezProcesu() ? QVariant(QBrush(kSrebrny)) : QVariant();
+    case Qt::ForegroundRole:
+        return z.typ == kStartProcesu ? QVariant(QBrush(kCzerwony)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant HistoriaQvex700::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case Data:
+        return tr("Data i czas");
+    case Typ:
+        return tr("Typ zdarzenia");
+    case Opis:
+        return tr("Opis zdarzenia");
+    case Szczegoly:
+        return tr("Szczegóły");
+    case IdProcesu:
+        return tr("Id procesu");
+    default:
+        return {};
+    }
+}
+
+}  // namespace vyx

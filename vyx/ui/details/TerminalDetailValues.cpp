@@ -1,0 +1,120 @@
+#include "vyx/ui/details/TerminalDetailValues.h"
+
+#include <QCoreApplication>
+
+#include "vyx/acquisition/TileFormat.h"
+#include "vyx/core/events/ControllerStatusText.h"
+
+namespace vyx {
+
+namespace {
+
+RamkaWidoku::Opcje opcjeKev()
+{
+    RamkaWidoku::Opcje o;
+    o.liczbaPrzelacznikow = 0;
+    o.ukladHls = false;
+    o.liczbaIdentyfikatorow = 0;
+    // The terminal's errors are named by the family, not by the device code.
+    o.typBledow = QStringLiteral("KEV-120");
+    return o;
+}
+
+QString hex2(int v)
+{
+    return QStringLiteral("%1").arg(uint(v), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+}  // namespace
+
+QString LicznikKev120(int adresOstatni, int adresPoprzedni)
+{
+    return QStringLiteral("Kev120 Level= 0x%1, PC Level= 0x%2").arg(hex2(adresOstatni), hex2(adresPoprzedni));
+}
+
+WidokKev120Logika::WidokKev120Logika(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
+                                     bool trybFyn)
+    : RamkaWidoku(kafelek, std::move(uslugi), opcjeKev())
+    , TrybRav(trybRav)
+    , TrybFyn(trybFyn)
+    , t_(std::move(terminal))
+{
+    // At creation: the list captions and the empty cells.
+    for (int i = 1; i <= 8; ++i) {
+        const QString nazwa
+            = t_.czytajUstawienie ? t_.czytajUstawienie(QStringLiteral("KEV120_ID%1_NAME").arg(i)) : QString();
+        KomorkiId[0][i] = QStringLiteral("  ") + nazwa;
+        for (int s = 1; s <= 8; ++s)
+            KomorkiId[i][s] = QStringLiteral(" ");
+    }
+    if (t_.ilosciZnakowId)
+        ilosci_ = t_.ilosciZnakowId();
+}
+
+void WidokKev120Logika::poPierwszymOdczycie()
+{
+    podpisCzwartego = ustawienia.KANAL_NAZWA[3];
+    for (int i = 0; i < 3; ++i)
+        Jednostka[i] = ustawienia.KANAL_JEDN[i];
+}
+
+QString WidokKev120Logika::tekstAlarmu() const
+{
+    return OpisStatusuSterownika(k_.NumerAlarmu, k_.typSterownika(), QString());
+}
+
+void WidokKev120Logika::wyczyscWartosci()
+{
+    // State, operator, grid and the other values keep their last texts.
+    temp.clear();
+    wilgotnosc.clear();
+}
+
+void WidokKev120Logika::wartosciWidoku()
+{
+    const TDaneBiezace& d = k_.DaneBiezace;
+    licznik = LicznikKev120(k_.AdresOstatniRej, k_.AdresPoprzedniRej);
+    panelOdczytWidoczny = false;  // a terminal has no read panel
+
+    const auto wartosc = [&](double v, const QString& jednostka) {
+        if (v <= -299)
+            return QStringLiteral("***");
+        return TrybFyn ? FormatujLiczbe(QStringLiteral("%1.1f "), v) + jednostka
+                       : FormatujLiczbe(k_.FormatTemperatury, v);
+    };
+    temp = wartosc(k_.TempKomory, Jednostka[0]);
+    tempB = wartosc(k_.TempBatonu, Jednostka[1]);
+    if (TrybFyn) {
+        const double v = d.Kanal(4);
+        wilgotnosc = v <= -299 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%1.1f "), v) + Jednostka[2];
+    } else if (k_.Wilgotnosc >= 101) {
+        wilgotnosc = QStringLiteral("***");
+    } else {
+        wilgotnosc = FormatujLiczbe(TrybRav ? QStringLiteral("%3.1f") : QStringLiteral("%3.0f %%"), k_.Wilgotnosc);
+    }
+    kpa = d.Kanal(3) >= 1000 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
+
+    switch (k_.stanSterownika()) {
+    case 0:
+        stan = QCoreApplication::translate("TFormKev120", "Стоп");
+        break;
+    case 2:
+        stan = QCoreApplication::translate("TFormKev120", "Пауза");
+        break;
+    case 10:
+        stan = QCoreApplication::translate("TFormKev120", "Регистраци");
+        break;
+    default:
+        stan.clear();
+        break;
+    }
+    operatorKev = k_.Operator.isEmpty() ? QString() : k_.uslugi().NazwaOperatoraKEV(k_.Operator);
+
+    for (int i = 1; i <= 8; ++i)
+        podpisCzarny[i] = (k_.WybranyId >> (i - 1)) & 1u;
+    for (int r = 1; r <= 8; ++r)
+        for (int s = 1; s <= 8; ++s)
+            KomorkiId[r][s] = NazwaIdentyfikatora(k_.Identyfikator[r - 1], ilosci_[r - 1], r, s, t_.nazwaIdKev);
+}
+
+}  // namespace vyx

@@ -1,0 +1,75 @@
+#include "vyx/ui/details/TfHistoriaqvex700.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "vyx/ui/details/Qvex700History.h"
+#include "vyx/ui/grids/TFWybor.h"
+
+namespace vyx {
+
+TfHistoriaqvex700::TfHistoriaqvex700(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfHistoriaqvex700"));
+    setWindowTitle(tr("Historia"));
+    resize(1260, 560);
+
+    historia_ = new HistoriaQvex700(this);
+    RxDBGrid1 = new QTableView(this);
+    RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
+    RxDBGrid1->setModel(historia_);
+    RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RxDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    RxDBGrid1->setShowGrid(true);
+    RxDBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    RxDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    RxDBGrid1->setColumnWidth(HistoriaQvex700::Data, 170);
+    RxDBGrid1->setColumnWidth(HistoriaQvex700::Typ, 110);
+    RxDBGrid1->setColumnWidth(HistoriaQvex700::Opis, 342);
+    RxDBGrid1->setColumnWidth(HistoriaQvex700::Szczegoly, 505);
+    RxDBGrid1->setColumnWidth(HistoriaQvex700::IdProcesu, 70);
+
+    Button1 = new QPushButton(tr("Zamknij"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    CheckBox1 = new QCheckBox(tr("Tylko procesy"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    connect(Button1, &QPushButton::clicked, this, &QDialog::close);
+    connect(CheckBox1, &QCheckBox::toggled, historia_, &HistoriaQvex700::ustawTylkoProcesy);
+
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(Button1);
+    dol->addSpacing(20);
+    dol->addWidget(CheckBox1);
+    dol->addStretch();
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(RxDBGrid1);
+    uklad->addLayout(dol);
+}
+
+bool PokazHistorieQvex700(Tdm1& dm, int idLoggera, QWidget* parent, const OpcjeHistoriiQvex700& opcje)
+{
+    const auto teraz = opcje.teraz ? opcje.teraz : [] { return QDateTime::currentDateTime(); };
+    QDateTime start = teraz().addDays(-2);
+    QDateTime koniec = teraz();
+    const QString podpis = QCoreApplication::translate("TfHistoriaqvex700", "Wybierz daty");
+    const bool ok = opcje.wybierzZakres ? opcje.wybierzZakres(start, koniec, podpis)
+                                        : WybierzZakresDat(start, koniec, podpis, parent, teraz);
+    if (!ok)
+        return false;
+    TfHistoriaqvex700 okno(parent);
+    okno.historia().ustawZdarzenia(CzytajZdarzeniaQvex700(dm, idLoggera, start, koniec));
+    if (opcje.pokaz)
+        opcje.pokaz(okno);
+    else
+        okno.exec();
+    return true;
+}
+
+}  // namespace vyx

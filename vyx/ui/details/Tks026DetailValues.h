@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "vyx/ui/details/DetailFrame.h"
+
+namespace vyx {
+
+// The bitmap names of the TKS 026 monitor: step i (1..6) and relay i (1..8), off or on.
+QString NazwaObrazuKroku0026(int i, bool aktywny);
+QString NazwaObrazuPrzekaznika0026(int i, bool wlaczony);
+
+// The values of the TKS 026 / VQ-026 monitor (TForm0026) without its window: six step
+// pictures and eight relay pictures by bitmap name, each reloaded only when its state
+// changes, the set values below state 10 emptied (the program line tells a manual mode),
+// the step time as hours and minutes, the phase line, and the buffer gauge.
+class Widok0026Logika : public RamkaWidoku {
+public:
+    Widok0026Logika(KafelekModel& kafelek, UslugiWidoku uslugi);
+
+    // Tag of a picture: 1 the off bitmap, 2 the on bitmap, 0 none yet.
+    static constexpr int kWylaczony = 1;
+    static constexpr int kWlaczony = 2;
+    std::array<int, 6> ObrazyKrokow{};
+    std::array<int, 8> ObrazyPrzekaznikow{};
+    int zaladowania = 0;  // bitmaps loaded since the window opened
+
+    QString program;           // L_Program
+    QString produkt;           // L_produkt
+    QString tempZadana;        // L_tempZad
+    QString wilgotnoscZadana;  // L_wilgotnoscZad
+    QString czasKroku;         // L_czascyklu
+    QString czasKrokuZadany;   // L_CzasCykluZad
+    QString fazaZadana;        // L_FazaZad
+    QString faza;              // L_faza
+    QString temp;              // L_temp
+    QString wilgotnosc;        // L_wilgotnosc
+    int gauge1Postep = 0;      // Gauge1
+
+protected:
+    QString tekstAlarmu() const override;
+    void wartosciWidoku() override;
+    void wyczyscWartosci() override;
+
+private:
+    void wyczyscProces(bool przekazniki);
+    void zaladuj(int& tag, int stan);
+};
+
+}  // namespace vyx

@@ -1,0 +1,247 @@
+#include "vyx/ui/details/TksDetailValues.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+
+#include "vyx/acquisition/TileFormat.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/events/ControllerStatusText.h"
+#include "vyx/ui/details/HlsDetailValues.h"
+
+namespace vyx {
+
+namespace {
+
+constexpr int kProgramMycia = 101;
+
+RamkaWidoku::Opcje opcjeTks(CzlonTks czlon, bool tylkoPodglad)
+{
+    RamkaWidoku::Opcje o;
+    o.liczbaPrzelacznikow = LiczbaPrzekaznikowTks(czlon);
+    // The Belora's hidden switches stand in the HLS order.
+    o.ukladHls = czlon == CzlonTks::Belora;
+    o.maksimumOdczytu = 1000;
+    o.liczbaIdentyfikatorow = czlon == CzlonTks::Belora ? 0 : 8;
+    o.zachowajWybor = false;
+    if (czlon == CzlonTks::Belora) {
+        o.typBledow = QString(kTypeHls2000);
+        o.tylkoPodglad = tylkoPodglad;
+    }
+    return o;
+}
+
+}  // namespace
+
+CzlonTks CzlonTksTypu(const QString& typ)
+{
+    if (typ == kTypeTks050n)
+        return CzlonTks::Tks050n;
+    if (typ == kTypeTks051n)
+        return CzlonTks::Tks051n;
+    if (typ == kTypeTks106n)
+        return CzlonTks::Tks106n;
+    if (typ == kTypeTks150)
+        return CzlonTks::Tks150;
+    if (typ == kTypeBelora)
+        return CzlonTks::Belora;
+    return CzlonTks::Tks2100;
+}
+
+int LiczbaPrzekaznikowTks(CzlonTks czlon)
+{
+    switch (czlon) {
+    case CzlonTks::Tks050n:
+        return 8;
+    case CzlonTks::Tks051n:
+        return 4;
+    case CzlonTks::Tks106n:
+        return 10;
+    case CzlonTks::Tks150:
+        return 12;
+    case CzlonTks::Tks2100:
+        return 18;
+    case CzlonTks::Belora:
+        return 32;
+    }
+    return 0;
+}
+
+MiejscePrzekaznika MiejscePrzekaznikaTks(CzlonTks czlon, int n)
+{
+    switch (czlon) {
+    case CzlonTks::Tks106n: {
+        if (n <= 6)
+            return {1, n};
+        static const int kolumny[] = {1, 6, 3, 4};  // relays 7, 8, 9, 10
+        return {2, kolumny[std::clamp(n - 7, 0, 3)]};
+    }
+    case CzlonTks::Tks150:
+        return {(n - 1) / 6 + 1, (n - 1) % 6 + 1};
+    case CzlonTks::Tks2100:
+        return {(n - 1) / 9 + 1, (n - 1) % 9 + 1};
+    case CzlonTks::Belora:
+        return {(n - 1) / 8 + 1, (n - 1) % 8 + 1};
+    case CzlonTks::Tks050n:
+    case CzlonTks::Tks051n:
+        break;
+    }
+    return {1, n};
+}
+
+QString UsunZera(const QString& tekst)
+{
+    QString r = tekst;
+    r.remove(QLatin1Char('0'));
+    return r;
+}
+
+WidokTksLogika::WidokTksLogika(KafelekModel& kafelek, UslugiWidoku uslugi, CzlonTks czlon, bool tylkoPodglad)
+    : RamkaWidoku(kafelek, std::move(uslugi), opcjeTks(czlon, tylkoPodglad))
+    , czlon_(czlon)
+{
+}
+
+bool WidokTksLogika::pracuje() const
+{
+    const int stan = k_.stanSterownika();
+    if (czlon_ == CzlonTks::Belora)
+        return stan > 9 || stan == 2;
+    return stan >= 10;
+}
+
+void WidokTksLogika::poPierwszymOdczycie()
+{
+    if (czlon_ == CzlonTks::Tks2100)
+        trybTks100 = ustawienia.ERASEBUFFER != 0;
+    else if (czlon_ == CzlonTks::Belora)
+        trybTks100 = ustawienia.ERASEBUFFER == 1;
+    nazwaKrokuWidoczna = !(czlon_ == CzlonTks::Belora && trybTks100) && czlon_ != CzlonTks::Tks150;
+}
+
+QString WidokTksLogika::tekstAlarmu() const
+{
+    if (czlon_ == CzlonTks::Belora)
+        return QString();
+    return OpisStatusuSterownika(k_.NumerAlarmu, k_.typSterownika(), QString());
+}
+
+void WidokTksLogika::wyczyscProces()
+{
+    program.clear();
+    produkt.clear();
+    tempZadana.clear();
+    tempBatonuZadana.clear();
+    wilgotnoscZadana.clear();
+    czasKroku.clear();
+    czasKrokuZadany.clear();
+    faza.clear();
+    nazwaKroku.clear();
+    zamknijIdentyfikatory();
+}
+
+void WidokTksLogika::wyczyscWartosci()
+{
+    wyczyscProces();
+    temp.clear();
+    tempBatonu.clear();
+    wilgotnosc.clear();
+    if (maKanaly())
+        for (QString& k : kanaly)
+            k.clear();
+}
+
+void WidokTksLogika::wypelnijIdentyfikatoryTks()
+{
+    // Rebuilt on every refresh; nothing remembered, the last row added stays current.
+    identyfikatory.clear();
+    identyfikatoryOtwarte = true;
+    for (int n = 1; n <= opcje_.liczbaIdentyfikatorow; ++n) {
+        const QString ident = k_.DaneBiezace.Identyfikatory[n - 1];
+        const QString przyciete = ident.trimmed();
+        if (przyciete.isEmpty() || UsunZera(przyciete).trimmed().isEmpty())
+            continue;
+        WpisIdentyfikatora wpis{QString(), ident};
+        if (u_.identyfikator) {
+            try {
+                wpis = u_.identyfikator(k_.Tag, n, ident);
+            } catch (const std::exception&) {
+                // A failing lookup shows the identifier as it came.
+            }
+        }
+        identyfikatory << wpis;
+    }
+    wybranyIdentyfikator = int(identyfikatory.size()) - 1;
+}
+
+void WidokTksLogika::wartosciWidoku()
+{
+    const TDaneBiezace& d = k_.DaneBiezace;
+    const bool belora = czlon_ == CzlonTks::Belora;
+    const QString& maska = k_.FormatTemperatury;
+
+    if (belora) {
+        // The alarm line shows without a text, and no glyph.
+        alarm.clear();
+        bladWidoczny = false;
+    }
+    if (maKanaly())
+        licznik = LicznikHls(k_.AdresOstatniRej, k_.AdresPoprzedniRej);
+
+    if (pracuje()) {
+        if (belora && k_.stanSterownika() == 2) {
+            alarm = QCoreApplication::translate("TFszczegolyBelora", "Пауза");
+            alarmWidoczny = true;
+        }
+        if (!belora)
+            wypelnijIdentyfikatoryTks();
+        program = QString::number(k_.NumerProgramu);
+        produkt = k_.liniaWyrobu();
+        tempZadana = FormatujLiczbe(maska, k_.TempKomoryZad);
+        tempBatonuZadana = FormatujLiczbe(maska, d.TempZadanaBatonu);
+        wilgotnoscZadana = FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
+        czasKrokuZadany = GodzinyMinuty(d.CzasZadany);
+        czasKroku = GodzinyMinuty(d.CzasCyklu);
+        const bool bezNazwy = (czlon_ == CzlonTks::Tks2100 || belora) && trybTks100;
+        faza = QString::number(bezNazwy ? d.NumerCyklu - 1 : d.NumerCyklu);
+        if (bezNazwy || czlon_ == CzlonTks::Tks150)
+            nazwaKroku.clear();
+        else if (belora)
+            nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, d.NumerProgramu == kProgramMycia, k_.typSterownika());
+        else
+            nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, false, QString(kTypeTks2100));
+    } else {
+        wyczyscProces();
+    }
+
+    if (maKanaly()) {
+        static const std::array<const char*, 8> przedrostki = {"3: ", "4: ", "5: ", "6: ", "7: ", "8: ", "9: ", "10: "};
+        for (int i = 0; i < 8; ++i) {
+            const double v = d.Kanaly[i + 2];
+            kanaly[i] = QLatin1String(przedrostki[i]);
+            if (v > -300)
+                kanaly[i] += FormatujLiczbe(maska, v);
+        }
+    }
+
+    const float baton = d.Kanaly[1];
+    if (belora) {
+        temp = k_.TempKomory > -300 ? FormatujLiczbe(maska, k_.TempKomory) : QStringLiteral("***");
+        tempBatonu = baton > -300 ? FormatujLiczbe(maska, baton) : QStringLiteral("***");
+        wilgotnosc
+            = k_.Wilgotnosc < 101 ? FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
+        gauge1Widoczny = false;
+    } else {
+        const auto zakres
+            = [&](double v) { return v > -1000 && v < 5000 ? FormatujLiczbe(maska, v) : QStringLiteral("***"); };
+        temp = zakres(k_.TempKomory);
+        tempBatonu = zakres(baton);
+        wilgotnosc = k_.Wilgotnosc > 0 && k_.Wilgotnosc < 101
+            ? FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc)
+            : QStringLiteral("***");
+        gauge1Widoczny = true;
+        gauge1Postep = k_.ZapelnienieBufora > 100 ? 0 : k_.ZapelnienieBufora;
+    }
+}
+
+}  // namespace vyx
