@@ -2,7 +2,8 @@
 
 #include "setup/editors/TransferProgress.h"
 
-// The editors' transfers shown in the shared one-bar progress window.
+// The editors' transfers shown in the shared one-bar progress window, modal while it
+// shows so that its cancel button can be reached from inside the modal editors.
 namespace setup {
 
 class OneBarTransferProgress final : public TransferProgress {

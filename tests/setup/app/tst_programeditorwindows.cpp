@@ -10,12 +10,14 @@
 #include <QtTest>
 
 #include "common/report/GridPrintout.h"
+#include "common/ui/OneBarProgress.h"
 #include "setup/app/SetupApplication.h"
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/EditorOpeners.h"
 #include "setup/editors/ProgramEditorWindow.h"
 #include "setup/editors/ProgramListWindow.h"
 #include "setup/editors/ProgramStepTable.h"
+#include "setup/editors/ProgressWindow.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;
@@ -78,6 +80,7 @@ private slots:
     void washingProgramNameLocked();
     void listEditsThroughTheEditor();
     void printoutTitlesAndColumns();
+    void progressCancelReachableFromEditor();
     void windowsOfEachBuild_data();
     void windowsOfEachBuild();
 };
@@ -246,6 +249,31 @@ void TestProgramEditorWindows::printoutTitlesAndColumns()
     const QString listText = pdfText(listPdf);
     QVERIFY(listText.contains(QStringLiteral("Lista programów")));
     QVERIFY(listText.contains(QStringLiteral("100")));
+}
+
+// While an editor runs a transfer, its progress window takes the input, so its cancel
+// button works; afterwards the editor has it back.
+void TestProgramEditorWindows::progressCancelReachableFromEditor()
+{
+    EditorBench b(BuildProfile::setupHls());
+    OneBarTransferProgress progress;
+    TFProgramMycia w(b.context, sampleProgram(BuildProfile::setupHls(), 7, "SEVEN"));
+    QWidget* modalDuring = nullptr;
+    bool cancelled = false;
+    w.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(QApplication::activeModalWidget(), &w);
+    progress.clearCancel();
+    progress.show(1, 3, QString());
+    modalDuring = QApplication::activeModalWidget();
+    ui::pasekPostepu().cancelButton()->click();
+    cancelled = progress.cancelled();
+    progress.hide();
+    QCOMPARE(modalDuring, static_cast<QWidget*>(&ui::pasekPostepu()));
+    QVERIFY(cancelled);
+    QVERIFY(!progress.cancelled());
+    QCOMPARE(QApplication::activeModalWidget(), &w);
+    w.close();
 }
 
 void TestProgramEditorWindows::windowsOfEachBuild_data()
