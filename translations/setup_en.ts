@@ -402,4 +402,164 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>setup::SectionListWindow</name>
+    <message>
+        <source>Odczyt danych ze sterownika</source>
+        <translation>Read from controller</translation>
+    </message>
+    <message>
+        <source>Wysłanie danych do sterownika</source>
+        <translation>Write to controller</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+    <message>
+        <source>Edycja</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Wyjście z zatwierdzeniem</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>setup::Tflistaprojektow</name>
+    <message>
+        <source>Nr</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Lista programów</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFProgramMycia</name>
+    <message>
+        <source>Program</source>
+        <translation>Programs</translation>
+    </message>
+    <message>
+        <source>Odczyt danych ze sterownika</source>
+        <translation>Read from controller</translation>
+    </message>
+    <message>
+        <source>Wysłanie danych do sterownika</source>
+        <translation>Write to controller</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+    <message>
+        <source>Anuluj zmiany</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wyjście z zatwierdzeniem</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>PROGRAM: </source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Godzina</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>minut</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Temp.Komory</source>
+        <translation>Chamber temp.</translation>
+    </message>
+    <message>
+        <source>Temp.Batonu</source>
+        <translation>Core temp.</translation>
+    </message>
+    <message>
+        <source>Wilgotnosc </source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message>
+        <source>ON/OFFDelta</source>
+        <translation>ON/OFF Delta</translation>
+    </message>
+    <message>
+        <source>Dodatek 1</source>
+        <translation>Additional 1</translation>
+    </message>
+    <message>
+        <source>Dodatek 2</source>
+        <translation>Additional 2</translation>
+    </message>
+    <message>
+        <source>Czas pracy</source>
+        <translation>Work time</translation>
+    </message>
+    <message>
+        <source>Czas pauzy</source>
+        <translation>Pause time</translation>
+    </message>
+    <message>
+        <source>Brak danych</source>
+        <translation>No data</translation>
+    </message>
+</context>
+<context>
+    <name>setup::EditorFiles</name>
+    <message>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Nie można drukować.</source>
+        <translation>Printing is not possible.</translation>
+    </message>
+</context>
 </TS>

@@ -7,6 +7,7 @@
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/Prompt.h"
 #include "setup/app/ProjectTransferDialog.h"
+#include "setup/editors/EditorOpeners.h"
 #include "setup/app/SetupPrompt.h"
 #include "setup/app/SetupTranslations.h"
 
@@ -15,18 +16,34 @@ namespace setup {
 SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFolder, const StartupOptions& options)
     : link_(build, line_, ui::prompt(), programFolder)
     , window_(build, programFolder, options, ui::prompt(), link_)
+    , editors_{window_.document(),
+               build,
+               link_.commands(),
+               link_.linkSettings(),
+               [this] { return connectionValues(); },
+               ui::prompt(),
+               progress_,
+               [this] { window_.shell().projectChanged(); },
+               &window_}
 {
     window_.setProjectSender([this] { sendProject(); });
     window_.setProjectReader([this] { readProject(); });
+    window_.setEditorOpener(EditorKind::Programs, [this] { EdytujProgramy(editors_); });
+    if (build.kind != BuildKind::SetupQvex500)
+        window_.setEditorOpener(EditorKind::WashingProgram, [this] { EdytujProgramMycia(editors_); });
+}
+
+setuplink::SetupConnection SetupProgram::connectionValues() const
+{
+    const ConnectionSettings c = window_.connection();
+    return setuplink::PobierzParametryPolaczenia(window_.build().kind, c.portIndex, c.baudIndex,
+                                                 std::uint8_t(c.address));
 }
 
 bool SetupProgram::runTransferDialog(setuplink::TransferDirection direction)
 {
     const BuildProfile& build = window_.build();
-    const auto connection = [this, &build] {
-        const ConnectionSettings c = window_.connection();
-        return setuplink::PobierzParametryPolaczenia(build.kind, c.portIndex, c.baudIndex, std::uint8_t(c.address));
-    };
+    const auto connection = [this] { return connectionValues(); };
     ProjectDocument& doc = window_.document();
     const setuplink::ProjectMembers members{doc.projekt(), doc.pids(), doc.relayIcons()};
     const ProjectTransferDialog::Link link{link_.commands(), link_.linkSettings(), ui::prompt(), connection};

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include "common/bus/SerialLine.h"
+#include "setup/editors/EditorContext.h"
+#include "setup/editors/ProgressWindow.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/StartupOptions.h"
@@ -20,6 +22,8 @@ public:
 
     SetupMainWindow& window() { return window_; }
     SetupControllerLink& link() { return link_; }
+    // What the editors the window opens work with.
+    const EditorContext& editorContext() const { return editors_; }
 
     // "Wyślij projekt do sterownika" and "Odczytaj projekt ze sterownika": the send or
     // read dialog, modal, on the project the window holds; after a read the editors
@@ -30,10 +34,14 @@ public:
 private:
     // True when a read put something into the project.
     bool runTransferDialog(setuplink::TransferDirection direction);
+    // PobierzParametryPolaczenia: the connection values the window shows.
+    setuplink::SetupConnection connectionValues() const;
 
     bus::SerialLine line_;
     SetupControllerLink link_;
     SetupMainWindow window_;
+    OneBarTransferProgress progress_;
+    EditorContext editors_;
 };
 
 // The whole program of one build: settings, command line ("/D" frame trace,

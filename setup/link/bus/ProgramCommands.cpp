@@ -44,7 +44,7 @@ void decodeStep(const QByteArray& reply, int at, TKrokProj& s, int stepBytes)
     s.additional2 = bus::getI16Be(reply, at + 6);
     s.humidity = bus::getI16Be(reply, at + 8);
     s.hiddenValue = bus::getU8(reply, at + 10);
-    s.onOffDelta = bus::getU8(reply, at + 11);
+    s.onOffDelta = qint8(bus::getU8(reply, at + 11));  // signed: the only reading in which negatives travel
     s.delta = bus::getU8(reply, at + 12);
     s.processNumber = bus::getU8(reply, at + 13) + 1;
     s.hours = bus::getU8(reply, at + 14);

@@ -9,6 +9,7 @@
 #include "setup/link/bus/PidCommands.h"
 #include "setup/link/bus/ProcessCommands.h"
 #include "setup/link/bus/ProgramCommands.h"
+#include "setup/link/bus/ProgramWireCheck.h"
 #include "setup/link/bus/ProjectComparison.h"
 #include "setup/link/bus/RelayCommands.h"
 #include "setup/link/bus/ResetQuestion.h"
@@ -108,6 +109,13 @@ int washingProgramBlocksFor(BuildKind build, int setupWord99)
     return setupWord99 <= 500 ? 2 : 3;
 }
 
+bool controllerNotInStop(SetupCommands& cmds, const SetupConnection& connection)
+{
+    bus::TOdczyty readings;
+    return cmds.CzytajBiezace(readings, connection.adres, connection.param) == bus::ResultOk
+        && readings.stan1 > kStoppedStateMax;
+}
+
 ProjectTransfer::ProjectTransfer(SetupCommands& cmds, SetupLinkSettings& settings, ui::Prompt& prompt,
                                  const SetupConnection& connection, ProjectMembers members)
     : cmds_(cmds)
@@ -162,8 +170,7 @@ ProjectTransfer::Step ProjectTransfer::writeGroup(const Call& direct, const Call
         return direct() == bus::ResultOk ? Step::Ok : Step::Failed;
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    bus::TOdczyty readings;
-    if (cmds_.CzytajBiezace(readings, adres, param) == bus::ResultOk && readings.stan1 > kStoppedStateMax) {
+    if (controllerNotInStop(cmds_, connection_)) {
         prompt_.ownMessage(QString::fromUtf8(notInStopText(settings_.build)));
         return Step::NotInStop;
     }
@@ -505,6 +512,13 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancell
     blocksPerProgram_ = blocks;
     auto& programs = m_.projekt.programs;
     renumber(programs, count);
+    const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
+    for (int p = 0; p < count && p < programs.size(); ++p) {
+        if (const auto fault = programWireFault(programs[p], travelling)) {
+            prompt_.ownMessage(programWireFaultText(settings_.build, *fault));
+            return Step::Failed;
+        }
+    }
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
     for (int p = 0; p < count && p < programs.size(); ++p) {
@@ -535,6 +549,11 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendWashingProgram()
     start(S::WashingProgram, blocks);
     setup::TProgramProj& program = m_.projekt.washingProgram;
     program.number = BuildProfile::WashingProgramNumber;
+    const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
+    if (const auto fault = programWireFault(program, travelling)) {
+        prompt_.ownMessage(programWireFaultText(settings_.build, *fault));
+        return Step::Failed;
+    }
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
     for (int b = 0; b < blocks; ++b) {

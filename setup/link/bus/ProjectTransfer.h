@@ -43,6 +43,10 @@ const char* operationCompleteText(setup::BuildKind build);
 int programBlocksFor(setup::BuildKind build, int setupWord99);
 int washingProgramBlocksFor(setup::BuildKind build, int setupWord99);
 
+// The STOP check of the module link: true when the readings were read and show the
+// controller out of STOP (state above 1); a failed read lets the transfer go on.
+bool controllerNotInStop(SetupCommands& cmds, const SetupConnection& connection);
+
 class ProjectTransfer {
 public:
     // What a row shows while the transfer runs.

@@ -38,14 +38,14 @@ const QMap<QString, QString>& windowControls()
         {"UstawieniaMenuJezykowego", kNotBuilt},
         {"AOLButton1", kNotBuilt},  // display menu texts
         {"AOLButton3", kNotBuilt},  // pictures
-        {"AOLButton5", kNotBuilt},  // the editors of the left column
-        {"AOLButton6", kNotBuilt},
+        {"AOLButton5", "program list opened"},
+        {"AOLButton6", kNotBuilt},  // the other editors of the left column
         {"AOLButton7", kNotBuilt},
         {"AOLButton8", kNotBuilt},
         {"AOLButton9", kNotBuilt},
         {"AOLButton10", kNotBuilt},
         {"AOLButton11", kNotBuilt},
-        {"AOLButton12", kNotBuilt},
+        {"AOLButton12", "program editor opened"},  // the washing program (second and third builds)
         {"AOLButton13", kNotBuilt},
         {"AOLButton15", kNotBuilt},
         {"AOLButton16", kNotBuilt},
@@ -80,14 +80,23 @@ private slots:
     {
         QTest::addColumn<QString>("build");
         QTest::addColumn<QStringList>("buildControls");  // working controls this build shows
-        QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{};
-        QTest::newRow("SetupQvex1000") << "SetupQvex1000" << QStringList{"ResetUrzadzenia"};
-        QTest::newRow("SetupHLS") << "SetupHLS" << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS"};
+        QTest::addColumn<QStringList>("notBuiltHere");   // controls of the table not built in this build
+        QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{} << QStringList{"AOLButton12"};
+        QTest::newRow("SetupQvex1000") << "SetupQvex1000" << QStringList{"ResetUrzadzenia", "AOLButton12"}
+                                       << QStringList{};
+        QTest::newRow("SetupHLS") << "SetupHLS"
+                                  << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton12"}
+                                  << QStringList{};
     }
     void everyEnabledControlIsWired()
     {
         QFETCH(QString, build);
         QFETCH(QStringList, buildControls);
+        QFETCH(QStringList, notBuiltHere);
+        // In the first build AOLButton12 is the measuring-input types button.
+        const auto expectedOf = [&](const QString& name) {
+            return notBuiltHere.contains(name) ? kNotBuilt : windowControls().value(name);
+        };
         const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
             : build == "SetupQvex1000"                        ? BuildProfile::setupQvex1000()
                                                               : BuildProfile::setupHls();
@@ -112,7 +121,7 @@ private slots:
         const auto notBuiltDisabled = [&](const char* when) {
             for (QObject* c : controltest::commandControls(&w)) {
                 const QString name = controltest::controlName(c);
-                const QString expected = windowControls().value(name);
+                const QString expected = expectedOf(name);
                 if (expected.isEmpty())
                     problems << name + ": not in the table";
                 else if (expected == kNotBuilt && controltest::isEnabled(c))
@@ -124,7 +133,7 @@ private slots:
         QObject* exit = nullptr;
         for (QObject* c : controltest::commandControls(&w)) {
             const QString name = controltest::controlName(c);
-            const QString expected = windowControls().value(name);
+            const QString expected = expectedOf(name);
             if (expected.isEmpty() || expected == kNotBuilt || !controltest::isEnabled(c) || !reachable(c, &w))
                 continue;
             used << name;
@@ -144,6 +153,11 @@ private slots:
                                                          : QLatin1String("setup::TFProjektRsOut"));
                 if (expected == "read dialog opened")
                     seen = seen && w.shell().editorsEnabled();
+            } else if (expected == "program list opened" || expected == "program editor opened") {
+                const QString opened = controltest::modalOpenedBy([c] { controltest::use(c); }, &w);
+                seen = opened
+                    == (expected == "program list opened" ? QLatin1String("setup::Tflistaprojektow")
+                                                          : QLatin1String("setup::TFProgramMycia"));
             } else {
                 controltest::use(c);
             }
@@ -171,7 +185,7 @@ private slots:
 
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         for (const QString& name : QStringList{"PlikNowy", "PlikOtworz", "PlikZapisz", "PlikZapiszJako", "PlikWyjscie",
-                                               "AOLButton2", "OdczytajProjekt", "WyslijProjekt"}
+                                               "AOLButton2", "OdczytajProjekt", "WyslijProjekt", "AOLButton5"}
                  + buildControls)
             QVERIFY2(used.contains(name), qPrintable(name + " was not used"));
     }

@@ -1,0 +1,228 @@
+#include "setup/editors/ProgramStepTable.h"
+
+#include <cmath>
+
+#include "common/text/Charsets.h"
+#include "common/text/CodePages.h"
+#include "common/text/TextUtils.h"
+
+namespace setup::programgrid {
+
+namespace {
+
+constexpr int kShortRows = 30;
+constexpr double kDeltaScale = 10.0;
+
+bool noProcess(const BuildProfile& build, int number)
+{
+    return number == 0 || number == build.noProcessNumber;
+}
+
+QString right(const QString& s, int width)
+{
+    return s.rightJustified(width, QLatin1Char(' '));
+}
+
+}  // namespace
+
+int stepRows(const BuildProfile& build, const TProgramProj& program)
+{
+    if (build.kind == BuildKind::SetupQvex500)
+        return kShortRows;
+    const int n = program.stepCount == 0 ? kShortRows : program.stepCount;
+    return std::clamp(n, 0, int(program.steps.size()));
+}
+
+Limits limits(const BuildProfile& build, int column)
+{
+    const int top = build.temperatureLimit;
+    switch (column) {
+    case Hours:
+        return {0, 99};
+    case Minutes:
+        return {0, 59};
+    case Chamber:
+    case Core:
+        return {-99, top};
+    case Humidity:
+        return {0, 99};
+    case Delta:
+        return {0, top};
+    case OnOffDelta:
+        return {-999, 1};
+    case Additional1:
+        return {-999, 2000};
+    case Additional2:
+        return {0, 2000};
+    case WorkTime:
+    case PauseTime:
+        return {0, 65000};
+    default:
+        return {0, 0};
+    }
+}
+
+int field(const TKrokProj& s, int column)
+{
+    switch (column) {
+    case Process:
+        return s.processNumber;
+    case Hours:
+        return s.hours;
+    case Minutes:
+        return s.minutes;
+    case Chamber:
+        return s.chamberTemp;
+    case Core:
+        return s.coreTemp;
+    case Humidity:
+        return s.humidity;
+    case Delta:
+        return s.delta;
+    case OnOffDelta:
+        return s.onOffDelta;
+    case Additional1:
+        return s.additional1;
+    case Additional2:
+        return s.additional2;
+    case WorkTime:
+        return s.workTime;
+    case PauseTime:
+        return s.pauseTime;
+    default:
+        return 0;
+    }
+}
+
+void setField(TKrokProj& s, int column, int value)
+{
+    switch (column) {
+    case Process:
+        s.processNumber = std::max(value, 0);
+        break;
+    case Hours:
+        s.hours = value;
+        break;
+    case Minutes:
+        s.minutes = value;
+        break;
+    case Chamber:
+        s.chamberTemp = value;
+        break;
+    case Core:
+        s.coreTemp = value;
+        break;
+    case Humidity:
+        s.humidity = value;
+        break;
+    case Delta:
+        s.delta = value;
+        break;
+    case OnOffDelta:
+        s.onOffDelta = value;
+        break;
+    case Additional1:
+        s.additional1 = value;
+        break;
+    case Additional2:
+        s.additional2 = value;
+        break;
+    case WorkTime:
+        s.workTime = quint16(value);
+        break;
+    case PauseTime:
+        s.pauseTime = quint16(value);
+        break;
+    default:
+        break;
+    }
+}
+
+int processCount(const BuildProfile& build, bool washing)
+{
+    return washing ? build.washingProcessCount : build.processCount;
+}
+
+QString processName(const TProjekt& projekt, bool washing, int number, int strona)
+{
+    const QVector<TProcesProj>& list = washing ? projekt.washingProcesses : projekt.processes;
+    if (number < 1 || number > list.size())
+        return {};
+    return text::decode(text::ansiPageOf(strona), list[number - 1].name);
+}
+
+QStringList processItems(const BuildProfile& build, const TProjekt& projekt, bool washing, int strona,
+                         const QString& noData)
+{
+    QStringList items{noData};
+    for (int n = 1; n <= processCount(build, washing); ++n)
+        items << processName(projekt, washing, n, strona);
+    return items;
+}
+
+QString cellText(const BuildProfile& build, const TProjekt& projekt, const TProgramProj& program, int step, int column,
+                 int strona, const QString& noData)
+{
+    if (step < 0 || step >= program.steps.size())
+        return {};
+    const TKrokProj& s = program.steps[step];
+    switch (column) {
+    case Step:
+        return right(QString::number(step + 1), 8);
+    case Process:
+        if (noProcess(build, s.processNumber))
+            return noData;
+        return processName(projekt, program.number == BuildProfile::WashingProgramNumber, s.processNumber, strona);
+    case Hours:
+    case Minutes:
+        return right(QString::number(field(s, column)), 6);
+    case Delta:
+        return QString::number(s.delta / kDeltaScale, 'f', 1);
+    case WorkTime:
+    case PauseTime:
+        return QString::number(field(s, column));
+    default:
+        return right(QString::number(field(s, column)), 12);
+    }
+}
+
+QString notNumericText(BuildKind build)
+{
+    return build == BuildKind::SetupQvex500 ? QStringLiteral(" To nie jest format numeryczny")
+                                            : QStringLiteral("This\u00A0is not numeric format");
+}
+
+QString outOfRangeText(BuildKind build, int maximum)
+{
+    return (build == BuildKind::SetupQvex500 ? QStringLiteral(" Nieprawidłowy zakres parametru ! ")
+                                             : QStringLiteral("Wrong parameter range ! "))
+        + QString::number(maximum);
+}
+
+Taken takeInteger(const BuildProfile& build, int column, const QString& typed)
+{
+    const Limits l = limits(build, column);
+    switch (text::SprawdzZakres(typed, l.minimum, l.maximum)) {
+    case 0:
+        return {int(std::nearbyint(typed.trimmed().toDouble())), {}};
+    case 1:
+        return {0, notNumericText(build.kind)};
+    default:
+        return {0, outOfRangeText(build.kind, l.maximum)};
+    }
+}
+
+Taken takeDelta(const BuildProfile& build, const QString& typed)
+{
+    const Limits l = limits(build, Delta);
+    bool ok = false;
+    const double units = typed.trimmed().toDouble(&ok);
+    if (text::SprawdzZakres(typed, -HUGE_VAL, HUGE_VAL) != 0 || !ok)
+        return {0, notNumericText(build.kind)};
+    const double tenths = std::nearbyint(units * kDeltaScale);
+    if (tenths < l.minimum || tenths > l.maximum)
+        return {0, outOfRangeText(build.kind, int(std::nearbyint(l.maximum / kDeltaScale)))};
+    return {int(tenths), {}};
+}
+
+}  // namespace setup::programgrid

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "setup/link/BuildProfile.h"
+#include "setup/link/Projekt.h"
+
+// The program editor's step grid without the window: what each of the 13 columns
+// shows, which field it edits, its limits, and how a typed value is taken (checked,
+// a failing value stored as 0 after its message).
+namespace setup::programgrid {
+
+constexpr int kColumns = 13;
+enum Column : int {
+    Step = 0,
+    Process = 1,
+    Hours = 2,
+    Minutes = 3,
+    Chamber = 4,
+    Core = 5,
+    Humidity = 6,
+    Delta = 7,
+    OnOffDelta = 8,
+    Additional1 = 9,
+    Additional2 = 10,
+    WorkTime = 11,
+    PauseTime = 12,
+};
+constexpr int kPrintedColumns = 11;  // columns 0..10
+
+// Step rows shown: 30 in the first build; else the record's step count, 30 for 0.
+int stepRows(const BuildProfile& build, const TProgramProj& program);
+
+struct Limits {
+    int minimum = 0;
+    int maximum = 0;  // Delta in tenths
+};
+Limits limits(const BuildProfile& build, int column);
+
+// The stored field of a column (2..12; Delta in tenths).
+int field(const TKrokProj& step, int column);
+void setField(TKrokProj& step, int column, int value);
+
+// The names of the process table the program's steps use (washing processes for
+// program 101), as the project's ANSI bytes read under the code page.
+QString processName(const TProjekt& projekt, bool washing, int number, int strona);
+// The combo box items: `noData` then processes 1..N.
+QStringList processItems(const BuildProfile& build, const TProjekt& projekt, bool washing, int strona,
+                         const QString& noData);
+int processCount(const BuildProfile& build, bool washing);
+
+// The text of one cell (`noData` for a step without a process).
+QString cellText(const BuildProfile& build, const TProjekt& projekt, const TProgramProj& program, int step, int column,
+                 int strona, const QString& noData);
+
+// Messages of a failed check.
+QString notNumericText(BuildKind build);
+QString outOfRangeText(BuildKind build, int maximum);
+
+// A typed value: `stored` is what goes into the field, `message` what is shown
+// first (empty when the value passed).
+struct Taken {
+    int stored = 0;
+    QString message;
+};
+// The integer columns (2..12 but 7).
+Taken takeInteger(const BuildProfile& build, int column, const QString& typed);
+// Delta typed in units: x10, ties to even; the range message names maximum / 10.
+Taken takeDelta(const BuildProfile& build, const QString& typed);
+
+}  // namespace setup::programgrid

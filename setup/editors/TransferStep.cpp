@@ -1,0 +1,77 @@
+#include "setup/editors/TransferStep.h"
+
+#include "common/bus/Frame.h"
+#include "common/prompt/Prompt.h"
+#include "setup/editors/TransferProgress.h"
+#include "setup/link/bus/ProjectTransfer.h"
+
+namespace setup {
+
+TransferStep::TransferStep(const EditorContext& context)
+    : context_(context)
+{
+}
+
+TransferStep::~TransferStep()
+{
+    end();
+}
+
+void TransferStep::prepare()
+{
+    context_.progress.clearCancel();
+    if (context_.PobierzParametryPolaczenia)
+        connection_ = context_.PobierzParametryPolaczenia();
+}
+
+void TransferStep::show(int position, int maximum, const QString& text)
+{
+    shown_ = true;
+    context_.progress.show(position, maximum, text);
+}
+
+void TransferStep::end()
+{
+    if (shown_)
+        context_.progress.hide();
+    shown_ = false;
+}
+
+bool TransferStep::cancelled() const
+{
+    return context_.progress.cancelled();
+}
+
+void TransferStep::failed(const char* text)
+{
+    context_.prompt.ownMessage(QString::fromUtf8(text));
+}
+
+TransferStep::Result TransferStep::block(const Block& b)
+{
+    setuplink::SetupCommands& cmds = context_.commands;
+    const BuildKind build = context_.settings.build;
+    if (!moduleLink()) {
+        if (b.direct() != bus::ResultOk) {
+            failed(setuplink::brakKomunikacjiText(build));
+            return Result::Failed;
+        }
+        cmds.master().timing().processEvents();
+        return Result::Ok;
+    }
+    if (b.stopCheck && setuplink::controllerNotInStop(cmds, connection_)) {
+        failed(setuplink::notInStopText(build));
+        return Result::Failed;
+    }
+    const int r = cmds.moduleSequence(
+        b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
+    if (r == setuplink::kCancelled)
+        return Result::Cancelled;
+    if (r != bus::ResultOk) {
+        failed(setuplink::brakKomunikacjiText(build));
+        return Result::Failed;
+    }
+    return Result::Ok;
+}
+
+}  // namespace setup
