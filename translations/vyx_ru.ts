@@ -564,7 +564,7 @@
 <context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+51"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+55"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -606,7 +606,7 @@
         <translation>Регистраци</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Setup</source>
         <translation>Setup</translation>
     </message>
@@ -677,12 +677,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>Дата и время контроллера</source>
-        <translation>Дата и время контроллера</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+85"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -717,7 +712,7 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Weryfikacja rejestracji</source>
         <translation>Верификаци</translation>
     </message>
@@ -851,6 +846,8 @@
     <message>
         <location line="+43"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+45"/>
+        <location line="+25"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -876,7 +873,7 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+143"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
@@ -903,8 +900,10 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+8"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+12"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+24"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-14"/>
+        <location line="+20"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -915,6 +914,8 @@
     </message>
     <message>
         <location line="+66"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-18"/>
+        <location line="+20"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
@@ -952,6 +953,26 @@
         <location filename="../vyx/config/controllers/SettingsPageLayout.cpp" line="+172"/>
         <source>Tип: </source>
         <translation>Tип: </translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-32"/>
+        <source>Подтвердить удаление буфера регистрации</source>
+        <translation>Подтвердить удаление буфера регистрации</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Выполнено удаление буфера</source>
+        <translation>Выполнено удаление буфера</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Очистить счетчик PC ? </source>
+        <translation>Очистить счетчик PC ? </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Очищено счетчик записей PC</source>
+        <translation>Очищено счетчик записей PC</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1071,14 @@
         <location line="+18"/>
         <source>Не удалось открыть список процессов.</source>
         <translation>Не удалось открыть список процессов.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::SetupFile</name>
+    <message>
+        <location filename="../vyx/config/controllers/SetupFile.cpp" line="+41"/>
+        <source>Строка %1 не является целым числом: &quot;%2&quot;</source>
+        <translation>Строка %1 не является целым числом: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -2709,6 +2738,142 @@
     </message>
 </context>
 <context>
+    <name>vyx::StronaSetup</name>
+    <message>
+        <location filename="../vyx/config/controllers/SetupPage.cpp" line="+57"/>
+        <source>Edycja</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czytaj</source>
+        <translation>Считывать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wyslij</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porównaj</source>
+        <translation>Сравни</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Otwórz</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source> Наименование</source>
+        <translation> Наименование</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Значение</source>
+        <translation> Значение</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+126"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="-125"/>
+        <source>Отсутствие записанных значений SETUP – отсчитать с контроллера?</source>
+        <translation>Отсутствие записанных значений SETUP – отсчитать с контроллера?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+31"/>
+        <location line="+51"/>
+        <location line="+40"/>
+        <location line="+21"/>
+        <location line="+29"/>
+        <location line="+17"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-188"/>
+        <location line="+31"/>
+        <source>%1: &quot;%2&quot; не является целым числом</source>
+        <translation>%1: &quot;%2&quot; не является целым числом</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+37"/>
+        <location line="+26"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Setup - отсчитанный</source>
+        <translation>Setup - отсчитанный</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Отправить SETUP в контроллер: %1</source>
+        <translation>Отправить SETUP в контроллер: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Setup - отправленный</source>
+        <translation>Setup - отправленный</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Setup на компьютере и в контроллере выглядят одинаково!</source>
+        <translation>Setup на компьютере и в контроллере выглядят одинаково!</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Файл SETUP не прочитан, значения не изменены.</source>
+        <translation>Файл SETUP не прочитан, значения не изменены.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Файл SETUP не записан.</source>
+        <translation>Файл SETUP не записан.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::StronaZegara</name>
+    <message>
+        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+43"/>
+        <source>Дата и время компьютера</source>
+        <translation>Дата и время компьютера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Дата и время контроллера</source>
+        <translation>Дата и время контроллера</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Запущенный процесс на контроллере !!!</source>
+        <translation>Запущенный процесс на контроллере !!!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Записать</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>автоматически настроить Время и Дату</source>
+        <translation>автоматически настроить Время и Дату</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFDzialaniaOperatora</name>
     <message>
         <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+36"/>
@@ -3065,6 +3230,37 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormSetupEdit</name>
+    <message>
+        <location filename="../vyx/config/controllers/SetupValueEditor.cpp" line="+71"/>
+        <source>Редактирование Значения Функции</source>
+        <translation>Редактирование Значения Функции</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+8"/>
+        <location line="+8"/>
+        <source>Значение</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <location line="+16"/>
+        <source>допустимые пределы</source>
+        <translation>допустимые пределы</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Запиши</source>
+        <translation>Запиши</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormTestFtp</name>
     <message>
         <location filename="../vyx/config/controllers/FtpGatewayTest.cpp" line="+61"/>
@@ -3287,6 +3483,35 @@
         <location line="+0"/>
         <source> Верификация регистрации завершена!</source>
         <translation> Верификация регистрации завершена!</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TForm_Setup_Porownanie</name>
+    <message>
+        <location filename="../vyx/config/controllers/SetupDifferenceList.cpp" line="+16"/>
+        <location line="+2"/>
+        <source>Разница</source>
+        <translation>Разница</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> VYX  </source>
+        <translation> VYX  </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,7 @@ StronaSetup::StronaSetup(OknoUstawienSterownika& okno)
     auto* srodek = new QHBoxLayout;
     siatka_ = new QTableWidget(0, 3, this);
     siatka_->verticalHeader()->setVisible(false);
+    siatka_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
     // A value is typed in place or edited in the value editor (double click, "Edycja").
     siatka_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
