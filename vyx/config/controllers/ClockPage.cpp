@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@ namespace {
 constexpr int kOkresZegaraMs = 1000;
 constexpr int kPauzaPrzedZapisemMs = 300;
 constexpr int kZdarzenieZegar = 5;
+constexpr int kPonownieMs = 50;
 const QString kBrakCzasu = QStringLiteral("******");
 }  // namespace
 
@@ -80,6 +82,11 @@ void StronaZegara::tik()
         okno_.ustawLaczeZajete(true);
         platform::runOnWorker([&] { o = CzytajZegarSterownika(k.kom, lan, u); });
         okno_.ustawLaczeZajete(false);
+        if (okno_.strony()->currentWidget() != this) {
+            // The page was left during the read: its clock stays cleared.
+            timer_.start();
+            return;
+        }
         try {
             const QDateTime pc = okno_.teraz();
             zegarPc_->setText(text::DataCzasTekst(pc));
@@ -102,25 +109,28 @@ void StronaZegara::tik()
 
 void StronaZegara::wyslijCzas()
 {
-    if (okno_.laczeZajete())
-        return;
-    timer_.stop();
-    okno_.timing().waitMs(kPauzaPrzedZapisemMs);
-    TSterownikUstawienia u;
-    if (!okno_.UstawieniaDoTransmisji(u, okno_.stronaLanAktywna())) {
-        timer_.start();
+    if (okno_.laczeZajete()) {
+        // A clock read is on the line: the send follows it.
+        QTimer::singleShot(kPonownieMs, this, [this] { wyslijCzas(); });
         return;
     }
+    timer_.stop();
+    okno_.ustawLaczeZajete(true);
+    const auto koniec = qScopeGuard([this] {
+        okno_.ustawLaczeZajete(false);
+        timer_.start();
+    });
+    okno_.timing().waitMs(kPauzaPrzedZapisemMs);
+    TSterownikUstawienia u;
+    if (!okno_.UstawieniaDoTransmisji(u, okno_.stronaLanAktywna()))
+        return;
     const KontekstOknaSterownika& k = okno_.kontekst();
     TFormLan& lan = k.lan ? *k.lan : TFormLan::instance();
     const QDateTime pc = okno_.teraz();
     int wynik = 200;
-    okno_.ustawLaczeZajete(true);
     platform::runOnWorker([&] { wynik = UstawZegarSterownika(k.kom, lan, u, pc); });
-    okno_.ustawLaczeZajete(false);
     if (wynik == 0 && k.zapiszZdarzenie)
         k.zapiszZdarzenie(kZdarzenieZegar, okno_.kopia().ID_LOGGER);
-    timer_.start();
 }
 
 }  // namespace vyx

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QSpinBox>
+#include <QTimer>
 
 #include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
@@ -18,6 +19,7 @@ namespace vyx {
 namespace {
 constexpr int kCzasOdczytuMs = 1000;
 constexpr int kZdarzenieBufor = 52;
+constexpr int kPonownieMs = 50;
 
 struct TekstyRejestracji {
     Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
@@ -40,8 +42,13 @@ int naWatku(OknoUstawienSterownika& okno, F&& praca)
 void KasujBuforZOkna(OknoUstawienSterownika& okno)
 {
     TFkomunikacja* kom = okno.kontekst().kom;
-    if (!kom || okno.laczeZajete())
+    if (!kom)
         return;
+    if (okno.laczeZajete()) {
+        // A clock read is on the line: the command follows it.
+        QTimer::singleShot(kPonownieMs, &okno, [&okno] { KasujBuforZOkna(okno); });
+        return;
+    }
     if (!ui::PytanieTakNie(TekstyRejestracji::tr("Подтверждение"),
                            TekstyRejestracji::tr("Подтвердить удаление буфера регистрации")))
         return;
@@ -65,8 +72,13 @@ void KasujBuforZOkna(OknoUstawienSterownika& okno)
 void ZerujLicznikZOkna(OknoUstawienSterownika& okno)
 {
     TFkomunikacja* kom = okno.kontekst().kom;
-    if (!kom || okno.laczeZajete())
+    if (!kom)
         return;
+    if (okno.laczeZajete()) {
+        // A clock read is on the line: the command follows it.
+        QTimer::singleShot(kPonownieMs, &okno, [&okno] { ZerujLicznikZOkna(okno); });
+        return;
+    }
     if (!ui::PytanieTakNie(TekstyRejestracji::tr("Подтверждение"), TekstyRejestracji::tr("Очистить счетчик PC ? ")))
         return;
     TSterownikUstawienia u;

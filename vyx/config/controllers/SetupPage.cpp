@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/platform/WorkerThread.h"
@@ -37,6 +38,7 @@ constexpr int kProtokol = 1;
 constexpr int kMiejscaDziesietne = 1;
 constexpr int kZdarzenieSetup = 53;
 constexpr int kBrakOdpowiedzi = 200;
+constexpr int kPonownieMs = 50;
 }  // namespace
 
 StronaSetup::StronaSetup(OknoUstawienSterownika& okno)
@@ -218,8 +220,11 @@ int StronaSetup::odczytaj(WartosciSetup& w)
 
 void StronaSetup::czytaj()
 {
-    if (okno_.laczeZajete())
+    if (okno_.laczeZajete()) {
+        // A clock read is on the line: the command follows it.
+        QTimer::singleShot(kPonownieMs, this, [this] { czytaj(); });
         return;
+    }
     okno_.ZablokujPrzyciski(true);
     WyczyscInformacjeSetup();
     informacja_->clear();
@@ -239,8 +244,12 @@ void StronaSetup::czytaj()
 void StronaSetup::wyslij()
 {
     TFkomunikacja* kom = okno_.kontekst().kom;
-    if (!kom || okno_.laczeZajete())
+    if (!kom)
         return;
+    if (okno_.laczeZajete()) {
+        QTimer::singleShot(kPonownieMs, this, [this] { wyslij(); });
+        return;
+    }
     if (!ui::PytanieTakNie(tr("Подтверждение"), tr("Отправить SETUP в контроллер: %1").arg(okno_.nazwa()->text())))
         return;
     okno_.ZablokujPrzyciski(true);
@@ -277,8 +286,11 @@ void StronaSetup::wyslij()
 
 void StronaSetup::porownaj()
 {
-    if (okno_.laczeZajete())
+    if (okno_.laczeZajete()) {
+        // A clock read is on the line: the command follows it.
+        QTimer::singleShot(kPonownieMs, this, [this] { porownaj(); });
         return;
+    }
     okno_.ZablokujPrzyciski(true);
     if (!wezSiatke()) {
         okno_.ZablokujPrzyciski(false);

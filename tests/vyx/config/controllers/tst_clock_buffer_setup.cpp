@@ -385,6 +385,22 @@ private slots:
         QCOMPARE(events(5), 0);
     }
 
+    // A send clicked while a clock read is on the line follows the read.
+    void sendWaitsForTheClockRead()
+    {
+        onBus(QStringLiteral("hls2000"));
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        openPage(w, Strona::DT);
+        w.ustawLaczeZajete(true);
+        w.stronaZegara()->wyslijCzas();
+        QTest::qWait(120);
+        QVERIFY(requests(bus_).isEmpty());
+        w.ustawLaczeZajete(false);
+        QTRY_COMPARE(events(5), 1);
+        QCOMPARE(device<sim::HlsPersonality>(bus_, kAddress).clock(), pcNow_);
+        w.stronaZegara()->timer().stop();
+    }
+
     // The buffer clear of an hls2000: the pointer below the last written page, minus the
     // pages kept, in a 'D' 0x02 frame, page high byte first; event 52.
     void bufferClearHls2000_data()
