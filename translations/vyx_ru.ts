@@ -846,8 +846,8 @@
     <message>
         <location line="+43"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
-        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+45"/>
-        <location line="+25"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+52"/>
+        <location line="+30"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -902,8 +902,8 @@
         <location line="+14"/>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+12"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+24"/>
-        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-14"/>
-        <location line="+20"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-19"/>
+        <location line="+25"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -914,8 +914,8 @@
     </message>
     <message>
         <location line="+66"/>
-        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-18"/>
-        <location line="+20"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-23"/>
+        <location line="+25"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
@@ -955,7 +955,7 @@
         <translation>Tип: </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-32"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-37"/>
         <source>Подтвердить удаление буфера регистрации</source>
         <translation>Подтвердить удаление буфера регистрации</translation>
     </message>
@@ -965,7 +965,7 @@
         <translation>Выполнено удаление буфера</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Очистить счетчик PC ? </source>
         <translation>Очистить счетчик PC ? </translation>
     </message>
@@ -2740,7 +2740,7 @@
 <context>
     <name>vyx::StronaSetup</name>
     <message>
-        <location filename="../vyx/config/controllers/SetupPage.cpp" line="+57"/>
+        <location filename="../vyx/config/controllers/SetupPage.cpp" line="+59"/>
         <source>Edycja</source>
         <translation>Издание</translation>
     </message>
@@ -2781,46 +2781,46 @@
     </message>
     <message>
         <location line="+21"/>
-        <location line="+126"/>
+        <location line="+133"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-132"/>
         <source>Отсутствие записанных значений SETUP – отсчитать с контроллера?</source>
         <translation>Отсутствие записанных значений SETUP – отсчитать с контроллера?</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+31"/>
-        <location line="+51"/>
-        <location line="+40"/>
-        <location line="+21"/>
+        <location line="+54"/>
+        <location line="+44"/>
+        <location line="+24"/>
         <location line="+29"/>
         <location line="+17"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-198"/>
         <location line="+31"/>
         <source>%1: &quot;%2&quot; не является целым числом</source>
         <translation>%1: &quot;%2&quot; не является целым числом</translation>
     </message>
     <message>
-        <location line="+55"/>
-        <location line="+37"/>
-        <location line="+26"/>
+        <location line="+58"/>
+        <location line="+41"/>
+        <location line="+29"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-70"/>
         <source>Setup - отсчитанный</source>
         <translation>Setup - отсчитанный</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Отправить SETUP в контроллер: %1</source>
         <translation>Отправить SETUP в контроллер: %1</translation>
     </message>
@@ -2830,7 +2830,7 @@
         <translation>Setup - отправленный</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Setup на компьютере и в контроллере выглядят одинаково!</source>
         <translation>Setup на компьютере и в контроллере выглядят одинаково!</translation>
     </message>
@@ -2848,7 +2848,7 @@
 <context>
     <name>vyx::StronaZegara</name>
     <message>
-        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+43"/>
+        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+45"/>
         <source>Дата и время компьютера</source>
         <translation>Дата и время компьютера</translation>
     </message>
