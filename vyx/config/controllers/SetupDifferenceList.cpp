@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/SetupDifferenceList.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +12,10 @@
 
 namespace vyx {
 
+namespace {
+constexpr int kSzerokosci[] = {35, 316, 77, 61};
+}  // namespace
+
 TForm_Setup_Porownanie::TForm_Setup_Porownanie(QWidget* parent)
     : QDialog(parent)
 {
@@ -19,12 +25,12 @@ TForm_Setup_Porownanie::TForm_Setup_Porownanie(QWidget* parent)
     siatka_ = new QTableWidget(1, 4, this);
     siatka_->setHorizontalHeaderLabels({QString(), tr("Наименование"), tr("устройство управления"), tr(" VYX  ")});
     siatka_->verticalHeader()->setVisible(false);
+    siatka_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     siatka_->setSelectionBehavior(QAbstractItemView::SelectRows);
     siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     siatka_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    const int szerokosci[] = {35, 316, 77, 61};
     for (int k = 0; k < 4; ++k)
-        siatka_->setColumnWidth(k, szerokosci[k]);
+        siatka_->setColumnWidth(k, kSzerokosci[k]);
     l->addWidget(siatka_, 1);
     auto* dol = new QHBoxLayout;
     zamknij_ = new QPushButton(tr("Закройте"), this);
@@ -32,7 +38,7 @@ TForm_Setup_Porownanie::TForm_Setup_Porownanie(QWidget* parent)
     dol->addWidget(zamknij_);
     l->addLayout(dol);
     connect(zamknij_, &QPushButton::clicked, this, &QDialog::accept);
-    resize(540, 360);
+    resize(680, 360);
 }
 
 void TForm_Setup_Porownanie::WyczyscRozniceSetup()
@@ -50,8 +56,12 @@ void TForm_Setup_Porownanie::DodajRozniceSetup(const QString& opis, int numer, i
     }
     const QString teksty[] = {QString::asprintf("   F%2.2d", numer), opis, QString::asprintf("%10d", wartoscSterownika),
                               QString::asprintf("%10d", wartoscPc)};
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 4; ++k) {
         siatka_->setItem(w, k, new QTableWidgetItem(teksty[k]));
+        // The column widths grow to what they show in this font.
+        siatka_->resizeColumnToContents(k);
+        siatka_->setColumnWidth(k, std::max(kSzerokosci[k], siatka_->columnWidth(k)));
+    }
 }
 
 }  // namespace vyx

@@ -329,6 +329,22 @@ private slots:
         QVERIFY(!l.siatka()->item(0, 0));
     }
 
+    // Pictures of the value editor and the difference list, offscreen.
+    void screenshots()
+    {
+        TFormSetupEdit e(7, QStringLiteral("Температура"), {}, EdycjaWartosciSetup(2, 0, 999, 1), 125);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QVERIFY(e.grab().save(QStringLiteral("/tmp/setup-value-editor.png")));
+        TForm_Setup_Porownanie l;
+        l.WyczyscRozniceSetup();
+        l.DodajRozniceSetup(QStringLiteral("Адрес RS-485"), 1, 12, 4);
+        l.DodajRozniceSetup(QStringLiteral("Температура"), 7, 850, 900);
+        l.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&l));
+        QVERIFY(l.grab().save(QStringLiteral("/tmp/setup-differences.png")));
+    }
+
     void bufferPointer_data()
     {
         QTest::addColumn<int>("last");
