@@ -2770,7 +2770,7 @@
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source> Наименование</source>
         <translation> Наименование</translation>
     </message>
@@ -3488,7 +3488,7 @@
 <context>
     <name>vyx::TForm_Setup_Porownanie</name>
     <message>
-        <location filename="../vyx/config/controllers/SetupDifferenceList.cpp" line="+16"/>
+        <location filename="../vyx/config/controllers/SetupDifferenceList.cpp" line="+22"/>
         <location line="+2"/>
         <source>Разница</source>
         <translation>Разница</translation>

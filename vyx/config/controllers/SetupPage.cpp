@@ -94,6 +94,9 @@ QList<QPushButton*> StronaSetup::przyciskiUrzadzenia() const
 
 void StronaSetup::przyWejsciu()
 {
+    // Values typed into the grid before the page was left are kept.
+    if (siatka_->rowCount() > 0)
+        wezSiatke();
     const QString typ = okno_.typ();
     siatka_->setColumnCount(3);
     siatka_->setHorizontalHeaderLabels({QString(), tr(" Наименование"), tr(" Значение")});

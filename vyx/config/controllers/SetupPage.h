@@ -21,8 +21,8 @@ class StronaSetup : public QWidget {
 public:
     explicit StronaSetup(OknoUstawienSterownika& okno);
 
-    // Arriving at the page: the rows of the device type, the question when the first n
-    // values are all 0 (Yes reads them), the values.
+    // Arriving at the page: the values typed before are taken, then the rows of the device
+    // type, the question when the first n values are all 0 (Yes reads them), the values.
     void przyWejsciu();
     // The grid's values into the settings copy; a cell that is not an integer is named in
     // a message and nothing changes (false). True at once while the grid has no rows.

@@ -581,6 +581,11 @@ private slots:
             QCOMPARE(cell(z, rows - 1, 2), QStringLiteral("      0 "));
             QVERIFY(requests(bus_).isEmpty());
         }
+        // A value typed before the page was left is still there on the way back.
+        w.stronaSetup()->siatka()->item(rows - 1, 2)->setText(QStringLiteral("31"));
+        w.stronaSetup()->przyWejsciu();
+        QCOMPARE(cell(w, rows - 1, 2), QStringLiteral("     31 "));
+        QCOMPARE(w.kopia().SETUP[size_t(rows - 1)], 31);
         // OK takes the grid into the record; a cell that is not a number keeps the window.
         TSterownikUstawienia out = zeros;
         w.stronaSetup()->siatka()->item(0, 2)->setText(QStringLiteral("  -8 "));
