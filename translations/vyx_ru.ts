@@ -803,7 +803,7 @@
 <context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+51"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+55"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -845,7 +845,7 @@
         <translation>Регистраци</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Setup</source>
         <translation>Setup</translation>
     </message>
@@ -916,12 +916,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+78"/>
-        <source>Дата и время контроллера</source>
-        <translation>Дата и время контроллера</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+85"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -956,7 +951,7 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Weryfikacja rejestracji</source>
         <translation>Верификаци</translation>
     </message>
@@ -1090,6 +1085,8 @@
     <message>
         <location line="+43"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+52"/>
+        <location line="+30"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1115,7 +1112,7 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+143"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
@@ -1142,8 +1139,10 @@
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+8"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+12"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+24"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-19"/>
+        <location line="+25"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -1154,6 +1153,8 @@
     </message>
     <message>
         <location line="+66"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-23"/>
+        <location line="+25"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
@@ -1191,6 +1192,26 @@
         <location filename="../vyx/config/controllers/SettingsPageLayout.cpp" line="+172"/>
         <source>Tип: </source>
         <translation>Tип: </translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-37"/>
+        <source>Подтвердить удаление буфера регистрации</source>
+        <translation>Подтвердить удаление буфера регистрации</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Выполнено удаление буфера</source>
+        <translation>Выполнено удаление буфера</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Очистить счетчик PC ? </source>
+        <translation>Очистить счетчик PC ? </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Очищено счетчик записей PC</source>
+        <translation>Очищено счетчик записей PC</translation>
     </message>
 </context>
 <context>
@@ -1359,6 +1380,14 @@
         <location filename="../vyx/core/events/ProgramQvex700Store.cpp" line="+25"/>
         <source>Название программы %1</source>
         <translation>Название программы %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::SetupFile</name>
+    <message>
+        <location filename="../vyx/config/controllers/SetupFile.cpp" line="+41"/>
+        <source>Строка %1 не является целым числом: &quot;%2&quot;</source>
+        <translation>Строка %1 не является целым числом: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -3018,6 +3047,142 @@
     </message>
 </context>
 <context>
+    <name>vyx::StronaSetup</name>
+    <message>
+        <location filename="../vyx/config/controllers/SetupPage.cpp" line="+59"/>
+        <source>Edycja</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czytaj</source>
+        <translation>Считывать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wyslij</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Porównaj</source>
+        <translation>Сравни</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Otwórz</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zapisz</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source> Наименование</source>
+        <translation> Наименование</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> Значение</source>
+        <translation> Значение</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+133"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Отсутствие записанных значений SETUP – отсчитать с контроллера?</source>
+        <translation>Отсутствие записанных значений SETUP – отсчитать с контроллера?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+31"/>
+        <location line="+54"/>
+        <location line="+44"/>
+        <location line="+24"/>
+        <location line="+29"/>
+        <location line="+17"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-198"/>
+        <location line="+31"/>
+        <source>%1: &quot;%2&quot; не является целым числом</source>
+        <translation>%1: &quot;%2&quot; не является целым числом</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location line="+41"/>
+        <location line="+29"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="-70"/>
+        <source>Setup - отсчитанный</source>
+        <translation>Setup - отсчитанный</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Отправить SETUP в контроллер: %1</source>
+        <translation>Отправить SETUP в контроллер: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Setup - отправленный</source>
+        <translation>Setup - отправленный</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Setup на компьютере и в контроллере выглядят одинаково!</source>
+        <translation>Setup на компьютере и в контроллере выглядят одинаково!</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Файл SETUP не прочитан, значения не изменены.</source>
+        <translation>Файл SETUP не прочитан, значения не изменены.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Файл SETUP не записан.</source>
+        <translation>Файл SETUP не записан.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::StronaZegara</name>
+    <message>
+        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+45"/>
+        <source>Дата и время компьютера</source>
+        <translation>Дата и время компьютера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Дата и время контроллера</source>
+        <translation>Дата и время контроллера</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Запущенный процесс на контроллере !!!</source>
+        <translation>Запущенный процесс на контроллере !!!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Записать</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>автоматически настроить Время и Дату</source>
+        <translation>автоматически настроить Время и Дату</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFDzialaniaOperatora</name>
     <message>
         <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+36"/>
@@ -3638,6 +3803,37 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormSetupEdit</name>
+    <message>
+        <location filename="../vyx/config/controllers/SetupValueEditor.cpp" line="+71"/>
+        <source>Редактирование Значения Функции</source>
+        <translation>Редактирование Значения Функции</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+8"/>
+        <location line="+8"/>
+        <source>Значение</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <location line="+16"/>
+        <source>допустимые пределы</source>
+        <translation>допустимые пределы</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Запиши</source>
+        <translation>Запиши</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormTestFtp</name>
     <message>
         <location filename="../vyx/config/controllers/FtpGatewayTest.cpp" line="+61"/>
@@ -4122,6 +4318,35 @@
         <location line="+156"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TForm_Setup_Porownanie</name>
+    <message>
+        <location filename="../vyx/config/controllers/SetupDifferenceList.cpp" line="+22"/>
+        <location line="+2"/>
+        <source>Разница</source>
+        <translation>Разница</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> VYX  </source>
+        <translation> VYX  </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/AlarmBeeper.h"
+#include "common/ui/UnbuiltControls.h"
 #include "sim/FaultPlan.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
@@ -26,7 +29,10 @@
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
+#include "vyx/config/controllers/ClockPage.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/SetupPage.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/db/Tdm1.h"
@@ -495,6 +501,22 @@ private slots:
                             problems << QStringLiteral("settings window: the device test is not wired");
                         if (!settings->stronaWidoczna(vyx::Strona::Se) || settings->stronaWidoczna(vyx::Strona::R7))
                             problems << QStringLiteral("settings window: not the pages of an hls2000");
+                        // The clock, buffer and SETUP pages work: their device buttons on the
+                        // program's bus, the clock timer running, the SETUP grid of the type.
+                        QList<QPushButton*> device = settings->stronaSetup()->przyciski();
+                        device << settings->przyciskKasowania() << settings->przyciskZerowania();
+                        for (QPushButton* b : device)
+                            if (!b->isEnabled() || !ui::isBuilt(b))
+                                problems << QStringLiteral("settings window: \"%1\" not wired").arg(b->text());
+                        if (!settings->stronaZegara()->timer().isActive())
+                            problems << QStringLiteral("settings window: the clock timer does not run");
+                        settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::Se));
+                        if (settings->stronaSetup()->siatka()->rowCount() != 97)
+                            problems << QStringLiteral("settings window: the SETUP grid is not that of an hls2000");
+                        settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::DT));
+                        settings->stronaZegara()->tik();
+                        if (settings->stronaZegara()->zegarSterownika()->text() != QLatin1String("******"))
+                            problems << QStringLiteral("settings window: no clock read on the program's bus");
                         settings->reject();
                     } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {
                         if (settingsShown) {

@@ -24,12 +24,16 @@
 #include <QProgressBar>
 
 #include "common/bus/BaudRates.h"
+#include "common/platform/Timing.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/config/controllers/ChannelDefaults.h"
+#include "vyx/config/controllers/ClockPage.h"
 #include "vyx/config/controllers/DeviceTest.h"
 #include "vyx/config/controllers/Pickers.h"
+#include "vyx/config/controllers/RegistrationBufferPage.h"
+#include "vyx/config/controllers/SetupPage.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
@@ -92,7 +96,8 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     dodaj(Strona::DT, zbudujStroneZegara(), tr("Data i czas"));
     dodaj(Strona::Rg, zbudujStroneRejestracji(), tr("Rejestracje"));
     dodaj(Strona::R7, zbudujStroneWeryfikacji(), tr("Rejestracje"));
-    dodaj(Strona::Se, pustaStrona(), tr("Setup"));
+    stronaSetup_ = new StronaSetup(*this);
+    dodaj(Strona::Se, stronaSetup_, tr("Setup"));
     dodaj(Strona::AL, pustaStrona(), tr("Alarmy"));
     dodaj(Strona::AN, pustaStrona(), tr("Nazwy alarmów"));
     dodaj(Strona::PN, zbudujStroneNazw(), tr("Nazwy programów"));
@@ -145,6 +150,7 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
 
     // The pages' own parts register their actions; then the layout of the device type
     // decides the pages and the channel count.
+    akcje_.przyWejsciu[static_cast<size_t>(indeks(Strona::Se))] = [this] { stronaSetup_->przyWejsciu(); };
     if (kontekst_.zarejestrujAkcje)
         kontekst_.zarejestrujAkcje(*this);
     const StanFormularzaSterownika f = ZaladujFormularz(r, kontekst_.idFtp);
@@ -188,11 +194,9 @@ bool OknoUstawienSterownika::stronaWidoczna(Strona s) const
 
 QWidget* OknoUstawienSterownika::zbudujStroneZegara()
 {
-    auto* strona = new QWidget;
-    auto* l = new QFormLayout(strona);
-    zegarSterownika_ = new QLabel(strona);
-    l->addRow(tr("Дата и время контроллера"), zegarSterownika_);
-    return strona;
+    stronaZegara_ = new StronaZegara(*this);
+    zegarSterownika_ = stronaZegara_->zegarSterownika();
+    return stronaZegara_;
 }
 
 QWidget* OknoUstawienSterownika::zbudujStroneRejestracji()
@@ -204,15 +208,23 @@ QWidget* OknoUstawienSterownika::zbudujStroneRejestracji()
     auto* pozostaw = new QCheckBox(tr("Nie kasuj ostatnich rejestracji"), strona);
     auto* ileStron = new QLabel(tr("Ilość pozostawionych stron:"), strona);
     auto* strony = new QSpinBox(strona);
-    strony->setRange(0, 9999);
+    strony->setRange(0, 99999);
     auto* odswiez = new QCheckBox(tr("Odswież odczyty"), strona);
     auto* serwis = new QPushButton(tr("Odczyt serwisowy"), strona);
     auto* analiza = new QPushButton(tr("Analizuj"), strona);
     auto* wskaznik = new QProgressBar(strona);
-    for (QWidget* w : {static_cast<QWidget*>(kasuj), static_cast<QWidget*>(zeruj), static_cast<QWidget*>(pozostaw),
-                       static_cast<QWidget*>(strony), static_cast<QWidget*>(odswiez), static_cast<QWidget*>(serwis),
-                       static_cast<QWidget*>(analiza)})
+    sterowanieLd_ = new QCheckBox(QStringLiteral("LD control"), strona);
+    for (QWidget* w : {static_cast<QWidget*>(serwis), static_cast<QWidget*>(analiza)})
         ui::markNotBuilt(w);
+    kasujRejestracje_ = kasuj;
+    zerujLicznik_ = zeruj;
+    pozostaw_ = pozostaw;
+    ileStron_ = strony;
+    odswiez_ = odswiez;
+    for (QPushButton* b : {kasuj, zeruj})
+        b->setEnabled(kontekst_.kom != nullptr);
+    connect(kasuj, &QPushButton::clicked, this, [this] { KasujBuforZOkna(*this); });
+    connect(zeruj, &QPushButton::clicked, this, [this] { ZerujLicznikZOkna(*this); });
     l->addWidget(kasuj, 0, 0);
     l->addWidget(zeruj, 0, 1);
     l->addWidget(pozostaw, 1, 0, 1, 2);
@@ -222,7 +234,8 @@ QWidget* OknoUstawienSterownika::zbudujStroneRejestracji()
     l->addWidget(serwis, 4, 0);
     l->addWidget(analiza, 4, 1);
     l->addWidget(wskaznik, 5, 0, 1, 2);
-    l->setRowStretch(6, 1);
+    l->addWidget(sterowanieLd_, 6, 0, 1, 2);
+    l->setRowStretch(7, 1);
     dodajKontrolke(Kontrolka::ZerujLicznik, zeruj);
     for (QWidget* w : {static_cast<QWidget*>(pozostaw), static_cast<QWidget*>(ileStron), static_cast<QWidget*>(strony)})
         dodajKontrolke(Kontrolka::PozostawStrony, w);
@@ -698,6 +711,8 @@ void OknoUstawienSterownika::zaladuj(const StanFormularzaSterownika& f)
     numerProduktu_->setValue(f.numerProduktu);
     ustawWyborProduktu();
     kasujBufor_->setChecked(f.kasujBufor);
+    stronaZegara_->autoSynchronizacja()->setChecked(f.autoSynchronizacja);
+    sterowanieLd_->setChecked(f.sterowanieLd);
     starsze_->setChecked(f.identyfikacjaStara);
     wypelnijKanaly(f);
     for (int i = 0; i < TSterownikUstawienia::kLiczbaProgow; ++i) {
@@ -727,6 +742,8 @@ StanFormularzaSterownika OknoUstawienSterownika::stan() const
     f.typProduktu = typProduktu_->currentIndex();
     f.numerProduktu = numerProduktu_->value();
     f.kasujBufor = kasujBufor_->isChecked();
+    f.autoSynchronizacja = stronaZegara_->autoSynchronizacja()->isChecked();
+    f.sterowanieLd = sterowanieLd_->isChecked();
     f.identyfikacjaStara = starsze_->isChecked();
     for (int w = 0; w < kanaly_->rowCount() && w < TSterownikUstawienia::kLiczbaKanalow; ++w) {
         if (auto* i = kanaly_->item(w, kKolumnaNazwy))
@@ -761,10 +778,26 @@ bool OknoUstawienSterownika::UstawieniaDoTransmisji(TSterownikUstawienia& r, boo
 
 void OknoUstawienSterownika::ZablokujPrzyciski(bool zablokuj)
 {
-    const bool test = !zablokuj && kontekst_.kom != nullptr;
-    testRs_->setEnabled(test);
-    testLan_->setEnabled(test);
+    const bool urzadzenie = !zablokuj && kontekst_.kom != nullptr;
+    testRs_->setEnabled(urzadzenie);
+    testLan_->setEnabled(urzadzenie);
+    for (QPushButton* b : {kasujRejestracje_, zerujLicznik_})
+        b->setEnabled(urzadzenie);
+    for (QPushButton* b : stronaSetup_->przyciski())
+        b->setEnabled(!zablokuj);
+    for (QPushButton* b : stronaSetup_->przyciskiUrzadzenia())
+        b->setEnabled(urzadzenie);
     strony_->setEnabled(!zablokuj);
+}
+
+QDateTime OknoUstawienSterownika::teraz() const
+{
+    return kontekst_.zegarPC ? kontekst_.zegarPC() : QDateTime::currentDateTime();
+}
+
+platform::Timing& OknoUstawienSterownika::timing() const
+{
+    return kontekst_.timing ? *kontekst_.timing : platform::Timing::real();
 }
 
 int OknoUstawienSterownika::dodajStrone(QWidget* strona, const QString& tytul)
@@ -786,11 +819,17 @@ void OknoUstawienSterownika::ustawLiczbeKanalow(int liczba)
 
 void OknoUstawienSterownika::accept()
 {
+    if (laczeZajete_)
+        return;
     if (!NazwaPoprawna(nazwa_->text())) {
         nazwa_->setFocus();
         ui::PokazKomunikat(tr("Поля не могут быть пустыми "));
         return;
     }
+    // The SETUP grid's values go into the record; a cell that is not a number keeps the
+    // window open.
+    if (!stronaSetup_->wezSiatke())
+        return;
     // Texts their columns cannot store are refused before anything is written; the window
     // stays open for the correction.
     if (kontekst_.textCheck) {
@@ -805,8 +844,8 @@ void OknoUstawienSterownika::accept()
 
 void OknoUstawienSterownika::reject()
 {
-    // The window stays while a device test runs on its controls.
-    if (testTrwa_)
+    // The window stays while a device test or a page's device call runs on its controls.
+    if (testTrwa_ || laczeZajete_)
         return;
     QDialog::reject();
 }

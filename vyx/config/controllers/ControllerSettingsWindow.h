@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -27,9 +28,15 @@ class QToolButton;
 class TFkomunikacja;
 class TFormLan;
 
+namespace platform {
+class Timing;
+}
+
 namespace vyx {
 
 class OknoUstawienSterownika;
+class StronaSetup;
+class StronaZegara;
 struct DomyslneKanaly;
 
 // What the settings window takes from the rest of the program.
@@ -58,6 +65,13 @@ struct KontekstOknaSterownika {
     // The check of the typed texts before OK closes the window: the refusal to show, empty
     // when the form may be stored. Unset: no check.
     std::function<QString(const StanFormularzaSterownika&)> textCheck;
+    // The PC's clock of the date and time page. Unset: the system clock.
+    std::function<QDateTime()> zegarPC;
+    // The waits of the pages (the pause before the clock is sent). Unset: the real one.
+    platform::Timing* timing = nullptr;
+    // Shows a page's modal sub-window (value editor, difference list) and returns its
+    // result (tests drive it here). Unset: exec().
+    std::function<int(QDialog&)> pokazOkno;
 };
 
 // What the pages of the window run, registered by the pages' own parts: on arriving at a
@@ -85,6 +99,13 @@ public:
     bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const;
     // Disables the device-operation buttons and the page control while one runs.
     void ZablokujPrzyciski(bool zablokuj);
+    // A device call of a page runs (on a worker, the window's events running): the others
+    // wait for it.
+    bool laczeZajete() const { return laczeZajete_; }
+    void ustawLaczeZajete(bool zajete) { laczeZajete_ = zajete; }
+    // The PC's clock and the waits of the pages.
+    QDateTime teraz() const;
+    platform::Timing& timing() const;
 
     // The form as shown; and loading one into the controls.
     StanFormularzaSterownika stan() const;
@@ -142,6 +163,14 @@ public:
     QLabel* etykietaId() const { return etykietaId_; }
     QLabel* etykietaTypu() const { return etykietaTypu_; }
     QLabel* zegarSterownika() const { return zegarSterownika_; }
+    StronaZegara* stronaZegara() const { return stronaZegara_; }
+    StronaSetup* stronaSetup() const { return stronaSetup_; }
+    QPushButton* przyciskKasowania() const { return kasujRejestracje_; }
+    QPushButton* przyciskZerowania() const { return zerujLicznik_; }
+    QCheckBox* pozostawStrony() const { return pozostaw_; }
+    QSpinBox* ileStron() const { return ileStron_; }
+    QCheckBox* odswiez() const { return odswiez_; }
+    QCheckBox* sterowanieLd() const { return sterowanieLd_; }
     QSpinBox* numerUrzadzenia() const { return numer_; }
     QCheckBox* starszeSterowniki() const { return starsze_; }
     QPushButton* przyciskOk() const { return ok_; }
@@ -189,6 +218,7 @@ private:
     bool nazwyZmienione_ = false;
     bool nazwyAlarmowZmienione_ = false;
     bool testTrwa_ = false;
+    bool laczeZajete_ = false;
     TSterownikUstawienia kopia_;
     QString typ_;
     int liczbaKanalow_ = TSterownikUstawienia::kLiczbaKanalow;
@@ -201,6 +231,14 @@ private:
     QLabel* etykietaId_ = nullptr;
     QLabel* etykietaTypu_ = nullptr;
     QLabel* zegarSterownika_ = nullptr;
+    StronaZegara* stronaZegara_ = nullptr;
+    StronaSetup* stronaSetup_ = nullptr;
+    QPushButton* kasujRejestracje_ = nullptr;
+    QPushButton* zerujLicznik_ = nullptr;
+    QCheckBox* pozostaw_ = nullptr;
+    QSpinBox* ileStron_ = nullptr;
+    QCheckBox* odswiez_ = nullptr;
+    QCheckBox* sterowanieLd_ = nullptr;
     QCheckBox* starsze_ = nullptr;
     QTableWidget* siatkaKrokow_ = nullptr;
     QTableWidget* siatkaMycia_ = nullptr;

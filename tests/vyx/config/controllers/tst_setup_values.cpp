@@ -1,0 +1,413 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+#include "vyx/config/controllers/ControllerClockLink.h"
+#include "vyx/config/controllers/RegistrationBufferLink.h"
+#include "vyx/config/controllers/SetupDifferenceList.h"
+#include "vyx/config/controllers/SetupFile.h"
+#include "vyx/config/controllers/SetupGrid.h"
+#include "vyx/config/controllers/SetupValueEditor.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+
+using namespace vyx;
+
+namespace {
+
+const QString kVxs = QStringLiteral(TEST_SOURCE_DIR "/fixtures/vxs.py");
+
+// The fixture's own writer and reader of SETUP files.
+bool pythonWrite(const QString& path, const QStringList& lines)
+{
+    return QProcess::execute(QStringLiteral("python3"), QStringList{kVxs, QStringLiteral("write"), path} + lines) == 0;
+}
+QStringList pythonRead(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"), {kVxs, QStringLiteral("read"), path});
+    p.waitForFinished();
+    if (p.exitCode() != 0)
+        return {QStringLiteral("error: ") + QString::fromUtf8(p.readAllStandardError())};
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+WartosciSetup numbered(int base)
+{
+    WartosciSetup w{};
+    for (int i = 0; i < int(w.size()); ++i)
+        w[size_t(i)] = base + i;
+    return w;
+}
+
+}  // namespace
+
+// The SETUP grid's rows, formats and taking of values, the SETUP file against a writer and
+// reader of its own, the value editor and the difference list, the buffer pointer and the
+// clock tolerance.
+class TestSetupValues : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    void gridRows_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("hls2000") << "hls2000" << 97 << " F01"
+                                 << " F97";
+        QTest::newRow("tks150") << "tks150" << 60 << " F00"
+                                << " F59";
+        QTest::newRow("kon-vq-q500 as hls-500") << "kon-vq-q500" << 100 << " F00"
+                                                << " F99";
+        QTest::newRow("hls-500") << "hls-500" << 100 << " F01"
+                                 << " F100";
+        QTest::newRow("vq-026") << "vq-026" << 22 << " F01"
+                                << " F22";
+        QTest::newRow("unknown") << "xyz99" << 1 << " F00"
+                                 << " F00";
+    }
+    void gridRows()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, rows);
+        const QList<WierszSiatkiSetup> w = WierszeSiatkiSetup(type, numbered(0));
+        QCOMPARE(int(w.size()), rows);
+        QTEST(w.first().etykieta, "first");
+        QTEST(w.last().etykieta, "last");
+        // Row r holds value r - 1 in "%7.1d ".
+        QCOMPARE(w.first().wartosc, QStringLiteral("      0 "));
+        QCOMPARE(w.last().wartosc, QString::asprintf("%7d ", rows - 1));
+        const int row = IndeksUrzadzenia(TypSetup(type));
+        QCOMPARE(w.first().nazwa, row < 0 ? QString() : NazwaParametruSetup(row, 0));
+        if (row >= 0)
+            QVERIFY(!w.first().nazwa.isEmpty());
+    }
+
+    void valueTexts()
+    {
+        QCOMPARE(TekstWartosciSetup(-5), QStringLiteral("     -5 "));
+        QCOMPARE(TekstWartosciSetup(1234567), QStringLiteral("1234567 "));
+        QCOMPARE(TekstWartosciSetup(-12345678), QStringLiteral("-12345678 "));
+    }
+
+    // Empty cells are skipped; a cell that is not a number changes nothing and is named.
+    void takingTheGrid()
+    {
+        WartosciSetup w = numbered(100);
+        QCOMPARE(WezWartosciZSiatki({QStringLiteral("   7 "), QString(), QStringLiteral("-3")}, w), std::nullopt);
+        QCOMPARE(w[0], 7);
+        QCOMPARE(w[1], 101);
+        QCOMPARE(w[2], -3);
+        QCOMPARE(w[3], 103);
+        const WartosciSetup before = w;
+        QCOMPARE(WezWartosciZSiatki({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("12a")}, w),
+                 std::optional<int>(2));
+        QCOMPARE(w, before);
+    }
+
+    void differences()
+    {
+        WartosciSetup pc = numbered(0);
+        WartosciSetup device = pc;
+        device[5] = 77;
+        const QStringList names{"a", "b", "c", "d", "e", "f", "g"};
+        const QList<RoznicaSetup> d = RozniceSetup(QStringLiteral("hls-500"), names, pc, device);
+        QCOMPARE(d.size(), 1);
+        QCOMPARE(d[0].nazwa, QStringLiteral("f"));
+        QCOMPARE(d[0].numer, 6);  // the grid's number: hls-500 counts from F01
+        QCOMPARE(d[0].sterownik, 77);
+        QCOMPARE(d[0].pc, 5);
+        QCOMPARE(RozniceSetup(QStringLiteral("tks150"), names, pc, device).value(0).numer, 5);
+        // Rows the grid does not have are not compared.
+        device[50] = 1;
+        QCOMPARE(RozniceSetup(QStringLiteral("tks150"), names, pc, device).size(), 1);
+    }
+
+    void fileSavedHasHundredLines()
+    {
+        const QString path = dir_.filePath(QStringLiteral("a.vxs"));
+        WartosciSetup w = numbered(-50);
+        QVERIFY(ZapiszPlikSetup(path, w).ok);
+        QStringList expected;
+        for (qint32 v : w)
+            expected << QString::number(v);
+        QCOMPARE(pythonRead(path), expected);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".tmp")));
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.vxs")});
+    }
+
+    void fileRead_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("badLine");
+        QTest::addColumn<QList<int>>("first4");
+        QTest::newRow("three lines") << QStringList{"5", "-6", "+7"} << true << 0 << QList<int>{5, -6, 7, 3};
+        QTest::newRow("12a on line 2") << QStringList{"5", "12a", "7"} << false << 2 << QList<int>{0, 1, 2, 3};
+        QTest::newRow("empty line 3") << QStringList{"5", "6", ""} << false << 3 << QList<int>{0, 1, 2, 3};
+        QStringList many;
+        for (int i = 0; i < 105; ++i)
+            many << QString::number(i * 2);
+        QTest::newRow("lines after the 100th") << many << true << 0 << QList<int>{0, 2, 4, 6};
+        many[102] = QStringLiteral("x");
+        QTest::newRow("bad line after the 100th") << many << true << 0 << QList<int>{0, 2, 4, 6};
+    }
+    void fileRead()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, ok);
+        QFETCH(int, badLine);
+        QFETCH(QList<int>, first4);
+        const QString path = dir_.filePath(QStringLiteral("r.vxs"));
+        QVERIFY(pythonWrite(path, lines));
+        WartosciSetup w = numbered(0);
+        const WynikPlikuSetup r = CzytajPlikSetup(path, w);
+        QCOMPARE(r.ok, ok);
+        QCOMPARE(r.zlaLinia, badLine);
+        if (!ok)
+            QVERIFY2(r.blad.contains(QString::number(badLine)), qPrintable(r.blad));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w[size_t(i)], first4[i]);
+        QCOMPARE(w[99], lines.size() > 100 ? 198 : 99);
+    }
+
+    void fileRoundTripIsIdentical()
+    {
+        const QString first = dir_.filePath(QStringLiteral("one.vxs"));
+        const QString second = dir_.filePath(QStringLiteral("two.vxs"));
+        WartosciSetup w = numbered(-3);
+        w[40] = std::numeric_limits<qint32>::min();
+        QVERIFY(ZapiszPlikSetup(first, w).ok);
+        WartosciSetup back{};
+        QVERIFY(CzytajPlikSetup(first, back).ok);
+        QVERIFY(ZapiszPlikSetup(second, back).ok);
+        QCOMPARE(QProcess::execute(QStringLiteral("cmp"), {first, second}), 0);
+        QCOMPARE(ZRozszerzeniemSetup(QStringLiteral("/x/a")), QStringLiteral("/x/a.vxs"));
+        QCOMPARE(ZRozszerzeniemSetup(QStringLiteral("/x/a.txt")), QStringLiteral("/x/a.txt"));
+        // A folder that cannot be written: a failure, nothing left behind.
+        QVERIFY(!ZapiszPlikSetup(dir_.filePath(QStringLiteral("none/a.vxs")), w).ok);
+    }
+
+    void valueEditor_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QString>("entered");  // typed into the page's control; empty: unchanged
+        QTest::addColumn<int>("stored");
+        QTest::newRow("kind 0, 0/0") << 0 << 0 << 0 << 17 << 0 << "0 do 255"
+                                     << "" << 17;
+        QTest::newRow("kind 0, typed 200") << 0 << 0 << 0 << 17 << 0 << "0 do 255"
+                                           << "200" << 200;
+        QTest::newRow("kind 0, -99/999") << 0 << -99 << 999 << -5 << 0 << "-99 do 999"
+                                         << "" << -5;
+        QTest::newRow("kind 2, unchanged") << 2 << 0 << 999 << 125 << 2 << "   0.0 do   99.9"
+                                           << "" << 125;
+        QTest::newRow("kind 2, 7.3") << 2 << 0 << 999 << 125 << 2 << "   0.0 do   99.9"
+                                     << "7.3" << 73;
+        QTest::newRow("kind 1, third text") << 1 << 0 << 0 << 2 << 1 << ""
+                                            << "" << 2;
+        QTest::newRow("kind 1, first chosen") << 1 << 0 << 0 << 2 << 1 << ""
+                                              << "0" << 0;
+        QTest::newRow("kind 3 keeps") << 3 << 0 << 10 << 9 << -1 << ""
+                                      << "" << 9;
+    }
+    void valueEditor()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        QFETCH(int, page);
+        QFETCH(QString, range);
+        QFETCH(QString, entered);
+        QFETCH(int, stored);
+        const QStringList options{"0 - a", "1 - b", "2 - c", "3 - d"};
+        int v = value;
+        QString caption;
+        EdytujWartoscSetup(7, QStringLiteral("Opis"), options, kind, minimum, maximum, 1, v, nullptr, [&](QDialog& d) {
+            auto& e = static_cast<TFormSetupEdit&>(d);
+            caption = e.windowTitle();
+            if (page >= 0)
+                [&] { QCOMPARE(e.strony()->currentIndex(), page); }();
+            if (kind == 0 || kind == 2) {
+                [&] { QCOMPARE(e.zakres(0)->text(), range); }();
+                [&] { QCOMPARE(e.zakres(2)->text(), range); }();
+            }
+            if (kind == 0)
+                [&] { QCOMPARE(e.liczba()->value(), value); }();
+            if (kind == 2)
+                [&] { QCOMPARE(e.dziesietna()->text(), QStringLiteral("12.5")); }();
+            if (kind == 1)
+                [&] { QCOMPARE(e.lista()->currentText(), options[value]); }();
+            if (!entered.isEmpty()) {
+                if (kind == 0)
+                    e.liczba()->setValue(entered.toInt());
+                else if (kind == 2)
+                    e.dziesietna()->setValue(entered.toDouble());
+                else
+                    e.lista()->setCurrentIndex(entered.toInt());
+            }
+            e.zapisz()->click();
+            return e.result();
+        });
+        QCOMPARE(v, stored);
+        QCOMPARE(caption, QStringLiteral("Редактирование Значения Функции F07"));
+        // "аннулируй" stores nothing.
+        int w = value;
+        EdytujWartoscSetup(7, QString(), options, kind, minimum, maximum, 1, w, nullptr, [](QDialog& d) {
+            auto& e = static_cast<TFormSetupEdit&>(d);
+            e.liczba()->setValue(1);
+            e.lista()->setCurrentIndex(0);
+            e.anuluj()->click();
+            return e.result();
+        });
+        QCOMPARE(w, value);
+    }
+
+    // A list value no text stands for stays as it was.
+    void listValueOutsideTheTexts()
+    {
+        int v = 9;
+        EdytujWartoscSetup(1, QString(), {"a", "b"}, 1, 0, 0, 1, v, nullptr, [](QDialog& d) {
+            static_cast<TFormSetupEdit&>(d).zapisz()->click();
+            return d.result();
+        });
+        QCOMPARE(v, 9);
+    }
+
+    void divisors_data()
+    {
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("divisor");
+        for (auto [p, d] : {std::pair{0, 1}, {1, 10}, {2, 100}, {3, 1000}, {4, 10000}, {5, 1}})
+            QTest::addRow("%d", p) << p << d;
+    }
+    void divisors()
+    {
+        QFETCH(int, places);
+        QTEST(EdycjaWartosciSetup(2, 0, 100, places).dzielnik, "divisor");
+        // Halves go to even, as the controller's tools round.
+        QCOMPARE(EdycjaWartosciSetup(2, 0, 100, 1).zapisana(0.25), 2);
+    }
+
+    void differenceList()
+    {
+        TForm_Setup_Porownanie l;
+        QCOMPARE(l.windowTitle(), QStringLiteral("Разница"));
+        l.WyczyscRozniceSetup();
+        QCOMPARE(l.siatka()->rowCount(), 1);
+        l.DodajRozniceSetup(QStringLiteral("Adres"), 6, 12, -4);
+        QCOMPARE(l.siatka()->rowCount(), 1);
+        l.DodajRozniceSetup(QStringLiteral("Druga"), 12, 0, 1);
+        QCOMPARE(l.siatka()->rowCount(), 2);
+        QStringList row;
+        for (int c = 0; c < 4; ++c)
+            row << l.siatka()->item(0, c)->text();
+        QCOMPARE(row, (QStringList{"   F06", "Adres", "        12", "        -4"}));
+        QCOMPARE(l.siatka()->item(1, 0)->text(), QStringLiteral("   F12"));
+        QStringList titles;
+        for (int c = 0; c < 4; ++c)
+            titles << l.siatka()->horizontalHeaderItem(c)->text();
+        QCOMPARE(titles, (QStringList{"", "Наименование", "устройство управления", " VYX  "}));
+        QCOMPARE(l.siatka()->columnWidth(1), 316);
+        l.WyczyscRozniceSetup();
+        QCOMPARE(l.siatka()->rowCount(), 1);
+        QVERIFY(!l.siatka()->item(0, 0));
+    }
+
+    // Pictures of the value editor and the difference list, offscreen.
+    void screenshots()
+    {
+        TFormSetupEdit e(7, QStringLiteral("Температура"), {}, EdycjaWartosciSetup(2, 0, 999, 1), 125);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        QVERIFY(e.grab().save(QStringLiteral("/tmp/setup-value-editor.png")));
+        TForm_Setup_Porownanie l;
+        l.WyczyscRozniceSetup();
+        l.DodajRozniceSetup(QStringLiteral("Адрес RS-485"), 1, 12, 4);
+        l.DodajRozniceSetup(QStringLiteral("Температура"), 7, 850, 900);
+        l.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&l));
+        QVERIFY(l.grab().save(QStringLiteral("/tmp/setup-differences.png")));
+    }
+
+    void bufferPointer_data()
+    {
+        QTest::addColumn<int>("last");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("pointer");
+        QTest::newRow("0") << 0 << false << 0 << 0;
+        QTest::newRow("0, keep 5") << 0 << true << 5 << 0;
+        QTest::newRow("100") << 100 << false << 30 << 99;
+        QTest::newRow("100, keep 120") << 100 << true << 120 << 0;
+        QTest::newRow("100, keep 30") << 100 << true << 30 << 69;
+        QTest::newRow("100, keep 99") << 100 << true << 99 << 0;
+    }
+    void bufferPointer()
+    {
+        QFETCH(int, last);
+        QFETCH(bool, keep);
+        QFETCH(int, pages);
+        QTEST(WskaznikPoKasowaniu(last, keep, pages), "pointer");
+    }
+
+    void bufferPaths_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<int>("path");
+        const int page = int(SposobKasowania::StronaOdczytu);
+        const int pointer = int(SposobKasowania::WskaznikTerminala);
+        const int clear = int(SposobKasowania::KasujBufor);
+        for (const char* t : {"vrl-500", "ziz-500", "hls-500", "hls2000", "qvx1000", "hlsmas", "belora", "vq-026"})
+            QTest::newRow(t) << t << false << page;
+        QTest::newRow("kon-vq") << "kon-vq" << false << page;
+        QTest::newRow("kon-vq-q500") << "kon-vq-q500" << false << page;
+        QTest::newRow("kev120 ticked") << "kev120" << true << pointer;
+        QTest::newRow("fyn120 ticked") << "fyn120" << true << pointer;
+        QTest::newRow("kev120") << "kev120" << false << clear;
+        QTest::newRow("tks2100") << "tks2100" << true << clear;
+        QTest::newRow("qvex700") << "qvex700" << false << clear;
+    }
+    void bufferPaths()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, refresh);
+        QTEST(int(SposobKasowaniaBufora(TypSetup(type), refresh)), "path");
+    }
+
+    void clockTolerance_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("black");
+        QTest::newRow("299 behind") << -299 << true;
+        QTest::newRow("301 behind") << -301 << false;
+        QTest::newRow("299 ahead") << 299 << true;
+        QTest::newRow("301 ahead") << 301 << false;
+        QTest::newRow("same") << 0 << true;
+    }
+    void clockTolerance()
+    {
+        QFETCH(int, seconds);
+        const QDateTime pc(QDate(2026, 3, 1), QTime(0, 2));
+        QTEST(ZegarWTolerancji(pc.addSecs(seconds), pc), "black");
+    }
+};
+
+QTEST_MAIN(TestSetupValues)
+#include "tst_setup_values.moc"

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "vyx/core/catalog/TSterownikUstawienia.h"
+
+namespace vyx {
+
+// The SETUP page's grid without the widget: one header row, then one row per SETUP
+// function of the device type (row r holds value r - 1).
+
+using WartosciSetup = std::array<qint32, TSterownikUstawienia::kLiczbaSetup>;
+
+// The function count n of the type from the catalogue ("kon-vq" and "kon-vq-q500" taken
+// as "hls-500"); 1 for a type the catalogue does not hold.
+int LiczbaFunkcjiSetup(const QString& typ);
+// The types that number their functions from F01: "qvex700", "vrl-500", "ziz-500",
+// "hls-500", "hls2000", "qvx1000", "hlsmas", "vq-026".
+bool NumerujeOdF01(const QString& typ);
+// The number the grid shows in row r (1..n): r for those types, else r - 1.
+int NumerFunkcjiWiersza(const QString& typ, int wiersz);
+// Column 0 of row r: " F%2.2d" of that number.
+QString EtykietaFunkcjiSetup(const QString& typ, int wiersz);
+// Column 2: "%7.1d " (right-aligned in 7 places, then a blank).
+QString TekstWartosciSetup(qint32 wartosc);
+
+struct WierszSiatkiSetup {
+    QString etykieta;  // column 0
+    QString nazwa;     // column 1: the function's name, empty for a type not in the catalogue
+    QString wartosc;   // column 2
+};
+// The n data rows of the type with the values.
+QList<WierszSiatkiSetup> WierszeSiatkiSetup(const QString& typ, const WartosciSetup& w);
+
+// The grid's column 2 into the values: data row i (grid row i + 1) gives value i; empty
+// cells are skipped. A cell that is not an integer changes nothing and gives its data row
+// index (the first such one); nullopt when all was taken.
+std::optional<int> WezWartosciZSiatki(const QStringList& komorki, WartosciSetup& w);
+
+// One row of the difference list.
+struct RoznicaSetup {
+    QString nazwa;
+    int numer = 0;  // the grid's function number
+    qint32 sterownik = 0;
+    qint32 pc = 0;
+};
+// The data rows whose PC value differs from the controller's value.
+QList<RoznicaSetup> RozniceSetup(const QString& typ, const QStringList& nazwy, const WartosciSetup& pc,
+                                 const WartosciSetup& sterownik);
+
+// The substituted type of every SETUP read and send.
+QString TypSetup(const QString& typ);
+
+}  // namespace vyx
