@@ -7,10 +7,12 @@
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
+#include "common/bus/SerialLine.h"
 #include "configurators/Qvex700Wire.h"
 #include "configurators/Vq02BusMaster.h"
 #include "sim/FaultPlan.h"
 #include "sim/MemoryPort.h"
+#include "sim/PtyEndpoint.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 
@@ -32,13 +34,39 @@ TParamTrans com3()
     return t;
 }
 
-// A controller on an in-memory line and config_vq02's bus master talking to it.
+// A controller and config_vq02's bus master talking to it, on an in-memory line or on
+// a pseudo-terminal (COM3 mapped to it in the program folder's "ustawienia.ini").
 struct Rig {
     sim::SimBus bus;
-    sim::MemoryPort port{bus};
+    std::unique_ptr<sim::PtyEndpoint> pty;
+    std::unique_ptr<bus::Port> port;
     RecordingPrompts prompts;
-    Vq02BusMaster master{port, prompts};
-    Rig() { bus.addDevice(kAddress, std::make_unique<Qvex>()); }
+    std::unique_ptr<Vq02BusMaster> owner;
+    Vq02BusMaster& master;
+
+    explicit Rig(bool onPty = false)
+        : port(onPty ? std::unique_ptr<bus::Port>(std::make_unique<bus::SerialLine>())
+                     : std::make_unique<sim::MemoryPort>(bus))
+        , owner(std::make_unique<Vq02BusMaster>(*port, prompts))
+        , master(*owner)
+    {
+        bus.addDevice(kAddress, std::make_unique<Qvex>());
+        if (!onPty)
+            return;
+        pty = std::make_unique<sim::PtyEndpoint>(bus);
+        if (!pty->start())
+            qFatal("no pseudo-terminal: %s", qPrintable(pty->errorString()));
+        QFile ini(qEnvironmentVariable("PROGRAM_FOLDER") + QStringLiteral("/ustawienia.ini"));
+        if (!ini.open(QIODevice::WriteOnly))
+            qFatal("no ustawienia.ini");
+        ini.write("[Porty]\r\nCOM3=" + pty->slavePath().toLocal8Bit() + "\r\n");
+    }
+    ~Rig()
+    {
+        port->close();
+        if (pty)
+            pty->stop();
+    }
 
     std::vector<QByteArray> requests() const
     {
@@ -54,12 +82,6 @@ struct Rig {
         for (const QByteArray& r : requests())
             h.append(QString(QChar(r.at(1))) + QString::number(quint8(r.at(2)), 16).rightJustified(2, '0').toUpper());
         return h;
-    }
-    Qvex& device()
-    {
-        Qvex* found = nullptr;
-        bus.withDevice<Qvex>(kAddress, [&](Qvex& d) { found = &d; });
-        return *found;
     }
     void fail(int letter, int sub, sim::FaultKind kind, int skip = 0)
     {
@@ -363,10 +385,20 @@ std::map<QString, QByteArray> expectedFrames()
 class TestVq02Qvex700 : public QObject {
     Q_OBJECT
     std::map<QString, QByteArray> golden_;
+    QTemporaryDir folder_;
+
+    void lineRows()
+    {
+        QTest::addColumn<bool>("onPty");
+        QTest::newRow("in memory") << false;
+        QTest::newRow("pseudo-terminal") << true;
+    }
 
 private slots:
     void initTestCase()
     {
+        QVERIFY(folder_.isValid());
+        qputenv("PROGRAM_FOLDER", folder_.path().toLocal8Bit());
         golden_ = expectedFrames();
         QCOMPARE(golden_.size(), size_t(15));
     }
@@ -446,9 +478,11 @@ private slots:
     }
 
     // Writes whose read reply has the write's size: what travels comes back.
+    void roundTrips_data() { lineRows(); }
     void roundTrips()
     {
-        Rig rig;
+        QFETCH(bool, onPty);
+        Rig rig(onPty);
         Vq02BusMaster& m = rig.master;
         const TParamTrans t = com3();
 
@@ -522,13 +556,17 @@ private slots:
         TModulyWejWyKonfig mo;
         QCOMPARE(m.CzytajModulyQVEX700(mo, kAddress, t), 0);
         QCOMPARE(mo, modules());
-        QCOMPARE(rig.device().tables().modules, (std::array<std::uint8_t, 4>{2, 4, 3, 5}));  // ain, din, aout, dout
+        std::array<std::uint8_t, 4> onDevice{};
+        rig.bus.withDevice<Qvex>(kAddress, [&](Qvex& d) { onDevice = d.tables().modules; });
+        QCOMPARE(onDevice, (std::array<std::uint8_t, 4>{2, 4, 3, 5}));  // ain, din, aout, dout
     }
 
     // Reads whose replies do not mirror the write: decoded from the simulator's read layout.
+    void otherReads_data() { lineRows(); }
     void otherReads()
     {
-        Rig rig;
+        QFETCH(bool, onPty);
+        Rig rig(onPty);
         Vq02BusMaster& m = rig.master;
         const TParamTrans t = com3();
 
@@ -604,13 +642,17 @@ private slots:
         const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
         QCOMPARE(rig.master.ZapiszCzasQvex700(when, kAddress, com3()), 0);
         QCOMPARE(rig.requests().back().mid(5, 6).toHex(' '), QByteArray("05 06 07 04 03 1a"));
-        QCOMPARE(rig.device().clockWrites(), 1);
+        int clockWrites = 0;
+        rig.bus.withDevice<Qvex>(kAddress, [&](Qvex& d) { clockWrites = d.clockWrites(); });
+        QCOMPARE(clockWrites, 1);
     }
 
     // Relay-alarm frame 2 failing: begin, frames 1 and 2, no end.
+    void relayAlarmStopsAtTheFailingFrame_data() { lineRows(); }
     void relayAlarmStopsAtTheFailingFrame()
     {
-        Rig rig;
+        QFETCH(bool, onPty);
+        Rig rig(onPty);
         rig.fail('I', 0x10, sim::FaultKind::BadCrc, 1);
         QCOMPARE(rig.master.ZapisKomPrzekaznikiAlarmQvex700(relayAlarms(), false, kAddress, com3()), 4);
         QCOMPARE(rig.heads(), (QStringList{"I81", "I10", "I10"}));
