@@ -192,7 +192,7 @@ struct TProgram {
 
     QByteArray obraz = QByteArray(kRozmiar, '\0');
 
-    static constexpr int wpis(int krok) { return kCykle + kWpis * (krok - 1); }
+    static constexpr int entryOffset(int krok) { return kCykle + kWpis * (krok - 1); }
     bool operator==(const TProgram&) const = default;
 };
 

@@ -18,7 +18,7 @@ namespace vq02 {
 class Vq02Prompts;
 
 // Not taken by the device: a page's CRC frame without "OK", a clock write not answered with 'G'.
-constexpr int kWynikNiePrzyjety = 7;
+constexpr int kResultNotTaken = 7;
 
 // The bus master of config_vq02: one request/response transaction per call on one
 // serial port, and the converter commands, each making exactly one transaction.
@@ -58,8 +58,7 @@ public:
     // frame 'I' 0x82 (reply 7); a failed begin frame ends it with its code, sending
     // nothing else. The result is that of the first frame that failed, else 0.
     int ZapisKomSetupQvex700(const TFunkcjeQvex7& r, int address, const TParamTrans& trans);
-    int ZapisKomFunkcjeSpecQvex700(const TFunkcjaSpec& r, int wpis, bool seria, int address,
-                                   const TParamTrans& trans);
+    int ZapisKomFunkcjeSpecQvex700(const TFunkcjaSpec& r, int wpis, bool seria, int address, const TParamTrans& trans);
     int ZapisModulyQvex700(const TModulyWejWyKonfig& r, int address, const TParamTrans& trans);
     int ZapisKomWejsciaCyfroweQvex700(const TQvex700wejscieDwustanowe& r, bool seria, int address,
                                       const TParamTrans& trans);
@@ -142,15 +141,15 @@ private:
     int openLine(const TParamTrans& trans);
 
     // Qvex 700 helpers.
-    enum class Koniec { ZawszePoDanych, PoUdanychDanych };
-    int zapisTabeli(std::uint8_t sub, const QByteArray& dane, int dlugosc, bool seria, int address,
-                    const TParamTrans& trans, Koniec koniec = Koniec::ZawszePoDanych);
-    int ramkaSesji(std::uint8_t sub, int address, const TParamTrans& trans);
-    int odczyt(char litera, std::uint8_t sub, const QByteArray& dane, int dlugosc, QByteArray& odp, int address,
-               const TParamTrans& trans);
-    int zapisStrony(std::uint8_t sub, int strona, int rozmiar, const TParamTrans& trans, int address,
-                    const QByteArray& bajty);
-    int zapisCrc(std::uint8_t sub, std::uint16_t crc, std::uint32_t rozmiarPliku, const TParamTrans& trans,
+    enum class EndFrame { AfterData, AfterGoodData };
+    int writeTable(std::uint8_t sub, const QByteArray& dane, int dlugosc, bool seria, int address,
+                   const TParamTrans& trans, EndFrame endFrame = EndFrame::AfterData);
+    int sessionFrame(std::uint8_t sub, int address, const TParamTrans& trans);
+    int readTable(char litera, std::uint8_t sub, const QByteArray& dane, int dlugosc, QByteArray& odp, int address,
+                  const TParamTrans& trans);
+    int writePage(std::uint8_t sub, int strona, int rozmiar, const TParamTrans& trans, int address,
+                  const QByteArray& bajty);
+    int writeCrc(std::uint8_t sub, std::uint16_t crc, std::uint32_t rozmiarPliku, const TParamTrans& trans,
                  int address);
 
     bus::Port& port_;

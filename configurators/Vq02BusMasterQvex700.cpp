@@ -9,24 +9,22 @@
 
 namespace vq02 {
 
-namespace q = qvex700;
-
 namespace {
-std::uint8_t adresBajt(int address)
+std::uint8_t addressByte(int address)
 {
     return static_cast<std::uint8_t>(address & 0xFF);
 }
 
-constexpr std::uint8_t kPoczatek = 0x81;
-constexpr std::uint8_t kKoniec = 0x82;
+constexpr std::uint8_t kBeginFrame = 0x81;
+constexpr std::uint8_t kEndFrame = 0x82;
 
 // The first failing code of two frames.
-int pierwszyBlad(int a, int b)
+int firstFailure(int a, int b)
 {
     return a != bus::ResultOk ? a : b;
 }
 
-QByteArray wpisy(std::initializer_list<int> bajty)
+QByteArray entryBytes(std::initializer_list<int> bajty)
 {
     QByteArray d;
     for (int b : bajty)
@@ -35,143 +33,141 @@ QByteArray wpisy(std::initializer_list<int> bajty)
 }
 }  // namespace
 
-int Vq02BusMaster::ramkaSesji(std::uint8_t sub, int address, const TParamTrans& trans)
+int Vq02BusMaster::sessionFrame(std::uint8_t sub, int address, const TParamTrans& trans)
 {
     QByteArray odp;
-    return exchange(bus::buildFrame(adresBajt(address), 'I', sub), odp,
-                    sub == kPoczatek ? q::kDlugoscPoczatku : q::kDlugoscKonca, trans);
+    return exchange(bus::buildFrame(addressByte(address), 'I', sub), odp,
+                    sub == kBeginFrame ? kQvex700BeginReplyLength : kQvex700EndReplyLength, trans);
 }
 
-int Vq02BusMaster::zapisTabeli(std::uint8_t sub, const QByteArray& dane, int dlugosc, bool seria, int address,
-                               const TParamTrans& trans, Koniec koniec)
+int Vq02BusMaster::writeTable(std::uint8_t sub, const QByteArray& dane, int dlugosc, bool seria, int address,
+                              const TParamTrans& trans, EndFrame endFrame)
 {
     Q_ASSERT(dane.size() + bus::kFrameOverhead == dlugosc);
     if (!seria) {
-        const int poczatek = ramkaSesji(kPoczatek, address, trans);
+        const int poczatek = sessionFrame(kBeginFrame, address, trans);
         if (poczatek != bus::ResultOk)
             return poczatek;
     }
     QByteArray odp;
-    const int wynik
-        = exchange(bus::buildFrame(adresBajt(address), 'I', sub, dane), odp, q::kDlugoscPotwierdzenia, trans);
-    if (seria || (koniec == Koniec::PoUdanychDanych && wynik != bus::ResultOk))
+    const int wynik = exchange(bus::buildFrame(addressByte(address), 'I', sub, dane), odp, kQvex700AckLength, trans);
+    if (seria || (endFrame == EndFrame::AfterGoodData && wynik != bus::ResultOk))
         return wynik;
-    return pierwszyBlad(wynik, ramkaSesji(kKoniec, address, trans));
+    return firstFailure(wynik, sessionFrame(kEndFrame, address, trans));
 }
 
-int Vq02BusMaster::odczyt(char litera, std::uint8_t sub, const QByteArray& dane, int dlugosc, QByteArray& odp,
-                          int address, const TParamTrans& trans)
+int Vq02BusMaster::readTable(char litera, std::uint8_t sub, const QByteArray& dane, int dlugosc, QByteArray& odp,
+                             int address, const TParamTrans& trans)
 {
-    return exchange(bus::buildFrame(adresBajt(address), static_cast<std::uint8_t>(litera), sub, dane), odp, dlugosc,
+    return exchange(bus::buildFrame(addressByte(address), static_cast<std::uint8_t>(litera), sub, dane), odp, dlugosc,
                     trans);
 }
 
 int Vq02BusMaster::ZapisKomSetupQvex700(const TFunkcjeQvex7& r, int address, const TParamTrans& trans)
 {
     QByteArray odp;
-    return exchange(bus::buildFrame(adresBajt(address), 'G', 0x06, q::daneSetup(r)), odp, q::kDlugoscPotwierdzenia,
-                    trans);
+    return exchange(bus::buildFrame(addressByte(address), 'G', 0x06, setupWriteData(r)), odp, kQvex700AckLength, trans);
 }
 
 int Vq02BusMaster::ZapisKomFunkcjeSpecQvex700(const TFunkcjaSpec& r, int wpis, bool seria, int address,
                                               const TParamTrans& trans)
 {
-    return zapisTabeli(0x03, q::daneFunkcjiSpec(wpis, r), q::kDlugoscFunkcjiSpec, seria, address, trans);
+    return writeTable(0x03, specialFunctionWriteData(wpis, r), kQvex700SpecialFunctionLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisModulyQvex700(const TModulyWejWyKonfig& r, int address, const TParamTrans& trans)
 {
-    const int poczatek = ramkaSesji(kPoczatek, address, trans);
+    const int poczatek = sessionFrame(kBeginFrame, address, trans);
     if (poczatek != bus::ResultOk)
         return poczatek;
     QByteArray odp;
-    const int wynik = exchange(bus::buildFrame(adresBajt(address), 'G', 0x10, q::daneModulow(r)), odp,
-                               q::kDlugoscPotwierdzenia, trans);
-    return pierwszyBlad(wynik, ramkaSesji(kKoniec, address, trans));
+    const int wynik = exchange(bus::buildFrame(addressByte(address), 'G', 0x10, modulesWriteData(r)), odp,
+                               kQvex700AckLength, trans);
+    return firstFailure(wynik, sessionFrame(kEndFrame, address, trans));
 }
 
 int Vq02BusMaster::ZapisKomWejsciaCyfroweQvex700(const TQvex700wejscieDwustanowe& r, bool seria, int address,
                                                  const TParamTrans& trans)
 {
-    return zapisTabeli(0x07, q::daneWejsciaCyfrowego(r), q::kDlugoscWejsciaCyfrowego, seria, address, trans);
+    return writeTable(0x07, digitalInputWriteData(r), kQvex700DigitalInputLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisKomDodatkiQvex700(const tdanedodatki& r, bool seria, int address, const TParamTrans& trans)
 {
-    return zapisTabeli(0x0E, q::daneDodatkow(r), q::kDlugoscDodatkow, seria, address, trans);
+    return writeTable(0x0E, additionsWriteData(r), kQvex700AdditionsLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisKomWilgotnoscQvex700(const TQvex700wilgotnosc& r, bool seria, int address,
                                              const TParamTrans& trans)
 {
-    return zapisTabeli(0x0D, q::daneWilgotnosci(r), q::kDlugoscWilgotnosci, seria, address, trans);
+    return writeTable(0x0D, humidityWriteData(r), kQvex700HumidityLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisKomWejsciaaAnalogoweQvex700(const TWejscieAnalogowe& r, int wpis, bool seria, int address,
                                                     const TParamTrans& trans)
 {
-    return zapisTabeli(0x06, q::daneWejsciaAnalogowego(wpis, r), q::kDlugoscWejsciaAnalogowego, seria, address, trans);
+    return writeTable(0x06, analogInputWriteData(wpis, r), kQvex700AnalogInputLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisKomWejAnalogAlarmWzglednyQvex700(const hls_alarm_konfiguracja_t& r, int wejscie, bool seria,
                                                          int address, const TParamTrans& trans)
 {
-    return zapisTabeli(0x09, q::daneAlarmuWzglednego(wejscie, r), q::kDlugoscAlarmuWzglednego, seria, address, trans,
-                       Koniec::PoUdanychDanych);
+    return writeTable(0x09, relativeAlarmWriteData(wejscie, r), kQvex700RelativeAlarmLength, seria, address, trans,
+                      EndFrame::AfterGoodData);
 }
 
 int Vq02BusMaster::ZapisKomWyjsciaAnalogoweQvex700(const TWyjscieAnalogowe& r, int wpis, bool seria, int address,
                                                    const TParamTrans& trans)
 {
-    return zapisTabeli(0x05, q::daneWyjsciaAnalogowego(wpis, r), q::kDlugoscWyjsciaAnalogowego, seria, address, trans);
+    return writeTable(0x05, analogOutputWriteData(wpis, r), kQvex700AnalogOutputLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisKomPrzekaznikiQvex700(const TPrzekaznik& r, int wpis, bool seria, int address,
                                               const TParamTrans& trans)
 {
-    return zapisTabeli(0x04, q::danePrzekaznika(wpis, r), q::kDlugoscPrzekaznika, seria, address, trans);
+    return writeTable(0x04, relayWriteData(wpis, r), kQvex700RelayLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisKomPrzekaznikiAlarmQvex700(const TAlarmyF1F4Array& r, bool seria, int address,
                                                    const TParamTrans& trans)
 {
     if (!seria) {
-        const int poczatek = ramkaSesji(kPoczatek, address, trans);
+        const int poczatek = sessionFrame(kBeginFrame, address, trans);
         if (poczatek != bus::ResultOk)
             return poczatek;
     }
     for (int alarm = 0; alarm < static_cast<int>(r.size()); ++alarm) {
         QByteArray odp;
-        const int wynik = exchange(bus::buildFrame(adresBajt(address), 'I', 0x10,
-                                                   q::daneAlarmuPrzekaznikow(alarm, r[static_cast<size_t>(alarm)])),
-                                   odp, q::kDlugoscPotwierdzenia, trans);
+        const int wynik = exchange(
+            bus::buildFrame(addressByte(address), 'I', 0x10, relayAlarmWriteData(alarm, r[static_cast<size_t>(alarm)])),
+            odp, kQvex700AckLength, trans);
         if (wynik != bus::ResultOk)
             return wynik;
     }
-    return seria ? bus::ResultOk : ramkaSesji(kKoniec, address, trans);
+    return seria ? bus::ResultOk : sessionFrame(kEndFrame, address, trans);
 }
 
 int Vq02BusMaster::ZapisZadanaQvex700(const TQvex700zadana& r, int wpis, bool seria, int address,
                                       const TParamTrans& trans)
 {
-    return zapisTabeli(0x0A, q::daneZadanej(wpis, r), q::kDlugoscZadanej, seria, address, trans);
+    return writeTable(0x0A, setValueWriteData(wpis, r), kQvex700SetValueLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisUstawieniaMyciaQvex700(const TProjektDodatkiMycie& r, int address, const TParamTrans& trans)
 {
-    return zapisTabeli(0x0C, q::daneUstawienMycia(r), q::kDlugoscUstawienMycia, false, address, trans);
+    return writeTable(0x0C, washingWriteData(r), kQvex700WashingLength, false, address, trans);
 }
 
 int Vq02BusMaster::ZapisKomKrokiQvex700(const TKrok& r, int wpis, bool mycie, bool seria, int address,
                                         const TParamTrans& trans)
 {
-    return zapisTabeli(mycie ? 0x0B : 0x02, q::daneKroku(wpis, r), q::kDlugoscKroku, seria, address, trans);
+    return writeTable(mycie ? 0x0B : 0x02, stepWriteData(wpis, r), kQvex700StepLength, seria, address, trans);
 }
 
 int Vq02BusMaster::ZapisKomProgramuQVEX700(const TProgram& r, int wpis, bool seria, int address,
                                            const TParamTrans& trans)
 {
-    return zapisTabeli(0x01, q::daneProgramu(wpis, r), q::kDlugoscProgramu, seria, address, trans);
+    return writeTable(0x01, programWriteData(wpis, r), kQvex700ProgramLength, seria, address, trans);
 }
 
 // --- reads ---
@@ -180,9 +176,9 @@ int Vq02BusMaster::CzytajProgramQVEX700(TProgram& r, int wpis, int address, cons
 {
     r = TProgram{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x01, wpisy({wpis}), q::kDlugoscProgramu, odp, address, trans);
+    const int wynik = readTable('H', 0x01, entryBytes({wpis}), kQvex700ProgramLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajProgram(odp, r);
+        decodeProgram(odp, r);
     return wynik;
 }
 
@@ -190,9 +186,10 @@ int Vq02BusMaster::CzytajKomPrzekaznikiQVEX700(TPrzekaznik& r, int wpis, int add
 {
     r = TPrzekaznik{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x04, wpisy({wpis % 32, wpis / 32}), q::kDlugoscPrzekaznika, odp, address, trans);
+    const int wynik
+        = readTable('H', 0x04, entryBytes({wpis % 32, wpis / 32}), kQvex700RelayLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajPrzekaznik(odp, r);
+        decodeRelay(odp, r);
     return wynik;
 }
 
@@ -201,9 +198,9 @@ int Vq02BusMaster::CzytajPrzekaznikiAlarmQVEX700(hls_alarm_konfiguracja_t& r, in
 {
     r = hls_alarm_konfiguracja_t{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x10, wpisy({alarm - 1}), q::kDlugoscAlarmuPrzekaznikow, odp, address, trans);
+    const int wynik = readTable('H', 0x10, entryBytes({alarm - 1}), kQvex700RelayAlarmLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajAlarmPrzekaznikow(odp, r);
+        decodeRelayAlarm(odp, r);
     return wynik;
 }
 
@@ -211,9 +208,9 @@ int Vq02BusMaster::CzytajKomUstawieniaMyciaQVEX700(TProjektDodatkiMycie& r, int 
 {
     r = TProjektDodatkiMycie{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x0C, {}, q::kOdpowiedzUstawienMycia, odp, address, trans);
+    const int wynik = readTable('H', 0x0C, {}, kQvex700WashingReplyLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajUstawieniaMycia(odp, r);
+        decodeWashing(odp, r);
     return wynik;
 }
 
@@ -221,9 +218,9 @@ int Vq02BusMaster::CzytajKomStanyQVEX700(TFunkcjaSpec& r, int wpis, int address,
 {
     r = TFunkcjaSpec{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x03, wpisy({wpis}), q::kDlugoscFunkcjiSpec, odp, address, trans);
+    const int wynik = readTable('H', 0x03, entryBytes({wpis}), kQvex700SpecialFunctionLength, odp, address, trans);
     if (wynik == bus::ResultOk) {
-        q::czytajFunkcjeSpec(odp, r);
+        decodeSpecialFunction(odp, r);
         r.nr_funkcji = wpis;
     }
     return wynik;
@@ -234,9 +231,9 @@ int Vq02BusMaster::CzytajKomWyjsciaAnalogoweQVEX700(TWyjscieAnalogowe& r, int wp
 {
     r = TWyjscieAnalogowe{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x05, wpisy({wpis, 0}), q::kDlugoscWyjsciaAnalogowego, odp, address, trans);
+    const int wynik = readTable('H', 0x05, entryBytes({wpis, 0}), kQvex700AnalogOutputLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajWyjscieAnalogowe(odp, r);
+        decodeAnalogOutput(odp, r);
     return wynik;
 }
 
@@ -247,9 +244,10 @@ int Vq02BusMaster::CzytajWejsciaCyfroweQVEX700(TQvex700wejscieDwustanowe& r, int
     r.nr_wejscia = wejscie;
     r.nr_karty = karta;
     QByteArray odp;
-    const int wynik = odczyt('H', 0x07, wpisy({wejscie, karta}), q::kOdpowiedzWejsciaCyfrowego, odp, address, trans);
+    const int wynik
+        = readTable('H', 0x07, entryBytes({wejscie, karta}), kQvex700DigitalInputReplyLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajWejscieCyfrowe(odp, r);
+        decodeDigitalInput(odp, r);
     return wynik;
 }
 
@@ -257,9 +255,9 @@ int Vq02BusMaster::CzytajDodatkiQVEX700(tdanedodatki& r, int address, const TPar
 {
     r = tdanedodatki{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x0E, {}, q::kDlugoscDodatkow, odp, address, trans);
+    const int wynik = readTable('H', 0x0E, {}, kQvex700AdditionsLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajDodatki(odp, r);
+        decodeAdditions(odp, r);
     return wynik;
 }
 
@@ -267,18 +265,18 @@ int Vq02BusMaster::CzytajWilgotnoscQVEX700(TQvex700wilgotnosc& r, int address, c
 {
     r = TQvex700wilgotnosc{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x0D, {}, q::kDlugoscWilgotnosci, odp, address, trans);
+    const int wynik = readTable('H', 0x0D, {}, kQvex700HumidityLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajWilgotnosc(odp, r);
+        decodeHumidity(odp, r);
     return wynik;
 }
 
 int Vq02BusMaster::CzytajModulyQVEX700(TModulyWejWyKonfig& r, int address, const TParamTrans& trans)
 {
     QByteArray odp;
-    const int wynik = odczyt('F', 0x10, {}, q::kDlugoscModulow, odp, address, trans);
+    const int wynik = readTable('F', 0x10, {}, kQvex700ModulesLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajModuly(odp, r);
+        decodeModules(odp, r);
     else if (wynik == bus::ResultWrongLength)
         r = TModulyWejWyKonfig{};
     return wynik;
@@ -290,9 +288,9 @@ int Vq02BusMaster::CzytajWejsciaAnalogoweQVEX700(TWejscieAnalogowe& r, int wejsc
     r = TWejscieAnalogowe{};
     QByteArray odp;
     const int wynik
-        = odczyt('H', 0x06, wpisy({wejscie % 6, wejscie / 6}), q::kDlugoscWejsciaAnalogowego, odp, address, trans);
+        = readTable('H', 0x06, entryBytes({wejscie % 6, wejscie / 6}), kQvex700AnalogInputLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajWejscieAnalogowe(odp, r);
+        decodeAnalogInput(odp, r);
     return wynik;
 }
 
@@ -301,9 +299,9 @@ int Vq02BusMaster::CzytajWejAnalogAlarmWzglednyQVEX700(hls_alarm_konfiguracja_t&
 {
     r = hls_alarm_konfiguracja_t{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x09, wpisy({wejscie}), q::kDlugoscAlarmuWzglednego, odp, address, trans);
+    const int wynik = readTable('H', 0x09, entryBytes({wejscie}), kQvex700RelativeAlarmLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajAlarmWzgledny(odp, r);
+        decodeRelativeAlarm(odp, r);
     return wynik;
 }
 
@@ -311,9 +309,9 @@ int Vq02BusMaster::CzytajZadaneQVEX700(TQvex700zadana& r, int wpis, int address,
 {
     r = TQvex700zadana{};
     QByteArray odp;
-    const int wynik = odczyt('H', 0x0A, wpisy({wpis}), q::kOdpowiedzZadanej, odp, address, trans);
+    const int wynik = readTable('H', 0x0A, entryBytes({wpis}), kQvex700SetValueReplyLength, odp, address, trans);
     if (wynik == bus::ResultOk)
-        q::czytajZadana(odp, r);
+        decodeSetValue(odp, r);
     return wynik;
 }
 
@@ -321,9 +319,10 @@ int Vq02BusMaster::CzytajKomKrokiQVEX700(TKrok& r, int wpis, bool mycie, int add
 {
     r = TKrok{};
     QByteArray odp;
-    const int wynik = odczyt('H', mycie ? 0x0B : 0x02, wpisy({wpis}), q::kOdpowiedzKroku, odp, address, trans);
+    const int wynik
+        = readTable('H', mycie ? 0x0B : 0x02, entryBytes({wpis}), kQvex700StepReplyLength, odp, address, trans);
     if (wynik == bus::ResultOk) {
-        q::czytajKrok(odp, r);
+        decodeStep(odp, r);
         r.nr_kroku = wpis;
     }
     return wynik;
@@ -333,11 +332,11 @@ int Vq02BusMaster::CzytajKomKrokiQVEX700(TKrok& r, int wpis, bool mycie, int add
 
 int Vq02BusMaster::set73onOffQVEX700(bool start, const TUstawieniaSterownika& u)
 {
-    return ramkaSesji(start ? kPoczatek : kKoniec, u.adresRS, u.t);
+    return sessionFrame(start ? kBeginFrame : kEndFrame, u.adresRS, u.t);
 }
 
-int Vq02BusMaster::zapisStrony(std::uint8_t sub, int strona, int rozmiar, const TParamTrans& trans, int address,
-                               const QByteArray& bajty)
+int Vq02BusMaster::writePage(std::uint8_t sub, int strona, int rozmiar, const TParamTrans& trans, int address,
+                             const QByteArray& bajty)
 {
     QByteArray dane;
     bus::appendU16Le(dane, static_cast<quint16>(strona));
@@ -345,67 +344,67 @@ int Vq02BusMaster::zapisStrony(std::uint8_t sub, int strona, int rozmiar, const 
     if (bajty.size() < rozmiar)
         dane.append(QByteArray(rozmiar - bajty.size(), '\0'));
     QByteArray odp;
-    return exchange(bus::buildFrame(adresBajt(address), 'J', sub, dane), odp, q::kOdpowiedzStrony, trans);
+    return exchange(bus::buildFrame(addressByte(address), 'J', sub, dane), odp, kQvex700PageReplyLength, trans);
 }
 
 int Vq02BusMaster::ZapisLogoPageQvex700(int strona, int rozmiar, const TParamTrans& trans, int address,
                                         const QByteArray& bajty)
 {
-    return zapisStrony(0x0E, strona, rozmiar, trans, address, bajty);
+    return writePage(0x0E, strona, rozmiar, trans, address, bajty);
 }
 
 int Vq02BusMaster::ZapisFirmwarePageQvex700(int strona, int rozmiar, const TParamTrans& trans, int address,
                                             const QByteArray& bajty)
 {
-    return zapisStrony(0x08, strona, rozmiar, trans, address, bajty);
+    return writePage(0x08, strona, rozmiar, trans, address, bajty);
 }
 
 int Vq02BusMaster::ZapisGrafikaPageQvex700(int strona, int rozmiar, const TParamTrans& trans, int address,
                                            const QByteArray& bajty)
 {
-    return zapisStrony(0x0F, strona, rozmiar, trans, address, bajty);
+    return writePage(0x0F, strona, rozmiar, trans, address, bajty);
 }
 
-int Vq02BusMaster::zapisCrc(std::uint8_t sub, std::uint16_t crc, std::uint32_t rozmiarPliku, const TParamTrans& trans,
+int Vq02BusMaster::writeCrc(std::uint8_t sub, std::uint16_t crc, std::uint32_t rozmiarPliku, const TParamTrans& trans,
                             int address)
 {
     QByteArray dane;
     bus::appendU16Le(dane, crc);
     bus::appendU32Le(dane, rozmiarPliku);
     QByteArray odp;
-    const int wynik = exchange(bus::buildFrame(adresBajt(address), 'J', sub, dane), odp, q::kOdpowiedzCrc, trans);
-    if (wynik != bus::ResultOk || !q::crcPrzyjety(odp))
-        return kWynikNiePrzyjety;
+    const int wynik
+        = exchange(bus::buildFrame(addressByte(address), 'J', sub, dane), odp, kQvex700CrcReplyLength, trans);
+    if (wynik != bus::ResultOk || !pageCrcAccepted(odp))
+        return kResultNotTaken;
     return bus::ResultOk;
 }
 
 int Vq02BusMaster::ZapisFirmwareCrcQvex700(std::uint16_t crc, std::uint32_t rozmiarPliku, const TParamTrans& trans,
                                            int address)
 {
-    return zapisCrc(0x09, crc, rozmiarPliku, trans, address);
+    return writeCrc(0x09, crc, rozmiarPliku, trans, address);
 }
 
 int Vq02BusMaster::ZapisGrafikaCrcQvex700(std::uint16_t crc, std::uint32_t rozmiarPliku, const TParamTrans& trans,
                                           int address)
 {
-    return zapisCrc(0x10, crc, rozmiarPliku, trans, address);
+    return writeCrc(0x10, crc, rozmiarPliku, trans, address);
 }
 
 int Vq02BusMaster::CzytajSoftVersPt100(QString& tekst, int address, const TParamTrans& trans)
 {
     tekst.clear();
     QByteArray odp;
-    const int wynik = exchange(q::zapytanieWersjiPt100(adresBajt(address)), odp, q::kOdpowiedzWersjiPt100, trans);
+    const int wynik = exchange(pt100VersionRequest(addressByte(address)), odp, kPt100VersionReplyLength, trans);
     if (wynik == bus::ResultOk)
-        tekst = q::tekstWersjiPt100(odp);
+        tekst = pt100VersionText(odp);
     return wynik;
 }
 
 int Vq02BusMaster::Zapisz_R_Pt100(int address, const TParamTrans& trans, std::uint32_t rezystancja)
 {
     QByteArray odp;
-    return exchange(q::zapytanieZapisuRezystancjiPt100(adresBajt(address), rezystancja), odp, q::kOdpowiedzZapisuPt100,
-                    trans);
+    return exchange(pt100ResistanceRequest(addressByte(address), rezystancja), odp, kPt100WriteReplyLength, trans);
 }
 
 // --- the supervision program's reads and clock write ---
@@ -414,7 +413,7 @@ int Vq02BusMaster::CzytajKomSetupQvex700(bus::TSetupQvex700& wartosci, int addre
 {
     wartosci.fill(0);
     QByteArray odp;
-    const int wynik = exchange(bus::ZapytanieSetupQvex700(adresBajt(address)), odp, bus::kDlugoscSetupQvex700, trans);
+    const int wynik = exchange(bus::ZapytanieSetupQvex700(addressByte(address)), odp, bus::kDlugoscSetupQvex700, trans);
     if (wynik == bus::ResultOk)
         bus::DekodujSetupQvex700(odp, wartosci);
     return wynik;
@@ -425,7 +424,7 @@ int Vq02BusMaster::CzytajStatusQVEX700(bus::TOdczyty& o, int address, const TPar
     o = bus::TOdczyty{};
     QByteArray odp;
     const int wynik
-        = exchange(bus::ZapytanieStatusuQVEX700(adresBajt(address)), odp, bus::kDlugoscStatusuQVEX700, trans);
+        = exchange(bus::ZapytanieStatusuQVEX700(addressByte(address)), odp, bus::kDlugoscStatusuQVEX700, trans);
     if (wynik == bus::ResultOk)
         bus::DekodujStatusQVEX700(odp, o);
     return wynik;
@@ -434,7 +433,7 @@ int Vq02BusMaster::CzytajStatusQVEX700(bus::TOdczyty& o, int address, const TPar
 int Vq02BusMaster::CzytajNumerSeryjnyQVEX700(std::int32_t& numer, int address, const TParamTrans& trans)
 {
     QByteArray odp;
-    const int wynik = exchange(bus::ZapytanieNumeruSeryjnegoQVEX700(adresBajt(address)), odp,
+    const int wynik = exchange(bus::ZapytanieNumeruSeryjnegoQVEX700(addressByte(address)), odp,
                                bus::kDlugoscNumeruSeryjnegoQVEX700, trans);
     if (wynik == bus::ResultOk)
         bus::DekodujNumerSeryjnyQVEX700(odp, numer);
@@ -446,19 +445,19 @@ int Vq02BusMaster::ZapiszCzasQvex700(const QDateTime& czas, int address, const T
     const QDate d = czas.date();
     const QTime t = czas.time();
     QByteArray odp;
-    const int wynik = exchange(bus::ZapytanieZapisuCzasuQvex700(adresBajt(address), t.hour(), t.minute(), t.second(),
+    const int wynik = exchange(bus::ZapytanieZapisuCzasuQvex700(addressByte(address), t.hour(), t.minute(), t.second(),
                                                                 d.day(), d.month(), d.year() % 100),
                                odp, bus::kDlugoscZapisuCzasuQvex700, trans);
     if (wynik != bus::ResultOk)
         return wynik;
-    return bus::ZapisCzasuQvex700Przyjety(odp) ? bus::ResultOk : kWynikNiePrzyjety;
+    return bus::ZapisCzasuQvex700Przyjety(odp) ? bus::ResultOk : kResultNotTaken;
 }
 
 int Vq02BusMaster::CzytajBiezaceQVEX700(bus::TOdczyty& o, int address, const TParamTrans& trans)
 {
     QByteArray odp;
     const int wynik
-        = exchange(bus::ZapytanieBiezacychQVEX700(adresBajt(address)), odp, bus::kDlugoscBiezacychQVEX700, trans);
+        = exchange(bus::ZapytanieBiezacychQVEX700(addressByte(address)), odp, bus::kDlugoscBiezacychQVEX700, trans);
     if (wynik == bus::ResultOk)
         bus::DekodujBiezaceQVEX700(odp, o);
     return wynik;

@@ -17,7 +17,6 @@
 #include "sim/SimBus.h"
 
 using namespace vq02;
-namespace q = vq02::qvex700;
 using Qvex = sim::Qvex700Personality;
 
 namespace {
@@ -141,7 +140,7 @@ TFunkcjeQvex7 setup()
 TFunkcjaSpec specialFunction()
 {
     TFunkcjaSpec r;
-    r.nazwa = q::nazwaZTekstu(QStringLiteral("Funkcja specjalna 20"));
+    r.nazwa = nameFromText(QStringLiteral("Funkcja specjalna 20"));
     r.czas_wyl = 300;
     r.logika = 1;
     r.tryb = 2;
@@ -207,7 +206,7 @@ TQvex700wilgotnosc humidity()
 TWejscieAnalogowe analogInput()
 {
     TWejscieAnalogowe r;
-    r.nazwa = q::nazwaZTekstu(QStringLiteral("Komora"));
+    r.nazwa = nameFromText(QStringLiteral("Komora"));
     r.input_type = 4;
     r.offset = -5;
     r.p1 = 100;
@@ -221,7 +220,7 @@ TWejscieAnalogowe analogInput()
 TWyjscieAnalogowe analogOutput()
 {
     TWyjscieAnalogowe r;
-    r.nazwa = q::nazwaZTekstu(QStringLiteral("Klapa"));
+    r.nazwa = nameFromText(QStringLiteral("Klapa"));
     r.output_type = 1;
     r.zadajnik_kanal_zadany = 2;
     r.typ_04 = 3;
@@ -242,7 +241,7 @@ TWyjscieAnalogowe analogOutput()
 TPrzekaznik relay()
 {
     TPrzekaznik r;
-    r.nazwa = q::nazwaZTekstu(QStringLiteral("Wentylator"));
+    r.nazwa = nameFromText(QStringLiteral("Wentylator"));
     r.ikona = 9;
     r.moc = 750;
     r.koszt_energii = 3;
@@ -265,7 +264,7 @@ TAlarmyF1F4Array relayAlarms()
 TQvex700zadana setValue()
 {
     TQvex700zadana r;
-    r.nazwa = q::nazwaZTekstu(QStringLiteral("Temperatura"));
+    r.nazwa = nameFromText(QStringLiteral("Temperatura"));
     r.wartosc = -35;
     return r;
 }
@@ -283,7 +282,7 @@ TProjektDodatkiMycie washing()
 TKrok step()
 {
     TKrok r;
-    r.nazwa = q::nazwaZTekstu(QStringLiteral("Wedzenie"));
+    r.nazwa = nameFromText(QStringLiteral("Wedzenie"));
     r.warunek_konca = 2;
     for (int i = 0; i < 4; ++i)
         r.przekazniki[size_t(i)] = 1;
@@ -296,11 +295,11 @@ void putStep(TProgram& p, int k, std::initializer_list<int> fields, std::array<i
     // nazwa_kroku, ai1_1, ai1_3, wilgotnosc, delta, godziny, minuty
     int o = 0;
     for (int v : fields) {
-        bus::putI32Le(p.obraz, TProgram::wpis(k) + o, v);
+        bus::putI32Le(p.obraz, TProgram::entryOffset(k) + o, v);
         o += 4;
     }
     for (int j = 0; j < 8; ++j)
-        bus::putI32Le(p.obraz, TProgram::wpis(k) + TProgram::kDodatki + 4 * j, additions[size_t(j)]);
+        bus::putI32Le(p.obraz, TProgram::entryOffset(k) + TProgram::kDodatki + 4 * j, additions[size_t(j)]);
 }
 
 TProgram program()
@@ -429,29 +428,28 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         TProgram p;
         putStep(p, 1, {-1, 0, 0, 0, 0, 1, 30});
-        QTest::newRow("step of 1 h 30 min: time 90") << q::krokNaLinii(p, 1).mid(1, 2) << QByteArray::fromHex("5a00");
-        QTest::newRow("step name -1 goes as 0") << q::krokNaLinii(p, 1).left(1) << QByteArray::fromHex("00");
+        QTest::newRow("step of 1 h 30 min: time 90") << programStepBytes(p, 1).mid(1, 2) << QByteArray::fromHex("5a00");
+        QTest::newRow("step name -1 goes as 0") << programStepBytes(p, 1).left(1) << QByteArray::fromHex("00");
         TProjektDodatkiMycie m;
         m.przekazniki[0] = 1;
         m.przekazniki[8] = 1;
-        QTest::newRow("washing relays 1 and 9") << q::daneUstawienMycia(m).mid(6, 4) << QByteArray::fromHex("01010000");
+        QTest::newRow("washing relays 1 and 9") << washingWriteData(m).mid(6, 4) << QByteArray::fromHex("01010000");
         TFunkcjaSpec f;
-        f.nazwa = q::nazwaZTekstu(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+        f.nazwa = nameFromText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
         QTest::newRow("special-function name of 20: 15 characters and a zero")
-            << q::daneFunkcjiSpec(1, f).mid(4, 32)
+            << specialFunctionWriteData(1, f).mid(4, 32)
             << QByteArray("A\0B\0C\0D\0E\0F\0G\0H\0I\0J\0K\0L\0M\0N\0O\0\0\0", 32);
         TQvex700wilgotnosc h;
         h.numer_karty = 2;
         h.numer_wejscia = 3;
-        QTest::newRow("humidity card 2 input 3") << q::daneWilgotnosci(h).mid(5, 1) << QByteArray::fromHex("0f");
-        QTest::newRow("relay entry 33") << q::danePrzekaznika(33, TPrzekaznik{}).left(4)
+        QTest::newRow("humidity card 2 input 3") << humidityWriteData(h).mid(5, 1) << QByteArray::fromHex("0f");
+        QTest::newRow("relay entry 33") << relayWriteData(33, TPrzekaznik{}).left(4) << QByteArray::fromHex("01010000");
+        QTest::newRow("analog input 7") << analogInputWriteData(7, TWejscieAnalogowe{}).left(4)
                                         << QByteArray::fromHex("01010000");
-        QTest::newRow("analog input 7") << q::daneWejsciaAnalogowego(7, TWejscieAnalogowe{}).left(4)
-                                        << QByteArray::fromHex("01010000");
-        QTest::newRow("analog output 5") << q::daneWyjsciaAnalogowego(5, TWyjscieAnalogowe{}).left(4)
+        QTest::newRow("analog output 5") << analogOutputWriteData(5, TWyjscieAnalogowe{}).left(4)
                                          << QByteArray::fromHex("01010000");
         QTest::newRow("digital input name from its text")
-            << q::daneWejsciaCyfrowego(digitalInput()).mid(4, 12) << QByteArray("D\0r\0z\0w\0i\0\0\0", 12);
+            << digitalInputWriteData(digitalInput()).mid(4, 12) << QByteArray("D\0r\0z\0w\0i\0\0\0", 12);
     }
     void edgeRows()
     {
@@ -493,7 +491,7 @@ private slots:
         QCOMPARE(r.ikona, relay().ikona);
         QCOMPARE(r.moc, relay().moc);
         QCOMPARE(r.koszt_energii, relay().koszt_energii);
-        QCOMPARE(q::blokCzasowPrzekaznika(r, 3), q::blokCzasowPrzekaznika(relay(), 3));
+        QCOMPARE(relayTimingBlock(r, 3), relayTimingBlock(relay(), 3));
         QCOMPARE(r.parametry[52 + 18], relay().parametry[52 + 18]);
         QCOMPARE(r.parametry[2], std::uint8_t(0));  // not on the wire
 
@@ -501,7 +499,7 @@ private slots:
         TFunkcjaSpec f;
         QCOMPARE(m.CzytajKomStanyQVEX700(f, 3, kAddress, t), 0);
         TFunkcjaSpec fe = specialFunction();
-        fe.nazwa = q::nazwaZTekstu(QStringLiteral("Funkcja specjal"));  // 15 characters travel
+        fe.nazwa = nameFromText(QStringLiteral("Funkcja specjal"));  // 15 characters travel
         fe.nr_funkcji = 3;
         QCOMPARE(f, fe);
 
@@ -582,7 +580,7 @@ private slots:
         d.nr_karty = 1;
         QCOMPARE(m.CzytajWejsciaCyfroweQVEX700(d, kAddress, t), 0);
         TQvex700wejscieDwustanowe de = digitalInput();
-        de.nazwa_array = q::tablicaNazwy(de.nazwa_str);
+        de.nazwa_array = nameArray(de.nazwa_str);
         QCOMPARE(d, de);
 
         QCOMPARE(m.ZapisZadanaQvex700(setValue(), 4, false, kAddress, t), 0);
