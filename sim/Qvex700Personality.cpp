@@ -103,6 +103,8 @@ QByteArray Qvex700Personality::reply(const Request& r)
 {
     const State& s = state_;
     const auto frame = [&](const QByteArray& data) { return bus::buildFrame(r.address, r.letter, r.subCommand, data); };
+    if (const auto table = tables_.answer(r.letter, r.subCommand, r.data))
+        return table->silent ? QByteArray() : frame(table->data);
     if (r.letter == 'F') {
         switch (r.subCommand) {
         case 0x00:
@@ -214,6 +216,13 @@ QByteArray Qvex700Personality::reply(const Request& r)
         return {};
     }
     if (r.letter == 'G') {
+        if (r.subCommand == 0x06) {
+            if (r.data.size() != 1025)
+                return {};
+            for (int k = 0; k < 100; ++k)
+                state_.setup[static_cast<size_t>(k)] = bus::getI32Le(r.data, 4 * k);
+            return frame({});
+        }
         if (r.subCommand == 0x04 && r.data.size() >= 6) {
             const QByteArray& in = r.data;
             state_.clock.setFromFields(byteAt(in, 5), byteAt(in, 4), byteAt(in, 3), byteAt(in, 0), byteAt(in, 1),

@@ -10,6 +10,7 @@
 
 #include "sim/DeviceClock.h"
 #include "sim/Personality.h"
+#include "sim/Qvex700ConfigTables.h"
 
 namespace sim {
 
@@ -27,6 +28,8 @@ namespace sim {
 //   'G' 0x04  clock write (hour, minute, second, day, month, year - 2000), 7
 //   'G' 0x12  transmission password, 8 (byte 5: 1 accepted, 0 refused)
 //   'G' 0x13  end of transmission, 7
+//   'G' 0x06  the 100 SETUP values written (1032-byte frame; data 4 (k - 1) value k), 7
+//   the configuration tables, modules, pages and page CRCs of Qvex700ConfigTables.h
 class Qvex700Personality final : public Personality {
 public:
     static constexpr int kSteps = 50;
@@ -81,12 +84,14 @@ public:
     int passwordsAccepted() const { return passwordsAccepted_; }
     int transmissionsEnded() const { return transmissionsEnded_; }
     int clockWrites() const { return clockWrites_; }
+    Qvex700ConfigTables& tables() { return tables_; }
 
 private:
     QByteArray programPart(int index, int part) const;
     void storePart(const QByteArray& data);
 
     State state_;
+    Qvex700ConfigTables tables_;
     int sessionsOpened_ = 0;
     int sessionsClosed_ = 0;
     int passwordsAccepted_ = 0;

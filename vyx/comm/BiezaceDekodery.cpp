@@ -47,40 +47,6 @@ bool DekodujBiezacePrek(TDanePrek& d, const QByteArray& b)
     return true;
 }
 
-bool DekodujStatusQVEX700(const QByteArray& b, bus::TOdczyty& o)
-{
-    o = bus::TOdczyty{};
-    if (b.size() < kDlugoscStatusuQVEX700)
-        return false;
-    const auto bajt = [&](int k) { return int(bus::getU8(b, 5 + k)); };
-    const auto slowo = [&](int k) { return int(bus::getU16Le(b, 5 + k)); };
-    const auto dziesiate = [&](int k) { return bus::getI16Le(b, 5 + k) / 10.0; };
-    o.wersja = bajt(0) + bajt(1) * 256 + bajt(2) * 65536;
-    o.stan1 = static_cast<std::uint8_t>(bajt(4));
-    o.stan2 = 0;
-    o.nr_prog = bajt(5) + 1;
-    o.nr_cykl = bajt(6);
-    o.GodzinaCyklu = slowo(13) / 60;
-    o.MinutaCyklu = slowo(13) % 60;
-    o.SekundaCyklu = 0;
-    o.ZadGodzinaCyklu = slowo(16) / 60;
-    o.ZadMinutaCyklu = slowo(16) % 60;
-    o.nr_krok = bajt(18);
-    o.ZadTempKom = dziesiate(19);
-    o.ZadTempBat = dziesiate(21);
-    // The controller sends these two as two bytes that are added, not as a word.
-    o.zadWilg = bajt(23) + bajt(24);
-    o.zadDelta = static_cast<std::int32_t>(std::nearbyint((bajt(29) + bajt(30)) / 10.0));
-    o.AdresOstRej = bajt(92) + bajt(93) * 256 + bajt(94) * 65536;
-    o.dzien = bajt(96);
-    o.miesiac = bajt(97);
-    o.rok = bajt(98) + 2000;
-    o.godzina = bajt(99);
-    o.minuta = bajt(100);
-    o.sekunda = bajt(101);
-    return true;
-}
-
 bool DekodujStatusQVEX700Lan(const QByteArray& b, bus::TOdczyty& o)
 {
     if (!DekodujStatusQVEX700(b, o))
@@ -89,23 +55,6 @@ bool DekodujStatusQVEX700Lan(const QByteArray& b, bus::TOdczyty& o)
     o.AdresOstRej = bus::getI32Le(b, 5 + 92);
     o.zadWilg = bus::getI16Le(b, 5 + 23);
     o.zadDelta = bus::getI16Le(b, 5 + 29);
-    return true;
-}
-
-bool DekodujBiezaceQVEX700(const QByteArray& b, bus::TOdczyty& o)
-{
-    if (b.size() < kDlugoscBiezacychQVEX700)
-        return false;
-    const auto dziesiate = [&](int i) { return bus::getI16Le(b, i) / 10.0; };
-    o.TempKom = dziesiate(6);
-    o.TempKomMokry = dziesiate(8);
-    o.TempBat = dziesiate(10);
-    o.TempPlyty = dziesiate(12);
-    o.TempDymu = dziesiate(14);
-    o.K6 = dziesiate(16);
-    o.wilgoc = static_cast<std::int32_t>(std::nearbyint(bus::getI16Le(b, 46) / 10.0));
-    for (int i = 0; i < 4; ++i)
-        o.przekazniki[static_cast<size_t>(3 - i)] = bus::getU8(b, 52 + i);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/bus/Qvex700Codec.h"
 #include "common/bus/TOdczyty.h"
 
 // The Prek-50's and the Qvex 700's current-values decoders, apart from the commands that
@@ -44,25 +45,18 @@ struct TDanePrek {
 // read). A reply too short for the layout gives false and a cleared record.
 bool DekodujBiezacePrek(TDanePrek& d, const QByteArray& odpowiedz);
 
-// Qvex 700 status (171-byte reply; data byte k is reply byte 5 + k, 16-bit values low
-// byte first): clears the record, then firmware version, stan1 (stan2 0), program from
-// 1, cycle, elapsed and set cycle time (minutes), step, set chamber and core
-// temperatures, set humidity (data bytes 23 and 24 added), set delta ((29 + 30) / 10),
-// newest log record address and the clock. A reply too short gives false.
-constexpr int kDlugoscStatusuQVEX700 = 171;
-bool DekodujStatusQVEX700(const QByteArray& odpowiedz, bus::TOdczyty& o);
+// The Qvex 700 status and current-values decoders live with their requests
+// (common/bus/Qvex700Codec.h), shared with config_vq02.
+using bus::DekodujBiezaceQVEX700;
+using bus::DekodujStatusQVEX700;
+using bus::kDlugoscBiezacychQVEX700;
+using bus::kDlugoscStatusuQVEX700;
+
 // The same status as it comes through a LAN adapter, read as the adapter's firmware
 // lays it out: the version is the 32-bit little-endian value of data bytes 0-3, the
 // newest log record address that of data bytes 92-95, and the set humidity and set
 // delta the signed 16-bit words at data bytes 23-24 and 29-30, neither divided.
 bool DekodujStatusQVEX700Lan(const QByteArray& odpowiedz, bus::TOdczyty& o);
-
-// Qvex 700 current values (82-byte reply): the six temperatures, humidity and the relay
-// bytes; the other fields of the record are left as they are (the status read fills
-// them). The relay bytes 52..55 are stored so that the relay word holds byte 52 as its
-// most significant byte. A reply too short gives false and changes nothing.
-constexpr int kDlugoscBiezacychQVEX700 = 82;
-bool DekodujBiezaceQVEX700(const QByteArray& odpowiedz, bus::TOdczyty& o);
 
 // The firmware version text of a Qvex 700: from 999 on "major.minor" of the value
 // divided by 1000 (999 "0.999", 1005 "1.5"); below, the value divided by 100 with two

@@ -58,7 +58,7 @@ int CzytajStatusQVEX700(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres
 {
     o = bus::TOdczyty{};
     QByteArray odp;
-    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x01), odp, kDlugoscStatusuQVEX700, zKodemPredkosci(param));
+    const int wynik = Wymiana(kom, bus::ZapytanieStatusuQVEX700(adres), odp, kDlugoscStatusuQVEX700, zKodemPredkosci(param));
     if (wynik == 0)
         DekodujStatusQVEX700(odp, o);
     return wynik;
@@ -68,7 +68,7 @@ int CzytajBiezaceQVEX700(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adre
 {
     QByteArray odp;
     const int wynik
-        = Wymiana(kom, Zapytanie(adres, 'F', 0x02, QByteArray(1, '\0')), odp, kDlugoscBiezacychQVEX700, param);
+        = Wymiana(kom, bus::ZapytanieBiezacychQVEX700(adres), odp, kDlugoscBiezacychQVEX700, param);
     if (wynik == 0)
         DekodujBiezaceQVEX700(odp, o);
     return wynik;
@@ -78,19 +78,20 @@ int CzytajKomSetupQvex700(TFkomunikacja& kom, TSetupQvex700& wartosci, const vyx
 {
     wartosci.fill(0);
     QByteArray odp;
-    const int wynik = Wymiana(kom, Zapytanie(u.ADDRESS485, 'F', 0x06), odp, 1031, zUstawien(u));
+    const int wynik = Wymiana(kom, bus::ZapytanieSetupQvex700(u.ADDRESS485), odp, bus::kDlugoscSetupQvex700,
+                              zUstawien(u));
     if (wynik == 0)
-        for (int k = 1; k <= kLiczbaWartosciSetupQvex700; ++k)
-            wartosci[static_cast<size_t>(k)] = bus::getI32Le(odp, 5 + 4 * (k - 1));
+        bus::DekodujSetupQvex700(odp, wartosci);
     return wynik;
 }
 
 int CzytajNumerSeryjnyQVEX700(TFkomunikacja& kom, std::int32_t& numer, std::uint8_t adres, const TParamTrans& param)
 {
     QByteArray odp;
-    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x07), odp, 11, param);
+    const int wynik
+        = Wymiana(kom, bus::ZapytanieNumeruSeryjnegoQVEX700(adres), odp, bus::kDlugoscNumeruSeryjnegoQVEX700, param);
     if (wynik == 0)
-        numer = bus::getI32Be(odp, 5);
+        bus::DekodujNumerSeryjnyQVEX700(odp, numer);
     return wynik;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "common/bus/Qvex700Codec.h"
 #include "common/bus/TOdczyty.h"
 #include "vyx/comm/ControllerPortParams.h"
 #include "vyx/core/catalog/TProgramQvex700.h"
@@ -26,10 +27,9 @@ class TFkomunikacja;
 constexpr int kWynikZleHaslo = 11;
 constexpr int kWynikBladWysylania = 334;     // an error while packing or sending a part
 constexpr int kWynikCzescNiePrzyjeta = 337;  // a part the controller did not take
-constexpr int kLiczbaWartosciSetupQvex700 = 100;
-
-// The 100 SETUP values: element k (1..100) is value k; element 0 stays 0.
-using TSetupQvex700 = std::array<std::int32_t, kLiczbaWartosciSetupQvex700 + 1>;
+// The 100 SETUP values and their count (common/bus/Qvex700Codec.h).
+using bus::kLiczbaWartosciSetupQvex700;
+using bus::TSetupQvex700;
 
 // The output of the program-name read.
 struct TNazwaProgramuQvex700 {

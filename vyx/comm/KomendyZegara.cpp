@@ -1,6 +1,7 @@
 #include "vyx/comm/KomendyZegara.h"
 
 #include "common/bus/ByteToolkit.h"
+#include "common/bus/Qvex700Codec.h"
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/ProceduraKomendy.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -64,9 +65,16 @@ int CzytajCzasQvex700(TFkomunikacja& kom, QDateTime& czas, std::uint8_t adres, c
     return 0;
 }
 
-int ZapiszCzasQvex700(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, const TParamTrans& param)
+int ZapiszCzasQvex700(TFkomunikacja& kom, const PolaCzasu& c, std::uint8_t adres, const TParamTrans& param)
 {
-    return zapisZegara(kom, adres, param, 0x04, zegarNajpierwGodzina(czas), 7);
+    QByteArray odp;
+    const int wynik = Wymiana(kom,
+                              bus::ZapytanieZapisuCzasuQvex700(adres, c.godzina, c.minuta, c.sekunda, c.dzien,
+                                                               c.miesiac, c.rok),
+                              odp, bus::kDlugoscZapisuCzasuQvex700, param);
+    if (wynik != 0)
+        return wynik;
+    return bus::ZapisCzasuQvex700Przyjety(odp) ? 0 : 7;
 }
 
 int ZapiszCzasTKR023(TFkomunikacja& kom, const PolaCzasu& c, std::uint8_t adres, const TParamTrans& param)

@@ -5,6 +5,7 @@
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
+#include "common/bus/Qvex700Codec.h"
 #include "common/bus/TcpLine.h"
 #include "common/platform/Timing.h"
 #include "vyx/comm/BiezaceDekodery.h"
@@ -187,8 +188,7 @@ int LanCzytajSetup(PolaczenieLan& p, TSetupQvex700& wartosci)
     zamknij(p, true);
     if (odp.size() != kDlugoscStrony)
         return kWynikBrakPolaczeniaLan;
-    for (int k = 1; k <= kLiczbaWartosciSetupQvex700; ++k)
-        wartosci[static_cast<size_t>(k)] = bus::getI32Le(odp, 4 * k + 1);
+    bus::DekodujSetupQvex700(odp, wartosci);
     return 0;
 }
 
