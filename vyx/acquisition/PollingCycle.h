@@ -112,6 +112,7 @@ public:
 
     void setBaza(BazaCyklu b) { baza_ = std::move(b); }
     void setObowiazki(ObowiazkiCyklu o) { obowiazki_ = std::move(o); }
+    const ObowiazkiCyklu& obowiazki() const { return obowiazki_; }
     void setOkno(OknoCyklu o) { okno_ = std::move(o); }
     void setZegar(std::function<QDateTime()> zegar);
     // Where the cycle's run-log lines go (default: "raport_vyx.txt" of the program folder).

@@ -13,6 +13,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/ui/MaintenanceCommands.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
 #include "vyx/ui/details/DbTerminalServices.h"
@@ -21,10 +22,10 @@
 #include "vyx/ui/details/TForm0026.h"
 #include "vyx/ui/details/TFormKev120.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
-#include "vyx/ui/details/Tfszczegolyprek50.h"
-#include "vyx/ui/details/Tfszczegolytkr023.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
+#include "vyx/ui/details/Tfszczegolyprek50.h"
 #include "vyx/ui/details/Tfszczegolyqvex700.h"
+#include "vyx/ui/details/Tfszczegolytkr023.h"
 #include "vyx/ui/details/TileDetails.h"
 #include "vyx/ui/details/TksDetailWindow.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
@@ -41,6 +42,11 @@ ProgramWiring::~ProgramWiring()
     release();
 }
 
+vyx::PoleceniaKonserwacji* ProgramWiring::maintenance() const
+{
+    return maintenance_.data();
+}
+
 void ProgramWiring::attach(ProgramBody& body)
 {
     body.onRunning = [this](ProgramBody& b) { wire(b); };
@@ -49,6 +55,7 @@ void ProgramWiring::attach(ProgramBody& body)
 void ProgramWiring::release()
 {
     polling_.reset();
+    delete maintenance_.data();
     details_.reset();
     tiles_.reset();
     menu_ = vyx::MenuInstalacja();
@@ -161,6 +168,12 @@ void ProgramWiring::wire(ProgramBody& b)
     if (!dm1 || !form)
         return;
     menu_ = vyx::zainstalujMenu(*form, *dm1, b.busMaster());
+    // The maintenance items run inside the menu's modal patterns, which start the
+    // watchdog while the traffic is stopped.
+    vyx::SterowanieTransmisja* sterowanie = menu_.polecenia ? &menu_.polecenia->sterowanie() : nullptr;
+    if (sterowanie)
+        sterowanie->timerDeadlock = &form->TimerDeadlock;
+    maintenance_ = new vyx::PoleceniaKonserwacji(*form, *dm1, sterowanie);
     if (b.busMaster()) {
         const vyx::MainWindowSettings& s = form->state().settings;
         const vyx::ProcessSettings& p = vyx::processSettings();
@@ -194,6 +207,9 @@ void ProgramWiring::wire(ProgramBody& b)
         vyx::OknoCyklu w;
         w.moznaZamknacBaze = [form] { return form->state().moznaZamknacBaze; };
         polling_->cykl().setOkno(w);
+        vyx::ObowiazkiCyklu obowiazki = polling_->cykl().obowiazki();
+        maintenance_->ustawObowiazki(obowiazki);
+        polling_->cykl().setObowiazki(obowiazki);
         polling_->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
         // The menu's modal windows stop the traffic around them and then reopen the
         // list and rebuild the tiles of this cycle.

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include <QPointer>
+
 #include "vyx/ui/MainMenuCommands.h"
 
 namespace vyx {
 class FabrykaKafelkowWidzetow;
+class PoleceniaKonserwacji;
 class SzczegolyKafelka;
 class ZestawCyklu;
 }  // namespace vyx
@@ -36,6 +39,7 @@ public:
 
     vyx::MenuInstalacja& menu() { return menu_; }
     vyx::ZestawCyklu* polling() const { return polling_.get(); }
+    vyx::PoleceniaKonserwacji* maintenance() const;
 
 private:
     void release();
@@ -48,6 +52,8 @@ private:
     std::unique_ptr<vyx::FabrykaKafelkowWidzetow> tiles_;
     std::unique_ptr<vyx::SzczegolyKafelka> details_;
     std::unique_ptr<vyx::ZestawCyklu> polling_;
+    // The backup, optimisation, chores and watchdog (a child of the main window).
+    QPointer<vyx::PoleceniaKonserwacji> maintenance_;
 };
 
 }  // namespace vyxapp
