@@ -59,7 +59,8 @@ struct Swiat {
 
 QString naprawa(const QString& folder, const QString& klucz)
 {
-    return ini::IniFile(QDir(folder).filePath(QStringLiteral("naprawa.ini"))).ReadString(QStringLiteral("opcje"), klucz);
+    return ini::IniFile(QDir(folder).filePath(QStringLiteral("naprawa.ini")))
+        .ReadString(QStringLiteral("opcje"), klucz);
 }
 
 }  // namespace
@@ -229,10 +230,18 @@ private slots:
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("serwer");
         QTest::addColumn<QString>("baza");
-        QTest::newRow("host and drive path") << "serwer1:C:\\VYX\\vyx3.gdb" << "serwer1" << "C:\\VYX\\vyx3.gdb";
-        QTest::newRow("host and unix path") << " db.local :/srv/vyx3.gdb" << "db.local" << "/srv/vyx3.gdb";
-        QTest::newRow("drive path") << "C:\\VYX\\vyx3.gdb" << "localhost" << "C:\\VYX\\vyx3.gdb";
-        QTest::newRow("plain path: embedded") << "/home/vyx/vyx3.gdb" << "" << "/home/vyx/vyx3.gdb";
+        QTest::newRow("host and drive path") << "serwer1:C:\\VYX\\vyx3.gdb"
+                                             << "serwer1"
+                                             << "C:\\VYX\\vyx3.gdb";
+        QTest::newRow("host and unix path") << " db.local :/srv/vyx3.gdb"
+                                            << "db.local"
+                                            << "/srv/vyx3.gdb";
+        QTest::newRow("drive path") << "C:\\VYX\\vyx3.gdb"
+                                    << "localhost"
+                                    << "C:\\VYX\\vyx3.gdb";
+        QTest::newRow("plain path: embedded") << "/home/vyx/vyx3.gdb"
+                                              << ""
+                                              << "/home/vyx/vyx3.gdb";
     }
     void repairFileSplit()
     {
@@ -297,12 +306,24 @@ private slots:
         QTest::addColumn<int>("oczekiwanaCzestotliwosc");
         QTest::addColumn<QTime>("oczekiwanaGodzina");
         QTest::addColumn<int>("oczekiwanaOstatnia");
-        QTest::newRow("empty rows") << "" << "" << "" << 0 << QTime(0, 0) << 0;
-        QTest::newRow("good") << "7" << "22:15:00" << "46000" << 7 << QTime(22, 15) << 46000;
-        QTest::newRow("short time") << "1" << "3:05" << "1" << 1 << QTime(3, 5) << 1;
-        QTest::newRow("bad frequency") << "x" << "22:00:00" << "46000" << 0 << QTime(22, 0) << 46000;
-        QTest::newRow("bad time") << "7" << "25:99" << "46000" << 0 << QTime(0, 0) << 46000;
-        QTest::newRow("bad last date") << "7" << "22:00:00" << "yesterday" << 0 << QTime(22, 0) << 0;
+        QTest::newRow("empty rows") << ""
+                                    << ""
+                                    << "" << 0 << QTime(0, 0) << 0;
+        QTest::newRow("good") << "7"
+                              << "22:15:00"
+                              << "46000" << 7 << QTime(22, 15) << 46000;
+        QTest::newRow("short time") << "1"
+                                    << "3:05"
+                                    << "1" << 1 << QTime(3, 5) << 1;
+        QTest::newRow("bad frequency") << "x"
+                                       << "22:00:00"
+                                       << "46000" << 0 << QTime(22, 0) << 46000;
+        QTest::newRow("bad time") << "7"
+                                  << "25:99"
+                                  << "46000" << 0 << QTime(0, 0) << 46000;
+        QTest::newRow("bad last date") << "7"
+                                       << "22:00:00"
+                                       << "yesterday" << 0 << QTime(22, 0) << 0;
     }
     void settingsRows()
     {
