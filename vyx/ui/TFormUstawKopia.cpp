@@ -36,6 +36,7 @@ TFormUstawKopia::TFormUstawKopia(std::function<bool(TKopiaBezpieczenstwa&)> wyko
     edKatalog->setObjectName(QStringLiteral("edKatalog"));
     btnWybierz = new QPushButton(QStringLiteral("..."), this);
     btnWybierz->setObjectName(QStringLiteral("btnWybierz"));
+    btnWybierz->setFixedWidth(btnWybierz->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     btnOk = new QPushButton(tr("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
