@@ -167,12 +167,15 @@ bool KopiaBazy::WykonajKopie(TKopiaBezpieczenstwa& k, bool wymuszona)
     // The periodic backup does not wait: its outcome is taken when the tool ends. The
     // record is the main window's own and outlives the tool's run.
     TKopiaBezpieczenstwa* rekord = &k;
-    const bool start = u_.uruchomWTle && u_.uruchomWTle(narzedzie, argumenty, [this, rekord](int kod) {
-        trwa_ = false;
-        wynik(*rekord, kod == 0);
-        if (koniecKopii)
-            koniecKopii(*rekord);
-    });
+    const bool start = u_.uruchomWTle
+        && u_.uruchomWTle(narzedzie, argumenty, [this, rekord, zywy = std::weak_ptr<int>(zywy_)](int kod) {
+               if (zywy.expired())
+                   return;
+               trwa_ = false;
+               wynik(*rekord, kod == 0);
+               if (koniecKopii)
+                   koniecKopii(*rekord);
+           });
     if (!start) {
         wynik(k, false);
         return false;

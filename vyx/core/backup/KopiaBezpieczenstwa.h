@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QDateTime>
 #include <QString>
@@ -115,6 +116,8 @@ private:
 
     UslugiKopii u_;
     bool trwa_ = false;
+    // Lets a tool that ends after this object is gone find nothing to report to.
+    std::shared_ptr<int> zywy_ = std::make_shared<int>(0);
 };
 
 }  // namespace vyx
