@@ -114,6 +114,52 @@ private slots:
         QVERIFY(QDir(dir.filePath("BACKUP")).entryList(QDir::Files).isEmpty());
     }
 
+    // The periodic backup does not wait: its outcome is taken when the tool's process ends
+    // (a stub exiting 1 gives 37 then, and nothing before).
+    void periodicOutcomeTakenAtTheToolsEnd_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<int>("zdarzenie");
+        QTest::newRow("exit 0") << 0 << 36;
+        QTest::newRow("exit 1") << 1 << 37;
+    }
+    void periodicOutcomeTakenAtTheToolsEnd()
+    {
+        QFETCH(int, kod);
+        QFETCH(int, zdarzenie);
+        QTemporaryDir dir;
+        QFile stub(dir.filePath(QStringLiteral("Mendwell.exe")));
+        QVERIFY(stub.open(QIODevice::WriteOnly));
+        stub.write(QStringLiteral("#!/bin/sh\nsleep 0.3\nexit %1\n").arg(kod).toUtf8());
+        stub.close();
+        QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+        QList<int> zdarzenia;
+        QMap<QString, QString> wiersze;
+        UslugiKopii u;
+        u.folderProgramu = dir.path();
+        u.nazwaBazy = dir.filePath("vyx3.gdb");
+        u.teraz = [] { return QDateTime(QDate(2026, 5, 6), QTime(23, 0)); };
+        u.dodajZdarzenie = [&](int k) { zdarzenia << k; };
+        u.zapiszUstawienie = [&](const QString& n, const QString& w) {
+            wiersze[n] = w;
+            return true;
+        };
+        u.uruchomWTle = uruchomProgramWTle;
+        KopiaBazy kopia(u);
+        int konce = 0;
+        kopia.koniecKopii = [&](const TKopiaBezpieczenstwa&) { ++konce; };
+        TKopiaBezpieczenstwa k;
+        k.Czestotliwosc = 1;
+        QVERIFY(kopia.WykonajKopie(k, false));
+        QVERIFY(zdarzenia.isEmpty());
+        QVERIFY(kopia.kopiaTrwa());
+        QTRY_COMPARE_WITH_TIMEOUT(konce, 1, 10000);
+        QCOMPARE(zdarzenia, QList<int>{zdarzenie});
+        QCOMPARE(k.BladKopii, kod != 0);
+        QCOMPARE(wiersze.value("BACKUP_LAST"), kod == 0 ? QString::number(numerDnia(QDate(2026, 5, 6))) : "0");
+        QVERIFY(!kopia.kopiaTrwa());
+    }
+
 private:
     static QString kTool() { return QStringLiteral(PROJECT_BINARY_DIR "/vyx/app/Mendwell.exe"); }
 };
