@@ -171,7 +171,7 @@ void ProgramWiring::wire(ProgramBody& b)
     // The maintenance items run inside the menu's modal patterns, which start the
     // watchdog while the traffic is stopped.
     vyx::SterowanieTransmisja* sterowanie = menu_.polecenia ? &menu_.polecenia->sterowanie() : nullptr;
-    if (sterowanie)
+    if (sterowanie && form->TimerDeadlock.interval() > 0)
         sterowanie->timerDeadlock = &form->TimerDeadlock;
     maintenance_ = new vyx::PoleceniaKonserwacji(*form, *dm1, sterowanie);
     if (b.busMaster()) {

@@ -100,7 +100,14 @@ PoleceniaKonserwacji::PoleceniaKonserwacji(TMainForm& form, Tdm1& dm, Sterowanie
 
 void PoleceniaKonserwacji::ustawObowiazki(ObowiazkiCyklu& o)
 {
-    o.restartWatchdoga = [this] { form_.TimerDeadlock.start(); };
+    // An interval of 0 or less (TimerDeadlock=0 in "vyx3.ini") leaves the watchdog off, as
+    // such a timer never fired in the program this one follows; Qt would fire it at once.
+    o.restartWatchdoga = [this] {
+        if (form_.TimerDeadlock.interval() > 0)
+            form_.TimerDeadlock.start();
+        else
+            form_.TimerDeadlock.stop();
+    };
     o.cofnijCzasGodzinowy = [this] { obowiazki_->cofnijCzasGodzinowy(); };
     o.sprawdzZipDanych = [this] { obowiazki_->sprawdzZipDanych(); };
     o.chmuraCoMinute = [this] { obowiazki_->chmuraCoMinute(); };
