@@ -1,6 +1,5 @@
 # Outside libraries. Each is found once here, REQUIRED: a missing one stops the configure
-# step. A folder links the target it needs. A library nothing links yet (QuaZip for the
-# zip archives) is found here once its first user arrives, not before.
+# step. A folder links the target it needs.
 
 # libmodbus: the second, independent MODBUS RTU peer of the tests (target PkgConfig::MODBUS).
 find_package(PkgConfig REQUIRED)
@@ -21,3 +20,6 @@ set_target_properties(Firebird::fbclient PROPERTIES
 # The Qt 6 build of QCustomPlot (the package "QCustomPlot" is the Qt 5 build): target
 # QCustomPlotQt6::QCustomPlotQt6.
 find_package(QCustomPlotQt6 REQUIRED)
+
+# QuaZip (Qt 6 build): the data-log zip archives (target QuaZip::QuaZip).
+find_package(QuaZip-Qt6 REQUIRED)

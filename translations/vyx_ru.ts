@@ -3969,6 +3969,84 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormUstawKopia</name>
+    <message>
+        <location filename="../vyx/ui/TFormUstawKopia.cpp" line="+26"/>
+        <source>Установка копии безопасности</source>
+        <translation>Установка копии безопасности</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выключено</source>
+        <translation>Выключено</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Один раз в день</source>
+        <translation>Один раз в день</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Один раз в неделю</source>
+        <translation>Один раз в неделю</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Один раз в месяц</source>
+        <translation>Один раз в месяц</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Выполнять сейчас</source>
+        <translation>Выполнять сейчас</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Частота</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Час</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Результирующая дорожка архива ( Выбранный .\BACKUP )</source>
+        <translation>Результирующая дорожка архива ( Выбранный .\BACKUP )</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Выбрать каталог</source>
+        <translation>Выбрать каталог</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Подтвердите создание резервной копии</source>
+        <translation>Подтвердите создание резервной копии</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Создание резервной копии завершено </source>
+        <translation>Создание резервной копии завершено </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Резервное копирование завершилось с ошибкой </source>
+        <translation>Резервное копирование завершилось с ошибкой </translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormUstawMail</name>
     <message>
         <location filename="../vyx/ui/alarms/MailSettingsWindow.cpp" line="+33"/>

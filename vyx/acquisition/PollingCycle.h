@@ -114,6 +114,7 @@ public:
     void setObowiazki(ObowiazkiCyklu o) { obowiazki_ = std::move(o); }
     // One hook at a time, for the parts of the program that set their own.
     ObowiazkiCyklu& obowiazki() { return obowiazki_; }
+    const ObowiazkiCyklu& obowiazki() const { return obowiazki_; }
     void setOkno(OknoCyklu o) { okno_ = std::move(o); }
     void setZegar(std::function<QDateTime()> zegar);
     // Where the cycle's run-log lines go (default: "raport_vyx.txt" of the program folder).

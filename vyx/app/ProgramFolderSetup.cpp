@@ -1,5 +1,7 @@
 #include "vyx/app/ProgramFolderSetup.h"
 
+#include <cstdio>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,6 +129,26 @@ bool installMailSender(const QString& programFolder, const QString& senderProgra
         return false;
     }
     return true;
+}
+
+bool installStandInTools(const QString& programFolder, const QString& fromFolder)
+{
+    bool ok = true;
+    for (const QString& name : {QStringLiteral("Mendwell.exe")}) {
+        const QString source = QDir(fromFolder).filePath(name);
+        const QString target = QDir(programFolder).filePath(name);
+        if (!QFileInfo::exists(source)
+            || QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+            continue;
+        const QString part = target + QStringLiteral(".part");
+        QFile::remove(part);
+        if (!QFile::copy(source, part)
+            || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+            QFile::remove(part);
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 }  // namespace vyxapp

@@ -51,4 +51,9 @@ bool installMailSender(const QString& programFolder, const QString& senderProgra
 // section [Porty] of "ustawienia.ini". False when the file cannot be written.
 bool writePortMap(const QString& programFolder, const QJsonObject& scenario);
 
+// Copies our stand-ins of the maker's helper programs ("Mendwell.exe", the database tool)
+// from `fromFolder` into the program folder (a temporary name, then renamed), replacing an
+// older copy. A stand-in missing in `fromFolder` is skipped. False when a copy failed.
+bool installStandInTools(const QString& programFolder, const QString& fromFolder);
+
 }  // namespace vyxapp

@@ -22,6 +22,7 @@
 #include "vyx/core/mail/AlarmMail.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/ui/MaintenanceCommands.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/alarms/AlarmSignals.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
@@ -31,10 +32,10 @@
 #include "vyx/ui/details/TForm0026.h"
 #include "vyx/ui/details/TFormKev120.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
-#include "vyx/ui/details/Tfszczegolyprek50.h"
-#include "vyx/ui/details/Tfszczegolytkr023.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
+#include "vyx/ui/details/Tfszczegolyprek50.h"
 #include "vyx/ui/details/Tfszczegolyqvex700.h"
+#include "vyx/ui/details/Tfszczegolytkr023.h"
 #include "vyx/ui/details/TileDetails.h"
 #include "vyx/ui/details/TksDetailWindow.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
@@ -49,6 +50,11 @@ ProgramWiring::ProgramWiring(FirebirdDatabaseParts& database)
 ProgramWiring::~ProgramWiring()
 {
     release();
+}
+
+vyx::PoleceniaKonserwacji* ProgramWiring::maintenance() const
+{
+    return maintenance_.data();
 }
 
 void ProgramWiring::attach(ProgramBody& body)
@@ -70,6 +76,7 @@ void ProgramWiring::release()
     alarmEvents_.reset();
     mailWriter_.reset();
     polling_.reset();
+    delete maintenance_.data();
     details_.reset();
     tiles_.reset();
     menu_ = vyx::MenuInstalacja();
@@ -248,6 +255,12 @@ void ProgramWiring::wire(ProgramBody& b)
     if (!dm1 || !form)
         return;
     menu_ = vyx::zainstalujMenu(*form, *dm1, b.busMaster());
+    // The maintenance items run inside the menu's modal patterns, which start the
+    // watchdog while the traffic is stopped.
+    vyx::SterowanieTransmisja* sterowanie = menu_.polecenia ? &menu_.polecenia->sterowanie() : nullptr;
+    if (sterowanie && form->TimerDeadlock.interval() > 0)
+        sterowanie->timerDeadlock = &form->TimerDeadlock;
+    maintenance_ = new vyx::PoleceniaKonserwacji(*form, *dm1, sterowanie);
     if (b.busMaster()) {
         const vyx::MainWindowSettings& s = form->state().settings;
         const vyx::ProcessSettings& p = vyx::processSettings();
@@ -282,6 +295,9 @@ void ProgramWiring::wire(ProgramBody& b)
         w.moznaZamknacBaze = [form] { return form->state().moznaZamknacBaze; };
         w.panelStatusu = [form](const QString& t) { form->pokazStatus(t); };
         polling_->cykl().setOkno(w);
+        vyx::ObowiazkiCyklu obowiazki = polling_->cykl().obowiazki();
+        maintenance_->ustawObowiazki(obowiazki);
+        polling_->cykl().setObowiazki(obowiazki);
         polling_->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
         // The menu's modal windows stop the traffic around them and then reopen the
         // list and rebuild the tiles of this cycle.

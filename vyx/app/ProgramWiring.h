@@ -16,6 +16,7 @@ class FabrykaKafelkowWidzetow;
 class PisarzZadanEmail;
 class SygnalizacjaAlarmow;
 class Tdm1Zdarzenia;
+class PoleceniaKonserwacji;
 class SzczegolyKafelka;
 class ZestawCyklu;
 }  // namespace vyx
@@ -48,6 +49,7 @@ public:
     vyx::ZestawCyklu* polling() const { return polling_.get(); }
     vyx::PisarzZadanEmail* mailTaskWriter() const { return mailWriter_.get(); }
     ui::AlarmBeeper* beeper() const { return beeper_; }
+    vyx::PoleceniaKonserwacji* maintenance() const;
 
 private:
     void release();
@@ -68,6 +70,8 @@ private:
     std::unique_ptr<vyx::SygnalizacjaAlarmow> alarmSignals_;
     ui::AlarmBeeper* beeper_ = nullptr;  // a child of the main window
     QPointer<TMainForm> form_;           // the window whose alarm timers are wired
+    // The backup, optimisation, chores and watchdog (a child of the main window).
+    QPointer<vyx::PoleceniaKonserwacji> maintenance_;
 };
 
 }  // namespace vyxapp

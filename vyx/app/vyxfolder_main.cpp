@@ -3,7 +3,8 @@
 // opens or creates "vyx3.gdb" (schema upgrade chain included) and creates
 // "DATALOG.gdb" with its PROCESY table when missing. With a scenario it registers
 // the scenario's controllers of the "COMn" lines in LOGGERS and maps each COMn to
-// the line's link in "ustawienia.ini" [Porty], as the controller list would.
+// the line's link in "ustawienia.ini" [Porty], as the controller list would. Our
+// stand-in database tool "Mendwell.exe" is copied in from beside vyxfolder.
 // --admin adds the first administrator (a new database has no user, so nobody could
 // log in): the password comes from the environment variable VYX_ADMIN_PASSWORD, or is
 // asked twice on the terminal without echo; an existing login is refused (exit 1).
@@ -178,6 +179,10 @@ int main(int argc, char** argv)
             return fail(e.message());
         }
     }
+
+    // The stand-in database tool built beside this program.
+    if (!vyxapp::installStandInTools(folder, QCoreApplication::applicationDirPath()))
+        return fail(QStringLiteral("cannot copy the database tool Mendwell.exe"));
 
     if (scenario.isObject() && !vyxapp::writePortMap(folder, scenario.object()))
         return fail(QStringLiteral("cannot write ustawienia.ini"));

@@ -1,4 +1,7 @@
+#include <csignal>
 #include <memory>
+
+#include <QLockFile>
 
 #include <QDirIterator>
 #include <QFile>
@@ -14,6 +17,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/backup/KopiaBezpieczenstwa.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/users/UserLogin.h"
@@ -297,6 +301,58 @@ private slots:
         QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(runLogTexts(dir), (QStringList{"START Vyx System 3.66", "ENDING...", "ENDING"}));
+    }
+
+    // The database tool's optimisation end to end: the folder set-up installs our stand-in
+    // "Mendwell.exe"; given "O" and the program's path it waits for the running copy to end,
+    // sweeps the database with gfix and starts the program again (a new START line).
+    void databaseToolSweepsAndRestartsTheProgram()
+    {
+        const QString executable = qEnvironmentVariable("VYX_EXECUTABLE");
+        QTemporaryDir dir;
+        QTemporaryDir runtime;
+        copyMadeDatabases(dir);
+        std::unique_ptr<QProcess> setup(runVyxfolder(dir.path(), {}, QString()));
+        QCOMPARE(setup->exitCode(), 0);
+        const QString tool = dir.filePath(QStringLiteral("Mendwell.exe"));
+        QVERIFY(QFileInfo(tool).isExecutable());
+        // What the program's optimisation writes before it starts the tool.
+        QVERIFY(vyx::ZapiszPlikNaprawy(dir.path(), dir.filePath(QStringLiteral("vyx3.gdb")), false, QString()));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("MENDWELL_WAIT_MS"), QStringLiteral("30000"));
+        const QString lockPath = runtime.filePath(QStringLiteral("VyxMutexQJ.lock"));
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        first.start(executable, {});
+        QVERIFY(first.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).size(), 1, 30000);
+
+        QProcess sweep;
+        sweep.setProcessEnvironment(env);
+        sweep.setProcessChannelMode(QProcess::ForwardedChannels);
+        sweep.start(tool, {QStringLiteral("O"), executable});
+        QVERIFY(sweep.waitForStarted());
+        QTest::qWait(500);
+        QCOMPARE(sweep.state(), QProcess::Running);  // waits for the running copy
+        first.terminate();                           // the program closes its window after starting the tool
+        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(sweep.waitForFinished(60000));
+        QCOMPARE(sweep.exitCode(), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("START Vyx System 3.66")), 2, 30000);
+        // The copy the tool started: ended by its process id from the instance lock.
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        QTRY_VERIFY_WITH_TIMEOUT(QLockFile(lockPath).getLockInfo(&pid, &host, &app) && pid > 0, 30000);
+        QCOMPARE(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(runLogTexts(dir).count(QStringLiteral("ENDING")), 2, 30000);
     }
 };
 

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
+#include "vyx/comm/TransmitState.h"
 #include "vyx/config/controllers/ClockPage.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
@@ -81,7 +83,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile view icon", "tile shows values"},
         {"tile chart icon", "tile shows chart"},
         {"Zamknijprogram1", "window closed"},
-        {"SpeedButton2", kNotBuilt},  // manual read-out
+        {"SpeedButton2", kNotBuilt},         // manual read-out
         {"tile chart", "vyx::TFormWykres"},  // the chart of the controller's newest process
         // The details button by the tile's device type.
         {"tile details hls2000", "vyx::TFszczegolyHls"},
@@ -99,9 +101,11 @@ const QMap<QString, QString>& mainWindowControls()
         {"Grupyprogramw1", kNotBuilt},
         {"Weryfikacjarejestracji1", "vyx::TFormWeryfikacja"},
         {"Listazdarze1", kNotBuilt},
-        {"Kopiabezpieczestwa1", kNotBuilt},
-        {"Optymalizacjabazy1", kNotBuilt},
-        {"Ustawieniaautomatycznegoarchiwum1", kNotBuilt},
+        {"Kopiabezpieczestwa1", "vyx::TFormUstawKopia"},
+        // Without the database tool in the folder the program stays up (the item itself is
+        // driven with a stand-in tool below).
+        {"Optymalizacjabazy1", "optimisation tried, window stays"},
+        {"Ustawieniaautomatycznegoarchiwum1", "archive tool started with /K"},
         {"Ustawieniaprogramu2", kNotBuilt},
         {"KasowabuforsterownikwTKS1", "erase buffer switched"},
         {"Narzdziakonfiguracyjne1", kNotBuilt},
@@ -116,9 +120,9 @@ const QMap<QString, QString>& mainWindowControls()
         // The side pane's buttons of items not built.
         {"AOLButton2", kNotBuilt},
         {"AOLButton4", kNotBuilt},
-        {"AOLButton5", kNotBuilt},
-        {"AOLButton6", kNotBuilt},
-        {"AOLButton7", kNotBuilt},
+        {"AOLButton5", "vyx::TFormUstawKopia"},
+        {"AOLButton6", "optimisation tried, window stays"},
+        {"AOLButton7", "archive tool started with /K"},
         {"AOLButton8", kNotBuilt},
         {"AOLButton9", kNotBuilt},
         {"AOLButton10", kNotBuilt},
@@ -149,6 +153,32 @@ public:
     void beep(int, int) override { ++tones; }
     std::atomic<int> tones{0};
 };
+
+// A shell-script stand-in of a helper program that appends its arguments, one a line, to
+// "<name>.args" in its folder and ends with 0.
+bool writeRecordingTool(const QString& folder, const QString& name)
+{
+    QFile f(folder + QLatin1Char('/') + name);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$0.args\"; done\nexit 0\n");
+    f.close();
+    return f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
+QStringList recordedArguments(const QString& folder, const QString& name)
+{
+    QFile f(folder + QLatin1Char('/') + name + QStringLiteral(".args"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString runLog(const QString& folder)
+{
+    QFile f(folder + QStringLiteral("/raport_vyx.txt"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
 
 // The tiles' buttons have no names of their own.
 QString tileControlName(const QObject* control)
@@ -258,6 +288,7 @@ private slots:
         options.waitIntervalMs = 10;
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
+        QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Zalmoro.exe")));
 
         FirebirdDatabaseParts database;
         ProgramBody body(options, database);
@@ -344,8 +375,9 @@ private slots:
                 }
             };
 
+            // The watchdog runs once the polling visits.
             const auto timersOff = [&](const char* when) {
-                for (QTimer* t : {&form->TimerLog, &form->TimerDeadlock})
+                for (QTimer* t : {&form->TimerLog})
                     if (t->isActive())
                         problems << QStringLiteral("a timer without handler runs ") + QLatin1String(when);
                 if (!form->TimerAlarmSend1.isActive())
@@ -397,6 +429,22 @@ private slots:
                     vyx::loadProcessSettings(onFile, dir.path());
                     const bool after = vyx::processSettings().EraseBuffer.load();
                     seen = after != before && onFile.EraseBuffer.load() == after ? expected : QString();
+                } else if (expected == QLatin1String("optimisation tried, window stays")) {
+                    const qsizetype before = runLog(dir.path()).count(QLatin1String("the database tool did not start"));
+                    controltest::use(c);
+                    QCoreApplication::processEvents();
+                    const bool logged
+                        = runLog(dir.path()).count(QLatin1String("the database tool did not start")) == before + 1;
+                    seen = logged && form->isVisible() && form->state().moznaZamknacBaze ? expected : QString();
+                } else if (expected == QLatin1String("archive tool started with /K")) {
+                    const qsizetype before = recordedArguments(dir.path(), QStringLiteral("Zalmoro.exe")).size();
+                    controltest::use(c);
+                    QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Zalmoro.exe")).size(),
+                                              before + 1, 5000);
+                    seen = recordedArguments(dir.path(), QStringLiteral("Zalmoro.exe")).value(before)
+                            == QLatin1String("/K")
+                        ? expected
+                        : QString();
                 } else if (expected == QLatin1String("side pane expanded")) {
                     controltest::use(c);
                     seen = form->sidePane()->isExpanded() ? expected : QString();
@@ -677,6 +725,72 @@ private slots:
             for (auto it = table->begin(); it != table->end(); ++it)
                 if (it.value() != kNotBuilt)
                     QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
+    }
+
+    // The optimisation item and the deadlock watchdog (a worker that never ends, a short
+    // interval) start the database tool with "O" and this program's path and close the
+    // window; the watchdog does nothing while the traffic is stopped.
+    void optimisationClosesTheProgram_data()
+    {
+        QTest::addColumn<bool>("watchdog");
+        QTest::newRow("menu item") << false;
+        QTest::newRow("watchdog") << true;
+    }
+    void optimisationClosesTheProgram()
+    {
+        QFETCH(bool, watchdog);
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Mendwell.exe")));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        bool quietWhileStopped = false;
+        bool closedByIt = false;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.maintenance()) {
+                b.requestClose();
+                return;
+            }
+            form->onClose = [previous = form->onClose] {
+                vyx::TX_ThreadsRunning.store(0);
+                previous();
+            };
+            if (!watchdog) {
+                form->menuAction(QStringLiteral("Optymalizacjabazy1"))->trigger();
+            } else {
+                vyx::TX_ThreadsRunning.store(1);  // a worker that never ends
+                form->TimerDeadlock.setInterval(50);
+                form->TimerDeadlock.start();
+                vyx::BreakTransmit.store(true);  // traffic stopped, as by a pattern-A window
+                QTest::qWait(300);
+                quietWhileStopped
+                    = form->isVisible() && recordedArguments(dir.path(), QStringLiteral("Mendwell.exe")).isEmpty();
+                vyx::BreakTransmit.store(false);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 5000);
+            closedByIt = true;
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY(closedByIt);
+        QVERIFY(!watchdog || quietWhileStopped);
+        QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Mendwell.exe")),
+                                  (QStringList{"O", QCoreApplication::applicationFilePath()}), 5000);
+        QVERIFY(runLog(dir.path()).contains(QLatin1String("ENDING")));
     }
 
     // A tile's chart button opens the chart of its controller's newest process, through

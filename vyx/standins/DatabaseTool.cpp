@@ -1,0 +1,139 @@
+#include "vyx/standins/DatabaseTool.h"
+
+#include <cstdio>
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include "common/ini/IniFile.h"
+#include "vyx/app/InstanceGuard.h"
+#include "vyx/core/backup/ToolProcesses.h"
+#include "vyx/ui/MainWindowSettings.h"
+
+namespace vyxtool {
+
+namespace {
+const QString kOpcje = QStringLiteral("opcje");
+
+void log(const QString& linia)
+{
+    std::fprintf(stderr, "Mendwell: %s\n", qPrintable(linia));
+}
+
+struct Narzedzie {
+    int kod = -1;
+    QString wyjscie;
+};
+
+// A Firebird tool with the login in its environment only.
+Narzedzie uruchomNarzedzie(const QString& program, const QStringList& argumenty, const QString& folderProgramu)
+{
+    const vyx::MainSectionSettings main = vyx::loadMainSectionSettings(folderProgramu);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ISC_USER"), main.DataBaseUser);
+    env.insert(QStringLiteral("ISC_PASSWORD"), main.DataBasePassword);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, argumenty);
+    if (!p.waitForStarted(30000))
+        return {-1, program + QStringLiteral(" did not start")};
+    p.waitForFinished(-1);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAll())};
+}
+
+QString bazaZPliku(const ini::IniFile& naprawa)
+{
+    return nazwaBazyNarzedzia(naprawa.ReadString(kOpcje, QStringLiteral("serwer")).trimmed(),
+                              naprawa.ReadString(kOpcje, QStringLiteral("baza")));
+}
+}  // namespace
+
+QString nazwaBazyNarzedzia(const QString& serwer, const QString& baza)
+{
+    return serwer.isEmpty() ? baza : serwer + QLatin1Char(':') + baza;
+}
+
+int wykonajKopie(const QString& folderProgramu)
+{
+    const ini::IniFile naprawa(QDir(folderProgramu).filePath(QStringLiteral("naprawa.ini")));
+    const QString baza = bazaZPliku(naprawa);
+    if (baza.isEmpty()) {
+        log(QStringLiteral("naprawa.ini names no database"));
+        return 1;
+    }
+    QString katalog = naprawa.ReadString(kOpcje, QStringLiteral("BackupDirectory"));
+    if (katalog.isEmpty())
+        katalog = QDir(folderProgramu).filePath(QStringLiteral("BACKUP"));
+    if (!QDir().mkpath(katalog)) {
+        log(QStringLiteral("cannot create the folder ") + katalog);
+        return 1;
+    }
+    const QString rdzen = naprawa.ReadString(kOpcje, QStringLiteral("BackupNAme"));
+    const QString nazwa = rdzen.trimmed().isEmpty() ? QStringLiteral("vyx3_")
+            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".gbk")
+                                                    : rdzen + QStringLiteral("last.gbk");
+    const QString cel = QDir(katalog).filePath(nazwa);
+    const QString tymczasowy = cel + QStringLiteral(".part");
+    QFile::remove(tymczasowy);
+    const Narzedzie n
+        = uruchomNarzedzie(QStringLiteral("gbak"), {QStringLiteral("-b"), baza, tymczasowy}, folderProgramu);
+    if (n.kod != 0 || QFileInfo(tymczasowy).size() <= 0) {
+        log(QStringLiteral("gbak failed (%1): %2").arg(n.kod).arg(n.wyjscie.trimmed()));
+        QFile::remove(tymczasowy);
+        return 1;
+    }
+    // POSIX rename replaces an existing file in one step.
+    if (std::rename(QFile::encodeName(tymczasowy).constData(), QFile::encodeName(cel).constData()) != 0) {
+        log(QStringLiteral("cannot rename the backup to ") + cel);
+        QFile::remove(tymczasowy);
+        return 1;
+    }
+    log(QStringLiteral("backup written: ") + cel);
+    return 0;
+}
+
+int optymalizuj(const QString& folderProgramu, const QString& program, int czekajMs)
+{
+    // The program's copy holds its instance lock while it runs.
+    QDeadlineTimer termin(czekajMs);
+    bool wolne = false;
+    while (true) {
+        vyxapp::InstanceGuard blokada;
+        if (blokada.acquire()) {
+            wolne = true;
+            break;
+        }
+        if (termin.hasExpired())
+            break;
+        QThread::msleep(200);
+    }
+    if (!wolne) {
+        log(QStringLiteral("the program did not end: nothing done"));
+        return 2;
+    }
+    const ini::IniFile naprawa(QDir(folderProgramu).filePath(QStringLiteral("naprawa.ini")));
+    const QString baza = bazaZPliku(naprawa);
+    int wynik = 0;
+    const Narzedzie n = uruchomNarzedzie(QStringLiteral("gfix"), {QStringLiteral("-sweep"), baza}, folderProgramu);
+    if (baza.isEmpty() || n.kod != 0) {
+        log(QStringLiteral("gfix -sweep failed (%1): %2").arg(n.kod).arg(n.wyjscie.trimmed()));
+        wynik = 1;
+    } else {
+        log(QStringLiteral("database swept: ") + baza);
+    }
+    // The program comes back up whatever the sweep did.
+    if (!vyx::uruchomProgramOdlaczony(program, {})) {
+        log(QStringLiteral("cannot start ") + program);
+        return 1;
+    }
+    return wynik;
+}
+
+}  // namespace vyxtool

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Our stand-in of the maker's database tool "Mendwell.exe": a backup and a sweep of the
+// main database with Firebird's own tools. It reads the database's place and the backup
+// folder from "naprawa.ini" [opcje] of the program folder, and the database login from
+// "vyx3.ini" [main] (DataBaseUser, DataBasePassword). The login reaches gbak and gfix
+// through ISC_USER and ISC_PASSWORD in their environment, never on their command line.
+namespace vyxtool {
+
+// "A": gbak -b of the database into a temporary name in BackupDirectory ("BACKUP" of the
+// program folder when empty), renamed to BackupNAme + "last.gbk" ("vyx3_<yyyyMMdd_HHmmss>.gbk"
+// without a base name) once gbak ended with 0. 0 only then, else 1 (nothing half-written
+// is left).
+int wykonajKopie(const QString& folderProgramu);
+
+// "O <path>": waits at most `czekajMs` until the program's copy has ended (its instance lock
+// is free), runs gfix -sweep on the database and starts the program again (detached). 0 when
+// the sweep succeeded and the program started; 2 when the copy did not end in time (then
+// nothing is done); 1 otherwise (the program is started again all the same).
+int optymalizuj(const QString& folderProgramu, const QString& program, int czekajMs);
+
+// The database name the tools are given: "serwer:baza", or baza alone for an empty serwer.
+QString nazwaBazyNarzedzia(const QString& serwer, const QString& baza);
+
+}  // namespace vyxtool
