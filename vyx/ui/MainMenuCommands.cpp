@@ -24,6 +24,7 @@
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
+#include "vyx/ui/events/TFormZdarzenia.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
 #include "vyx/ui/verification/TFormWeryfikacja.h"
@@ -77,6 +78,8 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Procesy1", &MainMenuCommands::Procesy1Click);
     wire("Listasterownikw1", &MainMenuCommands::Listasterownikw1Click);
     wire("Weryfikacjarejestracji1", &MainMenuCommands::Weryfikacjarejestracji1Click);
+    if (sterowniki_)
+        wire("Listazdarze1", &MainMenuCommands::Listazdarze1Click);
     if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
         a->setChecked(processSettings().EraseBuffer.load());
         connect(a, &QAction::toggled, this, &MainMenuCommands::KasowabuforsterownikwTKS1Click);
@@ -139,6 +142,14 @@ void MainMenuCommands::Weryfikacjarejestracji1Click()
 {
     OknoModalne wzor(sterowanie_, WzorOkna::B);
     TFormWeryfikacja::PokazWeryfikacjeRejestracji(dm_, form_.state().operatorId, &form_);
+}
+
+void MainMenuCommands::Listazdarze1Click()
+{
+    if (!sterowniki_)
+        return;
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    TFormZdarzenia::PokazZdarzenia(dm_, *sterowniki_, &form_);
 }
 
 void MainMenuCommands::KasowabuforsterownikwTKS1Click(bool checked)

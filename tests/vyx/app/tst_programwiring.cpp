@@ -72,7 +72,8 @@ const QMap<QString, QString>& mainWindowControls()
         {"Grupyoperatorw1", kNotBuilt},
         {"Grupyprogramw1", kNotBuilt},
         {"Weryfikacjarejestracji1", "vyx::TFormWeryfikacja"},
-        {"Listazdarze1", kNotBuilt},
+        {"Listazdarze1", "vyx::TFormZdarzenia"},
+        {"AOLButton4", "vyx::TFormZdarzenia"},
         {"Kopiabezpieczestwa1", kNotBuilt},
         {"Optymalizacjabazy1", kNotBuilt},
         {"Ustawieniaautomatycznegoarchiwum1", kNotBuilt},
@@ -89,7 +90,6 @@ const QMap<QString, QString>& mainWindowControls()
         {"Oprogramie1", kNotBuilt},
         // The side pane's buttons of items not built.
         {"AOLButton2", kNotBuilt},
-        {"AOLButton4", kNotBuilt},
         {"AOLButton5", kNotBuilt},
         {"AOLButton6", kNotBuilt},
         {"AOLButton7", kNotBuilt},
