@@ -22,6 +22,9 @@ QString odetnijPorzadek(QString& tekst)
         return {};
     const QString porzadek = tekst.mid(at);
     tekst.truncate(at);
+    // An ORDER BY that began its line leaves no empty line behind.
+    if (tekst.endsWith(QLatin1Char('\n')))
+        tekst.chop(1);
     return porzadek;
 }
 
