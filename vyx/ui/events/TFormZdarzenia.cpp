@@ -65,6 +65,10 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
 
 TFormZdarzenia::~TFormZdarzenia()
 {
+    // The grid lets go of the rows before the query that holds them goes.
+    frame_->FRxDBGrid->setModel(nullptr);
+    delete model_;
+    model_ = nullptr;
     zapytanie_.close();
     transakcja_.rollbackQuietly();
 }
