@@ -30,7 +30,8 @@ class TestGridFilter : public QObject {
             grid->setModel(&model);
             KolumnySiatki k;
             for (int i = 0; i < 8; ++i)
-                k.append({QStringLiteral("F%1").arg(i), QStringLiteral("T%1").arg(i), 90, RodzajPola::Dane, i == 2, {}});
+                k.append(
+                    {QStringLiteral("F%1").arg(i), QStringLiteral("T%1").arg(i), 90, RodzajPola::Dane, i == 2, {}});
             grid->horizontalHeader()->setDefaultSectionSize(90);
             filter->setGrid(grid, k);
             dialog.resize(420, 300);
@@ -137,7 +138,8 @@ private slots:
         l->addWidget(grid);
         TGridFilter f(&d);
         f.setDatabaseKind(TDataBaseKind::dbkRxMemData);
-        f.setGrid(grid, {{"ID", "id", 40, RodzajPola::Dane, false, {}}, {"NAME", "name", 80, RodzajPola::Dane, false, {}}});
+        f.setGrid(grid,
+                  {{"ID", "id", 40, RodzajPola::Dane, false, {}}, {"NAME", "name", 80, RodzajPola::Dane, false, {}}});
         if (negated)
             f.przelaczZaprzeczenie(1);
         f.pole(1)->setText(typed);

@@ -47,8 +47,11 @@ private slots:
             << QStringList{"Select L.*, (select count(*) from PROCES_MAIN p", "where p.ID_LOGGER = L.ID_LOGGER) --SKIP",
                            "as ILE From LOGGERS L", "order by CAPTION_LOGGER"}
             << QVector<WarunekFiltra>{{"CAPTION_LOGGER", "o", false}}
-            << QStringList{"Select L.*, (select count(*) from PROCES_MAIN p", "where p.ID_LOGGER = L.ID_LOGGER) --SKIP",
-                           "as ILE From LOGGERS L", " where ", "upper(CAPTION_LOGGER)  like :GRID_FILTR_0",
+            << QStringList{"Select L.*, (select count(*) from PROCES_MAIN p",
+                           "where p.ID_LOGGER = L.ID_LOGGER) --SKIP",
+                           "as ILE From LOGGERS L",
+                           " where ",
+                           "upper(CAPTION_LOGGER)  like :GRID_FILTR_0",
                            "order by CAPTION_LOGGER"}
             << QStringList{"%O%"};
         // One line with its WHERE: the line is not written twice.
@@ -163,9 +166,8 @@ private slots:
         f.dodaj("B", "  ", false);  // a blank edit adds nothing
         f.dodaj("B", "y", true);
         QCOMPARE(f.tekst(), QStringLiteral("A=X\tB<>Y\t"));
-        const auto row = [](QString a, QString b) {
-            return [a, b](const QString& field) { return field == "A" ? a : b; };
-        };
+        const auto row
+            = [](QString a, QString b) { return [a, b](const QString& field) { return field == "A" ? a : b; }; };
         QVERIFY(f.przyjmuje(row("x", "z")));
         QVERIFY(!f.przyjmuje(row("x", "y")));
         QVERIFY(!f.przyjmuje(row("z", "z")));

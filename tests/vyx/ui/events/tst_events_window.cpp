@@ -39,9 +39,9 @@ class TestEventsWindow : public QObject {
     // ID_EV of isql-fb's answer, in its order.
     QStringList isqlKeys(const QString& where)
     {
-        const dbtest::ToolResult r
-            = dbtest::isql(dir_.filePath("vyx3.gdb"),
-                           QStringLiteral("set heading off;\nselect ID_EV from MYEVENTS %1 order by DT desc;\n").arg(where));
+        const dbtest::ToolResult r = dbtest::isql(
+            dir_.filePath("vyx3.gdb"),
+            QStringLiteral("set heading off;\nselect ID_EV from MYEVENTS %1 order by DT desc;\n").arg(where));
         QStringList keys;
         for (const QString& l : r.output.split('\n', Qt::SkipEmptyParts))
             if (!l.trimmed().isEmpty())
@@ -79,11 +79,12 @@ private slots:
         exec("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, DEVICETYPE) values (5, 'Wędzarnia 5', 'hls-500')");
         exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, ID_OPERATOR, USER_RIGHTS) values ('jan', 'Jan Kowalski', 3, "
              "100)");
-        exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, ID_OPERATOR, USER_RIGHTS) values ('ola', 'Ola Nowak', 4, 99)");
+        exec(
+            "insert into USER_VYX (LOGIN_VYX, USER_NAME, ID_OPERATOR, USER_RIGHTS) values ('ola', 'Ola Nowak', 4, 99)");
         // One row per code of every category and a few others, a minute apart, with several
         // operators (0: nobody logged in, 77: no user row).
-        const int codes[] = {1, 2, 3, 5, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46,
-                             47, 48, 49, 50, 51, 52, 53, 60, 1, 50, 5, 53, 99};
+        const int codes[] = {1,  2,  3,  5,  30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42,
+                             43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 60, 1,  50, 5,  53, 99};
         int id = 1;
         for (int code : codes) {
             const int op = id % 4 == 0 ? 0 : id % 4 == 1 ? 3 : id % 4 == 2 ? 4 : 77;
@@ -183,20 +184,26 @@ private slots:
         for (int r = 0; r < m.rowCount(); ++r) {
             const int op = m.value(r, "ID_OPERATOR").toInt();
             const QString user = cell(w, r, 2);
-            QCOMPARE(user, op == 3 ? QStringLiteral("Jan Kowalski") : op == 4 ? QStringLiteral("Ola Nowak") : QString());
+            QCOMPARE(user,
+                     op == 3       ? QStringLiteral("Jan Kowalski")
+                         : op == 4 ? QStringLiteral("Ola Nowak")
+                                   : QString());
             const int code = m.value(r, "EVENT1").toInt();
             const qint32 status = m.value(r, "ID_STATUS").toInt();
             if (code == 50 && status == 3 * 16777216 + 7 * 65536 + 12) {
-                QCOMPARE(cell(w, r, 1), QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте "
-                                                       " Komora 12 Ошибка: 7 Уровень: 3"));
+                QCOMPARE(cell(w, r, 1),
+                         QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте "
+                                        " Komora 12 Ошибка: 7 Уровень: 3"));
                 ++checked;
             } else if (code == 50) {  // controller 40 does not exist
-                QCOMPARE(cell(w, r, 1), QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте "
-                                                       "  Ошибка: 9 Уровень: 2"));
+                QCOMPARE(cell(w, r, 1),
+                         QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте "
+                                        "  Ошибка: 9 Уровень: 2"));
                 ++checked;
             } else if (code == 5) {
-                QCOMPARE(cell(w, r, 1), QStringLiteral("Изменение времени оборудования: ")
-                                            + (status == 12 ? QStringLiteral("Komora 12") : QStringLiteral("Wędzarnia 5")));
+                QCOMPARE(cell(w, r, 1),
+                         QStringLiteral("Изменение времени оборудования: ")
+                             + (status == 12 ? QStringLiteral("Komora 12") : QStringLiteral("Wędzarnia 5")));
                 ++checked;
             } else if (code == 60) {
                 QCOMPARE(cell(w, r, 1), QStringLiteral("устройство управления - Подтверждение смены типа 4321"));
