@@ -31,6 +31,7 @@ TGridFilter::~TGridFilter()
     if (grid_) {
         grid_->horizontalHeader()->disconnect(this);
         grid_->horizontalScrollBar()->disconnect(this);
+        grid_->viewport()->removeEventFilter(this);
     }
 }
 
@@ -41,6 +42,7 @@ void TGridFilter::setGrid(QTableView* grid, const KolumnySiatki& kolumny)
     if (grid_) {
         grid_->horizontalHeader()->disconnect(this);
         grid_->horizontalScrollBar()->disconnect(this);
+        grid_->viewport()->removeEventFilter(this);
     }
     grid_ = grid;
     kolumny_ = kolumny;
@@ -68,6 +70,7 @@ void TGridFilter::setGrid(QTableView* grid, const KolumnySiatki& kolumny)
     connect(h, &QHeaderView::sectionMoved, this, &TGridFilter::UlozPolaFiltra);
     connect(h, &QHeaderView::geometriesChanged, this, &TGridFilter::UlozPolaFiltra);
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TGridFilter::UlozPolaFiltra);
+    grid->viewport()->installEventFilter(this);
     UlozPolaFiltra();
 }
 
@@ -220,6 +223,9 @@ void TGridFilter::filtrPamieci(bool wszystkie)
 
 bool TGridFilter::eventFilter(QObject* obj, QEvent* e)
 {
+    // A wider or narrower grid brings columns into view or takes them out.
+    if (grid_ && obj == grid_->viewport() && e->type() == QEvent::Resize)
+        UlozPolaFiltra();
     auto* pole = qobject_cast<QLineEdit*>(obj);
     const int i = pole ? int(pola_.indexOf(pole)) : -1;
     if (i >= 0) {

@@ -76,6 +76,12 @@ private slots:
         checkAligned(w);
         w.grid->horizontalScrollBar()->setValue(0);
         checkAligned(w);
+        w.dialog.resize(700, 300);
+        QTRY_VERIFY(w.grid->viewport()->width() > 600);
+        checkAligned(w);
+        w.dialog.resize(300, 300);
+        QTRY_VERIFY(w.grid->viewport()->width() < 300);
+        checkAligned(w);
         w.dialog.grab().save(QStringLiteral("/tmp/grid-filter-scrolled.png"));
     }
 
