@@ -726,7 +726,7 @@
 <context>
     <name>vyx::OknoListySterownikow</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+47"/>
+        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+50"/>
         <source>Установка пульта</source>
         <translation>Установка пульта</translation>
     </message>
@@ -756,18 +756,18 @@
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+66"/>
-        <location line="+66"/>
+        <location line="+23"/>
+        <location line="+107"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-107"/>
         <source>Не удалось открыть список контроллеров.</source>
         <translation>Не удалось открыть список контроллеров.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+108"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
@@ -1302,7 +1302,7 @@
 <context>
     <name>vyx::OperacjeListySterownikow</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerListOperations.cpp" line="+16"/>
+        <location filename="../vyx/config/controllers/ControllerListOperations.cpp" line="+15"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
@@ -1322,7 +1322,7 @@
         <translation>Нр RS-485</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+63"/>
         <location line="+19"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
@@ -4399,6 +4399,44 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormZdarzenia</name>
+    <message>
+        <location filename="../vyx/ui/events/EventList.cpp" line="+12"/>
+        <source>&lt; все &gt;</source>
+        <translation>&lt; все &gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Параметры</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Установка оборудования</source>
+        <translation>Установка оборудования</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Уведомление по eMail</source>
+        <translation>Уведомление по eMail</translation>
+    </message>
+    <message>
+        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+41"/>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Oписание</source>
+        <translation>Oписание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Потребитель:</source>
+        <translation>Потребитель:</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TForm_Setup_Porownanie</name>
     <message>
         <location filename="../vyx/config/controllers/SetupDifferenceList.cpp" line="+22"/>
@@ -4423,6 +4461,14 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFrameOknoGrid</name>
+    <message>
+        <location filename="../vyx/widgets/TFrameOknoGrid.cpp" line="+40"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -4747,7 +4793,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+45"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+46"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>

@@ -31,6 +31,7 @@
 #include "vyx/ui/alarms/AlarmLevelList.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
+#include "vyx/ui/events/TFormZdarzenia.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
 #include "vyx/ui/verification/TFormWeryfikacja.h"
@@ -88,6 +89,8 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Ustawieniapocztyelektronicznej1", &MainMenuCommands::Ustawieniapocztyelektronicznej1Click);
     wire("Poziomypowiadamianiaoalarmach1", &MainMenuCommands::Poziomypowiadamianiaoalarmach1Click);
     wire("Bdyrealizacjiprocesu1", &MainMenuCommands::Bdyrealizacjiprocesu1Click);
+    if (sterowniki_)
+        wire("Listazdarze1", &MainMenuCommands::Listazdarze1Click);
     if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
         a->setChecked(processSettings().EraseBuffer.load());
         connect(a, &QAction::toggled, this, &MainMenuCommands::KasowabuforsterownikwTKS1Click);
@@ -152,6 +155,14 @@ void MainMenuCommands::Weryfikacjarejestracji1Click()
 {
     OknoModalne wzor(sterowanie_, WzorOkna::B);
     TFormWeryfikacja::PokazWeryfikacjeRejestracji(dm_, form_.state().operatorId, &form_);
+}
+
+void MainMenuCommands::Listazdarze1Click()
+{
+    if (!sterowniki_)
+        return;
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    TFormZdarzenia::PokazZdarzenia(dm_, *sterowniki_, &form_);
 }
 
 void MainMenuCommands::KasowabuforsterownikwTKS1Click(bool checked)

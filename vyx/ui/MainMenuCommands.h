@@ -39,7 +39,8 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // user list, pattern D), Procesy1 and the top panel's process button (the process list,
 // pattern D; traffic goes on), Listasterownikw1 and the side pane's button of it (the
 // controller list with the logged-in user's rights, pattern A, event 33 once stopped),
-// Weryfikacjarejestracji1 (the data verification window, pattern B), the check item
+// Weryfikacjarejestracji1 (the data verification window, pattern B), Listazdarze1 and the
+// side pane's button of it (the events list, pattern D), the check item
 // KasowabuforsterownikwTKS1 (the TKS readers' EraseBuffer and its "vyx3.ini" key), and the
 // alarm settings: Ustawieniapocztyelektronicznej1 (mail settings, pattern D),
 // Poziomypowiadamianiaoalarmach1 (notification levels, pattern D) and
@@ -61,6 +62,7 @@ public:
     void Procesy1Click();
     void Listasterownikw1Click();
     void Weryfikacjarejestracji1Click();
+    void Listazdarze1Click();
     void KasowabuforsterownikwTKS1Click(bool checked);
     void Ustawieniapocztyelektronicznej1Click();
     void Poziomypowiadamianiaoalarmach1Click();

@@ -100,7 +100,8 @@ const QMap<QString, QString>& mainWindowControls()
         {"Grupyoperatorw1", kNotBuilt},
         {"Grupyprogramw1", kNotBuilt},
         {"Weryfikacjarejestracji1", "vyx::TFormWeryfikacja"},
-        {"Listazdarze1", kNotBuilt},
+        {"Listazdarze1", "vyx::TFormZdarzenia"},
+        {"AOLButton4", "vyx::TFormZdarzenia"},
         {"Kopiabezpieczestwa1", "vyx::TFormUstawKopia"},
         // Without the database tool in the folder the program stays up (the item itself is
         // driven with a stand-in tool below).
@@ -119,7 +120,6 @@ const QMap<QString, QString>& mainWindowControls()
         {"Oprogramie1", kNotBuilt},
         // The side pane's buttons of items not built.
         {"AOLButton2", kNotBuilt},
-        {"AOLButton4", kNotBuilt},
         {"AOLButton5", "vyx::TFormUstawKopia"},
         {"AOLButton6", "optimisation tried, window stays"},
         {"AOLButton7", "archive tool started with /K"},

@@ -5,6 +5,7 @@
 
 #include "vyx/config/controllers/ControllerListOperations.h"
 #include "vyx/core/controllers/ControllerLists.h"
+#include "vyx/core/db/GridFilterSql.h"
 #include "vyx/core/db/Query.h"
 
 namespace vyx {
@@ -14,7 +15,7 @@ ModelListySterownikow::ModelListySterownikow(QObject* parent)
 {
 }
 
-void ModelListySterownikow::wczytaj(const db::Query& q, const QStringList& filtry)
+void ModelListySterownikow::wczytaj(const db::Query& q, const db::FiltrPamieci& filtr)
 {
     beginResetModel();
     wiersze_.clear();
@@ -22,7 +23,7 @@ void ModelListySterownikow::wczytaj(const db::Query& q, const QStringList& filtr
     const db::ResultTableModel& m = q.model();
     for (int r = 0; r < m.rowCount(); ++r) {
         const KolumnyWyliczoneSterownika w = IBQuerySterownikiAllCalcFields(q, r);
-        if (!WierszPasujeDoFiltra(w, filtry))
+        if (!filtr.przyjmuje([&w](const QString& pole) { return WartoscWyliczona(w, pole); }))
             continue;
         Wiersz wiersz;
         wiersz.id = m.value(r, QStringLiteral("ID_LOGGER")).toInt();

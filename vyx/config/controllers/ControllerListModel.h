@@ -5,14 +5,15 @@
 #include <QVector>
 
 namespace db {
+class FiltrPamieci;
 class Query;
 }
 
 namespace vyx {
 
 // The rows of the controller list as the grid shows them: the columns of
-// KolumnyListySterownikow() with the calculated ones filled, filtered by the texts of
-// the calculated columns; active controllers bold and black, inactive ones silver, the
+// KolumnyListySterownikow() with the calculated ones filled, filtered by the filter
+// panel's row filter of the calculated columns; active controllers bold and black, inactive ones silver, the
 // LAN columns of a serial controller silver.
 class ModelListySterownikow : public QAbstractTableModel {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     explicit ModelListySterownikow(QObject* parent = nullptr);
 
     // Takes the rows of the opened LOGGERS query.
-    void wczytaj(const db::Query& q, const QStringList& filtry);
+    void wczytaj(const db::Query& q, const db::FiltrPamieci& filtr);
 
     const Wiersz& wiersz(int r) const { return wiersze_.at(r); }
     int wierszKlucza(qint32 id) const;  // -1 when absent

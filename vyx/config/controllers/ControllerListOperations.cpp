@@ -5,7 +5,6 @@
 #include "common/ui/MessageBoxes.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/DbError.h"
-#include "vyx/core/db/Query.h"
 
 namespace vyx {
 
@@ -25,38 +24,14 @@ const QVector<KolumnaListySterownikow>& KolumnyListySterownikow()
     return kolumny;
 }
 
-void UstawZapytanieListy(db::Query& q, const QStringList& filtry, const QString& sortowanie, bool rosnaco)
+KolumnySiatki KolumnySiatkiListySterownikow()
 {
-    const auto& kolumny = KolumnyListySterownikow();
-    QStringList warunki;
-    QVector<QPair<QString, QString>> parametry;
-    for (int i = 0; i < kolumny.size(); ++i) {
-        const QString tekst = filtry.value(i).trimmed();
-        if (tekst.isEmpty() || kolumny[i].wyliczona)
-            continue;
-        const QString nazwa = QStringLiteral("FILTR_%1").arg(i);
-        // The serial number is a number: compared as its text.
-        const QString wyrazenie = kolumny[i].pole == QLatin1String("NUMER_SERYJNY")
-            ? QStringLiteral("cast(%1 as varchar(20))").arg(kolumny[i].pole)
-            : kolumny[i].pole;
-        warunki << QStringLiteral("upper(%1) like :%2").arg(wyrazenie, nazwa);
-        parametry.append({nazwa, QLatin1Char('%') + tekst.toUpper() + QLatin1Char('%')});
-    }
-    // The order field comes from the fixed column list only.
-    QString pole = QStringLiteral("CAPTION_LOGGER");
-    for (const auto& k : kolumny) {
-        if (!k.wyliczona && k.pole == sortowanie)
-            pole = k.pole;
-    }
-    QStringList linie{QStringLiteral("Select *"), QStringLiteral("From LOGGERS")};
-    if (!warunki.isEmpty())
-        linie << QStringLiteral("where ") + warunki.join(QStringLiteral(" and "));
-    linie << QStringLiteral("order by %1%2").arg(pole, rosnaco ? QString() : QStringLiteral(" DESC"));
-    q.close();
-    q.clearParams();
-    q.setSql(linie);
-    for (const auto& p : parametry)
-        q.setParam(p.first, p.second);
+    KolumnySiatki k;
+    for (const KolumnaListySterownikow& c : KolumnyListySterownikow())
+        k.append({c.pole, c.tytul, 64, c.wyliczona ? RodzajPola::Wyliczone : RodzajPola::Dane, false, {}});
+    k[0].szerokosc = 220;
+    k[1].szerokosc = 150;
+    return k;
 }
 
 QString WartoscWyliczona(const KolumnyWyliczoneSterownika& w, const QString& pole)
@@ -68,19 +43,6 @@ QString WartoscWyliczona(const KolumnyWyliczoneSterownika& w, const QString& pol
     if (pole == QLatin1String("ADDRESS485str"))
         return w.ADDRESS485str;
     return {};
-}
-
-bool WierszPasujeDoFiltra(const KolumnyWyliczoneSterownika& w, const QStringList& filtry)
-{
-    const auto& kolumny = KolumnyListySterownikow();
-    for (int i = 0; i < kolumny.size(); ++i) {
-        const QString tekst = filtry.value(i).trimmed();
-        if (tekst.isEmpty() || !kolumny[i].wyliczona)
-            continue;
-        if (!WartoscWyliczona(w, kolumny[i].pole).contains(tekst, Qt::CaseInsensitive))
-            return false;
-    }
-    return true;
 }
 
 bool SortowanieListy::klik(const QString& pole)

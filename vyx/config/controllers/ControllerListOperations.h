@@ -8,10 +8,7 @@
 
 #include "vyx/core/catalog/ControllerListColumns.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
-
-namespace db {
-class Query;
-}
+#include "vyx/widgets/GridColumns.h"
 
 namespace vyx {
 
@@ -25,20 +22,13 @@ struct KolumnaListySterownikow {
 };
 const QVector<KolumnaListySterownikow>& KolumnyListySterownikow();
 
-// The list query's text: every LOGGERS row, filtered by the non-empty texts (one per
-// column of KolumnyListySterownikow(), missing ones empty) on the stored columns, ordered
-// by `sortowanie` (a stored column) ascending or descending. The typed texts become the
-// bound parameters FILTR_0.. (upper(column) like '%TEXT%'); nothing typed reaches the
-// text. Sets the text and the parameters of `q`; the query is left closed.
-void UstawZapytanieListy(db::Query& q, const QStringList& filtry, const QString& sortowanie, bool rosnaco);
+// The list's columns as the grid and its filter panel take them (calculated columns are
+// filtered on the fetched rows and do not sort).
+KolumnySiatki KolumnySiatkiListySterownikow();
 
 // The value of a calculated column of KolumnyListySterownikow() in a row's calculated
 // fields; empty for a stored column.
 QString WartoscWyliczona(const KolumnyWyliczoneSterownika& kolumny, const QString& pole);
-
-// The filter of the calculated columns, applied to the fetched rows: true when every
-// non-empty text of a calculated column occurs (case-insensitively) in its value.
-bool WierszPasujeDoFiltra(const KolumnyWyliczoneSterownika& kolumny, const QStringList& filtry);
 
 // The sort state of the list: a click on a title of a stored column sorts by it,
 // ascending, or inverts the direction when it is the column last clicked; a calculated

@@ -18,7 +18,10 @@
 #include "vyx/config/controllers/FtpConnections.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/DbError.h"
+#include "vyx/core/db/GridFilterSql.h"
+#include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/widgets/TGridFilter.h"
 
 namespace vyx {
 
@@ -41,7 +44,7 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     , kontekst_(std::move(kontekst))
     , model_(new ModelListySterownikow(this))
     , siatka_(new QTableView(this))
-    , pasekFiltra_(new QWidget(this))
+    , filtr_(new TGridFilter(this))
     , nowy_(nullptr)
 {
     setWindowTitle(tr("Установка пульта"));
@@ -62,15 +65,6 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     pasek->addWidget(zamknij);
     l->addLayout(pasek);
 
-    const auto& kolumny = KolumnyListySterownikow();
-    pasekFiltra_->setFixedHeight(24);
-    for (int i = 0; i < kolumny.size(); ++i) {
-        auto* e = new QLineEdit(pasekFiltra_);
-        filtry_ << e;
-        connect(e, &QLineEdit::textChanged, this, [this] { otworz(biezacyKlucz()); });
-    }
-    l->addWidget(pasekFiltra_);
-
     siatka_->setModel(model_);
     siatka_->setSelectionBehavior(QAbstractItemView::SelectRows);
     siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -83,6 +77,15 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     siatka_->installEventFilter(this);
     l->addWidget(siatka_, 1);
 
+    // The filter panel rewrites the list query; the rows are read again after it.
+    filtr_->setDatabaseKind(TDataBaseKind::dbkIbQuery);
+    filtr_->setQuery(&dm_.IBQuerySterownikiAll);
+    filtr_->setGrid(siatka_, KolumnySiatkiListySterownikow());
+    connect(filtr_, &TGridFilter::filtered, this, &OknoListySterownikow::wczytajWiersze);
+    connect(filtr_, &TGridFilter::filterFailed, this, [this](const QString& tekst) {
+        ui::PokazOstrzezenie(tr("Предупреждение"), tr("Не удалось открыть список контроллеров.") + QLatin1Char('\n') + tekst);
+    });
+
     // Insert anywhere in the window adds a controller (subject to the same rights).
     auto* wstaw = new QShortcut(QKeySequence(Qt::Key_Insert), this);
     wstaw->setContext(Qt::WindowShortcut);
@@ -94,8 +97,6 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     connect(zamknij, &QPushButton::clicked, this, &QDialog::reject);
     connect(siatka_, &QTableView::doubleClicked, this, [this] { EdytujBiezacy(); });
     connect(siatka_->horizontalHeader(), &QHeaderView::sectionClicked, this, &OknoListySterownikow::KliknietoTytul);
-    connect(siatka_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { ulozPolaFiltra(); });
-    connect(siatka_->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { ulozPolaFiltra(); });
     resize(820, 420);
 }
 
@@ -104,28 +105,29 @@ OknoListySterownikow::~OknoListySterownikow()
     // Hiding the children while the dialog goes away moves the header: no layout then.
     siatka_->horizontalHeader()->disconnect(this);
     siatka_->removeEventFilter(this);
+    filtr_->setGrid(nullptr, {});
+    if (isVisible())
+        przywrocListe();
 }
 
-QStringList OknoListySterownikow::tekstyFiltra() const
+QLineEdit* OknoListySterownikow::filtr(int kolumna) const
 {
-    QStringList t;
-    for (QLineEdit* e : filtry_)
-        t << e->text();
-    return t;
+    return filtr_->pole(kolumna);
 }
 
 void OknoListySterownikow::otworz(qint32 zachowaj)
 {
-    db::Query& q = dm_.IBQuerySterownikiAll;
-    const QStringList filtry = tekstyFiltra();
-    try {
-        UstawZapytanieListy(q, filtry, sort_.pole(), sort_.rosnaco());
-        q.open();
-    } catch (const std::exception& e) {
-        q.close();
-        ui::PokazOstrzezenie(tr("Предупреждение"), db::failureText(tr("Не удалось открыть список контроллеров."), e));
-    }
-    model_->wczytaj(q, filtry);
+    // The list's order replaces the base statement's; the filter reopens the query.
+    filtr_->setPorzadek(sort_.pole().isEmpty() ? QString() : db::KlauzulaPorzadku(sort_.pole(), !sort_.rosnaco()));
+    zachowaj_ = zachowaj;
+    filtr_->filtruj();
+}
+
+void OknoListySterownikow::wczytajWiersze()
+{
+    const qint32 zachowaj = zachowaj_ ? zachowaj_ : biezacyKlucz();
+    zachowaj_ = 0;
+    model_->wczytaj(dm_.IBQuerySterownikiAll, filtr_->memoryFilter());
     przejdzDo(zachowaj);
 }
 
@@ -152,29 +154,28 @@ void OknoListySterownikow::showEvent(QShowEvent* e)
     nowy_->setVisible(MozeDodacSterownik(kontekst_.poziomUprawnien()));
     otworz(biezacyKlucz());
     QDialog::showEvent(e);
-    ulozPolaFiltra();
+    filtr_->UlozPolaFiltra();
+    filtr_->ZablokujPolaDat();
 }
 
-void OknoListySterownikow::done(int result)
+void OknoListySterownikow::przywrocListe()
 {
+    if (filtr_->bazoweSql().isEmpty())
+        return;
     db::Query& q = dm_.IBQuerySterownikiAll;
     try {
-        UstawZapytanieListy(q, {}, sort_.pole(), sort_.rosnaco());
+        q.close();
+        q.setSql(filtr_->niefiltrowaneSql());
         q.open();
     } catch (const std::exception&) {
         q.close();
     }
-    QDialog::done(result);
 }
 
-void OknoListySterownikow::ulozPolaFiltra()
+void OknoListySterownikow::done(int result)
 {
-    const QHeaderView* h = siatka_->horizontalHeader();
-    const int x0 = siatka_->geometry().x() - pasekFiltra_->geometry().x() + siatka_->frameWidth();
-    for (int i = 0; i < filtry_.size(); ++i) {
-        filtry_[i]->setGeometry(x0 + h->sectionViewportPosition(i), 0, h->sectionSize(i), pasekFiltra_->height());
-        filtry_[i]->setVisible(!h->isSectionHidden(i));
-    }
+    przywrocListe();
+    QDialog::done(result);
 }
 
 bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
@@ -240,11 +241,9 @@ void OknoListySterownikow::Odswiez()
 
 void OknoListySterownikow::WyczyscFiltr()
 {
-    for (QLineEdit* e : filtry_) {
-        const QSignalBlocker b(e);
-        e->clear();
-    }
-    otworz(biezacyKlucz());
+    zachowaj_ = biezacyKlucz();
+    filtr_->WyczyscFiltr();
+    zachowaj_ = 0;
 }
 
 void OknoListySterownikow::KliknietoTytul(int kolumna)

@@ -17,6 +17,7 @@ namespace vyx {
 
 class ModelListySterownikow;
 class PrzerwaTransmisji;
+class TGridFilter;
 class Tdm1Sterowniki;
 
 // What the controller list takes from the rest of the program.
@@ -31,8 +32,9 @@ struct KontekstListySterownikow {
 };
 
 // The controller list ("Установка пульта"): every LOGGERS row with its connection, type
-// and activity; New, Edit, Delete, filter and sort. Works on the module's shared list
-// query IBQuerySterownikiAll.
+// and activity; New, Edit, Delete, filter (the shared filter panel over the grid, with
+// negation and Esc) and sort. Works on the module's shared list query
+// IBQuerySterownikiAll.
 class OknoListySterownikow : public QDialog {
     Q_OBJECT
 public:
@@ -54,7 +56,8 @@ public:
 
     QTableView* siatka() const { return siatka_; }
     ModelListySterownikow* model() const { return model_; }
-    QLineEdit* filtr(int kolumna) const { return filtry_.value(kolumna); }
+    QLineEdit* filtr(int kolumna) const;
+    TGridFilter* panelFiltra() const { return filtr_; }
     QToolButton* przyciskNowy() const { return nowy_; }
     const SortowanieListy& sortowanie() const { return sort_; }
 
@@ -68,8 +71,9 @@ protected:
 
 private:
     void otworz(qint32 zachowaj);
-    void ulozPolaFiltra();
-    QStringList tekstyFiltra() const;
+    void wczytajWiersze();
+    // The shared list query back to the base statement (with the list's order), open.
+    void przywrocListe();
     bool edytuj(bool nowy, TSterownikUstawienia& r);
 
     Tdm1& dm_;
@@ -78,8 +82,8 @@ private:
     SortowanieListy sort_;
     ModelListySterownikow* model_;
     QTableView* siatka_;
-    QWidget* pasekFiltra_;
-    QList<QLineEdit*> filtry_;
+    TGridFilter* filtr_;
+    qint32 zachowaj_ = 0;
     QToolButton* nowy_;
 };
 

@@ -128,8 +128,12 @@ void Query::open()
     prepareIfNeeded();
     bind();
     statement_.execute();
-    model_.fetchAll(statement_);
-    statement_.close();
+    if (fetchBatch_ > 0 && statement_.type() == StatementType::Select) {
+        model_.fetchOnDemand(statement_, fetchBatch_);
+    } else {
+        model_.fetchAll(statement_);
+        statement_.close();
+    }
     current_ = 0;
     open_ = true;
 }
@@ -149,6 +153,7 @@ void Query::execSql()
 
 void Query::close()
 {
+    model_.stopFetching();
     statement_.close();
     if (open_ || model_.rowCount() > 0)
         model_.clear();

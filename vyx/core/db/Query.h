@@ -44,6 +44,9 @@ public:
 
     // Runs a SELECT and fetches its rows; the current row is the first one.
     void open();
+    // With a batch above 0, open() fetches that many rows and the model the next batches as
+    // a view scrolls to them (the cursor stays open until close()); 0 fetches every row.
+    void setFetchOnDemand(int batch) { fetchBatch_ = batch; }
     // Runs a statement that returns no cursor; a RETURNING row can be read with field().
     void execSql();
     void close();
@@ -82,6 +85,7 @@ private:
     QHash<QString, QVariant> values_;
     bool open_ = false;
     int current_ = 0;
+    int fetchBatch_ = 0;
 };
 
 // Runs one writing statement in its own transaction: starts the transaction when it is not

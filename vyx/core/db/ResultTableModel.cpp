@@ -1,5 +1,6 @@
 #include "vyx/core/db/ResultTableModel.h"
 
+#include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Statement.h"
 
 namespace db {
@@ -9,8 +10,56 @@ ResultTableModel::ResultTableModel(QObject* parent)
 {
 }
 
+void ResultTableModel::fetchOnDemand(Statement& statement, int batch)
+{
+    setResult(statement.columnNames(), {});
+    pending_ = &statement;
+    batch_ = std::max(1, batch);
+    fetchMore();
+}
+
+bool ResultTableModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && pending_ != nullptr;
+}
+
+void ResultTableModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !pending_)
+        return;
+    Statement& statement = *pending_;
+    const int n = int(columns_.size());
+    QVector<Row> more;
+    QString failure;
+    try {
+        while (more.size() < batch_) {
+            if (!statement.next()) {
+                pending_ = nullptr;
+                break;
+            }
+            Row row;
+            row.reserve(n);
+            for (int c = 0; c < n; ++c)
+                row.append(statement.value(c));
+            more.append(std::move(row));
+        }
+    } catch (const std::exception& e) {
+        pending_ = nullptr;
+        statement.close();
+        failure = errorText(e);
+    }
+    if (!more.isEmpty()) {
+        beginInsertRows(QModelIndex(), int(rows_.size()), int(rows_.size() + more.size() - 1));
+        rows_ += std::move(more);
+        endInsertRows();
+    }
+    if (!failure.isEmpty())
+        emit fetchFailed(failure);
+}
+
 void ResultTableModel::fetchAll(Statement& statement)
 {
+    pending_ = nullptr;
     const QStringList columns = statement.columnNames();
     QVector<Row> rows;
     const int n = statement.columnCount();
@@ -40,6 +89,7 @@ void ResultTableModel::setResult(const QStringList& columns, QVector<Row> rows)
 
 void ResultTableModel::clear()
 {
+    pending_ = nullptr;
     beginResetModel();
     rows_.clear();
     endResetModel();

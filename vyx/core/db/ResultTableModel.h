@@ -20,6 +20,14 @@ public:
 
     // Reads every remaining row of the statement's open cursor (or its one RETURNING row).
     void fetchAll(Statement& statement);
+    // Reads the first `batch` rows of the statement's open cursor and the next batches as a
+    // view scrolls to them (canFetchMore/fetchMore), so a long result shows at once. The
+    // statement must stay open until stopFetching() or the end of the cursor. A failed
+    // fetch ends the rows there and reports fetchFailed.
+    void fetchOnDemand(Statement& statement, int batch);
+    void stopFetching() { pending_ = nullptr; }
+    bool canFetchMore(const QModelIndex& parent = QModelIndex()) const override;
+    void fetchMore(const QModelIndex& parent = QModelIndex()) override;
     void setResult(const QStringList& columns, QVector<Row> rows);
     void clear();
 
@@ -34,7 +42,12 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+signals:
+    void fetchFailed(const QString& text);
+
 private:
+    Statement* pending_ = nullptr;
+    int batch_ = 0;
     QStringList columns_;
     QVector<Row> rows_;
 };

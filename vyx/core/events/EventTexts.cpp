@@ -47,7 +47,7 @@ QString OpisZdarzenia(int kod, qint32 status, const QString& nazwaSterownika)
                QStringLiteral(" Ошибка: %1 Уровень: %2").arg(c.numerAlarmu).arg(c.poziom);
     }
     case MonitoringEmail:
-        return QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте Vyx Уровень: 0 ");
+        return QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте VYX Уровень: 0 ");
     case KasowanieBufora: return QStringLiteral("Снятие буфера регистрации: ") + nazwaSterownika;
     case WyslanieSetup: return QStringLiteral("Отправление Setup : ") + nazwaSterownika;
     case ZmianaTypu: return QStringLiteral("устройство управления - Подтверждение смены типа %1").arg(status);

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTranslator>
+#include <QSignalSpy>
+#include <QVBoxLayout>
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
@@ -27,6 +29,7 @@
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/widgets/TGridFilter.h"
 
 using namespace vyx;
 
@@ -86,6 +89,32 @@ class TestControllerWindows : public QObject {
                 row[line.left(sp)] = line.mid(sp).trimmed();
         }
         return row;
+    }
+    // ID_LOGGER of isql-fb's rows for the statement's tail, in its order.
+    QStringList isqlIds(const QString& tail)
+    {
+        const dbtest::ToolResult res
+            = dbtest::isql(dbPath(), QStringLiteral("set heading off;\nselect ID_LOGGER from LOGGERS ") + tail + ";\n");
+        QStringList ids;
+        for (const QString& line : res.output.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                ids << line.trimmed();
+        return ids;
+    }
+    static QStringList ids(const db::Query& q)
+    {
+        QStringList out;
+        for (int r = 0; r < q.model().rowCount(); ++r)
+            out << q.model().value(r, QStringLiteral("ID_LOGGER")).toString();
+        return out;
+    }
+    void seedForFilter()
+    {
+        addController(QStringLiteral("abc wędzarnia"), QStringLiteral("hls-500"));
+        addController(QStringLiteral("Piec ABCD"), QStringLiteral("qvex700"), 1, 1);
+        addController(QStringLiteral("xyz"), QStringLiteral("hls-500"), 0);
+        addController(QStringLiteral("L'Aquila"), QStringLiteral("tks2100"), 1, 1);
+        addController(QStringLiteral("Nieaktywny abc"), QStringLiteral("tks2100"), 0, 1);
     }
     KontekstListySterownikow context(int level)
     {
@@ -351,6 +380,98 @@ private slots:
         QCOMPARE(dm_->IBQuerySterownikiAll.recordCount(), 4);
         okno.show();
         QCOMPARE(okno.model()->rowCount(), 1);
+    }
+
+    // The list's filter panel against isql-fb running the same conditions.
+    void filterPanelMatchesIsql_data()
+    {
+        QTest::addColumn<QStringList>("texts");  // per column; a leading '!' negates
+        QTest::addColumn<QString>("where");
+        QTest::newRow("abc under the name") << QStringList{"abc"} << "where upper(CAPTION_LOGGER) like '%ABC%'";
+        QTest::newRow("two edits") << QStringList{"a", {}, {}, {}, {}, "168"}
+                                   << "where upper(CAPTION_LOGGER) like '%A%' and upper(LAN_IP) like '%168%'";
+        QTest::newRow("negated") << QStringList{"!abc"} << "where upper(CAPTION_LOGGER) not like '%ABC%'";
+        QTest::newRow("negated and plain") << QStringList{"!abc", {}, {}, {}, "612"}
+                                           << "where upper(CAPTION_LOGGER) not like '%ABC%' and upper(NUMER_SERYJNY) "
+                                              "like '%612%'";
+        QTest::newRow("L'Aquila") << QStringList{"l'aquila"} << "where upper(CAPTION_LOGGER) like '%L''AQUILA%'";
+        QTest::newRow("longer than the column") << QStringList{{}, {}, {}, {}, {}, "192.168.1.40.1234567890"}
+                                                << "where upper(LAN_IP) like '%192.168.1.40.1234567890%'";
+        QTest::newRow("calculated column on the rows") << QStringList{"abc", "hls"}
+                                                       << "where upper(CAPTION_LOGGER) like '%ABC%' and DEVICETYPE = "
+                                                          "'hls-500'";
+    }
+    void filterPanelMatchesIsql()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, where);
+        seedForFilter();
+        OknoListySterownikow okno(*dm_, *st_, context(100));
+        okno.show();
+        for (int i = 0; i < texts.size(); ++i) {
+            QString t = texts[i];
+            if (t.startsWith('!')) {
+                QTest::mouseDClick(okno.filtr(i), Qt::LeftButton);
+                QVERIFY(okno.panelFiltra()->zaprzeczone(i));
+                t.remove(0, 1);
+            }
+            okno.filtr(i)->setText(t);
+        }
+        const QStringList expected = isqlIds(where + QStringLiteral(" order by CAPTION_LOGGER"));
+        QStringList shown;
+        for (int r = 0; r < okno.model()->rowCount(); ++r)
+            shown << QString::number(okno.model()->wiersz(r).id);
+        QCOMPARE(shown, expected);
+        QVERIFY(prompt_.calls().isEmpty());
+        for (const QString& t : texts)
+            if (t.size() > 3)
+                QVERIFY(!dm_->IBQuerySterownikiAll.text().toUpper().contains(t.mid(t.startsWith('!')).toUpper()));
+        // Esc empties every edit: the whole list, the window still open.
+        QTest::keyClick(okno.filtr(0), Qt::Key_Escape);
+        QVERIFY(okno.isVisible());
+        QCOMPARE(shown = QStringList(), QStringList());
+        for (int r = 0; r < okno.model()->rowCount(); ++r)
+            shown << QString::number(okno.model()->wiersz(r).id);
+        QCOMPARE(shown, isqlIds(QStringLiteral("order by CAPTION_LOGGER")));
+    }
+
+    // The panel over another query: a base WHERE stays, emptying the edits gives the base
+    // back as it was, and a line marked --SKIP keeps its WHERE.
+    void filterPanelKeepsTheBase_data()
+    {
+        QTest::addColumn<QStringList>("base");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("where ACTIVE_STATUS>0") << QStringList{"Select *", "From LOGGERS", "where ACTIVE_STATUS>0",
+                                                              "order by CAPTION_LOGGER"}
+                                               << "where ACTIVE_STATUS>0 and upper(CAPTION_LOGGER) like '%ABC%'";
+        QTest::newRow("--SKIP") << QStringList{"Select L.*, (select count(*) from PROCES_MAIN p",
+                                               "where p.ID_LOGGER = L.ID_LOGGER) as ILE --SKIP", "From LOGGERS L",
+                                               "order by CAPTION_LOGGER"}
+                                << "where upper(CAPTION_LOGGER) like '%ABC%'";
+    }
+    void filterPanelKeepsTheBase()
+    {
+        QFETCH(QStringList, base);
+        QFETCH(QString, where);
+        seedForFilter();
+        db::Query q(dm_->IBTransactionGet, base);
+        QDialog d;
+        auto* l = new QVBoxLayout(&d);
+        auto* grid = new QTableView(&d);
+        l->addWidget(grid);
+        grid->setModel(&q.model());
+        TGridFilter panel(&d);
+        panel.setDatabaseKind(TDataBaseKind::dbkIbQuery);
+        panel.setQuery(&q);
+        panel.setGrid(grid, KolumnySiatkiListySterownikow());
+        QSignalSpy failed(&panel, &TGridFilter::filterFailed);
+        panel.pole(0)->setText(QStringLiteral("abc"));
+        QCOMPARE(ids(q), isqlIds(where + QStringLiteral(" order by CAPTION_LOGGER")));
+        QCOMPARE(panel.bazoweSql(), base);
+        panel.pole(0)->clear();
+        QCOMPARE(q.sqlLines(), base);
+        QVERIFY(q.isOpen());
+        QCOMPARE(failed.count(), 0);
     }
 
     void sortingByTitles()
@@ -642,6 +763,11 @@ private slots:
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.grab().save(QStringLiteral("/tmp/ctrl-list.png")));
+        okno.panelFiltra()->przelaczZaprzeczenie(0);
+        okno.filtr(0)->setText(QStringLiteral("qvex"));
+        QCOMPARE(okno.model()->rowCount(), 2);
+        QVERIFY(okno.grab().save(QStringLiteral("/tmp/ctrl-list-negated.png")));
+        okno.WyczyscFiltr();
 
         {
             TSterownikUstawienia q = NowySterownik();

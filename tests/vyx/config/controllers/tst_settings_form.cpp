@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "vyx/core/db/GridFilterSql.h"
+
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/config/controllers/ControllerListOperations.h"
 #include "vyx/config/controllers/ControllerSettingsForm.h"
@@ -209,22 +211,16 @@ private slots:
         QVERIFY(!PokazujStroneLan(QStringLiteral("hls-500")));
     }
 
-    void listQueryBindsTypedText()
+    void listColumnsForTheFilterPanel()
     {
-        Tdm1 dm(Tdm1Config{});
-        db::Query q(dm.IBTransactionGet);
-        const QString evil = QStringLiteral("x' or 1=1 --");
-        UstawZapytanieListy(q, {evil, QStringLiteral("typ"), {}, {}, QStringLiteral("6"), {}}, QStringLiteral("LAN_IP"),
-                            false);
-        QVERIFY(!q.text().contains(evil));
-        QVERIFY(!q.text().contains(QStringLiteral("typ")));  // calculated column: not in SQL
-        QCOMPARE(q.paramNames(), (QStringList{QStringLiteral("FILTR_0"), QStringLiteral("FILTR_4")}));
-        QCOMPARE(q.param(QStringLiteral("FILTR_0")).toString(), QStringLiteral("%X' OR 1=1 --%"));
-        QVERIFY(q.text().endsWith(QStringLiteral("order by LAN_IP DESC")));
-        // An order field outside the list falls back to the name.
-        UstawZapytanieListy(q, {}, QStringLiteral("CAPTION_LOGGER; drop table LOGGERS"), true);
-        QVERIFY(q.text().endsWith(QStringLiteral("order by CAPTION_LOGGER")));
-        QVERIFY(!q.text().contains(QStringLiteral("where")));
+        const KolumnySiatki k = KolumnySiatkiListySterownikow();
+        QCOMPARE(k.size(), KolumnyListySterownikow().size());
+        QStringList doSql;
+        for (const KolumnaSiatki& c : k)
+            if (c.zZapytania())
+                doSql << c.pole;
+        // The calculated columns are filtered on the fetched rows, never in SQL.
+        QCOMPARE(doSql, (QStringList{"CAPTION_LOGGER", "NUMER_SERYJNY", "LAN_IP"}));
     }
 
     void calculatedColumnFilter()
@@ -232,10 +228,13 @@ private slots:
         KolumnyWyliczoneSterownika w;
         w.DEVICETYPE_STR = QStringLiteral("Qvex 700");
         w.comStr = QStringLiteral("3");
-        QVERIFY(WierszPasujeDoFiltra(w, {QStringLiteral("ignored here"), QStringLiteral("qvex")}));
-        QVERIFY(!WierszPasujeDoFiltra(w, {{}, QStringLiteral("hls")}));
-        QVERIFY(!WierszPasujeDoFiltra(w, {{}, {}, {}, QStringLiteral("1")}));
-        QVERIFY(WierszPasujeDoFiltra(w, {}));
+        const auto wartosc = [&w](const QString& pole) { return WartoscWyliczona(w, pole); };
+        db::FiltrPamieci f;
+        f.dodaj(QStringLiteral("DEVICETYPE_STR"), QStringLiteral("qvex"), false);
+        QVERIFY(f.przyjmuje(wartosc));
+        f.dodaj(QStringLiteral("comStr"), QStringLiteral("1"), false);
+        QVERIFY(!f.przyjmuje(wartosc));
+        QVERIFY(db::FiltrPamieci().przyjmuje(wartosc));
     }
 
     void sorting()

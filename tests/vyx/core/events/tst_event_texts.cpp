@@ -104,6 +104,43 @@ private slots:
         QVERIFY(!ZdarzenieSterownika(36));
     }
 
+    // The events list's table: code and status to text, with the name the caller looked up.
+    void eventListTable_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<qint32>("status");
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("50: controller 12, error 7, level 3")
+            << 50 << qint32(3 * 16777216 + 7 * 65536 + 12) << QStringLiteral("K12")
+            << QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте  K12 Ошибка: 7 Уровень: 3");
+        // A level of 128 and above reads as unsigned (not as a negative status).
+        QTest::newRow("50: level 200") << 50 << StatusAlarmuEmail(5, 130, 200) << QStringLiteral("K5")
+                                       << QStringLiteral("Отправить уведомление о тревожных сигналах по электронной "
+                                                         "почте  K5 Ошибка: 130 Уровень: 200");
+        QTest::newRow("51") << 51 << qint32(0) << QString()
+                            << QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте VYX "
+                                              "Уровень: 0 ");
+        QTest::newRow("60 shows the number") << 60 << qint32(1234) << QStringLiteral("unused")
+                                             << QStringLiteral("устройство управления - Подтверждение смены типа 1234");
+        QTest::newRow("3") << 3 << qint32(0) << QString() << QStringLiteral("Случаи 3");
+        QTest::newRow("49") << 49 << qint32(7) << QString() << QStringLiteral("Случаи 49");
+        QTest::newRow("34 two blanks") << 34 << qint32(0) << QString()
+                                       << QStringLiteral("Установки контроллеров  -> Конфигурация KEV");
+        QTest::newRow("41") << 41 << qint32(7) << QStringLiteral("T") << QStringLiteral("Отправление ID1 : T");
+        QTest::newRow("48") << 48 << qint32(7) << QStringLiteral("T") << QStringLiteral("Отправление ID8 : T");
+        QTest::newRow("53 deleted controller") << 53 << qint32(99) << QString()
+                                               << QStringLiteral("Отправление Setup : ");
+    }
+    void eventListTable()
+    {
+        QFETCH(int, kod);
+        QFETCH(qint32, status);
+        QFETCH(QString, nazwa);
+        QFETCH(QString, tekst);
+        QCOMPARE(OpisZdarzenia(kod, status, nazwa), tekst);
+    }
+
     void defaultStepNames()
     {
         QCOMPARE(DomyslnaNazwaKroku(2, QStringLiteral("tks2100")), QStringLiteral("СУШКА 1"));

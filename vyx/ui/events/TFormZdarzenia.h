@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QVector>
+
+#include "vyx/core/db/Query.h"
+#include "vyx/core/db/Transaction.h"
+#include "vyx/ui/events/EventList.h"
+
+class QToolButton;
+class Tdm1;
+
+namespace vyx {
+
+class QueryColumnsModel;
+class TFrameOknoGrid;
+class Tdm1Sterowniki;
+
+// The events list: every MYEVENTS row, newest first, with its date, the text of its code
+// and status, and the user's name; four picture buttons filter by category (the active
+// one is disabled and shows its "_ON" picture); a title click sorts through the frame.
+// Rows are fetched as the grid scrolls to them.
+class TFormZdarzenia : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kPartia = 200;
+
+    TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* parent = nullptr);
+    ~TFormZdarzenia() override;
+
+    // PokazZdarzenia: opens the list on the main connection and shows it modally.
+    static void PokazZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* parent = nullptr);
+
+    // Opens the query with every event.
+    void otworz();
+    // The click of a filter button of the tag (1 to 4).
+    void FiltrujZdarzenia(int tag);
+
+    TFrameOknoGrid* frame() const { return frame_; }
+    QToolButton* przyciskFiltru(int tag) const { return przyciski_.value(tag - 1); }
+    db::Query& zapytanie() { return zapytanie_; }
+    QueryColumnsModel* model() const { return model_; }
+    const OpisyZdarzen& opisy() const { return opisy_; }
+
+private:
+    QToolButton* DodajPrzyciskFiltru(const KategoriaZdarzen& k, int lewa);
+    void pokazBlad(const QString& tekst);
+
+    db::Transaction transakcja_;
+    db::Query zapytanie_;
+    OpisyZdarzen opisy_;
+    TFrameOknoGrid* frame_;
+    QueryColumnsModel* model_;
+    QVector<QToolButton*> przyciski_;
+};
+
+}  // namespace vyx
