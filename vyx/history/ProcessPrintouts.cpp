@@ -1,0 +1,81 @@
+#include "vyx/history/ProcessPrintouts.h"
+
+#include <exception>
+
+#include <QCoreApplication>
+#include <QPicture>
+
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/ReportPreview.h"
+#include "vyx/history/ChartPrintout.h"
+#include "vyx/history/ChartWidget.h"
+#include "vyx/history/ProcessList.h"
+#include "vyx/history/ProcessSamples.h"
+#include "vyx/history/Tfwybortrybuwydruku.h"
+
+namespace vyx {
+
+namespace {
+
+void brakDrukarki()
+{
+    ui::PokazKomunikat(QCoreApplication::translate("vyx::WydrukTabeli", "Отсутствие принтера"));
+}
+
+}  // namespace
+
+bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QString& typ, int maska, QWidget* parent)
+{
+    const TrybWydruku tryb = WybierzTrybWydruku(parent);
+    bool ok = false;
+    try {
+        DaneWydrukuProcesu dane = zbierzDaneWydruku(lista);
+        dane.typ = typ;
+        ProbkiWydruku p;
+        p.liczba = probki.liczba();
+        p.wartosc = [&probki](int w, const QString& pole) { return probki.wartosc(w, pole); };
+        ok = ui::podgladRaportu(raportTabeliProcesu(dane, p, tryb, maska), parent);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        brakDrukarki();
+    return ok;
+}
+
+bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QString& typ, int maska,
+                         quint32 kolorKomory, bool jestPaster, QWidget* parent)
+{
+    bool ok = false;
+    try {
+        // The chart on white as vectors into the picture; its own background back at once.
+        const QBrush tlo = wykres.background();
+        const QBrush tloOsi = wykres.axisRect()->backgroundBrush();
+        wykres.setBackground(Qt::white);
+        wykres.axisRect()->setBackground(Qt::white);
+        QPicture obraz;
+        {
+            QCPPainter p(&obraz);
+            wykres.toPainter(&p, int(kSzerokoscObrazuWykresu), int(kWysokoscObrazuWykresu));
+        }
+        wykres.setBackground(tlo);
+        wykres.axisRect()->setBackground(tloOsi);
+        wykres.replot();
+
+        DaneWydrukuProcesu dane = zbierzDaneWydruku(lista);
+        dane.typ = typ;
+        const auto legenda = UstawLegendeWykresu(typ, dane.kanaly, jestPaster, kolorKomory);
+        const auto rysuj = [obraz](QPainter& p) {
+            p.fillRect(QRectF(0, 0, kSzerokoscObrazuWykresu, kWysokoscObrazuWykresu), Qt::white);
+            p.drawPicture(0, 0, obraz);
+        };
+        ok = ui::podgladRaportu(raportWykresuProcesu(dane, rysuj, legenda, maska), parent);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        brakDrukarki();
+    return ok;
+}
+
+}  // namespace vyx

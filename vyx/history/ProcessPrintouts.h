@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace vyx {
+
+class ProcesyLista;
+class ProbkiProcesu;
+class WykresProcesu;
+
+// DrukujTabeleProcesu: the print-mode dialog, then the table printout of the list's current
+// process on the samples as the samples window reloaded them, in the print preview. Any
+// failure (no printer, a database error) ends with "Отсутствие принтера". False then.
+bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QString& typ, int maska,
+                         QWidget* parent);
+
+// DrukujWykresProcesu: the chart printout of the list's current process, the chart drawn
+// on white into its picture (the chart gets its own background back afterwards), in the
+// print preview. `kolorKomory`: the colour the chart draws the chamber in. Failures as above.
+bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QString& typ, int maska,
+                         quint32 kolorKomory, bool jestPaster, QWidget* parent);
+
+}  // namespace vyx
