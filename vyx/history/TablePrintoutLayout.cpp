@@ -34,7 +34,7 @@ KolumnaWydruku kol(const char* nazwa, const QString& podpis, const char* pole, b
 QList<KolumnaWydruku> kolumnyPoczatkowe()
 {
     QList<KolumnaWydruku> k{
-        kol("date", tr("Дата записи"), "SAMPLE_DT", false, 4, 111, 3, 71, 0),
+        kol("date", tr("Дата записи"), "SAMPLE_DT", false, 4, 111, 3, 114, 0),
         kol("step", tr("Шаг"), "CYCLE", false, 118, 48, 120, 41, 0),
         kol("stepTime", tr("Время шага"), "CycleHM", true, 167, 80, 170, 65, 185),
         kol("temperature", tr("Температура"), "TemperatureF", true, 248, 88, 248, 79, 278),
@@ -58,7 +58,7 @@ void szeroko(QList<KolumnaWydruku>& k)
         double p, j, d, pw, dw;
     };
     static const W w[] = {
-        {"date", 4, 0, 3, 111, 71},           {"step", 118, 0, 120, 35, 34},
+        {"date", 4, 0, 3, 111, 114},           {"step", 118, 0, 120, 35, 34},
         {"stepTime", 213, 222, 219, 62, 59},  {"temperature", 341, 356, 347, 74, 67},
         {"humidity", 614, 629, 613, 66, 57},  {"setStepTime", 155, 0, 161, 57, 55},
         {"setTemperature", 277, 287, 281, 64, 54}, {"setHumidity", 548, 563, 550, 66, 54},
