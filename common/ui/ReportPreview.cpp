@@ -1,9 +1,11 @@
 #include "common/ui/ReportPreview.h"
 
+#include <QCoreApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "common/report/Report.h"
+#include "common/ui/MessageBoxes.h"
 
 namespace ui {
 
@@ -32,6 +34,11 @@ bool PokazPodgladRaportu(const report::Raport& raport, QWidget* parent)
     });
     podglad.exec();
     return ok;
+}
+
+void PokazBrakDrukarki()
+{
+    PokazKomunikat(QCoreApplication::translate("ui::Wydruk", "Отсутствие принтера"));
 }
 
 void ustawPodgladRaportu(PodgladRaportu podglad)

@@ -15,6 +15,9 @@ namespace ui {
 // False when the printer or the painting could not start.
 bool PokazPodgladRaportu(const report::Raport& raport, QWidget* parent);
 
+// The message of a printout that failed: "Отсутствие принтера" (PokazKomunikat).
+void PokazBrakDrukarki();
+
 // What shows the previews: PokazPodgladRaportu by default. A test puts a function that
 // writes the report into a PDF instead (and puts the default back with an empty one).
 using PodgladRaportu = std::function<bool(const report::Raport&, QWidget* parent)>;

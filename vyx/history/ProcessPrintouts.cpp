@@ -15,15 +15,6 @@
 
 namespace vyx {
 
-namespace {
-
-void brakDrukarki()
-{
-    ui::PokazKomunikat(QCoreApplication::translate("vyx::WydrukTabeli", "Отсутствие принтера"));
-}
-
-}  // namespace
-
 bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QString& typ, int maska, QWidget* parent)
 {
     const TrybWydruku tryb = WybierzTrybWydruku(parent);
@@ -39,7 +30,7 @@ bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QStri
         ok = false;
     }
     if (!ok)
-        brakDrukarki();
+        ui::PokazBrakDrukarki();
     return ok;
 }
 
@@ -74,7 +65,7 @@ bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QStri
         ok = false;
     }
     if (!ok)
-        brakDrukarki();
+        ui::PokazBrakDrukarki();
     return ok;
 }
 
