@@ -9,7 +9,7 @@
 
 #include "common/report/Report.h"
 #include "common/report/RichTextBlob.h"
-#include "tests/vyx/history/PdfText.h"
+#include "tests/common/report/PdfText.h"
 #include "vyx/history/ChartPrintout.h"
 #include "vyx/history/TablePrintout.h"
 #include "vyx/history/TablePrintoutLayout.h"

@@ -1,5 +1,12 @@
 #include "vyx/config/controllers/ControllerListWindow.h"
 
+#include <QCoreApplication>
+#include <QDate>
+
+#include "common/ui/ReportPreview.h"
+#include "vyx/config/controllers/ListPrintouts.h"
+#include "vyx/core/VersionText.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,7 +58,8 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     nowy_->setObjectName(QStringLiteral("sb_nowy"));
     auto* edycja = przycisk(this, QStyle::SP_FileDialogDetailedView, tr("Издание"));
     auto* drukuj = przycisk(this, QStyle::SP_DialogSaveButton, tr("Распечатка"));
-    drukuj->setEnabled(false);  // the printout comes with the printouts
+    drukuj->setObjectName(QStringLiteral("sb_drukuj"));
+    connect(drukuj, &QToolButton::clicked, this, &OknoListySterownikow::DrukujListeSterownikow);
     auto* odswiez = przycisk(this, QStyle::SP_BrowserReload, QString());
     auto* czysc = przycisk(this, QStyle::SP_DialogResetButton, tr("Очистить"));
     for (QToolButton* b : {nowy_, edycja, drukuj, odswiez, czysc})
@@ -112,6 +120,21 @@ QStringList OknoListySterownikow::tekstyFiltra() const
     for (QLineEdit* e : filtry_)
         t << e->text();
     return t;
+}
+
+bool OknoListySterownikow::DrukujListeSterownikow()
+{
+    bool ok = false;
+    try {
+        const QString stopka = stopkaListy(QCoreApplication::applicationName(), TekstWersji(), QDate::currentDate());
+        ok = ui::podgladRaportu(raportListySterownikow(sterownikiDoDruku(dm_.IBQuerySterownikiAll, tekstyFiltra()), stopka),
+                                this);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        ui::PokazBrakDrukarki();
+    return ok;
 }
 
 void OknoListySterownikow::otworz(qint32 zachowaj)
