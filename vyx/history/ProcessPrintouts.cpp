@@ -35,13 +35,11 @@ bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QStri
 }
 
 bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QString& typ, int maska,
-                         quint32 kolorKomory, bool jestPaster, QWidget* parent)
+                         quint32 kolorKomory, bool jestPaster, const QColor& tloWykresu, QWidget* parent)
 {
     bool ok = false;
     try {
         // The chart on white as vectors into the picture; its own background back at once.
-        const QBrush tlo = wykres.background();
-        const QBrush tloOsi = wykres.axisRect()->backgroundBrush();
         wykres.setBackground(Qt::white);
         wykres.axisRect()->setBackground(Qt::white);
         QPicture obraz;
@@ -49,8 +47,8 @@ bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QStri
             QCPPainter p(&obraz);
             wykres.toPainter(&p, int(kSzerokoscObrazuWykresu), int(kWysokoscObrazuWykresu));
         }
-        wykres.setBackground(tlo);
-        wykres.axisRect()->setBackground(tloOsi);
+        wykres.setBackground(tloWykresu);
+        wykres.axisRect()->setBackground(tloWykresu);
         wykres.replot();
 
         DaneWydrukuProcesu dane = zbierzDaneWydruku(lista);
@@ -58,6 +56,11 @@ bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QStri
         const auto legenda = UstawLegendeWykresu(typ, dane.kanaly, jestPaster, kolorKomory);
         const auto rysuj = [obraz](QPainter& p) {
             p.fillRect(QRectF(0, 0, kSzerokoscObrazuWykresu, kWysokoscObrazuWykresu), Qt::white);
+            // A picture plays back scaled from its resolution to the device's; the painter
+            // already counts in report pixels.
+            const double k = double(obraz.logicalDpiX()) / p.device()->logicalDpiX();
+            const double ky = double(obraz.logicalDpiY()) / p.device()->logicalDpiY();
+            p.scale(k, ky);
             p.drawPicture(0, 0, obraz);
         };
         ok = ui::podgladRaportu(raportWykresuProcesu(dane, rysuj, legenda, maska), parent);

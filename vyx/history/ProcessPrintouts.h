@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -18,8 +19,9 @@ bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QStri
 
 // DrukujWykresProcesu: the chart printout of the list's current process, the chart drawn
 // on white into its picture (the chart gets its own background back afterwards), in the
-// print preview. `kolorKomory`: the colour the chart draws the chamber in. Failures as above.
+// print preview. `kolorKomory`: the colour the chart draws the chamber in; `tloWykresu`: the
+// background of the chart window's settings, put back afterwards. Failures as above.
 bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QString& typ, int maska,
-                         quint32 kolorKomory, bool jestPaster, QWidget* parent);
+                         quint32 kolorKomory, bool jestPaster, const QColor& tloWykresu, QWidget* parent);
 
 }  // namespace vyx

@@ -382,7 +382,8 @@ void TFormWykres::Image9Click()
     } wlacz{this};
     setEnabled(false);
     tabela_->setUpdatesEnabled(false);
-    DrukujWykresProcesu(*wykres1_, lista_, typ_, maskaId_, uklad_.kolorKomory, paster_, this);
+    DrukujWykresProcesu(*wykres1_, lista_, typ_, maskaId_, uklad_.kolorKomory, paster_, kolorWindows(ust_.kolorTla),
+                        this);
 }
 
 void TFormWykres::RxSpeedButton1Click()
