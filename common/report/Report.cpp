@@ -56,7 +56,8 @@ void rysujPasmo(QPainter& painter, const Pasmo& p, double y, double szerokosc)
         const QFontMetricsF fm(t.czcionka);
         const double w = t.szerokosc > 0 ? t.szerokosc : fm.horizontalAdvance(t.tekst) + 2;
         painter.drawText(QRectF(t.x, t.y, w, fm.height() * (t.zawijaj ? 3 : 1)),
-                         int(t.wyrownanie | Qt::AlignTop) | (t.zawijaj ? Qt::TextWordWrap : Qt::TextSingleLine), t.tekst);
+                         int(t.wyrownanie | Qt::AlignTop) | (t.zawijaj ? Qt::TextWordWrap : Qt::TextSingleLine),
+                         t.tekst);
     }
     if (p.rysuj) {
         painter.save();
@@ -88,8 +89,8 @@ Tekst tekstStrony(double szerokoscPasma, int strona, int stron, const QFont& f)
     t.szerokosc = szerokoscPasma;
     t.wyrownanie = Qt::AlignRight;
     t.czcionka = f;
-    t.tekst = QCoreApplication::translate("report", "Страница") + QLatin1Char(' ') + QString::number(strona) + QStringLiteral("/ ")
-        + QString::number(stron);
+    t.tekst = QCoreApplication::translate("report", "Страница") + QLatin1Char(' ') + QString::number(strona)
+        + QStringLiteral("/ ") + QString::number(stron);
     return t;
 }
 

@@ -25,7 +25,7 @@ struct Tekst {
     double y = 0;
     double szerokosc = 0;  // 0: as wide as the text
     QString tekst;
-    QFont czcionka;        // its pixel size counts in report pixels
+    QFont czcionka;  // its pixel size counts in report pixels
     Qt::Alignment wyrownanie = Qt::AlignLeft;
     QColor kolor = Qt::black;
     bool zawijaj = false;  // wraps at the width (up to three lines)
@@ -34,8 +34,8 @@ struct Tekst {
 // A coloured square (a legend entry) or a frame.
 struct Prostokat {
     QRectF obszar;
-    QColor wypelnienie;           // invalid: none
-    QColor ramka = Qt::black;     // invalid: none
+    QColor wypelnienie;        // invalid: none
+    QColor ramka = Qt::black;  // invalid: none
 };
 
 struct Pasmo {
@@ -53,14 +53,14 @@ struct Pasmo {
 QFont czcionka(double punkty, bool pogrubiona = false);
 
 struct Raport {
-    QString tytul;                     // the document's title
-    std::optional<QPageSize> papier;   // unset: the device's paper
+    QString tytul;                    // the document's title
+    std::optional<QPageSize> papier;  // unset: the device's paper
     QMarginsF marginesyMm{10, 10, 10, 10};
-    QList<Pasmo> tytulowe;             // on page 1 only, first
-    QList<Pasmo> naglowekStrony;       // every page
-    QList<Pasmo> naglowekKolumn;       // every page, above the rows
-    QList<Pasmo> wiersze;              // detail rows
-    QList<Pasmo> podsumowanie;         // after the rows (summary, footer block)
+    QList<Pasmo> tytulowe;        // on page 1 only, first
+    QList<Pasmo> naglowekStrony;  // every page
+    QList<Pasmo> naglowekKolumn;  // every page, above the rows
+    QList<Pasmo> wiersze;         // detail rows
+    QList<Pasmo> podsumowanie;    // after the rows (summary, footer block)
     // The page footer of page n of m, at the foot of every page.
     std::function<Pasmo(int strona, int stron)> stopkaStrony;
     // Fills the bands once the band width (report pixels) on the device is known.

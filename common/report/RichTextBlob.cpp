@@ -80,8 +80,8 @@ QString tekstZRtf(const QString& rtf)
             }
             if (d == QLatin1Char('\'') && i + 3 < n && cyfraHex(rtf.at(i + 2)) && cyfraHex(rtf.at(i + 3))) {
                 if (!pomin.last())
-                    wynik += QChar(text::charOf(text::CodePage::Windows1251,
-                                                uchar(rtf.mid(i + 2, 2).toInt(nullptr, 16))));
+                    wynik += QChar(
+                        text::charOf(text::CodePage::Windows1251, uchar(rtf.mid(i + 2, 2).toInt(nullptr, 16))));
                 i += 3;
                 continue;
             }

@@ -18,9 +18,9 @@ QString tr(const char* s)
 }
 
 // Windows colour values (0x00BBGGRR) of the legend.
-constexpr quint32 clBlue = 0xFF0000, clRed = 0x0000FF, clGreen = 0x008000, clMaroon = 0x000080,
-                  clSilver = 0xC0C0C0, clLime = 0x00FF00, clFuchsia = 0xFF00FF, clBlack = 0x000000,
-                  clNavy = 0x800000, clYellow = 0x00FFFF, clPurple = 0x800080;
+constexpr quint32 clBlue = 0xFF0000, clRed = 0x0000FF, clGreen = 0x008000, clMaroon = 0x000080, clSilver = 0xC0C0C0,
+                  clLime = 0x00FF00, clFuchsia = 0xFF00FF, clBlack = 0x000000, clNavy = 0x800000, clYellow = 0x00FFFF,
+                  clPurple = 0x800080;
 
 }  // namespace
 
@@ -65,15 +65,14 @@ QList<WpisLegendy> UstawLegendeWykresu(const QString& typ, const std::array<QStr
     }
     if (typ == kTypeTkr023)
         wilg.widoczny = false;
-    return {rdzen, komora, wilg,  plyta,   dym,     mokry,   kk[0],
-            kk[1], kk[2],  f0,    kk[3],   kk[4],   kk[5],   kk[6]};
+    return {rdzen, komora, wilg, plyta, dym, mokry, kk[0], kk[1], kk[2], f0, kk[3], kk[4], kk[5], kk[6]};
 }
 
 report::Raport raportWykresuProcesu(const DaneWydrukuProcesu& d, std::function<void(QPainter&)> obraz,
                                     const QList<WpisLegendy>& legenda, int maska)
 {
-    const bool hls = isOneOf(d.typ, {kTypeBelora, kTypeQvx1000, kTypeHls2000, kTypeZiz500, kTypeHls500, kTypeHlsmas,
-                                     kTypeVrl500});
+    const bool hls
+        = isOneOf(d.typ, {kTypeBelora, kTypeQvx1000, kTypeHls2000, kTypeZiz500, kTypeHls500, kTypeHlsmas, kTypeVrl500});
     const bool terminal = isOneOf(d.typ, {kTypeKev120, kTypeRav120, kTypeFyn120});
     const bool siatka = terminal && maska != 0;
     const bool identyfikacja = !terminal && !d.identyfikatory.isEmpty();

@@ -17,14 +17,14 @@ struct DaneWydrukuProcesu {
     QString typ;  // DEVICETYPE
     QString idProces, sterownik, start, koniec, program, produkt, operatorStr;
     QString formatTemperatury;
-    std::array<QString, 13> kanaly;     // channel names 1..13
-    std::array<QString, 13> jednostki;  // channel units 1..13
-    QString kanalWykres;                // MY_STRINGS KANAL_WYKRES
-    std::array<QString, 8> nazwyId;     // MY_STRINGS KEV120_ID1_NAME..
+    std::array<QString, 13> kanaly;                // channel names 1..13
+    std::array<QString, 13> jednostki;             // channel units 1..13
+    QString kanalWykres;                           // MY_STRINGS KANAL_WYKRES
+    std::array<QString, 8> nazwyId;                // MY_STRINGS KEV120_ID1_NAME..
     std::array<std::array<QString, 8>, 8> czesci;  // [n-1][k-1]: part k of identifier n
-    QList<WierszIdentyfikatora> identyfikatory;   // RxMemoryData1
+    QList<WierszIdentyfikatora> identyfikatory;    // RxMemoryData1
     QByteArray naglowek, stopka, stopkaWykresu;    // MY_BLOB HEADER, FOOTER, FOOTER_CHART
-    QByteArray uwagi;                               // the process remarks
+    QByteArray uwagi;                              // the process remarks
     QString tytulProgramu, wersja;
     QDate dzis;
 };

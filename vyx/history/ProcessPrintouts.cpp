@@ -34,8 +34,8 @@ bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QStri
     return ok;
 }
 
-bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QString& typ, int maska,
-                         quint32 kolorKomory, bool jestPaster, const QColor& tloWykresu, QWidget* parent)
+bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QString& typ, int maska, quint32 kolorKomory,
+                         bool jestPaster, const QColor& tloWykresu, QWidget* parent)
 {
     bool ok = false;
     try {

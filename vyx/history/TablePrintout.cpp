@@ -36,14 +36,15 @@ QString tekstKomorki(const QVariant& v, const QString& pole, bool temperatura)
     const bool liczba = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
     if (temperatura && v.canConvert<double>() && std::abs(v.toDouble() + 300.0) < 1e-9)
         return {};
-    if (liczba && (pole == QLatin1String("TemperatureF") || pole == QLatin1String("TEMP_BARF")
-                   || pole.startsWith(QLatin1Char('_'))))
+    if (liczba
+        && (pole == QLatin1String("TemperatureF") || pole == QLatin1String("TEMP_BARF")
+            || pole.startsWith(QLatin1Char('_'))))
         return QLocale::system().toString(v.toDouble(), 'f', 1);
     return tekstWartosci(v);
 }
 
-report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydruku& probki,
-                                   const TrybWydruku& tryb, int maska)
+report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydruku& probki, const TrybWydruku& tryb,
+                                   int maska)
 {
     WejscieUkladuTabeli we;
     we.typ = d.typ;

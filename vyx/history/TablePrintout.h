@@ -34,7 +34,7 @@ QList<int> drukowaneProbki(const ProbkiWydruku& probki, const TrybWydruku& tryb,
 QString tekstKomorki(const QVariant& v, const QString& pole, bool temperatura);
 
 // The table printout of the process (report title "VYX", the device's paper).
-report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& dane, const ProbkiWydruku& probki,
-                                   const TrybWydruku& tryb, int maska);
+report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& dane, const ProbkiWydruku& probki, const TrybWydruku& tryb,
+                                   int maska);
 
 }  // namespace vyx

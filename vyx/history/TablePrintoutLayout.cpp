@@ -58,11 +58,16 @@ void szeroko(QList<KolumnaWydruku>& k)
         double p, j, d, pw, dw;
     };
     static const W w[] = {
-        {"date", 4, 0, 3, 111, 114},           {"step", 118, 0, 120, 35, 34},
-        {"stepTime", 213, 222, 219, 62, 59},  {"temperature", 341, 356, 347, 74, 67},
-        {"humidity", 614, 629, 613, 66, 57},  {"setStepTime", 155, 0, 161, 57, 55},
-        {"setTemperature", 277, 287, 281, 64, 54}, {"setHumidity", 548, 563, 550, 66, 54},
-        {"setCore", 416, 428, 426, 63, 50},   {"core", 480, 493, 482, 66, 64},
+        {"date", 4, 0, 3, 111, 114},
+        {"step", 118, 0, 120, 35, 34},
+        {"stepTime", 213, 222, 219, 62, 59},
+        {"temperature", 341, 356, 347, 74, 67},
+        {"humidity", 614, 629, 613, 66, 57},
+        {"setStepTime", 155, 0, 161, 57, 55},
+        {"setTemperature", 277, 287, 281, 64, 54},
+        {"setHumidity", 548, 563, 550, 66, 54},
+        {"setCore", 416, 428, 426, 63, 50},
+        {"core", 480, 493, 482, 66, 64},
     };
     for (KolumnaWydruku& c : k)
         for (const W& x : w)

@@ -9,10 +9,10 @@ namespace vyx {
 
 // One sample column of the table printout: caption, unit line and data share it.
 struct KolumnaWydruku {
-    QString nazwa;    // date, step, stepTime, temperature, humidity, setStepTime, setTemperature,
-                      // setHumidity, setCore, core
-    QString podpis;   // caption
-    QString pole;     // field of the samples
+    QString nazwa;   // date, step, stepTime, temperature, humidity, setStepTime, setTemperature,
+                     // setHumidity, setCore, core
+    QString podpis;  // caption
+    QString pole;    // field of the samples
     QString jednostka;
     bool maJednostke = true;  // a unit line exists (date and step have none)
     bool wlaczona = true;
@@ -21,10 +21,10 @@ struct KolumnaWydruku {
 
 // What the column layout needs of the process and the settings.
 struct WejscieUkladuTabeli {
-    QString typ;                  // DEVICETYPE
-    QString kanalWykres;          // MY_STRINGS KANAL_WYKRES
-    QString formatTemperatury;    // FORMAT_TEMPERATURE
-    int maska = 0;                // identifier print mask
+    QString typ;                        // DEVICETYPE
+    QString kanalWykres;                // MY_STRINGS KANAL_WYKRES
+    QString formatTemperatury;          // FORMAT_TEMPERATURE
+    int maska = 0;                      // identifier print mask
     std::array<QString, 13> kanaly;     // KANAL1_NAZWA..
     std::array<QString, 13> jednostki;  // KANAL1_JEDN..
     std::array<QString, 8> nazwyId;     // KEV120_ID1_NAME..
@@ -33,10 +33,10 @@ struct WejscieUkladuTabeli {
 struct UkladWydrukuTabeli {
     bool szeroki = false;
     QList<KolumnaWydruku> kolumny;
-    bool siatkaId = false;            // the identifier grid prints
-    bool blokIdentyfikacji = false;   // when the identifier table is not empty
-    QList<int> kolumnyId;             // identifiers n (1..8) whose grid column prints
-    QStringList naglowkiId;           // their headings
+    bool siatkaId = false;           // the identifier grid prints
+    bool blokIdentyfikacji = false;  // when the identifier table is not empty
+    QList<int> kolumnyId;            // identifiers n (1..8) whose grid column prints
+    QStringList naglowkiId;          // their headings
     // The step-time column shows CycleHM (print mode 1 keeps its "00:00" samples).
     bool krokCycleHM() const;
     const KolumnaWydruku* kolumna(const QString& nazwa) const;

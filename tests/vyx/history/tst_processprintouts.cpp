@@ -76,10 +76,10 @@ class TestProcessPrintouts : public QObject {
             *stron = n;
         // With PRINTOUT_SHOTS set to a folder, the first page as a picture to look at.
         if (const QString shots = qEnvironmentVariable("PRINTOUT_SHOTS"); !shots.isEmpty())
-            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                           QStringLiteral("80"), QStringLiteral("-f"),
-                                                           QStringLiteral("1"), QStringLiteral("-l"),
-                                                           QStringLiteral("1"), plik, QDir(shots).filePath(nazwa)});
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), plik,
+                               QDir(shots).filePath(nazwa)});
         return plik;
     }
 
@@ -99,15 +99,33 @@ private slots:
         QTest::addColumn<bool>("krok");
         QTest::addColumn<QString>("wilgotnosc");
         QTest::addColumn<QString>("jednostkaWilg");
-        QTest::newRow("K 0 narrow") << "hls2000" << "0" << false << true << "HUMIDITY" << "[ % ]";
-        QTest::newRow("K 5 wide") << "hls2000" << "5" << true << true << "HUMIDITY" << "[ % ]";
-        QTest::newRow("K empty wide") << "qvex700" << "" << true << true << "HUMIDITY" << "[ % ]";
-        QTest::newRow("K 1 core in humidity") << "hls2000" << "1" << false << true << "TEMP_BARF" << "[ °C]";
-        QTest::newRow("K 1 tks026 keeps humidity") << "tks026" << "1" << false << true << "HUMIDITY" << "[ % ]";
-        QTest::newRow("tks051n narrow, no step") << "tks051n" << "5" << false << false << "TEMP_BARF" << "[ °C]";
-        QTest::newRow("tks050n step") << "tks050n" << "2" << false << true << "TEMP_BARF" << "[ °C]";
-        QTest::newRow("hlsmas no humidity unit") << "hlsmas" << "0" << false << true << "HUMIDITY" << "";
-        QTest::newRow("rav120 plate") << "rav120" << "0" << false << false << "_temp_plyty" << "";
+        QTest::newRow("K 0 narrow") << "hls2000"
+                                    << "0" << false << true << "HUMIDITY"
+                                    << "[ % ]";
+        QTest::newRow("K 5 wide") << "hls2000"
+                                  << "5" << true << true << "HUMIDITY"
+                                  << "[ % ]";
+        QTest::newRow("K empty wide") << "qvex700"
+                                      << "" << true << true << "HUMIDITY"
+                                      << "[ % ]";
+        QTest::newRow("K 1 core in humidity") << "hls2000"
+                                              << "1" << false << true << "TEMP_BARF"
+                                              << "[ °C]";
+        QTest::newRow("K 1 tks026 keeps humidity") << "tks026"
+                                                   << "1" << false << true << "HUMIDITY"
+                                                   << "[ % ]";
+        QTest::newRow("tks051n narrow, no step") << "tks051n"
+                                                 << "5" << false << false << "TEMP_BARF"
+                                                 << "[ °C]";
+        QTest::newRow("tks050n step") << "tks050n"
+                                      << "2" << false << true << "TEMP_BARF"
+                                      << "[ °C]";
+        QTest::newRow("hlsmas no humidity unit") << "hlsmas"
+                                                 << "0" << false << true << "HUMIDITY"
+                                                 << "";
+        QTest::newRow("rav120 plate") << "rav120"
+                                      << "0" << false << false << "_temp_plyty"
+                                      << "";
     }
     void columnLayout()
     {
@@ -135,10 +153,14 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("linia");
-        QTest::newRow("°C") << "%3.1f °C" << "[ °C]";
-        QTest::newRow("°F") << "%3.1f °F" << "[ F]";
-        QTest::newRow("no degree sign") << "%3.0f F" << "[ F]";
-        QTest::newRow("empty") << "" << "[ °C]";
+        QTest::newRow("°C") << "%3.1f °C"
+                            << "[ °C]";
+        QTest::newRow("°F") << "%3.1f °F"
+                            << "[ F]";
+        QTest::newRow("no degree sign") << "%3.0f F"
+                                        << "[ F]";
+        QTest::newRow("empty") << ""
+                               << "[ °C]";
     }
     void temperatureUnit()
     {
@@ -178,8 +200,8 @@ private slots:
         d.kanalWykres = QStringLiteral("0");
         // Without samples and remarks: the blocks, the column header and the footer.
         QString t = pdftest::tekst(pdf(QStringLiteral("table-empty"), raportTabeliProcesu(d, probki(0), {}, 0)));
-        for (const char* s : {"ПРОЦЕСС", "УСТРОЙСТВО УПРАВЛЕНИЯ:", "Komora 1", "Время шага", "Камера", "Дата:",
-                              "vyx ver. 3.05", "Страница 1/ 1"})
+        for (const char* s : {"ПРОЦЕСС", "УСТРОЙСТВО УПРАВЛЕНИЯ:", "Komora 1", "Время шага", "Камера",
+                              "Дата:", "vyx ver. 3.05", "Страница 1/ 1"})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
         QVERIFY(!t.contains(QStringLiteral("Заметка")));
         QVERIFY(!t.contains(QStringLiteral("ПРОДУКТ")));
@@ -191,8 +213,8 @@ private slots:
         d.operatorStr = QStringLiteral("Иванов");
         const QString plik = pdf(QStringLiteral("table"), raportTabeliProcesu(d, probki(3), {}, 0));
         t = pdftest::tekst(plik);
-        for (const char* s : {"Заметка", "Партия проверена", "Мясокомбинат", "Подпись технолога", "ОПЕРАТОР:",
-                              "Иванов", "70.0", "70.2"})
+        for (const char* s : {"Заметка", "Партия проверена", "Мясокомбинат", "Подпись технолога", "ОПЕРАТОР:", "Иванов",
+                              "70.0", "70.2"})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
         QVERIFY(!t.contains(QStringLiteral("-300")));
         const QString i = pdftest::info(plik);
@@ -203,8 +225,8 @@ private slots:
     {
         DaneWydrukuProcesu d = dane(QStringLiteral("hls2000"));
         int stron = 0;
-        const QString t =
-            pdftest::tekst(pdf(QStringLiteral("table-3"), raportTabeliProcesu(d, probki(150), {}, 0), &stron));
+        const QString t
+            = pdftest::tekst(pdf(QStringLiteral("table-3"), raportTabeliProcesu(d, probki(150), {}, 0), &stron));
         QCOMPARE(stron, 3);
         for (int s = 1; s <= 3; ++s)
             QVERIFY2(t.contains(QStringLiteral("Страница %1/ 3").arg(s)), qPrintable(t.right(300)));
@@ -275,7 +297,8 @@ private slots:
     void chartPrintout()
     {
         DaneWydrukuProcesu d = dane(QStringLiteral("tks026"));
-        d.stopkaWykresu = QByteArrayLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\'cf\\'ee\\'e4\\'ef\\'e8\\'f1\\'fc\\par}");
+        d.stopkaWykresu
+            = QByteArrayLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\'cf\\'ee\\'e4\\'ef\\'e8\\'f1\\'fc\\par}");
         const auto legenda = UstawLegendeWykresu(d.typ, d.kanaly, false, 0xFF0000);
         const QString plik = pdf(QStringLiteral("chart"),
                                  raportWykresuProcesu(

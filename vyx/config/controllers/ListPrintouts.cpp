@@ -87,9 +87,8 @@ report::Raport raportListy(const QString& rodzaj, const db::Query& dane, const Q
                      << report::Tekst{80, 2, szerokosc - 84, w.second, report::czcionka(10)};
             r.wiersze << p;
         }
-        r.stopkaStrony = [stopka, szerokosc](int s, int n) {
-            return stopkaStronyListy(stopka, szerokosc, s, n, false);
-        };
+        r.stopkaStrony
+            = [stopka, szerokosc](int s, int n) { return stopkaStronyListy(stopka, szerokosc, s, n, false); };
     };
     return raport;
 }
@@ -150,8 +149,8 @@ report::Raport raportListySterownikow(const QList<SterownikDoDruku>& sterowniki,
         report::Pasmo naglowek;
         naglowek.wysokosc = 62;
         naglowek.teksty << report::Tekst{0, 4, szerokosc, tr("Установка пульта"), tytul, Qt::AlignHCenter};
-        const QStringList tytuly{tr("Наименование"),   tr("Tип"),           tr("Порт COM"), tr("RS-485"),
-                                 tr("Скор.трансм."), tr("Серийный номер"), tr("LAN IP")};
+        const QStringList tytuly{tr("Наименование"),   tr("Tип"),   tr("Порт COM"), tr("RS-485"), tr("Скор.трансм."),
+                                 tr("Серийный номер"), tr("LAN IP")};
         for (int i = 0; i < 7; ++i)
             naglowek.teksty << report::Tekst{x[i], 40, (i < 6 ? x[i + 1] : szerokosc) - x[i] - 4, tytuly[i], podpis};
         naglowek.prostokaty << report::Prostokat{QRectF(0, 58, szerokosc, 0), QColor(), Qt::black};
@@ -169,9 +168,7 @@ report::Raport raportListySterownikow(const QList<SterownikDoDruku>& sterowniki,
             lan.teksty << report::Tekst{x[6], 0, szerokosc - x[6], s.lanIp, f};
             r.wiersze << lan;
         }
-        r.stopkaStrony = [stopka, szerokosc](int s, int n) {
-            return stopkaStronyListy(stopka, szerokosc, s, n, true);
-        };
+        r.stopkaStrony = [stopka, szerokosc](int s, int n) { return stopkaStronyListy(stopka, szerokosc, s, n, true); };
     };
     return raport;
 }
