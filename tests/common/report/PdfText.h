@@ -43,4 +43,16 @@ inline double xSlowa(const QString& bbox, const QString& slowo)
     return bbox.mid(p + 6, bbox.indexOf(QLatin1Char('"'), p + 6) - p - 6).toDouble();
 }
 
+// With PRINTOUT_SHOTS set to a folder, the first page of the PDF as "<name>-1.png" there, to
+// look at.
+inline void obrazStrony(const QString& pdf, const QString& nazwa)
+{
+    const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), pdf, folder + QLatin1Char('/') + nazwa});
+}
+
 }  // namespace pdftest

@@ -1,5 +1,7 @@
 #include <QDir>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include "vyx/history/ChartPrintout.h"
 #include "vyx/history/TablePrintout.h"
 #include "vyx/history/TablePrintoutLayout.h"
+#include "vyx/history/Tfwybortrybuwydruku.h"
 
 using namespace vyx;
 
@@ -74,12 +77,7 @@ class TestProcessPrintouts : public QObject {
         const int n = report::DrukujDoPdf(plik, r);
         if (stron)
             *stron = n;
-        // With PRINTOUT_SHOTS set to a folder, the first page as a picture to look at.
-        if (const QString shots = qEnvironmentVariable("PRINTOUT_SHOTS"); !shots.isEmpty())
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
-                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), plik,
-                               QDir(shots).filePath(nazwa)});
+        pdftest::obrazStrony(plik, nazwa);
         return plik;
     }
 
@@ -317,6 +315,35 @@ private slots:
         const QString i = pdftest::info(plik);
         QVERIFY2(i.contains(QStringLiteral("(A4)")), qPrintable(i));
         QVERIFY(i.contains(QRegularExpression(QStringLiteral("Title:\\s+VYX"))));
+    }
+
+    // The print-mode dialog: the minutes only in mode 1; the choice written however it closes.
+    void printModeDialog()
+    {
+        const QString ini = dir_.filePath(QStringLiteral("ustawienia.ini"));
+        QFile::remove(ini);
+        QCOMPARE(CzytajTrybWydruku(ini).PrintMode, 0);
+        QCOMPARE(CzytajTrybWydruku(ini).PrintFrequency, 30);
+        bool widziany = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<Tfwybortrybuwydruku*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            widziany = true;
+            QCOMPARE(d->windowTitle(), QStringLiteral("Print"));
+            QVERIFY(d->wszystkie()->isChecked());
+            QVERIFY(!d->minuty()->isEnabled());
+            d->zakres()->setChecked(true);
+            QVERIFY(d->minuty()->isEnabled());
+            d->minuty()->setValue(15);
+            d->reject();  // closed without OK
+        });
+        const TrybWydruku t = WybierzTrybWydruku(nullptr, ini);
+        QVERIFY(widziany);
+        QCOMPARE(t.PrintMode, 1);
+        QCOMPARE(t.PrintFrequency, 15);
+        QCOMPARE(CzytajTrybWydruku(ini).PrintMode, 1);
+        QCOMPARE(CzytajTrybWydruku(ini).PrintFrequency, 15);
     }
 
     void richTextBlobs_data()

@@ -143,7 +143,7 @@ report::Raport raportListySterownikow(const QList<SterownikDoDruku>& sterowniki,
     raport.papier = QPageSize(QPageSize::A4);
     raport.przygotuj = [sterowniki, stopka](report::Raport& r, double szerokosc) {
         // Column lefts: name, type, COM, RS-485, rate, serial number, LAN IP.
-        static const double x[7] = {4, 190, 310, 380, 450, 540, 630};
+        static const double x[7] = {4, 180, 295, 365, 425, 515, 630};
         const QFont tytul = report::czcionka(14, true);
         const QFont podpis = report::czcionka(9, true);
         report::Pasmo naglowek;

@@ -377,6 +377,7 @@ private slots:
         QVERIFY(drukuj && drukuj->isEnabled());
         drukuj->click();
         QCOMPARE(raporty.size(), 1);
+        pdftest::obrazStrony(plik, QStringLiteral("controller-list"));
         const QString t = pdftest::tekst(plik);
         for (const char* s : {"Установка пульта", "Наименование", "Tип", "Порт COM", "RS-485", "Скор.трансм.",
                               "Серийный номер", "LAN IP", "Komora LAN", "61234", "192.168.1.40", "19200",
@@ -446,6 +447,7 @@ private slots:
         const bool ok = DrukujListe(*dm_, rodzaj, q, nullptr);
         ui::ustawPodgladRaportu({});
         QVERIFY(ok);
+        pdftest::obrazStrony(plik, QStringLiteral("list-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','));
         const QString t = pdftest::tekst(plik);
         for (const QString& s : jest)
             QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" in ") + t));
