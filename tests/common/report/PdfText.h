@@ -50,9 +50,10 @@ inline void obrazStrony(const QString& pdf, const QString& nazwa)
     const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
     if (folder.isEmpty())
         return;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("1"), pdf, folder + QLatin1Char('/') + nazwa});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                       folder + QLatin1Char('/') + nazwa});
 }
 
 }  // namespace pdftest

@@ -1,14 +1,15 @@
-#include <QDir>
 #include <QApplication>
-#include <QRadioButton>
-#include <QSpinBox>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
 
+#include "common/report/GridPrintout.h"
 #include "common/report/Report.h"
 #include "common/report/RichTextBlob.h"
 #include "tests/common/report/PdfText.h"
@@ -344,6 +345,29 @@ private slots:
         QCOMPARE(t.PrintFrequency, 15);
         QCOMPARE(CzytajTrybWydruku(ini).PrintMode, 1);
         QCOMPARE(CzytajTrybWydruku(ini).PrintFrequency, 15);
+    }
+
+    // The grid printout (the process list's printout): title, column titles on every page,
+    // the rows, "n / m".
+    void gridPrintout()
+    {
+        report::SiatkaDoDruku s;
+        s.tytul = QStringLiteral("Перечень процессов");
+        s.kolumny = QStringList{QStringLiteral("Процесс"), QStringLiteral("Старт"), QStringLiteral("Продукт")};
+        s.szerokosci = {60, 120, 200};
+        for (int i = 0; i < 80; ++i)
+            s.wiersze << QStringList{QString::number(1000 + i), QStringLiteral("01.03.2026"), QStringLiteral("Szynka")};
+        report::Raport r;
+        r.przygotuj = [s](report::Raport& r, double w) { r = report::raportSiatki(s, w); };
+        int stron = 0;
+        const QString t = pdftest::tekst(pdf(QStringLiteral("grid"), r, &stron));
+        QCOMPARE(stron, 2);
+        QCOMPARE(t.count(QStringLiteral("Перечень процессов")), 1);
+        QCOMPARE(t.count(QStringLiteral("Продукт")), 2);
+        QVERIFY2(t.contains(QRegularExpression(QStringLiteral("1\\s*/\\s*2")))
+                     && t.contains(QRegularExpression(QStringLiteral("2\\s*/\\s*2"))),
+                 qPrintable(t.right(200)));
+        QVERIFY(t.contains(QStringLiteral("1079")));
     }
 
     void richTextBlobs_data()
