@@ -429,6 +429,194 @@
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <location filename="../vyx/config/controllers/ListPrintouts.cpp" line="+68"/>
+        <location line="+12"/>
+        <location line="+72"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+9"/>
+        <source>Установка пульта</source>
+        <translation>Установка пульта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Порт COM</source>
+        <translation>Порт COM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>RS-485</source>
+        <translation>RS-485</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Скор.трансм.</source>
+        <translation>Скор.трансм.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Серийный номер</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LAN IP</source>
+        <translation>LAN IP</translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/ProcessPrintBands.cpp" line="+83"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+</context>
+<context>
+    <name>vyx</name>
+    <message>
+        <location filename="../vyx/config/controllers/ListPrintouts.cpp" line="-109"/>
+        <source>Дата: </source>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/ChartPrintout.cpp" line="+41"/>
+        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="+254"/>
+        <source>F0 / P0</source>
+        <translation>F0 / P0</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="-214"/>
+        <source>Температура</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/ProcessPrintBands.cpp" line="-39"/>
+        <source>Процесс</source>
+        <translation>Процесс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Старт</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Конец</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Заметка</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/TablePrintoutLayout.cpp" line="-3"/>
+        <source>Дата записи</source>
+        <translation>Дата записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+117"/>
+        <location line="+63"/>
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="-178"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>З.вре.Шаг</source>
+        <translation>З.вре.Шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Заданная температура в камере</source>
+        <translation>Заданная температура в камере</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Заданная влажность</source>
+        <translation>Заданная влажность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zad. t. batonu</source>
+        <translation>Zad. t. batonu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp. batonu</source>
+        <translation>Temp. batonu</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Заданное </source>
+        <translation>Заданное </translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Т.батона</source>
+        <translation>Т.батона</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Зад.т.батона</source>
+        <translation>Зад.т.батона</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+</context>
+<context>
     <name>vyx::ControllerStatusText</name>
     <message>
         <location filename="../vyx/core/events/ControllerStatusText.cpp" line="+12"/>
@@ -726,7 +914,7 @@
 <context>
     <name>vyx::OknoListySterownikow</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+50"/>
+        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+57"/>
         <source>Установка пульта</source>
         <translation>Установка пульта</translation>
     </message>
@@ -746,7 +934,7 @@
         <translation>Распечатка</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -757,17 +945,17 @@
     </message>
     <message>
         <location line="+23"/>
-        <location line="+107"/>
+        <location line="+122"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-122"/>
         <source>Не удалось открыть список контроллеров.</source>
         <translation>Не удалось открыть список контроллеров.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+123"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
@@ -3756,7 +3944,7 @@
         <translation>Licznik wody</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+27"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+34"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -3776,7 +3964,17 @@
         <translation>Список записей</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>Распечатка записи</source>
+        <translation>Распечатка записи</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>печатай краткий...</source>
+        <translation>печатай краткий...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -3786,7 +3984,12 @@
         <translation>Установить свойства окна</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
+        <source>Включить/Выключить печатание</source>
+        <translation>Включить/Выключить печатание</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <location line="+7"/>
         <source>Идентификация</source>
         <translation>Идентификация</translation>
@@ -4393,7 +4596,7 @@
         <translation>Идентификация</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+187"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -4793,7 +4996,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+46"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+48"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -5090,6 +5293,39 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
+    <name>vyx::Tfwybortrybuwydruku</name>
+    <message>
+        <location filename="../vyx/history/Tfwybortrybuwydruku.cpp" line="+33"/>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Все отсчеты</source>
+        <translation>Все отсчеты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Диапазон</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Предел каждые</source>
+        <translation>Предел каждые</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[min]</source>
+        <translation>[min]</translation>
+    </message>
+</context>
+<context>
     <name>vyx::UserRights</name>
     <message>
         <location filename="../vyx/core/users/UserRights.cpp" line="+16"/>
@@ -5128,6 +5364,14 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+2"/>
         <source>Фамилия</source>
         <translation>Фамилия</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::WydrukTabeli</name>
+    <message>
+        <location filename="../vyx/history/ProcessPrintData.cpp" line="+19"/>
+        <source>Дата: </source>
+        <translation>Дата: </translation>
     </message>
 </context>
 <context>

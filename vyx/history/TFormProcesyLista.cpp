@@ -1,6 +1,7 @@
 #include "vyx/history/TFormProcesyLista.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ini/IniFile.h"
+#include "common/report/GridPrintout.h"
+#include "common/report/Report.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/ReportPreview.h"
+#include "vyx/core/ProcessSettings.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessListModel.h"
 #include "vyx/history/TFormListaProcesowUstaw.h"
@@ -45,6 +52,13 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
         if (probki)
             lista_.PokazProbki(probki);
     });
+    drukujB_ = przycisk("sb_drukuj", tr("Распечатка записи"), tr("Распечатка записи"));
+    connect(drukujB_, &QToolButton::clicked, this, [this] {
+        if (drukujProces)
+            drukujProces(MaskaDrukowanychId());
+    });
+    QToolButton* drukujListeB = przycisk("RxSpeedButton1", tr("печатай краткий..."), tr("печатай краткий..."));
+    connect(drukujListeB, &QToolButton::clicked, this, &TFormProcesyLista::DrukujListe);
     QToolButton* odswiezB = przycisk("sb_refresh", QStringLiteral("⟳"), QString());
     bar->addStretch(1);
     QToolButton* zamknijB = przycisk("SB_Zamknij", tr("Закройте"), QString());
@@ -86,14 +100,28 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     tabs_->setObjectName(QStringLiteral("PanelBottom"));
     auto* terminal = new QWidget;
     auto* siatka = new QGridLayout(terminal);
-    for (int i = 0; i < 8; ++i)
+    const ini::IniFile kolumny(plikKolumn());
+    for (int i = 0; i < 8; ++i) {
+        // Print toggle i: pressed leaves identifier i out of the printouts.
+        auto* t = new QToolButton(terminal);
+        t->setObjectName(QStringLiteral("PrzyciskDruku%1").arg(i + 1));
+        t->setText(QStringLiteral("🖶"));
+        t->setToolTip(tr("Включить/Выключить печатание"));
+        t->setCheckable(true);
+        t->setChecked(kolumny.ReadString(QStringLiteral("FormProcesyLista"), QStringLiteral("ID%1_Print").arg(i + 1),
+                                         QStringLiteral("False"))
+                          .compare(QLatin1String("TRUE"), Qt::CaseInsensitive)
+                      == 0);
+        siatka->addWidget(t, 0, i, Qt::AlignRight);
+        PrzyciskiDruku[i] = t;
         for (int j = 0; j < 8; ++j) {
             auto* e = new QLineEdit(terminal);
             e->setObjectName(QStringLiteral("id%1_%2").arg(i + 1).arg(j + 1));
             e->setReadOnly(true);
-            siatka->addWidget(e, j, i);
+            siatka->addWidget(e, j + 1, i);
             czesci_[i][j] = e;
         }
+    }
     tabs_->addTab(terminal, tr("Идентификация"));
     ids_ = new QTableWidget(0, 2);
     ids_->setObjectName(QStringLiteral("RxDBGrid2"));
@@ -211,13 +239,74 @@ void TFormProcesyLista::showEvent(QShowEvent* e)
     wykresB_->setEnabled(bool(wykres));
     filtrB_->setEnabled(bool(filtr));
     probkiB_->setEnabled(bool(probki));
+    drukujB_->setEnabled(bool(drukujProces));
     ustawKolumnyA_->setEnabled(poziomUprawnien && poziomUprawnien() >= 100);
     lista_.otworz();
     zaladujSzczegoly();
 }
 
+int TFormProcesyLista::MaskaDrukowanychId() const
+{
+    int maska = 0;
+    for (int i = 0; i < 8; ++i)
+        if (!PrzyciskiDruku[i]->isChecked())
+            maska += 1 << i;
+    return maska;
+}
+
+QString TFormProcesyLista::plikKolumn() const
+{
+    return QDir(processSettings().programFolder()).filePath(QStringLiteral("column.ini"));
+}
+
+void TFormProcesyLista::ZapiszPrzelacznikiDruku() const
+{
+    if (processSettings().TylkoPodglad)
+        return;
+    ini::IniFile kolumny(plikKolumn());
+    for (int i = 0; i < 8; ++i)
+        kolumny.WriteString(QStringLiteral("FormProcesyLista"), QStringLiteral("ID%1_Print").arg(i + 1),
+                            PrzyciskiDruku[i]->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("False"));
+}
+
+bool TFormProcesyLista::DrukujListe()
+{
+    report::SiatkaDoDruku s;
+    s.tytul = windowTitle();
+    const QHeaderView* h = grid_->horizontalHeader();
+    QList<int> kolumny;
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (grid_->isColumnHidden(c))
+            continue;
+        kolumny << c;
+        s.kolumny << model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        s.szerokosci << grid_->columnWidth(c);
+    }
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        QStringList w;
+        for (int c : std::as_const(kolumny))
+            w << model_->index(r, c).data().toString();
+        s.wiersze << w;
+    }
+    bool ok = false;
+    try {
+        report::Raport raport;
+        raport.tytul = s.tytul;
+        raport.marginesyMm = QMarginsF(12.7, 12.7, 12.7, 12.7);
+        raport.przygotuj = [s](report::Raport& r, double szerokosc) { r = report::raportSiatki(s, szerokosc); };
+        ok = ui::podgladRaportu(raport, this);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        ui::PokazBrakDrukarki();
+    return ok;
+}
+
 void TFormProcesyLista::done(int r)
 {
+    ZapiszPrzelacznikiDruku();
     lista_.IBQueryMain.close();
     QDialog::done(r);
 }

@@ -41,6 +41,18 @@ public:
     std::function<void()> probki;
     // The logged-in user's rights level (the popup items need 100). Unset: 0.
     std::function<int()> poziomUprawnien;
+    // The table printout of the current process (sb_drukuj, with the print mask). Unset:
+    // nothing, and the print button disabled.
+    std::function<void(int maska)> drukujProces;
+
+    // The print mask of the identifiers: bit i-1 set when print toggle i is not pressed.
+    int MaskaDrukowanychId() const;
+    QToolButton* przyciskDruku(int i) const { return PrzyciskiDruku[i - 1]; }
+    // The "column.ini" of the print toggles (default: the program folder's).
+    QString plikKolumn() const;
+    void ZapiszPrzelacznikiDruku() const;
+    // Prints the grid as shown (RxSpeedButton1) on the report preview.
+    bool DrukujListe();
 
     // The column layout dialog; after OK the stored layout is applied again.
     void UstawWlasciwosciOkna();
@@ -78,6 +90,8 @@ private:
     QToolButton* filtrB_ = nullptr;
     QToolButton* probkiB_ = nullptr;
     QLineEdit* czesci_[8][8] = {};
+    QToolButton* PrzyciskiDruku[8] = {};
+    QToolButton* drukujB_ = nullptr;
 };
 
 }  // namespace vyx

@@ -20,7 +20,7 @@
 #include "common/ini/IniFile.h"
 #include "common/text/DelphiTime.h"
 #include "common/ui/OneBarProgress.h"
-#include "common/ui/UnbuiltControls.h"
+#include "vyx/history/ProcessPrintouts.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -147,7 +147,7 @@ TFormWykres::TFormWykres(ProcesyLista& lista, QWidget* parent)
     drukTabeli->setObjectName(QStringLiteral("RxSpeedButton1"));
     drukTabeli->setText(tr("печатай"));
     drukTabeli->setToolTip(tr("печатай"));
-    ui::markNotBuilt(drukTabeli);  // the table printout comes later
+    connect(drukTabeli, &QToolButton::clicked, this, &TFormWykres::RxSpeedButton1Click);
     auto* ustaw = new QToolButton(panelProbek_);
     ustaw->setObjectName(QStringLiteral("BitBtn1"));
     ustaw->setText(tr("Настройки оси диафрагмы"));
@@ -245,8 +245,8 @@ void TFormWykres::zbudujNaglowek(QWidget* naglowek)
         przyciski_ << b;
         return b;
     };
-    QToolButton* druk = dodaj("Image9", tr("печатай"), tr("печатай"), false);
-    ui::markNotBuilt(druk);  // the chart printout comes later
+    connect(dodaj("Image9", tr("печатай"), tr("печатай"), false), &QToolButton::clicked, this,
+            &TFormWykres::Image9Click);
     connect(dodaj("ImgPunktyPomiar", QStringLiteral("•••"), tr("Видимые измерительные точки"), true),
             &QToolButton::toggled, this, &TFormWykres::przelaczPunkty);
     dodaj("ImgWskaznik", QStringLiteral("┃"), tr("Показатель"), true);
@@ -364,9 +364,40 @@ int TFormWykres::Pokaz(quint8 maskaDrukowanychId)
         ~Opisy() { PokazOpisyProbek = false; }
     } opisy;
     maskaId_ = maskaDrukowanychId;
+    maskaListy_ = maskaDrukowanychId;
     przeladujProbki();
     setWindowState(windowState() | Qt::WindowMaximized);
     return exec();
+}
+
+void TFormWykres::Image9Click()
+{
+    struct Wlacz {
+        TFormWykres* w;
+        ~Wlacz()
+        {
+            w->tabela_->setUpdatesEnabled(true);
+            w->setEnabled(true);
+        }
+    } wlacz{this};
+    setEnabled(false);
+    tabela_->setUpdatesEnabled(false);
+    DrukujWykresProcesu(*wykres1_, lista_, typ_, maskaId_, uklad_.kolorKomory, paster_, kolorWindows(ust_.kolorTla),
+                        this);
+}
+
+void TFormWykres::RxSpeedButton1Click()
+{
+    gotowy_ = false;
+    struct Gotowy {
+        TFormWykres* w;
+        ~Gotowy()
+        {
+            w->gotowy_ = true;
+            w->wykres1_->update();
+        }
+    } gotowy{this};
+    DrukujTabeleProcesu(lista_, probki_, typ_, maskaListy_, this);
 }
 
 void TFormWykres::showEvent(QShowEvent* e)

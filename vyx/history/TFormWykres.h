@@ -109,6 +109,8 @@ private:
     void przelacz3D();
     void Image7Click();
     void BitBtn1Click();
+    void Image9Click();
+    void RxSpeedButton1Click();
     void FormClose();
     void DataSource2DataChange();
     std::array<bool, kLiczbaWierszyKanalow> flagiWierszy() const;
@@ -129,6 +131,7 @@ private:
     PanelIdentyfikatorow panel_;
     QString typ_;
     quint8 maskaId_ = 0xFF;
+    quint8 maskaListy_ = 0xFF;  // the list's print mask, for the table printout
     bool gotowy_ = false;
     bool pierwszeMalowanie_ = false;
     bool zamiana_ = false;

@@ -21,6 +21,8 @@
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
+#include "common/ui/ReportPreview.h"
+#include "vyx/history/ProcessPrintouts.h"
 #include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/MainWindowSettings.h"
@@ -277,12 +279,29 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
         }
         okno->exec();
     };
+    // The table printout of the current process: the F-value brought up to date, the samples
+    // reloaded as the samples window reads them, then the print-mode dialog and the report.
+    m.oknoProcesow->drukujProces = [lista = m.procesy.get(), okno = m.oknoProbek.get(),
+                                    parent = m.oknoProcesow.get()](int maska) {
+        const db::Query& q = lista->IBQueryMain;
+        const bool jest = q.isOpen() && !q.eof();
+        if (jest && lista->jestPaster && lista->przeliczF0)
+            lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
+        try {
+            okno->sb_detalRefreshClick();
+        } catch (const std::exception&) {
+            ui::PokazBrakDrukarki();
+            return;
+        }
+        DrukujTabeleProcesu(*lista, okno->probki(), jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString(),
+                            maska, parent);
+    };
     // The chart: the list's chart command (the F-value brought up to date first) and the
     // tile's chart button (the controller's newest process, opened through the list).
     m.oknoWykresu = std::make_unique<TFormWykres>(*m.procesy);
-    const auto pokazWykres = [okno = m.oknoWykresu.get()] {
+    const auto pokazWykres = [okno = m.oknoWykresu.get(), lista = m.oknoProcesow.get()] {
         try {
-            okno->Pokaz();
+            okno->Pokaz(quint8(lista->MaskaDrukowanychId()));
         } catch (const std::exception& e) {
             ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
         }

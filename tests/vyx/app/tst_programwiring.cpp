@@ -142,6 +142,16 @@ const QMap<QString, QString>& processListControls()
         {"sb_wykres", "vyx::TFormWykres"},  // the process chart
         {"sb_filtr", "vyx::TFormFiltrProcesow"},
         {"sb_pokaz", "vyx::TFormProbki"},
+        {"sb_drukuj", "vyx::Tfwybortrybuwydruku"},  // the print mode, then the table printout
+        {"RxSpeedButton1", "QPrintPreviewDialog"},   // the list printout
+        {"PrzyciskDruku1", "print toggle"},  // identifier 1 left out of the printouts
+        {"PrzyciskDruku2", "print toggle"},
+        {"PrzyciskDruku3", "print toggle"},
+        {"PrzyciskDruku4", "print toggle"},
+        {"PrzyciskDruku5", "print toggle"},
+        {"PrzyciskDruku6", "print toggle"},
+        {"PrzyciskDruku7", "print toggle"},
+        {"PrzyciskDruku8", "print toggle"},
         {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
     };
     return rows;
@@ -356,7 +366,7 @@ private slots:
                         closeButton = c;
                         continue;
                     }
-                    if (expected.startsWith(QLatin1String("vyx::"))) {
+                    if (expected.startsWith(QLatin1String("vyx::")) || expected == QLatin1String("QPrintPreviewDialog")) {
                         const QString seen = controltest::modalOpenedBy([c] { controltest::use(c); }, window);
                         if (seen != expected)
                             problems << QStringLiteral("%1: expected \"%2\", seen \"%3\"").arg(name, expected, seen);

@@ -3,13 +3,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <qcustomplot.h>
 
+#include "common/ini/IniFile.h"
+#include "common/prompt/ScriptedPrompt.h"
+#include "common/report/Report.h"
+#include "common/ui/ReportPreview.h"
+#include "tests/common/report/PdfText.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
@@ -21,6 +29,7 @@
 #include "vyx/history/ChartWidget.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormWykres.h"
+#include "vyx/history/Tfwybortrybuwydruku.h"
 
 using namespace vyx;
 
@@ -277,12 +286,73 @@ private slots:
         });
     }
 
-    void printButtonsDisabled()
+    // The chart print button: the chart on white in the printout (A4, title "VYX"), the
+    // window keeps its own background; the table print button: the print mode, then the
+    // table printout; a printer that cannot start.
+    void printButtons()
     {
+        zapiszIni("[chart]\r\n");
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt scoped(prompt);
+        const QString plik = dir_.filePath(QStringLiteral("druk.pdf"));
+        ui::ustawPodgladRaportu(
+            [&](const report::Raport& r, QWidget*) { return report::DrukujDoPdf(plik, r) > 0; });
         pokaz(1, [&] {
-            QVERIFY(!okno_->przycisk("Image9")->isEnabled());
-            QVERIFY(!okno_->przycisk("RxSpeedButton1")->isEnabled());
+            const QColor tlo = okno_->DBChart1()->axisRect()->backgroundBrush().color();
+            QCOMPARE(tlo, QColor(0xF2, 0xF2, 0xF2));
+            QToolButton* wykres = okno_->przycisk("Image9");
+            QVERIFY(wykres->isEnabled());
+            wykres->click();
+            QVERIFY(okno_->isEnabled());
+            QCOMPARE(okno_->DBChart1()->axisRect()->backgroundBrush().color(), tlo);
+            const QString i = pdftest::info(plik);
+            QVERIFY2(i.contains(QStringLiteral("(A4)")), qPrintable(i));
+            QVERIFY(i.contains(QRegularExpression(QStringLiteral("Title:\\s+VYX"))));
+            QVERIFY(pdftest::tekst(plik).contains(QStringLiteral("Komora hls2000")));
+            // The picture's margin, left of the plot, at 96 dpi: 10 mm + 20 px, below the
+            // six process lines.
+            const QString png = dir_.filePath(QStringLiteral("druk"));
+            QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
+                                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                                        QStringLiteral("-singlefile"), plik, png}),
+                     0);
+            const QImage obraz(png + QStringLiteral(".png"));
+            QVERIFY(!obraz.isNull());
+            QCOMPARE(obraz.pixelColor(38 + 4, 38 + 104 + 3), QColor(Qt::white));
+            if (const QString shots = qEnvironmentVariable("CHART_SHOTS"); !shots.isEmpty())
+                obraz.save(QDir(shots).filePath(QStringLiteral("chart-printout.png")));
+
+            // The table printout: the print-mode dialog first (written to "ustawienia.ini").
+            QFile::remove(plik);
+            bool dialog = false;
+            QTimer::singleShot(50, [&] {
+                if (auto* d = qobject_cast<Tfwybortrybuwydruku*>(QApplication::activeModalWidget())) {
+                    dialog = true;
+                    d->zakres()->setChecked(true);
+                    d->minuty()->setValue(45);
+                    d->accept();
+                }
+            });
+            okno_->przycisk("RxSpeedButton1")->click();
+            QVERIFY(dialog);
+            QVERIFY(okno_->gotowy());
+            const QString t = pdftest::tekst(plik);
+            QVERIFY2(t.contains(QStringLiteral("ПРОЦЕСС")) && t.contains(QStringLiteral("Страница 1/ 1")),
+                     qPrintable(t));
+            QVERIFY(pdftest::info(plik).contains(QRegularExpression(QStringLiteral("Title:\\s+VYX"))));
+            const ini::IniFile ust(dir_.filePath(QStringLiteral("ustawienia.ini")));
+            QCOMPARE(ust.ReadInteger(QStringLiteral("Parametry"), QStringLiteral("PrintMode"), -1), 1);
+            QCOMPARE(ust.ReadInteger(QStringLiteral("Parametry"), QStringLiteral("PrintFrequency"), -1), 45);
+
+            // No printer.
+            ui::ustawPodgladRaportu([](const report::Raport&, QWidget*) { return false; });
+            prompt.clear();
+            wykres->click();
+            QCOMPARE(prompt.calls().size(), 1);
+            QCOMPARE(prompt.calls().first().text, QStringLiteral("Отсутствие принтера"));
+            QVERIFY(okno_->isEnabled());
         });
+        ui::ustawPodgladRaportu({});
     }
 
     // One chart per family group with phases and cycles on, written when CHART_SHOTS

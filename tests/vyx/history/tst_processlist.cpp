@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QHeaderView>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -10,6 +11,8 @@
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "common/ini/IniFile.h"
+#include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
@@ -178,6 +181,53 @@ private slots:
         okno.grid()->grab().save("/tmp/process-list.png");
         okno.close();
         QVERIFY(!lista.IBQueryMain.isOpen());
+    }
+
+    // The identifier print toggles: read from "column.ini" at creation, the mask of the
+    // toggles not pressed, written back at close, and nothing written in archive mode.
+    void printToggles_data()
+    {
+        QTest::addColumn<bool>("archiwum");
+        QTest::newRow("normal") << false;
+        QTest::newRow("archive mode") << true;
+    }
+    void printToggles()
+    {
+        QFETCH(bool, archiwum);
+        processSettings().setProgramFolder(dir_.path());
+        const QString plik = dir_.filePath(QStringLiteral("column.ini"));
+        QFile::remove(plik);
+        {
+            ini::IniFile ini(plik);
+            ini.WriteString(QStringLiteral("FormProcesyLista"), QStringLiteral("ID1_Print"), QStringLiteral("true"));
+            ini.WriteString(QStringLiteral("FormProcesyLista"), QStringLiteral("ID3_Print"), QStringLiteral("TRUE"));
+            ini.WriteString(QStringLiteral("FormProcesyLista"), QStringLiteral("ID4_Print"), QStringLiteral("yes"));
+        }
+        processSettings().TylkoPodglad = archiwum;
+        ProcesyLista lista(*dm_);
+        {
+            TFormProcesyLista okno(lista);
+            QCOMPARE(okno.MaskaDrukowanychId(), 250);
+            okno.przyciskDruku(8)->setChecked(true);
+            okno.przyciskDruku(1)->setChecked(false);
+            QCOMPARE(okno.MaskaDrukowanychId(), 250 - 128 + 1);
+            okno.show();
+            okno.reject();
+        }
+        processSettings().TylkoPodglad = false;
+        const ini::IniFile ini(plik);
+        const auto klucz = [&](int i) {
+            return ini.ReadString(QStringLiteral("FormProcesyLista"), QStringLiteral("ID%1_Print").arg(i));
+        };
+        if (archiwum) {
+            QCOMPARE(klucz(1), QStringLiteral("true"));
+            QCOMPARE(klucz(8), QString());
+            return;
+        }
+        QCOMPARE(klucz(1), QStringLiteral("False"));
+        QCOMPARE(klucz(3), QStringLiteral("TRUE"));
+        QCOMPARE(klucz(4), QStringLiteral("False"));
+        QCOMPARE(klucz(8), QStringLiteral("TRUE"));
     }
 
     void staleListRunsTheFilterFirst()

@@ -1,5 +1,12 @@
 #include "vyx/config/controllers/ControllerListWindow.h"
 
+#include <QCoreApplication>
+#include <QDate>
+
+#include "common/ui/ReportPreview.h"
+#include "vyx/config/controllers/ListPrintouts.h"
+#include "vyx/core/VersionText.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,7 +61,8 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     nowy_->setObjectName(QStringLiteral("sb_nowy"));
     auto* edycja = przycisk(this, QStyle::SP_FileDialogDetailedView, tr("Издание"));
     auto* drukuj = przycisk(this, QStyle::SP_DialogSaveButton, tr("Распечатка"));
-    drukuj->setEnabled(false);  // the printout comes with the printouts
+    drukuj->setObjectName(QStringLiteral("sb_drukuj"));
+    connect(drukuj, &QToolButton::clicked, this, &OknoListySterownikow::DrukujListeSterownikow);
     auto* odswiez = przycisk(this, QStyle::SP_BrowserReload, QString());
     auto* czysc = przycisk(this, QStyle::SP_DialogResetButton, tr("Очистить"));
     for (QToolButton* b : {nowy_, edycja, drukuj, odswiez, czysc})
@@ -113,6 +121,25 @@ OknoListySterownikow::~OknoListySterownikow()
 QLineEdit* OknoListySterownikow::filtr(int kolumna) const
 {
     return filtr_->pole(kolumna);
+}
+
+bool OknoListySterownikow::DrukujListeSterownikow()
+{
+    bool ok = false;
+    try {
+        const QString stopka = stopkaListy(QCoreApplication::applicationName(), TekstWersji(), QDate::currentDate());
+        // The rows the list shows, after its filter panel.
+        QSet<qint32> pokazane;
+        for (int r = 0; r < model_->rowCount(); ++r)
+            pokazane.insert(model_->wiersz(r).id);
+        ok = ui::podgladRaportu(raportListySterownikow(sterownikiDoDruku(dm_.IBQuerySterownikiAll, pokazane), stopka),
+                                this);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        ui::PokazBrakDrukarki();
+    return ok;
 }
 
 void OknoListySterownikow::otworz(qint32 zachowaj)

@@ -48,6 +48,8 @@ public:
     void UsunBiezacy();
     void Odswiez();
     void WyczyscFiltr();
+    // The printout of the list as filtered and sorted (sb_drukuj), in the report preview.
+    bool DrukujListeSterownikow();
     void KliknietoTytul(int kolumna);
 
     // The key of the current row, 0 when the list is empty.

@@ -21,7 +21,12 @@
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "vyx/app/ProgramTranslations.h"
+#include "common/report/Report.h"
+#include "common/ui/ReportPreview.h"
+#include "tests/common/report/PdfText.h"
 #include "vyx/config/controllers/BusPause.h"
+#include "vyx/config/controllers/ListPrintouts.h"
+#include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/config/controllers/ControllerListModel.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/config/controllers/Pickers.h"
@@ -472,6 +477,105 @@ private slots:
         QCOMPARE(q.sqlLines(), base);
         QVERIFY(q.isOpen());
         QCOMPARE(failed.count(), 0);
+    }
+
+    // The controller-list printout (to PDF): the list's rows, S/N only above 0, LAN IP only
+    // for a LAN controller, the active row bold; a printer that cannot start.
+    void controllerListPrintout()
+    {
+        addController(QStringLiteral("Komora LAN"), QStringLiteral("hls-500"), 1, 1);
+        const qint32 serial = addController(QStringLiteral("Komora RS"), QStringLiteral("hls-500"), 0, 0);
+        exec(QStringLiteral("update LOGGERS set LAN_IP = '192.168.1.99' where ID_LOGGER = :ID"), {serial});
+        OknoListySterownikow okno(*dm_, *st_, context(100));
+        okno.show();
+        const QString plik = dir_.filePath(QStringLiteral("sterowniki.pdf"));
+        QList<report::Raport> raporty;
+        ui::ustawPodgladRaportu([&](const report::Raport& r, QWidget*) {
+            raporty << r;
+            return report::DrukujDoPdf(plik, r) > 0;
+        });
+        auto* drukuj = okno.findChild<QToolButton*>(QStringLiteral("sb_drukuj"));
+        QVERIFY(drukuj && drukuj->isEnabled());
+        drukuj->click();
+        QCOMPARE(raporty.size(), 1);
+        pdftest::obrazStrony(plik, QStringLiteral("controller-list"));
+        const QString t = pdftest::tekst(plik);
+        for (const char* s : {"Установка пульта", "Наименование", "Tип", "Порт COM", "RS-485", "Скор.трансм.",
+                              "Серийный номер", "LAN IP", "Komora LAN", "61234", "192.168.1.40", "19200",
+                              "Страница 1/ 1", "Дата: "})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        QVERIFY(!t.contains(QStringLiteral("192.168.1.99")));
+        const QString linia = t.split(QLatin1Char('\n')).filter(QStringLiteral("Komora RS")).value(0);
+        QVERIFY2(!linia.contains(QRegularExpression(QStringLiteral("\\s0\\s*$"))), qPrintable(linia));
+        QVERIFY(pdftest::info(plik).contains(QStringLiteral("(A4)")));
+        QVERIFY(pdftest::narzedzie(QStringLiteral("pdffonts"), {plik}).contains(QStringLiteral("Bold")));
+        // The rows in the list's order (by name): the active LAN controller bold, the other not.
+        report::Raport r = raporty.first();
+        r.przygotuj(r, 718);
+        QCOMPARE(r.wiersze.size(), 4);
+        QCOMPARE(r.wiersze[0].teksty[0].tekst, QStringLiteral("Komora LAN"));
+        QVERIFY(r.wiersze[0].teksty[0].czcionka.bold());
+        QVERIFY(!r.wiersze[2].teksty[0].czcionka.bold());
+        // The filter holds for the printout.
+        okno.filtr(0)->setText(QStringLiteral("RS"));
+        drukuj->click();
+        QVERIFY(!pdftest::tekst(plik).contains(QStringLiteral("Komora LAN")));
+        // A printer that cannot start.
+        ui::ustawPodgladRaportu([](const report::Raport&, QWidget*) { return false; });
+        drukuj->click();
+        ui::ustawPodgladRaportu({});
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls().first().text, QStringLiteral("Отсутствие принтера"));
+    }
+
+    // DrukujListe: the number and name fields by kind, the letterhead when stored.
+    void listPrintout_data()
+    {
+        QTest::addColumn<QString>("rodzaj");
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QByteArray>("naglowek");
+        QTest::addColumn<QStringList>("jest");
+        QTest::addColumn<QStringList>("brak");
+        const QString ident = QStringLiteral("select 4711 as IDENTYFIKATOR, 'Szynka' as NAZWA from RDB$DATABASE");
+        QTest::newRow("ident") << "ident" << ident << QByteArray() << QStringList{"4711", "Szynka", "№", "Наименование", "Дата: "}
+                               << QStringList{};
+        QTest::newRow("ident, letterhead") << "ident" << ident << QByteArray("<p>Zakład Mięsny</p>")
+                                           << QStringList{"Zakład Mięsny", "4711"} << QStringList{};
+        QTest::newRow("other kind: names only")
+            << "" << QStringLiteral("select 4711 as IDENTYFIKATOR, 'Boczek' as Caption_Program from RDB$DATABASE")
+            << QByteArray() << QStringList{"Boczek"} << QStringList{"4711"};
+        QTest::newRow("empty") << "new"
+                               << QStringLiteral("select 1 as ID_PROGRAMU, 'Pusto' as NAZWA from RDB$DATABASE where 1 = 0")
+                               << QByteArray() << QStringList{"№", "Наименование", "Дата: "} << QStringList{"Pusto"};
+    }
+    void listPrintout()
+    {
+        QFETCH(QString, rodzaj);
+        QFETCH(QString, select);
+        QFETCH(QByteArray, naglowek);
+        QFETCH(QStringList, jest);
+        QFETCH(QStringList, brak);
+        exec(QStringLiteral("delete from MY_BLOB where ID_BLOB = 'HEADER'"));
+        if (!naglowek.isEmpty()) {
+            ProcessBlobs(*dm_).CzytajBlob(QStringLiteral("HEADER"));  // the row, as the header editor leaves it
+            QVERIFY(ProcessBlobs(*dm_).ZapiszBlob(QStringLiteral("HEADER"), naglowek));
+        }
+        db::Query q(dm_->IBTransactionGet, QStringList{select});
+        q.open();
+        const QString plik = dir_.filePath(QStringLiteral("lista.pdf"));
+        QFile::remove(plik);
+        ui::ustawPodgladRaportu([&](const report::Raport& r, QWidget*) { return report::DrukujDoPdf(plik, r) > 0; });
+        const bool ok = DrukujListe(*dm_, rodzaj, q, nullptr);
+        ui::ustawPodgladRaportu({});
+        QVERIFY(ok);
+        pdftest::obrazStrony(plik, QStringLiteral("list-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','));
+        const QString t = pdftest::tekst(plik);
+        for (const QString& s : jest)
+            QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" in ") + t));
+        for (const QString& s : brak)
+            QVERIFY2(!t.contains(s), qPrintable(s));
+        QVERIFY(pdftest::info(plik).contains(QStringLiteral("(A4)")));
+        QVERIFY(prompt_.calls().isEmpty());
     }
 
     void sortingByTitles()

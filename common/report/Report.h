@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace report {
+
+// A small band report: positions and sizes are report pixels (1/96 inch), x from the band's
+// left edge (the page's left margin), y from the band's top.
+
+// A text at a place in its band.
+struct Tekst {
+    double x = 0;
+    double y = 0;
+    double szerokosc = 0;  // 0: as wide as the text
+    QString tekst;
+    QFont czcionka;  // its pixel size counts in report pixels
+    Qt::Alignment wyrownanie = Qt::AlignLeft;
+    QColor kolor = Qt::black;
+    bool zawijaj = false;  // wraps at the width (up to three lines)
+};
+
+// A coloured square (a legend entry) or a frame.
+struct Prostokat {
+    QRectF obszar;
+    QColor wypelnienie;        // invalid: none
+    QColor ramka = Qt::black;  // invalid: none
+};
+
+struct Pasmo {
+    double wysokosc = 0;  // report pixels (a rich-text band grows to its text)
+    QList<Tekst> teksty;
+    QList<Prostokat> prostokaty;
+    // A rich-text block (HTML) over the band's width, below `y` of its band.
+    QString html;
+    double htmlY = 0;
+    // Own painting (a picture), the painter in report pixels with the origin at the band.
+    std::function<void(QPainter&)> rysuj;
+};
+
+// The font of the reports (Arial where the fonts have it) at a point size.
+QFont czcionka(double punkty, bool pogrubiona = false);
+
+struct Raport {
+    QString tytul;                    // the document's title
+    std::optional<QPageSize> papier;  // unset: the device's paper
+    QMarginsF marginesyMm{10, 10, 10, 10};
+    QList<Pasmo> tytulowe;        // on page 1 only, first
+    QList<Pasmo> naglowekStrony;  // every page
+    QList<Pasmo> naglowekKolumn;  // every page, above the rows
+    QList<Pasmo> wiersze;         // detail rows
+    QList<Pasmo> podsumowanie;    // after the rows (summary, footer block)
+    // The page footer of page n of m, at the foot of every page.
+    std::function<Pasmo(int strona, int stron)> stopkaStrony;
+    // Fills the bands once the band width (report pixels) on the device is known.
+    std::function<void(Raport& raport, double szerokoscPasma)> przygotuj;
+};
+
+// The page footer line "Страница" n "/ " m at the right of the band.
+Tekst tekstStrony(double szerokoscPasma, int strona, int stron, const QFont& czcionka);
+
+// The width of the bands on the device once the report's paper and margins are set.
+double szerokoscPasma(QPagedPaintDevice& urzadzenie, const Raport& raport);
+
+// Lays the report out (a counting pass for the page total), then paints it on the device:
+// a QPrinter of the preview or a QPdfWriter. Sets the paper, the margins and, on a PDF
+// writer, the title. The number of pages, or -1 when painting could not start.
+int Drukuj(QPagedPaintDevice& urzadzenie, const Raport& raport);
+
+// Writes the report into a PDF file (the tests' printer). The number of pages, -1 on failure.
+int DrukujDoPdf(const QString& plik, const Raport& raport);
+
+}  // namespace report

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace pdftest {
+
+// The output of a poppler tool (pdftotext, pdfinfo, pdffonts) on a file; empty when it fails.
+inline QString narzedzie(const QString& program, QStringList args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString tekst(const QString& pdf)
+{
+    return narzedzie(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+inline QString info(const QString& pdf)
+{
+    return narzedzie(QStringLiteral("pdfinfo"), {pdf});
+}
+
+// The words with their boxes (pdftotext -bbox), as XHTML.
+inline QString ramki(const QString& pdf)
+{
+    return narzedzie(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+}
+
+// xMin of the first word equal to `slowo` in the -bbox output, -1 when absent.
+inline double xSlowa(const QString& bbox, const QString& slowo)
+{
+    const QString koniec = QStringLiteral(">") + slowo.toHtmlEscaped() + QStringLiteral("</word>");
+    const int i = bbox.indexOf(koniec);
+    if (i < 0)
+        return -1;
+    const int p = bbox.lastIndexOf(QStringLiteral("xMin=\""), i);
+    return bbox.mid(p + 6, bbox.indexOf(QLatin1Char('"'), p + 6) - p - 6).toDouble();
+}
+
+// With PRINTOUT_SHOTS set to a folder, the first page of the PDF as "<name>-1.png" there, to
+// look at.
+inline void obrazStrony(const QString& pdf, const QString& nazwa)
+{
+    const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                       folder + QLatin1Char('/') + nazwa});
+}
+
+}  // namespace pdftest

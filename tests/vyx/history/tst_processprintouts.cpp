@@ -1,0 +1,395 @@
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "common/report/GridPrintout.h"
+#include "common/report/Report.h"
+#include "common/report/RichTextBlob.h"
+#include "tests/common/report/PdfText.h"
+#include "vyx/history/ChartPrintout.h"
+#include "vyx/history/TablePrintout.h"
+#include "vyx/history/TablePrintoutLayout.h"
+#include "vyx/history/Tfwybortrybuwydruku.h"
+
+using namespace vyx;
+
+namespace {
+
+DaneWydrukuProcesu dane(const QString& typ)
+{
+    DaneWydrukuProcesu d;
+    d.typ = typ;
+    d.idProces = QStringLiteral("4711");
+    d.sterownik = QStringLiteral("Komora 1");
+    d.start = QStringLiteral("01.03.2026 08:00:00");
+    d.koniec = QStringLiteral("01.03.2026 11:00:00");
+    d.program = QStringLiteral("3");
+    d.formatTemperatury = QStringLiteral("%3.1f °C");
+    const QStringList k{"Камера", "Батон", "Влажность", "Дым", "Плита", "Мокрый"};
+    for (int i = 0; i < 13; ++i)
+        d.kanaly[size_t(i)] = i < k.size() ? k[i] : QStringLiteral("Channel %1").arg(i);
+    d.nazwyId[0] = QStringLiteral("Partia");
+    d.nazwyId[2] = QStringLiteral("Produkt");
+    d.tytulProgramu = QStringLiteral("vyx");
+    d.wersja = QStringLiteral("3.05");
+    d.dzis = QDate(2026, 12, 13);
+    return d;
+}
+
+// Samples a minute apart from 08:00; the step time "00:00" at the given minutes, else "01:00".
+ProbkiWydruku probki(int liczba, QList<int> zera = {})
+{
+    ProbkiWydruku p;
+    p.liczba = liczba;
+    p.wartosc = [zera](int w, const QString& pole) -> QVariant {
+        const QDateTime t0(QDate(2026, 3, 1), QTime(8, 0));
+        if (pole == QLatin1String("SAMPLE_DT"))
+            return t0.addSecs(60 * w);
+        if (pole == QLatin1String("CycleHM"))
+            return zera.contains(w) ? QStringLiteral("00:00") : QStringLiteral("01:00");
+        if (pole == QLatin1String("TemperatureF"))
+            return w == 1 ? -300.0 : 70.0 + w / 10.0;
+        if (pole == QLatin1String("HUMIDITY"))
+            return 55;
+        return 1;
+    };
+    return p;
+}
+
+}  // namespace
+
+// The table and chart printouts of a process, built from plain data and read back from
+// their PDFs with poppler's tools.
+class TestProcessPrintouts : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString pdf(const QString& nazwa, const report::Raport& r, int* stron = nullptr)
+    {
+        const QString plik = dir_.filePath(nazwa + QStringLiteral(".pdf"));
+        const int n = report::DrukujDoPdf(plik, r);
+        if (stron)
+            *stron = n;
+        pdftest::obrazStrony(plik, nazwa);
+        return plik;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(dir_.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils missing");
+    }
+
+    void columnLayout_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<bool>("szeroki");
+        QTest::addColumn<bool>("krok");
+        QTest::addColumn<QString>("wilgotnosc");
+        QTest::addColumn<QString>("jednostkaWilg");
+        QTest::newRow("K 0 narrow") << "hls2000"
+                                    << "0" << false << true << "HUMIDITY"
+                                    << "[ % ]";
+        QTest::newRow("K 5 wide") << "hls2000"
+                                  << "5" << true << true << "HUMIDITY"
+                                  << "[ % ]";
+        QTest::newRow("K empty wide") << "qvex700"
+                                      << "" << true << true << "HUMIDITY"
+                                      << "[ % ]";
+        QTest::newRow("K 1 core in humidity") << "hls2000"
+                                              << "1" << false << true << "TEMP_BARF"
+                                              << "[ °C]";
+        QTest::newRow("K 1 tks026 keeps humidity") << "tks026"
+                                                   << "1" << false << true << "HUMIDITY"
+                                                   << "[ % ]";
+        QTest::newRow("tks051n narrow, no step") << "tks051n"
+                                                 << "5" << false << false << "TEMP_BARF"
+                                                 << "[ °C]";
+        QTest::newRow("tks050n step") << "tks050n"
+                                      << "2" << false << true << "TEMP_BARF"
+                                      << "[ °C]";
+        QTest::newRow("hlsmas no humidity unit") << "hlsmas"
+                                                 << "0" << false << true << "HUMIDITY"
+                                                 << "";
+        QTest::newRow("rav120 plate") << "rav120"
+                                      << "0" << false << false << "_temp_plyty"
+                                      << "";
+    }
+    void columnLayout()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, k);
+        QFETCH(bool, szeroki);
+        QFETCH(bool, krok);
+        QFETCH(QString, wilgotnosc);
+        QFETCH(QString, jednostkaWilg);
+        WejscieUkladuTabeli we;
+        we.typ = typ;
+        we.kanalWykres = k;
+        we.formatTemperatury = QStringLiteral("%3.1f °C");
+        const UkladWydrukuTabeli u = UstawKolumnyWydruku(we);
+        QCOMPARE(u.szeroki, szeroki);
+        QCOMPARE(u.kolumna("core")->wlaczona, szeroki);
+        QCOMPARE(u.kolumna("setCore")->wlaczona, szeroki);
+        QCOMPARE(u.kolumna("step")->wlaczona, krok);
+        QCOMPARE(u.kolumna("humidity")->pole, wilgotnosc);
+        QCOMPARE(u.kolumna("humidity")->jednostka, jednostkaWilg);
+        QCOMPARE(u.kolumna("temperature")->jednostka, QStringLiteral("[ °C]"));
+    }
+
+    void temperatureUnit_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("linia");
+        QTest::newRow("°C") << "%3.1f °C"
+                            << "[ °C]";
+        QTest::newRow("°F") << "%3.1f °F"
+                            << "[ F]";
+        QTest::newRow("no degree sign") << "%3.0f F"
+                                        << "[ F]";
+        QTest::newRow("empty") << ""
+                               << "[ °C]";
+    }
+    void temperatureUnit()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, linia);
+        DaneWydrukuProcesu d = dane(QStringLiteral("hls2000"));
+        d.formatTemperatury = format;
+        d.kanalWykres = QStringLiteral("0");
+        const QString t = pdftest::tekst(pdf(QStringLiteral("unit"), raportTabeliProcesu(d, probki(2), {}, 0)));
+        QVERIFY2(t.contains(linia), qPrintable(t));
+    }
+
+    // Print mode 1 every 30 minutes on 181 one-minute samples; with a step starting at 45.
+    void printMode_data()
+    {
+        QTest::addColumn<int>("tryb");
+        QTest::addColumn<QList<int>>("zera");
+        QTest::addColumn<QList<int>>("wiersze");
+        QTest::newRow("every 30") << 1 << QList<int>{} << QList<int>{0, 30, 60, 90, 120, 150, 180};
+        QTest::newRow("step at 45") << 1 << QList<int>{45} << QList<int>{0, 30, 45, 75, 105, 135, 165};
+        QList<int> wszystkie;
+        for (int i = 0; i < 181; ++i)
+            wszystkie << i;
+        QTest::newRow("mode 0") << 0 << QList<int>{45} << wszystkie;
+    }
+    void printMode()
+    {
+        QFETCH(int, tryb);
+        QFETCH(QList<int>, zera);
+        QFETCH(QList<int>, wiersze);
+        QCOMPARE(drukowaneProbki(probki(181, zera), TrybWydruku{tryb, 30}, true), wiersze);
+    }
+
+    void tablePrintout()
+    {
+        DaneWydrukuProcesu d = dane(QStringLiteral("hls2000"));
+        d.kanalWykres = QStringLiteral("0");
+        // Without samples and remarks: the blocks, the column header and the footer.
+        QString t = pdftest::tekst(pdf(QStringLiteral("table-empty"), raportTabeliProcesu(d, probki(0), {}, 0)));
+        for (const char* s : {"ПРОЦЕСС", "УСТРОЙСТВО УПРАВЛЕНИЯ:", "Komora 1", "Время шага", "Камера",
+                              "Дата:", "vyx ver. 3.05", "Страница 1/ 1"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        QVERIFY(!t.contains(QStringLiteral("Заметка")));
+        QVERIFY(!t.contains(QStringLiteral("ПРОДУКТ")));
+        QVERIFY(!t.contains(QStringLiteral("ОПЕРАТОР")));
+        // Remarks, letterhead and footer block; the -300 temperature cell empty.
+        d.uwagi = QByteArrayLiteral("Партия проверена");
+        d.naglowek = QStringLiteral("<p><b>Мясокомбинат</b></p>").toUtf8();
+        d.stopka = QByteArrayLiteral("Подпись технолога");
+        d.operatorStr = QStringLiteral("Иванов");
+        const QString plik = pdf(QStringLiteral("table"), raportTabeliProcesu(d, probki(3), {}, 0));
+        t = pdftest::tekst(plik);
+        for (const char* s : {"Заметка", "Партия проверена", "Мясокомбинат", "Подпись технолога", "ОПЕРАТОР:", "Иванов",
+                              "70.0", "70.2"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        QVERIFY(!t.contains(QStringLiteral("-300")));
+        const QString i = pdftest::info(plik);
+        QVERIFY2(i.contains(QRegularExpression(QStringLiteral("Title:\\s+VYX"))), qPrintable(i));
+    }
+
+    void pageNumbers()
+    {
+        DaneWydrukuProcesu d = dane(QStringLiteral("hls2000"));
+        int stron = 0;
+        const QString t
+            = pdftest::tekst(pdf(QStringLiteral("table-3"), raportTabeliProcesu(d, probki(150), {}, 0), &stron));
+        QCOMPARE(stron, 3);
+        for (int s = 1; s <= 3; ++s)
+            QVERIFY2(t.contains(QStringLiteral("Страница %1/ 3").arg(s)), qPrintable(t.right(300)));
+    }
+
+    // kev120: the identifier columns of the mask, each the band width divided by their count.
+    void identifierColumns_data()
+    {
+        QTest::addColumn<int>("maska");
+        QTest::addColumn<int>("kolumn");
+        QTest::newRow("mask 5") << 5 << 2;
+        QTest::newRow("mask 0") << 0 << 0;
+    }
+    void identifierColumns()
+    {
+        QFETCH(int, maska);
+        QFETCH(int, kolumn);
+        DaneWydrukuProcesu d = dane(QStringLiteral("kev120"));
+        d.kanalWykres = QStringLiteral("0");
+        d.czesci[0][0] = QStringLiteral("P-17");
+        d.czesci[2][0] = QStringLiteral("Kiełbasa");
+        d.czesci[2][1] = QStringLiteral("Sucha");
+        const QString plik = pdf(QStringLiteral("kev-%1").arg(maska), raportTabeliProcesu(d, probki(2), {}, maska));
+        const QString b = pdftest::ramki(plik);
+        const double x1 = pdftest::xSlowa(b, QStringLiteral("Partia"));
+        const double x3 = pdftest::xSlowa(b, QStringLiteral("Produkt"));
+        if (kolumn == 0) {
+            QCOMPARE(x1, -1.0);
+            QCOMPARE(x3, -1.0);
+            QCOMPARE(pdftest::xSlowa(b, QStringLiteral("P-17")), -1.0);
+            return;
+        }
+        // A4 less 2 x 10 mm: 718 report pixels, 359 each: 269.25 pt.
+        QVERIFY(x1 >= 0);
+        QVERIFY2(qAbs((x3 - x1) - 269.25) <= 1.0, qPrintable(QString::number(x3 - x1)));
+        QVERIFY(qAbs(pdftest::xSlowa(b, QStringLiteral("Kiełbasa")) - x3) <= 1.0);
+        QVERIFY(pdftest::xSlowa(b, QStringLiteral("Sucha")) >= 0);
+    }
+
+    void chartLegend_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<bool>("paster");
+        QTest::addColumn<int>("widocznych");
+        QTest::newRow("hls2000 with F0") << "hls2000" << true << 14;
+        QTest::newRow("hls2000") << "hls2000" << false << 13;
+        QTest::newRow("tks026") << "tks026" << false << 2;
+        QTest::newRow("tks051n") << "tks051n" << false << 2;
+        QTest::newRow("rav120") << "rav120" << false << 4;
+        QTest::newRow("tkr023") << "tkr023" << false << 2;
+    }
+    void chartLegend()
+    {
+        QFETCH(QString, typ);
+        QFETCH(bool, paster);
+        QFETCH(int, widocznych);
+        const auto l = UstawLegendeWykresu(typ, dane(typ).kanaly, paster, 0x0000FF);
+        QCOMPARE(l.size(), 14);
+        int n = 0;
+        for (const WpisLegendy& w : l)
+            n += w.widoczny ? 1 : 0;
+        QCOMPARE(n, widocznych);
+        // The chamber square takes the chart's chamber colour.
+        if (typ == QLatin1String("hls2000"))
+            QCOMPARE(l.at(1).kolor, quint32(0x0000FF));
+    }
+
+    void chartPrintout()
+    {
+        DaneWydrukuProcesu d = dane(QStringLiteral("tks026"));
+        d.stopkaWykresu
+            = QByteArrayLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 \\'cf\\'ee\\'e4\\'ef\\'e8\\'f1\\'fc\\par}");
+        const auto legenda = UstawLegendeWykresu(d.typ, d.kanaly, false, 0xFF0000);
+        const QString plik = pdf(QStringLiteral("chart"),
+                                 raportWykresuProcesu(
+                                     d,
+                                     [](QPainter& p) {
+                                         p.setPen(Qt::black);
+                                         p.drawLine(0, 400, 700, 100);
+                                     },
+                                     legenda, 0));
+        const QString t = pdftest::tekst(plik);
+        QVERIFY2(t.contains(QStringLiteral("Подпись")), qPrintable(t));
+        QVERIFY(!t.contains(QStringLiteral("rtf")));
+        QVERIFY(t.contains(QStringLiteral("Камера")));  // the core entry carries channel 1
+        QVERIFY(!t.contains(QStringLiteral("Батон")));
+        QVERIFY(!t.contains(QStringLiteral("Страница")));
+        const QString i = pdftest::info(plik);
+        QVERIFY2(i.contains(QStringLiteral("(A4)")), qPrintable(i));
+        QVERIFY(i.contains(QRegularExpression(QStringLiteral("Title:\\s+VYX"))));
+    }
+
+    // The print-mode dialog: the minutes only in mode 1; the choice written however it closes.
+    void printModeDialog()
+    {
+        const QString ini = dir_.filePath(QStringLiteral("ustawienia.ini"));
+        QFile::remove(ini);
+        QCOMPARE(CzytajTrybWydruku(ini).PrintMode, 0);
+        QCOMPARE(CzytajTrybWydruku(ini).PrintFrequency, 30);
+        bool widziany = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<Tfwybortrybuwydruku*>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            widziany = true;
+            QCOMPARE(d->windowTitle(), QStringLiteral("Print"));
+            QVERIFY(d->wszystkie()->isChecked());
+            QVERIFY(!d->minuty()->isEnabled());
+            d->zakres()->setChecked(true);
+            QVERIFY(d->minuty()->isEnabled());
+            d->minuty()->setValue(15);
+            d->reject();  // closed without OK
+        });
+        const TrybWydruku t = WybierzTrybWydruku(nullptr, ini);
+        QVERIFY(widziany);
+        QCOMPARE(t.PrintMode, 1);
+        QCOMPARE(t.PrintFrequency, 15);
+        QCOMPARE(CzytajTrybWydruku(ini).PrintMode, 1);
+        QCOMPARE(CzytajTrybWydruku(ini).PrintFrequency, 15);
+    }
+
+    // The grid printout (the process list's printout): title, column titles on every page,
+    // the rows, "n / m".
+    void gridPrintout()
+    {
+        report::SiatkaDoDruku s;
+        s.tytul = QStringLiteral("Перечень процессов");
+        s.kolumny = QStringList{QStringLiteral("Процесс"), QStringLiteral("Старт"), QStringLiteral("Продукт")};
+        s.szerokosci = {60, 120, 200};
+        for (int i = 0; i < 80; ++i)
+            s.wiersze << QStringList{QString::number(1000 + i), QStringLiteral("01.03.2026"), QStringLiteral("Szynka")};
+        report::Raport r;
+        r.przygotuj = [s](report::Raport& r, double w) { r = report::raportSiatki(s, w); };
+        int stron = 0;
+        const QString t = pdftest::tekst(pdf(QStringLiteral("grid"), r, &stron));
+        QCOMPARE(stron, 2);
+        QCOMPARE(t.count(QStringLiteral("Перечень процессов")), 1);
+        QCOMPARE(t.count(QStringLiteral("Продукт")), 2);
+        QVERIFY2(t.contains(QRegularExpression(QStringLiteral("1\\s*/\\s*2")))
+                     && t.contains(QRegularExpression(QStringLiteral("2\\s*/\\s*2"))),
+                 qPrintable(t.right(200)));
+        QVERIFY(t.contains(QStringLiteral("1079")));
+    }
+
+    void richTextBlobs_data()
+    {
+        QTest::addColumn<QByteArray>("blob");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("html") << QByteArray("<html><body><p>Zakład <b>A</b></p></body></html>") << "Zakład A";
+        QTest::newRow("plain") << QByteArray("Linia 1\nLinia <2>") << "Linia 1\nLinia <2>";
+        QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil Arial;}}{\\*\\generator x;}"
+                                           "\\viewkind4\\pard\\f0\\fs20 \\'cf\\'f0\\'e8\\'ec\\'e5\\'f0 \\{1\\}\\par}")
+                             << "Пример {1}";
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+    void richTextBlobs()
+    {
+        QFETCH(QByteArray, blob);
+        QFETCH(QString, tekst);
+        QTextDocument doc;
+        doc.setHtml(report::htmlZBloba(blob));
+        QCOMPARE(doc.toPlainText().trimmed(), tekst);
+    }
+};
+
+QTEST_MAIN(TestProcessPrintouts)
+#include "tst_processprintouts.moc"

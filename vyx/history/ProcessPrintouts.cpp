@@ -1,0 +1,75 @@
+#include "vyx/history/ProcessPrintouts.h"
+
+#include <exception>
+
+#include <QCoreApplication>
+#include <QPicture>
+
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/ReportPreview.h"
+#include "vyx/history/ChartPrintout.h"
+#include "vyx/history/ChartWidget.h"
+#include "vyx/history/ProcessList.h"
+#include "vyx/history/ProcessSamples.h"
+#include "vyx/history/Tfwybortrybuwydruku.h"
+
+namespace vyx {
+
+bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QString& typ, int maska, QWidget* parent)
+{
+    const TrybWydruku tryb = WybierzTrybWydruku(parent);
+    bool ok = false;
+    try {
+        DaneWydrukuProcesu dane = zbierzDaneWydruku(lista);
+        dane.typ = typ;
+        ProbkiWydruku p;
+        p.liczba = probki.liczba();
+        p.wartosc = [&probki](int w, const QString& pole) { return probki.wartosc(w, pole); };
+        ok = ui::podgladRaportu(raportTabeliProcesu(dane, p, tryb, maska), parent);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        ui::PokazBrakDrukarki();
+    return ok;
+}
+
+bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QString& typ, int maska, quint32 kolorKomory,
+                         bool jestPaster, const QColor& tloWykresu, QWidget* parent)
+{
+    bool ok = false;
+    try {
+        // The chart on white as vectors into the picture; its own background back at once.
+        wykres.setBackground(Qt::white);
+        wykres.axisRect()->setBackground(Qt::white);
+        QPicture obraz;
+        {
+            QCPPainter p(&obraz);
+            wykres.toPainter(&p, int(kSzerokoscObrazuWykresu), int(kWysokoscObrazuWykresu));
+        }
+        wykres.setBackground(tloWykresu);
+        wykres.axisRect()->setBackground(tloWykresu);
+        wykres.replot();
+
+        DaneWydrukuProcesu dane = zbierzDaneWydruku(lista);
+        dane.typ = typ;
+        const auto legenda = UstawLegendeWykresu(typ, dane.kanaly, jestPaster, kolorKomory);
+        const auto rysuj = [obraz](QPainter& p) {
+            p.fillRect(QRectF(0, 0, kSzerokoscObrazuWykresu, kWysokoscObrazuWykresu), Qt::white);
+            // A picture plays back scaled from its resolution to the device's; the painter
+            // already counts in report pixels.
+            const double k = double(obraz.logicalDpiX()) / p.device()->logicalDpiX();
+            const double ky = double(obraz.logicalDpiY()) / p.device()->logicalDpiY();
+            p.scale(k, ky);
+            p.drawPicture(0, 0, obraz);
+        };
+        ok = ui::podgladRaportu(raportWykresuProcesu(dane, rysuj, legenda, maska), parent);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok)
+        ui::PokazBrakDrukarki();
+    return ok;
+}
+
+}  // namespace vyx
