@@ -216,12 +216,10 @@ private slots:
         QTest::addColumn<Rows>("rows");
         const Change none = [](TProgramQvex700&, TProgramQvex700&) {};
         QTest::newRow("equal") << false << none << Rows{};
-        QTest::newRow("addition 3 of step 7")
-            << false << Change([](TProgramQvex700& pc, TProgramQvex700& c) {
-                   pc.kroki[6].dodatki[2] = 12;
-                   c.kroki[6].dodatki[2] = 15;
-               })
-            << Rows{{" 1", "Шаг 7 Дополнения", "D3=1.2 ", "D3=1.5 "}};
+        QTest::newRow("addition 3 of step 7") << false << Change([](TProgramQvex700& pc, TProgramQvex700& c) {
+            pc.kroki[6].dodatki[2] = 12;
+            c.kroki[6].dodatki[2] = 15;
+        }) << Rows{{" 1", "Шаг 7 Дополнения", "D3=1.2 ", "D3=1.5 "}};
         QTest::newRow("additions 2 and 8, the equal ones left out")
             << false << Change([](TProgramQvex700&, TProgramQvex700& c) {
                    c.kroki[0].dodatki[1] = 7;
@@ -233,11 +231,10 @@ private slots:
             c.nr_prog = 5;
             c.kroki[1].ai1_1 = 9;
         };
-        QTest::newRow("name, number, then a step")
-            << false << nameNumberStep
-            << Rows{{" 1", "Название программы", "Wedzenie", "Wedzenie2"},
-                    {" 2", "Номер программы", " 4", " 5"},
-                    {" 3", "Шаг 2 AI1.1 ", "61", " 9"}};
+        QTest::newRow("name, number, then a step") << false << nameNumberStep
+                                                   << Rows{{" 1", "Название программы", "Wedzenie", "Wedzenie2"},
+                                                           {" 2", "Номер программы", " 4", " 5"},
+                                                           {" 3", "Шаг 2 AI1.1 ", "61", " 9"}};
         QTest::newRow("washing: no name, no number")
             << true << nameNumberStep << Rows{{" 1", "Шаг 2 AI1.1 ", "61", " 9"}};
         QTest::newRow("step name 0 against 4")
@@ -249,32 +246,24 @@ private slots:
         QTest::newRow("step name outside the list")
             << false << Change([](TProgramQvex700&, TProgramQvex700& c) { c.kroki[3].nazwa_kroku = 51; })
             << Rows{{" 1", "Шаг 4", "ST3: Suszenie 3", "ST51: "}};
-        QTest::newRow("delta in tenths")
-            << false << Change([](TProgramQvex700& pc, TProgramQvex700& c) {
-                   pc.kroki[49].delta = 125;
-                   c.kroki[49].delta = 120;
-               })
-            << Rows{{" 1", "Шаг 50 Дельта", "12.5", "12.0"}};
-        QTest::newRow("every field of one step, in order")
-            << false << Change([](TProgramQvex700&, TProgramQvex700& c) {
-                   TKrokQvex700& k = c.kroki[9];
-                   k.nazwa_kroku = 0;
-                   k.ai1_1 = 1;
-                   k.ai1_3 = 2;
-                   k.wilgotnosc = 3;
-                   k.delta = 4;
-                   k.godziny = 5;
-                   k.minuty = 6;
-                   k.dodatki[0] = 5;
-               })
-            << Rows{{" 1", "Шаг 10", "ST4: Suszenie 4", "OFF"},
-                    {" 2", "Шаг 10 AI1.1 ", "69", " 1"},
-                    {" 3", "Шаг 10 AI1.3 ", "70", " 2"},
-                    {" 4", "Шаг 10 Влажность", "40", " 3"},
-                    {" 5", "Шаг 10 Дельта", "10.0", "0.4"},
-                    {" 6", "Шаг 10 Время (Часы)", " 1", " 5"},
-                    {" 7", "Шаг 10 Время (Минуты)", "30", " 6"},
-                    {" 8", "Шаг 10 Дополнения", "D1=0.0 ", "D1=0.5 "}};
+        QTest::newRow("delta in tenths") << false << Change([](TProgramQvex700& pc, TProgramQvex700& c) {
+            pc.kroki[49].delta = 125;
+            c.kroki[49].delta = 120;
+        }) << Rows{{" 1", "Шаг 50 Дельта", "12.5", "12.0"}};
+        QTest::newRow("every field of one step, in order") << false << Change([](TProgramQvex700&, TProgramQvex700& c) {
+            TKrokQvex700& k = c.kroki[9];
+            k.nazwa_kroku = 0;
+            k.ai1_1 = 1;
+            k.ai1_3 = 2;
+            k.wilgotnosc = 3;
+            k.delta = 4;
+            k.godziny = 5;
+            k.minuty = 6;
+            k.dodatki[0] = 5;
+        }) << Rows{{" 1", "Шаг 10", "ST4: Suszenie 4", "OFF"},  {" 2", "Шаг 10 AI1.1 ", "69", " 1"},
+                   {" 3", "Шаг 10 AI1.3 ", "70", " 2"},         {" 4", "Шаг 10 Влажность", "40", " 3"},
+                   {" 5", "Шаг 10 Дельта", "10.0", "0.4"},      {" 6", "Шаг 10 Время (Часы)", " 1", " 5"},
+                   {" 7", "Шаг 10 Время (Минуты)", "30", " 6"}, {" 8", "Шаг 10 Дополнения", "D1=0.0 ", "D1=0.5 "}};
         QTest::newRow("never compared: reserved bytes, steps 51-200, unused bytes, name lists")
             << false << Change([](TProgramQvex700&, TProgramQvex700& c) {
                    c.kroki[4].rezerwa[3] = 9;
@@ -591,9 +580,9 @@ private slots:
         OknoUstawienSterownika w(record(), context());
         const TSterownikUstawienia u = operation(w);
         QCOMPARE(w.SprawdzPrzedTransmisja(u, silent), 2);
-        QCOMPARE(warnings(), silent ? QStringList{}
-                                    : QStringList{QStringLiteral(
-                                          "Контроллер в процессе  Отправка настроек будет невозможна ")});
+        QCOMPARE(warnings(),
+                 silent ? QStringList{}
+                        : QStringList{QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна ")});
         QCOMPARE(prompts(), 0);
         prompt_.clear();
         bus().addFault(address(), sim::FaultRule{});
