@@ -945,17 +945,17 @@
     </message>
     <message>
         <location line="+23"/>
-        <location line="+122"/>
+        <location line="+126"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-126"/>
         <source>Не удалось открыть список контроллеров.</source>
         <translation>Не удалось открыть список контроллеров.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+127"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
@@ -991,12 +991,12 @@
 <context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+55"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+56"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>Nr urządz.</source>
         <translation>№</translation>
     </message>
@@ -1300,7 +1300,7 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+156"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
@@ -1400,6 +1400,26 @@
         <location line="+8"/>
         <source>Очищено счетчик записей PC</source>
         <translation>Очищено счетчик записей PC</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+54"/>
+        <source>Пароль:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Требуемая версия прошивки </source>
+        <translation>Требуемая версия прошивки </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> контроллера</source>
+        <translation> контроллера</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Контроллер в процессе  Отправка настроек будет невозможна </source>
+        <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1559,54 @@
         <location line="+1"/>
         <source>Удалить ли выбранный контроллер: %1</source>
         <translation>Удалить ли выбранный контроллер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::PorownanieProgramow</name>
+    <message>
+        <location filename="../vyx/config/controllers/ProgramComparison.cpp" line="+45"/>
+        <source>Название программы</source>
+        <translation>Название программы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Номер программы</source>
+        <translation>Номер программы</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Шаг </source>
+        <translation>Шаг </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Дельта</source>
+        <translation>Дельта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Время</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Часы</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Минуты</source>
+        <translation>Минуты</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Дополнения</source>
+        <translation>Дополнения</translation>
     </message>
 </context>
 <context>
@@ -3810,6 +3878,36 @@
         <location line="+2"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormPorownaj</name>
+    <message>
+        <location filename="../vyx/config/controllers/ProgramComparisonWindow.cpp" line="+20"/>
+        <location line="+49"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <location line="+46"/>
+        <source>Нр</source>
+        <translation>Нр</translation>
+    </message>
+    <message>
+        <location line="-46"/>
+        <source>Nazwa pozycji</source>
+        <translation>Nazwa pozycji</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W programie</source>
+        <translation>W programie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W sterowniku</source>
+        <translation>W sterowniku</translation>
     </message>
 </context>
 <context>

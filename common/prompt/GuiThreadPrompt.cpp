@@ -62,4 +62,9 @@ QString GuiThreadPrompt::existingFolder(const QString& caption, const QString& f
     return onMainThread([&] { return target_.existingFolder(caption, folder); });
 }
 
+QString GuiThreadPrompt::hiddenText(const QString& label)
+{
+    return onMainThread([&] { return target_.hiddenText(label); });
+}
+
 }  // namespace ui

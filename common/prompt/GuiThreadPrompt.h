@@ -21,6 +21,7 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
+    QString hiddenText(const QString& label) override;
 
 private:
     Prompt& target_;

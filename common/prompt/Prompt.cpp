@@ -25,6 +25,7 @@ public:
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString existingFolder(const QString&, const QString&) override { return {}; }
+    QString hiddenText(const QString&) override { return {}; }
 
 private:
     static void print(const QString& caption, const QString& text)

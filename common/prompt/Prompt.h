@@ -31,6 +31,9 @@ public:
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
+    // A hidden text question (a password): the text typed, empty when the user cancels.
+    // Neither the label nor the answer is ever logged.
+    virtual QString hiddenText(const QString& label) = 0;
 };
 
 // The prompt in use: the installed one, else the program's default (a windowed

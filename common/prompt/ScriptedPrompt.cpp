@@ -8,6 +8,7 @@ void ScriptedPrompt::clear()
     questions_.clear();
     ownYesNo_.clear();
     pickers_.clear();
+    hiddenTexts_.clear();
 }
 
 void ScriptedPrompt::message(MessageIcon icon, const QString& caption, const QString& text)
@@ -53,6 +54,12 @@ QString ScriptedPrompt::existingFolder(const QString& caption, const QString& fo
 {
     calls_.append({Kind::Folder, MessageIcon::Question, caption, folder});
     return nextPicker();
+}
+
+QString ScriptedPrompt::hiddenText(const QString& label)
+{
+    calls_.append({Kind::HiddenText, MessageIcon::Question, QString(), label});
+    return hiddenTexts_.isEmpty() ? QString() : hiddenTexts_.dequeue();
 }
 
 }  // namespace ui

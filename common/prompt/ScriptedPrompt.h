@@ -13,7 +13,7 @@ namespace ui {
 // No to questions, kOwnNo to the own dialog, an empty file name.
 class ScriptedPrompt : public Prompt {
 public:
-    enum class Kind { Message, Question, OwnMessage, OwnYesNo, OpenFile, SaveFile, Folder };
+    enum class Kind { Message, Question, OwnMessage, OwnYesNo, OpenFile, SaveFile, Folder, HiddenText };
 
     struct Call {
         Kind kind;
@@ -26,6 +26,9 @@ public:
     void answerOwnYesNo(int result) { ownYesNo_.enqueue(result); }
     // Answers the next file or folder picker (empty: cancelled).
     void answerPicker(const QString& path) { pickers_.enqueue(path); }
+    // Answers the next hidden text question (empty: cancelled); the call records the
+    // label only.
+    void answerHiddenText(const QString& text) { hiddenTexts_.enqueue(text); }
 
     const QList<Call>& calls() const { return calls_; }
     void clear();
@@ -37,6 +40,7 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
+    QString hiddenText(const QString& label) override;
 
 private:
     QString nextPicker();
@@ -45,6 +49,7 @@ private:
     QQueue<bool> questions_;
     QQueue<int> ownYesNo_;
     QQueue<QString> pickers_;
+    QQueue<QString> hiddenTexts_;
 };
 
 }  // namespace ui

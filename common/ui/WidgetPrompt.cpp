@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "common/ui/OwnMessageDialog.h"
+#include "common/ui/PasswordDialog.h"
 #include "common/ui/OwnYesNoDialog.h"
 #include "common/ui/ScreenFit.h"
 
@@ -83,6 +84,13 @@ QString WidgetPrompt::existingFolder(const QString& caption, const QString& fold
 }  // namespace ui
 
 namespace ui {
+
+QString WidgetPrompt::hiddenText(const QString& label)
+{
+    QString text;
+    TFormHaslo::PodajHaslo(label, text);
+    return text;
+}
 
 void useWidgetPrompt()
 {

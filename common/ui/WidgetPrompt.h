@@ -19,6 +19,8 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
+    // The password prompt (TFormHaslo).
+    QString hiddenText(const QString& label) override;
 
     // The platform box message() and question() show, its text fitted to the smallest screen.
     static std::unique_ptr<QMessageBox> makeBox(MessageIcon icon, const QString& caption, const QString& text,

@@ -5,6 +5,7 @@
 #include "common/bus/Frame.h"
 #include "common/bus/SerialLine.h"
 #include "common/platform/ProgramFolder.h"
+#include "vyx/comm/Qvex700TraceMask.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ TFkomunikacja::TFkomunikacja(const PortOptions& options, std::unique_ptr<bus::Po
     s.parity = bus::Parity::None;
     port_->setSettings(s);
     port_->setRtsControl(wholeFrame_ ? bus::RtsControl::Toggle : bus::RtsControl::Disable);
+    // The Qvex 700 password and access code never reach the trace.
+    trace_.setMaskRule(MaskaSladuQvex700);
 }
 
 TFkomunikacja::~TFkomunikacja()

@@ -7,11 +7,16 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <QLineEdit>
+#include <QThread>
+
+#include "common/prompt/GuiThreadPrompt.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/NoticeWindow.h"
 #include "common/ui/OwnMessageDialog.h"
 #include "common/ui/OwnYesNoDialog.h"
+#include "common/ui/PasswordDialog.h"
 #include "common/ui/ScreenFit.h"
 #include "common/ui/WidgetPrompt.h"
 
@@ -108,6 +113,41 @@ private slots:
         PokazKomunikat(QStringLiteral("Gotowe"));
         QCOMPARE(script.calls().last().kind, ScriptedPrompt::Kind::OwnMessage);
         QCOMPARE(script.calls().last().text, QStringLiteral("Gotowe"));
+    }
+
+    // The hidden text question: scripted (the call keeps the label, never the answer), and
+    // in the program's prompt the password window, asked from a worker through the main
+    // thread.
+    void hiddenTextQuestion()
+    {
+        ScriptedPrompt script;
+        script.answerHiddenText(QStringLiteral("1234"));
+        QCOMPARE(script.hiddenText(QStringLiteral("Пароль:")), QStringLiteral("1234"));
+        QCOMPARE(script.hiddenText(QStringLiteral("Пароль:")), QString());  // nothing scripted: cancelled
+        QCOMPARE(script.calls().size(), 2);
+        QCOMPARE(script.calls().at(0).kind, ScriptedPrompt::Kind::HiddenText);
+        QCOMPARE(script.calls().at(0).text, QStringLiteral("Пароль:"));
+
+        WidgetPrompt widgets;
+        GuiThreadPrompt onMain(widgets);
+        for (const bool ok : {true, false}) {
+            bool onGui = false;
+            whenModalShown([&](QWidget* w) {
+                auto* d = qobject_cast<TFormHaslo*>(w);
+                QVERIFY(d);
+                onGui = QThread::currentThread() == qApp->thread();
+                QCOMPARE(d->etykieta()->text(), QStringLiteral("Пароль:"));
+                QTest::keyClicks(d->pole(), QStringLiteral("77"));
+                (ok ? d->przyciskOk() : d->przyciskAnuluj())->click();
+            });
+            QString answer = QStringLiteral("unset");
+            QThread* worker = QThread::create([&] { answer = onMain.hiddenText(QStringLiteral("Пароль:")); });
+            worker->start();
+            QTRY_VERIFY(worker->isFinished());
+            delete worker;
+            QVERIFY(onGui);
+            QCOMPARE(answer, ok ? QStringLiteral("77") : QString());
+        }
     }
 
     void scopedPromptRestoresThePrevious()

@@ -568,6 +568,11 @@ private slots:
                                 problems << QStringLiteral("settings window: \"%1\" not wired").arg(b->text());
                         if (!settings->stronaZegara()->timer().isActive())
                             problems << QStringLiteral("settings window: the clock timer does not run");
+                        // The program-transmission lock comes with the window, its device
+                        // callbacks on the program's bus.
+                        const vyx::TLockedTransmissionPrg& lock = settings->blokada();
+                        if (!lock.OnReadStatus || !lock.OnAskPassword || !lock.OnSendPassword)
+                            problems << QStringLiteral("settings window: the transmission lock has no callbacks");
                         settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::Se));
                         if (settings->stronaSetup()->siatka()->rowCount() != 97)
                             problems << QStringLiteral("settings window: the SETUP grid is not that of an hls2000");

@@ -28,6 +28,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/UnbuiltControls.h"
+#include "vyx/comm/TFormLan.h"
 #include "vyx/config/controllers/ChannelDefaults.h"
 #include "vyx/config/controllers/ClockPage.h"
 #include "vyx/config/controllers/DeviceTest.h"
@@ -59,6 +60,11 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
         kontekst_.nazwyFtp = QStringList{QString()};
         kontekst_.idFtp = QStringList{QStringLiteral("0")};
     }
+    // The program-transmission lock of the window, its callbacks installed at once (the
+    // device ones on the window's bus master and LAN runner).
+    blokada_ = std::make_unique<TLockedTransmissionPrg>(timing());
+    if (kontekst_.kom)
+        ZainstalujWywolaniaBlokady(*blokada_, *kontekst_.kom, kontekst_.lan ? *kontekst_.lan : TFormLan::instance());
 
     auto* glowny = new QHBoxLayout(this);
     auto* lewa = new QVBoxLayout;
@@ -793,6 +799,19 @@ void OknoUstawienSterownika::ZablokujPrzyciski(bool zablokuj)
 QDateTime OknoUstawienSterownika::teraz() const
 {
     return kontekst_.zegarPC ? kontekst_.zegarPC() : QDateTime::currentDateTime();
+}
+
+OknoUstawienSterownika::~OknoUstawienSterownika() = default;
+
+int OknoUstawienSterownika::SprawdzPrzedTransmisja(const TSterownikUstawienia& u, bool cichy, int prog)
+{
+    if (!kontekst_.kom)
+        return -1;
+    ustawLaczeZajete(true);
+    const int wynik = vyx::SprawdzPrzedTransmisja(*blokada_, *kontekst_.kom,
+                                                  kontekst_.lan ? *kontekst_.lan : TFormLan::instance(), u, cichy, prog);
+    ustawLaczeZajete(false);
+    return wynik;
 }
 
 platform::Timing& OknoUstawienSterownika::timing() const

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include <QDateTime>
 #include <QDialog>
@@ -11,6 +12,8 @@
 #include "vyx/config/controllers/ControllerSettingsForm.h"
 #include "vyx/config/controllers/RelayIcons.h"
 #include "vyx/config/controllers/SettingsPageLayout.h"
+#include "vyx/config/controllers/TransmissionLock.h"
+#include "vyx/config/controllers/TransmissionPreCheck.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 class QCheckBox;
@@ -90,6 +93,7 @@ class OknoUstawienSterownika : public QDialog {
     Q_OBJECT
 public:
     OknoUstawienSterownika(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst, QWidget* parent = nullptr);
+    ~OknoUstawienSterownika() override;
 
     // The window's store: fills the record from the controls (fields without a control
     // keep their values).
@@ -97,6 +101,11 @@ public:
     // The record of a device operation (zeroed, filled, checked for LAN); false after a
     // warning.
     bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const;
+    // The program-transmission lock of the window (created and freed with it).
+    TLockedTransmissionPrg& blokada() const { return *blokada_; }
+    // The check before a Qvex 700 program transfer (TransmissionPreCheck.h) with the
+    // window's lock, bus master and LAN runner; -1 without a bus master.
+    int SprawdzPrzedTransmisja(const TSterownikUstawienia& u, bool cichy, int prog = kProgHaslaSterownika);
     // Disables the device-operation buttons and the page control while one runs.
     void ZablokujPrzyciski(bool zablokuj);
     // A device call of a page runs (on a worker, the window's events running): the others
@@ -210,6 +219,7 @@ private:
     void wypelnijKanaly(const StanFormularzaSterownika& f);
 
     KontekstOknaSterownika kontekst_;
+    std::unique_ptr<TLockedTransmissionPrg> blokada_;
     AkcjeStron akcje_;
     UkladStron uklad_;
     std::array<QWidget*, kLiczbaStron> strony17_{};
