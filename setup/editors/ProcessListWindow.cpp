@@ -20,7 +20,9 @@ QStringList titles(const BuildProfile& build)
 }  // namespace
 
 TfListakrokow::TfListakrokow(const EditorContext& context, int rodzaj, QWidget* parent)
-    : SectionListWindow(context.build, titles(context.build), {50, 380, 80}, parent)
+    : SectionListWindow(context.build, titles(context.build),
+                        context.build.kind == BuildKind::SetupQvex500 ? QList<int>{50, 300, 80} : QList<int>{50, 380},
+                        parent)
     , context_(context)
     , listing_(context, rodzaj == 1)
 {

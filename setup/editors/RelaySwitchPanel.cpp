@@ -33,6 +33,8 @@ RelaySwitchPanel::RelaySwitchPanel(const QString& title, QWidget* parent)
             s->setFixedSize(kSwitchSize, kSwitchSize);
             s->setIconSize(QSize(24, 24));
             s->setText(QString::number(index + 1));
+            // Without icons a switched-on relay shows green.
+            s->setStyleSheet(QStringLiteral("QToolButton:checked { background: #50dc50; font-weight: bold; }"));
             connect(s, &QToolButton::toggled, this, [this, index] { showState(index); });
             grid->addWidget(s, row, k + 1);
             switches_ << s;
@@ -66,6 +68,7 @@ void RelaySwitchPanel::setIcons(const std::array<quint8, 32>& icons)
     icons_ = icons;
     for (int i = 0; i < kRelays; ++i) {
         switches_[i]->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        switches_[i]->setStyleSheet(QString());
         showState(i);
     }
 }
