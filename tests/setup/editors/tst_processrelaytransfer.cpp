@@ -94,6 +94,8 @@ private slots:
     void relayListSend();
     void relayReadStoresIcons();
     void relayFileRoundTrips();
+    void listsEditCopies_data();
+    void listsEditCopies();
 };
 
 void TestProcessRelayTransfer::processListSend_data()
@@ -448,6 +450,55 @@ void TestProcessRelayTransfer::relayFileRoundTrips()
     QFile g(out);
     QVERIFY(g.open(QIODevice::ReadOnly));
     QCOMPARE(g.readAll(), bytes);
+}
+
+void TestProcessRelayTransfer::listsEditCopies_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("SetupQvex500 accepted") << "SetupQvex500" << true;
+    QTest::newRow("SetupQvex500 cancelled") << "SetupQvex500" << false;
+    QTest::newRow("SetupHLS accepted") << "SetupHLS" << true;
+}
+
+// The lists hand the single-record window a copy numbered as its row; only an accepted
+// copy (with, in the first build, the relay's icon) goes back into the project.
+void TestProcessRelayTransfer::listsEditCopies()
+{
+    QFETCH(QString, build);
+    QFETCH(bool, accepted);
+    const BuildProfile& profile = profileOf(build);
+    EditorBench b(profile);
+    b.doc.projekt().relays[4].number = 0;
+    b.doc.relayIcons()[4] = 9;
+    RelayListing relays(b.context);
+    int seenNumber = -1;
+    int seenIcon = -1;
+    const bool done = relays.edit(5, [&](TPrzekaznikProj& r, int& icon) {
+        seenNumber = r.number;
+        seenIcon = icon;
+        r.name = "CHANGED";
+        icon = 12;
+        return accepted;
+    });
+    QCOMPARE(done, accepted);
+    QCOMPARE(seenNumber, 5);
+    QCOMPARE(seenIcon, 9);
+    QCOMPARE(b.doc.projekt().relays[4].name == "CHANGED", accepted);
+    QCOMPARE(int(b.doc.relayIcons()[4]), accepted && profile.hasRelayIconFile ? 12 : 9);
+
+    ProcessListing washing(b.context, true);
+    b.doc.projekt().washingProcesses[2].number = 40;
+    QVERIFY(!washing.edit(profile.washingProcessCount + 1, [](TProcesProj&) { return true; }));
+    const bool edited = washing.edit(3, [&](TProcesProj& p) {
+        seenNumber = p.number;
+        p.endCondition = 24;
+        return accepted;
+    });
+    QCOMPARE(edited, accepted);
+    QCOMPARE(seenNumber, 3);
+    QCOMPARE(b.doc.projekt().washingProcesses[2].endCondition == 24, accepted);
+    QCOMPARE(b.doc.projekt().processes[2].endCondition, 0);
 }
 
 QTEST_GUILESS_MAIN(TestProcessRelayTransfer)
