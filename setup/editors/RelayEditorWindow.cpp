@@ -149,7 +149,10 @@ TFEditParPrzek::TFEditParPrzek(const EditorContext& context, const TPrzekaznikPr
         box->setObjectName(QStringLiteral("Edit") + label);
         box->setMaximumWidth(90);
         form->addRow(new QLabel(label), box);
-        connect(box, &QLineEdit::editingFinished, this, [this, p = p] { checkBox(p); });
+        connect(box, &QLineEdit::editingFinished, this, [this, p = p] {
+            if (!closing_)
+                checkBox(p);
+        });
         parameters_ << box;
     }
     warning_ = new QLabel(tr("WARNING! For panels older than 4.28 set value MUST be 1.chamber temperature"));
@@ -163,6 +166,7 @@ TFEditParPrzek::TFEditParPrzek(const EditorContext& context, const TPrzekaznikPr
     connect(save_, &QToolButton::clicked, this, [this] { takeAndClose(); });
     connect(cancel_, &QToolButton::clicked, this, [this] {
         accepted_ = false;
+        closing_ = true;
         reject();
     });
 
@@ -175,6 +179,12 @@ TFEditParPrzek::TFEditParPrzek(const EditorContext& context, const TPrzekaznikPr
     timeA_->setValue(r.timeA);
     timeB_->setValue(r.timeB);
     name_->setText(editing_.nameText());
+}
+
+void TFEditParPrzek::reject()
+{
+    closing_ = true;  // Esc, the close box and "Anuluj"
+    QDialog::reject();
 }
 
 QLineEdit* TFEditParPrzek::parameterBox(RelayParameter p) const
@@ -259,6 +269,7 @@ void TFEditParPrzek::takeAndClose()
     c.p6 = parameterBox(RelayParameter::P6)->text();
     editing_.accept(c);
     accepted_ = true;
+    closing_ = true;
     accept();
 }
 

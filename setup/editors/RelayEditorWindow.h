@@ -50,6 +50,9 @@ public:
     void setTimingType(int type);
     void setRegulatorType(int type);
 
+public slots:
+    void reject() override;
+
 private:
     void showInputBox();
     void takeAndClose();
@@ -57,6 +60,7 @@ private:
     const EditorContext& context_;
     RelayEditing editing_;
     bool accepted_ = false;
+    bool closing_ = false;  // no box check while the window goes
     int timingType_ = 0;
     int regulatorType_ = 0;
     QLineEdit* name_ = nullptr;
