@@ -59,6 +59,7 @@ private slots:
     void cleanup() { dropTranslations(); }
     void relayWindowStores_data();
     void relayWindowStores();
+    void leavingRelayWindow();
     void timingPicker_data();
     void timingPicker();
     void regulatorAndIconPickers();
@@ -146,6 +147,37 @@ void TestProcessRelayWindows::relayWindowStores()
              regulator == 5       ? QStringLiteral("PID")
                  : regulator == 6 ? QStringLiteral("IN")
                                   : "Kanał pomiarowy");
+}
+
+// "Wyjście z zatwierdzeniem" with a refused box: message, "0", the window stays open;
+// "Anuluj" checks nothing and keeps nothing.
+void TestProcessRelayWindows::leavingRelayWindow()
+{
+    EditorBench b(BuildProfile::setupQvex500());
+    TPrzekaznikProj relay;
+    relay.number = 1;
+    relay.lowerHysteresis = 12;
+    {
+        TFEditParPrzek w(b.context, relay, 0);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.parameterBox(RelayParameter::P7)->setText(QStringLiteral("x"));
+        w.saveButton()->click();
+        QVERIFY(!w.accepted());
+        QCOMPARE(b.ownMessages(), QStringList{QStringLiteral(" To nie jest format numeryczny")});
+        QCOMPARE(w.parameterBox(RelayParameter::P7)->text(), QStringLiteral("0"));
+        w.saveButton()->click();
+        QVERIFY(w.accepted());
+        QCOMPARE(w.editing().record().lowerHysteresis, 0);
+    }
+    TFEditParPrzek w(b.context, relay, 0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.parameterBox(RelayParameter::P7)->setFocus();
+    w.parameterBox(RelayParameter::P7)->setText(QStringLiteral("99"));
+    w.cancelButton()->click();
+    QVERIFY(!w.accepted());
+    QCOMPARE(b.ownMessages().size(), 1);
 }
 
 void TestProcessRelayWindows::timingPicker_data()
