@@ -562,4 +562,498 @@
         <translation>Printing is not possible.</translation>
     </message>
 </context>
+<context>
+    <name>setup::ProcessTexts</name>
+    <message>
+        <source>1   czas większy od zadanego</source>
+        <translation>0   time longer than preset</translation>
+    </message>
+    <message>
+        <source>2   temperatura komory większa od zadanej</source>
+        <translation>1 chamber temperature higher than preset</translation>
+    </message>
+    <message>
+        <source>3   temperatura batonu większa od zadanej</source>
+        <translation>2   core temperature higher than preset</translation>
+    </message>
+    <message>
+        <source>4   wilgotność większa od zadanej</source>
+        <translation>3   humidity higher than preset</translation>
+    </message>
+    <message>
+        <source>5   czas większy od zadanego lub temperatura komory większa od zadanej</source>
+        <translation>4   time longer than preset or chamber temperature higher than preset</translation>
+    </message>
+    <message>
+        <source>6   czas większy od zadanego lub temperatura batonu większa od zadanej</source>
+        <translation>5   time longer than preset or core temperature higher than preset</translation>
+    </message>
+    <message>
+        <source>7   czas większy od zadanego lub wilgotność większa od zadanej</source>
+        <translation>6   time longer than preset or humidity higher than preset</translation>
+    </message>
+    <message>
+        <source>8   czas większy od zadanego i temperatura komory większa od zadanej</source>
+        <translation>7   time longer than preset and chamber temperature higher than preset</translation>
+    </message>
+    <message>
+        <source>9   czas większy od zadanego i temperatura batonu większa od zadanej</source>
+        <translation>8   time longer than preset and core temperature higher than preset</translation>
+    </message>
+    <message>
+        <source>10   czas większy od zadanego i wilgotność większa od zadanej</source>
+        <translation>9   time longer than preset and humidity higher than preset</translation>
+    </message>
+    <message>
+        <source>11 temperatura komory mniejsza od zadanej</source>
+        <translation>10.chamber temperature lower than preset</translation>
+    </message>
+    <message>
+        <source>12.temperatura batonu mniejsza od zadanej</source>
+        <translation>11.core temperature lower than preset</translation>
+    </message>
+    <message>
+        <source>13.wilgotność mniejsza od zadanej</source>
+        <translation>12. humidity lower then preset</translation>
+    </message>
+    <message>
+        <source>14.czas większy od zadanego lub temperatura komory mniejsza od zadanej</source>
+        <translation>13.time longer than preset or chamber temperature lower than preset</translation>
+    </message>
+    <message>
+        <source>15.czas większy od zadanego lub temperatura batonu mniejsza od zadanej</source>
+        <translation>14.time longer than preset or core temperature lower than preset</translation>
+    </message>
+    <message>
+        <source>16.czas większy od zadanego lub wilgotność mniejsza od zadanej</source>
+        <translation>15.time longer than preset or humidity lower than preset</translation>
+    </message>
+    <message>
+        <source>17.czas większy od zadanego i temperatura komory mniejsza od zadanej</source>
+        <translation>16.time longer than preset and chamber temperature lower than preset</translation>
+    </message>
+    <message>
+        <source>18.czas większy od zadanego i temperatura batonu mniejsza od zadanej</source>
+        <translation>17. time longer than preset and core temperature lower than preset</translation>
+    </message>
+    <message>
+        <source>19.czas większy od zadanego i wilgotność mniejsza od zadanej</source>
+        <translation>18. time longer than preset and humidity lower than preset</translation>
+    </message>
+    <message>
+        <source>20.wejście kontrolne lub przekaźnik w stanie „1"</source>
+        <translation>19.control input or relay in status “1"</translation>
+    </message>
+    <message>
+        <source>21.czas większy od zadanego i wejście kontrolne lub przekaźnik w stanie „1"</source>
+        <translation>20.time longer than preset and control input or relay in status “1"</translation>
+    </message>
+    <message>
+        <source>22.czas większy od zadanego lub wejście kontrolne lub przekaźnik w stanie „1"</source>
+        <translation>21.time longer than preset or control input or relay in status “1"</translation>
+    </message>
+    <message>
+        <source>23.wejście kontrolne lub przekaźnik w stanie „0"</source>
+        <translation>22.control input or relay in status “0"</translation>
+    </message>
+    <message>
+        <source>24.czas większy od zadanego i wejście kontrolne lub przekaźnik w stanie „0"</source>
+        <translation>23.time longer than preset and control input or relay in status “0"</translation>
+    </message>
+    <message>
+        <source>25.czas większy od zadanego lub wejście kontrolne lub przekaźnik w stanie „0"</source>
+        <translation>24.time longer than preset or control input or relay in status “0"</translation>
+    </message>
+</context>
+<context>
+    <name>setup::RelayChoices</name>
+    <message>
+        <source>1.temperatura komory</source>
+        <translation>1.chamber temperature</translation>
+    </message>
+    <message>
+        <source>2.temperatura batonu</source>
+        <translation>2.core temperature</translation>
+    </message>
+    <message>
+        <source>3.wilgotność</source>
+        <translation>3.humidity</translation>
+    </message>
+    <message>
+        <source>4.temperatura płyty dymogeneratora</source>
+        <translation>4.smoke temperature</translation>
+    </message>
+    <message>
+        <source>5.temperatura dymu</source>
+        <translation>5.smoke-generator plate temperature</translation>
+    </message>
+    <message>
+        <source>6. K6</source>
+        <translation>6. Channel 6</translation>
+    </message>
+    <message>
+        <source>7. K7</source>
+        <translation>7. Channel 7</translation>
+    </message>
+    <message>
+        <source>8. K8</source>
+        <translation>8. Channel 8</translation>
+    </message>
+    <message>
+        <source>9. K9</source>
+        <translation>9. Channel 9</translation>
+    </message>
+    <message>
+        <source>10. K10</source>
+        <translation>10. Channel 10</translation>
+    </message>
+    <message>
+        <source>4.dodatek 1</source>
+        <translation>4.Additional 1</translation>
+    </message>
+    <message>
+        <source>5.dodatek 2</source>
+        <translation>5.Additional 2</translation>
+    </message>
+    <message>
+        <source>6. płyta setup  (F08)</source>
+        <translation>6. smoke-generator plate setup</translation>
+    </message>
+    <message>
+        <source>7. dym setup  (F09)</source>
+        <translation>7. smoke setup</translation>
+    </message>
+    <message>
+        <source>8. K6  (F44)</source>
+        <translation>8. Channel 6</translation>
+    </message>
+    <message>
+        <source>9. K7  (F45)</source>
+        <translation>9. Channel 7</translation>
+    </message>
+    <message>
+        <source>10. K8  (F46)</source>
+        <translation>10. Channel 8</translation>
+    </message>
+    <message>
+        <source>11. K9  (F47)</source>
+        <translation>11. Channel 9</translation>
+    </message>
+    <message>
+        <source>12. K10  (F48)</source>
+        <translation>12. Channel 10</translation>
+    </message>
+    <message>
+        <source>13. K11  (F49)</source>
+        <translation>13. Channel 11</translation>
+    </message>
+    <message>
+        <source>14. K12  (F50)</source>
+        <translation>14. Channel 12</translation>
+    </message>
+    <message>
+        <source>15 - Wartość zadana kroku ZK1</source>
+        <translation>15 - Step preset SP1</translation>
+    </message>
+    <message>
+        <source>16 - Wartość zadana kroku ZK2</source>
+        <translation>16 - Step preset SP2</translation>
+    </message>
+    <message>
+        <source>17 - Wartość zadana kroku ZK3</source>
+        <translation>17 - Step preset SP3</translation>
+    </message>
+    <message>
+        <source>18 - Wartość zadana kroku ZK4</source>
+        <translation>18 - Step preset SP4</translation>
+    </message>
+    <message>
+        <source>19 - Wartość zadana kroku ZK5</source>
+        <translation>19 - Step preset SP5</translation>
+    </message>
+    <message>
+        <source>Przekaźnik zablokowany !</source>
+        <translation>Relay disabled</translation>
+    </message>
+    <message>
+        <source>Przekaźnik zablokowany</source>
+        <translation>Relay disabled</translation>
+    </message>
+    <message>
+        <source>Przekaźnik aktywny !</source>
+        <translation>Relay active</translation>
+    </message>
+    <message>
+        <source>Przekaźnik aktywny</source>
+        <translation>Relay active</translation>
+    </message>
+    <message>
+        <source>Załączenie z opóźnieniem</source>
+        <translation>Switching on with delay</translation>
+    </message>
+    <message>
+        <source>Wyłączenie z opóźnieniem</source>
+        <translation>Switching off with delay</translation>
+    </message>
+    <message>
+        <source>Impulsator</source>
+        <translation>Pulse generator</translation>
+    </message>
+    <message>
+        <source>Regulacja wyłączona !</source>
+        <translation>Control off</translation>
+    </message>
+    <message>
+        <source>Regulacja wyłączona</source>
+        <translation>Control off</translation>
+    </message>
+    <message>
+        <source>Grzanie „dochodzenie"</source>
+        <translation>Heating progress</translation>
+    </message>
+    <message>
+        <source>Grzanie dochodzenie</source>
+        <translation>Heating progress</translation>
+    </message>
+    <message>
+        <source>Chłodzenie „dochodzenie"</source>
+        <translation>Cooling progress</translation>
+    </message>
+    <message>
+        <source>Chłodzenie dochodzenie</source>
+        <translation>Cooling progress</translation>
+    </message>
+    <message>
+        <source>"HISTEREZA GRZANIE"</source>
+        <translation>Heating hysteresis</translation>
+    </message>
+    <message>
+        <source>Histereza grzanie</source>
+        <translation>Heating hysteresis</translation>
+    </message>
+    <message>
+        <source>"HISTEREZA CHŁODZENIE"</source>
+        <translation>Cooling hysteresis</translation>
+    </message>
+    <message>
+        <source>Histereza chłodzenie</source>
+        <translation>Cooling hysteresis</translation>
+    </message>
+    <message>
+        <source>Licznik impulsów</source>
+        <translation>Counter</translation>
+    </message>
+</context>
+<context>
+    <name>setup::RelayEditing</name>
+    <message>
+        <source> To nie jest format numeryczny</source>
+        <translation>This is not numeric format</translation>
+    </message>
+    <message>
+        <source> Nieprawidłowy zakres parametru ! &lt; 0..25.4</source>
+        <translation>Wrong parameter range ! &lt; 0..25.4</translation>
+    </message>
+    <message>
+        <source> Nieprawidłowy zakres parametru ! &lt; -12.5 .. 12.5</source>
+        <translation>Wrong parameter range ! &lt; -12.5 .. 12.5</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFStanPrzekaznikow</name>
+    <message>
+        <source>Parametry procesów technologicznych</source>
+        <translation>Manufacturing processes parameters</translation>
+    </message>
+    <message>
+        <source>Odczyt danych ze sterownika</source>
+        <translation>Read from controller</translation>
+    </message>
+    <message>
+        <source>Wysłanie danych do sterownika</source>
+        <translation>Write to controller</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+    <message>
+        <source>Wyjście z zatwierdzeniem</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Nazwa:</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Warunki końca kroku</source>
+        <translation>Step end condition</translation>
+    </message>
+    <message>
+        <source>Stan wyjść przekaźnikowych</source>
+        <translation>Relay outputs condition</translation>
+    </message>
+    <message>
+        <source>Wartości zadane kroku (ZK)</source>
+        <translation>Step preset (SP)</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TfListakrokow</name>
+    <message>
+        <source>Nr</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Lista procesów</source>
+        <translation>Processes</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+</context>
+<context>
+    <name>setup::Tflistaprzekaznikow</name>
+    <message>
+        <source>nr</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ czasowy</source>
+        <translation>Time type</translation>
+    </message>
+    <message>
+        <source>Czas Ta</source>
+        <translation>Time Ta</translation>
+    </message>
+    <message>
+        <source>Czas Tb</source>
+        <translation>Time Tb</translation>
+    </message>
+    <message>
+        <source>Typ reg.</source>
+        <translation>Regulator type</translation>
+    </message>
+    <message>
+        <source>Kanał pom.</source>
+        <translation>Measurement channel</translation>
+    </message>
+    <message>
+        <source>Zadane</source>
+        <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Ofset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Okno reg.</source>
+        <translation>Regulator window</translation>
+    </message>
+    <message>
+        <source>Hist. dolna</source>
+        <translation>Lower hysteresis</translation>
+    </message>
+    <message>
+        <source>Hist. górna</source>
+        <translation>Upper hysteresis</translation>
+    </message>
+    <message>
+        <source>Lista przekaźników</source>
+        <translation>Relays</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFEditParPrzek</name>
+    <message>
+        <source>Edycja parametrów przekażnika </source>
+        <translation>Editing relay parameters</translation>
+    </message>
+    <message>
+        <source>Wyjście z zatwierdzeniem</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Przekaźnik nr </source>
+        <translation>Relay No.</translation>
+    </message>
+    <message>
+        <source> Parametry czasowe </source>
+        <translation> Time parameters </translation>
+    </message>
+    <message>
+        <source> Typ regulatora </source>
+        <translation> Regulator type </translation>
+    </message>
+    <message>
+        <source> Parametry regulatora </source>
+        <translation> Regulator parameters </translation>
+    </message>
+    <message>
+        <source>Kanał pomiarowy</source>
+        <translation>Measurement channel</translation>
+    </message>
+    <message>
+        <source>Wartość zadana</source>
+        <translation>Set value</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TypePickerWindow</name>
+    <message>
+        <source>Anuluj</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFTypPrzekTable</name>
+    <message>
+        <source>Parametry czasowe</source>
+        <translation>Time parameters</translation>
+    </message>
+    <message>
+        <source>Typ czasowy %1</source>
+        <translation>Time type %1</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFTypReglerTable</name>
+    <message>
+        <source>Typ regulatora</source>
+        <translation>Regulator type</translation>
+    </message>
+    <message>
+        <source>Algorytm %1</source>
+        <translation>Algorithm %1</translation>
+    </message>
+</context>
 </TS>

@@ -29,6 +29,9 @@ SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFold
     window_.setProjectSender([this] { sendProject(); });
     window_.setProjectReader([this] { readProject(); });
     window_.setEditorOpener(EditorKind::Programs, [this] { EdytujProgramy(editors_); });
+    window_.setEditorOpener(EditorKind::Processes, [this] { EdytujProcesy(editors_, 0); });
+    window_.setEditorOpener(EditorKind::WashingProcesses, [this] { EdytujProcesy(editors_, 1); });
+    window_.setEditorOpener(EditorKind::Relays, [this] { EdytujPrzekazniki(editors_); });
     if (build.kind != BuildKind::SetupQvex500)
         window_.setEditorOpener(EditorKind::WashingProgram, [this] { EdytujProgramMycia(editors_); });
 }

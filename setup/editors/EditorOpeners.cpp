@@ -1,7 +1,11 @@
 #include "setup/editors/EditorOpeners.h"
 
+#include "setup/editors/ProcessEditorWindow.h"
+#include "setup/editors/ProcessListWindow.h"
 #include "setup/editors/ProgramEditorWindow.h"
 #include "setup/editors/ProgramListWindow.h"
+#include "setup/editors/RelayEditorWindow.h"
+#include "setup/editors/RelayListWindow.h"
 
 namespace setup {
 
@@ -30,6 +34,39 @@ void EdytujProgramMycia(const EditorContext& context)
         projekt.washingProgram = copy;
         context.changed();
     }
+}
+
+void EdytujProcesy(const EditorContext& context, int rodzaj)
+{
+    TfListakrokow window(context, rodzaj, context.window);
+    window.exec();
+}
+
+bool EdytujProces(const EditorContext& context, TProcesProj& record, bool washing, QWidget* parent)
+{
+    TFStanPrzekaznikow window(context, record, washing, parent ? parent : context.window);
+    window.exec();
+    if (!window.accepted())
+        return false;
+    record = window.editing().record();
+    return true;
+}
+
+void EdytujPrzekazniki(const EditorContext& context)
+{
+    Tflistaprzekaznikow window(context, context.window);
+    window.exec();
+}
+
+bool EdytujPrzekaznik(const EditorContext& context, TPrzekaznikProj& record, int& icon, QWidget* parent)
+{
+    TFEditParPrzek window(context, record, icon, parent ? parent : context.window);
+    window.exec();
+    if (!window.accepted())
+        return false;
+    record = window.editing().record();
+    icon = window.editing().icon();
+    return true;
 }
 
 }  // namespace setup

@@ -2,6 +2,7 @@
 
 #include "setup/editors/EditorContext.h"
 #include "setup/link/ProgramRecord.h"
+#include "setup/link/SectionRecords.h"
 
 class QWidget;
 
@@ -19,5 +20,18 @@ bool EdytujProgram(const EditorContext& context, TProgramProj& record, QWidget* 
 // The washing-program button (second and third builds): the editor on program 101;
 // an accepted program goes back into the project.
 void EdytujProgramMycia(const EditorContext& context);
+
+// "Procesy" (rodzaj 0) and "Procesy mycia" (rodzaj 1): the process list of that table.
+void EdytujProcesy(const EditorContext& context, int rodzaj);
+
+// The process window on `record`; true (and the record replaced) when accepted.
+bool EdytujProces(const EditorContext& context, TProcesProj& record, bool washing, QWidget* parent = nullptr);
+
+// "Przekaźniki": the relay list.
+void EdytujPrzekazniki(const EditorContext& context);
+
+// The relay window on `record` and, in the first build, its icon number; true (and
+// both replaced) when accepted.
+bool EdytujPrzekaznik(const EditorContext& context, TPrzekaznikProj& record, int& icon, QWidget* parent = nullptr);
 
 }  // namespace setup

@@ -74,4 +74,20 @@ TransferStep::Result TransferStep::block(const Block& b)
     return Result::Ok;
 }
 
+TransferStep::Result TransferStep::quietBlock(const Block& b)
+{
+    setuplink::SetupCommands& cmds = context_.commands;
+    if (!moduleLink())
+        return b.direct() == bus::ResultOk ? Result::Ok : Result::Failed;
+    if (b.stopCheck && setuplink::controllerNotInStop(cmds, connection_)) {
+        failed(setuplink::notInStopText(context_.settings.build));
+        return Result::Failed;
+    }
+    const int r = cmds.moduleSequence(
+        b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
+    if (r == setuplink::kCancelled)
+        return Result::Cancelled;
+    return r == bus::ResultOk ? Result::Ok : Result::Failed;
+}
+
 }  // namespace setup

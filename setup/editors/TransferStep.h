@@ -14,6 +14,9 @@
 // message) and ends the transfer.
 namespace setup {
 
+// How a section's transfer ended; whatever came before the end stays.
+enum class SectionTransferResult { Completed, Failed, Cancelled };
+
 class TransferStep {
 public:
     enum class Result { Ok, Failed, Cancelled };
@@ -35,6 +38,9 @@ public:
     // One block. The cancel flag is looked at inside the module link's wait; after a
     // block the caller looks at it where its section says so.
     Result block(const Block& b);
+    // The same block ending silently: no message but the STOP check's (when asked
+    // for), for the steps whose failure ends a transfer without a word.
+    Result quietBlock(const Block& b);
     // Hidden at the end and whenever the transfer ends early (also by the destructor).
     void end();
 

@@ -172,6 +172,19 @@ int ModulZapiszProcesyNazwy(SetupCommands& cmds, std::span<const Process> proces
                                     param);
 }
 
+QList<int> setValueHalves(bool moduleLink, bool washing, const setup::BuildProfile& build)
+{
+    if (moduleLink && !washing && build.setValuesModule < build.setValuesDirect)
+        return {0, kUpperHalf};
+    return {0};
+}
+
+int setValueHalfOf(bool moduleLink, bool washing, const setup::BuildProfile& build, int number)
+{
+    const QList<int> halves = setValueHalves(moduleLink, washing, build);
+    return halves.size() > 1 && number > build.setValuesModule ? halves.last() : halves.first();
+}
+
 int CzytajProcesyZadane(SetupCommands& cmds, std::span<Process> processes, bool mycie, std::uint8_t adres,
                         const TParamTrans& param)
 {

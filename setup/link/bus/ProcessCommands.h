@@ -4,7 +4,9 @@
 #include <span>
 
 #include <QByteArray>
+#include <QList>
 
+#include "setup/link/BuildProfile.h"
 #include "setup/link/SectionRecords.h"
 #include "setup/link/bus/SetupCommands.h"
 
@@ -29,6 +31,12 @@ constexpr int kSetValueItemSize = 10;
 constexpr int kProcessNamesReplyLength = 164;
 constexpr int kWashingIndexOffset = 100;  // added to the index of a washing process's set values
 constexpr int kUpperHalf = 2;             // the second build's module parameter for processes 17..32
+
+// The parts a whole list's set values travel in: 0, and kUpperHalf for the
+// technological list through the module of the build that carries halves.
+QList<int> setValueHalves(bool moduleLink, bool washing, const setup::BuildProfile& build);
+// The part holding process `number` (1..) of that list.
+int setValueHalfOf(bool moduleLink, bool washing, const setup::BuildProfile& build, int number);
 
 // Reply length of a set-value read of `items` processes: 9 + 1 + 10 x items + 2.
 int setValuesReplyLength(int items);

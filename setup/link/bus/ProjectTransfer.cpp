@@ -59,13 +59,6 @@ std::span<Record> groupSpan(QVector<Record>& list, int count, int groupSize, int
     return std::span<Record>(list.data() + first, std::size_t(size));
 }
 
-QList<int> setValueHalves(bool moduleLink, bool washing, const BuildProfile& build)
-{
-    if (moduleLink && !washing && build.setValuesModule < build.setValuesDirect)
-        return {0, kUpperHalf};
-    return {0};
-}
-
 // Send: the checks after a section. The first build checks after sections 1..7, the
 // others after every section but the last.
 bool checkAfterSend(S section, BuildKind build)

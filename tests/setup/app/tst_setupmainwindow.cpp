@@ -18,7 +18,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/OwnYesNoDialog.h"
-#include "setup/app/RelayIconPictures.h"
+#include "setup/editors/RelayIconPictures.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/SetupTranslations.h"
 

@@ -39,18 +39,30 @@ const QMap<QString, QString>& windowControls()
         {"AOLButton1", kNotBuilt},  // display menu texts
         {"AOLButton3", kNotBuilt},  // pictures
         {"AOLButton5", "program list opened"},
-        {"AOLButton6", kNotBuilt},  // the other editors of the left column
-        {"AOLButton7", kNotBuilt},
-        {"AOLButton8", kNotBuilt},
+        {"AOLButton6", "process list opened"},
+        {"AOLButton7", kNotBuilt},  // the other editors of the left column
+        {"AOLButton8", "relay list opened"},
         {"AOLButton9", kNotBuilt},
         {"AOLButton10", kNotBuilt},
         {"AOLButton11", kNotBuilt},
         {"AOLButton12", "program editor opened"},  // the washing program (second and third builds)
-        {"AOLButton13", kNotBuilt},
+        {"AOLButton13", "process list opened"},    // the washing processes (second and third builds)
         {"AOLButton15", kNotBuilt},
         {"AOLButton16", kNotBuilt},
     };
     return rows;
+}
+
+// The window class each editor button opens.
+const QMap<QString, QString>& editorWindows()
+{
+    static const QMap<QString, QString> windows = {
+        {"program list opened", "setup::Tflistaprojektow"},
+        {"program editor opened", "setup::TFProgramMycia"},
+        {"process list opened", "setup::TfListakrokow"},
+        {"relay list opened", "setup::Tflistaprzekaznikow"},
+    };
+    return windows;
 }
 
 // A user reaches a hidden control by no means.
@@ -82,10 +94,11 @@ private slots:
         QTest::addColumn<QStringList>("buildControls");  // working controls this build shows
         QTest::addColumn<QStringList>("notBuiltHere");   // controls of the table not built in this build
         QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{} << QStringList{"AOLButton12"};
-        QTest::newRow("SetupQvex1000") << "SetupQvex1000" << QStringList{"ResetUrzadzenia", "AOLButton12"}
-                                       << QStringList{};
+        QTest::newRow("SetupQvex1000") << "SetupQvex1000"
+                                       << QStringList{"ResetUrzadzenia", "AOLButton12", "AOLButton13"} << QStringList{};
         QTest::newRow("SetupHLS") << "SetupHLS"
-                                  << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton12"}
+                                  << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton12",
+                                                 "AOLButton13"}
                                   << QStringList{};
     }
     void everyEnabledControlIsWired()
@@ -153,11 +166,9 @@ private slots:
                                                          : QLatin1String("setup::TFProjektRsOut"));
                 if (expected == "read dialog opened")
                     seen = seen && w.shell().editorsEnabled();
-            } else if (expected == "program list opened" || expected == "program editor opened") {
+            } else if (editorWindows().contains(expected)) {
                 const QString opened = controltest::modalOpenedBy([c] { controltest::use(c); }, &w);
-                seen = opened
-                    == (expected == "program list opened" ? QLatin1String("setup::Tflistaprojektow")
-                                                          : QLatin1String("setup::TFProgramMycia"));
+                seen = opened == editorWindows().value(expected);
             } else {
                 controltest::use(c);
             }
@@ -184,8 +195,9 @@ private slots:
         QVERIFY(!w.isVisible());
 
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-        for (const QString& name : QStringList{"PlikNowy", "PlikOtworz", "PlikZapisz", "PlikZapiszJako", "PlikWyjscie",
-                                               "AOLButton2", "OdczytajProjekt", "WyslijProjekt", "AOLButton5"}
+        for (const QString& name :
+             QStringList{"PlikNowy", "PlikOtworz", "PlikZapisz", "PlikZapiszJako", "PlikWyjscie", "AOLButton2",
+                         "OdczytajProjekt", "WyslijProjekt", "AOLButton5", "AOLButton6", "AOLButton8"}
                  + buildControls)
             QVERIFY2(used.contains(name), qPrintable(name + " was not used"));
     }

@@ -1,4 +1,4 @@
-#include "setup/app/RelayIconPictures.h"
+#include "setup/editors/RelayIconPictures.h"
 
 #include <QPainter>
 

@@ -1,0 +1,94 @@
+#include "setup/editors/ProcessEditing.h"
+
+#include "common/text/Charsets.h"
+#include "common/text/CodePages.h"
+#include "setup/editors/ProcessTexts.h"
+#include "setup/editors/ProgramEditing.h"
+#include "setup/editors/SectionFile.h"
+#include "setup/link/SetupCodePages.h"
+
+namespace setup {
+
+namespace {
+
+constexpr int kNameBoxLength = 14;
+
+}  // namespace
+
+QByteArray recordName(const QString& typed, int strona, int maxLength)
+{
+    const QString shown = typed.toUpper().left(kNameBoxLength);
+    return UsunPolskieZnaki(text::encode(text::ansiPageOf(strona), shown), strona).left(maxLength);
+}
+
+ProcessEditing::ProcessEditing(const EditorContext& context, const TProcesProj& record, bool washing)
+    : context_(context)
+    , record_(record)
+    , washing_(washing)
+{
+}
+
+QString ProcessEditing::nameText() const
+{
+    return text::decode(text::ansiPageOf(context_.settings.codePage), record_.name);
+}
+
+void ProcessEditing::takeControls(const QString& name, int endCondition, const RelayPattern& relays,
+                                  const std::array<qint16, 5>& setValues)
+{
+    record_.name = recordName(name, context_.settings.codePage, TProcesProj::NameMax);
+    record_.endCondition = std::clamp(endCondition, 0, EndConditionCount - 1);
+    record_.relays = relays;
+    record_.setValues = setValues;
+}
+
+SectionTransferResult ProcessEditing::read()
+{
+    ProcessTransfer transfer(context_, washing_);
+    return transfer.readProcess(record_);
+}
+
+SectionTransferResult ProcessEditing::send()
+{
+    ProcessTransfer transfer(context_, washing_);
+    return transfer.sendProcess(record_);
+}
+
+bool ProcessEditing::load(const QString& path)
+{
+    QList<QByteArray> records;
+    QString error;
+    if (!loadSectionFile(path, TProcesProj::Size, 1, records, error)) {
+        reportFileError(context_, false, path, error);
+        return false;
+    }
+    if (records.isEmpty())
+        return true;
+    const qint32 number = record_.number;
+    record_ = TProcesProj::unpack(records.first(), 0);
+    record_.number = number;
+    return true;
+}
+
+bool ProcessEditing::save(const QString& path)
+{
+    QByteArray bytes(TProcesProj::Size, '\0');
+    record_.packInto(bytes, 0);
+    const QString error = saveSectionFile(path, {bytes});
+    if (!error.isEmpty()) {
+        reportFileError(context_, true, path, error);
+        return false;
+    }
+    return true;
+}
+
+QStringList ProcessEditing::relayNames() const
+{
+    QStringList out;
+    const auto page = text::ansiPageOf(context_.settings.codePage);
+    for (const TPrzekaznikProj& r : context_.document.projekt().relays)
+        out << text::decode(page, r.name);
+    return out;
+}
+
+}  // namespace setup

@@ -1,0 +1,149 @@
+#include "setup/editors/ProcessEditorWindow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/prompt/Prompt.h"
+#include "setup/editors/EditorToolbar.h"
+#include "setup/editors/ProcessTexts.h"
+#include "setup/editors/ProgramEditing.h"
+#include "setup/editors/RelaySwitchPanel.h"
+
+namespace setup {
+
+TFStanPrzekaznikow::TFStanPrzekaznikow(const EditorContext& context, const TProcesProj& record, bool washing,
+                                       QWidget* parent)
+    : QDialog(parent)
+    , context_(context)
+    , editing_(context, record, washing)
+{
+    setObjectName(QStringLiteral("FStanPrzekaznikow"));
+    const bool first = context_.build.kind == BuildKind::SetupQvex500;
+    QString caption = tr("Parametry procesów technologicznych");
+    if (washing)
+        caption += first ? QStringLiteral(" MYCIE") : QStringLiteral(" WASHING");
+    setWindowTitle(caption);
+    setModal(true);
+
+    auto* column = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(2);
+    const auto add = [&](ToolbarButton which, const QString& hint) { buttons_ << addToolbarButton(bar, which, hint); };
+    add(ToolbarButton::Read, tr("Odczyt danych ze sterownika"));
+    add(ToolbarButton::Send, tr("Wysłanie danych do sterownika"));
+    add(ToolbarButton::Load, tr("Odczyt danych z dysku"));
+    add(ToolbarButton::Save, tr("Zapis danych na dysk"));
+    add(ToolbarButton::Accept, tr("Wyjście z zatwierdzeniem"));
+    bar->addStretch(1);
+    column->addLayout(bar);
+
+    auto* nameRow = new QHBoxLayout;
+    auto* nameLabel = new QLabel(tr("Nazwa:"));
+    nameLabel->setObjectName(QStringLiteral("Label1"));
+    nameRow->addWidget(nameLabel);
+    name_ = new QLineEdit;
+    name_->setObjectName(QStringLiteral("Edit1"));
+    name_->setMaxLength(14);
+    name_->setMinimumWidth(180);
+    nameRow->addWidget(name_);
+    nameRow->addStretch(1);
+    column->addLayout(nameRow);
+    connect(name_, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const int at = name_->cursorPosition();
+        const QString upper = typed.toUpper();
+        if (upper != typed) {
+            name_->setText(upper);
+            name_->setCursorPosition(at);
+        }
+    });
+
+    auto* endBox = new QGroupBox(tr("Warunki końca kroku"));
+    auto* endLayout = new QVBoxLayout(endBox);
+    endCondition_ = new QComboBox;
+    endCondition_->setObjectName(QStringLiteral("ComboBox1"));
+    endCondition_->addItems(endConditionTexts());
+    endLayout->addWidget(endCondition_);
+    column->addWidget(endBox);
+
+    switches_ = new RelaySwitchPanel(tr("Stan wyjść przekaźnikowych"));
+    column->addWidget(switches_);
+    switches_->setHints(editing_.relayNames());
+    if (context_.build.hasRelayIconFile)
+        switches_->setIcons(context_.document.relayIcons());
+
+    setValueBox_ = new QGroupBox(tr("Wartości zadane kroku (ZK)"));
+    setValueBox_->setObjectName(QStringLiteral("GroupBoxZK"));
+    auto* zk = new QHBoxLayout(setValueBox_);
+    for (int i = 0; i < 5; ++i) {
+        zk->addWidget(new QLabel(QString::number(i + 1)));
+        auto* box = new QSpinBox;
+        box->setObjectName(QStringLiteral("SpinEditZK%1").arg(i + 1));
+        box->setRange(-32768, 32767);
+        zk->addWidget(box);
+        setValues_ << box;
+    }
+    column->addWidget(setValueBox_);
+    setValueBox_->setVisible(!first);
+
+    connect(buttons_[0], &QToolButton::clicked, this, [this] {
+        if (editing_.read() == SectionTransferResult::Completed)
+            refill();
+    });
+    connect(buttons_[1], &QToolButton::clicked, this, [this] {
+        takeControls();
+        editing_.send();
+    });
+    connect(buttons_[2], &QToolButton::clicked, this, [this] {
+        const QString path
+            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), ProcessEditing::fileFilter());
+        if (!path.isEmpty() && editing_.load(path))
+            refill();
+    });
+    connect(buttons_[3], &QToolButton::clicked, this, [this] {
+        takeControls();
+        const QString path = withDefaultSuffix(
+            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), ProcessEditing::fileFilter()),
+            QStringLiteral("k1w"));
+        if (!path.isEmpty())
+            editing_.save(path);
+    });
+    connect(buttons_[4], &QToolButton::clicked, this, [this] {
+        takeControls();
+        accepted_ = true;
+        accept();
+    });
+    refill();
+}
+
+QToolButton* TFStanPrzekaznikow::button(int n) const
+{
+    if (n >= 1 && n <= 4)
+        return buttons_[n - 1];
+    return n == 6 ? buttons_[4] : nullptr;
+}
+
+void TFStanPrzekaznikow::refill()
+{
+    const TProcesProj& r = editing_.record();
+    name_->setText(editing_.nameText());
+    endCondition_->setCurrentIndex(std::clamp(int(r.endCondition), 0, EndConditionCount - 1));
+    switches_->setStates(r.relays);
+    for (int i = 0; i < 5; ++i)
+        setValues_[i]->setValue(r.setValues[std::size_t(i)]);
+}
+
+void TFStanPrzekaznikow::takeControls()
+{
+    std::array<qint16, 5> zk{};
+    for (int i = 0; i < 5; ++i)
+        zk[std::size_t(i)] = qint16(setValues_[i]->value());
+    editing_.takeControls(name_->text(), endCondition_->currentIndex(), switches_->states(), zk);
+}
+
+}  // namespace setup

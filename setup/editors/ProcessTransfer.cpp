@@ -1,0 +1,260 @@
+#include "setup/editors/ProcessTransfer.h"
+
+#include <span>
+
+#include "setup/link/bus/ProcessCommands.h"
+#include "setup/link/bus/ResetQuestion.h"
+#include "setup/link/bus/SetupFrames.h"
+#include "setup/link/bus/TransferGroups.h"
+
+namespace setup {
+
+namespace {
+
+using Result = SectionTransferResult;
+using setuplink::kProcessesPerPart;
+
+constexpr int kSetValuePlaces = 32;  // the most set-value items any answer carries
+
+Result fromStep(TransferStep::Result r)
+{
+    return r == TransferStep::Result::Cancelled ? Result::Cancelled : Result::Failed;
+}
+
+template <typename Record>
+std::span<Record> places(QVector<Record>& list, int first, int size)
+{
+    const int n = std::max(0, std::min(size, int(list.size()) - first));
+    return std::span<Record>(list.data() + first, std::size_t(n));
+}
+
+}  // namespace
+
+ProcessTransfer::ProcessTransfer(const EditorContext& context, bool washing)
+    : context_(context)
+    , washing_(washing)
+{
+}
+
+int ProcessTransfer::count() const
+{
+    return std::min(washing_ ? context_.build.washingProcessCount : context_.build.processCount, int(table().size()));
+}
+
+int ProcessTransfer::nameBlocks() const
+{
+    return setuplink::groupCount(count(), kProcessesPerPart);
+}
+
+QVector<TProcesProj>& ProcessTransfer::table() const
+{
+    TProjekt& p = context_.document.projekt();
+    return washing_ ? p.washingProcesses : p.processes;
+}
+
+void ProcessTransfer::afterSend()
+{
+    context_.settings.WyslanoDoSterownika = true;
+    setuplink::PytajOResetPoWysylce(context_.commands, context_.settings, context_.prompt,
+                                    context_.PobierzParametryPolaczenia);
+}
+
+Result ProcessTransfer::readProcess(TProcesProj& record)
+{
+    TransferStep step(context_);
+    step.prepare();
+    setuplink::SetupCommands& cmds = context_.commands;
+    const std::uint8_t adres = step.connection().adres;
+    const TParamTrans& param = step.connection().param;
+    const int number = std::max(1, int(record.number));
+    const int block = (number - 1) / kProcessesPerPart;
+    const int maximum = step.moduleLink() ? 3 : 1;
+    step.show(0, maximum, QString());
+
+    QVector<TProcesProj> names(kProcessesPerPart);
+    const auto into = std::span<TProcesProj>(names.data(), names.size());
+    TransferStep::Block b;
+    b.direct = [&] {
+        return setuplink::CzytajProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, block, adres, param);
+    };
+    b.handOver = [&] { return setuplink::ModulCzytajProcesyNazwy(cmds, washing_, block, adres, param); };
+    b.collect = [&] {
+        return setuplink::ModulOdbierzProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, block, adres, param);
+    };
+    const TransferStep::Result r = step.block(b);
+    if (r != TransferStep::Result::Ok)
+        return fromStep(r);
+    record = names[(number - 1) % kProcessesPerPart];
+    step.show(1, maximum, QString());
+
+    // The set values of the part that holds this process.
+    QVector<TProcesProj> values(kSetValuePlaces);
+    const auto all = std::span<TProcesProj>(values.data(), values.size());
+    const int half = setuplink::setValueHalfOf(step.moduleLink(), washing_, context_.build, number);
+    TransferStep::Block v;
+    v.direct = [&] { return setuplink::CzytajProcesyZadane(cmds, all, washing_, adres, param); };
+    v.handOver = [&] { return setuplink::ModulCzytajProcesyZadane(cmds, washing_, half, adres, param); };
+    v.collect = [&] { return setuplink::ModulOdbierzProcesyZadane(cmds, all, adres, param); };
+    const TransferStep::Result s = step.quietBlock(v);
+    if (s != TransferStep::Result::Ok)
+        return fromStep(s);
+    if (number <= values.size())
+        record.setValues = values[number - 1].setValues;
+    step.show(maximum, maximum, QString());
+    return Result::Completed;
+}
+
+Result ProcessTransfer::sendProcess(const TProcesProj& record)
+{
+    Result result = Result::Completed;
+    {
+        TransferStep step(context_);
+        step.prepare();
+        setuplink::SetupCommands& cmds = context_.commands;
+        const std::uint8_t adres = step.connection().adres;
+        const TParamTrans& param = step.connection().param;
+        const int index = std::max(1, int(record.number)) - 1;
+        step.show(0, 3, QString());
+        TransferStep::Block name;
+        name.direct = [&] { return setuplink::ZapiszProcesNazwa(cmds, record, index, washing_, adres, param); };
+        name.handOver = [&] { return setuplink::ModulZapiszProcesNazwa(cmds, record, index, washing_, adres, param); };
+        name.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
+        name.stopCheck = true;
+        TransferStep::Result r = step.block(name);
+        if (r == TransferStep::Result::Ok) {
+            step.show(2, 3, QString());
+            TransferStep::Block values;
+            values.direct = [&] { return setuplink::ZapiszProcesZadane(cmds, record, index, washing_, adres, param); };
+            values.handOver
+                = [&] { return setuplink::ModulZapiszProcesZadane(cmds, record, index, washing_, adres, param); };
+            values.collect = name.collect;
+            values.stopCheck = true;
+            r = step.quietBlock(values);
+            if (r == TransferStep::Result::Ok)
+                step.show(3, 3, QString());
+        }
+        if (r != TransferStep::Result::Ok)
+            result = fromStep(r);
+    }
+    afterSend();
+    return result;
+}
+
+Result ProcessTransfer::readProcesses()
+{
+    TransferStep step(context_);
+    step.prepare();
+    setuplink::SetupCommands& cmds = context_.commands;
+    const std::uint8_t adres = step.connection().adres;
+    const TParamTrans& param = step.connection().param;
+    QVector<TProcesProj>& list = table();
+    const int n = count();
+    const int blocks = nameBlocks();
+    step.show(0, blocks, QString());
+    bool changed = false;
+    Result result = Result::Completed;
+    for (int g = 0; g < blocks && result == Result::Completed; ++g) {
+        const auto into = places(list, g * kProcessesPerPart, std::min(kProcessesPerPart, n - g * kProcessesPerPart));
+        // The name block clears whole records; the set values stay until their own read.
+        std::vector<std::array<qint16, 5>> kept;
+        for (const TProcesProj& p : into)
+            kept.push_back(p.setValues);
+        TransferStep::Block b;
+        b.direct = [&] {
+            return setuplink::CzytajProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, g, adres, param);
+        };
+        b.handOver = [&] { return setuplink::ModulCzytajProcesyNazwy(cmds, washing_, g, adres, param); };
+        b.collect = [&] {
+            return setuplink::ModulOdbierzProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, g, adres, param);
+        };
+        const TransferStep::Result r = step.block(b);
+        for (std::size_t k = 0; k < into.size(); ++k)
+            into[k].setValues = kept[k];
+        changed = true;
+        if (r != TransferStep::Result::Ok) {
+            result = fromStep(r);
+            break;
+        }
+        step.show(g + 1, blocks, QString());
+        if (step.cancelled())
+            result = Result::Cancelled;
+    }
+    if (result == Result::Completed) {
+        QVector<TProcesProj> values(std::max(kSetValuePlaces, n));
+        const auto all = std::span<TProcesProj>(values.data(), values.size());
+        for (const int half : setuplink::setValueHalves(step.moduleLink(), washing_, context_.build)) {
+            TransferStep::Block v;
+            v.direct = [&] { return setuplink::CzytajProcesyZadane(cmds, all, washing_, adres, param); };
+            v.handOver = [&] { return setuplink::ModulCzytajProcesyZadane(cmds, washing_, half, adres, param); };
+            v.collect = [&] { return setuplink::ModulOdbierzProcesyZadane(cmds, all, adres, param); };
+            const TransferStep::Result r = step.block(v);
+            if (r != TransferStep::Result::Ok) {
+                result = fromStep(r);
+                break;
+            }
+        }
+        if (result == Result::Completed)
+            for (int i = 0; i < n; ++i)
+                list[i].setValues = values[i].setValues;
+    }
+    if (changed)
+        context_.changed();
+    return result;
+}
+
+Result ProcessTransfer::sendProcesses()
+{
+    TProjekt& p = context_.document.projekt();
+    setuplink::renumber(p.processes, context_.build.processCount);
+    setuplink::renumber(p.washingProcesses, context_.build.washingProcessCount);
+    context_.changed();
+    Result result = Result::Completed;
+    {
+        TransferStep step(context_);
+        step.prepare();
+        setuplink::SetupCommands& cmds = context_.commands;
+        const std::uint8_t adres = step.connection().adres;
+        const TParamTrans& param = step.connection().param;
+        const QVector<TProcesProj>& list = table();
+        const int n = count();
+        const int blocks = nameBlocks();
+        step.show(0, blocks, QString());
+        for (int g = 0; g < blocks && result == Result::Completed; ++g) {
+            const QVector<TProcesProj> group = setuplink::memberGroup(list, n, kProcessesPerPart, g);
+            const auto items = std::span<const TProcesProj>(group.constData(), group.size());
+            TransferStep::Block b;
+            b.direct = [&] { return setuplink::ZapiszProcesyNazwy(cmds, items, washing_, g, adres, param); };
+            b.handOver = [&] { return setuplink::ModulZapiszProcesyNazwy(cmds, items, washing_, g, adres, param); };
+            b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
+            b.stopCheck = true;
+            const TransferStep::Result r = step.block(b);
+            if (r != TransferStep::Result::Ok) {
+                result = fromStep(r);
+                break;
+            }
+            step.show(g + 1, blocks, QString());
+            if (step.cancelled())
+                result = Result::Cancelled;
+        }
+        if (result == Result::Completed) {
+            const auto all = std::span<const TProcesProj>(list.constData(), std::size_t(n));
+            for (const int half : setuplink::setValueHalves(step.moduleLink(), washing_, context_.build)) {
+                TransferStep::Block v;
+                v.direct = [&] { return setuplink::ZapiszProcesyZadane(cmds, all, washing_, adres, param); };
+                v.handOver
+                    = [&] { return setuplink::ModulZapiszProcesyZadane(cmds, all, washing_, half, adres, param); };
+                v.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
+                v.stopCheck = true;
+                const TransferStep::Result r = step.quietBlock(v);
+                if (r != TransferStep::Result::Ok) {
+                    result = fromStep(r);
+                    break;
+                }
+            }
+        }
+    }
+    afterSend();
+    return result;
+}
+
+}  // namespace setup

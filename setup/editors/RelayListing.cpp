@@ -1,0 +1,122 @@
+#include "setup/editors/RelayListing.h"
+
+#include "common/text/Charsets.h"
+#include "common/text/CodePages.h"
+#include "setup/editors/ProgramEditing.h"
+#include "setup/editors/SectionFile.h"
+
+namespace setup {
+
+namespace {
+
+QString tenthsText(qint32 v)
+{
+    return QString::asprintf("%1.1f", v / 10.0);
+}
+
+}  // namespace
+
+RelayListing::RelayListing(const EditorContext& context)
+    : context_(context)
+{
+}
+
+int RelayListing::rowCount() const
+{
+    return std::min(int(ProjectLayout::RelayCount), int(context_.document.projekt().relays.size()));
+}
+
+QStringList RelayListing::rowTexts(int row) const
+{
+    const auto& relays = context_.document.projekt().relays;
+    if (row < 0 || row >= relays.size())
+        return {};
+    const TPrzekaznikProj& r = relays[row];
+    return {QString::number(row + 1),
+            text::decode(text::ansiPageOf(context_.settings.codePage), r.name),
+            QString::number(r.timingType),
+            QString::number(r.timeA),
+            QString::number(r.timeB),
+            QString::number(r.regulatorType),
+            QString::number(r.inputWord & 0xFF),
+            QString::number((r.inputWord >> 8) & 0xFF),
+            tenthsText(r.offset),
+            tenthsText(r.window),
+            tenthsText(r.lowerHysteresis),
+            tenthsText(r.upperHysteresis)};
+}
+
+bool RelayListing::edit(int nr, const RelayOpener& opener)
+{
+    auto& relays = context_.document.projekt().relays;
+    if (nr <= 0 || nr > rowCount() || !opener)
+        return false;
+    TPrzekaznikProj copy = relays[nr - 1];
+    copy.number = nr;
+    RelayIcons& icons = context_.document.relayIcons();
+    int icon = icons[std::size_t(nr - 1)];
+    if (!opener(copy, icon))
+        return false;
+    relays[nr - 1] = copy;
+    if (context_.build.hasRelayIconFile && icon >= 0)
+        icons[std::size_t(nr - 1)] = quint8(icon);
+    context_.changed();
+    return true;
+}
+
+SectionTransferResult RelayListing::read()
+{
+    RelayTransfer transfer(context_);
+    return transfer.readRelays();
+}
+
+SectionTransferResult RelayListing::send()
+{
+    RelayTransfer transfer(context_);
+    return transfer.sendRelays();
+}
+
+bool RelayListing::load(const QString& path)
+{
+    QList<QByteArray> records;
+    QString error;
+    if (!loadSectionFile(path, TPrzekaznikProj::Size, rowCount(), records, error)) {
+        reportFileError(context_, false, path, error);
+        return false;
+    }
+    auto& relays = context_.document.projekt().relays;
+    for (int i = 0; i < records.size(); ++i)
+        relays[i] = TPrzekaznikProj::unpack(records[i], 0);
+    if (!records.isEmpty())
+        context_.changed();
+    return true;
+}
+
+bool RelayListing::save(const QString& path)
+{
+    QList<QByteArray> records;
+    const auto& relays = context_.document.projekt().relays;
+    for (int i = 0; i < rowCount(); ++i) {
+        QByteArray bytes(TPrzekaznikProj::Size, '\0');
+        relays[i].packInto(bytes, 0);
+        records << bytes;
+    }
+    const QString error = saveSectionFile(path, records);
+    if (!error.isEmpty()) {
+        reportFileError(context_, true, path, error);
+        return false;
+    }
+    return true;
+}
+
+report::SiatkaDoDruku RelayListing::printout(const QString& title, const QStringList& columnTitles) const
+{
+    report::SiatkaDoDruku sheet;
+    sheet.tytul = title;
+    sheet.kolumny = columnTitles;
+    for (int r = 0; r < rowCount(); ++r)
+        sheet.wiersze << rowTexts(r);
+    return sheet;
+}
+
+}  // namespace setup

@@ -1,0 +1,114 @@
+#include "setup/editors/RelayTransfer.h"
+
+#include <span>
+
+#include "setup/link/bus/RelayCommands.h"
+#include "setup/link/bus/ResetQuestion.h"
+#include "setup/link/bus/SetupFrames.h"
+#include "setup/link/bus/TransferGroups.h"
+
+namespace setup {
+
+namespace {
+
+using Result = SectionTransferResult;
+using setuplink::kRelaysPerBlock;
+
+Result fromStep(TransferStep::Result r)
+{
+    return r == TransferStep::Result::Cancelled ? Result::Cancelled : Result::Failed;
+}
+
+}  // namespace
+
+RelayTransfer::RelayTransfer(const EditorContext& context)
+    : context_(context)
+{
+}
+
+Result RelayTransfer::readRelays()
+{
+    TransferStep step(context_);
+    step.prepare();
+    setuplink::SetupCommands& cmds = context_.commands;
+    const std::uint8_t adres = step.connection().adres;
+    const TParamTrans& param = step.connection().param;
+    QVector<TPrzekaznikProj>& relays = context_.document.projekt().relays;
+    const int count = std::min(int(ProjectLayout::RelayCount), int(relays.size()));
+    const int blocks = setuplink::groupCount(count, kRelaysPerBlock);
+    step.show(0, blocks, QString());
+    Result result = Result::Completed;
+    bool changed = false;
+    for (int g = 0; g < blocks && result == Result::Completed; ++g) {
+        const int first = g * kRelaysPerBlock;
+        const auto into
+            = std::span<TPrzekaznikProj>(relays.data() + first, std::size_t(std::min(kRelaysPerBlock, count - first)));
+        TransferStep::Block b;
+        b.direct = [&] { return setuplink::CzytajPrzekazniki(cmds, into, kRelaysPerBlock - 1, g, adres, param); };
+        b.handOver = [&] { return setuplink::ModulCzytajPrzekazniki(cmds, g, adres, param); };
+        b.collect
+            = [&] { return setuplink::ModulOdbierzPrzekazniki(cmds, into, kRelaysPerBlock - 1, g, adres, param); };
+        const TransferStep::Result r = step.block(b);
+        changed = true;
+        if (r != TransferStep::Result::Ok) {
+            result = fromStep(r);
+            break;
+        }
+        step.show(g + 1, blocks, QString());
+        if (step.cancelled())
+            result = Result::Cancelled;
+    }
+    if (result == Result::Completed && context_.build.hasRelayIconCommands)
+        setuplink::CzytajIkonyPrzekaznikow(cmds, context_.document.relayIcons(), adres, param);  // failure ignored
+    if (changed)
+        context_.changed();
+    return result;
+}
+
+Result RelayTransfer::sendRelays()
+{
+    QVector<TPrzekaznikProj>& relays = context_.document.projekt().relays;
+    const int count = std::min(int(ProjectLayout::RelayCount), int(relays.size()));
+    setuplink::renumber(relays, count);
+    context_.changed();
+    Result result = Result::Completed;
+    {
+        TransferStep step(context_);
+        step.prepare();
+        setuplink::SetupCommands& cmds = context_.commands;
+        const std::uint8_t adres = step.connection().adres;
+        const TParamTrans& param = step.connection().param;
+        const int blocks = setuplink::groupCount(count, kRelaysPerBlock);
+        step.show(0, blocks, QString());
+        for (int g = 0; g < blocks && result == Result::Completed; ++g) {
+            const QVector<TPrzekaznikProj> group = setuplink::memberGroup(relays, count, kRelaysPerBlock, g);
+            const auto items = std::span<const TPrzekaznikProj>(group.constData(), group.size());
+            TransferStep::Block b;
+            b.direct = [&] { return setuplink::ZapiszPrzekazniki(cmds, items, g, adres, param); };
+            b.handOver = [&] { return setuplink::ModulZapiszPrzekazniki(cmds, items, g, adres, param); };
+            b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
+            b.stopCheck = true;
+            const TransferStep::Result r = step.block(b);
+            if (r != TransferStep::Result::Ok) {
+                result = fromStep(r);
+                break;
+            }
+            step.show(g + 1, blocks, QString());
+            if (step.cancelled())
+                result = Result::Cancelled;
+        }
+        if (result == Result::Completed && context_.build.hasRelayIconCommands) {
+            RelayIcons& icons = context_.document.relayIcons();
+            for (quint8& icon : icons)
+                if (icon >= RelayIconLimit)
+                    icon = RelayIconFallback;
+            setuplink::ZapiszIkonyPrzekaznikow(cmds, icons, adres, param);  // its result is not looked at
+        }
+    }
+    context_.settings.WyslanoDoSterownika = true;
+    setuplink::PytajOResetPoWysylce(context_.commands, context_.settings, context_.prompt,
+                                    context_.PobierzParametryPolaczenia);
+    return result;
+}
+
+}  // namespace setup
