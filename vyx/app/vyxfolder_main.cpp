@@ -141,6 +141,7 @@ int main(int argc, char** argv)
     const vyx::MainWindowSettings settings = vyx::loadMainWindowSettings(folder);
 
     vyxapp::FirebirdDatabaseParts database;
+    database.uruchamiajBrameFtp = false;
     if (!database.openMainDatabase(process, settings)) {
         reportPrompt();
         return fail(QStringLiteral("the main database cannot be opened"));
