@@ -18,6 +18,7 @@
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/store/FValue.h"
+#include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
@@ -31,6 +32,8 @@
 #include "vyx/ui/alarms/AlarmLevelList.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
+#include "vyx/ui/header/TForm1.h"
+#include "vyx/ui/service/TfProgramySerwisowe.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
 #include "vyx/ui/verification/TFormWeryfikacja.h"
@@ -88,6 +91,8 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Ustawieniapocztyelektronicznej1", &MainMenuCommands::Ustawieniapocztyelektronicznej1Click);
     wire("Poziomypowiadamianiaoalarmach1", &MainMenuCommands::Poziomypowiadamianiaoalarmach1Click);
     wire("Bdyrealizacjiprocesu1", &MainMenuCommands::Bdyrealizacjiprocesu1Click);
+    wire("Nagwek1", &MainMenuCommands::Nagwek1Click);
+    wire("Narzdziakonfiguracyjne1", &MainMenuCommands::Narzdziakonfiguracyjne1Click);
     if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
         a->setChecked(processSettings().EraseBuffer.load());
         connect(a, &QAction::toggled, this, &MainMenuCommands::KasowabuforsterownikwTKS1Click);
@@ -194,6 +199,32 @@ void MainMenuCommands::Bdyrealizacjiprocesu1Click()
     ZapiszAlarmProcesu(dm_, u);
     if (alarmProcesuZmieniony)
         alarmProcesuZmieniony(u);
+}
+
+void MainMenuCommands::Nagwek1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    TNaglowekStopka t;
+    try {
+        t = CzytajNaglowekStopke(dm_);
+    } catch (const std::exception& e) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!EdytujNaglowekStopke(t, processSettings().pasteurisation.JESTPASTER, &form_))
+        return;
+    QString blad;
+    if (!ZapiszNaglowekStopke(dm_, t, &blad)) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
+        return;
+    }
+    ZapiszZdarzenie(dm_, kod_zdarzenia::Naglowek, form_.state().operatorId);
+}
+
+void MainMenuCommands::Narzdziakonfiguracyjne1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::B);
+    PokazProgramySerwisowe(form_.state().programFolder, &form_);
 }
 
 MenuInstalacja::MenuInstalacja() = default;

@@ -1,5 +1,7 @@
 #include "vyx/core/ftp/FtpConnections.h"
 
+#include <QCoreApplication>
+
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/ftp/FtpPassword.h"
@@ -106,7 +108,7 @@ void ListaFtp(Tdm1& dm, QStringList& nazwy, QStringList& id)
 {
     nazwy.clear();
     id.clear();
-    nazwy << QStringLiteral("<nie podłączony>");
+    nazwy << QCoreApplication::translate("vyx::ListaFtp", "<nie podłączony>");
     id << QStringLiteral("0");
     db::Query& q = dm.IBQueryFtp;
     q.close();
