@@ -30,6 +30,9 @@ TFormFtpLista::TFormFtpLista(Tdm1& dm, QWidget* parent)
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->horizontalHeader()->resizeSection(0, 200);
+    grid_->horizontalHeader()->resizeSection(1, 170);
+    grid_->verticalHeader()->hide();
     uklad->addWidget(grid_, 1);
     auto* dol = new QHBoxLayout;
     const auto przycisk = [&](const char* nazwa, const QString& napis, void (TFormFtpLista::*akcja)()) {
