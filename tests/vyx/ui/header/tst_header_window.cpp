@@ -14,6 +14,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/ui/header/TForm1.h"
+#include "vyx/ui/service/ServiceTools.h"
 #include "vyx/ui/service/TfProgramySerwisowe.h"
 
 using namespace vyx;
@@ -156,6 +157,37 @@ private slots:
         t.naglowek = QByteArray("Firma <A&B>\nMiasto");
         okno.wypelnij(t);
         QCOMPARE(okno.naglowek()->toPlainText(), QStringLiteral("Firma <A&B>\nMiasto"));
+    }
+
+    // Each tool button starts its program, without arguments, when the file is there;
+    // a missing file does nothing.
+    void serviceToolStarted_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("program");
+        for (const NarzedzieSerwisowe& n : narzedziaSerwisowe())
+            QTest::newRow(n.przycisk) << QString::fromLatin1(n.przycisk) << QString::fromUtf8(n.program);
+    }
+    void serviceToolStarted()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, program);
+        QTemporaryDir folder;
+        TfProgramySerwisowe okno(folder.path());
+        okno.przycisk(button)->click();  // not installed: nothing happens
+        const QString log = folder.filePath(QStringLiteral("tool.log"));
+        QVERIFY(QDir(folder.path()).mkpath(QFileInfo(program).path()));
+        QFile stub(folder.filePath(program));
+        QVERIFY(stub.open(QIODevice::WriteOnly));
+        stub.write(QStringLiteral("#!/bin/sh\necho \"$(basename \"$0\") $#\" >> '%1'\n").arg(log).toUtf8());
+        stub.close();
+        stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        okno.przycisk(button)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+        QTest::qWait(200);
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()), QFileInfo(program).fileName() + QStringLiteral(" 0\n"));
     }
 
     void serviceProgramsWindow()
