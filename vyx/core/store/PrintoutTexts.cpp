@@ -1,5 +1,6 @@
 #include "vyx/core/store/PrintoutTexts.h"
 
+#include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1Schema.h"
@@ -31,12 +32,26 @@ TNaglowekStopka CzytajNaglowekStopke(Tdm1& dm)
 
 bool ZapiszNaglowekStopke(Tdm1& dm, const TNaglowekStopka& t, QString* error)
 {
-    ProcessBlobs bloby(dm);
-    const std::pair<const char*, const std::optional<QByteArray>*> teksty[]
-        = {{kBlobNaglowek, &t.naglowek}, {kBlobStopka, &t.stopka}, {kBlobStopkaWykresu, &t.stopkaWykresu}};
-    for (const auto& [klucz, tresc] : teksty)
-        if (!bloby.ZapiszBlob(QLatin1String(klucz), tresc->value_or(QByteArray()), error))
-            return false;
+    // The three texts go together: a refused one leaves all three as they were.
+    db::Transaction& tr = dm.IBTransactionSet;
+    try {
+        if (!tr.isActive())
+            tr.start();
+        const std::pair<const char*, const std::optional<QByteArray>*> teksty[]
+            = {{kBlobNaglowek, &t.naglowek}, {kBlobStopka, &t.stopka}, {kBlobStopkaWykresu, &t.stopkaWykresu}};
+        for (const auto& [klucz, tresc] : teksty) {
+            db::Query q(tr, {QStringLiteral("update MY_BLOB set MY_BLOB = :MY_BLOB where ID_BLOB = :ID_BLOB")});
+            q.setParam(QStringLiteral("MY_BLOB"), tresc->value_or(QByteArray()));
+            q.setParam(QStringLiteral("ID_BLOB"), QLatin1String(klucz));
+            q.execSql();
+        }
+        tr.commit();
+    } catch (const std::exception& e) {
+        if (error)
+            *error = db::errorText(e);
+        tr.rollbackQuietly();
+        return false;
+    }
     schema::Tdm1SchemaSession sesja(dm);
     schema::SettingsRows(sesja).ZapiszUstawienie(QLatin1String(kUstawienieKanalWykresu),
                                                  QString::number(t.pozycjaKanalu));

@@ -35,9 +35,8 @@ int PozycjaKanaluWykresu(const QString& zapisana);
 // Reads the three blobs (a missing row is created empty) and the second channel.
 // Database errors reach the caller.
 TNaglowekStopka CzytajNaglowekStopke(Tdm1& dm);
-// Writes the three blobs, each in its own transaction, then the position. False (with the
-// database's text in *error) at the first blob that could not be written; the position is
-// then not written either.
+// Writes the three blobs in one transaction, then the position. False (with the database's
+// text in *error) when a blob could not be written: then none is, nor the position.
 bool ZapiszNaglowekStopke(Tdm1& dm, const TNaglowekStopka& teksty, QString* error = nullptr);
 
 // A stored text as HTML for a rich-text box or a printout: HTML as it is, any other text

@@ -150,6 +150,30 @@ private slots:
         QVERIFY(drugie.stopkaWykresu()->toPlainText().isEmpty());
     }
 
+    // A blob write refused by the database leaves every text and the position as stored.
+    void refusedWriteChangesNothing()
+    {
+        TNaglowekStopka t = CzytajNaglowekStopke(*dm_);
+        const QStringList before = blobLengths();
+        db::Query exception(dm_->IBTransactionSet, {"create exception E_NO_FOOTER 'no footer'"});
+        db::Query trigger(dm_->IBTransactionSet,
+                          {"create trigger NO_FOOTER for MY_BLOB before update as begin",
+                           "if (new.ID_BLOB = 'FOOTER') then exception E_NO_FOOTER; end"});
+        trigger.setParamCheck(false);
+        QVERIFY(dm_->WykonajZapis(exception));
+        QVERIFY(dm_->WykonajZapis(trigger));
+        t.naglowek = QByteArray(500, 'x');
+        t.stopka = QByteArray(10, 'y');
+        t.pozycjaKanalu = 0;
+        QString blad;
+        QVERIFY(!ZapiszNaglowekStopke(*dm_, t, &blad));
+        QVERIFY(blad.contains(QLatin1String("no footer")));
+        QCOMPARE(blobLengths(), before);
+        QCOMPARE(CzytajNaglowekStopke(*dm_).pozycjaKanalu, 1);
+        db::Query drop(dm_->IBTransactionSet, {"drop trigger NO_FOOTER"});
+        QVERIFY(dm_->WykonajZapis(drop));
+    }
+
     void olderPlainTextShownAsText()
     {
         TForm1 okno(false);
