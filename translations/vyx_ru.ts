@@ -775,6 +775,14 @@
     </message>
 </context>
 <context>
+    <name>vyx::ListaFtp</name>
+    <message>
+        <location filename="../vyx/core/ftp/FtpConnections.cpp" line="+111"/>
+        <source>&lt;nie podłączony&gt;</source>
+        <translation>&lt;nie podłączony&gt;</translation>
+    </message>
+</context>
+<context>
     <name>vyx::MonthName</name>
     <message>
         <location filename="../vyx/core/catalog/TextRoutines.cpp" line="+14"/>
@@ -3606,6 +3614,70 @@
     </message>
 </context>
 <context>
+    <name>vyx::TForm1</name>
+    <message>
+        <location filename="../vyx/ui/header/TForm1.cpp" line="+32"/>
+        <location line="+2"/>
+        <source>Заглавие</source>
+        <translation>Заглавие</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>НАЗВАНИЕ ПРЕДПРИЯТИЯ</source>
+        <translation>НАЗВАНИЕ ПРЕДПРИЯТИЯ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>улица, дом</source>
+        <translation>улица, дом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>индекс, город</source>
+        <translation>индекс, город</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Нижний колонтитул распечатки</source>
+        <translation>Нижний колонтитул распечатки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ступень диафрагмы</source>
+        <translation>Ступень диафрагмы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Второй канал на распечатке</source>
+        <translation>Второй канал на распечатке</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Температура Батона</source>
+        <translation>Температура Батона</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Температура Батона (and) Влажность</source>
+        <translation>Температура Батона (and) Влажность</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Температура Батона (and) F0/P0</source>
+        <translation>Температура Батона (and) F0/P0</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TForm2</name>
     <message>
         <location filename="../vyx/ui/alarms/ProcessAlarmWindow.cpp" line="+45"/>
@@ -3817,6 +3889,122 @@
         <location line="+57"/>
         <source>&lt; все &gt;</source>
         <translation>&lt; все &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormFtp</name>
+    <message>
+        <location filename="../vyx/config/ftp/TFormFtp.cpp" line="+31"/>
+        <source>Połączenie FTP</source>
+        <translation>Połączenie FTP</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nazwa połączenia</source>
+        <translation>Nazwa połączenia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serwer FTP</source>
+        <translation>Serwer FTP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Użytkownik</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hasło</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Katalog główny</source>
+        <translation>Katalog główny</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Anuluj</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../vyx/core/ftp/FtpPassword.cpp" line="+36"/>
+        <source>Hasło może zawierać tylko znaki łacińskie.</source>
+        <translation>Hasło może zawierać tylko znaki łacińskie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hasło może mieć najwyżej %1 znaków.</source>
+        <translation>Hasło może mieć najwyżej %1 znaków.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormFtpLista</name>
+    <message>
+        <location filename="../vyx/config/ftp/TFormFtpLista.cpp" line="+22"/>
+        <source>FTP Lista połączeń</source>
+        <translation>FTP Lista połączeń</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nazwa połączenia</source>
+        <translation>Nazwa połączenia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>serwer FTP</source>
+        <translation>serwer FTP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Użytkownik</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Nowy</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edycja</source>
+        <translation>Edycja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Usuń</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zamknij</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Po dodaniu pozycji uruchom ponownie program!</source>
+        <translation>Po dodaniu pozycji uruchom ponownie program!</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Usunąć pozycję?</source>
+        <translation>Usunąć pozycję?</translation>
     </message>
 </context>
 <context>
@@ -5094,7 +5282,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+48"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+51"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -5181,6 +5369,19 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+2"/>
         <source>Tylko procesy</source>
         <translation>Tylko procesy</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TfProgramySerwisowe</name>
+    <message>
+        <location filename="../vyx/ui/service/TfProgramySerwisowe.cpp" line="+14"/>
+        <source>Инструменты настройки</source>
+        <translation>Инструменты настройки</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/core/ftp/FtpGatewayStart.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 
 namespace vyxapp {
@@ -42,6 +43,11 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
     schema::installSchemaStartSteps(steps, schema::programNotices([](const QString& caption, const QString& text) {
                                         ui::PokazOstrzezenie(caption, text);
                                     }));
+
+    if (uruchamiajBrameFtp) {
+        const QString folder = process.programFolder();
+        steps.uruchomBrameFtp = [folder](Tdm1& dm) { vyx::UruchomBrameFtp(dm, folder); };
+    }
 
     dm1_ = std::make_unique<Tdm1>(config, services, steps);
     dm1 = dm1_.get();

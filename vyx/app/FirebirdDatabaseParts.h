@@ -26,6 +26,10 @@ public:
     void closeDatalog() override;
     void closeMainDatabase() override;
 
+    // The main module's start also starts the FTP gateway when FTP has a row (the
+    // running program); the folder set-up turns it off.
+    bool uruchamiajBrameFtp = true;
+
     Tdm1* mainModule() const { return dm1_.get(); }
     Tdm2* datalogModule() const { return dm2_.get(); }
 

@@ -151,4 +151,28 @@ bool installStandInTools(const QString& programFolder, const QString& fromFolder
     return ok;
 }
 
+bool linkProgram(const QString& programFolder, const QString& relativeName, const QString& program, QString& error)
+{
+    if (!QFileInfo(program).isFile()) {
+        error = QStringLiteral("no program at %1").arg(program);
+        return false;
+    }
+    const QString target = QDir(programFolder).filePath(relativeName);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    const QString temporary = target + QStringLiteral(".new");
+    QFile::remove(temporary);
+    if (!QFile::link(QFileInfo(program).absoluteFilePath(), temporary)) {
+        error = QStringLiteral("cannot link %1").arg(temporary);
+        return false;
+    }
+    // rename() refuses to replace; a link being replaced goes first.
+    QFile::remove(target);
+    if (!QFile::rename(temporary, target)) {
+        QFile::remove(temporary);
+        error = QStringLiteral("cannot link %1").arg(target);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace vyxapp

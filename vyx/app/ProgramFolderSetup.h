@@ -47,6 +47,13 @@ AdministratorResult addAdministrator(Tdm1& module, const QString& login, const Q
 // program is missing or cannot be copied.
 bool installMailSender(const QString& programFolder, const QString& senderProgram, QString& error);
 
+// Links a program of ours into the program folder under the relative name the service
+// programs window starts (our two setup builds as "Qvex500/SetupQvex500.exe" and
+// "Qvex1000/SetupQvex1000.exe"): a symbolic link made under a temporary name and renamed
+// over the old one. False (with `error`) when the program is missing or the link cannot
+// be made.
+bool linkProgram(const QString& programFolder, const QString& relativeName, const QString& program, QString& error);
+
 // Maps each "COMn" line of the scenario with a "link" to that link in
 // section [Porty] of "ustawienia.ini". False when the file cannot be written.
 bool writePortMap(const QString& programFolder, const QJsonObject& scenario);

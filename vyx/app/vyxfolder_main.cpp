@@ -8,7 +8,9 @@
 // --admin adds the first administrator (a new database has no user, so nobody could
 // log in): the password comes from the environment variable VYX_ADMIN_PASSWORD, or is
 // asked twice on the terminal without echo; an existing login is refused (exit 1).
-// It installs the mail sender as "EMAIL_SENDER/ms.exe" (the program starts it).
+// It installs the mail sender as "EMAIL_SENDER/ms.exe" (the program starts it) and links
+// the setup builds SetupQvex500 and SetupQvex1000 as "Qvex500/SetupQvex500.exe" and
+// "Qvex1000/SetupQvex1000.exe" (the service programs window starts them).
 // Messages go to standard error.
 
 #include <cstdio>
@@ -142,6 +144,7 @@ int main(int argc, char** argv)
     const vyx::MainWindowSettings settings = vyx::loadMainWindowSettings(folder);
 
     vyxapp::FirebirdDatabaseParts database;
+    database.uruchamiajBrameFtp = false;
     if (!database.openMainDatabase(process, settings)) {
         reportPrompt();
         return fail(QStringLiteral("the main database cannot be opened"));
@@ -189,5 +192,13 @@ int main(int argc, char** argv)
     QString senderError;
     if (!vyxapp::installMailSender(folder, QStringLiteral(VYX_MAIL_SENDER), senderError))
         std::fprintf(stderr, "vyxfolder: %s\n", qPrintable(senderError));
+    // Our two setup builds where the service programs window starts them.
+    const std::pair<const char*, const char*> setupBuilds[]
+        = {{"Qvex500/SetupQvex500.exe", VYX_SETUP_QVEX500}, {"Qvex1000/SetupQvex1000.exe", VYX_SETUP_QVEX1000}};
+    for (const auto& [name, program] : setupBuilds) {
+        QString linkError;
+        if (!vyxapp::linkProgram(folder, QString::fromUtf8(name), QString::fromUtf8(program), linkError))
+            std::fprintf(stderr, "vyxfolder: %s\n", qPrintable(linkError));
+    }
     return 0;
 }

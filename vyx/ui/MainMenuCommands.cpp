@@ -18,6 +18,7 @@
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/store/FValue.h"
+#include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
@@ -25,8 +26,8 @@
 #include "vyx/history/ProcessPrintouts.h"
 #include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
-#include "vyx/ui/MainWindowSettings.h"
 #include "vyx/history/TFormWykres.h"
+#include "vyx/ui/MainWindowSettings.h"
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
@@ -34,6 +35,8 @@
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
 #include "vyx/ui/events/TFormZdarzenia.h"
+#include "vyx/ui/header/TForm1.h"
+#include "vyx/ui/service/TfProgramySerwisowe.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
 #include "vyx/ui/verification/TFormWeryfikacja.h"
@@ -93,6 +96,8 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Bdyrealizacjiprocesu1", &MainMenuCommands::Bdyrealizacjiprocesu1Click);
     if (sterowniki_)
         wire("Listazdarze1", &MainMenuCommands::Listazdarze1Click);
+    wire("Nagwek1", &MainMenuCommands::Nagwek1Click);
+    wire("Narzdziakonfiguracyjne1", &MainMenuCommands::Narzdziakonfiguracyjne1Click);
     if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
         a->setChecked(processSettings().EraseBuffer.load());
         connect(a, &QAction::toggled, this, &MainMenuCommands::KasowabuforsterownikwTKS1Click);
@@ -207,6 +212,32 @@ void MainMenuCommands::Bdyrealizacjiprocesu1Click()
     ZapiszAlarmProcesu(dm_, u);
     if (alarmProcesuZmieniony)
         alarmProcesuZmieniony(u);
+}
+
+void MainMenuCommands::Nagwek1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    TNaglowekStopka t;
+    try {
+        t = CzytajNaglowekStopke(dm_);
+    } catch (const std::exception& e) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!EdytujNaglowekStopke(t, processSettings().pasteurisation.JESTPASTER, &form_))
+        return;
+    QString blad;
+    if (!ZapiszNaglowekStopke(dm_, t, &blad)) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
+        return;
+    }
+    ZapiszZdarzenie(dm_, kod_zdarzenia::Naglowek, form_.state().operatorId);
+}
+
+void MainMenuCommands::Narzdziakonfiguracyjne1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::B);
+    PokazProgramySerwisowe(form_.state().programFolder, &form_);
 }
 
 MenuInstalacja::MenuInstalacja() = default;

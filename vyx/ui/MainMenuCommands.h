@@ -44,7 +44,9 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // KasowabuforsterownikwTKS1 (the TKS readers' EraseBuffer and its "vyx3.ini" key), and the
 // alarm settings: Ustawieniapocztyelektronicznej1 (mail settings, pattern D),
 // Poziomypowiadamianiaoalarmach1 (notification levels, pattern D) and
-// Bdyrealizacjiprocesu1 (the process deviation alarm, no pattern).
+// Bdyrealizacjiprocesu1 (the process deviation alarm, no pattern); Nagwek1 (the printout
+// header and footers, pattern D, event 38 once stored) and Narzdziakonfiguracyjne1 (the
+// service programs, pattern B).
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
@@ -67,6 +69,8 @@ public:
     void Ustawieniapocztyelektronicznej1Click();
     void Poziomypowiadamianiaoalarmach1Click();
     void Bdyrealizacjiprocesu1Click();
+    void Nagwek1Click();
+    void Narzdziakonfiguracyjne1Click();
 
     // Told the process deviation alarm settings after they were stored (the tiles use them).
     std::function<void(const UstawieniaAlarmuProcesu&)> alarmProcesuZmieniony;

@@ -5,9 +5,9 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QFileInfo>
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
@@ -20,6 +20,7 @@
 #include "vyx/core/backup/KopiaBezpieczenstwa.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
+#include "vyx/core/ftp/FtpConnections.h"
 #include "vyx/core/users/UserLogin.h"
 #include "vyx/ui/MainWindowSettings.h"
 #include "vyx/ui/TMainForm.h"
@@ -239,6 +240,9 @@ private slots:
         QVERIFY(first->readAllStandardOutput().contains("administrator added: szef"));
         // The mail sender is installed where the program starts it.
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.exe"))).isExecutable());
+        // The setup builds are linked where the service programs window starts them.
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Qvex500/SetupQvex500.exe"))).isExecutable());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Qvex1000/SetupQvex1000.exe"))).isExecutable());
         QCOMPARE(loginLevel(dir.path(), "szef", password), 100);
         QCOMPARE(loginLevel(dir.path(), "szef", "Inne-Haslo"), 0);
 
@@ -266,6 +270,65 @@ private slots:
                      qPrintable(f.fileName()));
         }
         QVERIFY(read >= 2);  // vyx3.gdb and DATALOG.gdb at least
+    }
+
+    // The FTP gateway is started by the main module's start when FTP has a row: a stub
+    // under its name logs each start.
+    void ftpGatewayStartedAtStart_data()
+    {
+        QTest::addColumn<bool>("row");
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<bool>("folderSetUp");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("row and gateway") << true << true << false << 1;
+        QTest::newRow("no row") << false << true << false << 0;
+        QTest::newRow("no gateway program") << true << false << false << 0;
+        QTest::newRow("folder set-up") << true << true << true << 0;
+    }
+    void ftpGatewayStartedAtStart()
+    {
+        QFETCH(bool, row);
+        QFETCH(bool, program);
+        QFETCH(bool, folderSetUp);
+        QFETCH(int, starts);
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("gateway.log"));
+        if (program) {
+            QFile stub(dir.filePath(QStringLiteral("zedidez.exe")));
+            QVERIFY(stub.open(QIODevice::WriteOnly));
+            stub.write(QStringLiteral("#!/bin/sh\necho \"start $#\" >> '%1'\n").arg(log).toUtf8());
+            stub.close();
+            stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+        vyx::ProcessSettings process;
+        vyx::loadProcessSettings(process, dir.path());
+        const vyx::MainWindowSettings settings = vyx::loadMainWindowSettings(dir.path());
+        {
+            // The first start makes the database: FTP is empty then, so nothing starts.
+            FirebirdDatabaseParts database;
+            QVERIFY(database.openMainDatabase(process, settings));
+            vyx::TPolaczenieFtp p;
+            p.FTP_SESSION_NAME = QStringLiteral("serwer");
+            if (row)
+                QVERIFY(vyx::ZapiszFtp(*database.mainModule(), p));
+            database.closeMainDatabase();
+        }
+        FirebirdDatabaseParts database;
+        database.uruchamiajBrameFtp = !folderSetUp;
+        QVERIFY(database.openMainDatabase(process, settings));
+        database.closeMainDatabase();
+        if (starts > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+        else
+            QTest::qWait(500);
+        QFile f(log);
+        const QStringList lines = f.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            : QStringList();
+        QCOMPARE(lines, QStringList(starts, QStringLiteral("start 0")));
+        QVERIFY(prompt.calls().isEmpty());
     }
 
     void executableStartedTwice()

@@ -1,3 +1,4 @@
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -43,6 +45,7 @@
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
@@ -56,6 +59,8 @@
 #include "vyx/ui/details/TfHistoriaqvex700.h"
 #include "vyx/ui/details/Tfszczegolyqvex700.h"
 #include "vyx/ui/grids/TFWybor.h"
+#include "vyx/ui/header/TForm1.h"
+#include "vyx/ui/service/TfProgramySerwisowe.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
 
@@ -109,11 +114,11 @@ const QMap<QString, QString>& mainWindowControls()
         {"Ustawieniaautomatycznegoarchiwum1", "archive tool started with /K"},
         {"Ustawieniaprogramu2", kNotBuilt},
         {"KasowabuforsterownikwTKS1", "erase buffer switched"},
-        {"Narzdziakonfiguracyjne1", kNotBuilt},
+        {"Narzdziakonfiguracyjne1", "vyx::TfProgramySerwisowe"},
         {"ftpLista1", kNotBuilt},
         {"Konfiguracja2", kNotBuilt},
         {"Programy1", kNotBuilt},
-        {"Nagwek1", kNotBuilt},
+        {"Nagwek1", "vyx::TForm1"},
         {"Ustawieniapocztyelektronicznej1", "vyx::TFormUstawMail"},
         {"Poziomypowiadamianiaoalarmach1", "vyx::TForm5"},
         {"Bdyrealizacjiprocesu1", "vyx::TForm2"},  // shown with BledyProgram_Visible
@@ -128,7 +133,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"AOLButton10", kNotBuilt},
         {"AOLButton11", kNotBuilt},
         {"AOLButton12", kNotBuilt},
-        {"AOLButton13", kNotBuilt},
+        {"AOLButton13", "vyx::TForm1"},
     };
     return rows;
 }
@@ -970,6 +975,131 @@ private slots:
         ini::IniFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
         QCOMPARE(ini.ReadString(QStringLiteral("main"), QStringLiteral("TimerAlarmSend_Enabled")),
                  QStringLiteral("True"));
+    }
+
+    // The printout header from the menu: the stored position shown and stored back as the
+    // window has it, event 38 after a write, none when a blob write is refused; and the
+    // service programs: traffic stopped while open, a present tool started.
+    void headerAndServiceProgramsFromTheMenu()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        const QString log = dir.filePath(QStringLiteral("tool.log"));
+        {
+            QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Qvex500")));
+            QFile stub(dir.filePath(QStringLiteral("Qvex500/SetupQvex500.exe")));
+            QVERIFY(stub.open(QIODevice::WriteOnly));
+            stub.write(QStringLiteral("#!/bin/sh\necho \"qvex500 $#\" >> '%1'\n").arg(log).toUtf8());
+            stub.close();
+            stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form) {
+                b.requestClose();
+                return;
+            }
+            form->state().rightsLevel = 100;
+            form->state().operatorId = 7;
+            form->UstawUprawnienia();
+            const auto events38 = [] {
+                db::Query ev(dm1->IBTransactionGet, {"select count(*) from MYEVENTS where EVENT1 = 38"});
+                ev.open();
+                return ev.field(0).toInt();
+            };
+            const auto setting = [] {
+                db::Query q(dm1->IBTransactionGet,
+                            {"select VALUE_STR from MY_STRINGS where VALUE_NAME = 'KANAL_WYKRES'"});
+                q.open();
+                return q.isEmpty() ? QString() : q.field(0).toString();
+            };
+            db::Query set(dm1->IBTransactionSet,
+                          {"update or insert into MY_STRINGS (VALUE_NAME, VALUE_STR) values "
+                           "('KANAL_WYKRES', '3') matching (VALUE_NAME)"});
+            if (!dm1->WykonajZapis(set))
+                problems << QStringLiteral("KANAL_WYKRES not set");
+            int checked = -2;
+            QTimer::singleShot(100, form, [&] {
+                auto* w = qobject_cast<vyx::TForm1*>(controltest::modalWindow(form));
+                if (!w) {
+                    problems << QStringLiteral("no header window");
+                    return;
+                }
+                checked = w->kanal()->checkedId();
+                w->naglowek()->setPlainText(QStringLiteral("Zakład Mięsny"));
+                w->ok()->click();
+            });
+            form->menuAction(QStringLiteral("Nagwek1"))->trigger();
+            if (checked != 2 || setting() != QLatin1String("2"))
+                problems << QStringLiteral("position %1 shown, %2 stored").arg(checked).arg(setting());
+            if (!vyx::HtmlTekstuWydruku(vyx::CzytajNaglowekStopke(*dm1).naglowek.value()).contains("Zakład Mięsny"))
+                problems << QStringLiteral("header not stored");
+            if (events38() != 1)
+                problems << QStringLiteral("no event 38");
+
+            // A blob write refused by the database: reported, no event 38.
+            db::Query exception(dm1->IBTransactionSet, {"create exception E_NO_FOOTER 'no footer'"});
+            db::Query trigger(dm1->IBTransactionSet,
+                              {"create trigger NO_FOOTER for MY_BLOB before update as begin",
+                               "if (new.ID_BLOB = 'FOOTER') then exception E_NO_FOOTER; end"});
+            trigger.setParamCheck(false);
+            if (!dm1->WykonajZapis(exception) || !dm1->WykonajZapis(trigger))
+                problems << QStringLiteral("trigger not made");
+            prompt.clear();
+            QTimer::singleShot(100, form, [&] {
+                if (auto* w = qobject_cast<vyx::TForm1*>(controltest::modalWindow(form)))
+                    w->ok()->click();
+            });
+            form->menuAction(QStringLiteral("Nagwek1"))->trigger();
+            if (events38() != 1)
+                problems << QStringLiteral("event 38 after a failed write");
+            if (prompt.calls().size() != 1 || prompt.calls().first().kind != ui::ScriptedPrompt::Kind::Message)
+                problems << QStringLiteral("the failed write was not reported");
+
+            // The service programs: the traffic stopped while open; a missing tool does
+            // nothing, a present one starts.
+            bool stoppedWhileOpen = false;
+            prompt.clear();
+            QTimer::singleShot(100, form, [&] {
+                auto* w = qobject_cast<vyx::TfProgramySerwisowe*>(controltest::modalWindow(form));
+                if (!w) {
+                    problems << QStringLiteral("no service programs window");
+                    return;
+                }
+                stoppedWhileOpen = vyx::BreakTransmit.load();
+                w->przycisk(QStringLiteral("BitBtn2"))->click();
+                w->przycisk(QStringLiteral("BitBtn4"))->click();
+                w->zamknij()->click();
+            });
+            form->menuAction(QStringLiteral("Narzdziakonfiguracyjne1"))->trigger();
+            if (!stoppedWhileOpen || vyx::BreakTransmit.load())
+                problems << QStringLiteral("traffic not stopped exactly while open");
+            if (!prompt.calls().isEmpty())
+                problems << QStringLiteral("a message for a missing tool");
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("qvex500 0\n"));
     }
 
     // End to end: a simulated controller answers, then stops answering: alarm 200; its

@@ -22,7 +22,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "vyx/config/controllers/BusPause.h"
 #include "vyx/config/controllers/ControllerListModel.h"
-#include "vyx/config/controllers/FtpConnections.h"
+#include "vyx/core/ftp/FtpConnections.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/GridFilterSql.h"

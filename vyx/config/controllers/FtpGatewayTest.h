@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "vyx/core/ftp/FtpGatewayStart.h"
+
 namespace vyx {
 
 // The FTP gateway's settings from its ini file (section "gftp"); delays in milliseconds.
@@ -18,7 +20,7 @@ struct TUstawieniaGftp {
 
 inline constexpr const char* kPlikGftp = "zedidez.ini";
 inline constexpr const char* kSekcjaGftp = "gftp";
-inline constexpr const char* kProgramGftp = "zedidez.exe";
+inline constexpr const char* kProgramGftp = kProgramBramyFtp;
 
 // Reads the settings (values trimmed; a delay is minutes * 60000 + seconds * 1000, 4 s and
 // 0 min by default). False, and every field zero or empty, when the file does not exist.

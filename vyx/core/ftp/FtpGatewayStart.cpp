@@ -1,0 +1,25 @@
+#include "vyx/core/ftp/FtpGatewayStart.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "vyx/core/ftp/FtpConnections.h"
+
+namespace vyx {
+
+bool UruchomBrameFtp(Tdm1& dm, const QString& folderProgramu)
+{
+    try {
+        if (BrakPolaczenFtp(dm))
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    const QString program = QDir(folderProgramu).absoluteFilePath(QLatin1String(kProgramBramyFtp));
+    if (!QFileInfo(program).isFile())
+        return false;
+    return QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+}
+
+}  // namespace vyx
