@@ -43,7 +43,7 @@ const QMap<QString, QString>& windowControls()
         {"AOLButton7", kNotBuilt},
         {"AOLButton8", kNotBuilt},
         {"AOLButton9", kNotBuilt},
-        {"AOLButton10", kNotBuilt},
+        {"AOLButton10", "setup window opened"},
         {"AOLButton11", kNotBuilt},
         {"AOLButton12", "program editor opened"},  // the washing program (second and third builds)
         {"AOLButton13", kNotBuilt},
@@ -81,21 +81,36 @@ private slots:
         QTest::addColumn<QString>("build");
         QTest::addColumn<QStringList>("buildControls");  // working controls this build shows
         QTest::addColumn<QStringList>("notBuiltHere");   // controls of the table not built in this build
-        QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{} << QStringList{"AOLButton12"};
-        QTest::newRow("SetupQvex1000") << "SetupQvex1000" << QStringList{"ResetUrzadzenia", "AOLButton12"}
+        QTest::addColumn<QStringList>("ownRows");        // "name=what it does" in this build only
+        QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{"AOLButton10", "AOLButton12"} << QStringList{}
+                                      << QStringList{"AOLButton12=input types opened"};
+        QTest::newRow("SetupQvex1000") << "SetupQvex1000"
+                                       << QStringList{"ResetUrzadzenia", "AOLButton12", "AOLButton10"} << QStringList{}
                                        << QStringList{};
         QTest::newRow("SetupHLS") << "SetupHLS"
-                                  << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton12"}
-                                  << QStringList{};
+                                  << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton12",
+                                                 "AOLButton10"}
+                                  << QStringList{} << QStringList{};
     }
     void everyEnabledControlIsWired()
     {
         QFETCH(QString, build);
         QFETCH(QStringList, buildControls);
         QFETCH(QStringList, notBuiltHere);
+        QFETCH(QStringList, ownRows);
         // In the first build AOLButton12 is the measuring-input types button.
         const auto expectedOf = [&](const QString& name) {
+            for (const QString& row : ownRows)
+                if (row.startsWith(name + QLatin1Char('=')))
+                    return row.mid(name.size() + 1);
             return notBuiltHere.contains(name) ? kNotBuilt : windowControls().value(name);
+        };
+        // The editor window each "... opened" row expects.
+        const QMap<QString, QString> openedWindows = {
+            {"program list opened", "setup::Tflistaprojektow"},
+            {"program editor opened", "setup::TFProgramMycia"},
+            {"setup window opened", "setup::TFsetupKPX"},
+            {"input types opened", "setup::TFTypWejscPomiarowych"},
         };
         const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
             : build == "SetupQvex1000"                        ? BuildProfile::setupQvex1000()
@@ -153,11 +168,9 @@ private slots:
                                                          : QLatin1String("setup::TFProjektRsOut"));
                 if (expected == "read dialog opened")
                     seen = seen && w.shell().editorsEnabled();
-            } else if (expected == "program list opened" || expected == "program editor opened") {
+            } else if (openedWindows.contains(expected)) {
                 const QString opened = controltest::modalOpenedBy([c] { controltest::use(c); }, &w);
-                seen = opened
-                    == (expected == "program list opened" ? QLatin1String("setup::Tflistaprojektow")
-                                                          : QLatin1String("setup::TFProgramMycia"));
+                seen = opened == openedWindows.value(expected);
             } else {
                 controltest::use(c);
             }
