@@ -55,6 +55,7 @@ class TestSetupWindows : public QObject {
 private slots:
     void parameterEditor_data();
     void parameterEditor();
+    void helpButtonWhenFileExists();
     void setupWindowOfFirstBuild();
     void setupWindowOtherBuilds_data();
     void setupWindowOtherBuilds();
@@ -112,6 +113,30 @@ void TestSetupWindows::parameterEditor()
     }
     shoot(w, QStringLiteral("parameter-%1-%2").arg(build).arg(n));
     QTEST(w.value(), "result");
+}
+
+void TestSetupWindows::helpButtonWhenFileExists()
+{
+    EditorBench bench(BuildProfile::setupHls());  // its folder is the program folder
+    QVERIFY(QDir(bench.folder.path()).mkpath(QStringLiteral("HELP")));
+    QFile help(bench.folder.filePath(QStringLiteral("HELP/26.rtf")));
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write("{\\rtf1 Korekta}");
+    help.close();
+    const SetupParameters parameters(BuildKind::SetupHLS, bench.folder.path());
+    int shownNumber = 0;
+    QString shownFile;
+    const ParameterHelp show = [&](int n, const QString& file) {
+        shownNumber = n;
+        shownFile = file;
+    };
+    TFEdycjaParametru without(parameters, 27, 0, show);
+    QVERIFY(!without.helpButton());
+    TFEdycjaParametru with(parameters, 26, 0, show);
+    QVERIFY(with.helpButton());
+    with.helpButton()->click();
+    QCOMPARE(shownNumber, 26);
+    QCOMPARE(QFileInfo(shownFile).canonicalFilePath(), QFileInfo(help.fileName()).canonicalFilePath());
 }
 
 void TestSetupWindows::setupWindowOfFirstBuild()
