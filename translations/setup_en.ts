@@ -561,6 +561,79 @@
         <source>Nie można drukować.</source>
         <translation>Printing is not possible.</translation>
     </message>
+    <message>
+        <source>Plik jest za krótki.</source>
+        <translation>The file is too short.</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFsetupKPX</name>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Otwórz</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Czytaj</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Hasła</source>
+        <translation>Passwords</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFEdycjaParametru</name>
+    <message>
+        <source>Edycja parametru</source>
+        <translation>Parameter edition</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>setup::Tfhasla</name>
+    <message>
+        <source>Hasła</source>
+        <translation>Passwords</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Czytaj</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>setup::ProcessTexts</name>

@@ -6,10 +6,12 @@
 
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/Prompt.h"
+#include "setup/app/HelpViewer.h"
 #include "setup/app/ProjectTransferDialog.h"
-#include "setup/editors/EditorOpeners.h"
 #include "setup/app/SetupPrompt.h"
 #include "setup/app/SetupTranslations.h"
+#include "setup/editors/EditorOpeners.h"
+#include "setup/editors/SetupEditorOpeners.h"
 
 namespace setup {
 
@@ -34,6 +36,11 @@ SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFold
     window_.setEditorOpener(EditorKind::Relays, [this] { EdytujPrzekazniki(editors_); });
     if (build.kind != BuildKind::SetupQvex500)
         window_.setEditorOpener(EditorKind::WashingProgram, [this] { EdytujProgramMycia(editors_); });
+    else
+        window_.setEditorOpener(EditorKind::InputTypes, [this] { EdytujTypWejscPomiarowych(editors_); });
+    window_.setEditorOpener(EditorKind::SetupParameters, [this] {
+        EdytujSetup(editors_, [](int number, const QString& file) { PokazPomocFunkcji(number, file); });
+    });
 }
 
 setuplink::SetupConnection SetupProgram::connectionValues() const

@@ -43,7 +43,7 @@ const QMap<QString, QString>& windowControls()
         {"AOLButton7", kNotBuilt},  // the other editors of the left column
         {"AOLButton8", "relay list opened"},
         {"AOLButton9", kNotBuilt},
-        {"AOLButton10", kNotBuilt},
+        {"AOLButton10", "setup window opened"},
         {"AOLButton11", kNotBuilt},
         {"AOLButton12", "program editor opened"},  // the washing program (second and third builds)
         {"AOLButton13", "process list opened"},    // the washing processes (second and third builds)
@@ -61,6 +61,8 @@ const QMap<QString, QString>& editorWindows()
         {"program editor opened", "setup::TFProgramMycia"},
         {"process list opened", "setup::TfListakrokow"},
         {"relay list opened", "setup::Tflistaprzekaznikow"},
+        {"setup window opened", "setup::TFsetupKPX"},
+        {"input types opened", "setup::TFTypWejscPomiarowych"},
     };
     return windows;
 }
@@ -93,21 +95,28 @@ private slots:
         QTest::addColumn<QString>("build");
         QTest::addColumn<QStringList>("buildControls");  // working controls this build shows
         QTest::addColumn<QStringList>("notBuiltHere");   // controls of the table not built in this build
-        QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{} << QStringList{"AOLButton12"};
+        QTest::addColumn<QStringList>("ownRows");        // "name=what it does" in this build only
+        QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{"AOLButton10", "AOLButton12"} << QStringList{}
+                                      << QStringList{"AOLButton12=input types opened"};
         QTest::newRow("SetupQvex1000") << "SetupQvex1000"
-                                       << QStringList{"ResetUrzadzenia", "AOLButton12", "AOLButton13"} << QStringList{};
+                                       << QStringList{"ResetUrzadzenia", "AOLButton10", "AOLButton12", "AOLButton13"}
+                                       << QStringList{} << QStringList{};
         QTest::newRow("SetupHLS") << "SetupHLS"
-                                  << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton12",
-                                                 "AOLButton13"}
-                                  << QStringList{};
+                                  << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton10",
+                                                 "AOLButton12", "AOLButton13"}
+                                  << QStringList{} << QStringList{};
     }
     void everyEnabledControlIsWired()
     {
         QFETCH(QString, build);
         QFETCH(QStringList, buildControls);
         QFETCH(QStringList, notBuiltHere);
+        QFETCH(QStringList, ownRows);
         // In the first build AOLButton12 is the measuring-input types button.
         const auto expectedOf = [&](const QString& name) {
+            for (const QString& row : ownRows)
+                if (row.startsWith(name + QLatin1Char('=')))
+                    return row.mid(name.size() + 1);
             return notBuiltHere.contains(name) ? kNotBuilt : windowControls().value(name);
         };
         const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
