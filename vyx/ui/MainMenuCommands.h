@@ -67,6 +67,8 @@ public:
     void Ustawieniapocztyelektronicznej1Click();
     void Poziomypowiadamianiaoalarmach1Click();
     void Bdyrealizacjiprocesu1Click();
+    // Program settings: the working mode into vyx3.ini, then the program closes.
+    void Ustawieniaprogramu2Click();
 
     // Told the process deviation alarm settings after they were stored (the tiles use them).
     std::function<void(const UstawieniaAlarmuProcesu&)> alarmProcesuZmieniony;
