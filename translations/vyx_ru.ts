@@ -249,7 +249,7 @@
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../vyx/ui/TMainForm.cpp" line="+107"/>
+        <location filename="../vyx/ui/TMainForm.cpp" line="+106"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
@@ -398,6 +398,14 @@
         <location line="+2"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
+    </message>
+</context>
+<context>
+    <name>ZegarSerwera</name>
+    <message>
+        <location filename="../vyx/acquisition/ServerClock.cpp" line="+64"/>
+        <source>ПРОВЕРЬТЕ СЕРВЕР VYX</source>
+        <translation>ПРОВЕРЬТЕ СЕРВЕР VYX</translation>
     </message>
 </context>
 <context>
@@ -780,6 +788,14 @@
         <location filename="../vyx/core/ftp/FtpConnections.cpp" line="+111"/>
         <source>&lt;nie podłączony&gt;</source>
         <translation>&lt;nie podłączony&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::MainMenuCommands</name>
+    <message>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+204"/>
+        <source>Программа закроется  чтобы изменения вступили в силу </source>
+        <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
 </context>
 <context>
@@ -3470,6 +3486,54 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFKonfiguracja</name>
+    <message>
+        <location filename="../vyx/ui/TFKonfiguracja.cpp" line="+25"/>
+        <source>Kонфигурация программы</source>
+        <translation>Kонфигурация программы</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Tип работы</source>
+        <translation>Tип работы</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Прямый</source>
+        <translation>Прямый</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сетевой</source>
+        <translation>Сетевой</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Наименование сервера (сервер:&lt;дорожка на сервере &gt;)</source>
+        <translation>Наименование сервера (сервер:&lt;дорожка на сервере &gt;)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Опции</source>
+        <translation>Опции</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>офлайн режим разрешен</source>
+        <translation>офлайн режим разрешен</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Установка устройст управления</source>
+        <translation>Установка устройст управления</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFPmocIdentyfikator</name>
     <message>
         <location filename="../vyx/history/TFPmocIdentyfikator.cpp" line="+18"/>
@@ -5282,7 +5346,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+51"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-149"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -5369,6 +5433,14 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+2"/>
         <source>Tylko procesy</source>
         <translation>Tylko procesy</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TfOczekiwanieopty</name>
+    <message>
+        <location filename="../vyx/ui/TfOczekiwanieopty.cpp" line="+20"/>
+        <source>Подождите, пожалуйста... Сервер осуществляет оптимизацию базы.</source>
+        <translation>Подождите, пожалуйста... Сервер осуществляет оптимизацию базы.</translation>
     </message>
 </context>
 <context>

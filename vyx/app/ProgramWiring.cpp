@@ -1,6 +1,7 @@
 #include "vyx/app/ProgramWiring.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -8,7 +9,9 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/AlarmBeeper.h"
+#include "vyx/acquisition/ActiveControllerList.h"
 #include "vyx/acquisition/CycleAssembly.h"
+#include "vyx/acquisition/ServerClock.h"
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModelAdapter.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
@@ -24,6 +27,7 @@
 #include "vyx/core/mail/MailTaskFile.h"
 #include "vyx/ui/MaintenanceCommands.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/TfOczekiwanieopty.h"
 #include "vyx/ui/alarms/AlarmSignals.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
 #include "vyx/ui/details/DbTerminalServices.h"
@@ -67,6 +71,8 @@ void ProgramWiring::release()
     if (form_) {
         form_->TimerAlarmSend1.stop();
         form_->TimerAlarm.stop();
+        form_->TimerLog.stop();
+        QObject::disconnect(&form_->TimerLog, nullptr, nullptr, nullptr);
         QObject::disconnect(&form_->TimerAlarmSend1, nullptr, nullptr, nullptr);
         QObject::disconnect(&form_->TimerAlarm, nullptr, nullptr, nullptr);
     }
@@ -76,6 +82,7 @@ void ProgramWiring::release()
     alarmEvents_.reset();
     mailWriter_.reset();
     polling_.reset();
+    clock_.reset();
     delete maintenance_.data();
     details_.reset();
     tiles_.reset();
@@ -294,9 +301,22 @@ void ProgramWiring::wire(ProgramBody& b)
         vyx::OknoCyklu w;
         w.moznaZamknacBaze = [form] { return form->state().moznaZamknacBaze; };
         w.panelStatusu = [form](const QString& t) { form->pokazStatus(t); };
+        w.jestOpty = [this] { return jestOpty_; };
         polling_->cykl().setOkno(w);
         vyx::ObowiazkiCyklu obowiazki = polling_->cykl().obowiazki();
         maintenance_->ustawObowiazki(obowiazki);
+        // The clock label: black, then the server clock's reading (an error leaves it).
+        clock_ = std::make_unique<vyx::ZegarSerwera>(vyx::konfiguracjaZegaraZBazy(*dm1), p.TrybSieciowy);
+        obowiazki.obslugaZegaraSerwera = [this, form] {
+            QLabel* l = form->clockLabel();
+            if (!l || !clock_)
+                return;
+            l->setStyleSheet(QStringLiteral("color: black;"));
+            const vyx::WskazanieZegara z = clock_->ObslugaZegaraSerwera();
+            l->setText(z.tekst);
+            if (z.czerwony)
+                l->setStyleSheet(QStringLiteral("color: red;"));
+        };
         polling_->cykl().setObowiazki(obowiazki);
         polling_->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
         // The menu's modal windows stop the traffic around them and then reopen the
@@ -323,11 +343,66 @@ void ProgramWiring::wire(ProgramBody& b)
         }
     }
     wireAlarms(*form);
+    wireNetworkWatch(*form);
     form->onClose = [previous = form->onClose, this] {
         if (previous)
             previous();
         release();
     };
+}
+
+void ProgramWiring::wireNetworkWatch(TMainForm& form)
+{
+    // Only a network copy (outside archive mode) watches DATALOG.gdb.
+    const vyx::ProcessSettings& p = vyx::processSettings();
+    if (!form.state().timerLogEnabled || p.TylkoPodglad || !database_.datalogModule())
+        return;
+    QObject::connect(&form.TimerLog, &QTimer::timeout, &form, [this] { TimerLogTimer(); });
+    form.TimerLog.start();
+}
+
+void ProgramWiring::TimerLogTimer()
+{
+    TMainForm* form = form_.data();
+    Tdm2* dm2 = database_.datalogModule();
+    if (!form || !dm2 || !dm1 || !dm1->isConnected() || vyx::processSettings().TylkoPodglad)
+        return;
+    form->TimerLog.stop();
+    int postep = 0;
+    if (dm2->SprawdzZamykanie(postep)) {
+        form->TimerMain.stop();
+        form->TimerAlarm.stop();
+        jestOpty_ = true;
+        if (polling_)
+            polling_->lista().zamknij();
+        vyx::UslugiOczekiwania u;
+        u.rozlaczBaze = [] { dm1->RozlaczBaze(); };
+        u.polaczBaze = [] {
+            if (!dm1->isConnected())
+                dm1->IBDatabaseVyx.attach();
+        };
+        u.zamykanieTrwa = [dm2] {
+            int p = 0;
+            return dm2->SprawdzZamykanie(p);
+        };
+        u.ustawZamykanie = [dm2](int z) { dm2->UstawZamykanie(z); };
+        if (timerMaxCzekanieMs > 0)
+            u.maksCzekanieMs = timerMaxCzekanieMs;
+        vyx::PokazOczekiwanie(u, form);
+        // The window may have been closed meanwhile (the program ends).
+        if (!form_)
+            return;
+        try {
+            if (polling_ && dm1->isConnected())
+                polling_->odswiezListe();
+        } catch (const std::exception&) {
+            // The polling passes reconnect and reopen it.
+        }
+        jestOpty_ = false;
+        form->TimerMain.start();
+        form->TimerAlarm.start();
+    }
+    form->TimerLog.start();
 }
 
 }  // namespace vyxapp

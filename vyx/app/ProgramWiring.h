@@ -19,6 +19,7 @@ class Tdm1Zdarzenia;
 class PoleceniaKonserwacji;
 class SzczegolyKafelka;
 class ZestawCyklu;
+class ZegarSerwera;
 }  // namespace vyx
 
 class TMainForm;
@@ -51,10 +52,16 @@ public:
     ui::AlarmBeeper* beeper() const { return beeper_; }
     vyx::PoleceniaKonserwacji* maintenance() const;
 
+    // The network copy's longest wait for the optimisation (0: the wait window's 10 minutes).
+    int timerMaxCzekanieMs = 0;
+
 private:
     void release();
     void wireDetails(TMainForm& form, bool tylkoPodglad);
     void wireAlarms(TMainForm& form);
+    void wireNetworkWatch(TMainForm& form);
+    // TMainForm.TimerLogTimer: the network copy's watch of the close request.
+    void TimerLogTimer();
     bool tileAlarm() const;
 
     FirebirdDatabaseParts& database_;
@@ -64,6 +71,8 @@ private:
     std::unique_ptr<vyx::FabrykaKafelkowWidzetow> tiles_;
     std::unique_ptr<vyx::SzczegolyKafelka> details_;
     std::unique_ptr<vyx::ZestawCyklu> polling_;
+    std::unique_ptr<vyx::ZegarSerwera> clock_;
+    bool jestOpty_ = false;  // JestOpty: the database tool optimises, the polling waits
     std::unique_ptr<vyx::PisarzZadanEmail> mailWriter_;
     std::unique_ptr<vyx::Tdm1Zdarzenia> alarmEvents_;
     std::unique_ptr<vyx::AlarmyEmail> alarmMail_;

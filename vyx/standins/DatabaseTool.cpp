@@ -12,8 +12,13 @@
 #include <QThread>
 
 #include "common/ini/IniFile.h"
+#include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/InstanceGuard.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/backup/ToolProcesses.h"
+#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Tdm2.h"
 #include "vyx/ui/MainWindowSettings.h"
 
 namespace vyxtool {
@@ -54,6 +59,94 @@ QString bazaZPliku(const ini::IniFile& naprawa)
                               naprawa.ReadString(kOpcje, QStringLiteral("baza")));
 }
 }  // namespace
+
+namespace {
+db::ConnectionParams parametryDatalog(const Tdm2Config& c)
+{
+    return db::ConnectionParams{c.databaseName, c.user, c.password};
+}
+
+// ZAMYKANIE := wartosc on every row.
+void ustawWszystkie(db::Connection& polaczenie, int wartosc)
+{
+    db::Transaction t(polaczenie, db::TransactionKind::Default);
+    db::inTransaction(t, [&] {
+        db::Query q(t, {QStringLiteral("update PROCESY set ZAMYKANIE = :Z")});
+        q.setParam(QStringLiteral("Z"), wartosc);
+        q.execSql();
+    });
+}
+
+// The rows that have not answered 2 yet.
+int nieodpowiedziane(db::Connection& polaczenie)
+{
+    db::Transaction t(polaczenie, db::TransactionKind::Default);
+    int n = 0;
+    db::inTransaction(t, [&] {
+        db::Query q(t, {QStringLiteral("select count(*) from PROCESY where ZAMYKANIE is distinct from 2")});
+        q.open();
+        n = q.field(0).toInt();
+        q.close();
+    });
+    return n;
+}
+
+// The DATALOG module of the program folder's settings, as the program opens it.
+Tdm2Config datalogProgramu(const QString& folderProgramu)
+{
+    vyx::ProcessSettings process;
+    vyx::loadProcessSettings(process, folderProgramu);
+    const vyx::MainSectionSettings main = vyx::loadMainSectionSettings(folderProgramu);
+    Tdm2Config c;
+    c.databaseName = vyxapp::databaseName(process, datalogFileName());
+    c.user = main.LogDataBaseUser;
+    c.password = main.LogDataBasePassword;
+    return c;
+}
+}  // namespace
+
+bool zatrzymajKopieSieciowe(const Tdm2Config& datalog, int czekajMs, const std::function<void(int ms)>& czekaj)
+{
+    try {
+        db::Connection polaczenie(parametryDatalog(datalog));
+        polaczenie.attach();
+        ustawWszystkie(polaczenie, 1);
+        QDeadlineTimer termin(czekajMs);
+        while (true) {
+            const int zostalo = nieodpowiedziane(polaczenie);
+            if (zostalo == 0) {
+                polaczenie.detach();
+                return true;
+            }
+            if (termin.hasExpired()) {
+                log(QStringLiteral("%1 network copies did not let go of the database").arg(zostalo));
+                polaczenie.detach();
+                return false;
+            }
+            if (czekaj)
+                czekaj(500);
+            else
+                QThread::msleep(500);
+        }
+    } catch (const std::exception& e) {
+        log(QStringLiteral("DATALOG.gdb: ") + QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
+
+bool wznowKopieSieciowe(const Tdm2Config& datalog)
+{
+    try {
+        db::Connection polaczenie(parametryDatalog(datalog));
+        polaczenie.attach();
+        ustawWszystkie(polaczenie, 0);
+        polaczenie.detach();
+        return true;
+    } catch (const std::exception& e) {
+        log(QStringLiteral("DATALOG.gdb: ") + QString::fromLocal8Bit(e.what()));
+        return false;
+    }
+}
 
 QString nazwaBazyNarzedzia(const QString& serwer, const QString& baza)
 {
@@ -121,6 +214,11 @@ int optymalizuj(const QString& folderProgramu, const QString& program, int czeka
     const ini::IniFile naprawa(QDir(folderProgramu).filePath(QStringLiteral("naprawa.ini")));
     const QString baza = bazaZPliku(naprawa);
     int wynik = 0;
+    // The network copies let go of the database for the sweep and take it again after it.
+    const Tdm2Config datalog = datalogProgramu(folderProgramu);
+    bool ok = false;
+    const int czekajKopie = qEnvironmentVariableIntValue("MENDWELL_COPIES_WAIT_MS", &ok);
+    zatrzymajKopieSieciowe(datalog, ok ? czekajKopie : 60000);
     const Narzedzie n = uruchomNarzedzie(QStringLiteral("gfix"), {QStringLiteral("-sweep"), baza}, folderProgramu);
     if (baza.isEmpty() || n.kod != 0) {
         log(QStringLiteral("gfix -sweep failed (%1): %2").arg(n.kod).arg(n.wyjscie.trimmed()));
@@ -128,6 +226,7 @@ int optymalizuj(const QString& folderProgramu, const QString& program, int czeka
     } else {
         log(QStringLiteral("database swept: ") + baza);
     }
+    wznowKopieSieciowe(datalog);
     // The program comes back up whatever the sweep did.
     if (!vyx::uruchomProgramOdlaczony(program, {})) {
         log(QStringLiteral("cannot start ") + program);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
+
+struct Tdm2Config;
 
 // Our stand-in of the maker's database tool "Mendwell.exe": a backup and a sweep of the
 // main database with Firebird's own tools. It reads the database's place and the backup
@@ -20,6 +24,15 @@ int wykonajKopie(const QString& folderProgramu);
 // the sweep succeeded and the program started; 2 when the copy did not end in time (then
 // nothing is done); 1 otherwise (the program is started again all the same).
 int optymalizuj(const QString& folderProgramu, const QString& program, int czekajMs);
+
+// Before the sweep the network copies let go of the database through "DATALOG.gdb": every
+// PROCESY row gets ZAMYKANIE = 1, then the tool waits at most `czekajMs` until each row reads
+// 2 (`czekaj` sleeps between the looks; unset: 500 ms). True when every copy acknowledged;
+// false when some did not in time or the database could not be reached (the sweep goes on
+// all the same: a copy that never answers must not stop the maintenance).
+bool zatrzymajKopieSieciowe(const Tdm2Config& datalog, int czekajMs, const std::function<void(int ms)>& czekaj = {});
+// After the sweep: ZAMYKANIE = 0 on every row, the copies connect again. False on an error.
+bool wznowKopieSieciowe(const Tdm2Config& datalog);
 
 // The database name the tools are given: "serwer:baza", or baza alone for an empty serwer.
 QString nazwaBazyNarzedzia(const QString& serwer, const QString& baza);

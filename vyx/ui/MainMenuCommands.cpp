@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "common/prompt/Prompt.h"
+#include "common/ui/MessageBoxes.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TFormLan.h"
@@ -17,6 +18,8 @@
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/MailSettingsDb.h"
+#include "vyx/core/schema/SettingsRows.h"
+#include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/core/store/FValue.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/core/users/EventLog.h"
@@ -29,6 +32,7 @@
 #include "vyx/history/TFormWykres.h"
 #include "vyx/ui/MainWindowSettings.h"
 #include "vyx/ui/ModalPatternBusPause.h"
+#include "vyx/ui/TFKonfiguracja.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
 #include "vyx/ui/alarms/AlarmLevelList.h"
@@ -94,6 +98,7 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Ustawieniapocztyelektronicznej1", &MainMenuCommands::Ustawieniapocztyelektronicznej1Click);
     wire("Poziomypowiadamianiaoalarmach1", &MainMenuCommands::Poziomypowiadamianiaoalarmach1Click);
     wire("Bdyrealizacjiprocesu1", &MainMenuCommands::Bdyrealizacjiprocesu1Click);
+    wire("Ustawieniaprogramu2", &MainMenuCommands::Ustawieniaprogramu2Click);
     if (sterowniki_)
         wire("Listazdarze1", &MainMenuCommands::Listazdarze1Click);
     wire("Nagwek1", &MainMenuCommands::Nagwek1Click);
@@ -176,6 +181,37 @@ void MainMenuCommands::KasowabuforsterownikwTKS1Click(bool checked)
 {
     processSettings().EraseBuffer = checked;
     writeEraseBuffer(processSettings().programFolder(), checked);
+}
+
+void MainMenuCommands::Ustawieniaprogramu2Click()
+{
+    const QString klucz = QStringLiteral("QVEX700_USTER_PRG_OFFLLINE");
+    TKonfigUstaw u;
+    bool zamknij = false;
+    {
+        OknoModalne wzor(sterowanie_, WzorOkna::D);
+        const ProcessSettings& p = processSettings();
+        u.trybSieciowy = p.TrybSieciowy;
+        u.sciezkaBazy = p.databaseFolder;
+        {
+            schema::Tdm1SchemaSession session(dm_);
+            u.offlineQvex700 = schema::SettingsRows(session).CzytajUstawienie(klucz) == QLatin1String("1");
+        }
+        const TKonfigUstaw przed = u;
+        if (EdytujKonfiguracje(u, &form_)) {
+            if (trzebaZapisacTrybPracy(przed, u))
+                writeNetworkMode(p.programFolder(), u.trybSieciowy, u.sciezkaBazy);
+            ui::PokazKomunikat(tr("Программа закроется  чтобы изменения вступили в силу "));
+            zamknij = true;
+        }
+    }
+    if (!zamknij)
+        return;
+    // The setting is written after the window was told to close (while the database is
+    // still open: the program ends once this handler returns).
+    QMetaObject::invokeMethod(&form_, &QWidget::close, Qt::QueuedConnection);
+    schema::Tdm1SchemaSession session(dm_);
+    schema::SettingsRows(session).ZapiszUstawienie(klucz, u.offlineQvex700 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void MainMenuCommands::Ustawieniapocztyelektronicznej1Click()

@@ -71,6 +71,8 @@ public:
     void Bdyrealizacjiprocesu1Click();
     void Nagwek1Click();
     void Narzdziakonfiguracyjne1Click();
+    // Program settings: the working mode into vyx3.ini, then the program closes.
+    void Ustawieniaprogramu2Click();
 
     // Told the process deviation alarm settings after they were stored (the tiles use them).
     std::function<void(const UstawieniaAlarmuProcesu&)> alarmProcesuZmieniony;

@@ -123,6 +123,15 @@ bool writeEraseBuffer(const QString& programFolder, bool on)
     return ini.WriteInteger(kMain, QStringLiteral("EraseBuffer"), on ? 1 : 0);
 }
 
+bool writeNetworkMode(const QString& programFolder, bool network, const QString& databasePath)
+{
+    // Both keys in one rewrite of the file.
+    ini::IniFile ini(file(programFolder, kMainIniFile));
+    ini.setAutoSave(false);
+    return ini.WriteString(kMain, QStringLiteral("Network"), network ? QStringLiteral("True") : QStringLiteral("False"))
+        && ini.WriteString(kMain, QStringLiteral("DataBasePath"), databasePath) && ini.UpdateFile();
+}
+
 bool writeSoundAlarmMark(const QString& programFolder, bool checked)
 {
     ini::IniFile ini(file(programFolder, kMainIniFile));

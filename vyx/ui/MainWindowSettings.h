@@ -83,6 +83,8 @@ MainWindowSettings loadMainWindowSettings(const QString& programFolder);
 // the file cannot be written.
 bool writeLastPing(const QString& programFolder, double lastPing);
 bool writeEraseBuffer(const QString& programFolder, bool on);
+// The working mode: Network "True" or "False" and DataBasePath.
+bool writeNetworkMode(const QString& programFolder, bool network, const QString& databasePath);
 bool writeSoundAlarmMark(const QString& programFolder, bool checked);
 // The alarm-mail switch TimerAlarmSend_Enabled: written "True" or "False"; read as on
 // only when its upper-cased value is "TRUE".

@@ -44,9 +44,8 @@ TMainForm::TMainForm(vyx::MainWindowState& state, QWidget* parent)
     statusPanel_->setObjectName(QStringLiteral("StatusPanel2"));
     statusBar()->addWidget(statusPanel_, 1);
 
-    // TimerLog (the network copy's watch, state_.timerLogEnabled) has no handler yet: it
-    // stays off. The alarm timers and TimerDeadlock (the watchdog) get theirs from the
-    // program's wiring.
+    // TimerLog (the network copy's watch, state_.timerLogEnabled), the alarm timers and
+    // TimerDeadlock (the watchdog) get their handlers from the program's wiring.
     UstawUprawnienia();
 }
 

@@ -42,13 +42,15 @@ public:
     std::function<void()> onClose;
 
     QTimer TimerMain;        // polling timer (held off until the polling is built)
-    QTimer TimerLog;         // the network copy's watch of DATALOG.gdb
+    QTimer TimerLog;         // the network copy's watch of DATALOG.gdb (network mode only)
     QTimer TimerAlarmSend1;  // alarm mail check (2500 ms)
     QTimer TimerAlarm;       // sound alarm (3000 ms); follows TimerMain
     QTimer TimerDeadlock;    // watchdog
 
     QAction* menuAction(const QString& name) const { return actions_.value(name); }
     QLabel* debugLabel() const { return debugLabel_; }
+    // Label3 of the top panel: the server clock.
+    QLabel* clockLabel() const { return clockLabel_; }
     QLabel* userPanel() const { return userPanel_; }
     // The second status-bar panel (what the program is doing now).
     QLabel* statusPanel() const { return statusPanel_; }

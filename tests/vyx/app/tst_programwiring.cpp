@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -45,12 +46,16 @@
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/core/schema/SettingsRows.h"
+#include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/SidePane.h"
+#include "vyx/ui/TFKonfiguracja.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/TfOczekiwanieopty.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
 #include "vyx/ui/details/Hls500DetailWindows.h"
@@ -112,7 +117,7 @@ const QMap<QString, QString>& mainWindowControls()
         // driven with a stand-in tool below).
         {"Optymalizacjabazy1", "optimisation tried, window stays"},
         {"Ustawieniaautomatycznegoarchiwum1", "archive tool started with /K"},
-        {"Ustawieniaprogramu2", kNotBuilt},
+        {"Ustawieniaprogramu2", "vyx::TFKonfiguracja"},  // cancelled: the program stays
         {"KasowabuforsterownikwTKS1", "erase buffer switched"},
         {"Narzdziakonfiguracyjne1", "vyx::TfProgramySerwisowe"},
         {"ftpLista1", kNotBuilt},
@@ -128,7 +133,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"AOLButton5", "vyx::TFormUstawKopia"},
         {"AOLButton6", "optimisation tried, window stays"},
         {"AOLButton7", "archive tool started with /K"},
-        {"AOLButton8", kNotBuilt},
+        {"AOLButton8", "vyx::TFKonfiguracja"},
         {"AOLButton9", kNotBuilt},
         {"AOLButton10", kNotBuilt},
         {"AOLButton11", kNotBuilt},
@@ -280,7 +285,7 @@ private slots:
 
     // Every enabled control of the running program's main window (and of the process list
     // it opens) does what its row says; every control not built is disabled, also for the
-    // administrator; the timers without a handler stay off, the alarm-mail timer runs and
+    // administrator; TimerLog stays off in the server copy, the alarm-mail timer runs and
     // the sound alarm's timer follows the polling timer.
     void everyEnabledControlIsWired()
     {
@@ -392,9 +397,9 @@ private slots:
 
             // The watchdog runs once the polling visits.
             const auto timersOff = [&](const char* when) {
-                for (QTimer* t : {&form->TimerLog})
-                    if (t->isActive())
-                        problems << QStringLiteral("a timer without handler runs ") + QLatin1String(when);
+                // The watch of DATALOG.gdb runs only in network mode.
+                if (form->TimerLog.isActive())
+                    problems << QStringLiteral("TimerLog runs in the server copy ") + QLatin1String(when);
                 if (!form->TimerAlarmSend1.isActive())
                     problems << QStringLiteral("TimerAlarmSend1 is off ") + QLatin1String(when);
                 if (form->TimerAlarm.isActive() != form->TimerMain.isActive())
@@ -745,6 +750,247 @@ private slots:
             for (auto it = table->begin(); it != table->end(); ++it)
                 if (it.value() != kNotBuilt)
                     QVERIFY2(seen->contains(it.key()), qPrintable(it.key() + QStringLiteral(" was not used")));
+    }
+
+    // A network copy on the same embedded database: TimerLog registers it in PROCESY;
+    // the database tool's request shows the wait window (which refuses to close), lets go
+    // of vyx3.gdb and acknowledges with 2; withdrawing it closes the window and the copy
+    // polls again. With a short longest wait the copy writes 0 itself and reconnects.
+    void networkCopyWaitsForTheOptimisation_data()
+    {
+        QTest::addColumn<bool>("givesUp");
+        QTest::newRow("request withdrawn") << false;
+        QTest::newRow("waited too long") << true;
+    }
+    void networkCopyWaitsForTheOptimisation()
+    {
+        QFETCH(bool, givesUp);
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        const QString datalog = dir.filePath(datalogFileName());
+        createDatalogDatabase(datalog, QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        {
+            QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[main]\r\nNetwork=True\r\nDataBasePath=" + dir.path().toLocal8Bit() + "\r\n");
+        }
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+
+        db::Connection tool(db::ConnectionParams{datalog, QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")});
+        tool.attach();
+        // The row of this copy: ZAMYKANIE and POSTEP, or {-1, -1} when missing.
+        const auto row = [&] {
+            db::Transaction t(tool, db::TransactionKind::Default);
+            t.start();
+            db::Query q(t, {"select ZAMYKANIE, POSTEP from PROCESY where IPPROCESU = :IP"});
+            q.setParam("IP", vyx::processSettings().localIp);
+            q.open();
+            const QPair<int, int> r = q.isEmpty() ? qMakePair(-1, -1)
+                                                  : qMakePair(q.field(0).toInt(), q.field(1).toInt());
+            q.close();
+            t.commit();
+            return r;
+        };
+        const auto request = [&](int value) {
+            db::Transaction t(tool, db::TransactionKind::Default);
+            t.start();
+            db::Query q(t, {"update PROCESY set ZAMYKANIE = :Z"});
+            q.setParam("Z", value);
+            q.execSql();
+            t.commit();
+        };
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        if (givesUp)
+            wiring.timerMaxCzekanieMs = 3000;
+        wiring.attach(body);
+
+        QStringList problems;
+        int step = 0;
+        bool refused = false;
+        bool detached = false;
+        QTimer driver;
+        QElapsedTimer clock;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form) {
+                problems << "no main window";
+                b.requestClose();
+                return;
+            }
+            if (!vyx::processSettings().TrybSieciowy)
+                problems << "not in network mode";
+            if (!form->TimerLog.isActive())
+                problems << "TimerLog is off in the network copy";
+            clock.start();
+            QObject::connect(&driver, &QTimer::timeout, form, [&, form, &b = b] {
+                if (clock.elapsed() > 40000) {
+                    problems << QStringLiteral("stuck at step %1").arg(step);
+                    driver.stop();
+                    b.requestClose();
+                    return;
+                }
+                auto* wait = qobject_cast<vyx::TfOczekiwanieopty*>(QApplication::activeModalWidget());
+                switch (step) {
+                case 0:  // registered within 3 s (plus the start-up)
+                    if (row() == qMakePair(0, 0)) {
+                        if (clock.elapsed() > 6000)
+                            problems << "the row came late";
+                        request(1);
+                        clock.start();
+                        step = 1;
+                    }
+                    break;
+                case 1:  // the wait window, the acknowledgement, vyx3.gdb let go of
+                    if (wait && row().first == 2) {
+                        if (clock.elapsed() > 5000)
+                            problems << "the wait came late";
+                        detached = !dm1->isConnected();
+                        refused = !wait->close() && wait->isVisible();
+                        if (form->TimerMain.isActive() || form->TimerAlarm.isActive())
+                            problems << "the polling runs during the wait";
+                        if (!givesUp)
+                            request(0);
+                        clock.start();
+                        step = 2;
+                    }
+                    break;
+                case 2:  // the window closed, connected again, polling again
+                    if (!wait && dm1->isConnected() && form->TimerMain.isActive()) {
+                        if (clock.elapsed() > 6000)
+                            problems << "the wait ended late";
+                        if (givesUp && row().first != 0)
+                            problems << "the copy did not clear its request";
+                        if (!form->TimerLog.isActive() || !form->TimerAlarm.isActive())
+                            problems << "the timers were not restored";
+                        driver.stop();
+                        b.requestClose();
+                    }
+                    break;
+                }
+            });
+            driver.start(100);
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(step, 2);
+        QVERIFY(refused);
+        QVERIFY(detached);
+        // The row went with the program.
+        QCOMPARE(row(), qMakePair(-1, -1));
+        tool.detach();
+    }
+
+    // The program settings of the menu: OK writes the working mode into vyx3.ini by the
+    // menu's rule (a server copy that keeps its mode leaves the mode keys alone), shows
+    // the closing box, closes the program and stores the Qvex 700 offline switch.
+    void programSettingsFromTheMenu_data()
+    {
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("direct to network") << true << QStringLiteral("server1:/srv/vyx/") << true;
+        QTest::newRow("no change") << false << QString() << false;
+        QTest::newRow("direct, path typed only") << false << QStringLiteral("server1:/srv/vyx/") << true;
+    }
+    void programSettingsFromTheMenu()
+    {
+        QFETCH(bool, network);
+        QFETCH(QString, path);
+        QFETCH(bool, offline);
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        const QString iniPath = dir.filePath(QStringLiteral("vyx3.ini"));
+        {
+            QFile ini(iniPath);
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[main]\r\nDebugMode=0\r\n");
+        }
+        const auto bytes = [&] {
+            QFile f(iniPath);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        QString stored;
+        bool pathFollows = false;
+        bool closed = false;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form) {
+                b.requestClose();
+                return;
+            }
+            form->onClose = [&, previous = form->onClose] {
+                schema::Tdm1SchemaSession session(*dm1);
+                stored = schema::SettingsRows(session).CzytajUstawienie("QVEX700_USTER_PRG_OFFLLINE");
+                previous();
+            };
+            QTimer::singleShot(100, form, [&] {
+                auto* w = qobject_cast<vyx::TFKonfiguracja*>(QApplication::activeModalWidget());
+                if (!w)
+                    return;
+                pathFollows = !w->sciezka->isEnabled();
+                w->sieciowyRadio->setChecked(true);
+                pathFollows = pathFollows && w->sciezka->isEnabled();
+                w->prostyRadio->setChecked(true);
+                pathFollows = pathFollows && !w->sciezka->isEnabled();
+                (network ? w->sieciowyRadio : w->prostyRadio)->setChecked(true);
+                w->sciezka->setText(path);
+                w->offline->setChecked(offline);
+                if (network)
+                    QVERIFY(w->grab().save(QStringLiteral("/tmp/program-settings.png")));
+                w->accept();
+            });
+            form->menuAction(QStringLiteral("Ustawieniaprogramu2"))->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 5000);
+            closed = true;
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY(closed);
+        QVERIFY(pathFollows);
+        bool boxShown = false;
+        for (const auto& c : prompt.calls())
+            boxShown = boxShown || c.text == QStringLiteral("Программа закроется  чтобы изменения вступили в силу ");
+        QVERIFY(boxShown);
+        QCOMPARE(stored, offline ? QStringLiteral("1") : QStringLiteral("0"));
+        if (network) {
+            const ini::IniFile ini(iniPath);
+            QCOMPARE(ini.ReadString("main", "Network"), QStringLiteral("True"));
+            QCOMPARE(ini.ReadString("main", "DataBasePath"), path);
+            QCOMPARE(ini.ReadString("main", "DebugMode"), QStringLiteral("0"));
+        } else {
+            // The mode keys stay unwritten (the program's own closing keys LastPing and
+            // AlarmDzwiek.Checked are written at every end).
+            const ini::IniFile ini(iniPath);
+            QVERIFY(!ini.ValueExists("main", "Network"));
+            QVERIFY(!ini.ValueExists("main", "DataBasePath"));
+            QVERIFY(bytes().startsWith(before));
+        }
     }
 
     // The optimisation item and the deadlock watchdog (a worker that never ends, a short

@@ -108,6 +108,21 @@ bool Tdm2::SprawdzZamykanie(int& postep)
     }
 }
 
+bool Tdm2::UstawZamykanie(int wartosc)
+{
+    if (wartosc != 0 && wartosc != 2)
+        return false;
+    try {
+        db::Query q(IBTransactionLOG_Set,
+                    {wartosc == 2 ? QStringLiteral("update procesy  set zamykanie=2  where IPPROCESU= :IP")
+                                  : QStringLiteral("update procesy  set zamykanie=0  where IPPROCESU= :IP")});
+        q.setParam(QStringLiteral("IP"), config_.localIp);
+        return Wykonaj(q);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 void Tdm2::UsunWpis(const QString& ip)
 {
     if (!IBDatabaseLOG.isConnected())

@@ -36,6 +36,9 @@ public:
     // refreshes its time, and is true when the row asks the copy to let go of the
     // database (ZAMYKANIE not 0). postep := the row's POSTEP. False on any error.
     bool SprawdzZamykanie(int& postep);
+    // The wait window's answer on this copy's row: 2 (qZmienStatus, disconnected and
+    // waiting) or 0 (qKAsujStatus, given up waiting). False on an error.
+    bool UstawZamykanie(int wartosc);
     // Deletes a copy's row; only while connected.
     void UsunWpis(const QString& ip);
     // UsunWpis for this copy, then Rozlacz.

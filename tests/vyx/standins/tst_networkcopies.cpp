@@ -1,0 +1,111 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "vyx/core/db/Tdm2.h"
+#include "vyx/standins/DatabaseTool.h"
+
+// The database tool's side of the close request: every PROCESY row asked, a bounded wait
+// for each acknowledgement, and the request withdrawn after the sweep.
+class NetworkCopiesTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    Tdm2Config config_;
+    std::unique_ptr<db::Connection> peer_;
+
+    void run(const QString& sql, const QVariantMap& params = {})
+    {
+        db::Transaction t(*peer_, db::TransactionKind::Default);
+        db::inTransaction(t, [&] {
+            db::Query q(t, {sql});
+            for (auto it = params.begin(); it != params.end(); ++it)
+                q.setParam(it.key(), it.value());
+            q.execSql();
+        });
+    }
+    QList<int> requests()
+    {
+        db::Transaction t(*peer_, db::TransactionKind::Default);
+        QList<int> r;
+        db::inTransaction(t, [&] {
+            db::Query q(t, {"select ZAMYKANIE from PROCESY order by NR_WEW"});
+            q.open();
+            for (; !q.eof(); q.next())
+                r << q.field(0).toInt();
+            q.close();
+        });
+        return r;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        config_.databaseName = dir_.filePath(datalogFileName());
+        createDatalogDatabase(config_.databaseName, config_.user, config_.password);
+        peer_ = std::make_unique<db::Connection>(
+            db::ConnectionParams{config_.databaseName, config_.user, config_.password});
+        peer_->attach();
+    }
+    void cleanupTestCase() { peer_->detach(); }
+
+    void init()
+    {
+        run("delete from PROCESY");
+        run("insert into PROCESY (NR_WEW, IPPROCESU, DATAWPISU, ZAMYKANIE, POSTEP) "
+            "values (1, '10.0.0.2', current_timestamp, 0, 0)");
+        run("insert into PROCESY (NR_WEW, IPPROCESU, DATAWPISU, ZAMYKANIE, POSTEP) "
+            "values (2, '10.0.0.3', current_timestamp, 0, 0)");
+    }
+
+    // Both copies answer during the wait: done before the time is up.
+    void everyCopyAnswers()
+    {
+        int looks = 0;
+        QElapsedTimer clock;
+        clock.start();
+        const bool ok = vyxtool::zatrzymajKopieSieciowe(config_, 20000, [&](int) {
+            ++looks;
+            if (looks == 1) {
+                if (requests() != QList<int>({1, 1}))
+                    QFAIL("the rows were not asked");
+                run("update PROCESY set ZAMYKANIE = 2 where IPPROCESU = '10.0.0.2'");
+            } else if (looks == 3) {
+                run("update PROCESY set ZAMYKANIE = 2 where IPPROCESU = '10.0.0.3'");
+            }
+        });
+        QVERIFY(ok);
+        QCOMPARE(looks, 3);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(vyxtool::wznowKopieSieciowe(config_));
+        QCOMPARE(requests(), QList<int>({0, 0}));
+    }
+
+    // A copy that never answers holds the tool only for the bounded wait.
+    void silentCopyBounded()
+    {
+        int looks = 0;
+        const bool ok = vyxtool::zatrzymajKopieSieciowe(config_, 300, [&](int) {
+            ++looks;
+            if (looks == 1)
+                run("update PROCESY set ZAMYKANIE = 2 where IPPROCESU = '10.0.0.2'");
+            QThread::msleep(100);
+        });
+        QVERIFY(!ok);
+        QCOMPARE(requests(), QList<int>({2, 1}));
+        QVERIFY(vyxtool::wznowKopieSieciowe(config_));
+        QCOMPARE(requests(), QList<int>({0, 0}));
+    }
+
+    // No DATALOG.gdb: false, nothing thrown.
+    void unreachable()
+    {
+        Tdm2Config missing = config_;
+        missing.databaseName = dir_.filePath("nowhere/DATALOG.gdb");
+        QVERIFY(!vyxtool::zatrzymajKopieSieciowe(missing, 100));
+        QVERIFY(!vyxtool::wznowKopieSieciowe(missing));
+    }
+};
+
+QTEST_GUILESS_MAIN(NetworkCopiesTest)
+#include "tst_networkcopies.moc"

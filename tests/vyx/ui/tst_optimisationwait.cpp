@@ -1,0 +1,80 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include "vyx/ui/TfOczekiwanieopty.h"
+
+using namespace vyx;
+
+// The network copy's wait window with recorded database steps.
+class TestOptimisationWait : public QObject {
+    Q_OBJECT
+
+    struct Zapis {
+        QStringList kroki;
+        bool zadanie = true;  // the database tool's request stands
+        int sprawdzen = 0;
+    };
+
+    static UslugiOczekiwania uslugi(Zapis& z, int maksMs = 600000)
+    {
+        UslugiOczekiwania u;
+        u.rozlaczBaze = [&z] { z.kroki << "rozlacz"; };
+        u.polaczBaze = [&z] {
+            z.kroki << "polacz";
+            throw std::runtime_error("server down");  // ignored
+        };
+        u.zamykanieTrwa = [&z] {
+            ++z.sprawdzen;
+            return z.zadanie;
+        };
+        u.ustawZamykanie = [&z](int w) { z.kroki << QString::number(w); };
+        u.pauza = [](int) {};
+        u.maksCzekanieMs = maksMs;
+        return u;
+    }
+
+private slots:
+    // Released and acknowledged, waiting while the request stands, then connected again
+    // and closed; the user cannot close it meanwhile.
+    void czekaNaWycofanie()
+    {
+        Zapis z;
+        TfOczekiwanieopty okno(uslugi(z));
+        QCOMPARE(okno.windowTitle(), QString("Oczekiwanie na serwer"));
+        QCOMPARE(okno.size(), QSize(430, 100));
+        QCOMPARE(okno.Label1->text(), QString("Подождите, пожалуйста... Сервер осуществляет оптимизацию базы."));
+        QCOMPARE(okno.ProgressBar1->value(), 1);
+        okno.show();
+        QTRY_COMPARE_WITH_TIMEOUT(z.kroki, (QStringList{"rozlacz", "2"}), 2000);
+        QVERIFY(okno.Timersprawdz.isActive());
+        QCOMPARE(okno.TimerMaxCzekanie.interval(), 600000);
+        QVERIFY(okno.grab().save(QStringLiteral("/tmp/optimisation-wait.png")));
+        // Closing is refused.
+        QVERIFY(!okno.close());
+        okno.reject();
+        QVERIFY(okno.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(z.sprawdzen >= 2, 6000);
+        QVERIFY(okno.isVisible());
+        z.zadanie = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 4000);
+        QCOMPARE(z.kroki, (QStringList{"rozlacz", "2", "polacz"}));
+        QCOMPARE(okno.ProgressBar1->value(), 99);
+        QCOMPARE(okno.result(), int(QDialog::Accepted));
+    }
+
+    // Waiting too long: the copy gives up, writes 0 itself and connects again.
+    void czekaZaDlugo()
+    {
+        Zapis z;
+        TfOczekiwanieopty okno(uslugi(z, 3000));
+        okno.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!okno.isVisible(), 6000);
+        QCOMPARE(z.kroki, (QStringList{"rozlacz", "2", "polacz", "0"}));
+        QVERIFY(!okno.Timersprawdz.isActive());
+    }
+};
+
+QTEST_MAIN(TestOptimisationWait)
+#include "tst_optimisationwait.moc"
