@@ -11,7 +11,10 @@
 #include "vyx/comm/TFormLan.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/VersionText.h"
+#include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Kev.h"
@@ -31,6 +34,7 @@
 #include "vyx/ui/alarms/AlarmLevelList.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
+#include "vyx/ui/diagnostics/TFdanediag.h"
 #include "vyx/ui/events/TFormZdarzenia.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
@@ -89,6 +93,7 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Ustawieniapocztyelektronicznej1", &MainMenuCommands::Ustawieniapocztyelektronicznej1Click);
     wire("Poziomypowiadamianiaoalarmach1", &MainMenuCommands::Poziomypowiadamianiaoalarmach1Click);
     wire("Bdyrealizacjiprocesu1", &MainMenuCommands::Bdyrealizacjiprocesu1Click);
+    wire("Wystawdanediagnostyczne1", &MainMenuCommands::Wystawdanediagnostyczne1Click);
     if (sterowniki_)
         wire("Listazdarze1", &MainMenuCommands::Listazdarze1Click);
     if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
@@ -205,6 +210,61 @@ void MainMenuCommands::Bdyrealizacjiprocesu1Click()
     ZapiszAlarmProcesu(dm_, u);
     if (alarmProcesuZmieniony)
         alarmProcesuZmieniony(u);
+}
+
+namespace {
+
+// Both database connections closed while the database file is copied: the DATALOG module
+// let go, the read transaction rolled back, the main database closed; reopened in
+// reverse order on every way out.
+class ZwolnienieBaz {
+public:
+    ZwolnienieBaz(Tdm1& dm, std::function<void()> rozlacz, std::function<bool()> polacz)
+        : dm_(dm)
+        , polacz_(std::move(polacz))
+    {
+        if (rozlacz)
+            rozlacz();
+        try {
+            if (dm_.IBTransactionGet.isActive())
+                dm_.IBTransactionGet.rollback();
+        } catch (const std::exception&) {
+        }
+        try {
+            dm_.RozlaczBaze();
+        } catch (const std::exception&) {
+        }
+    }
+    ~ZwolnienieBaz()
+    {
+        try {
+            dm_.IBDatabaseVyx.attach();
+        } catch (const std::exception&) {
+            // The polling timer connects again.
+        }
+        if (polacz_)
+            polacz_();
+    }
+    ZwolnienieBaz(const ZwolnienieBaz&) = delete;
+    ZwolnienieBaz& operator=(const ZwolnienieBaz&) = delete;
+
+private:
+    Tdm1& dm_;
+    std::function<bool()> polacz_;
+};
+
+}  // namespace
+
+void MainMenuCommands::Wystawdanediagnostyczne1Click()
+{
+    const QString folder = form_.state().programFolder;
+    EksportDiagnostyki eksport(folder, dm_.IBDatabaseVyx.databaseName(), TekstWersji());
+    eksport.ustawienia = CzytajUstawieniaDiagnostyki(folder);
+    if (przygotujEksport)
+        przygotujEksport(eksport);
+    OknoModalne wzor(sterowanie_, WzorOkna::A);
+    ZwolnienieBaz zwolnienie(dm_, rozlaczDatalog, polaczDatalog);
+    PokazDaneDiagnostyczne(eksport, &form_);
 }
 
 MenuInstalacja::MenuInstalacja() = default;

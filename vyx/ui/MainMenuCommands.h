@@ -18,6 +18,7 @@ class Tdm1;
 
 namespace vyx {
 
+class EksportDiagnostyki;
 class TFormProcesyLista;
 class TFormProbki;
 class TFormWykres;
@@ -44,7 +45,9 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // KasowabuforsterownikwTKS1 (the TKS readers' EraseBuffer and its "vyx3.ini" key), and the
 // alarm settings: Ustawieniapocztyelektronicznej1 (mail settings, pattern D),
 // Poziomypowiadamianiaoalarmach1 (notification levels, pattern D) and
-// Bdyrealizacjiprocesu1 (the process deviation alarm, no pattern).
+// Bdyrealizacjiprocesu1 (the process deviation alarm, no pattern), and
+// Wystawdanediagnostyczne1 (the diagnostics export, pattern A with both database
+// connections closed while it is open).
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
@@ -67,6 +70,14 @@ public:
     void Ustawieniapocztyelektronicznej1Click();
     void Poziomypowiadamianiaoalarmach1Click();
     void Bdyrealizacjiprocesu1Click();
+    void Wystawdanediagnostyczne1Click();
+
+    // The DATALOG module's release and reconnection around the diagnostics export (unset:
+    // only the main database is released).
+    std::function<void()> rozlaczDatalog;
+    std::function<bool()> polaczDatalog;
+    // The export's program starter and clock for tests (unset: the real ones).
+    std::function<void(EksportDiagnostyki&)> przygotujEksport;
 
     // Told the process deviation alarm settings after they were stored (the tiles use them).
     std::function<void(const UstawieniaAlarmuProcesu&)> alarmProcesuZmieniony;
