@@ -50,6 +50,12 @@
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
+#include "vyx/ui/diagnostics/TFdanediag.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include "../core/db/DbTestSupport.h"
 #include "vyx/ui/details/Hls500DetailWindows.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
@@ -94,7 +100,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile details hlsmas", "vyx::TFszczegolyHlsmas"},
         {"tile details vrl-500", "vyx::Tfszczegolymiesiarka"},
         {"tile details belora", "vyx::OknoSzczegolowTks"},
-        {"Wystawdanediagnostyczne1", kNotBuilt},
+        {"Wystawdanediagnostyczne1", "vyx::TFdanediag"},
         {"Rodzajeidentyfikatorw1", kNotBuilt},
         {"Grupyidentyfikatorw1", kNotBuilt},
         {"Grupyoperatorw1", kNotBuilt},
@@ -791,6 +797,79 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Mendwell.exe")),
                                   (QStringList{"O", QCoreApplication::applicationFilePath()}), 5000);
         QVERIFY(runLog(dir.path()).contains(QLatin1String("ENDING")));
+    }
+
+    // The diagnostics export from the menu: both database connections closed and the
+    // traffic stopped while its window is open (no attachment of this process), then the
+    // upload through a stand-in tool, and everything reopened afterwards.
+    void diagnosticsExportRunsWithTheDatabasesClosed()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Trabelin.exe")));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        bool seen = false, closedWhileOpen = false, stoppedWhileOpen = false, reopened = false, resumed = false;
+        QString attachments;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form) {
+                b.requestClose();
+                return;
+            }
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* w = qobject_cast<vyx::TFdanediag*>(QApplication::activeModalWidget());
+                if (!w || seen)
+                    return;
+                seen = true;
+                closedWhileOpen = !dm1->isConnected()
+                    && (!database.datalogModule() || !database.datalogModule()->isConnected());
+                stoppedWhileOpen = vyx::BreakTransmit.load();
+                attachments = dbtest::isql(dir.filePath(QStringLiteral("vyx3.gdb")),
+                                           QStringLiteral("select 'N=' || count(*) from MON$ATTACHMENTS where "
+                                                          "MON$REMOTE_PID = %1;\n")
+                                               .arg(QCoreApplication::applicationPid()))
+                                  .output;
+                w->EditFirma->setText(QStringLiteral("Firma"));
+                w->ButtonWyslij->click();
+            });
+            poll.start();
+            form->menuAction(QStringLiteral("Wystawdanediagnostyczne1"))->trigger();
+            poll.stop();
+            reopened = dm1->isConnected() && (!database.datalogModule() || database.datalogModule()->isConnected());
+            resumed = !vyx::BreakTransmit.load();
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY(seen);
+        QVERIFY(closedWhileOpen);
+        QVERIFY(stoppedWhileOpen);
+        QVERIFY2(attachments.contains(QLatin1String("N=0")), qPrintable(attachments));
+        QVERIFY(reopened);
+        QVERIFY(resumed);
+        const QStringList sent = QDir(dir.filePath(QStringLiteral("TRANSMIT/SEND"))).entryList({"*.zip"}, QDir::Files);
+        QCOMPARE(sent.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Trabelin.exe")),
+                                  (QStringList{"/M", "/i", "konfig.ini", "/t", "trans2.txt", "/u", "bramkaz", "/p",
+                                               "bramkaz"}),
+                                  5000);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("EMAIL_SENDER"))).entryList({"*.emt"}, QDir::Files).size(), 1);
     }
 
     // A tile's chart button opens the chart of its controller's newest process, through
