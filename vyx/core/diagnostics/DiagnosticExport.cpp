@@ -128,8 +128,8 @@ QString FolderDocelowyDiagnostyki(const QString& wybrany, const QDate& dzien)
                                       .arg(dzien.day(), 2, 10, QLatin1Char('0')));
 }
 
-QByteArray TekstZadaniaDiagnostyki(const UstawieniaDiagnostyki& u, const QString& zakodowaneHaslo,
-                                   const QString& temat, const QStringList* tresc)
+QByteArray TekstZadaniaDiagnostyki(const UstawieniaDiagnostyki& u, const QString& zakodowaneHaslo, const QString& temat,
+                                   const QStringList* tresc)
 {
     QStringList linie{
         QStringLiteral("[task]"),
@@ -277,17 +277,25 @@ bool EksportDiagnostyki::WyslijPrzezInternet(const QString& zip, const QString& 
 
 bool EksportDiagnostyki::WyslijDiagnostyke(const QString& zipWyslany, const QString& firma, QString& blad) const
 {
-    const QString zadanie = QStringLiteral("[WYSYLKA]\n") + QDir::toNativeSeparators(sciezka(QString::fromLatin1(kSend)))
-        + QDir::separator() + QStringLiteral("*.zip\n/VYXDiagn/\n");
+    const QString zadanie = QStringLiteral("[WYSYLKA]\n")
+        + QDir::toNativeSeparators(sciezka(QString::fromLatin1(kSend))) + QDir::separator()
+        + QStringLiteral("*.zip\n/VYXDiagn/\n");
     if (!ZapiszPlikAtomowo(sciezka(QString::fromLatin1(kUploadTask)), zadanie.toUtf8())) {
         blad = QStringLiteral("%1: cannot be written").arg(sciezka(QString::fromLatin1(kUploadTask)));
         return false;
     }
-    const QStringList argumenty{QStringLiteral("/M"), QStringLiteral("/i"), QString::fromLatin1(kUploadSettings),
-                                QStringLiteral("/t"), QString::fromLatin1(kUploadTask), QStringLiteral("/u"),
-                                ustawienia.uzytkownikWysylki, QStringLiteral("/p"), ustawienia.hasloWysylki};
+    const QStringList argumenty{QStringLiteral("/M"),
+                                QStringLiteral("/i"),
+                                QString::fromLatin1(kUploadSettings),
+                                QStringLiteral("/t"),
+                                QString::fromLatin1(kUploadTask),
+                                QStringLiteral("/u"),
+                                ustawienia.uzytkownikWysylki,
+                                QStringLiteral("/p"),
+                                ustawienia.hasloWysylki};
     if (!uruchom || !uruchom(sciezka(QString::fromLatin1(kUploadTool)), argumenty, folder_)) {
-        blad = QStringLiteral("%1 did not start").arg(sciezka(QString::fromLatin1(kUploadTool)));
+        blad = QStringLiteral("%1 did not start; the zip stays in %2 for a later send")
+                   .arg(sciezka(QString::fromLatin1(kUploadTool)), sciezka(QString::fromLatin1(kSend)));
         return false;
     }
     const QString temat
@@ -305,8 +313,7 @@ bool EksportDiagnostyki::ZapiszZadanieEmailDiagnostyki(const QString& temat, con
     if (!QDir().mkpath(emt.path()))
         return false;
     const QTime t = zegar().time();
-    const QString plik
-        = emt.filePath(QStringLiteral("%1_%2_%3.emt").arg(t.hour()).arg(t.minute()).arg(t.second()));
+    const QString plik = emt.filePath(QStringLiteral("%1_%2_%3.emt").arg(t.hour()).arg(t.minute()).arg(t.second()));
     const QString haslo = zakodujHaslo ? zakodujHaslo(ustawienia.hasloKonta) : ZakodujHaslo(ustawienia.hasloKonta);
     // Written under a temporary name readable by its owner only (it holds the
     // reversible password), then renamed.
@@ -349,7 +356,7 @@ bool EksportDiagnostyki::SpakujPaczke(const QString& nazwaZipu, QString& paczka,
 }
 
 bool EksportDiagnostyki::ZapiszDiagnostykeDoFolderu(const QString& zip, const QString& firma, const QString& cel,
-                                                   QString& blad) const
+                                                    QString& blad) const
 {
     const QDir t(sciezka(QString::fromLatin1(kTransfer)));
     WyczyscFolderTransfer();

@@ -17,11 +17,11 @@ namespace vyx {
 // default to the maker's values; the mail server and addresses are the maker's to
 // supply and stay empty until set.
 struct UstawieniaDiagnostyki {
-    QString serwer;        // Serwer: the maker's outgoing mail server
-    QString konto;         // Konto: the maker's account name
-    QString adresKonta;    // AdresKonta: the account's address
-    QString hasloKonta;    // HasloKonta
-    QString adresSerwisu;  // AdresSerwisu: where the notice goes
+    QString serwer;             // Serwer: the maker's outgoing mail server
+    QString konto;              // Konto: the maker's account name
+    QString adresKonta;         // AdresKonta: the account's address
+    QString hasloKonta;         // HasloKonta
+    QString adresSerwisu;       // AdresSerwisu: where the notice goes
     QString uzytkownikWysylki;  // UzytkownikWysylki: the upload tool's account
     QString hasloWysylki;       // HasloWysylki
 };
@@ -34,8 +34,8 @@ QString FolderDocelowyDiagnostyki(const QString& wybrany, const QDate& dzien);
 // The notice mail task file's text: "[task]", host, username, usermail, password (as
 // given, scrambled), subject, to, "SSL=1", "port=465", "repeatcount=2 ", "[body]", then
 // the body's lines.
-QByteArray TekstZadaniaDiagnostyki(const UstawieniaDiagnostyki& u, const QString& zakodowaneHaslo,
-                                   const QString& temat, const QStringList* tresc);
+QByteArray TekstZadaniaDiagnostyki(const UstawieniaDiagnostyki& u, const QString& zakodowaneHaslo, const QString& temat,
+                                   const QStringList* tresc);
 
 class EksportDiagnostyki {
 public:
@@ -62,8 +62,7 @@ public:
     // Writes "trans2.txt", starts the upload tool and, once it started, writes the notice.
     bool WyslijDiagnostyke(const QString& zipWyslany, const QString& firma, QString& blad) const;
     // The pack in "WORKDIR/TRANSFER" and the target folder with the maker's sender.
-    bool ZapiszDiagnostykeDoFolderu(const QString& zip, const QString& firma, const QString& cel,
-                                    QString& blad) const;
+    bool ZapiszDiagnostykeDoFolderu(const QString& zip, const QString& firma, const QString& cel, QString& blad) const;
     // Empties "WORKDIR/TRANSFER", read-only files included.
     void WyczyscFolderTransfer() const;
     // Packs "Trabelin.exe", "konfig.ini", "company.txt" and the zip of "WORKDIR/TRANSFER"

@@ -10,8 +10,9 @@ namespace vyx {
 QString TekstInstrukcjiDiagnostyki(const QString& folder)
 {
     return QStringLiteral("Wysłanie danych diagnostycznych:\r\n1. Przenieś katalog ") + QDir::toNativeSeparators(folder)
-        + QStringLiteral(" za pomocą np. PENDIVEa na komputer posiadający dostęp do sieci\r\n"
-                         "2. Na komputerze docelowym uruchomić Dorvino.exe który znajduje się w przeniesionym katalogu");
+        + QStringLiteral(
+               " za pomocą np. PENDIVEa na komputer posiadający dostęp do sieci\r\n"
+               "2. Na komputerze docelowym uruchomić Dorvino.exe który znajduje się w przeniesionym katalogu");
 }
 
 TFInfoDaneDiagn::TFInfoDaneDiagn(QWidget* parent)

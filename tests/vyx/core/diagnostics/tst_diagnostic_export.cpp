@@ -50,8 +50,9 @@ QStringList linie(const QString& plik)
 void stubWysylki(const QString& folder)
 {
     const QString p = QDir(folder).filePath(QStringLiteral("Trabelin.exe"));
-    zapisz(p, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/argv.part\"\n"
-              "mv \"$(dirname \"$0\")/argv.part\" \"$(dirname \"$0\")/argv.log\"\n");
+    zapisz(p,
+           "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/argv.part\"\n"
+           "mv \"$(dirname \"$0\")/argv.part\" \"$(dirname \"$0\")/argv.log\"\n");
     QFile::setPermissions(p, QFile::permissions(p) | QFile::ExeOwner);
 }
 
@@ -110,9 +111,11 @@ private slots:
         QTest::addColumn<QDateTime>("czas");
         QTest::addColumn<QString>("zip");
         QTest::addColumn<QString>("cel");
-        QTest::newRow("single digits") << kTeraz << "2026_3_4_5_6_7VER3.66.zip" << "2026_03_04";
+        QTest::newRow("single digits") << kTeraz << "2026_3_4_5_6_7VER3.66.zip"
+                                       << "2026_03_04";
         QTest::newRow("two digits") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 58))
-                                    << "2026_12_31_23_59_58VER3.66.zip" << "2026_12_31";
+                                    << "2026_12_31_23_59_58VER3.66.zip"
+                                    << "2026_12_31";
     }
     void namesAndTargetFolder()
     {
@@ -202,8 +205,9 @@ private slots:
         QVERIFY(l[4].startsWith(QStringLiteral("password=")));
         QVERIFY(!l[4].contains(QStringLiteral("kot5819")));
         QCOMPARE(OdkodujHaslo(l[4].mid(9)), std::optional<QString>(QStringLiteral("kot5819")));
-        QCOMPARE(l.mid(5), (QStringList{"subject=VYX4 plik: " + nazwa + " Firma: Firma X", "to=service@maker", "SSL=1",
-                                        "port=465", "repeatcount=2 ", "[body]"}));
+        QCOMPARE(l.mid(5),
+                 (QStringList{"subject=VYX4 plik: " + nazwa + " Firma: Firma X", "to=service@maker", "SSL=1",
+                              "port=465", "repeatcount=2 ", "[body]"}));
         // The mail sender reads it: SSL on port 465, no body.
         QFile f(emt);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -225,7 +229,8 @@ private slots:
         QVERIFY(blad.contains(QStringLiteral("Trabelin.exe")));
         const QDir p(folder_);
         QCOMPARE(pliki(p.filePath(QStringLiteral("TRANSMIT/SEND"))), QStringList{QFileInfo(zip).fileName()});
-        QVERIFY(!p.exists(QStringLiteral("EMAIL_SENDER")) || pliki(p.filePath(QStringLiteral("EMAIL_SENDER"))).isEmpty());
+        QVERIFY(!p.exists(QStringLiteral("EMAIL_SENDER"))
+                || pliki(p.filePath(QStringLiteral("EMAIL_SENDER"))).isEmpty());
     }
 
     void folderPathBuildsThePackAndTheTarget_data()
@@ -251,8 +256,8 @@ private slots:
         QString blad, zip;
         QVERIFY(e.przygotujFoldery(blad));
         QVERIFY(e.SpakujDaneDiagnostyczne(zip, blad));
-        const QString cel = FolderDocelowyDiagnostyki(dir_.filePath(QStringLiteral("stick") + folder_.right(2)),
-                                                     kTeraz.date());
+        const QString cel
+            = FolderDocelowyDiagnostyki(dir_.filePath(QStringLiteral("stick") + folder_.right(2)), kTeraz.date());
         QVERIFY2(e.ZapiszDiagnostykeDoFolderu(zip, QStringLiteral("Firma Y"), cel, blad), qPrintable(blad));
 
         const QString paczka = QStringLiteral("2026_3_4_5_6_7PACK.zip");
@@ -278,9 +283,10 @@ private slots:
             dm->DataModuleDestroy();
         }
         const QString baza = QDir(folder_).filePath(QStringLiteral("vyx3.gdb"));
-        const QString zliczenie = QStringLiteral(
-            "select 'N=' || (select count(*) from RDB$RELATIONS) || ',' || (select count(*) from RDB$FIELDS) || ',' || (select count(*) from MYEVENTS) "
-            "from RDB$DATABASE;\n");
+        const QString zliczenie
+            = QStringLiteral("select 'N=' || (select count(*) from RDB$RELATIONS) || ',' || (select count(*) from "
+                             "RDB$FIELDS) || ',' || (select count(*) from MYEVENTS) "
+                             "from RDB$DATABASE;\n");
         const auto przed = dbtest::isql(baza, zliczenie);
         QVERIFY2(przed.exitCode == 0, qPrintable(przed.output));
 
@@ -290,11 +296,13 @@ private slots:
         QVERIFY2(e.SpakujDaneDiagnostyczne(zip, blad), qPrintable(blad));
         const QString rozpakowane = dir_.filePath(QStringLiteral("unzipped"));
         QDir().mkpath(rozpakowane);
-        const auto unzip = dbtest::runTool(QStringLiteral("unzip"), {QStringLiteral("-o"), zip, QStringLiteral("-d"), rozpakowane});
+        const auto unzip
+            = dbtest::runTool(QStringLiteral("unzip"), {QStringLiteral("-o"), zip, QStringLiteral("-d"), rozpakowane});
         QVERIFY2(unzip.exitCode == 0, qPrintable(unzip.output));
         const QString kopia = QDir(rozpakowane).filePath(QStringLiteral("vyx3.gdb"));
-        const auto gfix = dbtest::runTool(QStringLiteral("gfix"), {QStringLiteral("-v"), QStringLiteral("-full"),
-                                                                   QStringLiteral("-user"), QStringLiteral("SYSDBA"), kopia});
+        const auto gfix = dbtest::runTool(
+            QStringLiteral("gfix"),
+            {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), kopia});
         QVERIFY2(gfix.exitCode == 0 && gfix.output.trimmed().isEmpty(), qPrintable(gfix.output));
         const auto po = dbtest::isql(kopia, zliczenie);
         QVERIFY2(po.exitCode == 0, qPrintable(po.output));
