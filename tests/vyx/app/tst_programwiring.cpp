@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -13,9 +15,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include "../core/db/DbTestSupport.h"
 #include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/AlarmBeeper.h"
@@ -50,17 +54,12 @@
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
-#include "vyx/ui/diagnostics/TFdanediag.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QTimer>
-#include "../core/db/DbTestSupport.h"
 #include "vyx/ui/details/Hls500DetailWindows.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TFszczegolyHls.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
 #include "vyx/ui/details/Tfszczegolyqvex700.h"
+#include "vyx/ui/diagnostics/TFdanediag.h"
 #include "vyx/ui/grids/TFWybor.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
@@ -822,7 +821,7 @@ private slots:
         ProgramWiring wiring(database);
         wiring.attach(body);
         bool seen = false, closedWhileOpen = false, stoppedWhileOpen = false, reopened = false, resumed = false;
-        QString attachments;
+        QString attachments, attachedAfter;
         const auto wire = body.onRunning;
         body.onRunning = [&](ProgramBody& b) {
             wire(b);
@@ -838,14 +837,14 @@ private slots:
                 if (!w || seen)
                     return;
                 seen = true;
-                closedWhileOpen = !dm1->isConnected()
-                    && (!database.datalogModule() || !database.datalogModule()->isConnected());
+                closedWhileOpen
+                    = !dm1->isConnected() && (!database.datalogModule() || !database.datalogModule()->isConnected());
                 stoppedWhileOpen = vyx::BreakTransmit.load();
-                attachments = dbtest::isql(dir.filePath(QStringLiteral("vyx3.gdb")),
-                                           QStringLiteral("select 'N=' || count(*) from MON$ATTACHMENTS where "
-                                                          "MON$REMOTE_PID = %1;\n")
-                                               .arg(QCoreApplication::applicationPid()))
-                                  .output;
+                attachments
+                    = dbtest::isql(dir.filePath(QStringLiteral("vyx3.gdb")),
+                                   QStringLiteral("select 'N=' || count(*) from MON$ATTACHMENTS where "
+                                                  "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and MON$SYSTEM_FLAG = 0;\n"))
+                          .output;
                 w->EditFirma->setText(QStringLiteral("Firma"));
                 w->ButtonWyslij->click();
             });
@@ -853,6 +852,12 @@ private slots:
             form->menuAction(QStringLiteral("Wystawdanediagnostyczne1"))->trigger();
             poll.stop();
             reopened = dm1->isConnected() && (!database.datalogModule() || database.datalogModule()->isConnected());
+            // The same query sees the program once it is attached again.
+            attachedAfter
+                = dbtest::isql(dir.filePath(QStringLiteral("vyx3.gdb")),
+                               QStringLiteral("select 'N=' || count(*) from MON$ATTACHMENTS where "
+                                              "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and MON$SYSTEM_FLAG = 0;\n"))
+                      .output;
             resumed = !vyx::BreakTransmit.load();
             b.requestClose();
         };
@@ -863,12 +868,13 @@ private slots:
         QVERIFY2(attachments.contains(QLatin1String("N=0")), qPrintable(attachments));
         QVERIFY(reopened);
         QVERIFY(resumed);
+        QVERIFY2(!attachedAfter.contains(QLatin1String("N=0")) && attachedAfter.contains(QLatin1String("N=")),
+                 qPrintable(attachedAfter));
         const QStringList sent = QDir(dir.filePath(QStringLiteral("TRANSMIT/SEND"))).entryList({"*.zip"}, QDir::Files);
         QCOMPARE(sent.size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Trabelin.exe")),
-                                  (QStringList{"/M", "/i", "konfig.ini", "/t", "trans2.txt", "/u", "bramkaz", "/p",
-                                               "bramkaz"}),
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            recordedArguments(dir.path(), QStringLiteral("Trabelin.exe")),
+            (QStringList{"/M", "/i", "konfig.ini", "/t", "trans2.txt", "/u", "bramkaz", "/p", "bramkaz"}), 5000);
         QCOMPARE(QDir(dir.filePath(QStringLiteral("EMAIL_SENDER"))).entryList({"*.emt"}, QDir::Files).size(), 1);
     }
 
