@@ -5,8 +5,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <quazip/quazip.h>
-
 #include "../db/DbTestSupport.h"
 #include "../events/TestDatabase.h"
 #include "vyx/core/diagnostics/DiagnosticExport.h"
@@ -27,12 +25,13 @@ void zapisz(const QString& sciezka, const QByteArray& tresc)
     f.write(tresc);
 }
 
+// The entries as Info-ZIP's unzip lists them.
 QStringList wpisy(const QString& zip)
 {
-    QuaZip z(zip);
-    if (!z.open(QuaZip::mdUnzip))
-        return {QStringLiteral("<unreadable>")};
-    return z.getFileNameList();
+    const auto r = dbtest::runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), zip});
+    if (r.exitCode != 0)
+        return {QStringLiteral("<unreadable>"), r.output};
+    return r.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QStringList linie(const QString& plik)

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <quazip/quazip.h>
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/core/diagnostics/DiagnosticExport.h"
