@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/ui/diagnostics/TFInfoDaneDiagn.h"
