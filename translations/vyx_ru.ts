@@ -793,7 +793,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+204"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+209"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -3670,6 +3670,41 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFdanediag</name>
+    <message>
+        <location filename="../vyx/ui/diagnostics/TFdanediag.cpp" line="+36"/>
+        <source>Создание диагностических данных</source>
+        <translation>Создание диагностических данных</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Наименование фирмы</source>
+        <translation>Наименование фирмы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Отправить через интернет</source>
+        <translation>Отправить через интернет</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+32"/>
+        <source>Отправить в файл</source>
+        <translation>Отправить в файл</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+12"/>
+        <source>Не удалось создать диагностические данные:</source>
+        <translation>Не удалось создать диагностические данные:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Не удалось отправить диагностические данные:</source>
+        <translation>Не удалось отправить диагностические данные:</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TForm0026</name>
     <message>
         <location filename="../vyx/ui/details/TForm0026.cpp" line="+24"/>
@@ -5346,7 +5381,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-149"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-150"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>

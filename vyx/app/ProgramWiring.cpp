@@ -268,6 +268,17 @@ void ProgramWiring::wire(ProgramBody& b)
     if (sterowanie && form->TimerDeadlock.interval() > 0)
         sterowanie->timerDeadlock = &form->TimerDeadlock;
     maintenance_ = new vyx::PoleceniaKonserwacji(*form, *dm1, sterowanie);
+    // The diagnostics export copies the database file with both connections closed.
+    if (menu_.polecenia) {
+        menu_.polecenia->rozlaczDatalog = [this] {
+            if (Tdm2* d = database_.datalogModule())
+                d->Rozlacz();
+        };
+        menu_.polecenia->polaczDatalog = [this] {
+            Tdm2* d = database_.datalogModule();
+            return !d || d->Polacz();
+        };
+    }
     if (b.busMaster()) {
         const vyx::MainWindowSettings& s = form->state().settings;
         const vyx::ProcessSettings& p = vyx::processSettings();

@@ -12,7 +12,10 @@
 #include "vyx/comm/TFormLan.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/VersionText.h"
+#include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Kev.h"
@@ -38,6 +41,7 @@
 #include "vyx/ui/alarms/AlarmLevelList.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
+#include "vyx/ui/diagnostics/TFdanediag.h"
 #include "vyx/ui/events/TFormZdarzenia.h"
 #include "vyx/ui/header/TForm1.h"
 #include "vyx/ui/service/TfProgramySerwisowe.h"
@@ -99,6 +103,7 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Poziomypowiadamianiaoalarmach1", &MainMenuCommands::Poziomypowiadamianiaoalarmach1Click);
     wire("Bdyrealizacjiprocesu1", &MainMenuCommands::Bdyrealizacjiprocesu1Click);
     wire("Ustawieniaprogramu2", &MainMenuCommands::Ustawieniaprogramu2Click);
+    wire("Wystawdanediagnostyczne1", &MainMenuCommands::Wystawdanediagnostyczne1Click);
     if (sterowniki_)
         wire("Listazdarze1", &MainMenuCommands::Listazdarze1Click);
     wire("Nagwek1", &MainMenuCommands::Nagwek1Click);
@@ -274,6 +279,61 @@ void MainMenuCommands::Narzdziakonfiguracyjne1Click()
 {
     OknoModalne wzor(sterowanie_, WzorOkna::B);
     PokazProgramySerwisowe(form_.state().programFolder, &form_);
+}
+
+namespace {
+
+// Both database connections closed while the database file is copied: the DATALOG module
+// let go, the read transaction rolled back, the main database closed; reopened in
+// reverse order on every way out.
+class ZwolnienieBaz {
+public:
+    ZwolnienieBaz(Tdm1& dm, std::function<void()> rozlacz, std::function<bool()> polacz)
+        : dm_(dm)
+        , polacz_(std::move(polacz))
+    {
+        if (rozlacz)
+            rozlacz();
+        try {
+            if (dm_.IBTransactionGet.isActive())
+                dm_.IBTransactionGet.rollback();
+        } catch (const std::exception&) {
+        }
+        try {
+            dm_.RozlaczBaze();
+        } catch (const std::exception&) {
+        }
+    }
+    ~ZwolnienieBaz()
+    {
+        try {
+            dm_.IBDatabaseVyx.attach();
+        } catch (const std::exception&) {
+            // The polling timer connects again.
+        }
+        if (polacz_)
+            polacz_();
+    }
+    ZwolnienieBaz(const ZwolnienieBaz&) = delete;
+    ZwolnienieBaz& operator=(const ZwolnienieBaz&) = delete;
+
+private:
+    Tdm1& dm_;
+    std::function<bool()> polacz_;
+};
+
+}  // namespace
+
+void MainMenuCommands::Wystawdanediagnostyczne1Click()
+{
+    const QString folder = form_.state().programFolder;
+    EksportDiagnostyki eksport(folder, dm_.IBDatabaseVyx.databaseName(), TekstWersji());
+    eksport.ustawienia = CzytajUstawieniaDiagnostyki(folder);
+    if (przygotujEksport)
+        przygotujEksport(eksport);
+    OknoModalne wzor(sterowanie_, WzorOkna::A);
+    ZwolnienieBaz zwolnienie(dm_, rozlaczDatalog, polaczDatalog);
+    PokazDaneDiagnostyczne(eksport, &form_);
 }
 
 MenuInstalacja::MenuInstalacja() = default;

@@ -18,6 +18,7 @@ class Tdm1;
 
 namespace vyx {
 
+class EksportDiagnostyki;
 class TFormProcesyLista;
 class TFormProbki;
 class TFormWykres;
@@ -46,7 +47,8 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // Poziomypowiadamianiaoalarmach1 (notification levels, pattern D) and
 // Bdyrealizacjiprocesu1 (the process deviation alarm, no pattern); Nagwek1 (the printout
 // header and footers, pattern D, event 38 once stored) and Narzdziakonfiguracyjne1 (the
-// service programs, pattern B).
+// service programs, pattern B), and Wystawdanediagnostyczne1 (the diagnostics export, pattern A with both database
+// connections closed while it is open).
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +75,14 @@ public:
     void Narzdziakonfiguracyjne1Click();
     // Program settings: the working mode into vyx3.ini, then the program closes.
     void Ustawieniaprogramu2Click();
+    void Wystawdanediagnostyczne1Click();
+
+    // The DATALOG module's release and reconnection around the diagnostics export (unset:
+    // only the main database is released).
+    std::function<void()> rozlaczDatalog;
+    std::function<bool()> polaczDatalog;
+    // The export's program starter and clock for tests (unset: the real ones).
+    std::function<void(EksportDiagnostyki&)> przygotujEksport;
 
     // Told the process deviation alarm settings after they were stored (the tiles use them).
     std::function<void(const UstawieniaAlarmuProcesu&)> alarmProcesuZmieniony;

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -16,9 +18,11 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include "../core/db/DbTestSupport.h"
 #include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/AlarmBeeper.h"
@@ -63,6 +67,7 @@
 #include "vyx/ui/details/TFszczegolyHls.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
 #include "vyx/ui/details/Tfszczegolyqvex700.h"
+#include "vyx/ui/diagnostics/TFdanediag.h"
 #include "vyx/ui/grids/TFWybor.h"
 #include "vyx/ui/header/TForm1.h"
 #include "vyx/ui/service/TfProgramySerwisowe.h"
@@ -104,7 +109,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile details hlsmas", "vyx::TFszczegolyHlsmas"},
         {"tile details vrl-500", "vyx::Tfszczegolymiesiarka"},
         {"tile details belora", "vyx::OknoSzczegolowTks"},
-        {"Wystawdanediagnostyczne1", kNotBuilt},
+        {"Wystawdanediagnostyczne1", "vyx::TFdanediag"},
         {"Rodzajeidentyfikatorw1", kNotBuilt},
         {"Grupyidentyfikatorw1", kNotBuilt},
         {"Grupyoperatorw1", kNotBuilt},
@@ -1057,6 +1062,86 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(dir.path(), QStringLiteral("Mendwell.exe")),
                                   (QStringList{"O", QCoreApplication::applicationFilePath()}), 5000);
         QVERIFY(runLog(dir.path()).contains(QLatin1String("ENDING")));
+    }
+
+    // The diagnostics export from the menu: both database connections closed and the
+    // traffic stopped while its window is open (no attachment of this process), then the
+    // upload through a stand-in tool, and everything reopened afterwards.
+    void diagnosticsExportRunsWithTheDatabasesClosed()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Trabelin.exe")));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        bool seen = false, closedWhileOpen = false, stoppedWhileOpen = false, reopened = false, resumed = false;
+        QString attachments, attachedAfter;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form) {
+                b.requestClose();
+                return;
+            }
+            QTimer poll;
+            poll.setInterval(20);
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                auto* w = qobject_cast<vyx::TFdanediag*>(QApplication::activeModalWidget());
+                if (!w || seen)
+                    return;
+                seen = true;
+                closedWhileOpen
+                    = !dm1->isConnected() && (!database.datalogModule() || !database.datalogModule()->isConnected());
+                stoppedWhileOpen = vyx::BreakTransmit.load();
+                attachments
+                    = dbtest::isql(dir.filePath(QStringLiteral("vyx3.gdb")),
+                                   QStringLiteral("select 'N=' || count(*) from MON$ATTACHMENTS where "
+                                                  "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and MON$SYSTEM_FLAG = 0;\n"))
+                          .output;
+                w->EditFirma->setText(QStringLiteral("Firma"));
+                w->ButtonWyslij->click();
+            });
+            poll.start();
+            form->menuAction(QStringLiteral("Wystawdanediagnostyczne1"))->trigger();
+            poll.stop();
+            reopened = dm1->isConnected() && (!database.datalogModule() || database.datalogModule()->isConnected());
+            // The same query sees the program once it is attached again.
+            attachedAfter
+                = dbtest::isql(dir.filePath(QStringLiteral("vyx3.gdb")),
+                               QStringLiteral("select 'N=' || count(*) from MON$ATTACHMENTS where "
+                                              "MON$ATTACHMENT_ID <> CURRENT_CONNECTION and MON$SYSTEM_FLAG = 0;\n"))
+                      .output;
+            resumed = !vyx::BreakTransmit.load();
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY(seen);
+        QVERIFY(closedWhileOpen);
+        QVERIFY(stoppedWhileOpen);
+        QVERIFY2(attachments.contains(QLatin1String("N=0")), qPrintable(attachments));
+        QVERIFY(reopened);
+        QVERIFY(resumed);
+        QVERIFY2(!attachedAfter.contains(QLatin1String("N=0")) && attachedAfter.contains(QLatin1String("N=")),
+                 qPrintable(attachedAfter));
+        const QStringList sent = QDir(dir.filePath(QStringLiteral("TRANSMIT/SEND"))).entryList({"*.zip"}, QDir::Files);
+        QCOMPARE(sent.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            recordedArguments(dir.path(), QStringLiteral("Trabelin.exe")),
+            (QStringList{"/M", "/i", "konfig.ini", "/t", "trans2.txt", "/u", "bramkaz", "/p", "bramkaz"}), 5000);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("EMAIL_SENDER"))).entryList({"*.emt"}, QDir::Files).size(), 1);
     }
 
     // A tile's chart button opens the chart of its controller's newest process, through

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace vyx {
+
+class EksportDiagnostyki;
+
+// The diagnostics window: the company name and the two ways of handing the data over.
+// Either button hides both and runs the whole export; a failure is shown and the window
+// stays open (it can then only be closed).
+class TFdanediag : public QDialog {
+    Q_OBJECT
+public:
+    TFdanediag(EksportDiagnostyki& eksport, QWidget* parent = nullptr);
+
+    // The instruction window of the to-a-folder export (default: PokazInstrukcjeDiagnostyki).
+    std::function<void(const QString& folder)> pokazInstrukcje;
+
+    // The whole export; true when it was done (the window then closes).
+    bool UtworzDaneDiagnostyczne(bool wyslij);
+
+    QLineEdit* EditFirma;
+    QPushButton* ButtonWyslij;
+    QPushButton* ButtonDoPliku;
+
+private:
+    void blad(const QString& tekst);
+
+    EksportDiagnostyki& eksport_;
+};
+
+// Creates the window, shows it modally and frees it.
+void PokazDaneDiagnostyczne(EksportDiagnostyki& eksport, QWidget* parent = nullptr);
+
+}  // namespace vyx
