@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QToolButton>
 
+#include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -25,6 +26,7 @@
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/MainWindowSettings.h"
 #include "vyx/history/TFormWykres.h"
+#include "vyx/history/TfprocesBrowser.h"
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
@@ -94,7 +96,7 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
         ui::markBuilt(a);
     }
     if (QToolButton* b = form_.processesButton()) {
-        connect(b, &QToolButton::clicked, this, &MainMenuCommands::Procesy1Click);
+        connect(b, &QToolButton::clicked, this, &MainMenuCommands::sb_procesyClick);
         ui::markBuilt(b);
         b->setEnabled(true);
     }
@@ -127,6 +129,13 @@ void MainMenuCommands::Procesy1Click()
         return;
     OknoModalne wzor(sterowanie_, WzorOkna::D);
     procesy_->Pokaz();
+}
+
+void MainMenuCommands::sb_procesyClick()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::C);
+    const ini::IniFile ini(plikUstawienWykresu());
+    PokazPrzegladarkeProcesow(dm_, otworzProces, CzytajUstawieniaWykresu(ini), &form_);
 }
 
 void MainMenuCommands::Listasterownikw1Click()
@@ -310,6 +319,14 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
         sterowniki = m.sterowniki.get();
     }
     m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get(), sterowniki, bus);
+    // The browser's cards open their process through the list, as the tile's chart button.
+    m.polecenia->otworzProces = [lista = m.procesy.get(), pokazWykres](int idProces) {
+        try {
+            lista->OtworzProces(idProces, pokazWykres);
+        } catch (const std::exception& e) {
+            ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        }
+    };
     return m;
 }
 

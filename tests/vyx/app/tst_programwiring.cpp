@@ -71,7 +71,7 @@ const QMap<QString, QString>& mainWindowControls()
     static const QMap<QString, QString> rows = {
         {"Logowanie1", "logged out"},
         {"Procesy1", "vyx::TFormFiltrProcesow"},  // the filter first; the list after its OK
-        {"sb_procesy", "vyx::TFormFiltrProcesow"},
+        {"sb_procesy", "vyx::TfprocesBrowser"},  // the calendar process browser
         {"Listauytkownikw1", "vyx::TFormUserList"},
         {"AOLButton3", "vyx::TFormUserList"},
         {"Listasterownikw1", "vyx::OknoListySterownikow"},
