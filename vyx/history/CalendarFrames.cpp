@@ -208,7 +208,10 @@ Tframeproces::Tframeproces(DzienProcesow& dzien, const KartaProcesu& karta, QWid
     setFixedSize(UkladKart::kSzerokosc, UkladKart::kWysokosc);
     setObjectName(QStringLiteral("Tframeproces"));
     setFrameShape(QFrame::Box);
-    setStyleSheet(QStringLiteral("QFrame#Tframeproces { background: white; border: 1px solid #9aa7b5; }"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    setAutoFillBackground(true);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(6, 4, 6, 4);
     v->setSpacing(1);
