@@ -4669,7 +4669,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+45"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+47"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -4759,6 +4759,44 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
+    <name>vyx::TfMiesiac</name>
+    <message>
+        <location filename="../vyx/history/CalendarFrames.cpp" line="+21"/>
+        <source>Пон</source>
+        <translation>Пон</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Вто</source>
+        <translation>Вто</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сре</source>
+        <translation>Сре</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Чет</source>
+        <translation>Чет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Пят</source>
+        <translation>Пят</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Суб</source>
+        <translation>Суб</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вос</source>
+        <translation>Вос</translation>
+    </message>
+</context>
+<context>
     <name>vyx::Tfgrubosclinii</name>
     <message>
         <location filename="../vyx/history/Tfgrubosclinii.cpp" line="+18"/>
@@ -4774,6 +4812,57 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+4"/>
         <source>Zamknij</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfmiesiacduzy</name>
+    <message>
+        <location filename="../vyx/history/CalendarFrames.cpp" line="+5"/>
+        <source>Понедельник</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вторник</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Среда</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Четверг</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Пятница</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Суббота</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Воскресенье</source>
+        <translation>Воскресенье</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TfprocesBrowser</name>
+    <message>
+        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+76"/>
+        <source>Процесы</source>
+        <translation>Процесы</translation>
+    </message>
+    <message>
+        <location line="+276"/>
+        <source>Все</source>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
