@@ -183,8 +183,13 @@ TfMiesiac::TfMiesiac(QWidget* parent)
 
 void TfMiesiac::WypelnijMiesiac(KalendarzProcesow& k, int rok, int miesiac)
 {
+    WypelnijMiesiac(rok, miesiac, k.liczbyDni(rok, miesiac));
+}
+
+void TfMiesiac::WypelnijMiesiac(int rok, int miesiac, const QVector<int>& liczby)
+{
     QVector<DzienKalendarza> dni;
-    for (int liczba : k.liczbyDni(rok, miesiac))
+    for (int liczba : liczby)
         dni << DzienKalendarza{liczba, 0};
     wypelnij(rok, miesiac, dni);
 }

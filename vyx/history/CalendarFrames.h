@@ -59,6 +59,8 @@ class TfMiesiac : public RamkaMiesiaca {
 public:
     explicit TfMiesiac(QWidget* parent = nullptr);
     void WypelnijMiesiac(KalendarzProcesow& k, int rok, int miesiac);
+    // The same with the day counts already read (the year view reads a whole year at once).
+    void WypelnijMiesiac(int rok, int miesiac, const QVector<int>& liczby);
 };
 
 // The large month frame of the month view (760 by 532).

@@ -108,6 +108,25 @@ QVector<int> KalendarzProcesow::liczbyDni(int rok, int miesiac)
     return liczby;
 }
 
+QVector<QVector<int>> KalendarzProcesow::liczbyRoku(int rok)
+{
+    QVector<QVector<int>> liczby;
+    for (int m = 1; m <= 12; ++m)
+        liczby << QVector<int>(QDate(rok, m, 1).daysInMonth(), 0);
+    db::Query q(dm_.IBTransactionGet,
+                {QStringLiteral("select extract(month from START_DT) as miesiac, extract(day from START_DT) as dzien,"),
+                 QStringLiteral("count(*) as ile from PROCES_MAIN where START_DT >= :S and START_DT < :E group by 1, 2")});
+    otworz(q, {poczatekDnia(QDate(rok, 1, 1)), poczatekDnia(QDate(rok + 1, 1, 1))});
+    ++zapytania_;
+    for (; !q.eof(); q.next()) {
+        const int m = q.field(0).toInt();
+        const int d = q.field(1).toInt();
+        if (m >= 1 && m <= 12 && d >= 1 && d <= liczby[m - 1].size())
+            liczby[m - 1][d - 1] = q.field(2).toInt();
+    }
+    return liczby;
+}
+
 QVector<DzienKalendarza> KalendarzProcesow::dniMiesiaca(int rok, int miesiac)
 {
     const QDate pierwszy(rok, miesiac, 1);

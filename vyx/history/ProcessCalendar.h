@@ -52,6 +52,9 @@ public:
     QList<int> lata();
     // The number of processes started on each day of the month.
     QVector<int> liczbyDni(int rok, int miesiac);
+    // The number of processes started on each day of each month of the year (index 0 =
+    // January), in one statement.
+    QVector<QVector<int>> liczbyRoku(int rok);
     // The numbers and total whole minutes of each day of the month.
     QVector<DzienKalendarza> dniMiesiaca(int rok, int miesiac);
 

@@ -243,9 +243,10 @@ void TfprocesBrowser::PokazWybranyWezel()
                 if (rokWidoku_ != numer) {
                     rok_->setVisible(false);
                     rokWidoku_ = 0;
+                    const QVector<QVector<int>> liczby = kalendarz_.liczbyRoku(numer);
                     for (int m = 1; m <= 12; ++m) {
                         QCoreApplication::processEvents();
-                        male_[m - 1]->WypelnijMiesiac(kalendarz_, numer, m);
+                        male_[m - 1]->WypelnijMiesiac(numer, m, liczby[m - 1]);
                     }
                 }
                 czekaj(gotowe);

@@ -188,6 +188,12 @@ private slots:
         for (const DzienKalendarza& d : k.dniMiesiaca(2024, 12))
             duze << d.liczba;
         QCOMPARE(duze, liczby);
+        // So are the year's, read at once.
+        const auto rok = k.liczbyRoku(2024);
+        QCOMPARE(rok.size(), 12);
+        QCOMPARE(rok[11], liczby);
+        QCOMPARE(rok[0], QVector<int>(31, 0));
+        QCOMPARE(k.liczbyRoku(2023)[4][9], 1);
     }
 
     void largeFrameTimes_data()
