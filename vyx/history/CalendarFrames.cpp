@@ -93,8 +93,8 @@ RamkaMiesiaca::RamkaMiesiaca(bool duza, QWidget* parent)
         auto* k = new QFrame(this);
         k->setObjectName(QStringLiteral("P%1").arg(n));
         k->setFrameShape(QFrame::Box);
-        k->setStyleSheet(QStringLiteral("QFrame#P%1 { border: 1px solid #a0a0a0; background: rgba(255,255,255,110); }")
-                             .arg(n));
+        k->setStyleSheet(
+            QStringLiteral("QFrame#P%1 { border: 1px solid #a0a0a0; background: rgba(255,255,255,110); }").arg(n));
         k->setCursor(Qt::PointingHandCursor);
         auto* v = new QVBoxLayout(k);
         v->setContentsMargins(3, 1, 3, 1);
@@ -252,7 +252,8 @@ Tframeproces::Tframeproces(DzienProcesow& dzien, const KartaProcesu& karta, QWid
         g->setPen(p);
     }
     wykres_->setCursor(Qt::PointingHandCursor);
-    connect(wykres_, &QCustomPlot::mousePress, this, [this](QMouseEvent*) { emit NAcisnietyWykres(this, idProcesu()); });
+    connect(wykres_, &QCustomPlot::mousePress, this,
+            [this](QMouseEvent*) { emit NAcisnietyWykres(this, idProcesu()); });
     v->addWidget(wykres_, 1);
     zegar_ = new QTimer(this);
     zegar_->setSingleShot(true);

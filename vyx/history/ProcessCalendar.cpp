@@ -113,9 +113,10 @@ QVector<QVector<int>> KalendarzProcesow::liczbyRoku(int rok)
     QVector<QVector<int>> liczby;
     for (int m = 1; m <= 12; ++m)
         liczby << QVector<int>(QDate(rok, m, 1).daysInMonth(), 0);
-    db::Query q(dm_.IBTransactionGet,
-                {QStringLiteral("select extract(month from START_DT) as miesiac, extract(day from START_DT) as dzien,"),
-                 QStringLiteral("count(*) as ile from PROCES_MAIN where START_DT >= :S and START_DT < :E group by 1, 2")});
+    db::Query q(
+        dm_.IBTransactionGet,
+        {QStringLiteral("select extract(month from START_DT) as miesiac, extract(day from START_DT) as dzien,"),
+         QStringLiteral("count(*) as ile from PROCES_MAIN where START_DT >= :S and START_DT < :E group by 1, 2")});
     otworz(q, {poczatekDnia(QDate(rok, 1, 1)), poczatekDnia(QDate(rok + 1, 1, 1))});
     ++zapytania_;
     for (; !q.eof(); q.next()) {
@@ -177,7 +178,7 @@ QList<KartaProcesu> DzienProcesow::karty(const QDate& dzien)
         } else {
             const int program = q.field(2).toInt();
             k.pierwszaLinia = QString::number(program) + QStringLiteral(" : ")
-                              + nazwy.NazwaProgramuKrotko(k.idLogger, program, k.idProces);
+                + nazwy.NazwaProgramuKrotko(k.idLogger, program, k.idProces);
         }
         try {
             k.identyfikatory = TekstIdentyfikatorowProcesu(k.idProces);

@@ -201,13 +201,20 @@ private slots:
         QTest::addColumn<int>("dzien");
         QTest::addColumn<QString>("liczba");
         QTest::addColumn<QString>("czasDnia");  // empty: hidden
-        QTest::newRow("two of 90 seconds") << 3 << "2" << "0:02";
-        QTest::newRow("no end, end at start") << 5 << "2" << "";
-        QTest::newRow("last half second of the day") << 7 << "1" << "";
-        QTest::newRow("59.999 seconds: no whole minute") << 8 << "1" << "";
-        QTest::newRow("four processes") << 10 << "4" << "1:45";
-        QTest::newRow("two and a half hours") << 31 << "1" << "2:30";
-        QTest::newRow("nothing") << 1 << "" << "";
+        QTest::newRow("two of 90 seconds") << 3 << "2"
+                                           << "0:02";
+        QTest::newRow("no end, end at start") << 5 << "2"
+                                              << "";
+        QTest::newRow("last half second of the day") << 7 << "1"
+                                                     << "";
+        QTest::newRow("59.999 seconds: no whole minute") << 8 << "1"
+                                                         << "";
+        QTest::newRow("four processes") << 10 << "4"
+                                        << "1:45";
+        QTest::newRow("two and a half hours") << 31 << "1"
+                                              << "2:30";
+        QTest::newRow("nothing") << 1 << ""
+                                 << "";
     }
 
     void largeFrameTimes()
@@ -322,7 +329,8 @@ private slots:
     {
         zasiej();
         QList<int> otwarte;
-        TfprocesBrowser b(*dm_, [&](int id) { otwarte << id; }, UstawieniaWykresu{});
+        TfprocesBrowser b(
+            *dm_, [&](int id) { otwarte << id; }, UstawieniaWykresu{});
         b.setWindowState(Qt::WindowNoState);
         b.resize(1200, 900);
         b.show();
