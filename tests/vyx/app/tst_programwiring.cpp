@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
+
+#include <qcustomplot.h>
 
 #include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
@@ -44,6 +47,8 @@
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
+#include "vyx/history/TfprocesBrowser.h"
+#include "vyx/history/CalendarFrames.h"
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
@@ -443,6 +448,41 @@ private slots:
                 watch.stop();
                 if (!listShown)
                     problems << QStringLiteral("Procesy1: no list after the filter's OK");
+                logIn();
+            }
+            // The calendar browser: today's card opens its process's chart through the list,
+            // which then runs its filter before it is shown again.
+            if (QObject* c = find(QStringLiteral("sb_procesy"))) {
+                QString chart;
+                bool dayShown = false;
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    QWidget* w = controltest::modalWindow(form);
+                    if (auto* b = qobject_cast<vyx::TfprocesBrowser*>(w)) {
+                        if (!chart.isEmpty()) {
+                            b->reject();
+                        } else if (!dayShown && b->TreeView1()->topLevelItemCount() > 0 && !b->zajety()) {
+                            dayShown = true;
+                            const QDate today = QDate::currentDate();
+                            b->WybranoDzien(nullptr, today.year(), today.month(), today.day());
+                            if (b->biezacaStrona() && !b->biezacaStrona()->ramki.isEmpty()) {
+                                QWidget* card = b->biezacaStrona()->ramki.first()->wykres();
+                                QTimer::singleShot(0, b, [card] { QTest::mouseClick(card, Qt::LeftButton); });
+                            } else {
+                                b->reject();
+                            }
+                        }
+                    } else if (w) {
+                        chart = QString::fromLatin1(w->metaObject()->className());
+                        w->close();
+                    }
+                });
+                watch.start();
+                controltest::use(c);
+                watch.stop();
+                if (chart != QLatin1String("vyx::TFormWykres"))
+                    problems << QStringLiteral("sb_procesy: a card opened \"%1\"").arg(chart);
                 logIn();
             }
             // The detail view's F11 opens the operator actions, the database release held
