@@ -44,11 +44,12 @@
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/history/CalendarFrames.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
+#include "vyx/history/TFormWykres.h"
 #include "vyx/history/TfprocesBrowser.h"
-#include "vyx/history/CalendarFrames.h"
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
@@ -76,7 +77,7 @@ const QMap<QString, QString>& mainWindowControls()
     static const QMap<QString, QString> rows = {
         {"Logowanie1", "logged out"},
         {"Procesy1", "vyx::TFormFiltrProcesow"},  // the filter first; the list after its OK
-        {"sb_procesy", "vyx::TfprocesBrowser"},  // the calendar process browser
+        {"sb_procesy", "vyx::TfprocesBrowser"},   // the calendar process browser
         {"Listauytkownikw1", "vyx::TFormUserList"},
         {"AOLButton3", "vyx::TFormUserList"},
         {"Listasterownikw1", "vyx::OknoListySterownikow"},
@@ -86,7 +87,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile view icon", "tile shows values"},
         {"tile chart icon", "tile shows chart"},
         {"Zamknijprogram1", "window closed"},
-        {"SpeedButton2", kNotBuilt},  // manual read-out
+        {"SpeedButton2", kNotBuilt},         // manual read-out
         {"tile chart", "vyx::TFormWykres"},  // the chart of the controller's newest process
         // The details button by the tile's device type.
         {"tile details hls2000", "vyx::TFszczegolyHls"},
@@ -459,6 +460,10 @@ private slots:
                 watch.setInterval(10);
                 QObject::connect(&watch, &QTimer::timeout, [&] {
                     QWidget* w = controltest::modalWindow(form);
+                    // The chart window is the list's own, without a parent.
+                    if (QWidget* m = QApplication::activeModalWidget();
+                        m && m != w && qobject_cast<vyx::TFormWykres*>(m))
+                        w = m;
                     if (auto* b = qobject_cast<vyx::TfprocesBrowser*>(w)) {
                         if (!chart.isEmpty()) {
                             b->reject();
