@@ -793,7 +793,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+209"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+218"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -5381,7 +5381,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-150"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-157"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -5471,6 +5471,44 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
+    <name>vyx::TfMiesiac</name>
+    <message>
+        <location filename="../vyx/history/CalendarFrames.cpp" line="+21"/>
+        <source>Пон</source>
+        <translation>Пон</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Вто</source>
+        <translation>Вто</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сре</source>
+        <translation>Сре</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Чет</source>
+        <translation>Чет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Пят</source>
+        <translation>Пят</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Суб</source>
+        <translation>Суб</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вос</source>
+        <translation>Вос</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TfOczekiwanieopty</name>
     <message>
         <location filename="../vyx/ui/TfOczekiwanieopty.cpp" line="+20"/>
@@ -5507,6 +5545,57 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+4"/>
         <source>Zamknij</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfmiesiacduzy</name>
+    <message>
+        <location filename="../vyx/history/CalendarFrames.cpp" line="+5"/>
+        <source>Понедельник</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Вторник</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Среда</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Четверг</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Пятница</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Суббота</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Воскресенье</source>
+        <translation>Воскресенье</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TfprocesBrowser</name>
+    <message>
+        <location filename="../vyx/history/TfprocesBrowser.cpp" line="+76"/>
+        <source>Процесы</source>
+        <translation>Процесы</translation>
+    </message>
+    <message>
+        <location line="+277"/>
+        <source>Все</source>
+        <translation>Все</translation>
     </message>
 </context>
 <context>

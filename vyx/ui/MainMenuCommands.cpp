@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QToolButton>
 
+#include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/UnbuiltControls.h"
@@ -33,6 +34,7 @@
 #include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TFormWykres.h"
+#include "vyx/history/TfprocesBrowser.h"
 #include "vyx/ui/MainWindowSettings.h"
 #include "vyx/ui/ModalPatternBusPause.h"
 #include "vyx/ui/TFKonfiguracja.h"
@@ -114,7 +116,7 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
         ui::markBuilt(a);
     }
     if (QToolButton* b = form_.processesButton()) {
-        connect(b, &QToolButton::clicked, this, &MainMenuCommands::Procesy1Click);
+        connect(b, &QToolButton::clicked, this, &MainMenuCommands::sb_procesyClick);
         ui::markBuilt(b);
         b->setEnabled(true);
     }
@@ -147,6 +149,13 @@ void MainMenuCommands::Procesy1Click()
         return;
     OknoModalne wzor(sterowanie_, WzorOkna::D);
     procesy_->Pokaz();
+}
+
+void MainMenuCommands::sb_procesyClick()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::C);
+    const ini::IniFile ini(plikUstawienWykresu());
+    PokazPrzegladarkeProcesow(dm_, otworzProces, CzytajUstawieniaWykresu(ini), &form_);
 }
 
 void MainMenuCommands::Listasterownikw1Click()
@@ -467,6 +476,14 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
         sterowniki = m.sterowniki.get();
     }
     m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get(), sterowniki, bus);
+    // The browser's cards open their process through the list, as the tile's chart button.
+    m.polecenia->otworzProces = [lista = m.procesy.get(), pokazWykres](int idProces) {
+        try {
+            lista->OtworzProces(idProces, pokazWykres);
+        } catch (const std::exception& e) {
+            ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        }
+    };
     return m;
 }
 

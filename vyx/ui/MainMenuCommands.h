@@ -37,8 +37,8 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 
 // The main menu's commands of users, login and the process list, wired to the main
 // window's actions: Logowanie1 (log in or out, pattern D), Listauytkownikw1 (event 30, the
-// user list, pattern D), Procesy1 and the top panel's process button (the process list,
-// pattern D; traffic goes on), Listasterownikw1 and the side pane's button of it (the
+// user list, pattern D), Procesy1 (the process list, pattern D; traffic goes on), the top
+// panel's process button sb_procesy (the calendar process browser, pattern C), Listasterownikw1 and the side pane's button of it (the
 // controller list with the logged-in user's rights, pattern A, event 33 once stopped),
 // Weryfikacjarejestracji1 (the data verification window, pattern B), Listazdarze1 and the
 // side pane's button of it (the events list, pattern D), the check item
@@ -64,6 +64,8 @@ public:
     void Logowanie1Click();
     void Listauytkownikw1Click();
     void Procesy1Click();
+    // The top panel's process button: the calendar process browser (pattern C).
+    void sb_procesyClick();
     void Listasterownikw1Click();
     void Weryfikacjarejestracji1Click();
     void Listazdarze1Click();
@@ -83,6 +85,9 @@ public:
     std::function<bool()> polaczDatalog;
     // The export's program starter and clock for tests (unset: the real ones).
     std::function<void(EksportDiagnostyki&)> przygotujEksport;
+
+    // The process list's open-one-process sequence with the chart (the browser's cards).
+    std::function<void(int idProces)> otworzProces;
 
     // Told the process deviation alarm settings after they were stored (the tiles use them).
     std::function<void(const UstawieniaAlarmuProcesu&)> alarmProcesuZmieniony;

@@ -20,7 +20,10 @@
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
+
+#include <qcustomplot.h>
 
 #include "../core/db/DbTestSupport.h"
 #include "common/ini/IniFile.h"
@@ -53,9 +56,12 @@
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/core/store/PrintoutTexts.h"
+#include "vyx/history/CalendarFrames.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
+#include "vyx/history/TFormWykres.h"
+#include "vyx/history/TfprocesBrowser.h"
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TFKonfiguracja.h"
 #include "vyx/ui/TMainForm.h"
@@ -88,7 +94,7 @@ const QMap<QString, QString>& mainWindowControls()
     static const QMap<QString, QString> rows = {
         {"Logowanie1", "logged out"},
         {"Procesy1", "vyx::TFormFiltrProcesow"},  // the filter first; the list after its OK
-        {"sb_procesy", "vyx::TFormFiltrProcesow"},
+        {"sb_procesy", "vyx::TfprocesBrowser"},   // the calendar process browser
         {"Listauytkownikw1", "vyx::TFormUserList"},
         {"AOLButton3", "vyx::TFormUserList"},
         {"Listasterownikw1", "vyx::OknoListySterownikow"},
@@ -516,6 +522,45 @@ private slots:
                 watch.stop();
                 if (!listShown)
                     problems << QStringLiteral("Procesy1: no list after the filter's OK");
+                logIn();
+            }
+            // The calendar browser: today's card opens its process's chart through the list,
+            // which then runs its filter before it is shown again.
+            if (QObject* c = find(QStringLiteral("sb_procesy"))) {
+                QString chart;
+                bool dayShown = false;
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    QWidget* w = controltest::modalWindow(form);
+                    // The chart window is the list's own, without a parent.
+                    if (QWidget* m = QApplication::activeModalWidget();
+                        m && m != w && qobject_cast<vyx::TFormWykres*>(m))
+                        w = m;
+                    if (auto* b = qobject_cast<vyx::TfprocesBrowser*>(w)) {
+                        if (!chart.isEmpty()) {
+                            b->reject();
+                        } else if (!dayShown && b->TreeView1()->topLevelItemCount() > 0 && !b->zajety()) {
+                            dayShown = true;
+                            const QDate today = QDate::currentDate();
+                            b->WybranoDzien(nullptr, today.year(), today.month(), today.day());
+                            if (b->biezacaStrona() && !b->biezacaStrona()->ramki.isEmpty()) {
+                                QWidget* card = b->biezacaStrona()->ramki.first()->wykres();
+                                QTimer::singleShot(0, b, [card] { QTest::mouseClick(card, Qt::LeftButton); });
+                            } else {
+                                b->reject();
+                            }
+                        }
+                    } else if (w) {
+                        chart = QString::fromLatin1(w->metaObject()->className());
+                        w->close();
+                    }
+                });
+                watch.start();
+                controltest::use(c);
+                watch.stop();
+                if (chart != QLatin1String("vyx::TFormWykres"))
+                    problems << QStringLiteral("sb_procesy: a card opened \"%1\"").arg(chart);
                 logIn();
             }
             // The detail view's F11 opens the operator actions, the database release held
