@@ -271,6 +271,17 @@ TransferOutcome ProjectTransfer::read(const QSet<S>& ticked, bool comparison)
     return TransferOutcome::Completed;
 }
 
+bool ProjectTransfer::showSectionEnd(S section, std::optional<Step> step, bool cancelled)
+{
+    if (cancelled)
+        return false;
+    if (step == Step::Ok)
+        show(section, RowResult::Ok);
+    else if (step == Step::Failed)
+        show(section, RowResult::Error);
+    return true;
+}
+
 bool ProjectTransfer::sendSection(S section)
 {
     bool cancelled = false;
@@ -310,13 +321,7 @@ bool ProjectTransfer::sendSection(S section)
         step = sendAnalogOutputs();
         break;
     }
-    if (cancelled)
-        return false;
-    if (step == Step::Ok)
-        show(section, RowResult::Ok);
-    else if (step == Step::Failed)
-        show(section, RowResult::Error);
-    return true;
+    return showSectionEnd(section, step, cancelled);
 }
 
 bool ProjectTransfer::readSection(S section)
@@ -358,13 +363,7 @@ bool ProjectTransfer::readSection(S section)
         step = readAnalogOutputs();
         break;
     }
-    if (cancelled)
-        return false;
-    if (step == Step::Ok)
-        show(section, RowResult::Ok);
-    else if (step == Step::Failed)
-        show(section, RowResult::Error);
-    return true;
+    return showSectionEnd(section, step, cancelled);
 }
 
 // --- send sections ---

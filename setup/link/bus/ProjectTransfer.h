@@ -90,6 +90,9 @@ private:
     void start(TransferSection section, int gaugeMax);
     void progress(TransferSection section, int value);
     void show(TransferSection section, RowResult r);
+    // A section's row after its run: its result label unless the run was cancelled
+    // (false) or the section gave no result (the STOP refusal keeps its label).
+    bool showSectionEnd(TransferSection section, std::optional<Step> step, bool cancelled);
 
     // One group: the direct command, or on the module link the STOP check, the
     // hand-over, the wait and the collect of the 4-byte answer.

@@ -15,6 +15,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/store/ProcessStore.h"
 
 namespace readerdb {
 
@@ -50,6 +51,43 @@ inline void exec(TDataModule1& module, const QString& sql, const QVariantList& p
     s.setValues(params);
     s.execute();
     t.commit();
+}
+
+// The rows of a select, through the process store's own reading.
+inline QList<QVariantMap> rows(TDataModule1& module, const QString& sql, const QVariantList& params = {})
+{
+    return ProcessStore(module).select(sql, params);
+}
+
+// A controller's process headers, by key.
+inline QList<QVariantMap> headers(TDataModule1& module, int controller)
+{
+    return rows(module, QStringLiteral("select * from PROCES_MAIN where ID_LOGGER = ? order by ID_PROCES"),
+                {controller});
+}
+
+// A controller's samples, by time.
+inline QList<QVariantMap> samples(TDataModule1& module, int controller)
+{
+    return rows(module,
+                QStringLiteral("select d.* from PROCES_DATA_026 d join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES "
+                               "where m.ID_LOGGER = ? order by d.SAMPLE_DT, d.ID_DATA"),
+                {controller});
+}
+
+// The controller's stored log read address.
+inline int readPosition(TDataModule1& module, int controller)
+{
+    return rows(module, QStringLiteral("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = ?"), {controller})
+        .value(0)
+        .value(QStringLiteral("READ_ADDRESSPREVREG"))
+        .toInt();
+}
+
+inline void setReadPosition(TDataModule1& module, int controller, int position)
+{
+    exec(module, QStringLiteral("update LOGGERS set READ_ADDRESSPREVREG = ? where ID_LOGGER = ?"),
+         {position, controller});
 }
 
 }  // namespace readerdb

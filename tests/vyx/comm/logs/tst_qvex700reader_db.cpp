@@ -65,30 +65,13 @@ class Qvex700ReaderDbTest : public QObject {
 
     QList<QVariantMap> rows(const QString& sql, const QVariantList& params = {})
     {
-        return ProcessStore(*module_).select(sql, params);
+        return readerdb::rows(*module_, sql, params);
     }
-    QList<QVariantMap> headers()
-    {
-        return rows("select * from PROCES_MAIN where ID_LOGGER = ? order by ID_PROCES", {controller_});
-    }
-    QList<QVariantMap> samples()
-    {
-        return rows("select d.* from PROCES_DATA_026 d join PROCES_MAIN m on m.ID_PROCES = d.ID_PROCES "
-                    "where m.ID_LOGGER = ? order by d.SAMPLE_DT, d.ID_DATA",
-                    {controller_});
-    }
-    int position()
-    {
-        return rows("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = ?", {controller_})
-            .value(0)
-            .value("READ_ADDRESSPREVREG")
-            .toInt();
-    }
+    QList<QVariantMap> headers() { return readerdb::headers(*module_, controller_); }
+    QList<QVariantMap> samples() { return readerdb::samples(*module_, controller_); }
+    int position() { return readerdb::readPosition(*module_, controller_); }
     void exec(const QString& sql, const QVariantList& params = {}) { readerdb::exec(*module_, sql, params); }
-    void setPosition(int p)
-    {
-        exec("update LOGGERS set READ_ADDRESSPREVREG = ? where ID_LOGGER = ?", {p, controller_});
-    }
+    void setPosition(int p) { readerdb::setReadPosition(*module_, controller_, p); }
 
     struct Run {
         int result = -1;
