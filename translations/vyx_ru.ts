@@ -869,68 +869,12 @@
         <translation>Программа</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Продукт</source>
         <translation>Продукт</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Заданное</source>
-        <translation>Заданное</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Текущее</source>
-        <translation>Текущее</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Температура в камере</source>
-        <translation>Температура в камере</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Температура батона</source>
-        <translation>Температура батона</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Влажность</source>
-        <translation>Влажность</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Время шага</source>
-        <translation>Время шага</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <source>Шаг</source>
-        <translation>Шаг</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Идентификация</source>
-        <translation>Идентификация</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Tип</source>
-        <translation>Tип</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Наименование</source>
-        <translation>Наименование</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Состояние выходов</source>
-        <translation>Состояние выходов</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -1449,7 +1393,7 @@
 <context>
     <name>vyx::OknoWartosci</name>
     <message>
-        <location filename="../vyx/ui/details/ValueTableWindow.cpp" line="+56"/>
+        <location filename="../vyx/ui/details/ValueTableWindow.cpp" line="+58"/>
         <source>Программа</source>
         <translation>Программа</translation>
     </message>
@@ -1459,7 +1403,7 @@
         <translation>Продукт</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+24"/>
         <source>Заданное</source>
         <translation>Заданное</translation>
     </message>
@@ -1495,7 +1439,27 @@
         <translation>Шаг</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+27"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
+    </message>
+    <message>
+        <location line="-53"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -5064,12 +5028,12 @@
 <context>
     <name>vyx::TFszczegolyHls</name>
     <message>
-        <location filename="../vyx/ui/details/TFszczegolyHls.cpp" line="+67"/>
+        <location filename="../vyx/ui/details/TFszczegolyHls.cpp" line="+35"/>
         <source>Программа</source>
         <translation>Программа</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Продукт</source>
         <translation>Продукт</translation>
     </message>
@@ -5077,62 +5041,6 @@
         <location line="+2"/>
         <source>Оператор</source>
         <translation>Оператор</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Заданное</source>
-        <translation>Заданное</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Текущее</source>
-        <translation>Текущее</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Температура в камере</source>
-        <translation>Температура в камере</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Температура батона</source>
-        <translation>Температура батона</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Влажность</source>
-        <translation>Влажность</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Время шага</source>
-        <translation>Время шага</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+2"/>
-        <source>Шаг</source>
-        <translation>Шаг</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Идентификация</source>
-        <translation>Идентификация</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Tип</source>
-        <translation>Tип</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Наименование</source>
-        <translation>Наименование</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Состояние выходов</source>
-        <translation>Состояние выходов</translation>
     </message>
 </context>
 <context>
@@ -5687,7 +5595,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Программа</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Продукт</source>
         <translation>Продукт</translation>
     </message>
@@ -5697,63 +5605,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Оператор</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Заданное</source>
-        <translation>Заданное</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Текущее</source>
-        <translation>Текущее</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Температура в камере</source>
-        <translation>Температура в камере</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Температура батона</source>
-        <translation>Температура батона</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Влажность</source>
-        <translation>Влажность</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Время шага</source>
-        <translation>Время шага</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Шаг</source>
-        <translation>Шаг</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Идентификация</source>
-        <translation>Идентификация</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Tип</source>
-        <translation>Tип</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Наименование</source>
-        <translation>Наименование</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Состояние выходов</source>
-        <translation>Состояние выходов</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>

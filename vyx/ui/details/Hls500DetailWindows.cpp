@@ -9,7 +9,6 @@ namespace vyx {
 
 namespace {
 
-const QColor kZadana(0, 110, 170);
 const QColor kBiezaca(170, 90, 0);
 const QColor kNaglowek(1, 89, 118);
 
@@ -17,7 +16,7 @@ const QColor kNaglowek(1, 89, 118);
 
 OknoHls500::OknoHls500(KafelekModel& kafelek, UslugiWidoku uslugi, OdmianaHls500 odmiana, OpcjeOknaHls500 opcje,
                        QWidget* parent)
-    : OknoSzczegolow(logika_, opcje.ikony, parent)
+    : OknoWartosci(logika_, opcje.ikony, parent)
     , logika_(kafelek, std::move(uslugi), odmiana, opcje.tylkoPodglad)
     , opcje_(std::move(opcje))
 {
@@ -26,55 +25,20 @@ OknoHls500::OknoHls500(KafelekModel& kafelek, UslugiWidoku uslugi, OdmianaHls500
     L_Alarm->setGeometry(10, 32, 560, 44);
     Image_error->setGeometry(580, 32, 54, 50);
 
-    etykieta(this, QStringLiteral("Label3"), QRect(10, 84, 120, 18), 9, true)->setText(tr("Программа"));
-    L_Program = etykieta(this, QStringLiteral("L_Program"), QRect(130, 84, 470, 18), 9, true, kZadana);
-    etykieta(this, QStringLiteral("Label1"), QRect(10, 106, 120, 18), 9, true)->setText(tr("Продукт"));
-    L_produkt = etykieta(this, QStringLiteral("L_produkt"), QRect(130, 106, 470, 18), 9, true, kZadana);
+    Label3 = etykieta(this, QStringLiteral("Label3"), QRect(10, 84, 120, 18), 9, true);
+    Label3->setText(tr("Программа"));
+    L_Program = etykieta(this, QStringLiteral("L_Program"), QRect(130, 84, 470, 18), 9, true, kolorZadanej());
+    Label1 = etykieta(this, QStringLiteral("Label1"), QRect(10, 106, 120, 18), 9, true);
+    Label1->setText(tr("Продукт"));
+    L_produkt = etykieta(this, QStringLiteral("L_produkt"), QRect(130, 106, 470, 18), 9, true, kolorZadanej());
 
-    // Value table.
-    etykieta(this, QStringLiteral("L_ZadaneTxt"), QRect(330, 140, 130, 18), 9, true, Qt::black, Qt::AlignHCenter)
-        ->setText(tr("Заданное"));
-    etykieta(this, QStringLiteral("L_OdczytaneTxt"), QRect(480, 140, 130, 18), 9, true, Qt::black, Qt::AlignHCenter)
-        ->setText(tr("Текущее"));
-    const auto wiersz = [](int i) { return 160 + i * 22; };
-    L_tempTxt->setGeometry(10, wiersz(0), 310, 20);
-    L_tempTxt->setText(tr("Температура в камере"));
-    Label4->setGeometry(10, wiersz(1), 310, 20);
-    Label4->setText(tr("Температура батона"));
-    L_wilotnoscTxt->setGeometry(10, wiersz(2), 310, 20);
-    L_wilotnoscTxt->setText(tr("Влажность"));
-    etykieta(this, QStringLiteral("L_CzasTxt"), QRect(10, wiersz(3), 310, 20), 10, true, kNaglowek)
-        ->setText(tr("Время шага"));
-    etykieta(this, QStringLiteral("L_FazaTxt"), QRect(10, wiersz(4), 310, 20), 10, true, kNaglowek)->setText(tr("Шаг"));
-    Label9 = etykieta(this, QStringLiteral("Label9"), QRect(10, wiersz(5), 310, 20), 10, true, kNaglowek);
-    Label9->setText(tr("Шаг"));
-    const auto wartosc = [this](const char* nazwa, int x, int i, const QColor& kolor, int w = 130) {
-        return etykieta(this, QLatin1String(nazwa), QRect(x, 160 + i * 22, w, 20), 11, true, kolor, Qt::AlignHCenter);
-    };
-    L_tempZad = wartosc("L_tempZad", 330, 0, kZadana);
-    L_temp = wartosc("L_temp", 480, 0, kBiezaca);
-    Label2 = wartosc("Label2", 330, 1, kZadana);
-    Label5 = wartosc("Label5", 480, 1, kBiezaca);
-    L_wilgotnoscZad = wartosc("L_wilgotnoscZad", 330, 2, kZadana);
-    L_wilgotnosc = wartosc("L_wilgotnosc", 480, 2, kBiezaca);
-    L_CzasCykluZad = wartosc("L_CzasCykluZad", 330, 3, kZadana);
-    L_czascyklu = wartosc("L_czascyklu", 480, 3, kBiezaca);
-    L_faza = wartosc("L_faza", 330, 4, kZadana);
-    Label_krok = wartosc("Label_krok", 330, 5, kBiezaca, 280);
+    zbudujTabele();
 
     // Panel2: identifiers and relay outputs.
-    Label17 = etykieta(this, QStringLiteral("Label17"), QRect(10, 296, 300, 18), 9, true);
-    Label17->setText(tr("Идентификация"));
-    zbudujSiatke({tr("Tип"), tr("Наименование")});
-    RxDBGrid1->setGeometry(10, 314, 300, 142);
-    RxDBGrid1->setColumnWidth(0, 110);
     const bool czternascie = odmiana == OdmianaHls500::Hls500 || odmiana == OdmianaHls500::Ziz500;
-    zbudujPrzelaczniki(tr("Состояние выходов"),
-                       czternascie ? QStringList{QStringLiteral("1-8"), QStringLiteral("9-16")}
-                                   : QStringList{QStringLiteral("1-8"), QStringLiteral("9-16"), QStringLiteral("17-24"),
-                                                 QStringLiteral("25-32")});
-    GrupaPrzelacznikow->setObjectName(QStringLiteral("GroupBox13"));
-    GrupaPrzelacznikow->setGeometry(320, 296, 318, 160);
+    zbudujIdentyfikacje(czternascie ? QStringList{QStringLiteral("1-8"), QStringLiteral("9-16")}
+                                    : QStringList{QStringLiteral("1-8"), QStringLiteral("9-16"),
+                                                  QStringLiteral("17-24"), QStringLiteral("25-32")});
     if (czternascie)
         for (std::size_t i = 14; i < Przelaczniki.size(); ++i)
             Przelaczniki[i]->hide();

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/Hls500DetailValues.h"
+#include "vyx/ui/details/ValueTableWindow.h"
 
 namespace vyx {
 
@@ -20,16 +20,11 @@ struct OpcjeOknaHls500 {
 // The window the HLS 500 family views share (648 x 493): value table, program, product,
 // identifiers, relay outputs, the service panel of channels 3 to 10 with the log
 // addresses (F10) and the chart copy; each view shows or hides its parts.
-class OknoHls500 : public OknoSzczegolow {
+class OknoHls500 : public OknoWartosci {
     Q_OBJECT
 public:
     const WidokHls500Logika& logika() const { return logika_; }
 
-    QLabel *L_Program = nullptr, *L_produkt = nullptr;
-    QLabel *L_tempZad = nullptr, *L_temp = nullptr, *Label2 = nullptr, *Label5 = nullptr;
-    QLabel *L_wilgotnoscZad = nullptr, *L_wilgotnosc = nullptr;
-    QLabel *L_CzasCykluZad = nullptr, *L_czascyklu = nullptr, *L_faza = nullptr, *Label_krok = nullptr;
-    QLabel *Label9 = nullptr, *Label17 = nullptr;
     QWidget* Panel3 = nullptr;
     std::array<QLabel*, 8> KanalyPanelu3{};  // Label8, Label10 .. Label16
 

@@ -10,41 +10,8 @@
 
 namespace vyx {
 
-namespace {
-
-const QColor kZadana(0, 110, 170);
-const QColor kBiezaca(170, 90, 0);
-
-// The controller's picture: a front panel with its name.
-QPixmap obrazSterownika(const QString& nazwa, const QColor& kolor)
-{
-    QPixmap p(120, 90);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(60, 60, 60), 2));
-    g.setBrush(kolor);
-    g.drawRoundedRect(QRectF(4, 4, 112, 82), 8, 8);
-    g.setBrush(QColor(30, 50, 40));
-    g.drawRect(QRectF(14, 14, 92, 34));
-    g.setPen(QColor(120, 255, 160));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(14);
-    f.setBold(true);
-    g.setFont(f);
-    g.drawText(QRectF(14, 14, 92, 34), Qt::AlignCenter, nazwa);
-    g.setPen(Qt::NoPen);
-    for (int i = 0; i < 4; ++i) {
-        g.setBrush(QColor(200, 200, 200));
-        g.drawEllipse(QRectF(16 + i * 24, 58, 16, 16));
-    }
-    return p;
-}
-
-}  // namespace
-
 TFszczegolyHls::TFszczegolyHls(KafelekModel& kafelek, UslugiWidoku uslugi, OpcjeOknaHls opcje, QWidget* parent)
-    : OknoSzczegolow(logika_, opcje.ikony, parent)
+    : OknoWartosci(logika_, opcje.ikony, parent)
     , logika_(kafelek, std::move(uslugi), opcje.tylkoPodglad)
     , opcje_(std::move(opcje))
 {
@@ -54,65 +21,30 @@ TFszczegolyHls::TFszczegolyHls(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje
     Imagehls = new QLabel(this);
     Imagehls->setObjectName(QStringLiteral("Imagehls"));
     Imagehls->setGeometry(10, 36, 120, 90);
-    Imagehls->setPixmap(obrazSterownika(QStringLiteral("HLS 2000"), QColor(210, 215, 220)));
+    Imagehls->setPixmap(RysunekSterownika(QStringLiteral("HLS 2000"), QColor(210, 215, 220)));
     Imageqvex = new QLabel(this);
     Imageqvex->setObjectName(QStringLiteral("Imageqvex"));
     Imageqvex->setGeometry(10, 36, 120, 90);
-    Imageqvex->setPixmap(obrazSterownika(QStringLiteral("Qvex 1000"), QColor(235, 205, 160)));
+    Imageqvex->setPixmap(RysunekSterownika(QStringLiteral("Qvex 1000"), QColor(235, 205, 160)));
     Imageqvex->hide();
 
     L_Alarm->setGeometry(140, 32, 420, 44);
     Image_error->setGeometry(570, 32, 54, 50);
 
-    etykieta(this, QStringLiteral("Label3"), QRect(140, 80, 110, 18), 9, true)->setText(tr("Программа"));
-    L_Program = etykieta(this, QStringLiteral("L_Program"), QRect(250, 80, 380, 18), 9, true, kZadana);
-    etykieta(this, QStringLiteral("Label1"), QRect(140, 99, 110, 18), 9, true)->setText(tr("Продукт"));
-    L_produkt = etykieta(this, QStringLiteral("L_produkt"), QRect(250, 99, 380, 18), 9, true, kZadana);
+    Label3 = etykieta(this, QStringLiteral("Label3"), QRect(140, 80, 110, 18), 9, true);
+    Label3->setText(tr("Программа"));
+    L_Program = etykieta(this, QStringLiteral("L_Program"), QRect(250, 80, 380, 18), 9, true, kolorZadanej());
+    Label1 = etykieta(this, QStringLiteral("Label1"), QRect(140, 99, 110, 18), 9, true);
+    Label1->setText(tr("Продукт"));
+    L_produkt = etykieta(this, QStringLiteral("L_produkt"), QRect(250, 99, 380, 18), 9, true, kolorZadanej());
     etykieta(this, QStringLiteral("Label20"), QRect(140, 118, 110, 18), 9, true)->setText(tr("Оператор"));
-    lboper = etykieta(this, QStringLiteral("lboper"), QRect(250, 118, 380, 18), 9, true, kZadana);
+    lboper = etykieta(this, QStringLiteral("lboper"), QRect(250, 118, 380, 18), 9, true, kolorZadanej());
 
-    // Value table.
-    etykieta(this, QStringLiteral("L_ZadaneTxt"), QRect(330, 140, 130, 18), 9, true, Qt::black, Qt::AlignHCenter)
-        ->setText(tr("Заданное"));
-    etykieta(this, QStringLiteral("L_OdczytaneTxt"), QRect(480, 140, 130, 18), 9, true, Qt::black, Qt::AlignHCenter)
-        ->setText(tr("Текущее"));
-    const auto wiersz = [](int i) { return 160 + i * 22; };
-    L_tempTxt->setGeometry(10, wiersz(0), 310, 20);
-    L_tempTxt->setText(tr("Температура в камере"));
-    Label4->setGeometry(10, wiersz(1), 310, 20);
-    Label4->setText(tr("Температура батона"));
-    L_wilotnoscTxt->setGeometry(10, wiersz(2), 310, 20);
-    L_wilotnoscTxt->setText(tr("Влажность"));
-    etykieta(this, QStringLiteral("L_CzasTxt"), QRect(10, wiersz(3), 310, 20), 10, true, QColor(1, 89, 118))
-        ->setText(tr("Время шага"));
-    etykieta(this, QStringLiteral("L_FazaTxt"), QRect(10, wiersz(4), 310, 20), 10, true, QColor(1, 89, 118))
-        ->setText(tr("Шаг"));
-    etykieta(this, QStringLiteral("Label9"), QRect(10, wiersz(5), 310, 20), 10, true, QColor(1, 89, 118))
-        ->setText(tr("Шаг"));
-    const auto wartosc = [this](const char* nazwa, int x, int i, const QColor& kolor, int w = 130) {
-        return etykieta(this, QLatin1String(nazwa), QRect(x, 160 + i * 22, w, 20), 11, true, kolor, Qt::AlignHCenter);
-    };
-    L_tempZad = wartosc("L_tempZad", 330, 0, kZadana);
-    L_temp = wartosc("L_temp", 480, 0, kBiezaca);
-    Label2 = wartosc("Label2", 330, 1, kZadana);
-    Label5 = wartosc("Label5", 480, 1, kBiezaca);
-    L_wilgotnoscZad = wartosc("L_wilgotnoscZad", 330, 2, kZadana);
-    L_wilgotnosc = wartosc("L_wilgotnosc", 480, 2, kBiezaca);
-    L_CzasCykluZad = wartosc("L_CzasCykluZad", 330, 3, kZadana);
-    L_czascyklu = wartosc("L_czascyklu", 480, 3, kBiezaca);
-    L_faza = wartosc("L_faza", 330, 4, kZadana);
-    Label_krok = wartosc("Label_krok", 330, 5, kBiezaca, 280);
+    zbudujTabele();
 
     // Panel2: identifiers and relay outputs.
-    etykieta(this, QStringLiteral("Label17"), QRect(10, 296, 300, 18), 9, true)->setText(tr("Идентификация"));
-    zbudujSiatke({tr("Tип"), tr("Наименование")});
-    RxDBGrid1->setGeometry(10, 314, 300, 142);
-    RxDBGrid1->setColumnWidth(0, 110);
-    zbudujPrzelaczniki(
-        tr("Состояние выходов"),
+    zbudujIdentyfikacje(
         {QStringLiteral("1-8"), QStringLiteral("9-16"), QStringLiteral("17-24"), QStringLiteral("25-32")});
-    GrupaPrzelacznikow->setObjectName(QStringLiteral("GroupBox13"));
-    GrupaPrzelacznikow->setGeometry(320, 296, 318, 160);
 
     // Bottom line.
     L_Wersja->setGeometry(10, 462, 250, 24);

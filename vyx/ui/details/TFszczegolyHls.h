@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/HlsDetailValues.h"
+#include "vyx/ui/details/ValueTableWindow.h"
 
 namespace vyx {
 
@@ -18,7 +18,7 @@ struct OpcjeOknaHls {
 // The detail view of the HLS 2000 and Qvex 1000 (648 x 493): picture, value table, program,
 // product, operator, identifiers, 32 relay outputs, the service panel of channels 3 to 10
 // and the log addresses (F10), the chart copy, and the operator actions on F11.
-class TFszczegolyHls : public OknoSzczegolow {
+class TFszczegolyHls : public OknoWartosci {
     Q_OBJECT
 public:
     TFszczegolyHls(KafelekModel& kafelek, UslugiWidoku uslugi, OpcjeOknaHls opcje = {}, QWidget* parent = nullptr);
@@ -27,10 +27,7 @@ public:
 
     QLabel* Imagehls = nullptr;
     QLabel* Imageqvex = nullptr;
-    QLabel *L_Program = nullptr, *L_produkt = nullptr, *lboper = nullptr;
-    QLabel *L_tempZad = nullptr, *L_temp = nullptr, *Label2 = nullptr, *Label5 = nullptr;
-    QLabel *L_wilgotnoscZad = nullptr, *L_wilgotnosc = nullptr;
-    QLabel *L_CzasCykluZad = nullptr, *L_czascyklu = nullptr, *L_faza = nullptr, *Label_krok = nullptr;
+    QLabel* lboper = nullptr;
     QWidget* Panel3 = nullptr;
     std::array<QLabel*, 8> KanalyPanelu3{};  // Label8, Label10 .. Label16
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/Qvex700DetailValues.h"
+#include "vyx/ui/details/ValueTableWindow.h"
 
 namespace vyx {
 
@@ -20,7 +20,7 @@ struct OpcjeOknaQvex700 {
 // The detail view of the Qvex 700 (648 x 493): value table, program, product, operator,
 // identifiers, 32 relay outputs, the chart copy, the service grid of six analog inputs
 // and the humidity with the log addresses (F10), and the event history on F11.
-class Tfszczegolyqvex700 : public OknoSzczegolow {
+class Tfszczegolyqvex700 : public OknoWartosci {
     Q_OBJECT
 public:
     Tfszczegolyqvex700(KafelekModel& kafelek, UslugiWidoku uslugi, OpcjeOknaQvex700 opcje = {},
@@ -28,10 +28,7 @@ public:
 
     const WidokQvex700Logika& logika() const { return logika_; }
 
-    QLabel *L_Program = nullptr, *L_produkt = nullptr, *lboper = nullptr;
-    QLabel *L_tempZad = nullptr, *L_temp = nullptr, *Label2 = nullptr, *Label5 = nullptr;
-    QLabel *L_wilgotnoscZad = nullptr, *L_wilgotnosc = nullptr;
-    QLabel *L_CzasCykluZad = nullptr, *L_czascyklu = nullptr, *L_faza = nullptr, *Label_krok = nullptr;
+    QLabel* lboper = nullptr;
     QWidget* PanelF10 = nullptr;
     QTableWidget* StringGridF10 = nullptr;
 

@@ -15,7 +15,6 @@ public:
     Tfszczegolytkr023(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad = false, QWidget* parent = nullptr);
 
     const WidokTkr023Logika& logika() const { return logika_; }
-    QLabel* Label17 = nullptr;
     // The identification caption, the grid and the current humidity go for the life of
     // the window (the show routine, after the first refresh).
     void UkryjIdentyfikacje();

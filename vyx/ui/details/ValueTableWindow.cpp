@@ -1,7 +1,9 @@
 #include "vyx/ui/details/ValueTableWindow.h"
 
+#include <QGroupBox>
 #include <QPainter>
 #include <QProgressBar>
+#include <QTableWidget>
 
 namespace vyx {
 
@@ -60,6 +62,24 @@ void OknoWartosci::zbudujWartosci(int szerokosc, int dol)
     L_produkt = etykieta(this, QStringLiteral("L_produkt"), QRect(250, 99, szerokosc - 260, 18), 9, true, kZadana);
     L_Licznik->setGeometry(140, 120, 300, 16);
 
+    zbudujTabele();
+
+    // Bottom line: version, clock, the buffer gauge, the read panel.
+    L_Wersja->setGeometry(10, dol, 210, 24);
+    L_Data->setGeometry(222, dol, 160, 24);
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setGeometry(386, dol + 5, 56, 14);
+    Gauge1->setRange(0, 100);
+    Gauge1->setTextVisible(false);
+    Gauge1->setToolTip(QStringLiteral("Zapełnienie bufora rejestracji"));
+    Panel_Odczyt->setGeometry(szerokosc - 202, dol + 2, 196, 20);
+    Gauge_Odczyt->setToolTip(QStringLiteral("Zapełnienie bufora rejestracji"));
+    L_odczyt->setText(tr("Считывание "));
+}
+
+void OknoWartosci::zbudujTabele()
+{
     L_ZadaneTxt
         = etykieta(this, QStringLiteral("L_ZadaneTxt"), QRect(330, 140, 130, 18), 9, true, Qt::black, Qt::AlignHCenter);
     L_ZadaneTxt->setText(tr("Заданное"));
@@ -99,19 +119,28 @@ void OknoWartosci::zbudujWartosci(int szerokosc, int dol)
     ulozWiersz(4, L_FazaTxt, L_faza, nullptr);
     ulozWiersz(5, Label9, nullptr, nullptr);
     Label_krok->setGeometry(330, gora(5), 280, 20);
+}
 
-    // Bottom line: version, clock, the buffer gauge, the read panel.
-    L_Wersja->setGeometry(10, dol, 210, 24);
-    L_Data->setGeometry(222, dol, 160, 24);
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setObjectName(QStringLiteral("Gauge1"));
-    Gauge1->setGeometry(386, dol + 5, 56, 14);
-    Gauge1->setRange(0, 100);
-    Gauge1->setTextVisible(false);
-    Gauge1->setToolTip(QStringLiteral("Zapełnienie bufora rejestracji"));
-    Panel_Odczyt->setGeometry(szerokosc - 202, dol + 2, 196, 20);
-    Gauge_Odczyt->setToolTip(QStringLiteral("Zapełnienie bufora rejestracji"));
-    L_odczyt->setText(tr("Считывание "));
+void OknoWartosci::zbudujIdentyfikacje(const QStringList& wierszePrzelacznikow)
+{
+    Label17 = etykieta(this, QStringLiteral("Label17"), QRect(10, 296, 300, 18), 9, true);
+    Label17->setText(tr("Идентификация"));
+    zbudujSiatke({tr("Tип"), tr("Наименование")});
+    RxDBGrid1->setGeometry(10, 314, 300, 142);
+    RxDBGrid1->setColumnWidth(0, 110);
+    zbudujPrzelaczniki(tr("Состояние выходов"), wierszePrzelacznikow);
+    GrupaPrzelacznikow->setObjectName(QStringLiteral("GroupBox13"));
+    GrupaPrzelacznikow->setGeometry(320, 296, 318, 160);
+}
+
+const QColor& OknoWartosci::kolorZadanej()
+{
+    return kZadana;
+}
+
+const QColor& OknoWartosci::kolorBiezacej()
+{
+    return kBiezaca;
 }
 
 void OknoWartosci::ulozWiersz(int i, QLabel* podpis, QLabel* zadana, QLabel* biezaca)
