@@ -9,15 +9,6 @@
 
 namespace vyx {
 
-namespace {
-
-QString tr(const char* s)
-{
-    return QCoreApplication::translate("vyx::Slowniki", s);
-}
-
-}  // namespace
-
 void poleTylkoDoOdczytu(QLineEdit* pole)
 {
     pole->setReadOnly(true);
@@ -31,14 +22,14 @@ QBoxLayout* przyciskiZapiszAnuluj(QDialog* okno, std::function<void()> zapisz, s
 {
     auto* dol = new QHBoxLayout;
     dol->addStretch(1);
-    auto* z = new QPushButton(tr("Записать"), okno);
+    auto* z = new QPushButton(QCoreApplication::translate("vyx::Slowniki", "Записать"), okno);
     z->setObjectName(QStringLiteral("BitBtnZapisz"));
-    z->setToolTip(tr("Записать"));
+    z->setToolTip(QCoreApplication::translate("vyx::Slowniki", "Записать"));
     z->setDefault(true);
     QObject::connect(z, &QPushButton::clicked, okno, std::move(zapisz));
-    auto* a = new QPushButton(tr("аннулируй"), okno);
+    auto* a = new QPushButton(QCoreApplication::translate("vyx::Slowniki", "аннулируй"), okno);
     a->setObjectName(QStringLiteral("BitBtnAnuluj"));
-    a->setToolTip(tr("аннулируй"));
+    a->setToolTip(QCoreApplication::translate("vyx::Slowniki", "аннулируй"));
     a->setAutoDefault(false);
     QObject::connect(a, &QPushButton::clicked, okno, std::move(anuluj));
     dol->addWidget(z);

@@ -30,7 +30,7 @@ public:
     int biezacyKlucz() const;
     // Remembers the current master key, reopens the master, returns to that row and
     // reopens the detail.
-    virtual void odswiez();
+    virtual void odswiez() = 0;
 
 protected:
     OknoSlownika(Tdm1& dm, const QString& kluczGlowny, QWidget* parent);
