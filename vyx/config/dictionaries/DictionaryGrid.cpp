@@ -43,6 +43,7 @@ void SiatkaSlownika::wypelnij(const QString& pole, const QVariant& klucz)
                 biezacy = r;
         }
     }
+    resizeColumnsToContents();
     if (model_->rowCount() > 0)
         selectRow(biezacy);
     emit wierszZmieniony();
