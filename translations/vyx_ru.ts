@@ -793,7 +793,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+218"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+249"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -926,6 +926,19 @@
         <location line="+127"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::OknoSlownika</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/DictionaryWindow.cpp" line="+41"/>
+        <source>Выберите</source>
+        <translation>Выберите</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
     </message>
 </context>
 <context>
@@ -3291,6 +3304,21 @@
     </message>
 </context>
 <context>
+    <name>vyx::Slowniki</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/DictionaryForms.cpp" line="+25"/>
+        <location line="+2"/>
+        <source>Записать</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
     <name>vyx::StronaSetup</name>
     <message>
         <location filename="../vyx/config/controllers/SetupPage.cpp" line="+59"/>
@@ -3450,6 +3478,205 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFGrupyIdent</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/IdentifierGroupsWindow.cpp" line="+101"/>
+        <source>Группы идентификаторов</source>
+        <translation>Группы идентификаторов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+5"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+7"/>
+        <source>Идентификатор</source>
+        <translation>Идентификатор</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>Снятие </source>
+        <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Печать</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Хочешь ли удалить выбранную группу?</source>
+        <translation>Хочешь ли удалить выбранную группу?</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Указанный идентификатор уже записанный</source>
+        <translation>Указанный идентификатор уже записанный</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Хочешь ли удалить определение выбранного идентификатора?</source>
+        <translation>Хочешь ли удалить определение выбранного идентификатора?</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFGrupyOperatorow</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/OperatorGroupsWindow.cpp" line="+27"/>
+        <source>Группы операторов</source>
+        <translation>Группы операторов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+3"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Операторы</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+3"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+3"/>
+        <source>Снятие </source>
+        <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Хочешь ли удалить выбранную группу?</source>
+        <translation>Хочешь ли удалить выбранную группу?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Оператор с указанным номером уже записанный</source>
+        <translation>Оператор с указанным номером уже записанный</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Хочешь ли удалить выбранного оператора?</source>
+        <translation>Хочешь ли удалить выбранного оператора?</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFGrupyProgramow</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/ProgramGroupsWindow.cpp" line="+21"/>
+        <source>Группы программ</source>
+        <translation>Группы программ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Szacowany czas procesu</source>
+        <translation>Szacowany czas procesu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Odchyłka</source>
+        <translation>Odchyłka</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Программы</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <location line="+4"/>
+        <source>Снятие </source>
+        <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Печать</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>Хочешь ли удалить выбранную группу?</source>
+        <translation>Хочешь ли удалить выбранную группу?</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Программа с указанным номером уже записанная</source>
+        <translation>Программа с указанным номером уже записанная</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Хочешь ли удалить определение выбранной программы?</source>
+        <translation>Хочешь ли удалить определение выбранной программы?</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFKonfiguracja</name>
     <message>
         <location filename="../vyx/ui/TFKonfiguracja.cpp" line="+25"/>
@@ -3498,6 +3725,25 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFNowyCzujnikN</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/NumberNameEditor.cpp" line="+21"/>
+        <location line="+11"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Хочешь ли выйти из режима редактирования без записи изменений?</source>
+        <translation>Хочешь ли выйти из режима редактирования без записи изменений?</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFPmocIdentyfikator</name>
     <message>
         <location filename="../vyx/history/TFPmocIdentyfikator.cpp" line="+18"/>
@@ -3519,6 +3765,59 @@
         <location line="+1"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFRodzajeIdent</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/IdentifierGroupsWindow.cpp" line="-198"/>
+        <source>Виды идентификаторов</source>
+        <translation>Виды идентификаторов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Снятие </source>
+        <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Вид не удален: его используют идентификаторы группы идентификаторов</source>
+        <translation>Вид не удален: его используют идентификаторы группы идентификаторов</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вид не удален: его используют идентификаторы контроллера</source>
+        <translation>Вид не удален: его используют идентификаторы контроллера</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вид не удален: его использует группа идентификаторов</source>
+        <translation>Вид не удален: его использует группа идентификаторов</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Вид не удален: его использует контроллер</source>
+        <translation>Вид не удален: его использует контроллер</translation>
     </message>
 </context>
 <context>
@@ -3849,6 +4148,34 @@
         <location line="+2"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TForm9</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/IdentifierEditors.cpp" line="+102"/>
+        <source>Группы идентификаторов</source>
+        <translation>Группы идентификаторов</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ID%1: </source>
+        <translation>ID%1: </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Если данный идентификатор не будет найден среди определенных идентификаторов, вид будет определяться на основании номера идентификатора</source>
+        <translation>Если данный идентификатор не будет найден среди определенных идентификаторов, вид будет определяться на основании номера идентификатора</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4679,34 @@
         <location line="+0"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormProgramEdit</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/ProgramEditors.cpp" line="+86"/>
+        <source>Параметры программа</source>
+        <translation>Параметры программа</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>тип</source>
+        <translation>тип</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5289,7 +5644,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-157"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-185"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -5438,6 +5793,67 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
+    <name>vyx::Tfeditident</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/IdentifierEditors.cpp" line="-81"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Идентификатор</source>
+        <translation>Идентификатор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Укажите, пожалуйста вид идентификатора</source>
+        <translation>Укажите, пожалуйста вид идентификатора</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfeditprog</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/ProgramEditors.cpp" line="-84"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Расчетное время </source>
+        <translation>Расчетное время </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отклонение </source>
+        <translation>Отклонение </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Укажите, пожалуйста расчетное время в формате 000:00</source>
+        <translation>Укажите, пожалуйста расчетное время в формате 000:00</translation>
+    </message>
+</context>
+<context>
     <name>vyx::Tfgrubosclinii</name>
     <message>
         <location filename="../vyx/history/Tfgrubosclinii.cpp" line="+18"/>
@@ -5491,6 +5907,24 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+1"/>
         <source>Воскресенье</source>
         <translation>Воскресенье</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::Tfoperedit</name>
+    <message>
+        <location filename="../vyx/config/dictionaries/OperatorEditor.cpp" line="+16"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,9 @@
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TFormLan.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/config/dictionaries/IdentifierGroupsWindow.h"
+#include "vyx/config/dictionaries/OperatorGroupsWindow.h"
+#include "vyx/config/dictionaries/ProgramGroupsWindow.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/VersionText.h"
 #include "vyx/core/diagnostics/DiagnosticExport.h"
@@ -109,6 +112,10 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     if (sterowniki_)
         wire("Listazdarze1", &MainMenuCommands::Listazdarze1Click);
     wire("Nagwek1", &MainMenuCommands::Nagwek1Click);
+    wire("Rodzajeidentyfikatorw1", &MainMenuCommands::Rodzajeidentyfikatorw1Click);
+    wire("Grupyidentyfikatorw1", &MainMenuCommands::Grupyidentyfikatorw1Click);
+    wire("Grupyoperatorw1", &MainMenuCommands::Grupyoperatorw1Click);
+    wire("Grupyprogramw1", &MainMenuCommands::Grupyprogramw1Click);
     wire("Narzdziakonfiguracyjne1", &MainMenuCommands::Narzdziakonfiguracyjne1Click);
     if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
         a->setChecked(processSettings().EraseBuffer.load());
@@ -189,6 +196,30 @@ void MainMenuCommands::Listazdarze1Click()
         return;
     OknoModalne wzor(sterowanie_, WzorOkna::D);
     TFormZdarzenia::PokazZdarzenia(dm_, *sterowniki_, &form_);
+}
+
+void MainMenuCommands::Rodzajeidentyfikatorw1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    PokazRodzajeIdent(dm_, false, &form_);
+}
+
+void MainMenuCommands::Grupyidentyfikatorw1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    PokazGrupyIdent(dm_, false, &form_);
+}
+
+void MainMenuCommands::Grupyoperatorw1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    PokazGrupyOperatorow(dm_, false, &form_);
+}
+
+void MainMenuCommands::Grupyprogramw1Click()
+{
+    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    PokazGrupyProgramow(dm_, false, &form_);
 }
 
 void MainMenuCommands::KasowabuforsterownikwTKS1Click(bool checked)

@@ -48,7 +48,8 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // Bdyrealizacjiprocesu1 (the process deviation alarm, no pattern); Nagwek1 (the printout
 // header and footers, pattern D, event 38 once stored) and Narzdziakonfiguracyjne1 (the
 // service programs, pattern B), and Wystawdanediagnostyczne1 (the diagnostics export, pattern A with both database
-// connections closed while it is open).
+// connections closed while it is open); the dictionaries Rodzajeidentyfikatorw1,
+// Grupyidentyfikatorw1, Grupyoperatorw1 and Grupyprogramw1 (opened for viewing, pattern D).
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
@@ -78,6 +79,10 @@ public:
     // Program settings: the working mode into vyx3.ini, then the program closes.
     void Ustawieniaprogramu2Click();
     void Wystawdanediagnostyczne1Click();
+    void Rodzajeidentyfikatorw1Click();
+    void Grupyidentyfikatorw1Click();
+    void Grupyoperatorw1Click();
+    void Grupyprogramw1Click();
 
     // The DATALOG module's release and reconnection around the diagnostics export (unset:
     // only the main database is released).

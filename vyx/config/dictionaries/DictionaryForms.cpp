@@ -1,0 +1,40 @@
+#include "vyx/config/dictionaries/DictionaryForms.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace vyx {
+
+void poleTylkoDoOdczytu(QLineEdit* pole)
+{
+    pole->setReadOnly(true);
+    pole->setFocusPolicy(Qt::NoFocus);
+    QPalette p = pole->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    pole->setPalette(p);
+}
+
+QBoxLayout* przyciskiZapiszAnuluj(QDialog* okno, std::function<void()> zapisz, std::function<void()> anuluj)
+{
+    auto* dol = new QHBoxLayout;
+    dol->addStretch(1);
+    auto* z = new QPushButton(QCoreApplication::translate("vyx::Slowniki", "Записать"), okno);
+    z->setObjectName(QStringLiteral("BitBtnZapisz"));
+    z->setToolTip(QCoreApplication::translate("vyx::Slowniki", "Записать"));
+    z->setDefault(true);
+    QObject::connect(z, &QPushButton::clicked, okno, std::move(zapisz));
+    auto* a = new QPushButton(QCoreApplication::translate("vyx::Slowniki", "аннулируй"), okno);
+    a->setObjectName(QStringLiteral("BitBtnAnuluj"));
+    a->setToolTip(QCoreApplication::translate("vyx::Slowniki", "аннулируй"));
+    a->setAutoDefault(false);
+    QObject::connect(a, &QPushButton::clicked, okno, std::move(anuluj));
+    dol->addWidget(z);
+    dol->addWidget(a);
+    return dol;
+}
+
+}  // namespace vyx
