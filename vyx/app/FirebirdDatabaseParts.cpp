@@ -64,7 +64,7 @@ bool FirebirdDatabaseParts::connectDatalog(const vyx::ProcessSettings& process, 
     config.databaseName = databaseName(process, datalogFileName());
     config.user = settings.main.LogDataBaseUser;
     config.password = settings.main.LogDataBasePassword;
-    config.localIp = process.localIp;
+    config.localIp = adresWDatalog.isEmpty() ? process.localIp : adresWDatalog;
     dm2_ = std::make_unique<Tdm2>(config);
     return dm2_->Polacz();
 }

@@ -29,6 +29,9 @@ public:
     // The main module's start also starts the FTP gateway when FTP has a row (the
     // running program); the folder set-up turns it off.
     bool uruchamiajBrameFtp = true;
+    // This copy's key in PROCESY; empty: the computer's address (AdresIP). Tests that run
+    // two copies on one computer give them two (see ProgramProbe).
+    QString adresWDatalog;
 
     Tdm1* mainModule() const { return dm1_.get(); }
     Tdm2* datalogModule() const { return dm2_.get(); }

@@ -9,6 +9,7 @@
 #include "common/ui/WidgetPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
+#include "vyx/app/ProgramProbe.h"
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/app/StopSignals.h"
@@ -35,6 +36,13 @@ int main(int argc, char** argv)
     // The menu, the polling cycle and its tiles, made once the window runs.
     vyxapp::ProgramWiring wiring(database);
     wiring.attach(body);
+    // Off unless an end-to-end test asks for it through the environment.
+    const auto probe = vyxapp::ProgramProbe::fromEnvironment(body);
+    if (probe) {
+        if (vyxapp::ProgramProbe::maxWaitMs() > 0)
+            wiring.timerMaxCzekanieMs = vyxapp::ProgramProbe::maxWaitMs();
+        database.adresWDatalog = vyxapp::ProgramProbe::address();
+    }
     // A stop ends the program also while a box is open (the start-up's database notices
     // run their own event loop): the box is cancelled and the start-up goes on to close.
     vyxapp::StopSignals stop([&body] {
