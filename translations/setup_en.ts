@@ -1129,4 +1129,161 @@
         <translation>Algorithm %1</translation>
     </message>
 </context>
+<context>
+    <name>setup::TFOdczyty</name>
+    <message>
+        <source>Odczyty</source>
+        <translation>Readouts</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Temp.Komory</source>
+        <translation>Chamber temp.</translation>
+    </message>
+    <message>
+        <source>Temp.Batonu</source>
+        <translation>Core temp.</translation>
+    </message>
+    <message>
+        <source>Wilgotność</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>Temp. Dymu </source>
+        <translation>Smoke temp.</translation>
+    </message>
+    <message>
+        <source>Temp. Plyty</source>
+        <translation>Plate temp.</translation>
+    </message>
+    <message>
+        <source>Czujnik Mokry </source>
+        <translation>Wet detector</translation>
+    </message>
+    <message>
+        <source>Adres ostatniej rejestracji</source>
+        <translation>Last recording address</translation>
+    </message>
+    <message>
+        <source>Adres poprzedniej rejestracji</source>
+        <translation>Previous recording address</translation>
+    </message>
+    <message>
+        <source>Licznik rejestracji</source>
+        <translation>Recording counter</translation>
+    </message>
+    <message>
+        <source>Blokada rejestracji</source>
+        <translation>Recording interlock</translation>
+    </message>
+    <message>
+        <source>Wyślij</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Transmisja</source>
+        <translation>Transmission</translation>
+    </message>
+    <message>
+        <source>Wersja programu</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Adres ostatniej rejestracji : </source>
+        <translation>Last recording address : </translation>
+    </message>
+    <message>
+        <source>Adres poprzedniej rejestracji : </source>
+        <translation>Previous recording address : </translation>
+    </message>
+    <message>
+        <source>Licznik rejestracji : </source>
+        <translation>Recording counter : </translation>
+    </message>
+    <message>
+        <source>Blokada rejestracji : </source>
+        <translation>Recording interlock : </translation>
+    </message>
+    <message>
+        <source>Program version:  </source>
+        <translation>Program version:  </translation>
+    </message>
+</context>
+<context>
+    <name>setup::Tfobrazki</name>
+    <message>
+        <source>Obrazki</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>nazwa</source>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>Dodaj plik</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Usuń plik</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Odczyt danych ze sterownika</source>
+        <translation>Read from controller</translation>
+    </message>
+    <message>
+        <source>Wysłanie danych do sterownika</source>
+        <translation>Write to controller</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+    <message>
+        <source>Pliki w katalogu bieżącym</source>
+        <translation>Files in current directory</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zapis menu</source>
+        <translation>Menu record</translation>
+    </message>
+    <message>
+        <source>Za dużo danych: %1 stron, sterownik przyjmuje najwyżej %2 stron.</source>
+        <translation>Too much data: %1 pages, the controller takes at most %2 pages.</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFbrakplikow</name>
+    <message>
+        <source>Raport brakujących plików</source>
+        <translation>REPORT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

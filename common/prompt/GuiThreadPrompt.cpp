@@ -57,6 +57,11 @@ QString GuiThreadPrompt::saveFileName(const QString& caption, const QString& fol
     return onMainThread([&] { return target_.saveFileName(caption, folder, filter); });
 }
 
+QStringList GuiThreadPrompt::openFileNames(const QString& caption, const QString& folder, const QString& filter)
+{
+    return onMainThread([&] { return target_.openFileNames(caption, folder, filter); });
+}
+
 QString GuiThreadPrompt::existingFolder(const QString& caption, const QString& folder)
 {
     return onMainThread([&] { return target_.existingFolder(caption, folder); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -30,6 +31,13 @@ public:
     // File pickers; an empty text when the user cancels.
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
     virtual QString saveFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    // A picker of one or more files; empty when the user cancels. Unless a prompt picks
+    // several, the one file of openFileName.
+    virtual QStringList openFileNames(const QString& caption, const QString& folder, const QString& filter)
+    {
+        const QString one = openFileName(caption, folder, filter);
+        return one.isEmpty() ? QStringList() : QStringList{one};
+    }
     virtual QString existingFolder(const QString& caption, const QString& folder) = 0;
     // A hidden text question (a password): the text typed, empty when the user cancels.
     // Neither the label nor the answer is ever logged.

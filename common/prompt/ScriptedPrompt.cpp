@@ -44,6 +44,13 @@ QString ScriptedPrompt::openFileName(const QString& caption, const QString& fold
     return nextPicker();
 }
 
+QStringList ScriptedPrompt::openFileNames(const QString& caption, const QString& folder, const QString&)
+{
+    calls_.append({Kind::OpenFile, MessageIcon::Question, caption, folder});
+    const QString answer = nextPicker();
+    return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('\n'));
+}
+
 QString ScriptedPrompt::saveFileName(const QString& caption, const QString& folder, const QString&)
 {
     calls_.append({Kind::SaveFile, MessageIcon::Question, caption, folder});

@@ -26,6 +26,8 @@ public:
     void answerOwnYesNo(int result) { ownYesNo_.enqueue(result); }
     // Answers the next file or folder picker (empty: cancelled).
     void answerPicker(const QString& path) { pickers_.enqueue(path); }
+    // Answers the next picker of several files (empty: cancelled).
+    void answerPickerFiles(const QStringList& paths) { pickers_.enqueue(paths.join(QLatin1Char('\n'))); }
     // Answers the next hidden text question (empty: cancelled); the call records the
     // label only.
     void answerHiddenText(const QString& text) { hiddenTexts_.enqueue(text); }
@@ -39,6 +41,7 @@ public:
     int ownYesNo(const QString& text) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QStringList openFileNames(const QString& caption, const QString& folder, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
     QString hiddenText(const QString& label) override;
 

@@ -76,6 +76,11 @@ QString WidgetPrompt::saveFileName(const QString& caption, const QString& folder
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, folder, filter);
 }
 
+QStringList WidgetPrompt::openFileNames(const QString& caption, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, folder, filter);
+}
+
 QString WidgetPrompt::existingFolder(const QString& caption, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);

@@ -18,6 +18,7 @@ public:
     int ownYesNo(const QString& text) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QStringList openFileNames(const QString& caption, const QString& folder, const QString& filter) override;
     QString existingFolder(const QString& caption, const QString& folder) override;
     // The password prompt (TFormHaslo).
     QString hiddenText(const QString& label) override;

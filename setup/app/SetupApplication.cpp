@@ -10,6 +10,7 @@
 #include "setup/app/ProjectTransferDialog.h"
 #include "setup/app/SetupPrompt.h"
 #include "setup/app/SetupTranslations.h"
+#include "setup/editors/ControllerWindowOpeners.h"
 #include "setup/editors/EditorOpeners.h"
 #include "setup/editors/SetupEditorOpeners.h"
 
@@ -38,6 +39,8 @@ SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFold
         window_.setEditorOpener(EditorKind::WashingProgram, [this] { EdytujProgramMycia(editors_); });
     else
         window_.setEditorOpener(EditorKind::InputTypes, [this] { EdytujTypWejscPomiarowych(editors_); });
+    window_.setEditorOpener(EditorKind::Readouts, [this] { PokazOdczyty(editors_); });
+    window_.setEditorOpener(EditorKind::Pictures, [this] { EdytujGrafike(editors_); });
     window_.setEditorOpener(EditorKind::SetupParameters, [this] {
         EdytujSetup(editors_, [](int number, const QString& file) { PokazPomocFunkcji(number, file); });
     });

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "common/prompt/ScriptedPrompt.h"
@@ -37,14 +38,14 @@ const QMap<QString, QString>& windowControls()
         {"WyslijProjekt", "send dialog opened"},
         {"UstawieniaMenuJezykowego", kNotBuilt},
         {"AOLButton1", kNotBuilt},  // display menu texts
-        {"AOLButton3", kNotBuilt},  // pictures
+        {"AOLButton3", "picture window opened (hidden)"},
         {"AOLButton5", "program list opened"},
         {"AOLButton6", "process list opened"},
         {"AOLButton7", kNotBuilt},  // the other editors of the left column
         {"AOLButton8", "relay list opened"},
         {"AOLButton9", kNotBuilt},
         {"AOLButton10", "setup window opened"},
-        {"AOLButton11", kNotBuilt},
+        {"AOLButton11", "readings window opened"},
         {"AOLButton12", "program editor opened"},  // the washing program (second and third builds)
         {"AOLButton13", "process list opened"},    // the washing processes (second and third builds)
         {"AOLButton15", kNotBuilt},
@@ -63,6 +64,7 @@ const QMap<QString, QString>& editorWindows()
         {"relay list opened", "setup::Tflistaprzekaznikow"},
         {"setup window opened", "setup::TFsetupKPX"},
         {"input types opened", "setup::TFTypWejscPomiarowych"},
+        {"readings window opened", "setup::TFOdczyty"},
     };
     return windows;
 }
@@ -96,10 +98,11 @@ private slots:
         QTest::addColumn<QStringList>("buildControls");  // working controls this build shows
         QTest::addColumn<QStringList>("notBuiltHere");   // controls of the table not built in this build
         QTest::addColumn<QStringList>("ownRows");        // "name=what it does" in this build only
-        QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{"AOLButton10", "AOLButton12"} << QStringList{}
-                                      << QStringList{"AOLButton12=input types opened"};
+        QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{"AOLButton10", "AOLButton11", "AOLButton12"}
+                                      << QStringList{} << QStringList{"AOLButton12=input types opened"};
         QTest::newRow("SetupQvex1000") << "SetupQvex1000"
-                                       << QStringList{"ResetUrzadzenia", "AOLButton10", "AOLButton12", "AOLButton13"}
+                                       << QStringList{"ResetUrzadzenia", "AOLButton10", "AOLButton11", "AOLButton12",
+                                                      "AOLButton13"}
                                        << QStringList{} << QStringList{};
         QTest::newRow("SetupHLS") << "SetupHLS"
                                   << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton10",
@@ -199,6 +202,10 @@ private slots:
                 problems << name + ": expected \"" + expected + "\", not seen";
         }
         notBuiltDisabled("with a project");
+        // The picture button stays hidden in every build; its opener still works.
+        auto* pictures = w.findChild<QPushButton*>(QStringLiteral("AOLButton3"));
+        QVERIFY(pictures && !pictures->isVisibleTo(&w) && pictures->isEnabled());
+        QCOMPARE(controltest::modalOpenedBy([pictures] { pictures->click(); }, &w), QStringLiteral("setup::Tfobrazki"));
         QVERIFY(exit);
         controltest::use(exit);
         QVERIFY(!w.isVisible());
