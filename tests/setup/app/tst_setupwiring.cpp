@@ -35,8 +35,8 @@ const QMap<QString, QString>& windowControls()
         {"AOLButton4", "data-flash dump (hidden)"},
         {"OdczytajProjekt", "read dialog opened"},
         {"WyslijProjekt", "send dialog opened"},
-        {"UstawieniaMenuJezykowego", kNotBuilt},
-        {"AOLButton1", kNotBuilt},  // display menu texts
+        {"UstawieniaMenuJezykowego", "menu texts opened"},
+        {"AOLButton1", "menu texts opened (hidden)"},
         {"AOLButton3", kNotBuilt},  // pictures
         {"AOLButton5", "program list opened"},
         {"AOLButton6", "process list opened"},
@@ -63,6 +63,7 @@ const QMap<QString, QString>& editorWindows()
         {"relay list opened", "setup::Tflistaprzekaznikow"},
         {"setup window opened", "setup::TFsetupKPX"},
         {"input types opened", "setup::TFTypWejscPomiarowych"},
+        {"menu texts opened", "setup::Tfmenu"},
     };
     return windows;
 }
@@ -101,9 +102,13 @@ private slots:
         QTest::newRow("SetupQvex1000") << "SetupQvex1000"
                                        << QStringList{"ResetUrzadzenia", "AOLButton10", "AOLButton12", "AOLButton13"}
                                        << QStringList{} << QStringList{};
-        QTest::newRow("SetupHLS") << "SetupHLS"
-                                  << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton10",
-                                                 "AOLButton12", "AOLButton13"}
+        QTest::newRow("SetupHLS") << "SetupHLS" << QStringList{"ResetUrzadzenia",
+                                                               "CheckBox1",
+                                                               "EmulatorHLS",
+                                                               "AOLButton10",
+                                                               "AOLButton12",
+                                                               "AOLButton13",
+                                                               "UstawieniaMenuJezykowego"}
                                   << QStringList{} << QStringList{};
     }
     void everyEnabledControlIsWired()
