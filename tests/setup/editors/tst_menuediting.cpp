@@ -87,6 +87,7 @@ private slots:
     void noGroups();
     void failedReadKeepsRowsAndState_data();
     void failedReadKeepsRowsAndState();
+    void cancelEndsReadAndSend();
     void threeBlockReadAndSend();
     void blockLongerThanSizeSendsNothing();
     void readSaveLoadSendGivesSamePages();
@@ -311,6 +312,35 @@ void TestMenuEditing::failedReadKeepsRowsAndState()
     QVERIFY(!fresh.readFromController());
     QVERIFY(fresh.rows().isEmpty());
     QVERIFY(!fresh.loaded());
+}
+
+void TestMenuEditing::cancelEndsReadAndSend()
+{
+    EditorBench b(BuildProfile::setupHls());
+    QVERIFY(b.started);
+    b.device([&](sim::HlsPersonality& p) {
+        storeMenu(p, true, fourBlockPages(menuRows()), 17, 18);
+        p.dataFlash().area(sim::HlsDataFlash::StructureArea) = structureArea();
+    });
+    MenuEditing e(b.context, b.folder.path());
+    // Shows: structure page, structure done, then Cancel before the first text page.
+    b.progress.cancelAtShow = 3;
+    QVERIFY(!e.readFromController());
+    QVERIFY(innerRequests(b, 'D', 0x21).isEmpty());
+    QVERIFY(e.rows().isEmpty());
+    QVERIFY(!e.loaded());
+    QVERIFY(b.ownMessages().isEmpty());
+
+    b.progress.cancelAtShow = -1;
+    b.progress.shows = 0;
+    QVERIFY(e.readFromController());
+    b.bus.journal().clear();
+    // The first page goes out, Cancel before the second.
+    b.progress.shows = 0;
+    b.progress.cancelAtShow = 2;
+    QVERIFY(!e.sendToController());
+    QCOMPARE(innerRequests(b, 'D', 0x24).size(), 1);
+    QVERIFY(b.ownMessages().isEmpty());
 }
 
 void TestMenuEditing::threeBlockReadAndSend()
