@@ -1286,4 +1286,124 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>setup::Tfmenu</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Odczyt danych ze sterownika</source>
+        <translation>Read from controller</translation>
+    </message>
+    <message>
+        <source>Wysłanie danych do sterownika</source>
+        <translation>Write to controller</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+    <message>
+        <source>Dodaj język</source>
+        <translation>Add language</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+</context>
+<context>
+    <name>setup::Tfzmianawpisu</name>
+    <message>
+        <source>Wpis</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TForm2</name>
+    <message>
+        <source>Ustawienia wersji językowej</source>
+        <translation>Add language</translation>
+    </message>
+    <message>
+        <source> Strona kodowa </source>
+        <translation>Code page</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cyrylica</source>
+        <translation>Cyryllic</translation>
+    </message>
+    <message>
+        <source>Polska</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>PC852 (Słowacja)</source>
+        <translation>PC852 (Slovakia)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>setup::MenuEditing</name>
+    <message>
+        <source>Maksymalna ilość języków to 16. Nie można dodać więcej</source>
+        <translation>Max languages 16 </translation>
+    </message>
+    <message>
+        <source>Wybrany projekt nie posiada danych o strukturze danych. Proszę odczytać menu ze sterownika</source>
+        <translation>Project has no structure information. Please read data from device.</translation>
+    </message>
+    <message>
+        <source>Menu predefiniowane</source>
+        <translation>Predefined menu</translation>
+    </message>
+    <message>
+        <source>Menu użytkownika</source>
+        <translation>User’s menu</translation>
+    </message>
+    <message>
+        <source>Zapis menu</source>
+        <translation>Menu record</translation>
+    </message>
+    <message>
+        <source>Plik struktury menu jest uszkodzony lub za krótki: %1</source>
+        <translation>The menu structure file is damaged or too short: %1</translation>
+    </message>
+    <message>
+        <source>Menu nie mieści się w bloku sterownika (%1 bajtów). Nic nie zostało wysłane.</source>
+        <translation>The menu does not fit the controller's block (%1 bytes). Nothing was sent.</translation>
+    </message>
+</context>
 </TS>

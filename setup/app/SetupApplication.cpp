@@ -12,6 +12,7 @@
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/ControllerWindowOpeners.h"
 #include "setup/editors/EditorOpeners.h"
+#include "setup/editors/MenuWindow.h"
 #include "setup/editors/SetupEditorOpeners.h"
 
 namespace setup {
@@ -44,6 +45,7 @@ SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFold
     window_.setEditorOpener(EditorKind::SetupParameters, [this] {
         EdytujSetup(editors_, [](int number, const QString& file) { PokazPomocFunkcji(number, file); });
     });
+    window_.setEditorOpener(EditorKind::DisplayMenu, [this] { EdytujMenu(editors_); });
 }
 
 setuplink::SetupConnection SetupProgram::connectionValues() const

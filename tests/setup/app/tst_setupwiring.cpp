@@ -36,8 +36,8 @@ const QMap<QString, QString>& windowControls()
         {"AOLButton4", "data-flash dump (hidden)"},
         {"OdczytajProjekt", "read dialog opened"},
         {"WyslijProjekt", "send dialog opened"},
-        {"UstawieniaMenuJezykowego", kNotBuilt},
-        {"AOLButton1", kNotBuilt},  // display menu texts
+        {"UstawieniaMenuJezykowego", "menu texts opened"},
+        {"AOLButton1", "menu texts opened (hidden)"},
         {"AOLButton3", "picture window opened (hidden)"},
         {"AOLButton5", "program list opened"},
         {"AOLButton6", "process list opened"},
@@ -65,6 +65,7 @@ const QMap<QString, QString>& editorWindows()
         {"setup window opened", "setup::TFsetupKPX"},
         {"input types opened", "setup::TFTypWejscPomiarowych"},
         {"readings window opened", "setup::TFOdczyty"},
+        {"menu texts opened", "setup::Tfmenu"},
     };
     return windows;
 }
@@ -104,9 +105,13 @@ private slots:
                                        << QStringList{"ResetUrzadzenia", "AOLButton10", "AOLButton11", "AOLButton12",
                                                       "AOLButton13"}
                                        << QStringList{} << QStringList{};
-        QTest::newRow("SetupHLS") << "SetupHLS"
-                                  << QStringList{"ResetUrzadzenia", "CheckBox1", "EmulatorHLS", "AOLButton10",
-                                                 "AOLButton12", "AOLButton13"}
+        QTest::newRow("SetupHLS") << "SetupHLS" << QStringList{"ResetUrzadzenia",
+                                                               "CheckBox1",
+                                                               "EmulatorHLS",
+                                                               "AOLButton10",
+                                                               "AOLButton12",
+                                                               "AOLButton13",
+                                                               "UstawieniaMenuJezykowego"}
                                   << QStringList{} << QStringList{};
     }
     void everyEnabledControlIsWired()
