@@ -44,13 +44,13 @@ QStringList pidNumbers()
 }  // namespace
 
 TfListaWyjAnal::TfListaWyjAnal(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 160, 80, 90, 80, 80, 80, 60, 60, 50}, parent)
+    : SectionListWindow(context.build, columnTitles(), {40, 150, 70, 150, 80, 70, 70, 60, 60, 50}, parent)
     , context_(context)
     , listing_(context)
 {
     setObjectName(QStringLiteral("fListaWyjAnal"));
     setWindowTitle(tr("Wyjścia analogowe"));
-    resize(900, 300);
+    resize(940, 300);
     finishSetup();
 }
 

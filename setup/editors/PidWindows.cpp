@@ -20,7 +20,7 @@
 namespace setup {
 
 Tflistapid::Tflistapid(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 60, 130, 80, 70, 70, 70, 70, 70}, parent)
+    : SectionListWindow(context.build, columnTitles(), {40, 60, 150, 80, 70, 70, 70, 70, 70}, parent)
     , context_(context)
     , listing_(context)
 {
@@ -28,7 +28,7 @@ Tflistapid::Tflistapid(const EditorContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("PID"));
     button(3)->setVisible(false);
     button(4)->setVisible(false);
-    resize(760, 300);
+    resize(800, 300);
     finishSetup();
 }
 
