@@ -1406,4 +1406,367 @@
         <translation>The menu does not fit the controller's block (%1 bytes). Nothing was sent.</translation>
     </message>
 </context>
+<context>
+    <name>setup::AlarmChoices</name>
+    <message>
+        <source>0 - Alarm zablokowany !</source>
+        <translation>0 - Alarm disabled !</translation>
+    </message>
+    <message>
+        <source>1 - Alarm przerywający proces </source>
+        <translation>1 - Alarm interrupting the process</translation>
+    </message>
+    <message>
+        <source>2 - Alarm nie przerywający procesu </source>
+        <translation>2 - Alarm not interrupting the process</translation>
+    </message>
+    <message>
+        <source>0 - przypisanie zadanego stanu do wyjść</source>
+        <translation>0 – preset status assignment to outputs</translation>
+    </message>
+    <message>
+        <source>1 - logiczna suma wskazanych przekaźników i wyjść - włączenie dodatkowego wyjścia</source>
+        <translation>1 - logic sum of indicated relays and outputs - additional output switching on</translation>
+    </message>
+    <message>
+        <source>2 - logiczny iloczyn wskazanych przekaźników i wyjść - wyłączenie któregoś wyjścia</source>
+        <translation>2 - logic product of indicated relays and outputs – an output switching off</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFListaAlarmow</name>
+    <message>
+        <source>nr</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Czas zwłoki</source>
+        <translation>Delay time</translation>
+    </message>
+    <message>
+        <source>Status alarmu</source>
+        <translation>Alarm status</translation>
+    </message>
+    <message>
+        <source>Logika przekaźników</source>
+        <translation>Relay logics</translation>
+    </message>
+    <message>
+        <source>Lista alarmów</source>
+        <translation>Alarms</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFAlarmy</name>
+    <message>
+        <source>Definiowanie alarmów</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>  Komunikat alarmu </source>
+        <translation>Alarm message</translation>
+    </message>
+    <message>
+        <source> Czas zwłoki alarmu  [s] </source>
+        <translation>Delay time</translation>
+    </message>
+    <message>
+        <source>  Status alarmu  </source>
+        <translation>Alarm status</translation>
+    </message>
+    <message>
+        <source> Logika przekaźników</source>
+        <translation>Relay logics</translation>
+    </message>
+    <message>
+        <source>  Stan wyjść przekaźnikowych  </source>
+        <translation>Relay outputs condition</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+</context>
+<context>
+    <name>setup::Tflistafunkcji</name>
+    <message>
+        <source>nr</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Czas wyłączenia</source>
+        <translation>Switch-off time</translation>
+    </message>
+    <message>
+        <source>Logika przekaźników</source>
+        <translation>Relay logics</translation>
+    </message>
+    <message>
+        <source>Funkcje specjalne</source>
+        <translation>Special statuses</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFEdycjastanSpec</name>
+    <message>
+        <source>Ustawienie stanu specjalnego</source>
+        <translation>Special statuses</translation>
+    </message>
+    <message>
+        <source> Nazwa </source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source> Czas wyłączenia [s] </source>
+        <translation>Switch-off time</translation>
+    </message>
+    <message>
+        <source> Logika przekaźników</source>
+        <translation>Relay logics</translation>
+    </message>
+    <message>
+        <source>  Stan wyjść przekaźnikowych  </source>
+        <translation>Relay outputs condition</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TfListaWyjAnal</name>
+    <message>
+        <source>nr</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ wyjścia</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Kanał pom.</source>
+        <translation>Measurement channel</translation>
+    </message>
+    <message>
+        <source>Zadane</source>
+        <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Wartość 0V</source>
+        <translation>0 V</translation>
+    </message>
+    <message>
+        <source>Wartość 10V</source>
+        <translation>10 V</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Wyjścia analogowe</source>
+        <translation>Analog OUT</translation>
+    </message>
+    <message>
+        <source>Odczyt danych z dysku</source>
+        <translation>Read from disk</translation>
+    </message>
+    <message>
+        <source>Zapis danych na dysk</source>
+        <translation>Write to disk</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFkonfigwyjsc</name>
+    <message>
+        <source>Konfiguracja wyjść</source>
+        <translation>Analog OUT</translation>
+    </message>
+    <message>
+        <source>Wyjście z zatwierdzeniem</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nazwa:</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>0. wyłączone</source>
+        <translation>0- Switched OFF</translation>
+    </message>
+    <message>
+        <source>1. zadajnik</source>
+        <translation>1- Set value</translation>
+    </message>
+    <message>
+        <source>2. PID</source>
+        <translation>2- PID</translation>
+    </message>
+    <message>
+        <source>Typ wyjścia</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Kanał pomiarowy</source>
+        <translation>Measurement channel</translation>
+    </message>
+    <message>
+        <source>Wartość zadana</source>
+        <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Wartość dla 0V (0 mA, 4 mA)</source>
+        <translation>Value for 0 V (0 mA,4 mA)</translation>
+    </message>
+    <message>
+        <source>Wartość dla 10V (20 mA)</source>
+        <translation>Value for 10 V (20 mA)</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla STOP</source>
+        <translation>Set value Stop</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla PAUZA</source>
+        <translation>Set value Pause</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla F1</source>
+        <translation>Value for F1</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla F2</source>
+        <translation>Value for F2</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla F3</source>
+        <translation>Value for F3</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla F4</source>
+        <translation>Value for F4</translation>
+    </message>
+    <message>
+        <source>Częstotliwość próbkowania</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Wzmocnienie</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Czas całkowania Ti</source>
+        <translation>Time Ti</translation>
+    </message>
+    <message>
+        <source>Czas różniczkowania Td</source>
+        <translation>Time Td</translation>
+    </message>
+</context>
+<context>
+    <name>setup::Tflistapid</name>
+    <message>
+        <source>Nr</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Kanał pom.</source>
+        <translation>Measurement channel</translation>
+    </message>
+    <message>
+        <source>Zadane</source>
+        <translation>Set value</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFUstawPID</name>
+    <message>
+        <source>Wyjście z zatwierdzeniem</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>0 - Grzanie</source>
+        <translation>0 - Heating</translation>
+    </message>
+    <message>
+        <source>1 - Chłodzenie</source>
+        <translation>1 - Cooling</translation>
+    </message>
+    <message>
+        <source>Kanał pomiarowy</source>
+        <translation>Measurement channel</translation>
+    </message>
+    <message>
+        <source>Zadane</source>
+        <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Częstotliwość próbkowania Tp[s]</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Zakres proporcjonalności Xp[%]</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>Okres impulsowania dla wyjść cyfrowych To [ms]</source>
+        <translation>Period</translation>
+    </message>
+</context>
 </TS>

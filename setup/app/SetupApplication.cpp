@@ -13,6 +13,7 @@
 #include "setup/editors/ControllerWindowOpeners.h"
 #include "setup/editors/EditorOpeners.h"
 #include "setup/editors/MenuWindow.h"
+#include "setup/editors/SectionEditorOpeners.h"
 #include "setup/editors/SetupEditorOpeners.h"
 
 namespace setup {
@@ -36,6 +37,10 @@ SetupProgram::SetupProgram(const BuildProfile& build, const QString& programFold
     window_.setEditorOpener(EditorKind::Processes, [this] { EdytujProcesy(editors_, 0); });
     window_.setEditorOpener(EditorKind::WashingProcesses, [this] { EdytujProcesy(editors_, 1); });
     window_.setEditorOpener(EditorKind::Relays, [this] { EdytujPrzekazniki(editors_); });
+    window_.setEditorOpener(EditorKind::Alarms, [this] { EdytujAlarmy(editors_); });
+    window_.setEditorOpener(EditorKind::SpecialStates, [this] { EdytujStanySpec(editors_); });
+    window_.setEditorOpener(EditorKind::AnalogOutputs, [this] { EdytujWyjsciaAnalogowe(editors_); });
+    window_.setEditorOpener(EditorKind::Pid, [this] { EdytujPID(editors_); });
     if (build.kind != BuildKind::SetupQvex500)
         window_.setEditorOpener(EditorKind::WashingProgram, [this] { EdytujProgramMycia(editors_); });
     else

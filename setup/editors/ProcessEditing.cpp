@@ -84,9 +84,14 @@ bool ProcessEditing::save(const QString& path)
 
 QStringList ProcessEditing::relayNames() const
 {
+    return relayNamesOf(context_);
+}
+
+QStringList relayNamesOf(const EditorContext& context)
+{
     QStringList out;
-    const auto page = text::ansiPageOf(context_.settings.codePage);
-    for (const TPrzekaznikProj& r : context_.document.projekt().relays)
+    const auto page = text::ansiPageOf(context.settings.codePage);
+    for (const TPrzekaznikProj& r : context.document.projekt().relays)
         out << text::decode(page, r.name);
     return out;
 }

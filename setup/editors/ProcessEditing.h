@@ -46,4 +46,7 @@ private:
 // A name typed into a 14-character box as a record keeps it.
 QByteArray recordName(const QString& typed, int strona, int maxLength);
 
+// The relay names the switch panels show as hints, as the project's relay table holds them.
+QStringList relayNamesOf(const EditorContext& context);
+
 }  // namespace setup

@@ -67,6 +67,8 @@ TransferStep::Result TransferStep::block(const Block& b)
         b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
     if (r == setuplink::kCancelled)
         return Result::Cancelled;
+    if (r == setuplink::kPanelTimeout && b.quietPanelTimeout)
+        return Result::Failed;
     if (r != bus::ResultOk) {
         failed(setuplink::brakKomunikacjiText(build));
         return Result::Failed;

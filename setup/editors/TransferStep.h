@@ -27,6 +27,7 @@ public:
         Call handOver;
         Call collect;  // the read's collect, or ModulOdbierzOdpowiedz(4) after a write
         bool stopCheck = false;
+        bool quietPanelTimeout = false;  // no module answer in time ends the block without a word
     };
 
     explicit TransferStep(const EditorContext& context);

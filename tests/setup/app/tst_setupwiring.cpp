@@ -41,15 +41,15 @@ const QMap<QString, QString>& windowControls()
         {"AOLButton3", "picture window opened (hidden)"},
         {"AOLButton5", "program list opened"},
         {"AOLButton6", "process list opened"},
-        {"AOLButton7", kNotBuilt},  // the other editors of the left column
+        {"AOLButton7", "alarm list opened"},
         {"AOLButton8", "relay list opened"},
-        {"AOLButton9", kNotBuilt},
+        {"AOLButton9", "special-state list opened"},
         {"AOLButton10", "setup window opened"},
         {"AOLButton11", "readings window opened"},
         {"AOLButton12", "program editor opened"},  // the washing program (second and third builds)
         {"AOLButton13", "process list opened"},    // the washing processes (second and third builds)
-        {"AOLButton15", kNotBuilt},
-        {"AOLButton16", kNotBuilt},
+        {"AOLButton15", "analog output list opened"},
+        {"AOLButton16", "PID list opened"},
     };
     return rows;
 }
@@ -66,6 +66,10 @@ const QMap<QString, QString>& editorWindows()
         {"input types opened", "setup::TFTypWejscPomiarowych"},
         {"readings window opened", "setup::TFOdczyty"},
         {"menu texts opened", "setup::Tfmenu"},
+        {"alarm list opened", "setup::TFListaAlarmow"},
+        {"special-state list opened", "setup::Tflistafunkcji"},
+        {"analog output list opened", "setup::TfListaWyjAnal"},
+        {"PID list opened", "setup::Tflistapid"},
     };
     return windows;
 }
@@ -218,7 +222,8 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         for (const QString& name :
              QStringList{"PlikNowy", "PlikOtworz", "PlikZapisz", "PlikZapiszJako", "PlikWyjscie", "AOLButton2",
-                         "OdczytajProjekt", "WyslijProjekt", "AOLButton5", "AOLButton6", "AOLButton8"}
+                         "OdczytajProjekt", "WyslijProjekt", "AOLButton5", "AOLButton6", "AOLButton7", "AOLButton8",
+                         "AOLButton9", "AOLButton15", "AOLButton16"}
                  + buildControls)
             QVERIFY2(used.contains(name), qPrintable(name + " was not used"));
     }

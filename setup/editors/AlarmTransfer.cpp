@@ -1,0 +1,289 @@
+#include "setup/editors/AlarmTransfer.h"
+
+#include <span>
+
+#include "setup/link/Projekt.h"
+#include "setup/link/bus/AlarmCommands.h"
+#include "setup/link/bus/ResetQuestion.h"
+#include "setup/link/bus/SetupFrames.h"
+#include "setup/link/bus/StateTableCommands.h"
+#include "setup/link/bus/TransferGroups.h"
+
+namespace setup {
+
+namespace {
+
+using Result = SectionTransferResult;
+using setuplink::kAlarmsPerPart;
+
+constexpr int kStatePlaces = 10;  // the most states any answer carries
+
+Result fromStep(TransferStep::Result r)
+{
+    return r == TransferStep::Result::Cancelled ? Result::Cancelled : Result::Failed;
+}
+
+int alarmCount(const EditorContext& context)
+{
+    return std::min(int(ProjectLayout::AlarmCount), int(context.document.projekt().alarms.size()));
+}
+
+}  // namespace
+
+void afterEditorSend(const EditorContext& context)
+{
+    context.settings.WyslanoDoSterownika = true;
+    setuplink::PytajOResetPoWysylce(context.commands, context.settings, context.prompt,
+                                    context.PobierzParametryPolaczenia);
+}
+
+AlarmTransfer::AlarmTransfer(const EditorContext& context)
+    : context_(context)
+{
+}
+
+Result AlarmTransfer::readAlarm(TAlarmProj& record)
+{
+    TransferStep step(context_);
+    step.prepare();
+    setuplink::SetupCommands& cmds = context_.commands;
+    const std::uint8_t adres = step.connection().adres;
+    const TParamTrans& param = step.connection().param;
+    const int number = std::max(1, int(record.number));
+    const int part = (number - 1) / kAlarmsPerPart;
+    const int maximum = step.moduleLink() ? 3 : 1;
+    step.show(0, maximum, QString());
+    QVector<TAlarmProj> read(kAlarmsPerPart);
+    const auto into = std::span<TAlarmProj>(read.data(), read.size());
+    TransferStep::Block b;
+    b.direct = [&] { return setuplink::CzytajAlarmy(cmds, into, kAlarmsPerPart - 1, part, adres, param); };
+    b.handOver = [&] { return setuplink::ModulCzytajAlarmy(cmds, part, adres, param); };
+    b.collect = [&] { return setuplink::ModulOdbierzAlarmy(cmds, into, kAlarmsPerPart - 1, part, adres, param); };
+    const TransferStep::Result r = step.block(b);
+    if (r != TransferStep::Result::Ok)
+        return fromStep(r);
+    record = read[(number - 1) % kAlarmsPerPart];
+    step.show(maximum, maximum, QString());
+    return Result::Completed;
+}
+
+Result AlarmTransfer::sendAlarm(const TAlarmProj& record)
+{
+    Result result = Result::Completed;
+    {
+        TransferStep step(context_);
+        step.prepare();
+        setuplink::SetupCommands& cmds = context_.commands;
+        const std::uint8_t adres = step.connection().adres;
+        const TParamTrans& param = step.connection().param;
+        const int index = std::max(1, int(record.number)) - 1;
+        step.show(0, 1, QString());
+        TransferStep::Block b;
+        b.direct = [&] { return setuplink::ZapiszAlarm(cmds, record, index, adres, param); };
+        b.handOver = [&] { return setuplink::ModulZapiszAlarm(cmds, record, index, adres, param); };
+        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
+        b.stopCheck = true;
+        b.quietPanelTimeout = true;
+        const TransferStep::Result r = step.block(b);
+        if (r == TransferStep::Result::Ok)
+            step.show(1, 1, QString());
+        else
+            result = fromStep(r);
+    }
+    afterEditorSend(context_);
+    return result;
+}
+
+Result AlarmTransfer::readAlarms()
+{
+    TransferStep step(context_);
+    step.prepare();
+    setuplink::SetupCommands& cmds = context_.commands;
+    const std::uint8_t adres = step.connection().adres;
+    const TParamTrans& param = step.connection().param;
+    QVector<TAlarmProj>& alarms = context_.document.projekt().alarms;
+    const int count = alarmCount(context_);
+    const int parts = setuplink::groupCount(count, kAlarmsPerPart);
+    step.show(0, parts, QString());
+    bool changed = false;
+    Result result = Result::Completed;
+    for (int g = 0; g < parts && result == Result::Completed; ++g) {
+        QVector<TAlarmProj> read(kAlarmsPerPart);
+        const auto into = std::span<TAlarmProj>(read.data(), read.size());
+        TransferStep::Block b;
+        b.direct = [&] { return setuplink::CzytajAlarmy(cmds, into, kAlarmsPerPart - 1, g, adres, param); };
+        b.handOver = [&] { return setuplink::ModulCzytajAlarmy(cmds, g, adres, param); };
+        b.collect = [&] { return setuplink::ModulOdbierzAlarmy(cmds, into, kAlarmsPerPart - 1, g, adres, param); };
+        const TransferStep::Result r = step.block(b);
+        if (r != TransferStep::Result::Ok) {
+            result = fromStep(r);
+            break;
+        }
+        for (int p = 0; p < kAlarmsPerPart && g * kAlarmsPerPart + p < count; ++p)
+            alarms[g * kAlarmsPerPart + p] = read[p];
+        changed = true;
+        step.show(g + 1, parts, QString());
+        if (step.cancelled())
+            result = Result::Cancelled;
+    }
+    if (changed)
+        context_.changed();
+    return result;
+}
+
+Result AlarmTransfer::sendAlarms()
+{
+    QVector<TAlarmProj>& alarms = context_.document.projekt().alarms;
+    const int count = alarmCount(context_);
+    setuplink::renumber(alarms, count);
+    context_.changed();
+    Result result = Result::Completed;
+    {
+        TransferStep step(context_);
+        step.prepare();
+        setuplink::SetupCommands& cmds = context_.commands;
+        const std::uint8_t adres = step.connection().adres;
+        const TParamTrans& param = step.connection().param;
+        const int parts = setuplink::groupCount(count, kAlarmsPerPart);
+        step.show(0, parts, QString());
+        for (int g = 0; g < parts && result == Result::Completed; ++g) {
+            const QVector<TAlarmProj> group = setuplink::memberGroup(alarms, count, kAlarmsPerPart, g);
+            const auto items = std::span<const TAlarmProj>(group.constData(), group.size());
+            TransferStep::Block b;
+            b.direct = [&] { return setuplink::ZapiszAlarmy(cmds, items, g, adres, param); };
+            b.handOver = [&] { return setuplink::ModulZapiszAlarmy(cmds, items, g, adres, param); };
+            b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
+            b.stopCheck = true;
+            b.quietPanelTimeout = true;
+            const TransferStep::Result r = step.block(b);
+            if (r != TransferStep::Result::Ok) {
+                result = fromStep(r);
+                break;
+            }
+            step.show(g + 1, parts, QString());
+            if (step.cancelled())
+                result = Result::Cancelled;
+        }
+    }
+    afterEditorSend(context_);
+    return result;
+}
+
+SpecialStateTransfer::SpecialStateTransfer(const EditorContext& context)
+    : context_(context)
+{
+}
+
+int SpecialStateTransfer::count() const
+{
+    return std::min(context_.build.specialStateCount, int(context_.document.projekt().specialStates.size()));
+}
+
+TransferStep::Result SpecialStateTransfer::readAll(TransferStep& step, QVector<TStanSpecProj>& read)
+{
+    setuplink::SetupCommands& cmds = context_.commands;
+    const std::uint8_t adres = step.connection().adres;
+    const TParamTrans& param = step.connection().param;
+    read = QVector<TStanSpecProj>(kStatePlaces);
+    const auto into = std::span<TStanSpecProj>(read.data(), read.size());
+    TransferStep::Block b;
+    b.direct = [&] { return setuplink::CzytajFunkcjeSpec(cmds, into, kStatePlaces - 1, adres, param); };
+    b.handOver = [&] { return setuplink::ModulCzytajFunkcjeSpec(cmds, adres, param); };
+    b.collect = [&] { return setuplink::ModulOdbierzFunkcjeSpec(cmds, into, kStatePlaces - 1, adres, param); };
+    return step.block(b);
+}
+
+Result SpecialStateTransfer::readState(TStanSpecProj& record)
+{
+    TransferStep step(context_);
+    step.prepare();
+    const int maximum = step.moduleLink() ? 3 : 1;
+    step.show(0, maximum, QString());
+    const QByteArray name = record.name;
+    const int number = std::clamp(int(record.number), 1, kStatePlaces);
+    QVector<TStanSpecProj> read;
+    const TransferStep::Result r = readAll(step, read);
+    if (r != TransferStep::Result::Ok)
+        return fromStep(r);
+    record = read[number - 1];
+    record.name = name;
+    step.show(maximum, maximum, QString());
+    return Result::Completed;
+}
+
+Result SpecialStateTransfer::sendState(const TStanSpecProj& record)
+{
+    Result result = Result::Completed;
+    {
+        TransferStep step(context_);
+        step.prepare();
+        setuplink::SetupCommands& cmds = context_.commands;
+        const std::uint8_t adres = step.connection().adres;
+        const TParamTrans& param = step.connection().param;
+        const int index = std::max(1, int(record.number)) - 1;
+        step.show(0, 1, QString());
+        TransferStep::Block b;
+        b.direct = [&] { return setuplink::ZapiszStanSpec(cmds, record, index, adres, param); };
+        b.handOver = [&] { return setuplink::ModulZapiszStanSpec(cmds, record, index, adres, param); };
+        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
+        b.stopCheck = true;
+        b.quietPanelTimeout = true;
+        const TransferStep::Result r = step.block(b);
+        if (r == TransferStep::Result::Ok)
+            step.show(1, 1, QString());
+        else
+            result = fromStep(r);
+    }
+    afterEditorSend(context_);
+    return result;
+}
+
+Result SpecialStateTransfer::readStates()
+{
+    TransferStep step(context_);
+    step.prepare();
+    step.show(0, 1, QString());
+    QVector<TStanSpecProj> read;
+    const TransferStep::Result r = readAll(step, read);
+    if (r != TransferStep::Result::Ok)
+        return fromStep(r);
+    TProjekt& p = context_.document.projekt();
+    for (int i = 0; i < count(); ++i)
+        p.specialStates[i] = read[i];
+    projectrules::imposeSpecialStateNames(p, context_.build, count());
+    context_.changed();
+    step.show(1, 1, QString());
+    return Result::Completed;
+}
+
+Result SpecialStateTransfer::sendStates()
+{
+    QVector<TStanSpecProj>& states = context_.document.projekt().specialStates;
+    setuplink::renumber(states, count());
+    context_.changed();
+    Result result = Result::Completed;
+    {
+        TransferStep step(context_);
+        step.prepare();
+        setuplink::SetupCommands& cmds = context_.commands;
+        const std::uint8_t adres = step.connection().adres;
+        const TParamTrans& param = step.connection().param;
+        step.show(0, 1, QString());
+        const auto items = std::span<const TStanSpecProj>(states.constData(), std::size_t(count()));
+        TransferStep::Block b;
+        b.direct = [&] { return setuplink::ZapiszFunkcjeSpec(cmds, items, adres, param); };
+        b.handOver = [&] { return setuplink::ModulZapiszFunkcjeSpec(cmds, items, adres, param); };
+        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
+        b.stopCheck = true;
+        b.quietPanelTimeout = true;
+        const TransferStep::Result r = step.block(b);
+        if (r == TransferStep::Result::Ok)
+            step.show(1, 1, QString());
+        else
+            result = fromStep(r);
+    }
+    afterEditorSend(context_);
+    return result;
+}
+
+}  // namespace setup

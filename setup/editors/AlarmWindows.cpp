@@ -1,0 +1,220 @@
+#include "setup/editors/AlarmWindows.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/prompt/Prompt.h"
+#include "setup/editors/AlarmChoices.h"
+#include "setup/editors/EditorPrinting.h"
+#include "setup/editors/EditorToolbar.h"
+#include "setup/editors/ProcessEditing.h"
+#include "setup/editors/ProgramEditing.h"
+#include "setup/editors/RelaySwitchPanel.h"
+#include "setup/editors/SectionEditorOpeners.h"
+
+namespace setup {
+
+QList<QToolButton*> addRecordToolbar(QLayout* column)
+{
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(2);
+    QList<QToolButton*> buttons;
+    const auto add = [&](ToolbarButton which, const char* hint) {
+        buttons << addToolbarButton(bar, which, QCoreApplication::translate("setup::SectionListWindow", hint));
+    };
+    add(ToolbarButton::Read, "Odczyt danych ze sterownika");
+    add(ToolbarButton::Send, "Wysłanie danych do sterownika");
+    add(ToolbarButton::Load, "Odczyt danych z dysku");
+    add(ToolbarButton::Save, "Zapis danych na dysk");
+    add(ToolbarButton::Accept, "Wyjście z zatwierdzeniem");
+    bar->addStretch(1);
+    static_cast<QBoxLayout*>(column)->addLayout(bar);
+    return buttons;
+}
+
+TFListaAlarmow::TFListaAlarmow(const EditorContext& context, QWidget* parent)
+    : SectionListWindow(context.build, columnTitles(), {40, 160, 90, 100, 130}, parent)
+    , context_(context)
+    , listing_(context)
+{
+    setObjectName(QStringLiteral("FListaAlarmow"));
+    setWindowTitle(tr("Lista alarmów"));
+    resize(600, 620);
+    finishSetup();
+}
+
+QStringList TFListaAlarmow::columnTitles()
+{
+    return {tr("nr"), tr("Nazwa"), tr("Czas zwłoki"), tr("Status alarmu"), tr("Logika przekaźników")};
+}
+
+int TFListaAlarmow::rowCount() const
+{
+    return listing_.rowCount();
+}
+
+QStringList TFListaAlarmow::rowTexts(int row) const
+{
+    return listing_.rowTexts(row);
+}
+
+void TFListaAlarmow::editRow(int row)
+{
+    if (listing_.edit(row + 1, [this](TAlarmProj& a) { return EdytujAlarm(context_, a, this); }))
+        refill();
+}
+
+void TFListaAlarmow::readFromController()
+{
+    listing_.read();
+    refill();
+}
+
+void TFListaAlarmow::sendToController()
+{
+    listing_.send();
+    refill();
+}
+
+void TFListaAlarmow::loadFromDisk()
+{
+    const QString path
+        = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), AlarmListing::fileFilter());
+    if (!path.isEmpty() && listing_.load(path))
+        refill();
+}
+
+void TFListaAlarmow::saveToDisk()
+{
+    const QString path = withDefaultSuffix(
+        context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), AlarmListing::fileFilter()),
+        QStringLiteral("alw"));
+    if (!path.isEmpty())
+        listing_.save(path);
+}
+
+void TFListaAlarmow::print()
+{
+    printSheet(listing_.printout(windowTitle(), columnTitles()), this);
+}
+
+TFAlarmy::TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidget* parent)
+    : QDialog(parent)
+    , context_(context)
+    , editing_(context, record)
+{
+    setObjectName(QStringLiteral("FAlarmy"));
+    setWindowTitle(tr("Definiowanie alarmów"));
+    setModal(true);
+    auto* column = new QVBoxLayout(this);
+    buttons_ = addRecordToolbar(column);
+
+    auto* messageGroup = new QGroupBox(tr("  Komunikat alarmu "));
+    auto* messageRow = new QHBoxLayout(messageGroup);
+    message_ = new QLineEdit;
+    message_->setObjectName(QStringLiteral("Edit1"));
+    message_->setMaxLength(AlarmMessageBoxLength);
+    message_->setMinimumWidth(200);
+    messageRow->addWidget(message_);
+    auto* mark = new QLabel(QStringLiteral("!"));
+    QFont big = mark->font();
+    big.setPointSize(28);
+    big.setBold(true);
+    mark->setFont(big);
+    mark->setStyleSheet(QStringLiteral("color: red"));
+    messageRow->addWidget(mark);
+    messageRow->addStretch(1);
+    column->addWidget(messageGroup);
+
+    auto* delayGroup = new QGroupBox(tr(" Czas zwłoki alarmu  [s] "));
+    auto* delayRow = new QHBoxLayout(delayGroup);
+    delay_ = new QSpinBox;
+    delay_->setObjectName(QStringLiteral("IntEdit1"));
+    delay_->setRange(0, AlarmDelayMax);
+    delayRow->addWidget(delay_);
+    delayRow->addStretch(1);
+    column->addWidget(delayGroup);
+
+    auto* statusGroup = new QGroupBox(tr("  Status alarmu  "));
+    auto* statusRow = new QHBoxLayout(statusGroup);
+    status_ = new QComboBox;
+    status_->setObjectName(QStringLiteral("ComboBoxStatus"));
+    status_->addItems(alarmStatusTexts());
+    statusRow->addWidget(status_);
+    column->addWidget(statusGroup);
+
+    auto* logicGroup = new QGroupBox(tr(" Logika przekaźników"));
+    auto* logicRow = new QHBoxLayout(logicGroup);
+    logic_ = new QComboBox;
+    logic_->setObjectName(QStringLiteral("ComboBoxLogika"));
+    logic_->addItems(relayLogicTexts());
+    logicRow->addWidget(logic_);
+    column->addWidget(logicGroup);
+
+    switches_ = new RelaySwitchPanel(tr("  Stan wyjść przekaźnikowych  "));
+    column->addWidget(switches_);
+    switches_->setHints(relayNamesOf(context_));
+    if (context_.build.hasRelayIconFile)
+        switches_->setIcons(context_.document.relayIcons());
+
+    connect(buttons_[0], &QToolButton::clicked, this, [this] {
+        if (editing_.read() == SectionTransferResult::Completed)
+            refill();
+    });
+    connect(buttons_[1], &QToolButton::clicked, this, [this] {
+        takeControls();
+        editing_.send();
+    });
+    connect(buttons_[2], &QToolButton::clicked, this, [this] {
+        const QString path
+            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), AlarmEditing::fileFilter());
+        if (!path.isEmpty() && editing_.load(path))
+            refill();
+    });
+    connect(buttons_[3], &QToolButton::clicked, this, [this] {
+        takeControls();
+        const QString path = withDefaultSuffix(
+            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), AlarmEditing::fileFilter()),
+            QStringLiteral("a1w"));
+        if (!path.isEmpty())
+            editing_.save(path);
+    });
+    connect(buttons_[4], &QToolButton::clicked, this, [this] {
+        takeControls();
+        accepted_ = true;
+        accept();
+    });
+    refill();
+}
+
+QToolButton* TFAlarmy::button(int n) const
+{
+    if (n >= 1 && n <= 4)
+        return buttons_[n - 1];
+    return n == 6 ? buttons_[4] : nullptr;
+}
+
+void TFAlarmy::refill()
+{
+    const TAlarmProj& r = editing_.record();
+    message_->setText(editing_.messageText());
+    delay_->setValue(r.delay);
+    status_->setCurrentIndex(std::clamp(int(r.status), 0, AlarmStatusCount - 1));
+    logic_->setCurrentIndex(std::clamp(int(r.relayLogic), 0, RelayLogicCount - 1));
+    switches_->setStates(r.relays);
+}
+
+void TFAlarmy::takeControls()
+{
+    editing_.takeControls(message_->text(), delay_->value(), status_->currentIndex(), logic_->currentIndex(),
+                          switches_->states());
+}
+
+}  // namespace setup

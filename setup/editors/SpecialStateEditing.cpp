@@ -1,0 +1,123 @@
+#include "setup/editors/SpecialStateEditing.h"
+
+#include "common/text/Charsets.h"
+#include "common/text/CodePages.h"
+#include "setup/editors/AlarmChoices.h"
+#include "setup/editors/AlarmEditing.h"
+#include "setup/editors/SectionTableFiles.h"
+
+namespace setup {
+
+SpecialStateEditing::SpecialStateEditing(const EditorContext& context, const TStanSpecProj& record)
+    : context_(context)
+    , record_(record)
+{
+}
+
+QString SpecialStateEditing::nameText() const
+{
+    return text::decode(text::ansiPageOf(context_.settings.codePage), record_.name);
+}
+
+void SpecialStateEditing::takeControls(const QString& name, int switchOffTime, int relayLogic,
+                                       const RelayPattern& relays)
+{
+    record_.relayLogic = std::clamp(relayLogic, 0, RelayLogicCount - 1);
+    record_.switchOffTime = std::clamp(switchOffTime, SwitchOffTimeMin, SwitchOffTimeMax);
+    record_.name = foldedName(name, TStanSpecProj::NameMax, context_.settings.codePage, TStanSpecProj::NameMax);
+    record_.relays = relays;
+}
+
+SectionTransferResult SpecialStateEditing::read()
+{
+    SpecialStateTransfer transfer(context_);
+    return transfer.readState(record_);
+}
+
+SectionTransferResult SpecialStateEditing::send()
+{
+    SpecialStateTransfer transfer(context_);
+    return transfer.sendState(record_);
+}
+
+bool SpecialStateEditing::load(const QString& path)
+{
+    const qint32 number = record_.number;
+    if (!loadOneRecord(context_, path, record_))
+        return false;
+    record_.number = number;
+    return true;
+}
+
+bool SpecialStateEditing::save(const QString& path)
+{
+    return saveRecords<TStanSpecProj>(context_, path, QVector<TStanSpecProj>{record_}, 1);
+}
+
+SpecialStateListing::SpecialStateListing(const EditorContext& context)
+    : context_(context)
+{
+}
+
+int SpecialStateListing::rowCount() const
+{
+    return SpecialStateTransfer(context_).count();
+}
+
+QStringList SpecialStateListing::rowTexts(int row) const
+{
+    const auto& states = context_.document.projekt().specialStates;
+    if (row < 0 || row >= states.size())
+        return {};
+    const TStanSpecProj& s = states[row];
+    return {QString::number(row + 1), text::decode(text::ansiPageOf(context_.settings.codePage), s.name),
+            QString::number(s.switchOffTime), QString::number(s.relayLogic)};
+}
+
+bool SpecialStateListing::edit(int nr, const StateOpener& opener)
+{
+    auto& states = context_.document.projekt().specialStates;
+    if (nr <= 0 || nr > rowCount() || !opener)
+        return false;
+    TStanSpecProj copy = states[nr - 1];
+    copy.number = nr;
+    if (!opener(copy))
+        return false;
+    states[nr - 1] = copy;
+    context_.changed();
+    return true;
+}
+
+SectionTransferResult SpecialStateListing::read()
+{
+    SpecialStateTransfer transfer(context_);
+    return transfer.readStates();
+}
+
+SectionTransferResult SpecialStateListing::send()
+{
+    SpecialStateTransfer transfer(context_);
+    return transfer.sendStates();
+}
+
+bool SpecialStateListing::load(const QString& path)
+{
+    return loadTable(context_, path, context_.document.projekt().specialStates, rowCount());
+}
+
+bool SpecialStateListing::save(const QString& path)
+{
+    return saveRecords<TStanSpecProj>(context_, path, context_.document.projekt().specialStates, rowCount());
+}
+
+report::SiatkaDoDruku SpecialStateListing::printout(const QString& title, const QStringList& columnTitles) const
+{
+    report::SiatkaDoDruku sheet;
+    sheet.tytul = title;
+    sheet.kolumny = columnTitles;
+    for (int r = 0; r < rowCount(); ++r)
+        sheet.wiersze << rowTexts(r);
+    return sheet;
+}
+
+}  // namespace setup

@@ -1,0 +1,185 @@
+#include "setup/editors/SpecialStateWindows.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/prompt/Prompt.h"
+#include "setup/editors/AlarmChoices.h"
+#include "setup/editors/AlarmWindows.h"
+#include "setup/editors/EditorPrinting.h"
+#include "setup/editors/ProcessEditing.h"
+#include "setup/editors/ProgramEditing.h"
+#include "setup/editors/RelaySwitchPanel.h"
+#include "setup/editors/SectionEditorOpeners.h"
+
+namespace setup {
+
+Tflistafunkcji::Tflistafunkcji(const EditorContext& context, QWidget* parent)
+    : SectionListWindow(context.build, columnTitles(), {40, 180, 110, 130}, parent)
+    , context_(context)
+    , listing_(context)
+{
+    setObjectName(QStringLiteral("flistafunkcji"));
+    setWindowTitle(tr("Funkcje specjalne"));
+    resize(560, 420);
+    finishSetup();
+}
+
+QStringList Tflistafunkcji::columnTitles()
+{
+    return {tr("nr"), tr("Nazwa"), tr("Czas wyłączenia"), tr("Logika przekaźników")};
+}
+
+int Tflistafunkcji::rowCount() const
+{
+    return listing_.rowCount();
+}
+
+QStringList Tflistafunkcji::rowTexts(int row) const
+{
+    return listing_.rowTexts(row);
+}
+
+void Tflistafunkcji::editRow(int row)
+{
+    if (listing_.edit(row + 1, [this](TStanSpecProj& s) { return EdytujStanSpec(context_, s, this); }))
+        refill();
+}
+
+void Tflistafunkcji::readFromController()
+{
+    listing_.read();
+    refill();
+}
+
+void Tflistafunkcji::sendToController()
+{
+    listing_.send();
+    refill();
+}
+
+void Tflistafunkcji::loadFromDisk()
+{
+    const QString path
+        = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), SpecialStateListing::fileFilter());
+    if (!path.isEmpty() && listing_.load(path))
+        refill();
+}
+
+void Tflistafunkcji::saveToDisk()
+{
+    const QString path = withDefaultSuffix(
+        context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), SpecialStateListing::fileFilter()),
+        QStringLiteral("slw"));
+    if (!path.isEmpty())
+        listing_.save(path);
+}
+
+void Tflistafunkcji::print()
+{
+    printSheet(listing_.printout(windowTitle(), columnTitles()), this);
+}
+
+TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpecProj& record, QWidget* parent)
+    : QDialog(parent)
+    , context_(context)
+    , editing_(context, record)
+{
+    setObjectName(QStringLiteral("FEdycjastanSpec"));
+    setWindowTitle(tr("Ustawienie stanu specjalnego"));
+    setModal(true);
+    auto* column = new QVBoxLayout(this);
+    buttons_ = addRecordToolbar(column);
+
+    auto* nameGroup = new QGroupBox(tr(" Nazwa "));
+    auto* nameRow = new QHBoxLayout(nameGroup);
+    name_ = new QLabel;
+    name_->setObjectName(QStringLiteral("LabelNazwa"));
+    QFont bold = name_->font();
+    bold.setPointSize(bold.pointSize() + 4);
+    bold.setBold(true);
+    name_->setFont(bold);
+    nameRow->addWidget(name_);
+    nameRow->addStretch(1);
+    column->addWidget(nameGroup);
+
+    auto* timeGroup = new QGroupBox(tr(" Czas wyłączenia [s] "));
+    auto* timeRow = new QHBoxLayout(timeGroup);
+    switchOff_ = new QSpinBox;
+    switchOff_->setObjectName(QStringLiteral("IntEdit1"));
+    switchOff_->setRange(SwitchOffTimeMin, SwitchOffTimeMax);
+    timeRow->addWidget(switchOff_);
+    timeRow->addStretch(1);
+    column->addWidget(timeGroup);
+
+    auto* logicGroup = new QGroupBox(tr(" Logika przekaźników"));
+    auto* logicRow = new QHBoxLayout(logicGroup);
+    logic_ = new QComboBox;
+    logic_->setObjectName(QStringLiteral("ComboBoxLogika"));
+    logic_->addItems(relayLogicTexts());
+    logicRow->addWidget(logic_);
+    column->addWidget(logicGroup);
+
+    switches_ = new RelaySwitchPanel(tr("  Stan wyjść przekaźnikowych  "));
+    column->addWidget(switches_);
+    switches_->setHints(relayNamesOf(context_));
+    if (context_.build.hasRelayIconFile)
+        switches_->setIcons(context_.document.relayIcons());
+
+    connect(buttons_[0], &QToolButton::clicked, this, [this] {
+        if (editing_.read() == SectionTransferResult::Completed)
+            refill();
+    });
+    connect(buttons_[1], &QToolButton::clicked, this, [this] {
+        takeControls();
+        editing_.send();
+    });
+    connect(buttons_[2], &QToolButton::clicked, this, [this] {
+        const QString path
+            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), SpecialStateEditing::fileFilter());
+        if (!path.isEmpty() && editing_.load(path))
+            refill();
+    });
+    connect(buttons_[3], &QToolButton::clicked, this, [this] {
+        takeControls();
+        const QString path = withDefaultSuffix(
+            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), SpecialStateEditing::fileFilter()),
+            QStringLiteral("s1w"));
+        if (!path.isEmpty())
+            editing_.save(path);
+    });
+    connect(buttons_[4], &QToolButton::clicked, this, [this] {
+        takeControls();
+        accepted_ = true;
+        accept();
+    });
+    refill();
+}
+
+QToolButton* TFEdycjastanSpec::button(int n) const
+{
+    if (n >= 1 && n <= 4)
+        return buttons_[n - 1];
+    return n == 6 ? buttons_[4] : nullptr;
+}
+
+void TFEdycjastanSpec::refill()
+{
+    const TStanSpecProj& r = editing_.record();
+    name_->setText(editing_.nameText());
+    switchOff_->setValue(r.switchOffTime);
+    logic_->setCurrentIndex(std::clamp(int(r.relayLogic), 0, RelayLogicCount - 1));
+    switches_->setStates(r.relays);
+}
+
+void TFEdycjastanSpec::takeControls()
+{
+    editing_.takeControls(name_->text(), switchOff_->value(), logic_->currentIndex(), switches_->states());
+}
+
+}  // namespace setup

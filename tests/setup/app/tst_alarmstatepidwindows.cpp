@@ -1,0 +1,402 @@
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include "setup/app/SetupTranslations.h"
+#include "setup/editors/AlarmWindows.h"
+#include "setup/editors/AnalogOutputWindows.h"
+#include "setup/editors/PidWindows.h"
+#include "setup/editors/RelaySwitchPanel.h"
+#include "setup/editors/SectionEditorOpeners.h"
+#include "setup/editors/SpecialStateWindows.h"
+#include "tests/setup/editors/EditorBench.h"
+
+using namespace setup;
+using editortest::EditorBench;
+using editortest::profileOf;
+
+namespace {
+
+// Runs `act` once the modal window of class T is up.
+template <typename T>
+void whenOpen(const std::function<void(T*)>& act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(t);
+                return;
+            }
+    });
+    timer->start();
+}
+
+void dropTranslations()
+{
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+        QCoreApplication::removeTranslator(t);
+}
+
+QByteArray packed(const TPIDProj& p)
+{
+    QByteArray b(TPIDProj::Size, '\0');
+    p.packInto(b, 0);
+    return b;
+}
+
+}  // namespace
+
+// The alarm, special-state, analog-output and PID windows: what each takes on accept,
+// what its boxes refuse, each build's texts, and pictures of every window in each build
+// (into $SETUP_EDITOR_SHOTS when set).
+class TestAlarmStatePidWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { dropTranslations(); }
+    void alarmWindow();
+    void stateWindow();
+    void outputWindow();
+    void pidDialog_data();
+    void pidDialog();
+    void pidDecimalRefusesText();
+    void windowsOfEachBuild_data();
+    void windowsOfEachBuild();
+};
+
+// The message folded and cut to 14, delay, status, logic and switches taken on accept;
+// the close box takes nothing.
+void TestAlarmStatePidWindows::alarmWindow()
+{
+    EditorBench b(BuildProfile::setupQvex500());
+    b.doc.projekt().relays[9].name = "POMPA";
+    TAlarmProj a;
+    a.number = 4;
+    a.message = "STARY";
+    a.relays[9] = 1;
+    {
+        TFAlarmy w(b.context, a);
+        QCOMPARE(w.messageBox()->text(), QStringLiteral("STARY"));
+        QCOMPARE(w.switches()->relaySwitch(10)->toolTip(), QStringLiteral("POMPA"));
+        QVERIFY(w.switches()->relaySwitch(10)->isChecked());
+        QCOMPARE(w.delayBox()->maximum(), 65000);
+        QCOMPARE(w.statusBox()->count(), 3);
+        QCOMPARE(w.logicBox()->itemText(0), QStringLiteral("0 - przypisanie zadanego stanu do wyjść"));
+        w.messageBox()->setText(QStringLiteral("Łódź przegrzana"));
+        QCOMPARE(w.messageBox()->text().size(), 14);
+        w.delayBox()->setValue(65000);
+        w.statusBox()->setCurrentIndex(2);
+        w.logicBox()->setCurrentIndex(1);
+        w.switches()->relaySwitch(32)->setChecked(true);
+        w.button(6)->click();
+        QVERIFY(w.accepted());
+        const TAlarmProj& r = w.editing().record();
+        QCOMPARE(r.message, QByteArray("Lodz przegrzan"));
+        QCOMPARE(r.delay, 65000);
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.relayLogic, 1);
+        QCOMPARE(r.relays[31], quint8(1));
+        QCOMPARE(r.number, 4);
+    }
+    TFAlarmy w(b.context, a);
+    w.show();
+    w.delayBox()->setValue(9);
+    w.close();
+    QVERIFY(!w.accepted());
+}
+
+// The name shows as a label and is kept; the switch-off time takes -1.
+void TestAlarmStatePidWindows::stateWindow()
+{
+    EditorBench b(BuildProfile::setupHls());
+    TStanSpecProj s = b.doc.projekt().specialStates[1];
+    s.number = 2;
+    s.switchOffTime = 30;
+    TFEdycjastanSpec w(b.context, s);
+    QCOMPARE(w.nameLabel()->text(), QStringLiteral("Pause mode"));
+    QCOMPARE(w.switchOffBox()->minimum(), -1);
+    w.switchOffBox()->setValue(-1);
+    w.logicBox()->setCurrentIndex(2);
+    w.switches()->relaySwitch(1)->setChecked(true);
+    w.button(6)->click();
+    QVERIFY(w.accepted());
+    QCOMPARE(w.editing().record().switchOffTime, -1);
+    QCOMPARE(w.editing().record().relayLogic, 2);
+    QCOMPARE(w.editing().record().relays[0], quint8(1));
+    QCOMPARE(w.editing().record().name, QByteArray("Pause mode"));
+}
+
+// STOP -5 held in the record is stored as 0; the PID group is never shown but its
+// values stay; "Anuluj" keeps nothing.
+void TestAlarmStatePidWindows::outputWindow()
+{
+    EditorBench b(BuildProfile::setupQvex1000());
+    TWyjscieAnalogoweProj o;
+    o.name = "WYJSCIE";
+    o.stopValue = -5;
+    o.pauseValue = 77;
+    o.pidGain = 1.5;
+    o.pidTi = 12.25;
+    o.pidNumber = 3;
+    o.setValueSource = 18;
+    {
+        TFkonfigwyjsc w(b.context, o);
+        w.show();
+        QVERIFY(!w.pidGroup()->isVisible());
+        QCOMPARE(w.pidBox()->count(), 5);
+        QCOMPARE(w.pidBox()->itemText(0), QStringLiteral("0. PID 1"));
+        QCOMPARE(w.pidBox()->currentIndex(), 3);
+        QCOMPARE(w.sourceBox()->count(), 19);
+        QCOMPARE(w.channelBox()->count(), 10);
+        QCOMPARE(w.typeBox()->count(), 3);
+        QCOMPARE(w.valueBox(3)->value(), 77);
+        QTest::keyClicks(w.nameBox(), QStringLiteral(" nowe"));
+        w.saveButton()->click();
+        QVERIFY(w.accepted());
+        const TWyjscieAnalogoweProj& r = w.editing().record();
+        QCOMPARE(r.stopValue, 0);
+        QCOMPARE(r.pauseValue, 77);
+        QCOMPARE(r.pidGain, 1.5);
+        QCOMPARE(r.pidTi, 12.25);
+        QCOMPARE(r.pidNumber, quint8(3));
+        QCOMPARE(r.setValueSource, quint16(18));
+        QCOMPARE(r.name, QByteArray("WYJSCIE NOWE"));
+    }
+    TFkonfigwyjsc w(b.context, o);
+    w.show();
+    w.valueBox(0)->setValue(5);
+    w.cancelButton()->click();
+    QVERIFY(!w.accepted());
+}
+
+void TestAlarmStatePidWindows::pidDialog_data()
+{
+    QTest::addColumn<double>("storedTp");
+    QTest::addColumn<QString>("typedXp");  // empty: the dialog is cancelled
+    QTest::addColumn<int>("shownTp");
+    QTest::addColumn<double>("savedXp");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("Xp 12.34") << 5.0 << "12.34" << 5 << 123.0 << "12.3";
+    QTest::newRow("Tp 2.6") << 2.6 << "12.5" << 3 << 125.0 << "12.5";
+    QTest::newRow("cancel") << 2.6 << "" << 3 << 100.0 << "10.0";
+}
+
+// Through the list: the dialog opens with Tp whole and Xp / 10; a save stores Xp x 10
+// rounded and Tp whole; a cancel leaves the record byte for byte.
+void TestAlarmStatePidWindows::pidDialog()
+{
+    QFETCH(double, storedTp);
+    QFETCH(QString, typedXp);
+    QFETCH(int, shownTp);
+    QFETCH(double, savedXp);
+    QFETCH(QString, listed);
+    EditorBench b(BuildProfile::setupQvex500());
+    TPIDProj& p = b.doc.pids()[1];
+    p.tp = storedTp;
+    p.xp = 100;
+    p.ti = 3.5;
+    p.raw = QByteArray(TPIDProj::Size, '\x42');
+    const QByteArray before = packed(p);
+    Tflistapid list(b.context);
+    QVERIFY(!list.button(3)->isVisibleTo(&list));
+    QVERIFY(!list.button(4)->isVisibleTo(&list));
+    list.grid()->setCurrentCell(1, 0);
+    int shown = -1;
+    QString shownXp;
+    whenOpen<TFUstawPID>([&](TFUstawPID* d) {
+        shown = d->tpBox()->value();
+        shownXp = d->decimalBox(TFUstawPID::Decimal::Xp)->text();
+        if (typedXp.isEmpty()) {
+            d->tpBox()->setValue(99);
+            d->cancelButton()->click();
+            return;
+        }
+        d->decimalBox(TFUstawPID::Decimal::Xp)->setText(typedXp);
+        d->saveButton()->click();
+    });
+    list.button(5)->click();
+    QCOMPARE(shown, shownTp);
+    QCOMPARE(shownXp, QStringLiteral("10"));
+    if (typedXp.isEmpty()) {
+        QCOMPARE(packed(p), before);
+    } else {
+        QCOMPARE(p.xp, savedXp);
+        QCOMPARE(p.tp, double(shownTp));
+        QCOMPARE(p.ti, 3.5);
+        QCOMPARE(packed(p).mid(0, 102), before.mid(0, 102));
+    }
+    QCOMPARE(list.grid()->item(1, 5)->text(), listed);
+}
+
+// A decimal box left holding no number: the setup tool's not-numeric message, the value
+// back.
+void TestAlarmStatePidWindows::pidDecimalRefusesText()
+{
+    for (const QString build : {QStringLiteral("SetupQvex500"), QStringLiteral("SetupHLS")}) {
+        const BuildProfile& profile = profileOf(build);
+        EditorBench b(profile);
+        TPIDProj p;
+        p.td = 7.5;
+        TFUstawPID d(b.context, p);
+        QLineEdit* td = d.decimalBox(TFUstawPID::Decimal::Td);
+        td->setText(QStringLiteral("abc"));
+        QVERIFY(!d.checkBox(TFUstawPID::Decimal::Td));
+        QCOMPARE(td->text(), QStringLiteral("7.5"));
+        QCOMPARE(b.ownMessages(),
+                 QStringList{build == "SetupQvex500" ? QStringLiteral(" To nie jest format numeryczny")
+                                                     : QStringLiteral("This\u00A0is not numeric format")});
+        td->setText(QStringLiteral("8.25"));
+        d.saveButton()->click();
+        QVERIFY(d.accepted());
+        QCOMPARE(d.record().td, 8.25);
+    }
+}
+
+void TestAlarmStatePidWindows::windowsOfEachBuild_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<QStringList>("captions");  // alarm list, alarm, state list, state, outputs, output
+    QTest::addColumn<QString>("logic0");
+    QTest::addColumn<QString>("status1");
+    QTest::addColumn<QString>("pidLabel");
+    QTest::newRow("SetupQvex500") << "SetupQvex500" << QStringList{"Lista alarmów",     "Definiowanie alarmów",
+                                                                   "Funkcje specjalne", "Ustawienie stanu specjalnego",
+                                                                   "Wyjścia analogowe", "Konfiguracja wyjść"}
+                                  << "0 - przypisanie zadanego stanu do wyjść"
+                                  << "1 - Alarm przerywający proces "
+                                  << "Zakres proporcjonalności Xp[%]";
+    QTest::newRow("SetupQvex1000") << "SetupQvex1000"
+                                   << QStringList{"Alarms",           "Alarm",      "Special statuses",
+                                                  "Special statuses", "Analog OUT", "Analog OUT"}
+                                   << QStringLiteral("0 \u2013 preset status assignment to outputs")
+                                   << "1 - Alarm interrupting the process"
+                                   << "Gain";
+    QTest::newRow("SetupHLS") << "SetupHLS" << QStringList{"Alarms",           "Alarm",      "Special statuses",
+                                                           "Special statuses", "Analog OUT", "Analog OUT"}
+                              << QStringLiteral("0 \u2013 preset status assignment to outputs")
+                              << "1 - Alarm interrupting the process"
+                              << "Gain";
+}
+
+// Each build's lists and windows with their texts; pictures of them.
+void TestAlarmStatePidWindows::windowsOfEachBuild()
+{
+    QFETCH(QString, build);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, logic0);
+    QFETCH(QString, status1);
+    QFETCH(QString, pidLabel);
+    const BuildProfile& profile = profileOf(build);
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    EditorBench b(profile);
+    TProjekt& p = b.doc.projekt();
+    for (int i = 0; i < p.alarms.size(); ++i) {
+        p.alarms[i].message = "ALARM " + QByteArray::number(i + 1);
+        p.alarms[i].delay = 10 * i;
+        p.alarms[i].status = i % 3;
+        p.alarms[i].relayLogic = (i + 1) % 3;
+    }
+    for (int i = 0; i < p.relays.size(); ++i)
+        p.relays[i].name = "RELAY " + QByteArray::number(i + 1);
+    for (int i = 0; i < p.specialStates.size(); ++i)
+        p.specialStates[i].switchOffTime = i - 1;
+    for (int i = 0; i < 5; ++i) {
+        p.analogOutputs[i].name = "OUTPUT " + QByteArray::number(i + 1);
+        p.analogOutputs[i].outputType = quint16(i % 3);
+        p.analogOutputs[i].valueAt10V = 1000 * i;
+        p.analogOutputs[i].pidNumber = quint8(i);
+        TPIDProj& pid = b.doc.pids()[std::size_t(i)];
+        pid.type = quint16(i % 2);
+        pid.channel = quint16(i);
+        pid.setValueSource = quint16(14 + i);
+        pid.tp = 2 + i;
+        pid.xp = 123 + i;
+        pid.ti = 60;
+        pid.td = 1.5;
+        pid.to = 1000;
+    }
+    b.doc.relayIcons() = sidefile::iconsInOrder();
+    const QString shots = qEnvironmentVariable("SETUP_EDITOR_SHOTS");
+    const auto shoot = [&](QWidget* w, const QString& name) {
+        if (shots.isEmpty())
+            return;
+        w->show();
+        QTest::qWait(20);
+        w->grab().save(QDir(shots).filePath(build + "-" + name + ".png"));
+    };
+
+    TFListaAlarmow alarms(b.context);
+    QCOMPARE(alarms.windowTitle(), captions[0]);
+    QCOMPARE(alarms.grid()->rowCount(), 21);
+    QCOMPARE(alarms.grid()->columnCount(), 5);
+    QCOMPARE(alarms.grid()->item(12, 1)->text(), QStringLiteral("ALARM 13"));
+    QCOMPARE(alarms.grid()->item(12, 2)->text(), QStringLiteral("120"));
+    QCOMPARE(alarms.button(7) != nullptr, build == "SetupQvex500");
+    shoot(&alarms, "alarm-list");
+
+    TAlarmProj a = p.alarms[2];
+    a.number = 3;
+    a.relays = {1, 0, 1, 1, 0, 0, 0, 1, 1};
+    TFAlarmy alarm(b.context, a);
+    QCOMPARE(alarm.windowTitle(), captions[1]);
+    QCOMPARE(alarm.logicBox()->itemText(0), logic0);
+    QCOMPARE(alarm.statusBox()->itemText(1), status1);
+    QCOMPARE(alarm.switches()->relaySwitch(2)->toolTip(), QStringLiteral("RELAY 2"));
+    shoot(&alarm, "alarm-window");
+
+    Tflistafunkcji states(b.context);
+    QCOMPARE(states.windowTitle(), captions[2]);
+    QCOMPARE(states.grid()->rowCount(), profile.specialStateCount);
+    QCOMPARE(states.grid()->item(0, 2)->text(), QStringLiteral("-1"));
+    shoot(&states, "state-list");
+
+    TStanSpecProj s = p.specialStates[0];
+    s.number = 1;
+    s.relays = {0, 1, 1};
+    TFEdycjastanSpec state(b.context, s);
+    QCOMPARE(state.windowTitle(), captions[3]);
+    QCOMPARE(state.nameLabel()->text(), build == "SetupQvex500" ? "stan Stop" : "Stop mode");
+    shoot(&state, "state-window");
+
+    TfListaWyjAnal outputs(b.context);
+    QCOMPARE(outputs.windowTitle(), captions[4]);
+    QCOMPARE(outputs.grid()->rowCount(), 5);
+    QCOMPARE(outputs.grid()->columnCount(), 10);
+    QCOMPARE(outputs.grid()->item(3, 6)->text(), QStringLiteral("3000"));
+    QCOMPARE(outputs.grid()->item(3, 9)->text(), QStringLiteral("3"));
+    shoot(&outputs, "output-list");
+
+    TFkonfigwyjsc output(b.context, p.analogOutputs[1]);
+    QCOMPARE(output.windowTitle(), captions[5]);
+    QCOMPARE(output.typeBox()->itemText(2), build == "SetupQvex500" ? "2. PID" : "2- PID");
+    shoot(&output, "output-window");
+
+    Tflistapid pids(b.context);
+    QCOMPARE(pids.windowTitle(), QStringLiteral("PID"));
+    QCOMPARE(pids.grid()->columnCount(), 9);
+    QCOMPARE(pids.grid()->item(0, 5)->text(), QStringLiteral("12.3"));
+    QCOMPARE(pids.grid()->horizontalHeaderItem(1)->text(), build == "SetupQvex500" ? "Typ" : "Type");
+    shoot(&pids, "pid-list");
+
+    TFUstawPID pid(b.context, b.doc.pids()[1]);
+    QCOMPARE(pid.windowTitle(), QStringLiteral("PID"));
+    QStringList labels;
+    for (QLabel* l : pid.findChildren<QLabel*>())
+        labels << l->text();
+    QVERIFY2(labels.contains(pidLabel), qPrintable(labels.join('|')));
+    QVERIFY(labels.contains(QStringLiteral("Czas całkowania Ti [s]")));
+    QCOMPARE(pid.typeBox()->itemText(1), build == "SetupQvex500" ? "1 - Chłodzenie" : "1 - Cooling");
+    shoot(&pid, "pid-dialog");
+}
+
+QTEST_MAIN(TestAlarmStatePidWindows)
+#include "tst_alarmstatepidwindows.moc"
