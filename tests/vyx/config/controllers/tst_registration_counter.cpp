@@ -632,8 +632,10 @@ private slots:
         TSterownikUstawienia r = record(true);
         r.ID_LOGGER = kId;
         bool shown = false;
+        int shownTimes = 0;
         OknoUstawienSterownika w(r, context([&](QDialog& d) {
                                      shown = true;
+                                     const bool first = shownTimes++ == 0;
                                      auto& c = static_cast<TFormSterSetLicznik&>(d);
                                      [&] {
                                          QCOMPARE(c.stanSterownika()->text(), QStringLiteral("0x2345"));
