@@ -158,22 +158,16 @@ const QMap<QString, QString>& mainWindowControls()
 const QMap<QString, QString>& processListControls()
 {
     static const QMap<QString, QString> rows = {
-        {"sb_refresh", "list read again"},
-        {"SB_Zamknij", "window closed"},
+        {"sb_refresh", "list read again"},         {"SB_Zamknij", "window closed"},
         {"sb_wykres", "vyx::TFormWykres"},  // the process chart
-        {"sb_filtr", "vyx::TFormFiltrProcesow"},
-        {"sb_pokaz", "vyx::TFormProbki"},
+        {"sb_filtr", "vyx::TFormFiltrProcesow"},   {"sb_pokaz", "vyx::TFormProbki"},
         {"sb_drukuj", "vyx::Tfwybortrybuwydruku"},  // the print mode, then the table printout
-        {"RxSpeedButton1", "QPrintPreviewDialog"},   // the list printout
-        {"PrzyciskDruku1", "print toggle"},  // identifier 1 left out of the printouts
-        {"PrzyciskDruku2", "print toggle"},
-        {"PrzyciskDruku3", "print toggle"},
-        {"PrzyciskDruku4", "print toggle"},
-        {"PrzyciskDruku5", "print toggle"},
-        {"PrzyciskDruku6", "print toggle"},
-        {"PrzyciskDruku7", "print toggle"},
-        {"PrzyciskDruku8", "print toggle"},
-        {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
+        {"RxSpeedButton1", "QPrintPreviewDialog"},  // the list printout
+        {"PrzyciskDruku1", "print toggle"},         // identifier 1 left out of the printouts
+        {"PrzyciskDruku2", "print toggle"},        {"PrzyciskDruku3", "print toggle"},
+        {"PrzyciskDruku4", "print toggle"},        {"PrzyciskDruku5", "print toggle"},
+        {"PrzyciskDruku6", "print toggle"},        {"PrzyciskDruku7", "print toggle"},
+        {"PrzyciskDruku8", "print toggle"},        {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
     };
     return rows;
 }
@@ -387,7 +381,8 @@ private slots:
                         closeButton = c;
                         continue;
                     }
-                    if (expected.startsWith(QLatin1String("vyx::")) || expected == QLatin1String("QPrintPreviewDialog")) {
+                    if (expected.startsWith(QLatin1String("vyx::"))
+                        || expected == QLatin1String("QPrintPreviewDialog")) {
                         const QString seen = controltest::modalOpenedBy([c] { controltest::use(c); }, window);
                         if (seen != expected)
                             problems << QStringLiteral("%1: expected \"%2\", seen \"%3\"").arg(name, expected, seen);
@@ -640,6 +635,48 @@ private slots:
                         settings->stronaZegara()->tik();
                         if (settings->stronaZegara()->zegarSterownika()->text() != QLatin1String("******"))
                             problems << QStringLiteral("settings window: no clock read on the program's bus");
+                        // The registration commands: the file's records go through a process
+                        // store of their own ("Конец"); the counter reads the stored row and
+                        // the controller's address on the program's bus (nothing answers: the
+                        // warning); the verification asks, then reads the status (its box).
+                        auto* file = qobject_cast<QPushButton*>(settings->kontrolka(vyx::Kontrolka::DaneZPliku));
+                        auto* counter = qobject_cast<QPushButton*>(settings->kontrolka(vyx::Kontrolka::Licznik));
+                        for (QPushButton* b : {file, counter, settings->przyciskWeryfikacji()})
+                            if (!b || !ui::isBuilt(b))
+                                problems << QStringLiteral("settings window: a registration button not wired");
+                        const auto boxes = [&prompt](ui::ScriptedPrompt::Kind kind, const QString& text) {
+                            int n = 0;
+                            for (const auto& call : prompt.calls())
+                                n += call.kind == kind && (text.isEmpty() || call.text == text || call.caption == text);
+                            return n;
+                        };
+                        if (file && counter) {
+                            const QString records = dir.filePath(QStringLiteral("records.bin"));
+                            QFile f(records);
+                            if (f.open(QIODevice::WriteOnly))
+                                f.write(QByteArray(32, '\xFF'));
+                            f.close();
+                            prompt.clear();
+                            prompt.answerPicker(records);
+                            file->click();
+                            if (boxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Конец")) != 1)
+                                problems << QStringLiteral("settings window: the registrations file not read");
+                            prompt.clear();
+                            counter->click();
+                            // Without a port of the bus the connection check answers instead.
+                            if (boxes(ui::ScriptedPrompt::Kind::Message, QStringLiteral("Предупреждение"))
+                                    + boxes(ui::ScriptedPrompt::Kind::OwnMessage,
+                                            QStringLiteral("Поля не могут быть пустыми "))
+                                != 1)
+                                problems << QStringLiteral("settings window: the counter button does nothing");
+                            prompt.clear();
+                            prompt.answerQuestion(true);
+                            settings->przyciskWeryfikacji()->click();
+                            if (boxes(ui::ScriptedPrompt::Kind::Question, QStringLiteral("Отсчитать из установки")) != 1
+                                || boxes(ui::ScriptedPrompt::Kind::Message, QStringLiteral("Предупреждение")) != 1)
+                                problems << QStringLiteral("settings window: the verification read no status");
+                            prompt.clear();
+                        }
                         settings->reject();
                     } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {
                         if (settingsShown) {
@@ -840,8 +877,8 @@ private slots:
             db::Query q(t, {"select ZAMYKANIE, POSTEP from PROCESY where IPPROCESU = :IP"});
             q.setParam("IP", vyx::processSettings().localIp);
             q.open();
-            const QPair<int, int> r = q.isEmpty() ? qMakePair(-1, -1)
-                                                  : qMakePair(q.field(0).toInt(), q.field(1).toInt());
+            const QPair<int, int> r
+                = q.isEmpty() ? qMakePair(-1, -1) : qMakePair(q.field(0).toInt(), q.field(1).toInt());
             q.close();
             t.commit();
             return r;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@
 #include "vyx/config/controllers/DeviceTest.h"
 #include "vyx/config/controllers/Pickers.h"
 #include "vyx/config/controllers/RegistrationBufferPage.h"
+#include "vyx/config/controllers/RegistrationVerificationPage.h"
 #include "vyx/config/controllers/SetupPage.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
@@ -125,8 +127,8 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     anuluj_ = new QPushButton(tr("Anuluj"), this);
     auto* zPliku = new QPushButton(tr("Dane z pliku"), this);
     auto* licznik = new QPushButton(tr("Ustaw Licznik"), this);
-    for (QPushButton* b : {zPliku, licznik})
-        ui::markNotBuilt(b);
+    connect(zPliku, &QPushButton::clicked, this, [this] { DaneZPlikuZOkna(*this); });
+    connect(licznik, &QPushButton::clicked, this, [this] { UstawLicznikZOkna(*this); });
     dodajKontrolke(Kontrolka::DaneZPliku, zPliku);
     dodajKontrolke(Kontrolka::Licznik, licznik);
     przyciski->addWidget(ok_);
@@ -256,10 +258,18 @@ QWidget* OknoUstawienSterownika::zbudujStroneWeryfikacji()
 {
     auto* strona = new QWidget;
     auto* l = new QVBoxLayout(strona);
-    auto* weryfikacja = new QPushButton(tr("Weryfikacja rejestracji"), strona);
-    ui::markNotBuilt(weryfikacja);
-    l->addWidget(weryfikacja);
+    weryfikacja_ = new QPushButton(tr("Weryfikacja rejestracji"), strona);
+    weryfikacja_->setEnabled(kontekst_.kom != nullptr);
+    connect(weryfikacja_, &QPushButton::clicked, this, [this] { WeryfikacjaZOkna(*this); });
+    l->addWidget(weryfikacja_);
     l->addStretch();
+    // The bottom panel, shown while the verification runs.
+    panelWeryfikacji_ = new QFrame(strona);
+    static_cast<QFrame*>(panelWeryfikacji_)->setFrameShape(QFrame::StyledPanel);
+    auto* panel = new QHBoxLayout(panelWeryfikacji_);
+    panel->addWidget(new QLabel(tr("Weryfikacja rejestracji"), panelWeryfikacji_));
+    panelWeryfikacji_->setVisible(false);
+    l->addWidget(panelWeryfikacji_);
     return strona;
 }
 
@@ -787,7 +797,7 @@ void OknoUstawienSterownika::ZablokujPrzyciski(bool zablokuj)
     const bool urzadzenie = !zablokuj && kontekst_.kom != nullptr;
     testRs_->setEnabled(urzadzenie);
     testLan_->setEnabled(urzadzenie);
-    for (QPushButton* b : {kasujRejestracje_, zerujLicznik_})
+    for (QPushButton* b : {kasujRejestracje_, zerujLicznik_, weryfikacja_})
         b->setEnabled(urzadzenie);
     for (QPushButton* b : stronaSetup_->przyciski())
         b->setEnabled(!zablokuj);
@@ -808,8 +818,8 @@ int OknoUstawienSterownika::SprawdzPrzedTransmisja(const TSterownikUstawienia& u
     if (!kontekst_.kom)
         return -1;
     ustawLaczeZajete(true);
-    const int wynik = vyx::SprawdzPrzedTransmisja(*blokada_, *kontekst_.kom,
-                                                  kontekst_.lan ? *kontekst_.lan : TFormLan::instance(), u, cichy, prog);
+    const int wynik = vyx::SprawdzPrzedTransmisja(
+        *blokada_, *kontekst_.kom, kontekst_.lan ? *kontekst_.lan : TFormLan::instance(), u, cichy, prog);
     ustawLaczeZajete(false);
     return wynik;
 }

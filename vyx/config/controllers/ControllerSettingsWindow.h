@@ -28,6 +28,7 @@ class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+class TDataModule1;
 class TFkomunikacja;
 class TFormLan;
 
@@ -40,6 +41,7 @@ namespace vyx {
 class OknoUstawienSterownika;
 class StronaSetup;
 class StronaZegara;
+class Tdm1Sterowniki;
 struct DomyslneKanaly;
 
 // What the settings window takes from the rest of the program.
@@ -55,6 +57,12 @@ struct KontekstOknaSterownika {
     // disabled without a bus master (the LAN runner is the program's one unless set).
     TFkomunikacja* kom = nullptr;
     TFormLan* lan = nullptr;
+    // The controller rows (the registration counter reads the stored row and writes the
+    // read counter) and a process store of one operation on the main module's database
+    // (the registration verification and the registrations from a file). Unset: those
+    // commands do nothing.
+    Tdm1Sterowniki* sterowniki = nullptr;
+    std::function<std::unique_ptr<TDataModule1>()> utworzMagazyn;
     // The logged-in user's rights level (unset: 100, an administrator).
     std::function<int()> poziomUprawnien;
     // Writes an event (MYEVENTS) with the logged-in user's operator id; status is the
@@ -185,6 +193,8 @@ public:
     QPushButton* przyciskOk() const { return ok_; }
     QPushButton* przyciskTestRs() const { return testRs_; }
     QPushButton* przyciskTestLan() const { return testLan_; }
+    QPushButton* przyciskWeryfikacji() const { return weryfikacja_; }
+    QWidget* panelWeryfikacji() const { return panelWeryfikacji_; }
     QTableWidget* siatkaKrokow() const { return siatkaKrokow_; }
     QTableWidget* siatkaMycia() const { return siatkaMycia_; }
 
@@ -253,6 +263,8 @@ private:
     QTableWidget* siatkaKrokow_ = nullptr;
     QTableWidget* siatkaMycia_ = nullptr;
     QPushButton* anuluj_ = nullptr;
+    QPushButton* weryfikacja_ = nullptr;
+    QWidget* panelWeryfikacji_ = nullptr;
     QTabWidget* strony_ = nullptr;
     QPushButton* przyciskRs_ = nullptr;
     QPushButton* przyciskLan_ = nullptr;

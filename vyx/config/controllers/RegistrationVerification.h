@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "common/bus/TOdczyty.h"
+#include "vyx/core/catalog/TSterownikUstawienia.h"
+
+class MagazynStronyQvex700;
+
+namespace vyx {
+
+// A Qvex 700's circular log: record addresses 0..131,071, read in 4,096 pages of 32.
+constexpr int kOstatniAdresLoguQvex700 = 131071;
+constexpr int kStronyLoguQvex700 = 4096;
+constexpr int kRekordyStronyLogu = 32;
+constexpr int kDlugoscRekorduLogu = 32;
+
+// Where the verification starts: the page boundary at or below the address 128 records
+// past the controller's last one (above the last address the log goes on at 0).
+int AdresStartuWeryfikacji(int adresOstRej);
+
+// How a verification or a file import ended.
+struct WynikRejestracji {
+    enum class Koniec { Gotowe, Przerwano, BladStatusu, BladStrony, BladBazy, BladPliku };
+    Koniec koniec = Koniec::Gotowe;
+    int kod = 0;        // the read's code (BladStatusu, BladStrony)
+    int strony = 0;     // pages (verification) or records (file) stored
+    QString blad;       // the database's or the file's message
+    QList<int> adresy;  // the record address of each page asked for (verification)
+};
+
+// What the verification needs from outside its logic.
+struct WeryfikacjaIo {
+    std::function<int(bus::TOdczyty& o)> czytajStatus;
+    // The page holding the record address: 0, the 1,024 bytes and the address of its first
+    // record; or a code.
+    std::function<int(int adres, QByteArray& strona, int& pierwszy)> czytajStrone;
+    // Polled after every page (the progress window's cancel flag).
+    std::function<bool()> przerwano;
+    // After every page: the number of pages done (of 4,096).
+    std::function<void(int gotowe)> postep;
+    // Lines for the debug log.
+    std::function<void(const QString&)> debug;
+};
+
+// The verification of a Qvex 700's whole log: the status gives the start, then the 4,096
+// pages from there (wrapping to 0); the records of each page go through the log-record
+// processor (record addresses 0..131,071 admitted) and are committed in one transaction
+// per page. A failed read or store ends the run; the pages before it stay stored.
+WynikRejestracji WeryfikujRejestracje(MagazynStronyQvex700& magazyn, const TSterownikUstawienia& u,
+                                      const WeryfikacjaIo& io);
+
+// What the file import needs from outside its logic.
+struct ImportIo {
+    std::function<bool()> przerwano;
+    // After every record: the records done so far.
+    std::function<void(int gotowe)> postep;
+    std::function<void(const QString&)> debug;
+};
+
+// The records of a registrations file (32-byte records, no header) through the
+// log-record processor, with running numbers from 0; up to 32 records are committed in
+// one transaction. A short last record ends the import as a file error after the whole
+// records before it; a database failure rolls that group back and ends it.
+WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, MagazynStronyQvex700& magazyn,
+                                           const TSterownikUstawienia& u, const ImportIo& io);
+
+// The progress of the import: n * 100 / 131,071, cut to an integer.
+int PostepImportu(int rekordy);
+
+}  // namespace vyx
