@@ -793,7 +793,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+218"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+240"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -1163,7 +1163,7 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>Weryfikacja rejestracji</source>
         <translation>Верификаци</translation>
     </message>
@@ -1297,7 +1297,7 @@
     <message>
         <location line="+43"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
-        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+52"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+62"/>
         <location line="+30"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
@@ -1355,6 +1355,8 @@
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+24"/>
         <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-19"/>
         <location line="+25"/>
+        <location line="+81"/>
+        <location line="+2"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -1365,7 +1367,7 @@
     </message>
     <message>
         <location line="+66"/>
-        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-23"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-106"/>
         <location line="+25"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
@@ -1424,6 +1426,16 @@
         <location line="+8"/>
         <source>Очищено счетчик записей PC</source>
         <translation>Очищено счетчик записей PC</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Старт верификации</source>
+        <translation>Старт верификации</translation>
     </message>
     <message>
         <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+54"/>
@@ -4460,6 +4472,78 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormTransmisja</name>
+    <message>
+        <location filename="../vyx/config/readout/TFormTransmisja.cpp" line="+37"/>
+        <location line="+18"/>
+        <source>Передача</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+20"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Przerwij</source>
+        <translation>Przerwij</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Прогресс целого</source>
+        <translation>Прогресс целого</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Записывание</source>
+        <translation>Записывание</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Заметка</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Контроллеры, активные в программе, не требуют ручного считывания!</source>
+        <translation>Контроллеры, активные в программе, не требуют ручного считывания!</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <location line="+77"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-76"/>
+        <source>Регистрации не считаны:</source>
+        <translation>Регистрации не считаны:</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Нет соединения с базой данных</source>
+        <translation>Нет соединения с базой данных</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+6"/>
+        <source>Ошибка записи в базу данных: </source>
+        <translation>Ошибка записи в базу данных: </translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Неверные номера страниц регистрации (запись %1, чтение %2)</source>
+        <translation>Неверные номера страниц регистрации (запись %1, чтение %2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>страница %1: </source>
+        <translation>страница %1: </translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormUser</name>
     <message>
         <location filename="../vyx/ui/users/TFormUser.cpp" line="+19"/>
@@ -5381,7 +5465,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-157"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-178"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>

@@ -12,6 +12,7 @@
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TFormLan.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/VersionText.h"
 #include "vyx/core/diagnostics/DiagnosticExport.h"
@@ -120,6 +121,11 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
         ui::markBuilt(b);
         b->setEnabled(true);
     }
+    if (QToolButton* b = form_.readOutButton(); b && sterowniki_) {
+        connect(b, &QToolButton::clicked, this, &MainMenuCommands::SpeedButton2Click);
+        ui::markBuilt(b);
+        b->setEnabled(true);
+    }
     // The wired items take their enabled state by the rights.
     form_.UstawUprawnienia();
 }
@@ -175,6 +181,22 @@ void MainMenuCommands::Listasterownikw1Click()
     WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A,
                              [this] { ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId); });
     PokazListeSterownikow(okno, wzor);
+}
+
+void MainMenuCommands::SpeedButton2Click()
+{
+    if (!sterowniki_)
+        return;
+    KontekstOdczytuRecznego k;
+    k.dm = &dm_;
+    k.sterowniki = sterowniki_;
+    k.kom = bus_;
+    k.lan = &TFormLan::instance();
+    OknoModalne wzor(sterowanie_, WzorOkna::B);
+    TFormTransmisja okno(std::move(k), &form_);
+    okno.Pokaz();
+    if (sterowanie_.odswiezListeAktywnych)
+        sterowanie_.odswiezListeAktywnych();
 }
 
 void MainMenuCommands::Weryfikacjarejestracji1Click()

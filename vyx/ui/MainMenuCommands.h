@@ -78,6 +78,9 @@ public:
     // Program settings: the working mode into vyx3.ini, then the program closes.
     void Ustawieniaprogramu2Click();
     void Wystawdanediagnostyczne1Click();
+    // The top panel's read-out button "Отсчёт": the manual read-out (pattern B, the
+    // active-controller list reopened at its row before the traffic resumes).
+    void SpeedButton2Click();
 
     // The DATALOG module's release and reconnection around the diagnostics export (unset:
     // only the main database is released).
