@@ -15,6 +15,7 @@
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/comm/TFormLan.h"
 #include "vyx/comm/TransmitState.h"
+#include "vyx/config/controllers/RegistrationAddress.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
@@ -249,7 +250,9 @@ void TFormTransmisja::CzytajSterownikRecznie()
         };
         if (reczny::sciezkaOdczytu(typ) == reczny::Sciezka::Qvex700) {
             qint32 adres = 0;
-            if (k_.czytajAdres && k_.czytajAdres(adres, z.u) == 0)
+            const int odczyt
+                = k_.czytajAdres ? k_.czytajAdres(adres, z.u) : CzytajAdresRejestracji(adres, z.u, *k_.kom, *lan);
+            if (odczyt == 0)
                 z.adresKontrolera = adres;
         }
 

@@ -35,7 +35,8 @@ struct KontekstOdczytuRecznego {
     Tdm1Sterowniki* sterowniki = nullptr;
     TFkomunikacja* kom = nullptr;
     TFormLan* lan = nullptr;  // none: the program's one
-    // A Qvex 700's current registration address: 0 read, -1 failed (it has shown why).
+    // A Qvex 700's current registration address: 0 read, -1 failed (it has shown why);
+    // unset: CzytajAdresRejestracji on the bus master and the LAN runner.
     std::function<int(qint32& adres, const TSterownikUstawienia& u)> czytajAdres;
     int startMs = 1000;  // from "Передача" to the first controller
     int pauzaMs = 500;   // after each controller and before closing

@@ -9,6 +9,7 @@
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
+#include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "tests/vyx/comm/logs/HlsTestPages.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -19,6 +20,7 @@
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/store/ProcessStore.h"
 
 using namespace vyx;
 
@@ -202,6 +204,40 @@ private slots:
         w.PostepOdczytu(40, 1);
         QCOMPARE(w.strony()->currentIndex(), 2);
         QCOMPARE(w.gauge2()->value(), 40);
+    }
+
+    // A Qvex 700 with the program's pointer at the last address and its own at 40: its
+    // current address is read first, then the pages of addresses 0, 32 and 40 (block 1
+    // twice), and 40 is stored as the pointer.
+    void qvex700FromTheStoredPointerToItsAddress()
+    {
+        constexpr std::uint8_t kQvex = 7;
+        bus_.addDevice(kQvex, sim::createPersonality("qvex700"));
+        bus_.withDevice<sim::Qvex700Personality>(kQvex, [](sim::Qvex700Personality& d) { d.state().lastRecord = 40; });
+        exec(QStringLiteral(
+            "insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, DEVICETYPE, "
+            "ACTIVE_STATUS, READ_ADDRESSPREVREG) values (3, 'Gamma', 1, 7, 19200, 'qvex700', 1, 131071)"));
+        bus_.journal().clear();
+        TFormTransmisja w(context());
+        run(w, 3);
+        QList<QByteArray> asked;
+        for (const auto& e : bus_.journal().entries())
+            if (e.address == kQvex && e.request.size() > 2)
+                asked << e.request.mid(1, 2);
+        QCOMPARE(asked.value(0), QByteArray("F\x01", 2));  // the status first
+        QList<int> blocks;
+        for (const auto& e : bus_.journal().entries())
+            if (e.address == kQvex && e.request.size() > 6 && e.request[1] == 'F' && e.request[2] == 0x05)
+                blocks << quint8(e.request[5]) + 256 * quint8(e.request[6]);
+        QCOMPARE(blocks, (QList<int>{0, 1, 1}));
+        std::unique_ptr<TDataModule1> m = dm_->UtworzMagazyn();
+        QCOMPARE(ProcessStore(*m)
+                     .select(QStringLiteral("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = 3"), {})
+                     .value(0)
+                     .value(QStringLiteral("READ_ADDRESSPREVREG"))
+                     .toInt(),
+                 40);
+        QVERIFY(w.nieudane().isEmpty());
     }
 };
 
