@@ -8,7 +8,6 @@
 #include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/ReportPreview.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TFormLan.h"
@@ -16,9 +15,9 @@
 #include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/VersionText.h"
+#include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Kev.h"
@@ -30,8 +29,9 @@
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/history/ProcessList.h"
-#include "vyx/history/ProcessPrintouts.h"
 #include "vyx/history/TFormFiltrProcesow.h"
+#include "common/ui/ReportPreview.h"
+#include "vyx/history/ProcessPrintouts.h"
 #include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TFormWykres.h"
@@ -439,21 +439,21 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     };
     // The table printout of the current process: the F-value brought up to date, the samples
     // reloaded as the samples window reads them, then the print-mode dialog and the report.
-    m.oknoProcesow->drukujProces
-        = [lista = m.procesy.get(), okno = m.oknoProbek.get(), parent = m.oknoProcesow.get()](int maska) {
-              const db::Query& q = lista->IBQueryMain;
-              const bool jest = q.isOpen() && !q.eof();
-              if (jest && lista->jestPaster && lista->przeliczF0)
-                  lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
-              try {
-                  okno->sb_detalRefreshClick();
-              } catch (const std::exception&) {
-                  ui::PokazBrakDrukarki();
-                  return;
-              }
-              DrukujTabeleProcesu(*lista, okno->probki(),
-                                  jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString(), maska, parent);
-          };
+    m.oknoProcesow->drukujProces = [lista = m.procesy.get(), okno = m.oknoProbek.get(),
+                                    parent = m.oknoProcesow.get()](int maska) {
+        const db::Query& q = lista->IBQueryMain;
+        const bool jest = q.isOpen() && !q.eof();
+        if (jest && lista->jestPaster && lista->przeliczF0)
+            lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
+        try {
+            okno->sb_detalRefreshClick();
+        } catch (const std::exception&) {
+            ui::PokazBrakDrukarki();
+            return;
+        }
+        DrukujTabeleProcesu(*lista, okno->probki(), jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString(),
+                            maska, parent);
+    };
     // The chart: the list's chart command (the F-value brought up to date first) and the
     // tile's chart button (the controller's newest process, opened through the list).
     m.oknoWykresu = std::make_unique<TFormWykres>(*m.procesy);

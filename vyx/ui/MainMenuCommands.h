@@ -38,8 +38,8 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // The main menu's commands of users, login and the process list, wired to the main
 // window's actions: Logowanie1 (log in or out, pattern D), Listauytkownikw1 (event 30, the
 // user list, pattern D), Procesy1 (the process list, pattern D; traffic goes on), the top
-// panel's process button sb_procesy (the calendar process browser, pattern C), Listasterownikw1 and the side pane's
-// button of it (the controller list with the logged-in user's rights, pattern A, event 33 once stopped),
+// panel's process button sb_procesy (the calendar process browser, pattern C), Listasterownikw1 and the side pane's button of it (the
+// controller list with the logged-in user's rights, pattern A, event 33 once stopped),
 // Weryfikacjarejestracji1 (the data verification window, pattern B), Listazdarze1 and the
 // side pane's button of it (the events list, pattern D), the check item
 // KasowabuforsterownikwTKS1 (the TKS readers' EraseBuffer and its "vyx3.ini" key), and the
