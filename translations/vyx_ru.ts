@@ -793,7 +793,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+249"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+271"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -882,7 +882,7 @@
 <context>
     <name>vyx::OknoListySterownikow</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+57"/>
+        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+58"/>
         <source>Установка пульта</source>
         <translation>Установка пульта</translation>
     </message>
@@ -913,17 +913,17 @@
     </message>
     <message>
         <location line="+23"/>
-        <location line="+126"/>
+        <location line="+131"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-126"/>
+        <location line="-130"/>
         <source>Не удалось открыть список контроллеров.</source>
         <translation>Не удалось открыть список контроллеров.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+131"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
@@ -972,7 +972,7 @@
 <context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+56"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+58"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -1120,12 +1120,13 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+42"/>
+        <location line="+9"/>
         <source>Weryfikacja rejestracji</source>
         <translation>Верификаци</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
@@ -1174,6 +1175,7 @@
     <message>
         <location line="+124"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+199"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+203"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -1254,8 +1256,9 @@
     <message>
         <location line="+43"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
-        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+52"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+62"/>
         <location line="+30"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-79"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1283,6 +1286,7 @@
     <message>
         <location line="+156"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+128"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
     </message>
@@ -1312,6 +1316,13 @@
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+24"/>
         <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-19"/>
         <location line="+25"/>
+        <location line="+81"/>
+        <location line="+2"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-178"/>
+        <location line="+13"/>
+        <location line="+90"/>
+        <location line="+72"/>
+        <location line="+47"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -1322,7 +1333,7 @@
     </message>
     <message>
         <location line="+66"/>
-        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-23"/>
+        <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-106"/>
         <location line="+25"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
@@ -1383,6 +1394,16 @@
         <translation>Очищено счетчик записей PC</translation>
     </message>
     <message>
+        <location line="+47"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Старт верификации</source>
+        <translation>Старт верификации</translation>
+    </message>
+    <message>
         <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+54"/>
         <source>Пароль:</source>
         <translation>Пароль:</translation>
@@ -1401,6 +1422,36 @@
         <location line="+14"/>
         <source>Контроллер в процессе  Отправка настроек будет невозможна </source>
         <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-208"/>
+        <source>Ошибка записи в базу данных</source>
+        <translation>Ошибка записи в базу данных</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Отсчитать из установки</source>
+        <translation>Отсчитать из установки</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Верификаци</source>
+        <translation>Верификаци</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Конец</source>
+        <translation>Конец</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ошибка ввода-вывода</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Произошло изменение</source>
+        <translation>Произошло изменение</translation>
     </message>
 </context>
 <context>
@@ -4741,6 +4792,83 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormSterSetLicznik</name>
+    <message>
+        <location filename="../vyx/config/controllers/RegistrationAddress.cpp" line="+52"/>
+        <location filename="../vyx/config/controllers/RegistrationCounterWindow.cpp" line="+129"/>
+        <location filename="../vyx/config/controllers/RegistrationDateSearch.cpp" line="+155"/>
+        <source>Жди ...</source>
+        <translation>Жди ...</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../vyx/config/controllers/RegistrationCounterWindow.cpp" line="+19"/>
+        <location filename="../vyx/config/controllers/RegistrationDateSearch.cpp" line="+21"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/RegistrationCounterWindow.cpp" line="-117"/>
+        <source>Установить счетчик регистрации</source>
+        <translation>Установить счетчик регистрации</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Текущее состояние устройство управления</source>
+        <translation>Текущее состояние устройство управления</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Текущее состояние Vyx</source>
+        <translation>Текущее состояние Vyx</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выберите</source>
+        <translation>Выберите</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>установить ноль в программе Vyx</source>
+        <translation>установить ноль в программе Vyx</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>установить в программе = сейчас в контроллере</source>
+        <translation>установить в программе = сейчас в контроллере</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>с выбранной даты</source>
+        <translation>с выбранной даты</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Рекомендуется  если возможно  внести изменения  пока контроллер находится в состоянии СТОП </source>
+        <translation>Рекомендуется  если возможно  внести изменения  пока контроллер находится в состоянии СТОП </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Not supported for this controller type</source>
+        <translation>Not supported for this controller type</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Вы хотите перемен </source>
+        <translation>Вы хотите перемен </translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormTestFtp</name>
     <message>
         <location filename="../vyx/config/controllers/FtpGatewayTest.cpp" line="+61"/>
@@ -4776,6 +4904,78 @@
         <location line="+28"/>
         <source>Sprawdź czy uruchomiony jest: zedidez.exe</source>
         <translation>Sprawdź czy uruchomiony jest: zedidez.exe</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormTransmisja</name>
+    <message>
+        <location filename="../vyx/config/readout/TFormTransmisja.cpp" line="+38"/>
+        <location line="+18"/>
+        <source>Передача</source>
+        <translation>Передача</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <location line="+20"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Przerwij</source>
+        <translation>Przerwij</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Прогресс целого</source>
+        <translation>Прогресс целого</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Записывание</source>
+        <translation>Записывание</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Заметка</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Контроллеры, активные в программе, не требуют ручного считывания!</source>
+        <translation>Контроллеры, активные в программе, не требуют ручного считывания!</translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <location line="+79"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-78"/>
+        <source>Регистрации не считаны:</source>
+        <translation>Регистрации не считаны:</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Нет соединения с базой данных</source>
+        <translation>Нет соединения с базой данных</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+6"/>
+        <source>Ошибка записи в базу данных: </source>
+        <translation>Ошибка записи в базу данных: </translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Неверные номера страниц регистрации (запись %1, чтение %2)</source>
+        <translation>Неверные номера страниц регистрации (запись %1, чтение %2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>страница %1: </source>
+        <translation>страница %1: </translation>
     </message>
 </context>
 <context>
@@ -5644,7 +5844,7 @@
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-185"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-206"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>

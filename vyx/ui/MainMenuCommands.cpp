@@ -15,6 +15,7 @@
 #include "vyx/config/dictionaries/IdentifierGroupsWindow.h"
 #include "vyx/config/dictionaries/OperatorGroupsWindow.h"
 #include "vyx/config/dictionaries/ProgramGroupsWindow.h"
+#include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/VersionText.h"
 #include "vyx/core/diagnostics/DiagnosticExport.h"
@@ -127,6 +128,11 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
         ui::markBuilt(b);
         b->setEnabled(true);
     }
+    if (QToolButton* b = form_.readOutButton(); b && sterowniki_) {
+        connect(b, &QToolButton::clicked, this, &MainMenuCommands::SpeedButton2Click);
+        ui::markBuilt(b);
+        b->setEnabled(true);
+    }
     // The wired items take their enabled state by the rights.
     form_.UstawUprawnienia();
 }
@@ -182,6 +188,22 @@ void MainMenuCommands::Listasterownikw1Click()
     WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A,
                              [this] { ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId); });
     PokazListeSterownikow(okno, wzor);
+}
+
+void MainMenuCommands::SpeedButton2Click()
+{
+    if (!sterowniki_)
+        return;
+    KontekstOdczytuRecznego k;
+    k.dm = &dm_;
+    k.sterowniki = sterowniki_;
+    k.kom = bus_;
+    k.lan = &TFormLan::instance();
+    OknoModalne wzor(sterowanie_, WzorOkna::B);
+    TFormTransmisja okno(std::move(k), &form_);
+    okno.Pokaz();
+    if (sterowanie_.odswiezListeAktywnych)
+        sterowanie_.odswiezListeAktywnych();
 }
 
 void MainMenuCommands::Weryfikacjarejestracji1Click()

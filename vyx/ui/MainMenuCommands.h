@@ -83,6 +83,9 @@ public:
     void Grupyidentyfikatorw1Click();
     void Grupyoperatorw1Click();
     void Grupyprogramw1Click();
+    // The top panel's read-out button "Отсчёт": the manual read-out (pattern B, the
+    // active-controller list reopened at its row before the traffic resumes).
+    void SpeedButton2Click();
 
     // The DATALOG module's release and reconnection around the diagnostics export (unset:
     // only the main database is released).

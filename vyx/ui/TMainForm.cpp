@@ -111,7 +111,7 @@ void TMainForm::buildTopPanel()
     readOutButton_->setObjectName(QStringLiteral("SpeedButton2"));
     readOutButton_->setText(tr("Отсчёт"));
     readOutButton_->setVisible(!state_.menuContext.archiveMode && !state_.menuContext.networkMode);
-    ui::markNotBuilt(readOutButton_);  // the manual read-out is not built yet
+    ui::markNotBuilt(readOutButton_);  // until the menu commands wire it
     layout->addWidget(readOutButton_);
     layout->addStretch(1);
 

@@ -104,7 +104,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile view icon", "tile shows values"},
         {"tile chart icon", "tile shows chart"},
         {"Zamknijprogram1", "window closed"},
-        {"SpeedButton2", kNotBuilt},         // manual read-out
+        {"SpeedButton2", "vyx::TFormTransmisja"},  // manual read-out
         {"tile chart", "vyx::TFormWykres"},  // the chart of the controller's newest process
         // The details button by the tile's device type.
         {"tile details hls2000", "vyx::TFszczegolyHls"},

@@ -13,6 +13,23 @@ int readAddressOf(qint32 storedAddress)
     return storedAddress > kLastAddress ? 0 : storedAddress;
 }
 
+bool zapiszStroneQvex700(const QByteArray& page, int pierwszy, qint32 nastepny, const vyx::TSterownikUstawienia& u,
+                         qint32 adresZapisu, MagazynStronyQvex700& store,
+                         const std::function<void(const QString&)>& debug, QString& blad)
+{
+    try {
+        store.zacznij();
+        PrzetworzStroneQVEX700(page, store.store(), u.ID_LOGGER, adresZapisu, u, pierwszy, debug);
+        store.zapiszWskaznik(nastepny, u.ID_LOGGER);
+        store.zatwierdz();
+        return true;
+    } catch (const std::exception& ex) {
+        store.wycofaj();
+        blad = QString::fromLocal8Bit(ex.what());
+        return false;
+    }
+}
+
 Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint32 adresZapisu,
                                        MagazynStronyQvex700& store, const Qvex700ReadIo& io, int& count)
 {
@@ -33,16 +50,7 @@ Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint3
         io.postep(count, 1);
 
     out.nastepny = vyx::NastepnaStronaOdczytu(kLastAddress, kRecordsPerPage, adresZapisu, out.pierwszy);
-    try {
-        store.zacznij();
-        PrzetworzStroneQVEX700(page, store.store(), u.ID_LOGGER, adresZapisu, u, out.pierwszy, io.debug);
-        store.zapiszWskaznik(out.nastepny, u.ID_LOGGER);
-        store.zatwierdz();
-        out.zapisana = true;
-    } catch (const std::exception& ex) {
-        store.wycofaj();
-        out.blad = QString::fromLocal8Bit(ex.what());
-    }
+    out.zapisana = zapiszStroneQvex700(page, out.pierwszy, out.nastepny, u, adresZapisu, store, io.debug, out.blad);
     return out;
 }
 

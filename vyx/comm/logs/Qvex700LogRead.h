@@ -35,6 +35,13 @@ struct Qvex700ReadOutcome {
 // The address a run reads from: the stored read address, 0 above the last record.
 int readAddressOf(qint32 storedAddress);
 
+// Stores a page read already: its rows (parsed against the controller's write address) and
+// the read address `nastepny` in one transaction of `store`. True when committed; otherwise
+// the page is rolled back and `blad` holds the store's error.
+bool zapiszStroneQvex700(const QByteArray& page, int pierwszy, qint32 nastepny, const vyx::TSterownikUstawienia& u,
+                         qint32 adresZapisu, MagazynStronyQvex700& store,
+                         const std::function<void(const QString&)>& debug, QString& blad);
+
 // One run: the page at the controller's read address (READ_ADDRESSPREVREG of `u`) is
 // read, dumped and parsed; its rows and the next read address (NastepnaStronaOdczytu
 // against the write address) are committed together in one transaction of `store`. A

@@ -222,8 +222,8 @@ QWidget* OknoUstawienSterownika::zbudujStroneRejestracji()
     auto* analiza = new QPushButton(tr("Analizuj"), strona);
     auto* wskaznik = new QProgressBar(strona);
     sterowanieLd_ = new QCheckBox(QStringLiteral("LD control"), strona);
-    for (QWidget* w : {static_cast<QWidget*>(serwis), static_cast<QWidget*>(analiza)})
-        ui::markNotBuilt(w);
+    wskaznik->setRange(0, 104);
+    wskaznik->setValue(0);
     kasujRejestracje_ = kasuj;
     zerujLicznik_ = zeruj;
     pozostaw_ = pozostaw;
@@ -233,6 +233,9 @@ QWidget* OknoUstawienSterownika::zbudujStroneRejestracji()
         b->setEnabled(kontekst_.kom != nullptr);
     connect(kasuj, &QPushButton::clicked, this, [this] { KasujBuforZOkna(*this); });
     connect(zeruj, &QPushButton::clicked, this, [this] { ZerujLicznikZOkna(*this); });
+    serwis->setEnabled(kontekst_.kom != nullptr);
+    connect(serwis, &QPushButton::clicked, this, [this] { OdczytSerwisowyZOkna(*this); });
+    connect(analiza, &QPushButton::clicked, this, [this] { AnalizaZOkna(*this); });
     l->addWidget(kasuj, 0, 0);
     l->addWidget(zeruj, 0, 1);
     l->addWidget(pozostaw, 1, 0, 1, 2);

@@ -10,4 +10,10 @@ class OknoUstawienSterownika;
 void KasujBuforZOkna(OknoUstawienSterownika& okno);
 void ZerujLicznikZOkna(OknoUstawienSterownika& okno);
 
+// The service read ("техническое считывание"): the pages the PC has not read into page
+// files under "data/<Y>_<M>_<D>", "OK" or "Нет связи". The analysis ("Старт верификации"):
+// page files of a chosen folder parsed into the database through a private process store.
+void OdczytSerwisowyZOkna(OknoUstawienSterownika& okno);
+void AnalizaZOkna(OknoUstawienSterownika& okno);
+
 }  // namespace vyx

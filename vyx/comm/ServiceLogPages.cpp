@@ -1,0 +1,176 @@
+#include "vyx/comm/ServiceLogPages.h"
+
+#include <algorithm>
+#include <exception>
+
+#include <QDir>
+#include <QFile>
+
+#include "common/bus/TOdczyty.h"
+#include "common/text/TextUtils.h"
+#include "vyx/comm/KomendyBezposrednie.h"
+#include "vyx/comm/MagazynStronTerminala.h"
+#include "vyx/comm/TThreadVYXReadlogHLS2000.h"
+#include "vyx/comm/logs/HlsPageInterpreter.h"
+#include "vyx/comm/logs/MagazynStronyHLS.h"
+#include "vyx/core/TextLogs.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/controllers/StoreControllerRoutines.h"
+#include "vyx/core/db/TDataModule1.h"
+
+namespace vyx::serwis {
+
+namespace {
+constexpr int kStronyPierscienia = 4095;  // pages 0..4094
+constexpr int kNajkrotszaLinia = 791;     // two hex digits and a separator a byte, the last one optional
+
+void wywolaj(const std::function<void()>& f)
+{
+    if (f)
+        f();
+}
+}  // namespace
+
+QString FolderOdczytuSerwisowego(const QDate& dzien)
+{
+    return QStringLiteral("%1_%2_%3").arg(dzien.year()).arg(dzien.month()).arg(dzien.day());
+}
+
+int NastepnaStronaSerwisowa(int adresPoprzRej)
+{
+    const int n = adresPoprzRej + 1;
+    return n == 65535 ? 4095 : n;
+}
+
+PlanOdczytuSerwisowego PlanujOdczytSerwisowy(int last, int next)
+{
+    PlanOdczytuSerwisowego p;
+    if (!(last > 0 && last <= 4095 && last != next))
+        return p;
+    p.czytac = true;
+    p.maksimum = last > next ? last - next : 4095 - next + last;
+    // next = last - 1 is what a complete poll leaves: going round the ring would read
+    // every page again.
+    if (next == last - 1)
+        return p;
+    int strona = next < 4095 ? next + 1 : 0;
+    while (strona != last - 1 && p.strony.size() <= kStronyPierscienia) {
+        p.strony << strona;
+        ++strona;
+        if (strona >= kStronyPierscienia)
+            strona = 0;
+    }
+    return p;
+}
+
+WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const TParamTrans& param, qint32 id,
+                                        const QDate& dzien, const PostepSerwisowy& postep)
+{
+    WynikOdczytuSerwisowego w;
+    w.folder = FolderOdczytuSerwisowego(dzien);
+    bus::TOdczyty o;
+    w.wynik = CzytajBiezaceHLS2000(kom, o, adres, param);
+    if (w.wynik != 0)
+        return w;
+    const PlanOdczytuSerwisowego plan = PlanujOdczytSerwisowy(o.AdresOstRej, NastepnaStronaSerwisowa(o.AdresPoprzRej));
+    if (!plan.czytac)
+        return w;
+    w.czytano = true;
+    w.maksimum = plan.maksimum;
+    if (postep.maksimum)
+        postep.maksimum(plan.maksimum);
+    int pozycja = 0;
+    for (int strona : plan.strony) {
+        if (postep.pozycja)
+            postep.pozycja(++pozycja);
+        wywolaj(postep.zdarzenia);
+        QByteArray bajty;
+        if (CzytajStroneRejestracji(kom, bajty, strona, adres, param) != 0)
+            continue;
+        DopiszHexDoPodkatalogu(bajty, QStringLiteral("%1_%2.txt").arg(id).arg(strona), w.folder);
+        w.zapisane << strona;
+    }
+    if (postep.pozycja)
+        postep.pozycja(0);
+    return w;
+}
+
+QList<PlikStronyTerminala> PlikiStron(const QString& folder, qint32 id)
+{
+    QList<PlikStronyTerminala> pliki;
+    const QStringList nazwy
+        = QDir(folder).entryList({QString::number(id) + QStringLiteral("_*.txt")}, QDir::Files, QDir::Name);
+    for (const QString& nazwa : nazwy) {
+        const qsizetype podkreslnik = nazwa.indexOf(QLatin1Char('_'));
+        const qsizetype kropka = nazwa.indexOf(QLatin1Char('.'), podkreslnik + 1);
+        if (podkreslnik < 0 || kropka < 0)
+            continue;
+        bool liczba = false;
+        const int numer = nazwa.mid(podkreslnik + 1, kropka - podkreslnik - 1).toInt(&liczba);
+        if (liczba)
+            pliki << PlikStronyTerminala{nazwa, numer};
+    }
+    std::stable_sort(pliki.begin(), pliki.end(),
+                     [](const PlikStronyTerminala& a, const PlikStronyTerminala& b) { return a.numer < b.numer; });
+    return pliki;
+}
+
+WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u, TDataModule1& baza,
+                            const PostepSerwisowy& postep)
+{
+    WynikAnalizy w;
+    const QList<PlikStronyTerminala> pliki = PlikiStron(folder, u.ID_LOGGER);
+    if (postep.maksimum)
+        postep.maksimum(int(pliki.size()));
+    const QString typ = u.DEVICETYPE;
+    if (isTerminal(typ)) {
+        TRekordOdczytu rekord;
+        rekord.IdSterownika = u.ID_LOGGER;
+        MagazynStronTerminala magazyn(baza);
+        int pozycja = 0;
+        const auto krok = [&] {
+            ++w.strony;
+            if (postep.pozycja)
+                postep.pozycja(++pozycja);
+        };
+        if (typ == kTypeKev120)
+            ImportujStronyKEV120(typ, rekord, krok, pliki, folder, magazyn);
+        else if (typ == kTypeRav120)
+            ImportujStronyRAV120(typ, rekord, krok, pliki, folder, magazyn);
+        else
+            ImportujStronyFYN120(typ, rekord, krok, pliki, folder, magazyn);
+        return w;
+    }
+    TSterownikUstawienia pelne;
+    CzytajUstawieniaSterownika(baza, u.ID_LOGGER, pelne);
+    const QString typStron = typ == kTypeKonVqQ500 ? QString(kTypeKonVq) : typ;
+    hlslog::HlsParseOptions opcje = opcjeStronyHLS(pelne, typStron);
+    opcje.deviceType = typStron;
+    MagazynStronyHLS magazyn(baza);
+    int pozycja = 0;
+    for (const PlikStronyTerminala& plik : pliki) {
+        QFile f(QDir(folder).filePath(plik.nazwa));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            w.bladPliku = f.fileName() + QStringLiteral(": ") + f.errorString();
+            break;
+        }
+        const QString linia = QString::fromLatin1(f.readLine()).trimmed();
+        if (linia.size() < kNajkrotszaLinia)
+            continue;
+        const QByteArray strona = text::TekstHexNaBajty(linia, kDlugoscStronyRejestracji);
+        try {
+            magazyn.zacznijStrone();
+            hlslog::PrzetworzStroneHLS(strona, magazyn, u.ID_LOGGER, opcje);
+            magazyn.zatwierdzStrone();
+            ++w.strony;
+        } catch (const std::exception&) {
+            magazyn.wycofajStrone();
+        }
+        if (postep.pozycja)
+            postep.pozycja(++pozycja);
+        wywolaj(postep.zdarzenia);
+    }
+    return w;
+}
+
+}  // namespace vyx::serwis
