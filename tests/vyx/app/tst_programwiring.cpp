@@ -174,6 +174,19 @@ const QMap<QString, QString>& processListControls()
         {"PrzyciskDruku7", "print toggle"},
         {"PrzyciskDruku8", "print toggle"},
         {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
+        {"Wykres1", "vyx::TFormWykres"},
+        {"Prbki1", "vyx::TFormProbki"},
+        {"Drukuj1", "vyx::Tfwybortrybuwydruku"},
+        {"Uwagi1", "vyx::TFormUwagi"},
+        {"sb_uwaga", "vyx::TFormUwagi"},
+        {"editIdentyfication", "vyx::TFormEditId"},
+        {"Weryfikacjakompletnociprocesu1", "list read again"},
+        {"Weryfikacjakompletnociwszystkichproceswnalicie1", "list read again"},
+        {"Weryfikacjakocaprocesu1", "message OK"},  // nothing to read: the process has no number
+        {"Button1", "message OK"},                  // the forced F0/P0
+        {"Bit_Usun", "asks before deleting"},       // answered No
+        {"RxSpeedButton2", "file written"},         // the text export
+        {"RxSpeedButton3", "file written"},         // the detailed report
     };
     return rows;
 }
@@ -377,6 +390,12 @@ private slots:
             // The process list's buttons, while the list is open.
             const auto walkProcessList = [&](QWidget* window) {
                 QObject* closeButton = nullptr;
+                // F10 shows the delete button to the administrator.
+                if (auto* usun = window->findChild<QToolButton*>(QStringLiteral("Bit_Usun"))) {
+                    QTest::keyClick(static_cast<vyx::TFormProcesyLista*>(window)->grid(), Qt::Key_F10);
+                    if (usun->isHidden())
+                        problems << QStringLiteral("Bit_Usun: F10 does not show it");
+                }
                 for (QObject* c : controltest::commandControls(window)) {
                     const QString name = controltest::controlName(c);
                     const QString expected = processListControls().value(name);
@@ -391,6 +410,27 @@ private slots:
                         const QString seen = controltest::modalOpenedBy([c] { controltest::use(c); }, window);
                         if (seen != expected)
                             problems << QStringLiteral("%1: expected \"%2\", seen \"%3\"").arg(name, expected, seen);
+                        continue;
+                    }
+                    if (expected == QLatin1String("message OK") || expected == QLatin1String("asks before deleting")
+                        || expected == QLatin1String("file written")) {
+                        prompt.clear();
+                        const QString file = dir.filePath(name + QStringLiteral(".csv"));
+                        if (expected == QLatin1String("file written"))
+                            prompt.answerPicker(file);
+                        controltest::use(c);
+                        const auto& calls = prompt.calls();
+                        bool done = false;
+                        if (expected == QLatin1String("file written"))
+                            done = QFile::exists(file);
+                        else if (expected == QLatin1String("message OK"))
+                            done = calls.size() == 1 && calls[0].text == QLatin1String("OK");
+                        else
+                            done = calls.size() == 1 && calls[0].kind == ui::ScriptedPrompt::Kind::Question
+                                && calls[0].caption == QStringLiteral("Подтверждение");
+                        if (!done)
+                            problems << QStringLiteral("%1: not \"%2\" (%3)")
+                                            .arg(name, expected, calls.isEmpty() ? QString() : calls.last().text);
                         continue;
                     }
                     QSignalSpy reread(static_cast<vyx::TFormProcesyLista*>(window)->grid()->model(),
