@@ -3,13 +3,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +22,7 @@
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/db/Transaction.h"
 #include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessListCommands.h"
@@ -80,12 +81,23 @@ class TestProcessListCommands : public QObject {
             QFAIL(qPrintable(error));
     }
     // One value of isql-fb ("set list on": "NAME value").
-    QString value(const QString& sql)
+    QString isqlValue(const QString& sql)
     {
         const auto r = dbtest::isql(dbPath(), QStringLiteral("set list on;\n") + sql + ";\n");
         const QString out = r.output.trimmed();
         const int blank = out.indexOf(QRegularExpression(QStringLiteral("\\s")));
         return r.exitCode != 0 ? QStringLiteral("error: ") + out : blank < 0 ? QString() : out.mid(blank).trimmed();
+    }
+    // One value read on a connection of its own ("<null>" for NULL).
+    QString value(const QString& sql)
+    {
+        db::Transaction t(dm_->IBDatabaseVyx);
+        db::Query q(t, QStringList{sql});
+        q.open();
+        const QVariant v = q.isEmpty() ? QVariant() : q.field(0);
+        q.close();
+        t.commit();
+        return v.isNull() ? QStringLiteral("<null>") : v.toString();
     }
     // The list window open on the process (the list reads every process).
     void openOn(ProcesyLista& lista, TFormProcesyLista& okno, int idProces)
@@ -157,8 +169,8 @@ private slots:
         okno.Bit_UsunClick();
         QCOMPARE(prompt_.calls().value(0).caption, QString("Подтверждение"));
         QCOMPARE(prompt_.calls().value(0).text, QString("Удалить ли выбранный процесс: 10"));
-        QCOMPARE(value("select count(*) from PROCES_MAIN where ID_PROCES = 10"), QString(yes ? "0" : "1"));
-        QCOMPARE(value("select count(*) from PROCES_DATA_026 where ID_PROCES = 10"), QString(yes ? "0" : "3"));
+        QCOMPARE(isqlValue("select count(*) from PROCES_MAIN where ID_PROCES = 10"), QString(yes ? "0" : "1"));
+        QCOMPARE(isqlValue("select count(*) from PROCES_DATA_026 where ID_PROCES = 10"), QString(yes ? "0" : "3"));
         if (yes) {
             QCOMPARE(prompt_.calls().size(), 2);
             QCOMPARE(prompt_.calls()[1].caption, QString("примечания"));
