@@ -793,7 +793,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+271"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+274"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -4230,6 +4230,54 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormEditId</name>
+    <message>
+        <location filename="../vyx/history/TFormEditId.cpp" line="+40"/>
+        <source>Редактировать процесс ID</source>
+        <translation>Редактировать процесс ID</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Процесс</source>
+        <translation>Процесс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Старт</source>
+        <translation>Старт</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Нет ID процесса для данного типа контроллера</source>
+        <translation>Нет ID процесса для данного типа контроллера</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ID %1</source>
+        <translation>ID %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormFiltrProcesow</name>
     <message>
         <location filename="../vyx/history/TFormFiltrProcesow.cpp" line="+46"/>
@@ -4662,6 +4710,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+512"/>
+        <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4671,34 +4721,63 @@
         <translation>Licznik wody</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+34"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-474"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+57"/>
         <source>Диаграмма</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-56"/>
         <source>Фильтр</source>
         <translation>Фильтр</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+56"/>
         <source>Список записей</source>
         <translation>Список записей</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-50"/>
+        <location line="+51"/>
         <source>Распечатка записи</source>
         <translation>Распечатка записи</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-46"/>
+        <location line="+47"/>
+        <source>Заметка</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <source>Экспортировать в файл</source>
+        <translation>Экспортировать в файл</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>печатай краткий...</source>
         <translation>печатай краткий...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wystaw szczegółowy raport do CSV</source>
+        <translation>Wystaw szczegółowy raport do CSV</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Удалить запись</source>
+        <translation>Удалить запись</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Przelicz F0/P0</source>
+        <translation>Przelicz F0/P0</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4711,12 +4790,32 @@
         <translation>Установить свойства окна</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+16"/>
+        <source>Проверка комплектности процесса</source>
+        <translation>Проверка комплектности процесса</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Проверка комплектности всех процессов в списке</source>
+        <translation>Проверка комплектности всех процессов в списке</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Проверка завершения процесса</source>
+        <translation>Проверка завершения процесса</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Редактировать процесс ID</source>
+        <translation>Редактировать процесс ID</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>Включить/Выключить печатание</source>
         <translation>Включить/Выключить печатание</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+7"/>
         <source>Идентификация</source>
         <translation>Идентификация</translation>
@@ -4730,6 +4829,64 @@
         <location line="+0"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Trwa generowanie raportu.<byte value="xd"/>
+Proszę czekać...</source>
+        <translation>Trwa generowanie raportu.&lt;byte value=&quot;xd&quot;/&gt;
+Proszę czekać...</translation>
+    </message>
+    <message>
+        <location line="+235"/>
+        <source>Идентификаторы не сохранены</source>
+        <translation>Идентификаторы не сохранены</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Удалить ли выбранный процесс: %1</source>
+        <translation>Удалить ли выбранный процесс: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+2"/>
+        <source>примечания</source>
+        <translation>примечания</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Процесс был удален</source>
+        <translation>Процесс был удален</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Процесс не удален: %1</source>
+        <translation>Процесс не удален: %1</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Не всё прочитано:</source>
+        <translation>Не всё прочитано:</translation>
+    </message>
+    <message>
+        <location filename="../vyx/history/ProcessEndVerification.cpp" line="+122"/>
+        <source>Архив не прочитан: %1</source>
+        <translation>Архив не прочитан: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл вне папки данных пропущен: %1 (%2)</source>
+        <translation>Файл вне папки данных пропущен: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Файл не прочитан: %1</source>
+        <translation>Файл не прочитан: %1</translation>
     </message>
 </context>
 <context>
@@ -5209,6 +5366,64 @@
     </message>
     <message>
         <location line="+11"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormUwagi</name>
+    <message>
+        <location filename="../vyx/history/TFormUwagi.cpp" line="+24"/>
+        <source>Заметка</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Начало процесса</source>
+        <translation>Начало процесса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>устройство управления</source>
+        <translation>устройство управления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Процесс принято</source>
+        <translation>Процесс принято</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Нет</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Да</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>

@@ -1,12 +1,17 @@
 #include "vyx/history/TFormProcesyLista.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -15,14 +20,25 @@
 #include <QVBoxLayout>
 
 #include "common/ini/IniFile.h"
+#include "common/platform/Waits.h"
+#include "common/prompt/Prompt.h"
 #include "common/report/GridPrintout.h"
 #include "common/report/Report.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/ReportPreview.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/store/ProcessBlobs.h"
+#include "vyx/core/store/ProcessDeletion.h"
+#include "vyx/core/store/ProcessStore.h"
 #include "vyx/history/ProcessList.h"
+#include "vyx/history/ProcessListCommands.h"
 #include "vyx/history/ProcessListModel.h"
+#include "vyx/history/SamplesExport.h"
+#include "vyx/history/TFormEditId.h"
 #include "vyx/history/TFormListaProcesowUstaw.h"
+#include "vyx/history/TFormProbki.h"
+#include "vyx/history/TFormUwagi.h"
 
 namespace vyx {
 
@@ -57,9 +73,22 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
         if (drukujProces)
             drukujProces(MaskaDrukowanychId());
     });
+    uwagaB_ = przycisk("sb_uwaga", tr("Заметка"), tr("Заметка"));
+    uwagaB_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    connect(uwagaB_, &QToolButton::clicked, this, &TFormProcesyLista::sb_uwagaClick);
+    QToolButton* eksportB = przycisk("RxSpeedButton2", QStringLiteral("TXT"), tr("Экспортировать в файл"));
+    connect(eksportB, &QToolButton::clicked, this, &TFormProcesyLista::RxSpeedButton2Click);
     QToolButton* drukujListeB = przycisk("RxSpeedButton1", tr("печатай краткий..."), tr("печатай краткий..."));
     connect(drukujListeB, &QToolButton::clicked, this, &TFormProcesyLista::DrukujListe);
+    raportB_ = przycisk("RxSpeedButton3", QStringLiteral("CSV"), tr("Wystaw szczegółowy raport do CSV"));
+    connect(raportB_, &QToolButton::clicked, this, &TFormProcesyLista::RxSpeedButton3Click);
     QToolButton* odswiezB = przycisk("sb_refresh", QStringLiteral("⟳"), QString());
+    usunB_ = przycisk("Bit_Usun", tr("Удалить запись"), QString());
+    usunB_->setVisible(false);
+    connect(usunB_, &QToolButton::clicked, this, &TFormProcesyLista::Bit_UsunClick);
+    f0B_ = przycisk("Button1", tr("Przelicz F0/P0"), QString());
+    f0B_->setVisible(false);
+    connect(f0B_, &QToolButton::clicked, this, &TFormProcesyLista::Button1Click);
     bar->addStretch(1);
     QToolButton* zamknijB = przycisk("SB_Zamknij", tr("Закройте"), QString());
     layout->addLayout(bar);
@@ -80,7 +109,34 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     ustawKolumnyA_ = new QAction(tr("Установить свойства окна"), this);
     ustawKolumnyA_->setObjectName(QStringLiteral("Ustawwaciwociokna1"));
     auto* menu = new QMenu(this);
+    const auto pozycja = [this, menu](const char* name, const QString& text, int tag) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setProperty("tag", tag);
+        menu->addAction(a);
+        akcje_ << a;
+        return a;
+    };
+    connect(pozycja("Wykres1", tr("Диаграмма"), 0), &QAction::triggered, this, &TFormProcesyLista::sb_wykresClick);
+    connect(pozycja("Prbki1", tr("Список записей"), 0), &QAction::triggered, probkiB_, &QToolButton::click);
+    connect(pozycja("Drukuj1", tr("Распечатка записи"), 0), &QAction::triggered, drukujB_, &QToolButton::click);
+    connect(pozycja("Uwagi1", tr("Заметка"), 0), &QAction::triggered, this, &TFormProcesyLista::sb_uwagaClick);
+    menu->addSeparator();
+    connect(pozycja("Weryfikacjakompletnociprocesu1", tr("Проверка комплектности процесса"), 0), &QAction::triggered,
+            this, &TFormProcesyLista::WeryfikujKompletnoscProcesu);
+    connect(pozycja("Weryfikacjakompletnociwszystkichproceswnalicie1",
+                    tr("Проверка комплектности всех процессов в списке"), 0),
+            &QAction::triggered, this, &TFormProcesyLista::WeryfikujKompletnoscListy);
+    weryfikacjaA_ = pozycja("Weryfikacjakocaprocesu1", tr("Проверка завершения процесса"), 0);
+    connect(weryfikacjaA_, &QAction::triggered, this, &TFormProcesyLista::WeryfikujKoniecProcesu);
+    editIdA_ = pozycja("editIdentyfication", tr("Редактировать процесс ID"), 100);
+    connect(editIdA_, &QAction::triggered, this, &TFormProcesyLista::editIdentyfikationClick);
+    menu->addSeparator();
+    ustawKolumnyA_->setProperty("tag", 100);
     menu->addAction(ustawKolumnyA_);
+    akcje_ << ustawKolumnyA_;
+    // The popup's shortcuts work in the whole window.
+    addActions(akcje_);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& p) { menu->popup(grid_->viewport()->mapToGlobal(p)); });
@@ -108,8 +164,9 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
         t->setText(QStringLiteral("🖶"));
         t->setToolTip(tr("Включить/Выключить печатание"));
         t->setCheckable(true);
-        t->setChecked(kolumny.ReadString(QStringLiteral("FormProcesyLista"), QStringLiteral("ID%1_Print").arg(i + 1),
-                                         QStringLiteral("False"))
+        t->setChecked(kolumny
+                          .ReadString(QStringLiteral("FormProcesyLista"), QStringLiteral("ID%1_Print").arg(i + 1),
+                                      QStringLiteral("False"))
                           .compare(QLatin1String("TRUE"), Qt::CaseInsensitive)
                       == 0);
         siatka->addWidget(t, 0, i, Qt::AlignRight);
@@ -134,6 +191,30 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     splitter->addWidget(tabs_);
     splitter->setSizes({400, 195});
     layout->addWidget(splitter, 1);
+    postep_ = new QProgressBar(this);
+    postep_->setObjectName(QStringLiteral("ProgressBar1"));
+    postep_->setVisible(false);
+    layout->addWidget(postep_);
+
+    // The notice over the grid while the detailed report is written.
+    panelgen_ = new QLabel(
+        tr("Trwa generowanie raportu.\r\nProszę czekać...").replace(QLatin1String("\r\n"), QLatin1String("\n")), this);
+    panelgen_->setObjectName(QStringLiteral("Panelgen"));
+    panelgen_->setAlignment(Qt::AlignCenter);
+    panelgen_->setAutoFillBackground(true);
+    panelgen_->setFrameShape(QFrame::Panel);
+    {
+        QFont f = panelgen_->font();
+        f.setPixelSize(40);
+        panelgen_->setFont(f);
+        QPalette pal = panelgen_->palette();
+        pal.setColor(QPalette::WindowText, Qt::red);
+        panelgen_->setPalette(pal);
+    }
+    panelgen_->setVisible(false);
+
+    // The editor is a window of its own: its controls are not the list's.
+    edytorId_ = std::make_unique<TFormEditId>();
 
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { kliknijTytul(model_->kolumny().value(section).pole); });
@@ -167,6 +248,8 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     });
     connect(zamknijB, &QToolButton::clicked, this, &QDialog::accept);
 }
+
+TFormProcesyLista::~TFormProcesyLista() = default;
 
 int TFormProcesyLista::kolumna(const QString& fieldName) const
 {
@@ -240,9 +323,317 @@ void TFormProcesyLista::showEvent(QShowEvent* e)
     filtrB_->setEnabled(bool(filtr));
     probkiB_->setEnabled(bool(probki));
     drukujB_->setEnabled(bool(drukujProces));
-    ustawKolumnyA_->setEnabled(poziomUprawnien && poziomUprawnien() >= 100);
+    raportB_->setEnabled(oknoProbek != nullptr);
+    // The remarks are not edited in an archive.
+    uwagaB_->setVisible(!processSettings().TylkoPodglad);
+    usunB_->setVisible(false);
+    ustawPrawa();
+    qApp->installEventFilter(this);
     lista_.otworz();
     zaladujSzczegoly();
+}
+
+void TFormProcesyLista::ustawPrawa()
+{
+    const int poziom = poziomUprawnien ? poziomUprawnien() : 0;
+    f0B_->setVisible(poziom >= 100 && lista_.jestPaster && bool(przeliczF0Wymuszone));
+    // UstawPrawaMenu: an item needs the level of its tag.
+    for (QAction* a : std::as_const(akcje_))
+        a->setEnabled(poziom >= a->property("tag").toInt());
+    weryfikacjaA_->setEnabled(bool(uslugiWeryfikacji.znajdzPliki) && bool(uslugiWeryfikacji.weryfikujPlik));
+    akcja(QStringLiteral("Wykres1"))->setEnabled(bool(wykres));
+    akcja(QStringLiteral("Prbki1"))->setEnabled(bool(probki));
+    akcja(QStringLiteral("Drukuj1"))->setEnabled(bool(drukujProces));
+}
+
+QAction* TFormProcesyLista::akcja(const QString& objectName) const
+{
+    for (QAction* a : akcje_)
+        if (a->objectName() == objectName)
+            return a;
+    return nullptr;
+}
+
+bool TFormProcesyLista::eventFilter(QObject* watched, QEvent* e)
+{
+    // The window previews every key: F10 shows the delete button to an administrator and
+    // goes no further; any other key hides it again.
+    if (e->type() == QEvent::KeyPress && isVisible()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F10) {
+                if (poziomUprawnien && poziomUprawnien() >= 100)
+                    usunB_->setVisible(true);
+                return true;
+            }
+            usunB_->setVisible(false);
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+bool TFormProcesyLista::naWierszu() const
+{
+    return lista_.IBQueryMain.isOpen() && !lista_.IBQueryMain.eof();
+}
+
+QVariant TFormProcesyLista::pole(const QString& name) const
+{
+    return naWierszu() ? lista_.IBQueryMain.field(name) : QVariant();
+}
+
+void TFormProcesyLista::odswiezNaProcesie()
+{
+    lista_.odswiez();
+    zaladujSzczegoly();
+}
+
+void TFormProcesyLista::sb_uwagaClick()
+{
+    if (!naWierszu())
+        return;
+    const int wiersz = lista_.IBQueryMain.recNo();
+    ProcesUwag p;
+    p.idProces = pole(QStringLiteral("ID_PROCES")).toInt();
+    p.start = pole(QStringLiteral("START_DT")).toDateTime();
+    p.sterownik = pole(QStringLiteral("CAPTION_LOGGER")).toString();
+    p.program = pole(QStringLiteral("PROGRAM_NR")).toString();
+    p.produkt = lista_.wyliczony(wiersz).PRODUKT_NAME;
+    const int poprzedni = pole(QStringLiteral("ZATWIERDZONY")).toInt();
+    int id = p.idProces;
+    int zatwierdzony = poprzedni;
+    QByteArray uwagi;
+    try {
+        uwagi = ProcessBlobs(lista_.dm()).CzytajUwagi(id);
+    } catch (const std::exception& e) {
+        ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromUtf8(e.what()));
+        return;
+    }
+    const bool ktos = poziomUprawnien && poziomUprawnien() > 0;
+    const QString login = ktos && zalogowany ? zalogowany() : QString();
+    if (!EdytujUwagiProcesu(p, id, uwagi, zatwierdzony, login, ktos, this))
+        return;
+    QString blad;
+    if (!ZapiszUwagiProcesu(lista_.dm(), id, uwagi, zatwierdzony, poprzedni, &blad))
+        ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
+    odswiezNaProcesie();
+}
+
+void TFormProcesyLista::editIdentyfikationClick()
+{
+    if (!naWierszu())
+        return;
+    const int id = pole(QStringLiteral("ID_PROCES")).toInt();
+    TwartZadaneHls r;
+    for (int n = 1; n <= 12; ++n)
+        r.identyfikatory[n - 1] = pole(QStringLiteral("ID%1").arg(n)).toString().trimmed();
+    int ile = 0;
+    if (!edytorId_->EdytujIdentyfikatoryProcesu(id, pole(QStringLiteral("CAPTION_LOGGER")).toString().trimmed(), ile,
+                                                r.identyfikatory, pole(QStringLiteral("START_DT")).toDateTime(),
+                                                pole(QStringLiteral("DEVICETYPE")).toString().trimmed()))
+        return;
+    if (ile > 0 && !ZapiszIdentyfikatoryProcesu(lista_.dm(), id, r, ile))
+        ui::prompt().message(ui::MessageIcon::Error, QString(), tr("Идентификаторы не сохранены"));
+    odswiezNaProcesie();
+}
+
+void TFormProcesyLista::Bit_UsunClick()
+{
+    if (!naWierszu())
+        return;
+    const int id = pole(QStringLiteral("ID_PROCES")).toInt();
+    if (!ui::prompt().question(tr("Подтверждение"), tr("Удалить ли выбранный процесс: %1").arg(id)))
+        return;
+    QString blad;
+    if (UsunProces(lista_.dm(), id, &blad))
+        ui::prompt().message(ui::MessageIcon::Information, tr("примечания"), tr("Процесс был удален"));
+    else
+        ui::prompt().message(ui::MessageIcon::Error, tr("примечания"), tr("Процесс не удален: %1").arg(blad));
+    odswiezNaProcesie();
+}
+
+void TFormProcesyLista::WeryfikujKompletnoscProcesu()
+{
+    if (!naWierszu())
+        return;
+    const int id = pole(QStringLiteral("ID_PROCES")).toInt();
+    QString blad;
+    if (id > 0 && pole(QStringLiteral("END_DT")).isNull() && !UzupelnijKoniecProcesu(lista_.dm(), id, &blad))
+        ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
+    odswiezNaProcesie();
+}
+
+void TFormProcesyLista::WeryfikujKompletnoscListy()
+{
+    if (!naWierszu())
+        return;
+    QStringList bledy;
+    for (int row = 0; row < lista_.IBQueryMain.recordCount(); ++row) {
+        lista_.IBQueryMain.setRecNo(row);
+        zaladujSzczegoly();
+        const int id = pole(QStringLiteral("ID_PROCES")).toInt();
+        QString blad;
+        if (id > 0 && pole(QStringLiteral("END_DT")).isNull() && !UzupelnijKoniecProcesu(lista_.dm(), id, &blad))
+            bledy << blad;
+    }
+    if (!bledy.isEmpty())
+        ui::prompt().message(ui::MessageIcon::Error, QString(), bledy.join(QLatin1Char('\n')));
+    odswiezNaProcesie();
+}
+
+void TFormProcesyLista::WeryfikujKoniecProcesu()
+{
+    if (!naWierszu())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bool dobrze = false;
+    QStringList bledy;
+    try {
+        WeryfikacjaKoncaProcesu::Proces p;
+        p.idLogger = pole(QStringLiteral("ID_LOGGER")).toInt();
+        p.nrProcesuSterownika = pole(QStringLiteral("CONTROLLER_PROC_NR")).toInt();
+        p.koniec = pole(QStringLiteral("END_DT")).toDateTime();
+        WeryfikacjaKoncaProcesu::Uslugi u = uslugiWeryfikacji;
+        if (!u.pompuj)
+            u.pompuj = [] {
+                QCoreApplication::processEvents();
+                platform::CzekajMs(10);
+            };
+        WeryfikacjaKoncaProcesu w(QDir(processSettings().programFolder()).filePath(QStringLiteral("data")), u);
+        dobrze = w.Wykonaj(p);
+        bledy = w.bledy();
+        if (p.nrProcesuSterownika > 0)
+            odswiezNaProcesie();
+    } catch (const std::exception& e) {
+        bledy << QString::fromUtf8(e.what());
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (dobrze)
+        ui::prompt().message(ui::MessageIcon::Information, QString(), tr("OK"));
+    else
+        ui::prompt().message(ui::MessageIcon::Warning, QString(),
+                             tr("Не всё прочитано:") + QLatin1Char('\n') + bledy.join(QLatin1Char('\n')));
+}
+
+void TFormProcesyLista::Button1Click()
+{
+    if (!naWierszu() || !przeliczF0Wymuszone)
+        return;
+    QString blad;
+    if (przeliczF0Wymuszone(pole(QStringLiteral("ID_PROCES")).toInt(), &blad))
+        ui::prompt().message(ui::MessageIcon::Information, QString(), tr("OK"));
+    else
+        ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
+}
+
+void TFormProcesyLista::RxSpeedButton2Click()
+{
+    const QString plik = ui::prompt().saveFileName(QString(), QString(), QStringLiteral("CSV (*.csv)"));
+    if (plik.isEmpty())
+        return;
+    EksportujSiatke(QFileInfo(plik).suffix().isEmpty() ? plik + QStringLiteral(".CSV") : plik);
+}
+
+bool TFormProcesyLista::EksportujSiatke(const QString& fileName)
+{
+    // Every column in the grid's order, the hidden ones too.
+    const QHeaderView* h = grid_->horizontalHeader();
+    QList<int> kolumny;
+    QStringList tytuly;
+    for (int v = 0; v < h->count(); ++v) {
+        kolumny << h->logicalIndex(v);
+        tytuly << model_->headerData(kolumny.last(), Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+    QList<QStringList> wiersze;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        QStringList w;
+        for (int c : std::as_const(kolumny))
+            w << model_->index(r, c).data().toString();
+        wiersze << w;
+    }
+    QString blad;
+    const bool dobrze = vyx::EksportujSiatke(fileName, tytuly, wiersze, &blad);
+    if (model_->rowCount() > 0) {
+        lista_.IBQueryMain.last();
+        grid_->selectRow(model_->rowCount() - 1);
+        zaladujSzczegoly();
+    }
+    if (!dobrze)
+        ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
+    return dobrze;
+}
+
+void TFormProcesyLista::RxSpeedButton3Click()
+{
+    const QString plik = ui::prompt().saveFileName(QString(), QString(), QStringLiteral("CSV (*.csv)"));
+    if (plik.isEmpty())
+        return;
+    RaportSzczegolowy(QFileInfo(plik).suffix().isEmpty() ? plik + QStringLiteral(".CSV") : plik);
+}
+
+bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
+{
+    if (!oknoProbek || !naWierszu())
+        return false;
+    panelgen_->setGeometry(grid_->geometry().adjusted(40, 40, -40, -40));
+    panelgen_->raise();
+    panelgen_->setVisible(true);
+    struct Ukryj {
+        QLabel* panel;
+        QProgressBar* pasek;
+        ~Ukryj()
+        {
+            panel->setVisible(false);
+            pasek->setVisible(false);
+        }
+    } ukryj{panelgen_, postep_};
+    QString blad;
+    bool dobrze = false;
+    try {
+        oknoProbek->sb_detalRefreshClick();
+        // The process columns that show and are wider than 0, in the grid's order.
+        const QHeaderView* h = grid_->horizontalHeader();
+        QList<int> kolumny;
+        QStringList tytuly;
+        for (int v = 0; v < h->count(); ++v) {
+            const int c = h->logicalIndex(v);
+            if (grid_->isColumnHidden(c) || grid_->columnWidth(c) <= 0)
+                continue;
+            kolumny << c;
+            tytuly << model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        }
+        QList<ProcesEksportu> procesy;
+        const db::Query& q = lista_.IBQueryMain;
+        for (int r = 0; r < model_->rowCount(); ++r) {
+            ProcesEksportu p;
+            p.proces.typ = q.model().value(r, QStringLiteral("DEVICETYPE")).toString();
+            p.proces.idLogger = q.model().value(r, QStringLiteral("ID_LOGGER")).toInt();
+            p.proces.idProces = q.model().value(r, QStringLiteral("ID_PROCES")).toInt();
+            p.proces.programNr = q.model().value(r, QStringLiteral("PROGRAM_NR")).toInt();
+            for (int c : std::as_const(kolumny))
+                p.teksty << model_->index(r, c).data().toString();
+            QStringList ids;
+            for (int n = 1; n <= 12; ++n)
+                ids << q.model().value(r, QStringLiteral("ID%1").arg(n)).toString();
+            p.identyfikatory = identyfikatoryEksportu(lista_.dm(), p.proces.idLogger, ids);
+            procesy << p;
+        }
+        postep_->setRange(0, int(procesy.size()));
+        postep_->setValue(0);
+        postep_->setVisible(true);
+        dobrze = EksportSzczegolowy(
+            fileName, tytuly, procesy, oknoProbek->kolumny(), oknoProbek->probki(),
+            [this](int n) {
+                postep_->setValue(n);
+                QCoreApplication::processEvents();
+            },
+            &blad);
+    } catch (const std::exception& e) {
+        blad = QString::fromUtf8(e.what());
+    }
+    if (!dobrze)
+        ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
+    return dobrze;
 }
 
 int TFormProcesyLista::MaskaDrukowanychId() const
@@ -306,6 +697,7 @@ bool TFormProcesyLista::DrukujListe()
 
 void TFormProcesyLista::done(int r)
 {
+    qApp->removeEventFilter(this);
     ZapiszPrzelacznikiDruku();
     lista_.IBQueryMain.close();
     QDialog::done(r);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QDialog>
 
+#include "vyx/history/ProcessEndVerification.h"
 #include "vyx/history/ProcessListColumns.h"
 
 class QTableView;
@@ -12,11 +14,15 @@ class QTabWidget;
 class QLineEdit;
 class QToolButton;
 class QAction;
+class QLabel;
+class QProgressBar;
 
 namespace vyx {
 
 class ProcesyLista;
 class ProcessListModel;
+class TFormEditId;
+class TFormProbki;
 
 // The process list window "Перечень процессов": the grid of IBQueryMain, the sort by
 // column title, the identifier panel of the current process, refresh, chart and close.
@@ -25,6 +31,7 @@ class TFormProcesyLista : public QDialog {
     Q_OBJECT
 public:
     TFormProcesyLista(ProcesyLista& lista, QWidget* parent = nullptr);
+    ~TFormProcesyLista() override;
 
     // Shows the list (the main menu's process item): when the list is stale, the filter
     // runs first and nothing is shown when it was cancelled (result below 0).
@@ -44,6 +51,41 @@ public:
     // The table printout of the current process (sb_drukuj, with the print mask). Unset:
     // nothing, and the print button disabled.
     std::function<void(int maska)> drukujProces;
+
+    // The login of the logged-in user (the approval line names it). Unset: nobody.
+    std::function<QString()> zalogowany;
+    // The forced F-value of a process (Button1); false (with *blad) when it failed. Unset:
+    // the button stays hidden.
+    std::function<bool(int idProces, QString* blad)> przeliczF0Wymuszone;
+    // The finder and the import of the register images for the end-of-process verification.
+    // Unset: the menu item disabled.
+    WeryfikacjaKoncaProcesu::Uslugi uslugiWeryfikacji;
+    // The samples window whose columns and samples the detailed report uses. Unset: the
+    // report button disabled.
+    TFormProbki* oknoProbek = nullptr;
+
+    // --- The commands (each on the current row, or on the whole list) -------------------
+    // Remarks and approval (sb_uwaga, Uwagi1, Ctrl+U).
+    void sb_uwagaClick();
+    // The identifier editor (editIdentyfication).
+    void editIdentyfikationClick();
+    // Delete (Bit_Usun, shown by F10 at the rights level 100).
+    void Bit_UsunClick();
+    // Completeness of the current process and of every row of the list.
+    void WeryfikujKompletnoscProcesu();
+    void WeryfikujKompletnoscListy();
+    // The end-of-process verification from the data folder's zips and images.
+    void WeryfikujKoniecProcesu();
+    // The forced F0/P0 of the current process (Button1).
+    void Button1Click();
+    // Text export of the grid (RxSpeedButton2) to the file; false when it was not written.
+    bool EksportujSiatke(const QString& fileName);
+    // The detailed report (RxSpeedButton3) to the file; false when it was not written.
+    bool RaportSzczegolowy(const QString& fileName);
+    TFormEditId* edytorId() const { return edytorId_.get(); }
+    QLabel* panelgen() const { return panelgen_; }
+    QToolButton* przyciskUsun() const { return usunB_; }
+    QAction* akcja(const QString& objectName) const;
 
     // The print mask of the identifiers: bit i-1 set when print toggle i is not pressed.
     int MaskaDrukowanychId() const;
@@ -73,11 +115,19 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void zaladujSzczegoly();
     void ustawZnacznikSortowania();
     void sb_wykresClick();
+    // The current row's field; invalid when the list is closed or empty.
+    QVariant pole(const QString& name) const;
+    bool naWierszu() const;
+    void odswiezNaProcesie();
+    void ustawPrawa();
+    void RxSpeedButton2Click();
+    void RxSpeedButton3Click();
 
     ProcesyLista& lista_;
     ProcessListModel* model_ = nullptr;
@@ -92,6 +142,16 @@ private:
     QLineEdit* czesci_[8][8] = {};
     QToolButton* PrzyciskiDruku[8] = {};
     QToolButton* drukujB_ = nullptr;
+    QToolButton* uwagaB_ = nullptr;
+    QToolButton* raportB_ = nullptr;
+    QToolButton* usunB_ = nullptr;
+    QToolButton* f0B_ = nullptr;
+    QAction* editIdA_ = nullptr;
+    QAction* weryfikacjaA_ = nullptr;
+    QList<QAction*> akcje_;
+    QLabel* panelgen_ = nullptr;
+    QProgressBar* postep_ = nullptr;
+    std::unique_ptr<TFormEditId> edytorId_;
 };
 
 }  // namespace vyx

@@ -31,7 +31,9 @@
 #include "vyx/core/store/FValue.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/core/users/EventLog.h"
+#include "vyx/comm/logs/TksRegistrationFile.h"
 #include "vyx/history/ProcessList.h"
+#include "vyx/history/ProcessListCommands.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "common/ui/ReportPreview.h"
 #include "vyx/history/ProcessPrintouts.h"
@@ -53,6 +55,7 @@
 #include "vyx/ui/service/TfProgramySerwisowe.h"
 #include "vyx/ui/users/TFormUserList.h"
 #include "vyx/ui/users/TPasswordDlg.h"
+#include "vyx/ui/verification/RegistrationVerification.h"
 #include "vyx/ui/verification/TFormWeryfikacja.h"
 
 namespace vyx {
@@ -436,6 +439,23 @@ void MenuInstalacja::zwolnij()
     sterowniki.reset();
 }
 
+WeryfikacjaKoncaProcesu::Uslugi uslugiWeryfikacjiKonca(Tdm1& dm)
+{
+    WeryfikacjaKoncaProcesu::Uslugi u;
+    u.znajdzPliki = &ListaPlikowRejestracji;
+    u.weryfikujPlik = [&dm](const QString& sciezka, int idLogger, int nrProcesu) {
+        TSterownikUstawienia s;
+        Tdm1Sterowniki(dm).CzytajSterownikKrotko(idLogger, s);
+        if (s.ID_LOGGER != idLogger)
+            return -1;
+        int wynik = 0;
+        WeryfikujPlikRejestracjiTKS([](int, int) { QCoreApplication::processEvents(); }, sciezka, wynik, s.DEVICETYPE,
+                                    idLogger, nrProcesu, dm);
+        return wynik;
+    };
+    return u;
+}
+
 MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
 {
     MenuInstalacja m;
@@ -459,6 +479,13 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
             ui::prompt().message(ui::MessageIcon::Error, QString(), blad);
     };
     m.oknoProbek = std::make_unique<TFormProbki>(*m.procesy);
+    // The list's own commands: the approval names the logged-in user's login, the forced
+    // F-value, the end-of-process verification of the register images, the detailed report.
+    m.oknoProcesow->zalogowany = [&form, &dm] { return loginOperatora(dm, form.state().operatorId); };
+    m.oknoProcesow->przeliczF0Wymuszone
+        = [&dm, paster](int idProces, QString* blad) { return PrzeliczF0(dm, idProces, true, paster, blad); };
+    m.oknoProcesow->uslugiWeryfikacji = uslugiWeryfikacjiKonca(dm);
+    m.oknoProcesow->oknoProbek = m.oknoProbek.get();
     m.oknoProcesow->probki = [okno = m.oknoProbek.get()] {
         try {
             okno->sb_detalRefreshClick();

@@ -7,6 +7,7 @@
 
 #include "vyx/core/events/ProcessAlarmSettings.h"
 #include "vyx/core/users/UserLogin.h"
+#include "vyx/history/ProcessEndVerification.h"
 #include "vyx/ui/ModalPattern.h"
 
 #include <functional>
@@ -136,5 +137,9 @@ private:
     void zwolnij();
 };
 MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus);
+
+// The end-of-process verification's finder and import of the register images (the TKS
+// image import on the main database module).
+WeryfikacjaKoncaProcesu::Uslugi uslugiWeryfikacjiKonca(Tdm1& dm);
 
 }  // namespace vyx

@@ -105,7 +105,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"tile chart icon", "tile shows chart"},
         {"Zamknijprogram1", "window closed"},
         {"SpeedButton2", "vyx::TFormTransmisja"},  // manual read-out
-        {"tile chart", "vyx::TFormWykres"},  // the chart of the controller's newest process
+        {"tile chart", "vyx::TFormWykres"},        // the chart of the controller's newest process
         // The details button by the tile's device type.
         {"tile details hls2000", "vyx::TFszczegolyHls"},
         {"tile details qvex700", "vyx::Tfszczegolyqvex700"},
@@ -158,16 +158,35 @@ const QMap<QString, QString>& mainWindowControls()
 const QMap<QString, QString>& processListControls()
 {
     static const QMap<QString, QString> rows = {
-        {"sb_refresh", "list read again"},         {"SB_Zamknij", "window closed"},
+        {"sb_refresh", "list read again"},
+        {"SB_Zamknij", "window closed"},
         {"sb_wykres", "vyx::TFormWykres"},  // the process chart
-        {"sb_filtr", "vyx::TFormFiltrProcesow"},   {"sb_pokaz", "vyx::TFormProbki"},
+        {"sb_filtr", "vyx::TFormFiltrProcesow"},
+        {"sb_pokaz", "vyx::TFormProbki"},
         {"sb_drukuj", "vyx::Tfwybortrybuwydruku"},  // the print mode, then the table printout
         {"RxSpeedButton1", "QPrintPreviewDialog"},  // the list printout
         {"PrzyciskDruku1", "print toggle"},         // identifier 1 left out of the printouts
-        {"PrzyciskDruku2", "print toggle"},        {"PrzyciskDruku3", "print toggle"},
-        {"PrzyciskDruku4", "print toggle"},        {"PrzyciskDruku5", "print toggle"},
-        {"PrzyciskDruku6", "print toggle"},        {"PrzyciskDruku7", "print toggle"},
-        {"PrzyciskDruku8", "print toggle"},        {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
+        {"PrzyciskDruku2", "print toggle"},
+        {"PrzyciskDruku3", "print toggle"},
+        {"PrzyciskDruku4", "print toggle"},
+        {"PrzyciskDruku5", "print toggle"},
+        {"PrzyciskDruku6", "print toggle"},
+        {"PrzyciskDruku7", "print toggle"},
+        {"PrzyciskDruku8", "print toggle"},
+        {"Ustawwaciwociokna1", "vyx::TFormListaProcesowUstaw"},
+        {"Wykres1", "vyx::TFormWykres"},
+        {"Prbki1", "vyx::TFormProbki"},
+        {"Drukuj1", "vyx::Tfwybortrybuwydruku"},
+        {"Uwagi1", "vyx::TFormUwagi"},
+        {"sb_uwaga", "vyx::TFormUwagi"},
+        {"editIdentyfication", "vyx::TFormEditId"},
+        {"Weryfikacjakompletnociprocesu1", "list read again"},
+        {"Weryfikacjakompletnociwszystkichproceswnalicie1", "list read again"},
+        {"Weryfikacjakocaprocesu1", "message OK"},  // nothing to read: the process has no number
+        {"Button1", "message OK"},                  // the forced F0/P0
+        {"Bit_Usun", "asks before deleting"},       // answered No
+        {"RxSpeedButton2", "file written"},         // the text export
+        {"RxSpeedButton3", "file written"},         // the detailed report
     };
     return rows;
 }
@@ -371,6 +390,12 @@ private slots:
             // The process list's buttons, while the list is open.
             const auto walkProcessList = [&](QWidget* window) {
                 QObject* closeButton = nullptr;
+                // F10 shows the delete button to the administrator.
+                if (auto* usun = window->findChild<QToolButton*>(QStringLiteral("Bit_Usun"))) {
+                    QTest::keyClick(static_cast<vyx::TFormProcesyLista*>(window)->grid(), Qt::Key_F10);
+                    if (usun->isHidden())
+                        problems << QStringLiteral("Bit_Usun: F10 does not show it");
+                }
                 for (QObject* c : controltest::commandControls(window)) {
                     const QString name = controltest::controlName(c);
                     const QString expected = processListControls().value(name);
@@ -386,6 +411,27 @@ private slots:
                         const QString seen = controltest::modalOpenedBy([c] { controltest::use(c); }, window);
                         if (seen != expected)
                             problems << QStringLiteral("%1: expected \"%2\", seen \"%3\"").arg(name, expected, seen);
+                        continue;
+                    }
+                    if (expected == QLatin1String("message OK") || expected == QLatin1String("asks before deleting")
+                        || expected == QLatin1String("file written")) {
+                        prompt.clear();
+                        const QString file = dir.filePath(name + QStringLiteral(".csv"));
+                        if (expected == QLatin1String("file written"))
+                            prompt.answerPicker(file);
+                        controltest::use(c);
+                        const auto& calls = prompt.calls();
+                        bool done = false;
+                        if (expected == QLatin1String("file written"))
+                            done = QFile::exists(file);
+                        else if (expected == QLatin1String("message OK"))
+                            done = calls.size() == 1 && calls[0].text == QLatin1String("OK");
+                        else
+                            done = calls.size() == 1 && calls[0].kind == ui::ScriptedPrompt::Kind::Question
+                                && calls[0].caption == QStringLiteral("Подтверждение");
+                        if (!done)
+                            problems << QStringLiteral("%1: not \"%2\" (%3)")
+                                            .arg(name, expected, calls.isEmpty() ? QString() : calls.last().text);
                         continue;
                     }
                     QSignalSpy reread(static_cast<vyx::TFormProcesyLista*>(window)->grid()->model(),

@@ -1,0 +1,154 @@
+#include "vyx/history/ProcessEndVerification.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace vyx {
+
+namespace {
+
+// "<year>_<month>_<day>.zip": the numbers around the first two "_" and before the first ".".
+QDate dataArchiwum(const QString& nazwa)
+{
+    const int p1 = nazwa.indexOf(QLatin1Char('_'));
+    const int p2 = p1 < 0 ? -1 : nazwa.indexOf(QLatin1Char('_'), p1 + 1);
+    const int kropka = p2 < 0 ? -1 : nazwa.indexOf(QLatin1Char('.'), p2 + 1);
+    if (kropka < 0)
+        return {};
+    bool ok1 = false;
+    bool ok2 = false;
+    bool ok3 = false;
+    const int rok = nazwa.left(p1).toInt(&ok1);
+    const int miesiac = nazwa.mid(p1 + 1, p2 - p1 - 1).toInt(&ok2);
+    const int dzien = nazwa.mid(p2 + 1, kropka - p2 - 1).toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3)
+        return {};
+    return QDate(rok, miesiac, dzien);
+}
+
+// The entry's path below the folder; empty when the name would leave it.
+QString bezpiecznaSciezka(const QString& folder, QString nazwa)
+{
+    nazwa.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (nazwa.isEmpty() || nazwa.startsWith(QLatin1Char('/')) || nazwa.contains(QLatin1Char(':')))
+        return {};
+    const QStringList czesci = nazwa.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (czesci.isEmpty() || czesci.contains(QLatin1String("..")))
+        return {};
+    const QString baza = QDir::cleanPath(QDir(folder).absolutePath());
+    const QString sciezka = QDir::cleanPath(baza + QLatin1Char('/') + czesci.join(QLatin1Char('/')));
+    if (!sciezka.startsWith(baza + QLatin1Char('/')))
+        return {};
+    return sciezka;
+}
+
+}  // namespace
+
+QList<ArchiwumDnia> ArchiwaDni(const QString& folder)
+{
+    QList<ArchiwumDnia> lista;
+    const QStringList nazwy = QDir(folder).entryList({QStringLiteral("*.zip")}, QDir::Files, QDir::Name);
+    for (const QString& n : nazwy)
+        if (const QDate d = dataArchiwum(n); d.isValid())
+            lista << ArchiwumDnia{n, d};
+    std::stable_sort(lista.begin(), lista.end(),
+                     [](const ArchiwumDnia& a, const ArchiwumDnia& b) { return a.data < b.data; });
+    return lista;
+}
+
+bool RozpakujArchiwumDnia(const QString& zip, const QString& folder, QStringList& odrzucone)
+{
+    QuaZip archiwum(zip);
+    if (!archiwum.open(QuaZip::mdUnzip))
+        return false;
+    bool dobrze = true;
+    for (bool dalej = archiwum.goToFirstFile(); dalej; dalej = archiwum.goToNextFile()) {
+        const QString nazwa = archiwum.getCurrentFileName();
+        if (nazwa.endsWith(QLatin1Char('/')))
+            continue;  // a folder entry: folders are made for the files in them
+        const QString cel = bezpiecznaSciezka(folder, nazwa);
+        if (cel.isEmpty()) {
+            odrzucone << nazwa;
+            continue;
+        }
+        if (QFileInfo::exists(cel))
+            continue;  // the image already in the folder is kept
+        QuaZipFile wpis(&archiwum);
+        if (!wpis.open(QIODevice::ReadOnly)) {
+            dobrze = false;
+            continue;
+        }
+        const QByteArray dane = wpis.readAll();
+        wpis.close();
+        if (wpis.getZipError() != UNZ_OK) {
+            dobrze = false;
+            continue;
+        }
+        QDir().mkpath(QFileInfo(cel).absolutePath());
+        QSaveFile plik(cel);
+        if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size() || !plik.commit())
+            dobrze = false;
+    }
+    archiwum.close();
+    return dobrze && archiwum.getZipError() == UNZ_OK;
+}
+
+WeryfikacjaKoncaProcesu::WeryfikacjaKoncaProcesu(QString folderDanych, Uslugi uslugi)
+    : folder_(std::move(folderDanych))
+    , u_(std::move(uslugi))
+{
+}
+
+bool WeryfikacjaKoncaProcesu::Wykonaj(const Proces& proces)
+{
+    rozpakowane_.clear();
+    przeczytane_.clear();
+    bledy_.clear();
+    // An empty END_DT reads as the zero date.
+    const QDateTime koniec = proces.koniec.isValid() ? proces.koniec : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    const QDate dzienKonca = koniec.date();
+    for (const ArchiwumDnia& a : ArchiwaDni(folder_)) {
+        if (a.data < dzienKonca)
+            continue;
+        QStringList odrzucone;
+        if (!RozpakujArchiwumDnia(QDir(folder_).filePath(a.nazwa), folder_, odrzucone))
+            bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Архив не прочитан: %1").arg(a.nazwa);
+        for (const QString& o : std::as_const(odrzucone))
+            bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Файл вне папки данных пропущен: %1 (%2)")
+                          .arg(o, a.nazwa);
+        rozpakowane_ << a.nazwa;
+        if (a.data > dzienKonca)
+            break;
+    }
+    if (proces.nrProcesuSterownika > 0 && u_.znajdzPliki) {
+        const QStringList pliki = u_.znajdzPliki(folder_, 10000, proces.idLogger,
+                                                 proces.koniec.isValid() ? koniec : QDateTime(), koniec.addDays(1));
+        for (const QString& plik : pliki) {
+            if (u_.pompuj)
+                u_.pompuj();
+            int wynik = -1;
+            try {
+                if (u_.weryfikujPlik)
+                    wynik = u_.weryfikujPlik(QDir(folder_).filePath(plik), proces.idLogger, proces.nrProcesuSterownika);
+            } catch (const std::exception&) {
+                wynik = -1;
+            }
+            if (wynik == 0)
+                przeczytane_ << plik;
+            else
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Файл не прочитан: %1").arg(plik);
+            if (u_.pompuj)
+                u_.pompuj();
+        }
+    }
+    return bledy_.isEmpty();
+}
+
+}  // namespace vyx
