@@ -350,6 +350,7 @@ private slots:
                 }
         });
         look.start();
+        const bool readOutBefore = form.readOutButton()->isEnabled();
         QVERIFY(form.menuAction("Listasterownikw1")->isEnabled());
         form.menuAction("Listasterownikw1")->trigger();
         QVERIFY(seen);
@@ -359,7 +360,7 @@ private slots:
         // Resumed after it.
         QVERIFY(!BreakTransmit.load());
         QVERIFY(!form.TimerDeadlock.isActive());
-        QVERIFY(!form.readOutButton()->isEnabled());  // not built
+        QCOMPARE(form.readOutButton()->isEnabled(), readOutBefore);  // given back as it was
         QVERIFY(state.moznaZamknacBaze);
         QCOMPARE(scalar("select first 1 EVENT1 from MYEVENTS order by ID_EV desc").toInt(), 33);
         QCOMPARE(scalar("select first 1 ID_OPERATOR from MYEVENTS order by ID_EV desc").toInt(), 9);
