@@ -22,12 +22,12 @@
 #include "common/ui/MessageBoxes.h"
 #include "vyx/config/controllers/BusPause.h"
 #include "vyx/config/controllers/ControllerListModel.h"
-#include "vyx/core/ftp/FtpConnections.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/GridFilterSql.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/ftp/FtpConnections.h"
 #include "vyx/widgets/TGridFilter.h"
 
 namespace vyx {
@@ -91,7 +91,8 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     filtr_->setGrid(siatka_, KolumnySiatkiListySterownikow());
     connect(filtr_, &TGridFilter::filtered, this, &OknoListySterownikow::wczytajWiersze);
     connect(filtr_, &TGridFilter::filterFailed, this, [this](const QString& tekst) {
-        ui::PokazOstrzezenie(tr("Предупреждение"), tr("Не удалось открыть список контроллеров.") + QLatin1Char('\n') + tekst);
+        ui::PokazOstrzezenie(tr("Предупреждение"),
+                             tr("Не удалось открыть список контроллеров.") + QLatin1Char('\n') + tekst);
     });
 
     // Insert anywhere in the window adds a controller (subject to the same rights).
@@ -212,6 +213,8 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
     KontekstOknaSterownika k = kontekst_.oknoSterownika;
     if (!k.textCheck)
         k.textCheck = [this](const StanFormularzaSterownika& f) { return controllerTextRefusal(dm_, f); };
+    if (!k.dm)
+        k.dm = &dm_;
     if (k.idFtp.size() <= 1) {
         // Without the FTP connections a stored FTP_ID could not be kept.
         try {
