@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/NamesPage.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,13 +10,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "common/platform/WorkerThread.h"
+#include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/UnbuiltControls.h"
+#include "vyx/comm/ResultTexts.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
 #include "vyx/config/dictionaries/ProgramEditors.h"
 #include "vyx/config/dictionaries/ProgramGroupsWindow.h"
+#include "vyx/config/technology/NamesRead.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/TextRoutines.h"
 #include "vyx/core/db/DbError.h"
 
 namespace vyx {
@@ -89,9 +95,8 @@ StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
     stop_ = new QPushButton(tr("Stop"), this);
     edycja_ = new QPushButton(tr("Edycja"), this);
     grupa_ = new QPushButton(tr("Pobierz z grupy"), this);
-    for (QWidget* w : {static_cast<QWidget*>(czytaj_), static_cast<QWidget*>(stop_)})
-        ui::markNotBuilt(w);
     const bool zBaza = okno_.kontekst().dm != nullptr;
+    czytaj_->setEnabled(zBaza && okno_.kontekst().kom != nullptr);
     edycja_->setEnabled(zBaza);
     grupa_->setEnabled(zBaza);
 
@@ -117,6 +122,8 @@ StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
 
     connect(edycja_, &QPushButton::clicked, this, [this] { edytujProgram(); });
     connect(grupa_, &QPushButton::clicked, this, [this] { zGrupy(); });
+    connect(czytaj_, &QPushButton::clicked, this, [this] { czytajZUrzadzenia(); });
+    connect(stop_, &QPushButton::clicked, this, [this] { zatrzymaj(); });
 }
 
 PlikiTechnologiczne& StronaNazw::pliki() const
@@ -245,6 +252,63 @@ void StronaNazw::zGrupy()
     }
     pokazDane(d);
     NazwyProgramowDoTechnologii(rekord(), d);
+}
+
+void StronaNazw::czytajZUrzadzenia()
+{
+    TFkomunikacja* kom = okno_.kontekst().kom;
+    if (!kom || okno_.laczeZajete())
+        return;
+    przerwij_ = false;
+    wskaznik_->setValue(0);
+    wskaznik_->setVisible(true);
+    stop_->setVisible(true);
+    czytaj_->setEnabled(false);
+    okno_.ustawLaczeZajete(true);
+    int wynik = -1;
+    TSterownikUstawienia u;
+    if (okno_.UstawieniaDoTransmisji(u, false)) {
+        TParamTrans param;
+        param.port = okno_.port()->currentIndex() + 1;
+        param.predkosc = WezIndeksBaudRate(okno_.predkosc()->currentText(), 6);
+        ZdarzeniaOdczytuNazw z;
+        z.wskaznik = [this](int maksimum) {
+            wskaznik_->setRange(0, maksimum);
+            wskaznik_->setValue(0);
+        };
+        z.postep = [this] {
+            wskaznik_->setValue(wskaznik_->value() + 1);
+            QApplication::processEvents();
+        };
+        z.program = [this](int n, const QString& nazwa) { ustawTekst(programy_, n - 1, kNazwa, nazwa); };
+        z.krok = [this](int n, const QString& nazwa) {
+            if (n <= kroki_->rowCount())
+                ustawTekst(kroki_, n - 1, 1, nazwa);
+        };
+        z.krokMycia = [this](int n, const QString& nazwa) {
+            if (n <= mycie_->rowCount())
+                ustawTekst(mycie_, n - 1, 1, nazwa);
+        };
+        z.naLaczu = [](const std::function<void()>& praca) { platform::runOnWorker(praca); };
+        OdczytNazw odczyt(*kom, ui::prompt(), rekord(), okno_.typ(), std::uint8_t(u.ADDRESS485), param, przerwij_,
+                          std::move(z));
+        wynik = odczyt.czytajProgramy();
+        if (wynik == 0 && !przerwij_ && !OdczytNazw::laczeBezposrednie(okno_.typ()))
+            wynik = odczyt.czytajKroki(true);
+        if (wynik == 0 && !przerwij_)
+            wynik = odczyt.czytajKroki(false);
+    }
+    wskaznik_->setVisible(false);
+    stop_->setVisible(false);
+    czytaj_->setEnabled(true);
+    okno_.ustawLaczeZajete(false);
+    QApplication::processEvents();
+    if (wynik == 0 && !przerwij_) {
+        zaladowana_ = true;
+        zapisz();
+    } else if (wynik != 0) {
+        ui::PokazInformacje(tr("Сообщение"), OpisBleduTransmisji(wynik, okno_.typ()));
+    }
 }
 
 }  // namespace vyx

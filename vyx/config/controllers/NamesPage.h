@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include <QWidget>
@@ -58,6 +59,10 @@ public:
     void edytujProgram();
     // "Скачать из группы": the programs of a chosen group into the rows and the record.
     void zGrupy();
+    // "Считывать": programs, washing-step and step names from the controller; stored when
+    // all was read and Stop was not pressed; a failure's result text is shown.
+    void czytajZUrzadzenia();
+    void zatrzymaj() { przerwij_ = true; }
 
     // The program dialog and the group choice (EdytujDaneProgramu and PokazGrupyProgramow
     // unless a test sets them).
@@ -86,6 +91,7 @@ private:
     QPushButton* grupa_ = nullptr;
     QProgressBar* wskaznik_ = nullptr;
     bool zaladowana_ = false;
+    std::atomic<bool> przerwij_ = false;
 };
 
 }  // namespace vyx

@@ -12,11 +12,6 @@ namespace vyx {
 
 namespace {
 
-QString tr(const char* tekst)
-{
-    return QCoreApplication::translate("vyx::PlikiTechnologiczne", tekst);
-}
-
 enum class Odczyt { Brak, Przeczytany, Bledny };
 
 // Reads the whole file when it exists and has exactly `rozmiar` bytes.
@@ -26,13 +21,16 @@ Odczyt czytajCaly(const QString& sciezka, int rozmiar, QByteArray& bajty, WynikP
         return Odczyt::Brak;
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly)) {
-        w = {false, tr("Не удалось прочитать файл %1: %2").arg(QDir::toNativeSeparators(sciezka), plik.errorString())};
+        w = {false,
+             QCoreApplication::translate("vyx::PlikiTechnologiczne", "Не удалось прочитать файл %1: %2")
+                 .arg(QDir::toNativeSeparators(sciezka), plik.errorString())};
         return Odczyt::Bledny;
     }
     bajty = plik.readAll();
     if (bajty.size() != rozmiar || plik.error() != QFileDevice::NoError) {
         w = {false,
-             tr("Файл %1 поврежден: %2 байт вместо %3. Файл не будет перезаписан.")
+             QCoreApplication::translate("vyx::PlikiTechnologiczne",
+                                         "Файл %1 поврежден: %2 байт вместо %3. Файл не будет перезаписан.")
                  .arg(QDir::toNativeSeparators(sciezka))
                  .arg(bajty.size())
                  .arg(rozmiar)};
@@ -46,7 +44,9 @@ WynikPlikuTechnologii zapiszCaly(const QString& sciezka, const QByteArray& bajty
     QSaveFile plik(sciezka);
     if (plik.open(QIODevice::WriteOnly) && plik.write(bajty) == bajty.size() && plik.commit())
         return {};
-    return {false, tr("Не удалось записать файл %1: %2").arg(QDir::toNativeSeparators(sciezka), plik.errorString())};
+    return {false,
+            QCoreApplication::translate("vyx::PlikiTechnologiczne", "Не удалось записать файл %1: %2")
+                .arg(QDir::toNativeSeparators(sciezka), plik.errorString())};
 }
 
 }  // namespace
@@ -82,7 +82,9 @@ bool PlikiTechnologiczne::zrobFolder(WynikPlikuTechnologii& w) const
 {
     if (QDir().mkpath(folder()))
         return true;
-    w = {false, tr("Не удалось создать папку %1").arg(QDir::toNativeSeparators(folder()))};
+    w = {false,
+         QCoreApplication::translate("vyx::PlikiTechnologiczne", "Не удалось создать папку %1")
+             .arg(QDir::toNativeSeparators(folder()))};
     return false;
 }
 
@@ -124,7 +126,10 @@ WynikPlikuTechnologii PlikiTechnologiczne::ZapiszPlikTechnologiczny(QStringView 
     const RekordTechnologiczny& r = rekord(rodzaj);
     const QString plik = sciezka(idLogger, QString::fromLatin1(r.uklad().rozszerzenie));
     if (nieczytelny(rodzaj))
-        return {false, tr("Файл %1 не был прочитан и не будет перезаписан.").arg(QDir::toNativeSeparators(plik))};
+        return {
+            false,
+            QCoreApplication::translate("vyx::PlikiTechnologiczne", "Файл %1 не был прочитан и не будет перезаписан.")
+                .arg(QDir::toNativeSeparators(plik))};
     WynikPlikuTechnologii w;
     if (!zrobFolder(w))
         return w;
@@ -150,7 +155,10 @@ WynikPlikuTechnologii PlikiTechnologiczne::ZapiszPlik2100(qint32 idLogger)
 {
     const QString plik = sciezka(idLogger, koncowka2100());
     if (nieczytelny2100_)
-        return {false, tr("Файл %1 не был прочитан и не будет перезаписан.").arg(QDir::toNativeSeparators(plik))};
+        return {
+            false,
+            QCoreApplication::translate("vyx::PlikiTechnologiczne", "Файл %1 не был прочитан и не будет перезаписан.")
+                .arg(QDir::toNativeSeparators(plik))};
     WynikPlikuTechnologii w;
     if (!zrobFolder(w))
         return w;
