@@ -13,6 +13,7 @@
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
 #include "vyx/config/dictionaries/ProgramEditors.h"
@@ -97,6 +98,9 @@ StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
     grupa_ = new QPushButton(tr("Pobierz z grupy"), this);
     const bool zBaza = okno_.kontekst().dm != nullptr;
     czytaj_->setEnabled(zBaza && okno_.kontekst().kom != nullptr);
+    // The Qvex 700 reads its programs in its own way, not built yet.
+    if (okno_.typ() == kTypeQvex700)
+        ui::markNotBuilt(czytaj_);
     edycja_->setEnabled(zBaza);
     grupa_->setEnabled(zBaza);
 
@@ -257,7 +261,7 @@ void StronaNazw::zGrupy()
 void StronaNazw::czytajZUrzadzenia()
 {
     TFkomunikacja* kom = okno_.kontekst().kom;
-    if (!kom || okno_.laczeZajete())
+    if (!kom || okno_.laczeZajete() || okno_.typ() == kTypeQvex700)
         return;
     przerwij_ = false;
     wskaznik_->setValue(0);
