@@ -862,6 +862,19 @@
     </message>
 </context>
 <context>
+    <name>vyx::OdczytNazw</name>
+    <message>
+        <location filename="../vyx/config/technology/NamesRead.cpp" line="+140"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отсчитать из установки</source>
+        <translation>Отсчитать из установки</translation>
+    </message>
+</context>
+<context>
     <name>vyx::OknoHls500</name>
     <message>
         <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+29"/>
@@ -913,17 +926,17 @@
     </message>
     <message>
         <location line="+23"/>
-        <location line="+131"/>
+        <location line="+133"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-132"/>
         <source>Не удалось открыть список контроллеров.</source>
         <translation>Не удалось открыть список контроллеров.</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+133"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
@@ -972,7 +985,7 @@
 <context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+58"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+59"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -1085,7 +1098,7 @@
         <translation>Установить счетчик</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+90"/>
         <source>Kasowanie bufora</source>
         <translation>Снятие буфера регистрации</translation>
     </message>
@@ -1126,39 +1139,12 @@
         <translation>Верификаци</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Наименование</source>
-        <translation>Наименование</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Programy</source>
-        <translation>Программа</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kroki</source>
-        <translation>Шаг</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Kroki mycie</source>
-        <translation>МОЙКА</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+48"/>
+        <location line="+43"/>
         <source>Czytaj z urządzenia</source>
         <translation>Считывать</translation>
     </message>
     <message>
-        <location line="-46"/>
-        <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+47"/>
+        <location line="+2"/>
         <source>Edycja</source>
         <translation>Издание</translation>
     </message>
@@ -1268,8 +1254,7 @@
         <translation>Изменить тип подключения</translation>
     </message>
     <message>
-        <location line="-363"/>
-        <location line="+405"/>
+        <location line="+42"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -1611,6 +1596,35 @@
         <location line="+1"/>
         <source>Удалить ли выбранный контроллер: %1</source>
         <translation>Удалить ли выбранный контроллер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::PlikiTechnologiczne</name>
+    <message>
+        <location filename="../vyx/config/technology/TechnologyFiles.cpp" line="+25"/>
+        <source>Не удалось прочитать файл %1: %2</source>
+        <translation>Не удалось прочитать файл %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Файл %1 поврежден: %2 байт вместо %3. Файл не будет перезаписан.</source>
+        <translation>Файл %1 поврежден: %2 байт вместо %3. Файл не будет перезаписан.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Не удалось создать папку %1</source>
+        <translation>Не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+29"/>
+        <source>Файл %1 не был прочитан и не будет перезаписан.</source>
+        <translation>Файл %1 не был прочитан и не будет перезаписан.</translation>
     </message>
 </context>
 <context>
@@ -3367,6 +3381,88 @@
         <location line="+2"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::StronaNazw</name>
+    <message>
+        <location filename="../vyx/config/controllers/NamesPage.cpp" line="+79"/>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Время</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Отклонение </source>
+        <translation>Отклонение </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Programy</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kroki</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kroki mycie</source>
+        <translation>МОЙКА</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Czytaj z urządzenia</source>
+        <translation>Считывать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edycja</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pobierz z grupy</source>
+        <translation>Скачать из группы</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Не удалось прочитать названия программ.</source>
+        <translation>Не удалось прочитать названия программ.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Не удалось прочитать группу программ.</source>
+        <translation>Не удалось прочитать группу программ.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
     </message>
 </context>
 <context>
@@ -6102,9 +6198,14 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tdm1NazwyZapis</name>
     <message>
-        <location filename="../vyx/core/events/Tdm1NazwyZapis.cpp" line="+95"/>
+        <location filename="../vyx/core/events/Tdm1NazwyZapis.cpp" line="+107"/>
         <source>Название программы %1</source>
         <translation>Название программы %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Название шага %1</source>
+        <translation>Название шага %1</translation>
     </message>
     <message>
         <location line="+6"/>

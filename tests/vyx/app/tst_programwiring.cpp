@@ -14,10 +14,12 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimeEdit>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -41,10 +43,13 @@
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/comm/TransmitState.h"
+#include "common/platform/ProgramFolder.h"
 #include "vyx/config/controllers/ClockPage.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/NamesPage.h"
 #include "vyx/config/controllers/SetupPage.h"
+#include "vyx/config/dictionaries/ProgramEditors.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/db/Tdm1.h"
@@ -674,9 +679,40 @@ private slots:
                         const vyx::TLockedTransmissionPrg& lock = settings->blokada();
                         if (!lock.OnReadStatus || !lock.OnAskPassword || !lock.OnSendPassword)
                             problems << QStringLiteral("settings window: the transmission lock has no callbacks");
+                        // The names page: loaded from the database, its buttons wired, a
+                        // program row edited through the program dialog, stored on leaving.
+                        settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::PN));
+                        vyx::StronaNazw* names = settings->stronaNazw();
+                        if (!names->zaladowana() || names->siatkaProgramow()->rowCount() != 100)
+                            problems << QStringLiteral("names page: not loaded");
+                        for (QPushButton* b :
+                             {names->przyciskCzytaj(), names->przyciskEdycji(), names->przyciskGrupy()})
+                            if (!b->isEnabled() || !ui::isBuilt(b))
+                                problems << QStringLiteral("names page: \"%1\" not wired").arg(b->text());
+                        if (!QFileInfo(platform::programFile(QStringLiteral("TechProg"))).isDir())
+                            problems << QStringLiteral("names page: no technology file loaded");
+                        names->siatkaProgramow()->setCurrentCell(0, 1);
+                        bool dialogSeen = false;
+                        QTimer::singleShot(0, [&] {
+                            if (auto* d = qobject_cast<vyx::Tfeditprog*>(QApplication::activeModalWidget())) {
+                                dialogSeen = true;
+                                d->poleNazwy()->setText(QStringLiteral("Wiring"));
+                                d->zapisz();
+                            }
+                        });
+                        names->przyciskEdycji()->click();
+                        if (!dialogSeen)
+                            problems << QStringLiteral("names page: no program dialog");
                         settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::Se));
                         if (settings->stronaSetup()->siatka()->rowCount() != 97)
                             problems << QStringLiteral("settings window: the SETUP grid is not that of an hls2000");
+                        {
+                            db::Query n(dm1->IBTransactionGet, {"select NAZWA_PROG from NAZWY_PROGRAMOW where "
+                                                                "ID_LOGGER = 1 and NR_PROGRAMU = 1"});
+                            n.open();
+                            if (n.isEmpty() || n.field(0).toString() != QLatin1String("Wiring"))
+                                problems << QStringLiteral("names page: the names not stored on leaving");
+                        }
                         settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::DT));
                         settings->stronaZegara()->tik();
                         if (settings->stronaZegara()->zegarSterownika()->text() != QLatin1String("******"))

@@ -218,6 +218,8 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
         k.sterowniki = &st_;
     if (!k.utworzMagazyn)
         k.utworzMagazyn = [this] { return dm_.UtworzMagazyn(); };
+    if (!k.dm)
+        k.dm = &dm_;
     if (k.idFtp.size() <= 1) {
         // Without the FTP connections a stored FTP_ID could not be kept.
         try {

@@ -33,6 +33,7 @@
 #include "vyx/config/controllers/ChannelDefaults.h"
 #include "vyx/config/controllers/ClockPage.h"
 #include "vyx/config/controllers/DeviceTest.h"
+#include "vyx/config/controllers/NamesPage.h"
 #include "vyx/config/controllers/Pickers.h"
 #include "vyx/config/controllers/RegistrationBufferPage.h"
 #include "vyx/config/controllers/RegistrationVerificationPage.h"
@@ -159,6 +160,11 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     // The pages' own parts register their actions; then the layout of the device type
     // decides the pages and the channel count.
     akcje_.przyWejsciu[static_cast<size_t>(indeks(Strona::Se))] = [this] { stronaSetup_->przyWejsciu(); };
+    akcje_.przyWejsciu[static_cast<size_t>(indeks(Strona::PN))] = [this] { stronaNazw_->zaladuj(); };
+    akcje_.przyWyjsciuPN = [this] { stronaNazw_->zapisz(); };
+    akcje_.zaladujTechnologie = [this] { stronaNazw_->zaladujTechnologie(); };
+    akcje_.zaladujPlikTks2100 = [this] { stronaNazw_->zaladujPlik2100(); };
+    akcje_.poOk.push_back([this] { stronaNazw_->krokiPoOk(); });
     if (kontekst_.zarejestrujAkcje)
         kontekst_.zarejestrujAkcje(*this);
     const StanFormularzaSterownika f = ZaladujFormularz(r, kontekst_.idFtp);
@@ -278,50 +284,22 @@ QWidget* OknoUstawienSterownika::zbudujStroneWeryfikacji()
 
 QWidget* OknoUstawienSterownika::zbudujStroneNazw()
 {
-    auto* strona = new QWidget;
-    auto* l = new QGridLayout(strona);
-    const auto siatka = [strona](int wiersze) {
-        auto* s = new QTableWidget(wiersze, 2, strona);
-        s->verticalHeader()->setVisible(false);
-        s->setHorizontalHeaderLabels({tr("№"), tr("Наименование")});
-        s->horizontalHeader()->setStretchLastSection(true);
-        return s;
-    };
-    auto* programy = siatka(0);
-    siatkaKrokow_ = siatka(16);
-    siatkaMycia_ = siatka(16);
-    auto* tytulProgramow = new QLabel(tr("Programy"), strona);
-    auto* tytulKrokow = new QLabel(tr("Kroki"), strona);
-    auto* tytulMycia = new QLabel(tr("Kroki mycie"), strona);
-    auto* czytaj = new QPushButton(tr("Czytaj z urządzenia"), strona);
-    auto* wskaznik = new QProgressBar(strona);
-    auto* stop = new QPushButton(tr("Stop"), strona);
-    auto* edycja = new QPushButton(tr("Edycja"), strona);
-    for (QWidget* w : {static_cast<QWidget*>(czytaj), static_cast<QWidget*>(stop), static_cast<QWidget*>(edycja)})
-        ui::markNotBuilt(w);
-    l->addWidget(tytulProgramow, 0, 0);
-    l->addWidget(tytulKrokow, 0, 1);
-    l->addWidget(tytulMycia, 0, 2);
-    l->addWidget(programy, 1, 0);
-    l->addWidget(siatkaKrokow_, 1, 1);
-    l->addWidget(siatkaMycia_, 1, 2);
-    auto* dol = new QHBoxLayout;
-    dol->addWidget(czytaj);
-    dol->addWidget(wskaznik, 1);
-    dol->addWidget(stop);
-    dol->addWidget(edycja);
-    l->addLayout(dol, 2, 0, 1, 3);
-    dodajKontrolke(Kontrolka::SiatkaProgramow, programy);
-    dodajKontrolke(Kontrolka::SiatkaProgramow, tytulProgramow);
-    dodajKontrolke(Kontrolka::SiatkaKrokow, siatkaKrokow_);
-    dodajKontrolke(Kontrolka::SiatkaKrokow, tytulKrokow);
-    dodajKontrolke(Kontrolka::SiatkaMycia, siatkaMycia_);
-    dodajKontrolke(Kontrolka::SiatkaMycia, tytulMycia);
-    dodajKontrolke(Kontrolka::OdczytNazw, czytaj);
-    dodajKontrolke(Kontrolka::WskaznikNazw, wskaznik);
-    dodajKontrolke(Kontrolka::WskaznikNazw, stop);
-    dodajKontrolke(Kontrolka::EdycjaPN, edycja);
-    return strona;
+    stronaNazw_ = new StronaNazw(*this);
+    StronaNazw& n = *stronaNazw_;
+    siatkaKrokow_ = n.siatkaKrokow();
+    siatkaMycia_ = n.siatkaMycia();
+    for (QWidget* w : {static_cast<QWidget*>(n.siatkaProgramow()), static_cast<QWidget*>(n.tytulProgramow()),
+                       static_cast<QWidget*>(n.przyciskGrupy())})
+        dodajKontrolke(Kontrolka::SiatkaProgramow, w);
+    dodajKontrolke(Kontrolka::SiatkaKrokow, n.siatkaKrokow());
+    dodajKontrolke(Kontrolka::SiatkaKrokow, n.tytulKrokow());
+    dodajKontrolke(Kontrolka::SiatkaMycia, n.siatkaMycia());
+    dodajKontrolke(Kontrolka::SiatkaMycia, n.tytulMycia());
+    dodajKontrolke(Kontrolka::OdczytNazw, n.przyciskCzytaj());
+    dodajKontrolke(Kontrolka::WskaznikNazw, n.wskaznik());
+    dodajKontrolke(Kontrolka::WskaznikNazw, n.przyciskStop());
+    dodajKontrolke(Kontrolka::EdycjaPN, n.przyciskEdycji());
+    return stronaNazw_;
 }
 
 QWidget* OknoUstawienSterownika::zbudujStroneOperatorow()
@@ -904,6 +882,8 @@ bool EdytujUstawieniaSterownika(bool /*nowy*/, TSterownikUstawienia& r, const Ko
     const int wynik = kontekst.pokaz ? kontekst.pokaz(okno) : okno.exec();
     if (wynik != QDialog::Accepted)
         return false;
+    for (const auto& krok : okno.akcje().poOk)
+        krok();
     okno.UstawieniaZFormularza(r);
     return true;
 }

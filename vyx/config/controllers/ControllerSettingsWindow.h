@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QDateTime>
 #include <QDialog>
@@ -29,6 +30,7 @@ class QTabWidget;
 class QTableWidget;
 class QToolButton;
 class TDataModule1;
+class Tdm1;
 class TFkomunikacja;
 class TFormLan;
 
@@ -39,6 +41,8 @@ class Timing;
 namespace vyx {
 
 class OknoUstawienSterownika;
+class PlikiTechnologiczne;
+class StronaNazw;
 class StronaSetup;
 class StronaZegara;
 class Tdm1Sterowniki;
@@ -83,6 +87,10 @@ struct KontekstOknaSterownika {
     // Shows a page's modal sub-window (value editor, difference list) and returns its
     // result (tests drive it here). Unset: exec().
     std::function<int(QDialog&)> pokazOkno;
+    // The database of the name pages; without it they neither load nor store.
+    Tdm1* dm = nullptr;
+    // The technology records of the run. Unset: the program's (PlikiTechnologiczne::programu()).
+    PlikiTechnologiczne* technologia = nullptr;
 };
 
 // What the pages of the window run, registered by the pages' own parts: on arriving at a
@@ -93,6 +101,8 @@ struct AkcjeStron {
     std::function<void()> zaladujTechnologie;    // the controller's technology file
     std::function<void()> zaladujPlikTks2100;    // the TKS 2100 program file
     std::function<void()> domyslneNazwyAlarmow;  // the 21 alarm names back to their defaults
+    // What OK runs after the window closed with OK, before the record is filled, in order.
+    std::vector<std::function<void()>> poOk;
 };
 
 // The controller settings window: the connection (RS-485 or LAN), name, activity and the
@@ -182,6 +192,7 @@ public:
     QLabel* zegarSterownika() const { return zegarSterownika_; }
     StronaZegara* stronaZegara() const { return stronaZegara_; }
     StronaSetup* stronaSetup() const { return stronaSetup_; }
+    StronaNazw* stronaNazw() const { return stronaNazw_; }
     QPushButton* przyciskKasowania() const { return kasujRejestracje_; }
     QPushButton* przyciskZerowania() const { return zerujLicznik_; }
     QCheckBox* pozostawStrony() const { return pozostaw_; }
@@ -253,6 +264,7 @@ private:
     QLabel* zegarSterownika_ = nullptr;
     StronaZegara* stronaZegara_ = nullptr;
     StronaSetup* stronaSetup_ = nullptr;
+    StronaNazw* stronaNazw_ = nullptr;
     QPushButton* kasujRejestracje_ = nullptr;
     QPushButton* zerujLicznik_ = nullptr;
     QCheckBox* pozostaw_ = nullptr;

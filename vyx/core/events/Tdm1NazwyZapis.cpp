@@ -47,6 +47,18 @@ void zapiszNazweProgramuProsta(db::Transaction& t, int idLogger, int program, co
                  {QStringLiteral("NAZWA_PROG"), nazwa}});
 }
 
+// Washing step n is stored as step n + 100.
+constexpr int kPierwszyKrokMycia = 100;
+
+// Deletes the global names (ID_PROCES 0 or NULL) of step `krok` of a controller.
+void usunNazwyKrokow(db::Transaction& t, int idLogger, int krok)
+{
+    wykonaj(t,
+            QStringLiteral("delete from NAZWY_KROKOW where ID_LOGGER = :ID_LOGGER and "
+                           "(ID_PROCES = 0 or ID_PROCES is null) and NR_PROGRAMU = :NR_PROGRAMU"),
+            {{QStringLiteral("ID_LOGGER"), idLogger}, {QStringLiteral("NR_PROGRAMU"), krok}});
+}
+
 void zapiszNazweOperatora(db::Transaction& t, int idLogger, int operatorNr, const QVariant& nazwa, bool istnieje)
 {
     if (istnieje)
@@ -94,6 +106,12 @@ void sprawdzNazweProgramu(db::ColumnTextCheck& c, int program, const QString& na
 {
     c.check(QCoreApplication::translate("vyx::Tdm1NazwyZapis", "Название программы %1").arg(program),
             QStringLiteral("NAZWY_PROGRAMOW"), QStringLiteral("NAZWA_PROG"), nazwa);
+}
+
+void sprawdzNazweKroku(db::ColumnTextCheck& c, int krok, const QString& nazwa)
+{
+    c.check(QCoreApplication::translate("vyx::Tdm1NazwyZapis", "Название шага %1").arg(krok),
+            QStringLiteral("NAZWY_KROKOW"), QStringLiteral("NAZWA_PROG"), nazwa);
 }
 
 void sprawdzNazweOperatora(db::ColumnTextCheck& c, int operatorNr, const QString& nazwa)
@@ -176,10 +194,62 @@ bool Tdm1NazwyZapis::UsunNazwyKrokow(int idLogger, int krok, QString* blad)
     return zapiszWTransakcji(
         dm_.IBTransactionSet,
         [&](db::Transaction& t) {
-            wykonaj(t,
-                    QStringLiteral("delete from NAZWY_KROKOW where ID_LOGGER = :ID_LOGGER and "
-                                   "(ID_PROCES = 0 or ID_PROCES is null) and NR_PROGRAMU = :NR_PROGRAMU"),
-                    {{QStringLiteral("ID_LOGGER"), idLogger}, {QStringLiteral("NR_PROGRAMU"), krok}});
+            usunNazwyKrokow(t, idLogger, krok);
+            return QString();
+        },
+        blad);
+}
+
+bool Tdm1NazwyZapis::ZapiszNazwyStronyProgramow(int idLogger, bool aktualizuj,
+                                                const QList<NazwaProgramuDoZapisu>& programy, const QStringList& kroki,
+                                                const QStringList& krokiMycia, QString* blad)
+{
+    return zapiszWTransakcji(
+        dm_.IBTransactionSet,
+        [&](db::Transaction& t) {
+            QString o = odmowa(dm_, [&](db::ColumnTextCheck& c) {
+                for (int i = 0; i < programy.size(); ++i)
+                    sprawdzNazweProgramu(c, i + 1, programy[i].nazwa);
+                for (int i = 0; i < kroki.size(); ++i)
+                    sprawdzNazweKroku(c, i + 1, kroki[i]);
+                for (int i = 0; i < krokiMycia.size(); ++i)
+                    sprawdzNazweKroku(c, i + 1 + kPierwszyKrokMycia, krokiMycia[i]);
+            });
+            if (!o.isEmpty())
+                return o;
+            if (!aktualizuj)
+                wykonaj(t,
+                        QStringLiteral("delete from NAZWY_PROGRAMOW where (ID_PROCES = 0 or ID_PROCES is null) "
+                                       "and ID_LOGGER = :ID_LOGGER"),
+                        {{QStringLiteral("ID_LOGGER"), idLogger}});
+            const QString sql = aktualizuj
+                ? QStringLiteral("update NAZWY_PROGRAMOW set SZAC_CZAS = :SZAC_CZAS, ODCHYLKA = :ODCHYLKA, "
+                                 "NAZWA_PROG = :NAZWA_PROG where ID_LOGGER = :ID_LOGGER and "
+                                 "NR_PROGRAMU = :NR_PROGRAMU and ID_PROCES = :ID_PROCES")
+                : QStringLiteral("insert into NAZWY_PROGRAMOW (SZAC_CZAS, ODCHYLKA, ID_LOGGER, NR_PROGRAMU, "
+                                 "NAZWA_PROG, ID_PROCES) values (:SZAC_CZAS, :ODCHYLKA, :ID_LOGGER, :NR_PROGRAMU, "
+                                 ":NAZWA_PROG, :ID_PROCES)");
+            for (int i = 0; i < programy.size(); ++i)
+                wykonaj(t, sql,
+                        {{QStringLiteral("SZAC_CZAS"), programy[i].czasSzacowany},
+                         {QStringLiteral("ODCHYLKA"), programy[i].odchylka},
+                         {QStringLiteral("ID_LOGGER"), idLogger},
+                         {QStringLiteral("NR_PROGRAMU"), i + 1},
+                         {QStringLiteral("NAZWA_PROG"), programy[i].nazwa},
+                         {QStringLiteral("ID_PROCES"), 0}});
+            const auto zapiszKrok = [&](int krok, const QString& nazwa) {
+                usunNazwyKrokow(t, idLogger, krok);
+                wykonaj(t,
+                        QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) "
+                                       "values (:ID_LOGGER, :NR_PROGRAMU, :NAZWA_PROG, 0)"),
+                        {{QStringLiteral("ID_LOGGER"), idLogger},
+                         {QStringLiteral("NR_PROGRAMU"), krok},
+                         {QStringLiteral("NAZWA_PROG"), nazwa}});
+            };
+            for (int i = 0; i < kroki.size(); ++i)
+                zapiszKrok(i + 1, kroki[i]);
+            for (int i = 0; i < krokiMycia.size(); ++i)
+                zapiszKrok(i + 1 + kPierwszyKrokMycia, krokiMycia[i]);
             return QString();
         },
         blad);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class Tdm1;
 
@@ -9,6 +11,13 @@ class Transaction;
 }
 
 namespace vyx {
+
+// One program of a controller's names page as it is stored.
+struct NazwaProgramuDoZapisu {
+    QString nazwa;
+    int czasSzacowany = 0;  // minutes
+    int odchylka = 0;
+};
 
 // The writers of the name dictionaries (NAZWY_PROGRAMOW, NAZWY_KROKOW, OPERATORZY,
 // IDENTYFIKATORY2) and the copies of group templates onto a controller. Main thread only.
@@ -38,6 +47,15 @@ public:
     // Deletes the controller's global names (ID_PROCES 0 or NULL) of step `krok`; names
     // recorded during a process stay.
     bool UsunNazwyKrokow(int idLogger, int krok, QString* blad = nullptr);
+
+    // The store of a controller's names page, all in one transaction: programs 1..n
+    // (`programy` in order) as global names (ID_PROCES 0) with their times and deviations,
+    // the old global names deleted first; with `aktualizuj` (the Qvex 700) the existing rows
+    // are updated instead and nothing is deleted or inserted. Step n gets `kroki[n - 1]`
+    // and washing step n (stored as n + 100) `krokiMycia[n - 1]`, each replacing the step's
+    // global names.
+    bool ZapiszNazwyStronyProgramow(int idLogger, bool aktualizuj, const QList<NazwaProgramuDoZapisu>& programy,
+                                    const QStringList& kroki, const QStringList& krokiMycia, QString* blad = nullptr);
 
     // The name of operator `operatorNr` of a controller: updated when `istnieje`, else
     // inserted.

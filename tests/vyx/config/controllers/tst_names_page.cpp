@@ -1,0 +1,447 @@
+// The names page of the settings window over an embedded database and the simulated
+// HLS-family controllers: load, store on leaving and on OK (the technology file written),
+// the program dialog, names from a group, the read from the controller and its Stop.
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "common/bus/ByteToolkit.h"
+#include "common/platform/Timing.h"
+#include "common/prompt/ScriptedPrompt.h"
+#include "common/text/CodePages.h"
+#include "sim/HlsPersonality.h"
+#include "sim/PersonalityFactory.h"
+#include "sim/PtyEndpoint.h"
+#include "sim/SimBus.h"
+#include "tests/vyx/core/db/DbTestSupport.h"
+#include "tests/vyx/core/db/QueryBinding.h"
+#include "vyx/app/ProgramTranslations.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/NamesPage.h"
+#include "vyx/config/dictionaries/ProgramEditors.h"
+#include "vyx/config/technology/NamesRead.h"
+#include "vyx/config/technology/TechnologyFiles.h"
+#include "vyx/core/db/BaseSchema.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+
+using namespace vyx;
+
+namespace {
+
+QString cell(const QTableWidget* t, int row, int column)
+{
+    const QTableWidgetItem* i = t->item(row, column);
+    return i ? i->text() : QString();
+}
+
+void setCell(QTableWidget* t, int row, int column, const QString& text)
+{
+    t->setItem(row, column, new QTableWidgetItem(text));
+}
+
+// Requests of the journal with this link command and inner block id.
+int requests(const sim::SimBus& bus, char letter, std::uint8_t command, std::uint8_t inner)
+{
+    int n = 0;
+    for (const auto& e : bus.journal().entries())
+        if (e.request.size() > 6 && e.request[1] == letter && std::uint8_t(e.request[2]) == command
+            && std::uint8_t(e.request[6]) == inner)
+            ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestNamesPage : public QObject {
+    Q_OBJECT
+
+    static constexpr std::uint8_t kAddress = 6;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    ui::ScriptedPrompt prompt_;
+    std::unique_ptr<ui::ScopedPrompt> scoped_;
+    sim::SimBus bus_;
+    std::unique_ptr<sim::PtyEndpoint> pty_;
+    // The module's pauses on a manual clock: nothing sleeps between the conversations.
+    platform::ManualTiming timing_;
+    std::unique_ptr<TFkomunikacja> kom_;
+    std::unique_ptr<PlikiTechnologiczne> files_;
+
+    QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
+    void exec(const QString& sql, const QVariantList& values = {})
+    {
+        db::Query q(dm_->IBTransactionSet, QStringList{sql});
+        dbtest::bindInOrder(q, values);
+        QVERIFY2(dm_->WykonajZapis(q), qPrintable(sql));
+    }
+    void isqlRun(const QString& statements)
+    {
+        const dbtest::ToolResult r = dbtest::isql(dbPath(), statements);
+        QVERIFY2(r.exitCode == 0 && !r.output.contains(QLatin1String("Statement failed")), qPrintable(r.output));
+    }
+    // Column R of a select as isql-fb lists it.
+    QStringList rows(const QString& select)
+    {
+        const dbtest::ToolResult r = dbtest::isql(dbPath(), QStringLiteral("set list on; ") + select + ";\n");
+        QStringList out;
+        for (const QString& line : r.output.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("R ")))
+                out << line.mid(2).trimmed();
+        return out;
+    }
+    TSterownikUstawienia record(const QString& type, qint32 id)
+    {
+        TSterownikUstawienia r = NowySterownik();
+        r.ID_LOGGER = id;
+        r.CAPTION_LOGGER = QStringLiteral("Komora");
+        r.DEVICETYPE = type;
+        r.COM = 1;
+        r.ADDRESS485 = kAddress;
+        r.BAUDRATE = 19200;
+        return r;
+    }
+    KontekstOknaSterownika context()
+    {
+        KontekstOknaSterownika k;
+        k.kom = kom_.get();
+        k.dm = dm_.get();
+        k.technologia = files_.get();
+        return k;
+    }
+    sim::HlsPersonality& onBus(const QString& family)
+    {
+        bus_.removeDevice(kAddress);
+        bus_.clearFaults(kAddress);
+        bus_.addDevice(kAddress, sim::createPersonality(family));
+        bus_.journal().clear();
+        sim::HlsPersonality* p = nullptr;
+        bus_.withDevice<sim::HlsPersonality>(kAddress, [&](sim::HlsPersonality& d) { p = &d; });
+        return *p;
+    }
+    static void toPage(OknoUstawienSterownika& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        Tdm1Config config;
+        config.databaseName = dbPath();
+        config.login.user = QStringLiteral("SYSDBA");
+        {
+            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
+            c.createDatabase();
+            db::createBaseSchema(c);
+            c.detach();
+        }
+        Tdm1StartSteps steps;
+        schema::SchemaNotices notices;
+        schema::installSchemaStartSteps(steps, notices);
+        dm_ = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
+        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
+        pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
+        QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
+        QFile ini(dir_.filePath(QStringLiteral("ustawienia.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Porty]\r\nCOM1=" + pty_->slavePath().toLocal8Bit() + "\r\n");
+        ini.close();
+        qputenv("PROGRAM_FOLDER", dir_.path().toLocal8Bit());
+        PortOptions o;
+        o.timeoutStand = 150;
+        kom_ = std::make_unique<TFkomunikacja>(o, nullptr, true, timing_);
+        kom_->UstawParametry();
+        files_ = std::make_unique<PlikiTechnologiczne>(dir_.path());
+        // A refused program name stands for a failure in the middle of the store.
+        isqlRun(QStringLiteral("alter table NAZWY_PROGRAMOW add constraint CHK_NAZWY_TEST check (NAZWA_PROG is "
+                               "null or NAZWA_PROG <> 'ZLA');\n"));
+    }
+    void cleanupTestCase()
+    {
+        kom_.reset();
+        pty_.reset();
+        scoped_.reset();
+        if (dm_)
+            dm_->DataModuleDestroy();
+    }
+    void init()
+    {
+        prompt_.clear();
+        exec(QStringLiteral("delete from NAZWY_PROGRAMOW"));
+        exec(QStringLiteral("delete from NAZWY_KROKOW"));
+    }
+
+    void loadsAndStoresOnLeaving()
+    {
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
+                            "ID_PROCES) values (21, 3, 'Szynka', 125, 4, 0)"));
+        exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (21, 2, "
+                            "'Suszenie', 0)"));
+        exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (21, 103, "
+                            "'Mycie 3', 0)"));
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000"), 21), context());
+        StronaNazw& page = *w.stronaNazw();
+        toPage(w, Strona::PN);
+        QTableWidget* programs = page.siatkaProgramow();
+        QCOMPARE(programs->rowCount(), 100);
+        QCOMPARE(programs->columnCount(), 4);
+        QCOMPARE(programs->columnWidth(1), 122);
+        QCOMPARE(cell(programs, 2, 1), QStringLiteral("Szynka"));
+        QCOMPARE(cell(programs, 2, 2), QStringLiteral("2:05"));
+        QCOMPARE(cell(programs, 2, 3), QStringLiteral("4"));
+        QCOMPARE(cell(programs, 99, 0), QStringLiteral("100"));
+        QCOMPARE(cell(page.siatkaKrokow(), 1, 1), QStringLiteral("Suszenie"));
+        QCOMPARE(cell(page.siatkaMycia(), 2, 1), QStringLiteral("Mycie 3"));
+        setCell(programs, 0, 1, QStringLiteral("Kiełbasa"));
+        setCell(programs, 0, 2, QStringLiteral("1:05"));
+        setCell(programs, 1, 1, QStringLiteral("Boczek"));
+        setCell(programs, 1, 2, QStringLiteral("abc"));
+        setCell(programs, 1, 3, QStringLiteral("x"));
+        setCell(page.siatkaKrokow(), 0, 1, QStringLiteral("Grzanie"));
+        toPage(w, Strona::In);
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = 21")),
+                 QStringList{"100"});
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG || '|' || SZAC_CZAS || '|' || ODCHYLKA as R from "
+                                     "NAZWY_PROGRAMOW where ID_LOGGER = 21 and NR_PROGRAMU <= 3 order by NR_PROGRAMU")),
+                 (QStringList{QStringLiteral("Kiełbasa|65|0"), QStringLiteral("Boczek|0|0"),
+                              QStringLiteral("Szynka|125|4")}));
+        QCOMPARE(
+            rows(QStringLiteral("select NR_PROGRAMU || '|' || NAZWA_PROG as R from NAZWY_KROKOW where "
+                                "ID_LOGGER = 21 and NAZWA_PROG <> '' order by NR_PROGRAMU")),
+            (QStringList{QStringLiteral("1|Grzanie"), QStringLiteral("2|Suszenie"), QStringLiteral("103|Mycie 3")}));
+        QCOMPARE(files_->rekordTypu(u"hls2000").nazwaProcesu(1), QStringLiteral("Grzanie"));
+    }
+
+    // A failure in the middle leaves every old name as it was.
+    void failedStoreKeepsTheOldNames()
+    {
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
+                            "ID_PROCES) values (22, 1, 'Stara', 10, 1, 0)"));
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000"), 22), context());
+        toPage(w, Strona::PN);
+        setCell(w.stronaNazw()->siatkaProgramow(), 0, 1, QStringLiteral("Nowa"));
+        setCell(w.stronaNazw()->siatkaProgramow(), 39, 1, QStringLiteral("ZLA"));
+        toPage(w, Strona::In);
+        QCOMPARE(rows(QStringLiteral("select NR_PROGRAMU || '|' || NAZWA_PROG as R from NAZWY_PROGRAMOW where "
+                                     "ID_LOGGER = 22")),
+                 QStringList{QStringLiteral("1|Stara")});
+        QVERIFY(!prompt_.calls().isEmpty());
+    }
+
+    // A program row edited through the dialog, then OK: the database and the file.
+    void editedRowReachesTheFileOnOk()
+    {
+        TSterownikUstawienia r = record(QStringLiteral("hls2000"), 23);
+        KontekstOknaSterownika k = context();
+        k.pokaz = [](OknoUstawienSterownika& w) {
+            toPage(w, Strona::PN);
+            w.stronaNazw()->siatkaProgramow()->setCurrentCell(6, 1);
+            QTimer::singleShot(0, [] {
+                auto* d = qobject_cast<Tfeditprog*>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                QVERIFY(d->poleNumeru()->isReadOnly());
+                QCOMPARE(d->poleNumeru()->text(), QStringLiteral("7"));
+                d->poleNazwy()->setText(QStringLiteral("Ветчина"));
+                d->poleCzasu()->setText(QStringLiteral("002:30"));
+                d->poleOdchylki()->setText(QStringLiteral("5"));
+                d->zapisz();
+            });
+            w.stronaNazw()->przyciskEdycji()->click();
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(EdytujUstawieniaSterownika(false, r, k));
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG || '|' || SZAC_CZAS || '|' || ODCHYLKA as R from "
+                                     "NAZWY_PROGRAMOW where ID_LOGGER = 23 and NR_PROGRAMU = 7")),
+                 QStringList{QStringLiteral("Ветчина|150|5")});
+        QFile f(dir_.filePath(QStringLiteral("TechProg/23.prg2")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray b = f.readAll();
+        QCOMPARE(b.size(), 1796856);
+        const QByteArray name = text::encode(text::CodePage::Windows1251, QStringLiteral("Ветчина"));
+        QCOMPARE(b.mid(104 + 17672 * 6, 1 + name.size()), QByteArray(1, char(name.size())) + name);
+    }
+
+    // A short file: the message, and OK leaves its bytes.
+    void shortFileIsKeptOnOk()
+    {
+        QDir().mkpath(dir_.filePath(QStringLiteral("TechProg")));
+        QFile f(dir_.filePath(QStringLiteral("TechProg/24.prg2")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(5000, 'k'));
+        f.close();
+        TSterownikUstawienia r = record(QStringLiteral("hls2000"), 24);
+        KontekstOknaSterownika k = context();
+        k.pokaz = [](OknoUstawienSterownika& w) {
+            toPage(w, Strona::PN);
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(EdytujUstawieniaSterownika(false, r, k));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(5000, 'k'));
+        int warnings = 0;
+        for (const auto& c : prompt_.calls())
+            warnings += c.text.contains(QLatin1String("24.prg2"));
+        QCOMPARE(warnings, 2);
+    }
+
+    void namesFromAGroup()
+    {
+        exec(QStringLiteral("delete from PROG_W_GR"));
+        exec(QStringLiteral("delete from GRUPY_PROGRAMOW"));
+        exec(QStringLiteral("insert into GRUPY_PROGRAMOW (ID_GRUPY, NAZWA) values (4, 'Wędliny')"));
+        for (const auto& [n, name] : {std::pair{2, "Kabanos"}, {100, "Sto"}, {101, "Poza"}})
+            exec(QStringLiteral("insert into PROG_W_GR (ID_GRUPY, ID_PROGRAMU, NAZWA, SZAC_CZAS, ODCHYLKA) values "
+                                "(4, ?, ?, 95, 2)"),
+                 {n, QString::fromUtf8(name)});
+        OknoUstawienSterownika w(record(QStringLiteral("hls-500"), 25), context());
+        toPage(w, Strona::PN);
+        StronaNazw& page = *w.stronaNazw();
+        QCOMPARE(page.siatkaKrokow()->rowCount(), 20);
+        page.wyborGrupy = [] { return 4; };
+        page.przyciskGrupy()->click();
+        QCOMPARE(cell(page.siatkaProgramow(), 1, 1), QStringLiteral("Kabanos"));
+        QCOMPARE(cell(page.siatkaProgramow(), 1, 2), QStringLiteral("1:35"));
+        QCOMPARE(cell(page.siatkaProgramow(), 99, 1), QStringLiteral("Sto"));
+        QCOMPARE(files_->rekordTypu(u"hls-500").nazwaProgramu(100), QStringLiteral("Sto"));
+        // Nothing is stored before the page is left.
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = 25")),
+                 QStringList{"0"});
+    }
+
+    void readFromController_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("programReads");
+        QTest::addColumn<int>("stepCount");
+        QTest::addColumn<int>("nameReads");
+        QTest::newRow("hls2000 500") << "hls2000" << 500 << 'G' << 0x09 << 200 << 30 << 2;
+        QTest::newRow("hls2000 900") << "hls2000" << 900 << 'G' << 0x09 << 500 << 50 << 2;
+        QTest::newRow("hls-500") << "hls-500" << 0 << 'F' << 0x08 << 300 << 30 << 3;
+        QTest::newRow("qvx1000") << "qvx1000" << 700 << 'G' << 0x09 << 300 << 30 << 4;
+    }
+    void readFromController()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, firmware);
+        QFETCH(char, letter);
+        QFETCH(int, command);
+        QFETCH(int, programReads);
+        QFETCH(int, stepCount);
+        QFETCH(int, nameReads);
+        sim::HlsPersonality& h = onBus(type);
+        h.setModuleMode(letter == 'G');
+        h.state().panelDelayPolls = 0;
+        auto& s = h.sections();
+        s.setup[99] = firmware;
+        s.programBlocks = firmware >= 900 ? 5 : firmware >= 501 || letter == 'F' ? 3 : 2;
+        s.programs[4].name = QByteArray("Kielbasa").leftJustified(14, ' ');
+        for (int i = 0; i < 32; ++i)
+            s.processes[size_t(i)].name = QByteArray("Krok ") + QByteArray::number(i + 1).leftJustified(9, ' ');
+        s.washingProcesses[0].name = QByteArray("Mycie").leftJustified(14, ' ');
+        OknoUstawienSterownika w(record(type, 26), context());
+        toPage(w, Strona::PN);
+        prompt_.answerQuestion(true);
+        StronaNazw& page = *w.stronaNazw();
+        page.przyciskCzytaj()->click();
+        QVERIFY2(prompt_.calls().size() == 1, qPrintable(prompt_.calls().constLast().text));
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Отсчитать из установки"));
+        QCOMPARE(requests(bus_, letter, std::uint8_t(command), 0x0B), programReads);
+        QCOMPARE(requests(bus_, letter, std::uint8_t(command), 0x0D), nameReads);
+        QCOMPARE(cell(page.siatkaProgramow(), 4, 1), QStringLiteral("Kielbasa"));
+        const int stepRows = page.siatkaKrokow()->rowCount();
+        QCOMPARE(cell(page.siatkaKrokow(), stepRows - 1, 1).trimmed(), QStringLiteral("Krok %1").arg(stepRows));
+        const RekordTechnologiczny& rec = files_->rekordTypu(type);
+        QCOMPARE(rec.program(5).stepCount, stepCount);
+        QCOMPARE(rec.nazwaProgramu(5), QStringLiteral("Kielbasa"));
+        QCOMPARE(rec.nazwaProcesu(stepRows).trimmed(), QStringLiteral("Krok %1").arg(stepRows));
+        if (letter == 'G')
+            QCOMPARE(cell(page.siatkaMycia(), 0, 1).trimmed(), QStringLiteral("Mycie"));
+        // Stored at once.
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = 26 and "
+                                     "NR_PROGRAMU = 5")),
+                 QStringList{QStringLiteral("Kielbasa")});
+        QVERIFY(page.wskaznik()->isHidden());
+    }
+
+    void stopLeavesTheNamesUnchanged()
+    {
+        exec(
+            QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (27, 1, "
+                           "'Stara', 0)"));
+        sim::HlsPersonality& h = onBus(QStringLiteral("hls-500"));
+        h.setModuleMode(false);
+        h.sections().programs[0].name = QByteArray("Nowa").leftJustified(14, ' ');
+        OknoUstawienSterownika w(record(QStringLiteral("hls-500"), 27), context());
+        toPage(w, Strona::PN);
+        prompt_.answerQuestion(true);
+        StronaNazw& page = *w.stronaNazw();
+        // Stop once the gauge moved.
+        QTimer t;
+        connect(page.wskaznik(), &QProgressBar::valueChanged, &page, [&](int v) {
+            if (v == 10)
+                page.przyciskStop()->click();
+        });
+        page.przyciskCzytaj()->click();
+        QVERIFY(requests(bus_, 'F', 0x08, 0x0B) < 300);
+        QCOMPARE(cell(page.siatkaProgramow(), 0, 1), QStringLiteral("Nowa"));
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = 27")),
+                 QStringList{QStringLiteral("Stara")});
+        QCOMPARE(prompt_.calls().size(), 1);
+    }
+
+    void noAnswerShowsTheResultText()
+    {
+        sim::HlsPersonality& h = onBus(QStringLiteral("ziz-500"));
+        h.setModuleMode(true);  // the direct commands go unanswered
+        OknoUstawienSterownika w(record(QStringLiteral("ziz-500"), 28), context());
+        toPage(w, Strona::PN);
+        prompt_.answerQuestion(true);
+        w.stronaNazw()->przyciskCzytaj()->click();
+        QCOMPARE(prompt_.calls().constLast().caption, QStringLiteral("Сообщение"));
+        QVERIFY(!prompt_.calls().constLast().text.isEmpty());
+        // No: the text of result -1.
+        prompt_.clear();
+        prompt_.answerQuestion(false);
+        w.stronaNazw()->przyciskCzytaj()->click();
+        QCOMPARE(prompt_.calls().size(), 2);
+        QCOMPARE(prompt_.calls()[1].caption, QStringLiteral("Сообщение"));
+    }
+
+    void menuDescriptorCodePage()
+    {
+        QCOMPARE(OdczytNazw::stronaKodowaMenu(17, 0), 1);
+        QCOMPARE(OdczytNazw::stronaKodowaMenu(18, 0), 3);
+        QCOMPARE(OdczytNazw::stronaKodowaMenu(17, 18), 3);
+        QCOMPARE(OdczytNazw::stronaKodowaMenu(0, 0), 2);
+    }
+
+    void screenshotOfTheNamesPage()
+    {
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
+                            "ID_PROCES) values (29, 1, 'Ветчина варёная', 150, 10, 0)"));
+        exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (29, 1, "
+                            "'Сушка', 0)"));
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000"), 29), context());
+        w.show();
+        toPage(w, Strona::PN);
+        QCoreApplication::processEvents();
+        const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR", QDir::tempPath());
+        QVERIFY(w.grab().save(QDir(folder).filePath(QStringLiteral("names-page-hls2000.png"))));
+        QVERIFY(w.stronaNazw()->przyciskCzytaj()->isVisible());
+        QVERIFY(w.stronaNazw()->przyciskCzytaj()->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestNamesPage)
+#include "tst_names_page.moc"

@@ -1,0 +1,312 @@
+// The technology records and their files: sizes, what a round trip changes, the older
+// file's conversion (written and read back by a Python script from the offset tables), an
+// unreadable file kept, and the names page's time texts.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/bus/ByteToolkit.h"
+#include "vyx/config/technology/ProgramNames.h"
+#include "vyx/config/technology/TechnologyConversion.h"
+#include "vyx/config/technology/TechnologyFiles.h"
+
+using namespace vyx;
+
+namespace {
+
+const QString kSkrypt = QStringLiteral(TEST_SOURCE_DIR "/fixtures/techfile.py");
+
+QByteArray plik(const QString& sciezka)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool zapisz(const QString& sciezka, const QByteArray& b)
+{
+    QDir().mkpath(QFileInfo(sciezka).path());
+    QFile f(sciezka);
+    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
+}
+
+QByteArray losowe(int rozmiar)
+{
+    QByteArray b(rozmiar, '\0');
+    QRandomGenerator g(58);
+    for (char& c : b)
+        c = char(g.bounded(256));
+    return b;
+}
+
+QByteArray iconv1251(const QString& tekst)
+{
+    QProcess p;
+    p.start(QStringLiteral("iconv"),
+            {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"), QStringLiteral("CP1251")});
+    p.write(tekst.toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished();
+    return p.readAllStandardOutput();
+}
+
+// "key value" lines of the Python reader.
+QMap<QString, QString> czytajPythonem(const QString& sciezka, int program)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"), {kSkrypt, QStringLiteral("read"), sciezka, QString::number(program)});
+    p.waitForFinished();
+    QMap<QString, QString> m;
+    for (const QString& linia : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const qsizetype spacja = linia.indexOf(QLatin1Char(' '));
+        if (spacja > 0)
+            m.insert(linia.left(spacja), linia.mid(spacja + 1));
+    }
+    return m;
+}
+
+}  // namespace
+
+class TestTechnologyFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newControllerWritesAZeroRecordOfTheSize_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("koncowka");
+        QTest::addColumn<int>("rozmiar");
+        QTest::newRow("hls2000") << "hls2000"
+                                 << ".prg2" << 1796856;
+        QTest::newRow("qvex700") << "qvex700"
+                                 << ".prg2" << 1796856;
+        QTest::newRow("hls-500") << "hls-500"
+                                 << ".prg" << 1799544;
+        QTest::newRow("kon-vq-q500") << "kon-vq-q500"
+                                     << ".prg" << 1799544;
+        QTest::newRow("qvx1000") << "qvx1000"
+                                 << ".prg3" << 1798776;
+        QTest::newRow("tks2100") << "tks2100"
+                                 << "_2100.prg" << 44935;
+    }
+    void newControllerWritesAZeroRecordOfTheSize()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, koncowka);
+        QFETCH(int, rozmiar);
+        QTemporaryDir dir;
+        PlikiTechnologiczne p(dir.path());
+        const bool tks = typ == QLatin1String("tks2100");
+        const WynikPlikuTechnologii r = tks ? p.CzytajPlik2100(7) : p.CzytajPlikTechnologiczny(typ, 7);
+        QVERIFY2(r.ok, qPrintable(r.blad));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("TechProg"))).isDir());
+        const WynikPlikuTechnologii w = tks ? p.ZapiszPlik2100(7) : p.ZapiszPlikTechnologiczny(typ, 7);
+        QVERIFY2(w.ok, qPrintable(w.blad));
+        const QByteArray b = plik(dir.filePath(QStringLiteral("TechProg/7") + koncowka));
+        QCOMPARE(b.size(), rozmiar);
+        QCOMPARE(b, QByteArray(rozmiar, '\0'));
+    }
+
+    // Reading and writing an existing file changes only the imposed state names and program
+    // numbers, and the names the page writes.
+    void roundTripChangesOnlyTheImposedFields_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("koncowka");
+        QTest::addColumn<int>("rozmiar");
+        QTest::addColumn<int>("stany");
+        QTest::addColumn<int>("programy");
+        QTest::addColumn<int>("procesy");
+        QTest::newRow("hls2000") << "hls2000"
+                                 << ".prg2" << 1796856 << 1791760 << 100 << 1784976;
+        QTest::newRow("hls-500") << "hls-500"
+                                 << ".prg" << 1799544 << 1794160 << 30 << 1784976;
+        QTest::newRow("qvx1000") << "qvx1000"
+                                 << ".prg3" << 1798776 << 1793680 << 100 << 1784976;
+    }
+    void roundTripChangesOnlyTheImposedFields()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, koncowka);
+        QFETCH(int, rozmiar);
+        QFETCH(int, stany);
+        QFETCH(int, programy);
+        QFETCH(int, procesy);
+        QTemporaryDir dir;
+        const QString sciezka = dir.filePath(QStringLiteral("TechProg/12") + koncowka);
+        const QByteArray przed = losowe(rozmiar);
+        QVERIFY(zapisz(sciezka, przed));
+        PlikiTechnologiczne p(dir.path());
+        QVERIFY(p.CzytajPlikTechnologiczny(typ, 12).ok);
+        RekordTechnologiczny& r = p.rekordTypu(typ);
+        QCOMPARE(r.nazwaStanu(1), QStringLiteral("состояние Stop"));
+        QCOMPARE(r.nazwaStanu(6), QStringLiteral("F4"));
+        r.ustawNazweProcesu(3, QStringLiteral("Сушка"));
+        QVERIFY(p.ZapiszPlikTechnologiczny(typ, 12).ok);
+        const QByteArray po = plik(sciezka);
+        QCOMPARE(po.size(), rozmiar);
+        const auto dozwolony = [&](int i) {
+            if (i >= stany + 4 && i < stany + 144 * 6 && (i - stany) % 144 >= 4 && (i - stany) % 144 < 55)
+                return true;
+            const int wProgramie = (i - 104) % 17672;
+            if (i >= 104 && i < 104 + 17672 * programy && wProgramie >= 17652 && wProgramie < 17656)
+                return true;
+            return i >= procesy + 240 + 4 && i < procesy + 240 + 35;
+        };
+        int zmiany = 0;
+        for (int i = 0; i < rozmiar; ++i)
+            if (przed[i] != po[i]) {
+                QVERIFY2(dozwolony(i), qPrintable(QStringLiteral("byte %1 changed").arg(i)));
+                ++zmiany;
+            }
+        QVERIFY(zmiany > 0);
+        QCOMPARE(po.mid(stany + 4, 15), QByteArray(1, char(14)) + iconv1251(QStringLiteral("состояние Stop")));
+        QCOMPARE(bus::getI32Le(po, 104 + 17672 * (programy - 1) + 17652), programy);
+    }
+
+    void olderFileConvertsIntoTheHlsRecord()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("TechProg")));
+        const QString stary = dir.filePath(QStringLiteral("TechProg/5.prg"));
+        QCOMPARE(QProcess::execute(QStringLiteral("python3"), {kSkrypt, QStringLiteral("write-old"), stary}), 0);
+        QCOMPARE(QFileInfo(stary).size(), qint64(kRozmiarStaregoPlikuHls));
+        PlikiTechnologiczne p(dir.path());
+        QVERIFY(p.CzytajPlikTechnologiczny(u"hls2000", 5).ok);
+        QVERIFY(p.ZapiszPlikTechnologiczny(u"hls2000", 5).ok);
+        const QString nowy = dir.filePath(QStringLiteral("TechProg/5.prg2"));
+        for (int program : {1, 100}) {
+            const QMap<QString, QString> m = czytajPythonem(nowy, program);
+            QCOMPARE(m.value("size"), QStringLiteral("1796856"));
+            QCOMPARE(m.value("name"), QStringLiteral("Программа %1").arg(program));
+            QCOMPARE(m.value("number"), QString::number(program));
+            QCOMPARE(m.value("stepcount"), QStringLiteral("50"));
+            QCOMPARE(m.value("steps1to30"), QStringLiteral("copied"));
+            QCOMPARE(m.value("steps31to200"), QStringLiteral("zero"));
+            QCOMPARE(m.value("process1"), QStringLiteral("Процесс 1"));
+            QCOMPARE(m.value("process16"), QStringLiteral("Процесс 16"));
+            QCOMPARE(m.value("state1"), QString::fromLatin1(iconv1251(QStringLiteral("состояние Stop")).toHex()));
+            QCOMPARE(m.value("state2"), QString::fromLatin1(iconv1251(QStringLiteral("состояние Pause")).toHex()));
+            QCOMPARE(m.value("state3"), QStringLiteral("4631"));
+            QCOMPARE(m.value("setup100"), QStringLiteral("250"));
+            QCOMPARE(m.value("title"), QStringLiteral("Старый проект"));
+        }
+        // The older file itself is left as it was.
+        QCOMPARE(QFileInfo(stary).size(), qint64(kRozmiarStaregoPlikuHls));
+    }
+
+    void qvex1000TakesItsOwnFileElseTheHlsOne()
+    {
+        QTemporaryDir dir;
+        PlikiTechnologiczne hls(dir.path());
+        QVERIFY(hls.CzytajPlikTechnologiczny(u"hls2000", 3).ok);
+        hls.rekordTypu(u"hls2000").ustawNazweProgramu(2, QStringLiteral("Ветчина"));
+        hls.rekordTypu(u"hls2000").ustawNazweProcesu(16, QStringLiteral("Копчение"));
+        QVERIFY(hls.ZapiszPlikTechnologiczny(u"hls2000", 3).ok);
+        PlikiTechnologiczne q(dir.path());
+        QVERIFY(q.CzytajPlikTechnologiczny(u"qvx1000", 3).ok);
+        const RekordTechnologiczny& r = q.rekordTypu(u"qvx1000");
+        QCOMPARE(r.obraz().size(), 1798776);
+        QCOMPARE(r.nazwaProgramu(2), QStringLiteral("Ветчина"));
+        QCOMPARE(r.nazwaProcesu(16), QStringLiteral("Копчение"));
+        QVERIFY(q.ZapiszPlikTechnologiczny(u"qvx1000", 3).ok);
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("TechProg/3.prg3"))).size(), qint64(1798776));
+        // Its own file wins from then on.
+        q.rekordTypu(u"qvx1000").ustawNazweProgramu(2, QStringLiteral("Окорок"));
+        QVERIFY(q.ZapiszPlikTechnologiczny(u"qvx1000", 3).ok);
+        QVERIFY(q.CzytajPlikTechnologiczny(u"qvx1000", 3).ok);
+        QCOMPARE(q.rekordTypu(u"qvx1000").nazwaProgramu(2), QStringLiteral("Окорок"));
+    }
+
+    void unreadableFileIsReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("koncowka");
+        QTest::addColumn<int>("rozmiar");
+        QTest::newRow("short .prg2") << "hls2000"
+                                     << ".prg2" << 1000;
+        QTest::newRow("long .prg") << "ziz-500"
+                                   << ".prg" << 1799545;
+        QTest::newRow("short older .prg") << "hlsmas"
+                                          << ".prg" << 300000;
+        QTest::newRow("short _2100.prg") << "tks2100"
+                                         << "_2100.prg" << 44934;
+    }
+    void unreadableFileIsReportedAndKept()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, koncowka);
+        QFETCH(int, rozmiar);
+        QTemporaryDir dir;
+        const QString sciezka = dir.filePath(QStringLiteral("TechProg/9") + koncowka);
+        const QByteArray przed = losowe(rozmiar);
+        QVERIFY(zapisz(sciezka, przed));
+        PlikiTechnologiczne p(dir.path());
+        const bool tks = typ == QLatin1String("tks2100");
+        const WynikPlikuTechnologii r = tks ? p.CzytajPlik2100(9) : p.CzytajPlikTechnologiczny(typ, 9);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.blad.contains(QDir::toNativeSeparators(sciezka)), qPrintable(r.blad));
+        const WynikPlikuTechnologii w = tks ? p.ZapiszPlik2100(9) : p.ZapiszPlikTechnologiczny(typ, 9);
+        QVERIFY(!w.ok);
+        QVERIFY(!w.blad.isEmpty());
+        QCOMPARE(plik(sciezka), przed);
+        // A file that is readable again is written as usual.
+        QFile::remove(sciezka);
+        QVERIFY(tks ? p.CzytajPlik2100(9).ok : p.CzytajPlikTechnologiczny(typ, 9).ok);
+        QVERIFY(tks ? p.ZapiszPlik2100(9).ok : p.ZapiszPlikTechnologiczny(typ, 9).ok);
+    }
+
+    void failedWriteIsReported()
+    {
+        QTemporaryDir dir;
+        PlikiTechnologiczne p(dir.path());
+        QVERIFY(p.CzytajPlikTechnologiczny(u"hls2000", 4).ok);
+        // A folder in the file's place.
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("TechProg/4.prg2"))));
+        const WynikPlikuTechnologii w = p.ZapiszPlikTechnologiczny(u"hls2000", 4);
+        QVERIFY(!w.ok);
+        QVERIFY(!w.blad.isEmpty());
+    }
+
+    void timeTexts_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("minuty");
+        QTest::newRow("1:05") << "1:05" << 65;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("no colon") << "90" << 0;
+        QTest::newRow("bad minutes") << "2:xx" << 120;
+        QTest::newRow("bad hours") << "x:30" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void timeTexts()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(int, minuty);
+        QCOMPARE(CzasZTekstu(tekst), minuty);
+        QCOMPARE(CzasJakoTekst(65), QStringLiteral("1:05"));
+        QCOMPARE(CzasJakoTekst(600), QStringLiteral("10:00"));
+        QCOMPARE(OdchylkaZTekstu(QStringLiteral("x")), 0);
+        QCOMPARE(TekstPrzedZerem(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd")), QStringLiteral("ab"));
+    }
+
+    void stepAndProgramNamesGoIntoTheRecord()
+    {
+        RekordTechnologiczny r(RodzajTechnologii::Hls500);
+        NazwyKrokowDoTechnologii(r, {QStringLiteral("Нагрев"), QString(), QStringLiteral("Варка")});
+        QCOMPARE(r.nazwaProcesu(1), QStringLiteral("Нагрев"));
+        QCOMPARE(r.nazwaProcesu(3), QStringLiteral("Варка"));
+        QCOMPARE(bus::getU8(r.obraz(), 1784976 + 240 + 4), quint8(5));
+        DaneStronyNazw d;
+        d.programy[99].nazwa = QString(60, QLatin1Char('x'));
+        NazwyProgramowDoTechnologii(r, d);
+        QCOMPARE(r.nazwaProgramu(100), QString(50, QLatin1Char('x')));
+        QCOMPARE(bus::getU8(r.obraz(), 104 + 17672 * 99), quint8(50));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTechnologyFiles)
+#include "tst_technology_files.moc"

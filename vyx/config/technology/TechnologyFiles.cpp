@@ -1,0 +1,168 @@
+#include "vyx/config/technology/TechnologyFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include "common/platform/ProgramFolder.h"
+#include "vyx/config/technology/TechnologyConversion.h"
+
+namespace vyx {
+
+namespace {
+
+enum class Odczyt { Brak, Przeczytany, Bledny };
+
+// Reads the whole file when it exists and has exactly `rozmiar` bytes.
+Odczyt czytajCaly(const QString& sciezka, int rozmiar, QByteArray& bajty, WynikPlikuTechnologii& w)
+{
+    if (!QFile::exists(sciezka))
+        return Odczyt::Brak;
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly)) {
+        w = {false,
+             QCoreApplication::translate("vyx::PlikiTechnologiczne", "Не удалось прочитать файл %1: %2")
+                 .arg(QDir::toNativeSeparators(sciezka), plik.errorString())};
+        return Odczyt::Bledny;
+    }
+    bajty = plik.readAll();
+    if (bajty.size() != rozmiar || plik.error() != QFileDevice::NoError) {
+        w = {false,
+             QCoreApplication::translate("vyx::PlikiTechnologiczne",
+                                         "Файл %1 поврежден: %2 байт вместо %3. Файл не будет перезаписан.")
+                 .arg(QDir::toNativeSeparators(sciezka))
+                 .arg(bajty.size())
+                 .arg(rozmiar)};
+        return Odczyt::Bledny;
+    }
+    return Odczyt::Przeczytany;
+}
+
+WynikPlikuTechnologii zapiszCaly(const QString& sciezka, const QByteArray& bajty)
+{
+    QSaveFile plik(sciezka);
+    if (plik.open(QIODevice::WriteOnly) && plik.write(bajty) == bajty.size() && plik.commit())
+        return {};
+    return {false,
+            QCoreApplication::translate("vyx::PlikiTechnologiczne", "Не удалось записать файл %1: %2")
+                .arg(QDir::toNativeSeparators(sciezka), plik.errorString())};
+}
+
+}  // namespace
+
+PlikiTechnologiczne::PlikiTechnologiczne(QString folderProgramu)
+    : folderProgramu_(std::move(folderProgramu))
+{
+}
+
+PlikiTechnologiczne& PlikiTechnologiczne::programu()
+{
+    static PlikiTechnologiczne pliki;
+    return pliki;
+}
+
+QString PlikiTechnologiczne::folder() const
+{
+    const QString baza = folderProgramu_.isEmpty() ? platform::programFolder() : folderProgramu_;
+    return QDir(baza).filePath(QStringLiteral("TechProg"));
+}
+
+QString PlikiTechnologiczne::sciezka(qint32 idLogger, QStringView koncowka) const
+{
+    return QDir(folder()).filePath(QString::number(idLogger) + koncowka.toString());
+}
+
+RekordTechnologiczny& PlikiTechnologiczne::rekord(RodzajTechnologii r)
+{
+    return rekordy_[static_cast<int>(r)];
+}
+
+bool PlikiTechnologiczne::zrobFolder(WynikPlikuTechnologii& w) const
+{
+    if (QDir().mkpath(folder()))
+        return true;
+    w = {false,
+         QCoreApplication::translate("vyx::PlikiTechnologiczne", "Не удалось создать папку %1")
+             .arg(QDir::toNativeSeparators(folder()))};
+    return false;
+}
+
+WynikPlikuTechnologii PlikiTechnologiczne::CzytajPlikTechnologiczny(QStringView typ, qint32 idLogger)
+{
+    const RodzajTechnologii rodzaj = rodzajTechnologiiTypu(typ);
+    RekordTechnologiczny& r = rekord(rodzaj);
+    bool& nieczytelny = nieczytelny_[static_cast<int>(rodzaj)];
+    r.wyzeruj();
+    nieczytelny = false;
+    WynikPlikuTechnologii w;
+    zrobFolder(w);
+    QByteArray bajty;
+    const auto czytaj = [&](QStringView koncowka, int rozmiar) {
+        const Odczyt o = czytajCaly(sciezka(idLogger, koncowka), rozmiar, bajty, w);
+        if (o == Odczyt::Bledny)
+            nieczytelny = true;
+        return o;
+    };
+    const int rozmiarHls = ukladTechnologii(RodzajTechnologii::Hls).rozmiar;
+    Odczyt o = czytaj(QString::fromLatin1(r.uklad().rozszerzenie), r.uklad().rozmiar);
+    if (o == Odczyt::Brak && rodzaj == RodzajTechnologii::Qvex1000) {
+        o = czytaj(u".prg2", rozmiarHls);
+        if (o == Odczyt::Przeczytany)
+            bajty = KonwertujHlsNaQvex1000(bajty);
+    } else if (o == Odczyt::Brak && rodzaj == RodzajTechnologii::Hls) {
+        o = czytaj(u".prg", kRozmiarStaregoPlikuHls);
+        if (o == Odczyt::Przeczytany)
+            bajty = KonwertujStaryPlikHls(bajty);
+    }
+    if (o == Odczyt::Przeczytany && r.ustawObraz(bajty))
+        r.narzucStaleWartosci();
+    return w;
+}
+
+WynikPlikuTechnologii PlikiTechnologiczne::ZapiszPlikTechnologiczny(QStringView typ, qint32 idLogger)
+{
+    const RodzajTechnologii rodzaj = rodzajTechnologiiTypu(typ);
+    const RekordTechnologiczny& r = rekord(rodzaj);
+    const QString plik = sciezka(idLogger, QString::fromLatin1(r.uklad().rozszerzenie));
+    if (nieczytelny(rodzaj))
+        return {
+            false,
+            QCoreApplication::translate("vyx::PlikiTechnologiczne", "Файл %1 не был прочитан и не будет перезаписан.")
+                .arg(QDir::toNativeSeparators(plik))};
+    WynikPlikuTechnologii w;
+    if (!zrobFolder(w))
+        return w;
+    return zapiszCaly(plik, r.obraz());
+}
+
+WynikPlikuTechnologii PlikiTechnologiczne::CzytajPlik2100(qint32 idLogger)
+{
+    tks2100_.wyzeruj();
+    nieczytelny2100_ = false;
+    WynikPlikuTechnologii w;
+    zrobFolder(w);
+    QByteArray bajty;
+    const Odczyt o = czytajCaly(sciezka(idLogger, koncowka2100()), RekordTks2100::kRozmiar, bajty, w);
+    if (o == Odczyt::Bledny)
+        nieczytelny2100_ = true;
+    else if (o == Odczyt::Przeczytany)
+        tks2100_.ustawObraz(bajty);
+    return w;
+}
+
+WynikPlikuTechnologii PlikiTechnologiczne::ZapiszPlik2100(qint32 idLogger)
+{
+    const QString plik = sciezka(idLogger, koncowka2100());
+    if (nieczytelny2100_)
+        return {
+            false,
+            QCoreApplication::translate("vyx::PlikiTechnologiczne", "Файл %1 не был прочитан и не будет перезаписан.")
+                .arg(QDir::toNativeSeparators(plik))};
+    WynikPlikuTechnologii w;
+    if (!zrobFolder(w))
+        return w;
+    return zapiszCaly(plik, tks2100_.obraz());
+}
+
+}  // namespace vyx

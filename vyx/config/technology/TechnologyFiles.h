@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include "vyx/config/technology/TechnologyRecord.h"
+#include "vyx/config/technology/Tks2100Record.h"
+
+namespace vyx {
+
+// The outcome of a technology file's read or write: `blad` holds the text to show when the
+// file could not be read whole or written (empty: nothing to report).
+struct WynikPlikuTechnologii {
+    bool ok = true;
+    QString blad;
+};
+
+// The technology records of the run (one of each kind) and their files in "TechProg" under
+// the program folder, each named by the controller number and the record's ending.
+//
+// A file that exists but cannot be read whole (unreadable, or not of the record's size) is
+// reported and its record marked unreadable: the record holds zeros and its write is refused,
+// so the file stays as it is. Writes go to a temporary name that replaces the file.
+class PlikiTechnologiczne {
+public:
+    // `folderProgramu` empty: the program folder.
+    explicit PlikiTechnologiczne(QString folderProgramu = {});
+    // The records of the running program.
+    static PlikiTechnologiczne& programu();
+
+    QString folder() const;  // the "TechProg" folder
+    QString sciezka(qint32 idLogger, QStringView koncowka) const;
+    static QString koncowka2100() { return QStringLiteral("_2100.prg"); }
+
+    RekordTechnologiczny& rekord(RodzajTechnologii r);
+    RekordTechnologiczny& rekordTypu(QStringView typ) { return rekord(rodzajTechnologiiTypu(typ)); }
+    RekordTks2100& tks2100() { return tks2100_; }
+    bool nieczytelny(RodzajTechnologii r) const { return nieczytelny_[static_cast<int>(r)]; }
+    bool nieczytelny2100() const { return nieczytelny2100_; }
+
+    // CzytajPlikTechnologiczny: zeros, the folder made, then the type's file: ".prg" into the
+    // HLS 500 record; ".prg3" into the Qvex 1000 record, else its ".prg2" converted; ".prg2"
+    // into the HLS record, else the older ".prg" converted. After a file is read the fixed
+    // state names and the program numbers are imposed.
+    WynikPlikuTechnologii CzytajPlikTechnologiczny(QStringView typ, qint32 idLogger);
+    // ZapiszPlikTechnologiczny: the type's record to its file (".prg2", ".prg3", ".prg").
+    WynikPlikuTechnologii ZapiszPlikTechnologiczny(QStringView typ, qint32 idLogger);
+    // CzytajPlik2100 and ZapiszPlik2100: the TKS 2100 program file "_2100.prg".
+    WynikPlikuTechnologii CzytajPlik2100(qint32 idLogger);
+    WynikPlikuTechnologii ZapiszPlik2100(qint32 idLogger);
+
+private:
+    bool zrobFolder(WynikPlikuTechnologii& w) const;
+
+    QString folderProgramu_;
+    RekordTechnologiczny rekordy_[3]
+        = {RekordTechnologiczny(RodzajTechnologii::Hls), RekordTechnologiczny(RodzajTechnologii::Qvex1000),
+           RekordTechnologiczny(RodzajTechnologii::Hls500)};
+    bool nieczytelny_[3] = {false, false, false};
+    RekordTks2100 tks2100_;
+    bool nieczytelny2100_ = false;
+};
+
+}  // namespace vyx
