@@ -132,15 +132,15 @@ const QMap<QString, QString>& mainWindowControls()
         {"KasowabuforsterownikwTKS1", "erase buffer switched"},
         {"Narzdziakonfiguracyjne1", "vyx::TfProgramySerwisowe"},
         {"ftpLista1", kNotBuilt},
-        {"Konfiguracja2", kNotBuilt},
-        {"Programy1", kNotBuilt},
+        {"Konfiguracja2", "vyx::TFormKev"},
+        {"Programy1", "vyx::TFormProgram"},  // hidden; driven by its action
         {"Nagwek1", "vyx::TForm1"},
         {"Ustawieniapocztyelektronicznej1", "vyx::TFormUstawMail"},
         {"Poziomypowiadamianiaoalarmach1", "vyx::TForm5"},
         {"Bdyrealizacjiprocesu1", "vyx::TForm2"},  // shown with BledyProgram_Visible
         {"Oprogramie1", kNotBuilt},
-        // The side pane's buttons of items not built.
-        {"AOLButton2", kNotBuilt},
+        // The side pane's buttons.
+        {"AOLButton2", "vyx::TFormKev"},
         {"AOLButton5", "vyx::TFormUstawKopia"},
         {"AOLButton6", "optimisation tried, window stays"},
         {"AOLButton7", "archive tool started with /K"},
