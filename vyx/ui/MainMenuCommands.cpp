@@ -120,10 +120,9 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Grupyoperatorw1", &MainMenuCommands::Grupyoperatorw1Click);
     wire("Grupyprogramw1", &MainMenuCommands::Grupyprogramw1Click);
     wire("Narzdziakonfiguracyjne1", &MainMenuCommands::Narzdziakonfiguracyjne1Click);
-    if (sterowniki_) {
+    if (sterowniki_)
         wire("Konfiguracja2", &MainMenuCommands::Konfiguracja2Click);
-        wire("Programy1", &MainMenuCommands::Programy1Click);
-    }
+    wire("Programy1", &MainMenuCommands::Programy1Click);
     if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
         a->setChecked(processSettings().EraseBuffer.load());
         connect(a, &QAction::toggled, this, &MainMenuCommands::KasowabuforsterownikwTKS1Click);

@@ -133,7 +133,7 @@ const QMap<QString, QString>& mainWindowControls()
         {"Narzdziakonfiguracyjne1", "vyx::TfProgramySerwisowe"},
         {"ftpLista1", kNotBuilt},
         {"Konfiguracja2", "vyx::TFormKev"},
-        {"Programy1", "vyx::TFormProgram"},  // hidden; driven by its action
+        {"Programy1", "vyx::TFormProgram"},  // hidden; shown for the moment below
         {"Nagwek1", "vyx::TForm1"},
         {"Ustawieniapocztyelektronicznej1", "vyx::TFormUstawMail"},
         {"Poziomypowiadamianiaoalarmach1", "vyx::TForm5"},
@@ -781,6 +781,16 @@ private slots:
                     problems << QStringLiteral("hls-500 F11: expected the operator actions, seen \"%1\"").arg(actions);
                 if (!releaseDuring)
                     problems << QStringLiteral("hls-500 F11: the database release was held off");
+            }
+            // The hidden product list: shown for the moment and triggered.
+            if (QAction* a = form->menuAction(QStringLiteral("Programy1")); a && !a->isVisible()) {
+                a->setVisible(true);
+                const QString seen = controltest::modalOpenedBy([a] { a->trigger(); }, form);
+                a->setVisible(false);
+                if (seen == mainWindowControls().value(QStringLiteral("Programy1")))
+                    used << QStringLiteral("Programy1");
+                else
+                    problems << QStringLiteral("Programy1: seen \"%1\"").arg(seen);
             }
             timersOff("after the commands");
             if (!closeItem)
