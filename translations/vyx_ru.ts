@@ -783,6 +783,19 @@
     </message>
 </context>
 <context>
+    <name>vyx::KevEditors</name>
+    <message>
+        <location filename="../vyx/config/kev/KevEditors.cpp" line="+29"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
     <name>vyx::ListaFtp</name>
     <message>
         <location filename="../vyx/core/ftp/FtpConnections.cpp" line="+111"/>
@@ -793,7 +806,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+274"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+306"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -4593,6 +4606,164 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormKev</name>
+    <message>
+        <location filename="../vyx/config/kev/KevConfiguration.cpp" line="+184"/>
+        <source>Запись установок KEV-120: </source>
+        <translation>Запись установок KEV-120: </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Результат трансмисси </source>
+        <translation>Результат трансмисси </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Считывание установок KEV </source>
+        <translation>Считывание установок KEV </translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/kev/KevConfigWindow.cpp" line="+54"/>
+        <source>Конфигурация KEV</source>
+        <translation>Конфигурация KEV</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Выберите устройство</source>
+        <translation>Выберите устройство</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Наименование фирмы</source>
+        <translation>Наименование фирмы</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Скачать данные из списка контроллеров</source>
+        <translation>Скачать данные из списка контроллеров</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+36"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Операторы KEV</source>
+        <translation>Операторы KEV</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Основные информации</source>
+        <translation>Основные информации</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Сколько знаков</source>
+        <translation>Сколько знаков</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Записать</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Считывать</source>
+        <translation>Считывать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;Выберите устройство&gt;</source>
+        <translation>&lt;Выберите устройство&gt;</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Текущая задача:</source>
+        <translation>Текущая задача:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Прогресс целого</source>
+        <translation>Прогресс целого</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Всех установок</source>
+        <translation>Всех установок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отправить установки до %1 ?</source>
+        <translation>Отправить установки до %1 ?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+1"/>
+        <source>Выбрать для отправления</source>
+        <translation>Выбрать для отправления</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+40"/>
+        <source>Сообщение</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+29"/>
+        <location line="+28"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Выбор считывания установок из оборудования станет причиной удаления актуальных установок.</source>
+        <translation>Выбор считывания установок из оборудования станет причиной удаления актуальных установок.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Принять ли установки из %1 ?</source>
+        <translation>Принять ли установки из %1 ?</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Конфигурация отсчитанная</source>
+        <translation>Конфигурация отсчитанная</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Не удалось сохранить установки</source>
+        <translation>Не удалось сохранить установки</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormKev120</name>
     <message>
         <location filename="../vyx/ui/details/TFormKev120.cpp" line="+52"/>
@@ -4626,6 +4797,148 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFormKev120IdEdit</name>
+    <message>
+        <location filename="../vyx/config/kev/KevEditors.cpp" line="+77"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Требуемая длина кода: %1</source>
+        <translation>Требуемая длина кода: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormKev120Wysylanie</name>
+    <message>
+        <location line="+25"/>
+        <source>Параметры</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Операторы</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Записать</source>
+        <translation>Записать</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormListaID</name>
+    <message>
+        <location filename="../vyx/config/kev/KevLists.cpp" line="+143"/>
+        <source>Наименование </source>
+        <translation>Наименование </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Код </source>
+        <translation>Код </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Список:  %1</source>
+        <translation>Список:  %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>печатай</source>
+        <translation>печатай</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Обновить</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Удалить: %1</source>
+        <translation>Удалить: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormListaOperKev120</name>
+    <message>
+        <location line="-86"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Фамилия</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Список</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Обновить</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFormListaProcesowUstaw</name>
     <message>
         <location filename="../vyx/history/TFormListaProcesowUstaw.cpp" line="+15"/>
@@ -4651,6 +4964,49 @@
         <location line="+2"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormOperatorEdit</name>
+    <message>
+        <location filename="../vyx/config/kev/KevEditors.cpp" line="-112"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Требуемая длина кода: %1</source>
+        <translation>Требуемая длина кода: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Требуемая длина PIN: %1</source>
+        <translation>Требуемая длина PIN: %1</translation>
     </message>
 </context>
 <context>
@@ -4983,6 +5339,49 @@ Proszę czekać...</translation>
         <location line="+22"/>
         <source>Файл не прочитан: %1</source>
         <translation>Файл не прочитан: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormProgram</name>
+    <message>
+        <location filename="../vyx/config/kev/KevLists.cpp" line="+90"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Код</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Список продуктов KEV</source>
+        <translation>Список продуктов KEV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>печатай</source>
+        <translation>печатай</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Обновить</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Закройте</source>
+        <translation>Закройте</translation>
     </message>
 </context>
 <context>
@@ -6155,7 +6554,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-206"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-235"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>

@@ -15,6 +15,8 @@
 #include "vyx/config/dictionaries/IdentifierGroupsWindow.h"
 #include "vyx/config/dictionaries/OperatorGroupsWindow.h"
 #include "vyx/config/dictionaries/ProgramGroupsWindow.h"
+#include "vyx/config/kev/KevConfigWindow.h"
+#include "vyx/config/kev/KevLists.h"
 #include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/VersionText.h"
@@ -26,6 +28,7 @@
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/MailSettingsDb.h"
+#include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/core/store/FValue.h"
@@ -121,6 +124,9 @@ MainMenuCommands::MainMenuCommands(TMainForm& form, Tdm1& dm, SterowanieTransmis
     wire("Grupyoperatorw1", &MainMenuCommands::Grupyoperatorw1Click);
     wire("Grupyprogramw1", &MainMenuCommands::Grupyprogramw1Click);
     wire("Narzdziakonfiguracyjne1", &MainMenuCommands::Narzdziakonfiguracyjne1Click);
+    if (sterowniki_)
+        wire("Konfiguracja2", &MainMenuCommands::Konfiguracja2Click);
+    wire("Programy1", &MainMenuCommands::Programy1Click);
     if (QAction* a = form_.menuAction(QStringLiteral("KasowabuforsterownikwTKS1"))) {
         a->setChecked(processSettings().EraseBuffer.load());
         connect(a, &QAction::toggled, this, &MainMenuCommands::KasowabuforsterownikwTKS1Click);
@@ -245,6 +251,32 @@ void MainMenuCommands::Grupyprogramw1Click()
 {
     OknoModalne wzor(sterowanie_, WzorOkna::D);
     PokazGrupyProgramow(dm_, false, &form_);
+}
+
+void MainMenuCommands::Konfiguracja2Click()
+{
+    if (!sterowniki_)
+        return;
+    ZapiszZdarzenie(dm_, kZdarzenieKonfiguracjaTerminala, form_.state().operatorId);
+    {
+        OknoModalne wzor(sterowanie_, WzorOkna::B);
+        KontekstKev k;
+        k.sterowniki = sterowniki_;
+        k.kom = bus_;
+        k.trybSieciowy = processSettings().TrybSieciowy;
+        k.zdarzenie
+            = [this](int kod, qint32 idLogger) { ZapiszZdarzenie(dm_, kod, form_.state().operatorId, idLogger); };
+        PokazKonfiguracjeKev(dm_, std::move(k), &form_);
+        CzytajIlosciZnakowId(dm_);
+    }
+    if (ilosciZnakowIdZmienione)
+        ilosciZnakowIdZmienione();
+}
+
+void MainMenuCommands::Programy1Click()
+{
+    TFormProgram f(dm_, form_.state().programFolder, &form_);
+    f.exec();
 }
 
 void MainMenuCommands::KasowabuforsterownikwTKS1Click(bool checked)
@@ -462,6 +494,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     m.procesy = std::make_unique<ProcesyLista>(dm);
     m.procesy->pokazBlad = [](const QString& tekst) { ui::prompt().message(ui::MessageIcon::Error, QString(), tekst); };
     m.procesy->nazwaIdKev = [&dm](int lista, const QString& kod) { return Tdm1Kev(dm).NazwaIdKEV(lista, kod); };
+    m.procesy->ilosciZnakowId = CzytajIlosciZnakowId(dm);
     m.filtrProcesow = std::make_unique<TFormFiltrProcesow>(dm, *m.procesy);
     // An archive is looked at over its own days.
     if (const ProcessSettings& p = processSettings();
@@ -556,6 +589,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
         sterowniki = m.sterowniki.get();
     }
     m.polecenia = new MainMenuCommands(form, dm, std::move(s), m.oknoProcesow.get(), sterowniki, bus);
+    m.polecenia->ilosciZnakowIdZmienione = [lista = m.procesy.get()] { lista->ilosciZnakowId = IlosciZnakowId; };
     // The browser's cards open their process through the list, as the tile's chart button.
     m.polecenia->otworzProces = [lista = m.procesy.get(), pokazWykres](int idProces) {
         try {

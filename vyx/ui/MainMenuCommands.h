@@ -50,7 +50,8 @@ int zalogujPrzyStarcie(Tdm1& dm, const QString& login, const QString& haslo, int
 // header and footers, pattern D, event 38 once stored) and Narzdziakonfiguracyjne1 (the
 // service programs, pattern B), and Wystawdanediagnostyczne1 (the diagnostics export, pattern A with both database
 // connections closed while it is open); the dictionaries Rodzajeidentyfikatorw1,
-// Grupyidentyfikatorw1, Grupyoperatorw1 and Grupyprogramw1 (opened for viewing, pattern D).
+// Grupyidentyfikatorw1, Grupyoperatorw1 and Grupyprogramw1 (opened for viewing, pattern D);
+// Konfiguracja2 with the side pane's button of it (the KEV-120 configuration) and Programy1.
 class MainMenuCommands : public QObject {
     Q_OBJECT
 public:
@@ -87,6 +88,13 @@ public:
     // The top panel's read-out button "Отсчёт": the manual read-out (pattern B, the
     // active-controller list reopened at its row before the traffic resumes).
     void SpeedButton2Click();
+    // The KEV-120 configuration (event 34, pattern B), then the identifier lengths read
+    // again; the hidden product list.
+    void Konfiguracja2Click();
+    void Programy1Click();
+
+    // Told once the identifier lengths were read again after the KEV-120 configuration.
+    std::function<void()> ilosciZnakowIdZmienione;
 
     // The DATALOG module's release and reconnection around the diagnostics export (unset:
     // only the main database is released).

@@ -137,15 +137,15 @@ const QMap<QString, QString>& mainWindowControls()
         {"KasowabuforsterownikwTKS1", "erase buffer switched"},
         {"Narzdziakonfiguracyjne1", "vyx::TfProgramySerwisowe"},
         {"ftpLista1", kNotBuilt},
-        {"Konfiguracja2", kNotBuilt},
-        {"Programy1", kNotBuilt},
+        {"Konfiguracja2", "vyx::TFormKev"},
+        {"Programy1", "vyx::TFormProgram"},  // hidden; shown for the moment below
         {"Nagwek1", "vyx::TForm1"},
         {"Ustawieniapocztyelektronicznej1", "vyx::TFormUstawMail"},
         {"Poziomypowiadamianiaoalarmach1", "vyx::TForm5"},
         {"Bdyrealizacjiprocesu1", "vyx::TForm2"},  // shown with BledyProgram_Visible
         {"Oprogramie1", kNotBuilt},
-        // The side pane's buttons of items not built.
-        {"AOLButton2", kNotBuilt},
+        // The side pane's buttons.
+        {"AOLButton2", "vyx::TFormKev"},
         {"AOLButton5", "vyx::TFormUstawKopia"},
         {"AOLButton6", "optimisation tried, window stays"},
         {"AOLButton7", "archive tool started with /K"},
@@ -900,6 +900,16 @@ private slots:
                     problems << QStringLiteral("hls-500 F11: expected the operator actions, seen \"%1\"").arg(actions);
                 if (!releaseDuring)
                     problems << QStringLiteral("hls-500 F11: the database release was held off");
+            }
+            // The hidden product list: shown for the moment and triggered.
+            if (QAction* a = form->menuAction(QStringLiteral("Programy1")); a && !a->isVisible()) {
+                a->setVisible(true);
+                const QString seen = controltest::modalOpenedBy([a] { a->trigger(); }, form);
+                a->setVisible(false);
+                if (seen == mainWindowControls().value(QStringLiteral("Programy1")))
+                    used << QStringLiteral("Programy1");
+                else
+                    problems << QStringLiteral("Programy1: seen \"%1\"").arg(seen);
             }
             timersOff("after the commands");
             if (!closeItem)

@@ -1,0 +1,239 @@
+#include "vyx/config/kev/KevConfiguration.h"
+
+#include <algorithm>
+
+#include <QCoreApplication>
+
+#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/TransmitState.h"
+#include "vyx/core/catalog/TSterownikUstawienia.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Query.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/EventTexts.h"
+#include "vyx/core/schema/SettingsRows.h"
+
+namespace vyx {
+
+namespace {
+
+QString klucz(const char* wzor, int n = 0)
+{
+    return QString::fromLatin1(wzor).arg(n);
+}
+
+const QString kFirma = QStringLiteral("KEV120_USERNAME");
+const QString kNazwa = QStringLiteral("KEV120_DEVICE_NAME");
+const QString kNumer = QStringLiteral("KEV120_DEVICE_NUMER");
+const QString kZListy = QStringLiteral("KEV120_GET_FROM_LOGGERS");
+
+}  // namespace
+
+QString PoprawDlugoscId(const QString& tekst)
+{
+    bool liczba = false;
+    const int v = tekst.trimmed().toInt(&liczba);
+    if (!liczba)
+        return QStringLiteral("16");
+    return QString::number(std::clamp(v, 1, 16));
+}
+
+UstawieniaKev WczytajUstawieniaKev(const schema::SettingsRows& w)
+{
+    UstawieniaKev u;
+    u.firma = w.CzytajUstawienie(kFirma);
+    u.nazwaUrzadzenia = w.CzytajUstawienie(kNazwa);
+    u.numerUrzadzenia = w.CzytajUstawienie(kNumer);
+    for (int n = 1; n <= 8; ++n) {
+        u.nazwyId[size_t(n - 1)] = w.CzytajUstawienie(klucz("KEV120_ID%1_NAME", n));
+        const QString d = w.CzytajUstawienie(klucz("KEV120_ID%1_CHAR_COUNT", n));
+        u.dlugosciId[size_t(n - 1)] = d.isEmpty() ? QStringLiteral("16") : d;
+    }
+    u.zListySterownikow = w.CzytajUstawienie(kZListy) == QLatin1String("1");
+    return u;
+}
+
+bool ZapiszUstawieniaKev(schema::SettingsRows& w, const UstawieniaKev& u)
+{
+    if (!w.ZapiszUstawienie(kFirma, u.firma) || !w.ZapiszUstawienie(kNazwa, u.nazwaUrzadzenia)
+        || !w.ZapiszUstawienie(kNumer, u.numerUrzadzenia))
+        return false;
+    for (int n = 1; n <= 8; ++n) {
+        if (!w.ZapiszUstawienie(klucz("KEV120_ID%1_NAME", n), u.nazwyId[size_t(n - 1)])
+            || !w.ZapiszUstawienie(klucz("KEV120_ID%1_CHAR_COUNT", n), PoprawDlugoscId(u.dlugosciId[size_t(n - 1)])))
+            return false;
+    }
+    return w.ZapiszUstawienie(kZListy, u.zListySterownikow ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void UstawSlowoWyboru(TDaneTerminala& d, quint16 slowo)
+{
+    d.WyborZapisu = quint8(slowo & 0x07);
+    d.MaskaList = 0;
+    for (int n = 2; n <= 8; ++n)
+        if (slowo & wyborListy(n))
+            d.MaskaList |= quint16(1u << n);
+}
+
+void WypelnijListeKev(const db::Query& tabela, int lista, TDaneTerminala& d)
+{
+    const db::ResultTableModel& m = tabela.model();
+    if (lista == 0) {
+        d.Operatorzy.fill(TOperatorTerminala{});
+        for (int w = 0; w < m.rowCount() && w < kTerminalOperators; ++w) {
+            TOperatorTerminala& o = d.Operatorzy[size_t(w)];
+            o.Flaga = quint16(m.value(w, QStringLiteral("OPERATOR_ACTIVE")).toInt());
+            o.Nazwa = m.value(w, QStringLiteral("OPERATOR_NAME")).toString().trimmed();
+            o.Pin = m.value(w, QStringLiteral("OPERATOR_PIN")).toString().trimmed();
+        }
+        return;
+    }
+    std::vector<TIdTerminala>& l = d.Listy[size_t(lista - 1)];
+    l.assign(size_t(terminalListEntries(lista)), TIdTerminala{});
+    for (int w = 0; w < m.rowCount() && w < terminalListEntries(lista); ++w)
+        l[size_t(w)] = {m.value(w, QStringLiteral("ID_CODE")).toString().trimmed(),
+                        m.value(w, QStringLiteral("ID_NAME")).toString().trimmed()};
+}
+
+TDaneTerminala FormularzDoKonfiguracji(const UstawieniaKev& u, Tdm1& dm)
+{
+    TDaneTerminala d;
+    d.Nazwa = u.firma.trimmed().left(kKevFirma);
+    d.Nazwa2 = u.nazwaUrzadzenia.trimmed().left(kKevNazwaUrzadzenia);
+    if (!u.numerUrzadzenia.trimmed().isEmpty())
+        d.UstawienieA = u.numerUrzadzenia.trimmed().toInt();
+    for (size_t n = 0; n < 8; ++n) {
+        d.NazwyList[n] = u.nazwyId[n].trimmed().left(kKevNazwaId);
+        if (!u.dlugosciId[n].trimmed().isEmpty())
+            d.DlugosciKodow[n] = quint16(PoprawDlugoscId(u.dlugosciId[n]).toInt());
+    }
+    db::Query operatorzy(
+        dm.IBTransactionGet,
+        {QStringLiteral("select * "), QStringLiteral("from KEV120_OPERATORS"), QStringLiteral("ORDER BY ID_OPERATOR")});
+    operatorzy.open();
+    WypelnijListeKev(operatorzy, 0, d);
+    db::Query id(dm.IBTransactionGet,
+                 {QStringLiteral("select *"), QStringLiteral("from KEV120_ID1_ID8"),
+                  QStringLiteral("WHERE ID1_ID8 = :ID1_ID8"), QStringLiteral("ORDER BY ID_NUMBER")});
+    for (int n = 1; n <= 8; ++n) {
+        id.close();
+        id.setParam(QStringLiteral("ID1_ID8"), n);
+        id.open();
+        WypelnijListeKev(id, n, d);
+    }
+    return d;
+}
+
+void KonfiguracjaDoFormularza(const TDaneTerminala& d, UstawieniaKev& u)
+{
+    u.firma = d.Nazwa;
+    u.nazwaUrzadzenia = d.Nazwa2;
+    u.numerUrzadzenia = QString::number(d.UstawienieA);
+    for (size_t n = 0; n < 8; ++n) {
+        u.nazwyId[n] = d.NazwyList[n];
+        u.dlugosciId[n] = PoprawDlugoscId(QString::number(d.DlugosciKodow[n]));
+    }
+}
+
+QList<UrzadzenieKev> UrzadzeniaKev(Tdm1& dm)
+{
+    db::Query q(dm.IBTransactionGet,
+                {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"), QStringLiteral("where ACTIVE_STATUS>0"),
+                 QStringLiteral("order by CAPTION_LOGGER")});
+    q.open();
+    QList<UrzadzenieKev> r;
+    for (const char* typ : {"kev120", "rav120", "fyn120"}) {
+        for (q.first(); !q.eof(); q.next())
+            if (q.field(QStringLiteral("DEVICETYPE")).toString().trimmed().toLower() == QLatin1String(typ))
+                r.append({q.field(QStringLiteral("ID_LOGGER")).toInt(),
+                          q.field(QStringLiteral("CAPTION_LOGGER")).toString()});
+    }
+    q.close();
+    return r;
+}
+
+namespace {
+
+struct Postep {
+    TerminalProgress raport;
+    std::function<void()> zamknij;
+};
+
+Postep otworz(SrodowiskoKev& s, const QString& tekst)
+{
+    if (!s.otworzPostep)
+        return {};
+    auto [raport, zamknij] = s.otworzPostep(tekst);
+    return {std::move(raport), std::move(zamknij)};
+}
+
+}  // namespace
+
+WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TDaneTerminala& wzor, quint16 slowo,
+                                      bool zListy, SrodowiskoKev& s)
+{
+    WynikWysylkiKev w;
+    if (slowo == 0 || !s.sterowniki || !s.kom)
+        return w;
+    for (const UrzadzenieKev& cel : cele) {
+        TSterownikUstawienia u;
+        s.sterowniki->CzytajSterownik(cel.idLogger, u, false);
+        TDaneTerminala d = wzor;
+        UstawSlowoWyboru(d, slowo);
+        Postep p
+            = otworz(s, QCoreApplication::translate("vyx::TFormKev", "Запись установок KEV-120: ") + u.CAPTION_LOGGER);
+        if (zListy) {
+            d.Nazwa2 = u.CAPTION_LOGGER.left(16);
+            d.UstawienieA = u.DEVICETYPEINT > 0 ? u.DEVICETYPEINT : 11;
+        }
+        const int wynik = ZapiszDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QStringLiteral("kev120"),
+                                              u.PROTOCOL, u.BAUDRATE);
+        vyx::BreakTransmit = false;
+        if (p.zamknij)
+            p.zamknij();
+        if (wynik != 0) {
+            w.linie.append(u.CAPTION_LOGGER + QStringLiteral(" - ")
+                           + OpisBleduTransmisji(wynik, QStringLiteral("KEV-120")) + QStringLiteral(" Code: ")
+                           + QString::number(wynik));
+            w.blad = true;
+            continue;
+        }
+        w.linie.append(u.CAPTION_LOGGER);
+        if (!s.zdarzenie)
+            continue;
+        if (slowo & kWyborParametry)
+            s.zdarzenie(kod_zdarzenia::WyslanieKonfiguracji, cel.idLogger);
+        if (slowo & kWyborOperatorzy)
+            s.zdarzenie(kod_zdarzenia::WyslanieOperatorow, cel.idLogger);
+        for (int n = 1; n <= 8; ++n)
+            if ((slowo & wyborListy(n)) && !d.NazwyList[size_t(n - 1)].isEmpty())
+                s.zdarzenie(kod_zdarzenia::WyslanieIdentyfikatorow1 + n - 1, cel.idLogger);
+    }
+    return w;
+}
+
+QString TekstWynikuKev(const WynikWysylkiKev& w)
+{
+    QString t = QCoreApplication::translate("vyx::TFormKev", "Результат трансмисси ");
+    if (!w.blad)
+        return t + QStringLiteral("OK");
+    for (const QString& l : w.linie)
+        t += QLatin1Char('\n') + l;
+    return t;
+}
+
+int CzytajKonfiguracjeKev(const UrzadzenieKev& cel, SrodowiskoKev& s, TDaneTerminala& d)
+{
+    if (!s.sterowniki || !s.kom || !s.kev)
+        return 200;
+    TSterownikUstawienia u;
+    s.sterowniki->CzytajSterownik(cel.idLogger, u, false);
+    Postep p = otworz(s, QCoreApplication::translate("vyx::TFormKev", "Считывание установок KEV ") + cel.nazwa);
+    const int wynik = CzytajDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QStringLiteral("kev120"),
+                                          u.PROTOCOL, u.BAUDRATE, *s.kev);
+    if (p.zamknij)
+        p.zamknij();
+    return wynik;
+}
+
+}  // namespace vyx

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <utility>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "vyx/comm/DaneTerminala.h"
+#include "vyx/comm/TransferTerminala.h"
+
+class Tdm1;
+class TFkomunikacja;
+
+namespace db {
+class Query;
+}
+namespace schema {
+class SettingsRows;
+}
+
+namespace vyx {
+
+class Tdm1Kev;
+class Tdm1Sterowniki;
+
+// The one KEV-120 configuration of all terminals as the configuration window edits it:
+// the settings rows of MY_STRINGS, kept as the texts the fields show.
+struct UstawieniaKev {
+    QString firma;                      // "KEV120_USERNAME", 25 characters
+    QString nazwaUrzadzenia;            // "KEV120_DEVICE_NAME", 20 characters
+    QString numerUrzadzenia;            // "KEV120_DEVICE_NUMER", 2 digits
+    std::array<QString, 8> nazwyId;     // "KEV120_IDn_NAME", 16 characters
+    std::array<QString, 8> dlugosciId;  // "KEV120_IDn_CHAR_COUNT", "1".."16"
+    bool zListySterownikow = false;     // "KEV120_GET_FROM_LOGGERS"
+
+    bool operator==(const UstawieniaKev&) const = default;
+};
+
+inline constexpr int kKevFirma = 25;
+inline constexpr int kKevNazwaUrzadzenia = 20;
+inline constexpr int kKevNazwaId = 16;
+
+// The length rule of a length field: a text that is no number becomes "16", a number is
+// clamped to 1..16.
+QString PoprawDlugoscId(const QString& tekst);
+
+// WczytajUstawieniaKev: every field from its row; an empty length becomes "16"; the switch
+// is on only for "1".
+UstawieniaKev WczytajUstawieniaKev(const schema::SettingsRows& wiersze);
+// ZapiszUstawieniaKev: every field into its row (lengths through the length rule first);
+// false at the first row the database refuses (the rows before it stay stored).
+bool ZapiszUstawieniaKev(schema::SettingsRows& wiersze, const UstawieniaKev& u);
+
+// The selection word: bit 0 basic settings, bit 1 operators, bits 2..9 lists ID1..ID8.
+inline constexpr quint16 kWyborParametry = 0x0001;
+inline constexpr quint16 kWyborOperatorzy = 0x0002;
+inline constexpr quint16 wyborListy(int n)
+{
+    return quint16(1u << (n + 1));
+}
+// Puts the word into the record's write selection (lists 2..8 into its list mask).
+void UstawSlowoWyboru(TDaneTerminala& d, quint16 slowo);
+
+// WypelnijListeKev: one opened table into the record, in the query's order: list 0 the
+// operators (ID_OPERATOR, OPERATOR_NAME, OPERATOR_PIN; at most 100), list n the
+// identifiers (ID_CODE, ID_NAME; at most 1,000 for ID1 and 100 for the others); further
+// rows are left out.
+void WypelnijListeKev(const db::Query& tabela, int lista, TDaneTerminala& d);
+
+// FormularzDoKonfiguracji: texts trimmed and cut to their widths, the number and lengths
+// only when not empty, the lists zeroed and filled from KEV120_OPERATORS and KEV120_ID1_ID8.
+// Database errors reach the caller.
+TDaneTerminala FormularzDoKonfiguracji(const UstawieniaKev& u, Tdm1& dm);
+// KonfiguracjaDoFormularza: company name, device name, number, ID names and lengths of a
+// record read from a terminal into the fields; the switch stays.
+void KonfiguracjaDoFormularza(const TDaneTerminala& d, UstawieniaKev& u);
+
+// One entry of the device chooser.
+struct UrzadzenieKev {
+    qint32 idLogger = 0;
+    QString nazwa;
+};
+// The active controllers of type "kev120", then "rav120", then "fyn120", each by name.
+QList<UrzadzenieKev> UrzadzeniaKev(Tdm1& dm);
+
+// What a send or read needs outside the record.
+struct SrodowiskoKev {
+    Tdm1Sterowniki* sterowniki = nullptr;  // the controller's settings record
+    TFkomunikacja* kom = nullptr;          // the bus port
+    // Opens the two-bar progress window with the item text given; returns where the
+    // transfer reports and how the window closes. Unset: no window.
+    std::function<std::pair<TerminalProgress, std::function<void()>>(const QString& tekst)> otworzPostep;
+    // One event for the controller (code, ID_LOGGER) with the logged-in operator.
+    std::function<void(int kod, qint32 idLogger)> zdarzenie;
+    Tdm1Kev* kev = nullptr;  // the identifier mirror of a read
+};
+
+// The report of a send: one line per device ("name", or "name - text Code: n").
+struct WynikWysylkiKev {
+    QStringList linie;
+    bool blad = false;
+};
+
+// Sends the record by `slowo` to each target in order; the device name and number come
+// from the controller list when `zListy` (name cut to 16, number 11 when 0 or less). On
+// success one event per sent part: 39 settings, 40 operators, 41..48 the named lists.
+WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TDaneTerminala& wzor, quint16 slowo,
+                                      bool zListy, SrodowiskoKev& s);
+// The report text: "Результат трансмисси " and a line break before each line, or "OK".
+QString TekstWynikuKev(const WynikWysylkiKev& w);
+
+// Reads one terminal's configuration into `d` (the identifier lists mirrored by the
+// transfer); the result code.
+int CzytajKonfiguracjeKev(const UrzadzenieKev& cel, SrodowiskoKev& s, TDaneTerminala& d);
+
+}  // namespace vyx
