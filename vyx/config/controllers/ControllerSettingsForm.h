@@ -35,6 +35,9 @@ struct StanFormularzaSterownika {
     bool sterowanieLd = false;
     bool kasujBufor = false;                                               // "Tks100 Tks050"
     bool identyfikacjaStara = false;                                       // HLS_IDENT_STARY
+    std::array<qint32, TSterownikUstawienia::kLiczbaIdentyfikatorow> rodzajeIdentyfikatorow{};  // ID_NAGLOWEK1..12
+    bool podzielIdWyrobu = false;                                                               // PODZIEL_ID_WYROBU
+    std::array<qint32, TSterownikUstawienia::kLiczbaPodzialow> dlugosciPodzialu{};              // DLUGOSC_PODZIAL_1..8
     std::array<QString, TSterownikUstawienia::kLiczbaKanalow> kanalNazwa;  // by grid row
     std::array<QString, TSterownikUstawienia::kLiczbaKanalow> kanalJednostka;
     std::array<int, TSterownikUstawienia::kLiczbaProgow> typWartosci{};
