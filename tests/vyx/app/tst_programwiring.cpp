@@ -43,7 +43,11 @@
 #include "vyx/comm/TransmitState.h"
 #include "vyx/config/controllers/ClockPage.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/config/controllers/AlarmPages.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/IdentifiersPage.h"
+#include "vyx/config/controllers/OperatorsPage.h"
+#include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/controllers/SetupPage.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
@@ -640,6 +644,32 @@ private slots:
                         settings->stronaZegara()->tik();
                         if (settings->stronaZegara()->zegarSterownika()->text() != QLatin1String("******"))
                             problems << QStringLiteral("settings window: no clock read on the program's bus");
+                        // The database pages: alarm levels and names, operators, identifiers,
+                        // loaded on arrival from the program's database; the operator send
+                        // on the program's bus.
+                        auto* alarmNames = settings->findChild<vyx::StronaNazwAlarmow*>();
+                        auto* levels = settings->findChild<vyx::StronaPoziomowAlarmow*>();
+                        auto* operators = settings->findChild<vyx::StronaOperatorow*>();
+                        auto* identifiers = settings->findChild<vyx::StronaIdentyfikatorow*>();
+                        if (!alarmNames || !levels || !operators || !identifiers) {
+                            problems << QStringLiteral("settings window: the database pages are not built");
+                        } else {
+                            alarmNames->siatka()->item(0, 1)->setText(QString());
+                            settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::AN));
+                            if (alarmNames->siatka()->item(0, 1)->text().isEmpty()
+                                || !alarmNames->przyciskCzytaj()->isEnabled())
+                                problems << QStringLiteral("settings window: the alarm names are not loaded");
+                            settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::AL));
+                            if (levels->siatka()->model()->columnCount() != 3)
+                                problems << QStringLiteral("settings window: no alarm levels grid");
+                            settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::Op));
+                            QWidget* send = settings->kontrolka(vyx::Kontrolka::WyslijOperatorow);
+                            if (!send || !ui::isBuilt(send) || !send->isEnabled() || send->isHidden())
+                                problems << QStringLiteral("settings window: the operator send is not wired");
+                            settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::Id));
+                            if (!identifiers->siatka()->isVisible())
+                                problems << QStringLiteral("settings window: no identifiers grid");
+                        }
                         settings->reject();
                     } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {
                         if (settingsShown) {
