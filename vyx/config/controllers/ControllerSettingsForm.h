@@ -35,9 +35,10 @@ struct StanFormularzaSterownika {
     bool sterowanieLd = false;
     bool kasujBufor = false;                                               // "Tks100 Tks050"
     bool identyfikacjaStara = false;                                       // HLS_IDENT_STARY
-    std::array<qint32, TSterownikUstawienia::kLiczbaIdentyfikatorow> rodzajeIdentyfikatorow{};  // ID_NAGLOWEK1..12
-    bool podzielIdWyrobu = false;                                                               // PODZIEL_ID_WYROBU
-    std::array<qint32, TSterownikUstawienia::kLiczbaPodzialow> dlugosciPodzialu{};              // DLUGOSC_PODZIAL_1..8
+    // ID_NAGLOWEK1..12, PODZIEL_ID_WYROBU, DLUGOSC_PODZIAL_1..8 (the identifiers pages).
+    std::array<qint32, TSterownikUstawienia::kLiczbaIdentyfikatorow> rodzajeIdentyfikatorow{};
+    bool podzielIdWyrobu = false;
+    std::array<qint32, TSterownikUstawienia::kLiczbaPodzialow> dlugosciPodzialu{};
     std::array<QString, TSterownikUstawienia::kLiczbaKanalow> kanalNazwa;  // by grid row
     std::array<QString, TSterownikUstawienia::kLiczbaKanalow> kanalJednostka;
     std::array<int, TSterownikUstawienia::kLiczbaProgow> typWartosci{};
