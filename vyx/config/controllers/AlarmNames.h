@@ -9,10 +9,13 @@
 #include <QString>
 
 #include "common/bus/ParamTrans.h"
-#include "setup/link/SectionRecords.h"
 
 class TFkomunikacja;
 class Tdm1;
+
+namespace setup {
+struct TAlarmProj;
+}
 
 namespace vyx {
 

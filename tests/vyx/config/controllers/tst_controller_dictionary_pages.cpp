@@ -552,6 +552,10 @@ private slots:
             p->zGrupy();
             if (p->siatka()->tabela()->rowCount() != 2)
                 return int(QDialog::Rejected);
+            if (p->rodzaj(3)->currentIndex() != -1 || p->rodzaj(12)->currentText() != QLatin1String("Klient"))
+                return int(QDialog::Rejected);
+            p->podstrony()->setCurrentIndex(1);
+            screenshot(w, QStringLiteral("settings_identifier_kinds"));
             p->grupa(3)->setValue(5);
             w.strony()->setTabVisible(w.strony()->indexOf(w.strona(Strona::IW)), true);
             open(w, Strona::IW);
