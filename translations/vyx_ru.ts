@@ -908,7 +908,7 @@
 <context>
     <name>vyx::OknoListySterownikow</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+58"/>
+        <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+60"/>
         <source>Установка пульта</source>
         <translation>Установка пульта</translation>
     </message>
@@ -939,17 +939,17 @@
     </message>
     <message>
         <location line="+23"/>
-        <location line="+133"/>
+        <location line="+140"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-139"/>
         <source>Не удалось открыть список контроллеров.</source>
         <translation>Не удалось открыть список контроллеров.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+140"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
@@ -998,7 +998,7 @@
 <context>
     <name>vyx::OknoUstawienSterownika</name>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+59"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+60"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -1013,7 +1013,7 @@
         <translation>Активные</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+152"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+158"/>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+4"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
@@ -1282,7 +1282,7 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+160"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
         <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+128"/>
         <source>Поля не могут быть пустыми </source>
@@ -3397,6 +3397,101 @@
     </message>
 </context>
 <context>
+    <name>vyx::StronaIdentyfikatorow</name>
+    <message>
+        <location filename="../vyx/config/controllers/IdentifiersPage.cpp" line="+48"/>
+        <source>Идентификатор</source>
+        <translation>Идентификатор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Снятие </source>
+        <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pobierz z grupy</source>
+        <translation>Скачать из группы</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Identyfikatory zdefiniowane</source>
+        <translation>Определенные идентификаторы</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Если данный идентификатор не будет найден среди определенных идентификаторов, вид будет определяться на основании номера идентификатора</source>
+        <translation>Если данный идентификатор не будет найден среди определенных идентификаторов, вид будет определяться на основании номера идентификатора</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rodzaje według numeru Ident.</source>
+        <translation>Виды по идент. номеру</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Разделение идентификатора изделия</source>
+        <translation>Разделение идентификатора изделия</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Способ разделения</source>
+        <translation>Способ разделения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kolejne grupy</source>
+        <translation>Следующие группы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ilość znaków</source>
+        <translation>Количество знаков</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Grupa %1</source>
+        <translation>Группа %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Указанный идентификатор уже записанный</source>
+        <translation>Указанный идентификатор уже записанный</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+26"/>
+        <location line="+11"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Хочешь ли удалить определение выбранного идентификатора?</source>
+        <translation>Хочешь ли удалить определение выбранного идентификатора?</translation>
+    </message>
+</context>
+<context>
     <name>vyx::StronaNazw</name>
     <message>
         <location filename="../vyx/config/controllers/NamesPage.cpp" line="+79"/>
@@ -3476,6 +3571,139 @@
         <location line="+60"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::StronaNazwAlarmow</name>
+    <message>
+        <location filename="../vyx/config/controllers/AlarmPages.cpp" line="+105"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Czytaj z urządzenia</source>
+        <translation>Считывать</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location line="+9"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Не удалось записать названия тревог.</source>
+        <translation>Не удалось записать названия тревог.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::StronaOperatorow</name>
+    <message>
+        <location filename="../vyx/config/controllers/OperatorsPage.cpp" line="+32"/>
+        <source>Операторы</source>
+        <translation>Операторы</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Издание</source>
+        <translation>Издание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Снятие </source>
+        <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pobierz z grupy</source>
+        <translation>Скачать из группы</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Оператор с указанным номером уже записанный</source>
+        <translation>Оператор с указанным номером уже записанный</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+24"/>
+        <location line="+11"/>
+        <location line="+13"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>Хочешь ли удалить выбранного оператора?</source>
+        <translation>Хочешь ли удалить выбранного оператора?</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::StronaPoziomowAlarmow</name>
+    <message>
+        <location filename="../vyx/config/controllers/AlarmPages.cpp" line="-162"/>
+        <source>Уровень</source>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Задержка</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Снятие </source>
+        <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Обновить</source>
+        <translation>Обновить</translation>
     </message>
 </context>
 <context>

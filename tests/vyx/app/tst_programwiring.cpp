@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +15,10 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
-#include <QFileInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimeEdit>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -29,6 +28,7 @@
 
 #include "../core/db/DbTestSupport.h"
 #include "common/ini/IniFile.h"
+#include "common/platform/ProgramFolder.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/AlarmBeeper.h"
 #include "common/ui/UnbuiltControls.h"
@@ -43,12 +43,15 @@
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/comm/TransmitState.h"
-#include "common/platform/ProgramFolder.h"
+#include "vyx/config/controllers/AlarmPages.h"
 #include "vyx/config/controllers/ClockPage.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/IdentifiersPage.h"
 #include "vyx/config/controllers/NamesPage.h"
+#include "vyx/config/controllers/OperatorsPage.h"
 #include "vyx/config/controllers/SetupPage.h"
+#include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/ProgramEditors.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
@@ -707,8 +710,9 @@ private slots:
                         if (settings->stronaSetup()->siatka()->rowCount() != 97)
                             problems << QStringLiteral("settings window: the SETUP grid is not that of an hls2000");
                         {
-                            db::Query n(dm1->IBTransactionGet, {"select NAZWA_PROG from NAZWY_PROGRAMOW where "
-                                                                "ID_LOGGER = 1 and NR_PROGRAMU = 1"});
+                            db::Query n(dm1->IBTransactionGet,
+                                        {"select NAZWA_PROG from NAZWY_PROGRAMOW where "
+                                         "ID_LOGGER = 1 and NR_PROGRAMU = 1"});
                             n.open();
                             if (n.isEmpty() || n.field(0).toString() != QLatin1String("Wiring"))
                                 problems << QStringLiteral("names page: the names not stored on leaving");
@@ -758,6 +762,32 @@ private slots:
                                 || boxes(ui::ScriptedPrompt::Kind::Message, QStringLiteral("Предупреждение")) != 1)
                                 problems << QStringLiteral("settings window: the verification read no status");
                             prompt.clear();
+                        }
+                        // The database pages: alarm levels and names, operators, identifiers,
+                        // loaded on arrival from the program's database; the operator send
+                        // on the program's bus.
+                        auto* alarmNames = settings->findChild<vyx::StronaNazwAlarmow*>();
+                        auto* levels = settings->findChild<vyx::StronaPoziomowAlarmow*>();
+                        auto* operators = settings->findChild<vyx::StronaOperatorow*>();
+                        auto* identifiers = settings->findChild<vyx::StronaIdentyfikatorow*>();
+                        if (!alarmNames || !levels || !operators || !identifiers) {
+                            problems << QStringLiteral("settings window: the database pages are not built");
+                        } else {
+                            alarmNames->siatka()->item(0, 1)->setText(QString());
+                            settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::AN));
+                            if (alarmNames->siatka()->item(0, 1)->text().isEmpty()
+                                || !alarmNames->przyciskCzytaj()->isEnabled())
+                                problems << QStringLiteral("settings window: the alarm names are not loaded");
+                            settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::AL));
+                            if (levels->siatka()->model()->columnCount() != 3)
+                                problems << QStringLiteral("settings window: no alarm levels grid");
+                            settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::Op));
+                            QWidget* send = settings->kontrolka(vyx::Kontrolka::WyslijOperatorow);
+                            if (!send || !ui::isBuilt(send) || !send->isEnabled() || send->isHidden())
+                                problems << QStringLiteral("settings window: the operator send is not wired");
+                            settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::Id));
+                            if (!identifiers->siatka()->isVisible())
+                                problems << QStringLiteral("settings window: no identifiers grid");
                         }
                         settings->reject();
                     } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {

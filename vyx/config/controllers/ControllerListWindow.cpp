@@ -1,5 +1,7 @@
 #include "vyx/config/controllers/ControllerListWindow.h"
 
+#include "vyx/config/controllers/ControllerDictionaryPages.h"
+
 #include <QCoreApplication>
 #include <QDate>
 
@@ -220,6 +222,13 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
         k.utworzMagazyn = [this] { return dm_.UtworzMagazyn(); };
     if (!k.dm)
         k.dm = &dm_;
+    // The database pages (alarms, operators, identifiers) on the list's module, then what
+    // the caller registers.
+    k.zarejestrujAkcje = [this, dalej = k.zarejestrujAkcje](OknoUstawienSterownika& okno) {
+        ZainstalujStronyBazySterownika(okno, dm_);
+        if (dalej)
+            dalej(okno);
+    };
     if (k.idFtp.size() <= 1) {
         // Without the FTP connections a stored FTP_ID could not be kept.
         try {

@@ -72,6 +72,9 @@ StanFormularzaSterownika ZaladujFormularz(const TSterownikUstawienia& r, const Q
     f.sterowanieLd = r.LD_CONTROL;
     f.kasujBufor = r.ERASEBUFFER == 1;
     f.identyfikacjaStara = r.HLS_IDENT_STARY;
+    f.rodzajeIdentyfikatorow = r.ID_NAGLOWEK;
+    f.podzielIdWyrobu = r.PODZIEL_ID_WYROBU;
+    f.dlugosciPodzialu = r.DLUGOSC_PODZIAL;
     const int kanaly = LiczbaKanalow(r.DEVICETYPE);
     for (int w = 0; w < kanaly; ++w) {
         const int k = KanalWiersza(r.DEVICETYPE, w);
@@ -118,6 +121,9 @@ void UstawieniaZFormularza(const StanFormularzaSterownika& f, const QStringList&
     r.LD_CONTROL = f.sterowanieLd;
     r.ERASEBUFFER = f.kasujBufor ? 1 : 0;
     r.HLS_IDENT_STARY = f.identyfikacjaStara;
+    r.ID_NAGLOWEK = f.rodzajeIdentyfikatorow;
+    r.PODZIEL_ID_WYROBU = f.podzielIdWyrobu;
+    r.DLUGOSC_PODZIAL = f.dlugosciPodzialu;
     const int kanaly = LiczbaKanalow(f.typ);
     const bool jednostki = MaJednostkiKanalow(f.typ);
     for (int w = 0; w < kanaly; ++w) {

@@ -35,6 +35,10 @@ struct StanFormularzaSterownika {
     bool sterowanieLd = false;
     bool kasujBufor = false;                                               // "Tks100 Tks050"
     bool identyfikacjaStara = false;                                       // HLS_IDENT_STARY
+    // ID_NAGLOWEK1..12, PODZIEL_ID_WYROBU, DLUGOSC_PODZIAL_1..8 (the identifiers pages).
+    std::array<qint32, TSterownikUstawienia::kLiczbaIdentyfikatorow> rodzajeIdentyfikatorow{};
+    bool podzielIdWyrobu = false;
+    std::array<qint32, TSterownikUstawienia::kLiczbaPodzialow> dlugosciPodzialu{};
     std::array<QString, TSterownikUstawienia::kLiczbaKanalow> kanalNazwa;  // by grid row
     std::array<QString, TSterownikUstawienia::kLiczbaKanalow> kanalJednostka;
     std::array<int, TSterownikUstawienia::kLiczbaProgow> typWartosci{};

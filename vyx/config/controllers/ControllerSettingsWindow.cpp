@@ -30,6 +30,7 @@
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/TFormLan.h"
+#include "vyx/config/controllers/AlarmNames.h"
 #include "vyx/config/controllers/ChannelDefaults.h"
 #include "vyx/config/controllers/ClockPage.h"
 #include "vyx/config/controllers/DeviceTest.h"
@@ -723,6 +724,8 @@ void OknoUstawienSterownika::zaladuj(const StanFormularzaSterownika& f)
     ustawStronePolaczenia(f.stronaLan, false);
     lanIp_->setText(f.lanIp);
     numerSeryjny_->setValue(f.numerSeryjny);
+    if (akcje_.zaladujFormularz)
+        akcje_.zaladujFormularz(f);
 }
 
 StanFormularzaSterownika OknoUstawienSterownika::stan() const
@@ -757,6 +760,8 @@ StanFormularzaSterownika OknoUstawienSterownika::stan() const
     f.stronaLan = stronaLanAktywna();
     f.lanIp = lanIp_->text();
     f.numerSeryjny = numerSeryjny_->value();
+    if (akcje_.wezFormularz)
+        akcje_.wezFormularz(f);
     return f;
 }
 
@@ -884,6 +889,8 @@ bool EdytujUstawieniaSterownika(bool /*nowy*/, TSterownikUstawienia& r, const Ko
         return false;
     for (const auto& krok : okno.akcje().poOk)
         krok();
+    if (okno.nazwyAlarmowZmienione() && ZapisujeNazwyAlarmowPrzyOk(okno.typ()) && okno.akcje().zapiszNazwyAlarmow)
+        okno.akcje().zapiszNazwyAlarmow();
     okno.UstawieniaZFormularza(r);
     return true;
 }

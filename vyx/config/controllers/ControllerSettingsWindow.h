@@ -103,6 +103,11 @@ struct AkcjeStron {
     std::function<void()> domyslneNazwyAlarmow;  // the 21 alarm names back to their defaults
     // What OK runs after the window closed with OK, before the record is filled, in order.
     std::vector<std::function<void()>> poOk;
+    std::function<void()> zapiszNazwyAlarmow;    // OK: stores the alarm names page
+    // The fields of the form that the pages' own controls hold: loaded into them with the
+    // form, and taken back from them by every store.
+    std::function<void(const StanFormularzaSterownika&)> zaladujFormularz;
+    std::function<void(StanFormularzaSterownika&)> wezFormularz;
 };
 
 // The controller settings window: the connection (RS-485 or LAN), name, activity and the

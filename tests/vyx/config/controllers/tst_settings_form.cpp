@@ -54,10 +54,28 @@ private slots:
         r.NUMER_SERYJNY = 70000;
         r.FTP_ID = 9;
         r.FTP_DIR = QStringLiteral("dir");
+        r.ID_NAGLOWEK = {3, -1, 0, 7, 1, 2, 3, 4, 5, 6, 8, 9};
+        r.PODZIEL_ID_WYROBU = true;
+        r.DLUGOSC_PODZIAL = {1, 2, 3, 4, 5, 6, 7, 8};
         TSterownikUstawienia expected = r;
         expected.LiczbaProb = 2;
         expected.TimeoutOdczytu = 1000;
         QCOMPARE(stored(r), expected);
+    }
+
+    // The identifier kinds and the product-identifier split travel through the form (a
+    // blank record takes them).
+    void identifierFieldsThroughTheForm()
+    {
+        TSterownikUstawienia r;
+        r.ID_NAGLOWEK = {3, -1, 0, 7, 1, 2, 3, 4, 5, 6, 8, 9};
+        r.PODZIEL_ID_WYROBU = true;
+        r.DLUGOSC_PODZIAL = {1, 2, 3, 4, 5, 6, 7, 8};
+        TSterownikUstawienia out;
+        UstawieniaZFormularza(ZaladujFormularz(r, ftp()), ftp(), out);
+        QCOMPARE(out.ID_NAGLOWEK, r.ID_NAGLOWEK);
+        QVERIFY(out.PODZIEL_ID_WYROBU);
+        QCOMPARE(out.DLUGOSC_PODZIAL, r.DLUGOSC_PODZIAL);
     }
 
     void edgeValues_data()

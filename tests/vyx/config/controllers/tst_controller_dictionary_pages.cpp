@@ -1,0 +1,587 @@
+// The database pages of the controller settings window: alarm levels and alarm names,
+// operators, identifiers and the product-identifier split, over an embedded database
+// (checked with isql-fb) and a simulated HLS controller on the module link.
+
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "common/platform/Timing.h"
+#include "common/prompt/ScriptedPrompt.h"
+#include "common/text/Charsets.h"
+#include "common/text/CodePages.h"
+#include "sim/HlsPersonality.h"
+#include "sim/MemoryPort.h"
+#include "sim/PersonalityFactory.h"
+#include "sim/SimBus.h"
+#include "tests/vyx/core/db/DbTestSupport.h"
+#include "tests/vyx/core/events/TestDatabase.h"
+#include "vyx/app/ProgramTranslations.h"
+#include "vyx/comm/KomendyModulu.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/config/controllers/AlarmNames.h"
+#include "vyx/config/controllers/AlarmPages.h"
+#include "vyx/config/controllers/ChannelDefaults.h"
+#include "vyx/config/controllers/ControllerDictionaryPages.h"
+#include "vyx/config/controllers/ControllerOperators.h"
+#include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/IdentifiersPage.h"
+#include "vyx/config/controllers/OperatorsPage.h"
+#include "vyx/config/dictionaries/DictionaryGrid.h"
+#include "vyx/core/db/Tdm1.h"
+
+using namespace vyx;
+
+namespace {
+
+constexpr qint32 kId = 23;
+constexpr std::uint8_t kAddress = 5;
+
+QByteArray iconv(const QByteArray& bytes, const char* from, const char* to)
+{
+    QProcess p;
+    p.start(QStringLiteral("iconv"),
+            {QStringLiteral("-f"), QString::fromLatin1(from), QStringLiteral("-t"), QString::fromLatin1(to)});
+    p.waitForStarted();
+    p.write(bytes);
+    p.closeWriteChannel();
+    p.waitForFinished();
+    return p.readAllStandardOutput();
+}
+
+void screenshot(QWidget& w, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    w.show();
+    QCoreApplication::processEvents();
+    w.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+}  // namespace
+
+class TestControllerDictionaryPages : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    ui::ScriptedPrompt prompt_;
+    std::unique_ptr<ui::ScopedPrompt> scoped_;
+    sim::SimBus bus_;
+    platform::ManualTiming timing_;
+    std::unique_ptr<TFkomunikacja> kom_;
+
+    void sql(const QString& statements)
+    {
+        const dbtest::ToolResult r = dbtest::isql(dm_->config().databaseName, statements);
+        QVERIFY2(r.exitCode == 0 && !r.output.contains(QLatin1String("Statement failed")), qPrintable(r.output));
+    }
+    QStringList rows(const QString& select)
+    {
+        const dbtest::ToolResult r = dbtest::isql(dm_->config().databaseName,
+                                                  QStringLiteral("set list on; ") + select + QStringLiteral(";\n"));
+        QStringList out;
+        for (const QString& line : r.output.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("R ")))
+                out << line.mid(2).trimmed();
+        return out;
+    }
+    QStringList ownTexts() const
+    {
+        QStringList t;
+        for (const auto& c : prompt_.calls())
+            if (c.kind == ui::ScriptedPrompt::Kind::OwnMessage || c.kind == ui::ScriptedPrompt::Kind::OwnYesNo)
+                t << c.text;
+        return t;
+    }
+    sim::HlsPersonality& hls()
+    {
+        sim::HlsPersonality* p = nullptr;
+        bus_.withDevice<sim::HlsPersonality>(kAddress, [&](sim::HlsPersonality& d) { p = &d; });
+        Q_ASSERT(p);
+        return *p;
+    }
+    void onBus(const QString& family)
+    {
+        bus_.removeDevice(kAddress);
+        bus_.clearFaults(kAddress);
+        bus_.addDevice(kAddress, sim::createPersonality(family));
+        bus_.journal().clear();
+    }
+    // The requests as "post<block>/<part>", "collect" and "poll" (repeated polls once).
+    QStringList conversation()
+    {
+        QStringList l;
+        for (const auto& e : bus_.journal().entries()) {
+            if (e.kind != sim::JournalEntry::Kind::Request)
+                continue;
+            const QByteArray& r = e.request;
+            QString t;
+            if (r.size() > 9 && quint8(r[1]) == 'G' && quint8(r[2]) == 0x09) {
+                t = QStringLiteral("post%1").arg(quint8(r[6]), 2, 16, QLatin1Char('0'));
+                if (quint8(r[8]) > 4)  // the inner block carries a part number
+                    t += QStringLiteral("/%1").arg(quint8(r[9]));
+            } else if (r.size() > 2 && quint8(r[1]) == 'F' && quint8(r[2]) == 0x09)
+                t = QStringLiteral("collect");
+            else if (r.size() > 9 && quint8(r[1]) == 'F' && quint8(r[2]) == 0x08)
+                t = QStringLiteral("direct%1/%2").arg(quint8(r[6]), 2, 16, QLatin1Char('0')).arg(quint8(r[9]));
+            else
+                t = QStringLiteral("poll");
+            if (t == QLatin1String("poll") && !l.isEmpty() && l.last() == t)
+                continue;
+            l << t;
+        }
+        return l;
+    }
+    TSterownikUstawienia record(const QString& type)
+    {
+        TSterownikUstawienia r = NowySterownik();
+        r.ID_LOGGER = kId;
+        r.CAPTION_LOGGER = QStringLiteral("Komora");
+        r.DEVICETYPE = type;
+        r.COM = 1;
+        r.ADDRESS485 = kAddress;
+        r.BAUDRATE = 19200;
+        return r;
+    }
+    KontekstOknaSterownika context()
+    {
+        KontekstOknaSterownika k;
+        k.kom = kom_.get();
+        k.poziomUprawnien = [] { return 100; };
+        k.zarejestrujAkcje = [this](OknoUstawienSterownika& w) { ZainstalujStronyBazySterownika(w, *dm_); };
+        return k;
+    }
+    static void open(OknoUstawienSterownika& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
+    static QString cell(const QTableView* grid, int row, int column)
+    {
+        return grid->model()->index(row, column).data().toString();
+    }
+    static QString nameRow(StronaNazwAlarmow& p, int row) { return p.siatka()->item(row - 1, 1)->text(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        dm_ = nowaBazaTestowa(dir_.path());
+        QVERIFY(dm_);
+        scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
+        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
+        kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_), true, timing_);
+        kom_->setPauzaPrzedTransakcja(0);
+        // A failure on the insert of alarm 7's name of controller 99.
+        sql(QStringLiteral("create exception E_TEST 'refused';\nset term ^;\ncreate trigger T_NAZWY_TEST for "
+                           "NAZWY_ALARMOW before insert as begin if (new.ID_LOGGER = 99 and new.NR_ALARMU = 7 and "
+                           "new.NAZWA_AL <> 'Siedem') then "
+                           "exception E_TEST; end^\nset term ;^\n"));
+    }
+    void cleanupTestCase()
+    {
+        kom_.reset();
+        scoped_.reset();
+        if (dm_)
+            dm_->DataModuleDestroy();
+    }
+    void init()
+    {
+        prompt_.clear();
+        onBus(QStringLiteral("hls2000"));
+        text::TrybKodowania = text::Cyrylica;
+    }
+
+    void defaultAlarmNames()
+    {
+        const NazwyAlarmow& d = DomyslneNazwyAlarmow();
+        QCOMPARE(d[0], QStringLiteral("АВАРИЯ ГОРЕЛКИ"));
+        const QString two = QString(2, QChar(0xA0)) + QLatin1Char(' ');
+        const QString ten = QString(10, QChar(0xA0)) + QLatin1Char(' ');
+        QCOMPARE(d[2], QStringLiteral("ОТСУТСТВИЕ ФАЗЫ S") + two);
+        QCOMPARE(d[3], QStringLiteral("ОТСУТСТВИЕ ФАЗЫ T") + two);
+        QCOMPARE(d[4], QStringLiteral("IN5") + ten);
+        QCOMPARE(d[10], QStringLiteral("IN11") + ten);
+        QCOMPARE(d[12], QStringLiteral(" Датчик Батона"));
+        QCOMPARE(d[17].at(3), QLatin1Char('T'));  // Latin
+        QCOMPARE(d[20], QStringLiteral(" >>Tемп. Плиты"));
+        // The no-break space is 0xA0 in Windows-1251.
+        QCOMPARE(text::encode(text::CodePage::Windows1251, d[3]).right(3), QByteArray("\xA0\xA0 "));
+    }
+
+    void alarmNamesLoadAndStoreOnOk()
+    {
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ninsert into NAZWY_ALARMOW values (%1, 0, 'Zero');\n"
+                           "insert into NAZWY_ALARMOW values (%1, 1, 'Jeden');\ninsert into NAZWY_ALARMOW values "
+                           "(%1, 5, 'Piec');\ninsert into NAZWY_ALARMOW values (%1, 21, 'Poza');\ncommit;\n")
+                .arg(kId));
+        TSterownikUstawienia r = record(QStringLiteral("kon-vq-q500"));
+        KontekstOknaSterownika k = context();
+        k.pokaz = [&](OknoUstawienSterownika& w) {
+            open(w, Strona::AN);
+            auto* p = w.findChild<StronaNazwAlarmow*>();
+            const NazwyAlarmow& d = DomyslneNazwyAlarmow();
+            for (int row = 1; row <= 21; ++row) {
+                const QString expected = row == 1 ? QStringLiteral("Zero")
+                    : row == 2                    ? QStringLiteral("Jeden")
+                    : row == 6                    ? QStringLiteral("Piec")
+                                                  : d[size_t(row - 1)];
+                if (nameRow(*p, row) != expected)
+                    return int(QDialog::Rejected);
+            }
+            screenshot(w, QStringLiteral("settings_alarm_names"));
+            // "It's" is stored as typed.
+            p->siatka()->item(2, 1)->setText(QStringLiteral("It's hot"));
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(EdytujUstawieniaSterownika(false, r, k));
+        const QStringList stored
+            = rows(QStringLiteral("select NR_ALARMU || '|' || NAZWA_AL as R from NAZWY_ALARMOW where ID_LOGGER = %1 "
+                                  "order by NR_ALARMU")
+                       .arg(kId));
+        QCOMPARE(stored.size(), 22);
+        QCOMPARE(stored[0], QStringLiteral("0|Zero"));
+        QCOMPARE(stored[2], QStringLiteral("2|It's hot"));
+        QCOMPARE(stored[5], QStringLiteral("5|Piec"));
+        QCOMPARE(stored[21], QStringLiteral("21|Poza"));
+    }
+
+    void alarmNamesStoreIsAllOrNothing()
+    {
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ninsert into NAZWY_ALARMOW values (99, 3, 'Stara');\n"
+                           "insert into NAZWY_ALARMOW values (99, 7, 'Siedem');\ncommit;\n"));
+        NazwyAlarmow n = DomyslneNazwyAlarmow();
+        n[3] = QStringLiteral("Nowa");
+        QString error;
+        QVERIFY(!ZapiszNazwyAlarmow(*dm_, 99, n, &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(rows(QStringLiteral("select NR_ALARMU || '|' || NAZWA_AL as R from NAZWY_ALARMOW where ID_LOGGER = "
+                                     "99 order by NR_ALARMU")),
+                 (QStringList{QStringLiteral("3|Stara"), QStringLiteral("7|Siedem")}));
+    }
+
+    void alarmNamesResetByTest_data()
+    {
+        QTest::addColumn<QString>("found");
+        QTest::newRow("hlsmas") << "hlsmas";
+        QTest::newRow("ziz-500") << "ziz-500";
+    }
+    void alarmNamesResetByTest()
+    {
+        QFETCH(QString, found);
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        auto* p = w.findChild<StronaNazwAlarmow*>();
+        for (int row = 1; row <= 21; ++row)
+            p->siatka()->item(row - 1, 1)->setText(QStringLiteral("x"));
+        const std::optional<DomyslneKanaly> d = KanalyPoTescie(found);
+        QVERIFY(d && d->resetNazwAlarmow);
+        w.zastosujDomyslneKanaly(*d);
+        for (int row = 1; row <= 21; ++row)
+            QCOMPARE(nameRow(*p, row), DomyslneNazwyAlarmow()[size_t(row - 1)]);
+    }
+
+    void alarmNamesReadThroughModule()
+    {
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
+        // The controller keeps 14 bytes, padded with blanks.
+        const QByteArray cp866 = iconv(QStringLiteral("Дым печи №2   ").toUtf8(), "UTF-8", "CP866");
+        QCOMPARE(cp866.size(), 14);
+        hls().sections().alarms[1].name = cp866;
+        hls().sections().alarms[12].name = QByteArray("Part one      ");
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        open(w, Strona::AN);
+        auto* p = w.findChild<StronaNazwAlarmow*>();
+        QVERIFY(p->przyciskCzytaj()->isEnabled());
+        bus_.journal().clear();
+        p->przyciskCzytaj()->click();
+        QCOMPARE(conversation(),
+                 (QStringList{QStringLiteral("post0f/0"), QStringLiteral("poll"), QStringLiteral("collect"),
+                              QStringLiteral("post0f/1"), QStringLiteral("poll"), QStringLiteral("collect")}));
+        QCOMPARE(nameRow(*p, 2), QString::fromUtf8(iconv(cp866, "CP866", "UTF-8")));
+        QCOMPARE(nameRow(*p, 13), QStringLiteral("Part one      "));
+        QVERIFY(p->wskaznik()->isHidden());
+        QCOMPARE(ownTexts(), QStringList());
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW where ID_LOGGER = %1").arg(kId)),
+                 QStringList{QStringLiteral("21")});
+        QCOMPARE(rows(QStringLiteral("select NAZWA_AL as R from NAZWY_ALARMOW where ID_LOGGER = %1 and NR_ALARMU = 12")
+                          .arg(kId)),
+                 QStringList{QStringLiteral("Part one")});  // isql cuts the blanks
+    }
+
+    void alarmNamesReadStoppedInPartOne()
+    {
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
+        hls().sections().alarms[0].name = QByteArray("Read zero     ");
+        hls().sections().alarms[13].name = QByteArray("Read fourteen ");
+        hls().setReadyAfterPolls(3);
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        open(w, Strona::AN);
+        auto* p = w.findChild<StronaNazwAlarmow*>();
+        bool stopVisible = false;
+        p->miedzyOdpytaniami = [&] {
+            const QByteArray pending = hls().pendingBlock();
+            stopVisible = stopVisible || !p->przyciskStop()->isHidden();
+            if (pending.size() > 4 && quint8(pending[1]) == 0x0F && quint8(pending[4]) == 1)
+                p->przyciskStop()->click();
+        };
+        p->przyciskCzytaj()->click();
+        QVERIFY(stopVisible);
+        QCOMPARE(nameRow(*p, 1), QStringLiteral("Read zero     "));
+        for (int row = 13; row <= 21; ++row)
+            QCOMPARE(nameRow(*p, row), DomyslneNazwyAlarmow()[size_t(row - 1)]);
+        QVERIFY(!conversation().contains(QStringLiteral("collect"))
+                || conversation().count(QStringLiteral("collect")) == 1);
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW")), QStringList{QStringLiteral("0")});
+        QCOMPARE(ownTexts(), QStringList());
+    }
+
+    void alarmNamesReadDirectAndNoLink()
+    {
+        onBus(QStringLiteral("hls2000"));
+        hls().setModuleMode(false);
+        hls().sections().alarms[4].name = QByteArray("Direct        ");
+        {
+            OknoUstawienSterownika w(record(QStringLiteral("hls-500")), context());
+            auto* p = w.findChild<StronaNazwAlarmow*>();
+            p->przyciskCzytaj()->click();
+            QCOMPARE(conversation(), (QStringList{QStringLiteral("direct0f/0"), QStringLiteral("direct0f/1")}));
+            QCOMPARE(nameRow(*p, 5), QStringLiteral("Direct        "));
+        }
+        // No answer: "Нет связи", nothing stored.
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
+        onBus(QStringLiteral("hls2000"));
+        hls().state().panelSilent = true;
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        w.findChild<StronaNazwAlarmow*>()->przyciskCzytaj()->click();
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Нет связи")});
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW")), QStringList{QStringLiteral("0")});
+    }
+
+    void alarmNamePartsAreCut()
+    {
+        NazwyAlarmow n = DomyslneNazwyAlarmow();
+        std::vector<setup::TAlarmProj> a(12);
+        a[0].message = QByteArray(40, 'N');
+        a[8].message = QByteArray("Nine");
+        a[9].message = QByteArray("Ten");
+        WstawNazwyCzesci(n, 1, a);
+        QCOMPARE(n[12], QString(30, QLatin1Char('N')));
+        // Slot 9 of part 1 is row 21; slot 10 would be row 22, past the last row.
+        QCOMPARE(n[20], QStringLiteral("Nine"));
+        for (const QString& name : n)
+            QVERIFY(name != QLatin1String("Ten"));
+        QCOMPARE(n[0], DomyslneNazwyAlarmow()[0]);
+    }
+
+    void alarmLevels()
+    {
+        sql(QStringLiteral("delete from ALARM_SET;\ndelete from ALARM_LEVELS;\ninsert into ALARM_LEVELS (LEVEL_NUMBER, "
+                           "LEVEL_NAME, LEVEL_TIME) values (12, 'Kierownik', 30);\ncommit;\n"));
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        auto* p = w.findChild<StronaPoziomowAlarmow*>();
+        p->wybierzPoziom = [] { return 12; };
+        open(w, Strona::AL);
+        QVERIFY(p->siatka()->pusta());
+        p->dodaj();
+        QCOMPARE(rows(QStringLiteral("select ID_LOGGER || '|' || LEVEL_NUMBER as R from ALARM_SET")),
+                 QStringList{QStringLiteral("%1|12").arg(kId)});
+        QCOMPARE(cell(p->siatka(), 0, 1), QStringLiteral("Kierownik"));
+        QCOMPARE(p->siatka()->columnWidth(1), 188);
+        screenshot(w, QStringLiteral("settings_alarm_levels"));
+        p->wybierzPoziom = [] { return -1; };
+        p->dodaj();
+        p->usun();
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from ALARM_SET")), QStringList{QStringLiteral("0")});
+        QVERIFY(prompt_.calls().isEmpty());
+    }
+
+    void operatorList()
+    {
+        const std::array<QString, 30> l = ListaOperatorowDoWyslania(
+            {{1, QStringLiteral("Anna1")}, {3, QStringLiteral("ABCDEFGHIJKLMNOPQRST")}, {31, QStringLiteral("Far")}});
+        QCOMPARE(l[0], QStringLiteral("Anna1") + QString(11, QLatin1Char(' ')));
+        QCOMPARE(l[1], QString(16, QLatin1Char(' ')));
+        QCOMPARE(l[2], QStringLiteral("ABCDEFGHIJKLMNO "));
+    }
+
+    void codePageFromMenu_data()
+    {
+        QTest::addColumn<int>("d1");
+        QTest::addColumn<int>("d3");
+        QTest::addColumn<int>("page");
+        QTest::newRow("none") << 0 << 0 << 2;
+        QTest::newRow("first 17") << 17 << 0 << 1;
+        QTest::newRow("first 18") << 18 << 5 << 3;
+        QTest::newRow("second decides") << 17 << 18 << 3;
+        QTest::newRow("second 17") << 0 << 17 << 1;
+    }
+    void codePageFromMenu()
+    {
+        QFETCH(int, d1);
+        QFETCH(int, d3);
+        QFETCH(int, page);
+        InfoMenu m;
+        m.jezyki = {17, d1, 18, d3};
+        QCOMPARE(KodStronyZMenu(&m), page);
+        QCOMPARE(KodStronyZMenu(nullptr), 2);
+    }
+
+    void operatorsPage()
+    {
+        sql(QStringLiteral("delete from OPERATORZY;\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values "
+                           "(%1, 1, 'Anna1');\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values (%1, "
+                           "3, 'ABCDEFGHIJKLMNOPQRST');\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) "
+                           "values (%1, 31, 'Daleko');\ncommit;\n")
+                .arg(kId));
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        auto* p = w.findChild<StronaOperatorow*>();
+        open(w, Strona::Op);
+        QCOMPARE(p->siatka()->tabela()->rowCount(), 3);
+        auto* send = w.findChild<QPushButton*>(QStringLiteral("BtnWyslijOperatorow"));
+        QVERIFY(send && !send->isHidden() && send->isEnabled());
+        screenshot(w, QStringLiteral("settings_operators"));
+
+        // A duplicate number adds nothing; the next number is offered.
+        int offered = 0;
+        p->edytor = [&](int& numer, QString& nazwa, bool readOnly) {
+            offered = readOnly ? -1 : numer;
+            numer = 3;
+            nazwa = QStringLiteral("Dup");
+            return true;
+        };
+        p->dodaj();
+        QCOMPARE(offered, 32);
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Оператор с указанным номером уже записанный")});
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from OPERATORZY")), QStringList{QStringLiteral("3")});
+
+        // The send: the code page from the menu descriptor, both parts answered.
+        prompt_.clear();
+        hls().setMenuInfo(QByteArray::fromHex("0100"
+                                              "00"
+                                              "12"
+                                              "00"
+                                              "00"));
+        bus_.journal().clear();
+        send->click();
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("OK")});
+        QCOMPARE(int(text::TrybKodowania), int(text::PC852));
+        QCOMPARE(hls().operators().field(0), QByteArray("Anna1") + QByteArray(11, ' '));
+        QCOMPARE(hls().operators().field(1), QByteArray(16, ' '));
+        QCOMPARE(hls().operators().field(2), QByteArray("ABCDEFGHIJKLMNO "));
+        QCOMPARE(hls().operators().field(29), QByteArray(16, ' '));
+        QCOMPARE(hls().operators().pagesStored(), 2);
+        QCOMPARE(conversation(),
+                 (QStringList{QStringLiteral("post20"), QStringLiteral("poll"), QStringLiteral("collect"),
+                              QStringLiteral("post3e/0"), QStringLiteral("poll"), QStringLiteral("collect"),
+                              QStringLiteral("post3e/1"), QStringLiteral("poll"), QStringLiteral("collect")}));
+
+        // Delete asks first.
+        prompt_.clear();
+        p->siatka()->selectRow(0);
+        p->usun();
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from OPERATORZY")), QStringList{QStringLiteral("3")});
+        prompt_.answerOwnYesNo(ui::kOwnYes);
+        p->usun();
+        QCOMPARE(ownTexts().last(), QStringLiteral("Хочешь ли удалить выбранного оператора?"));
+        QCOMPARE(rows(QStringLiteral("select cast(list(ID_OPERATOR) as varchar(50)) as R from OPERATORZY")),
+                 QStringList{QStringLiteral("3,31")});
+    }
+
+    void operatorsSendWithoutAnswer()
+    {
+        sql(QStringLiteral("delete from OPERATORZY;\ncommit;\n"));
+        hls().state().panelSilent = true;
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        timing_.clearWaits();
+        const qint64 start = timing_.nowMs();
+        w.findChild<StronaOperatorow*>()->wyslij();
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Нет связи")});
+        // The menu read's and part 0's waits ran out; part 1 was never handed over.
+        QVERIFY(timing_.nowMs() - start >= 2 * kCzekanieNaOperatorowMs);
+        const QStringList c = conversation();
+        QVERIFY(c.contains(QStringLiteral("post20")));
+        QVERIFY(c.contains(QStringLiteral("post3e/0")));
+        QVERIFY(!c.contains(QStringLiteral("post3e/1")));
+        QCOMPARE(int(text::TrybKodowania), int(text::Polska));
+    }
+
+    void identifiersPage()
+    {
+        sql(QStringLiteral(
+            "delete from IDENTYFIKATORY2;\ndelete from IDENT_W_GR2;\ndelete from GRUPY_IDENTYFIKATOROW;\ndelete from "
+            "IDENT_NAGLOWKI;\ninsert into IDENT_NAGLOWKI values (4, 'Partia');\ninsert into IDENT_NAGLOWKI values (6, "
+            "'Klient');\ninsert into GRUPY_IDENTYFIKATOROW (ID_GRUPY, NAZWA, ID_NAGLOWEK1, ID_NAGLOWEK2, ID_NAGLOWEK3, "
+            "ID_NAGLOWEK4, ID_NAGLOWEK5, ID_NAGLOWEK6, ID_NAGLOWEK7, ID_NAGLOWEK8, ID_NAGLOWEK9, ID_NAGLOWEK10, "
+            "ID_NAGLOWEK11, ID_NAGLOWEK12) values (2, 'G', 6, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6);\n"
+            "insert into IDENT_W_GR2 (ID_GRUPY, IDENTYFIKATOR, ID_NAGLOWEK, NAZWA) values (2, 'K-1', 6, 'Klient "
+            "jeden');\n"
+            "commit;\n"));
+        TSterownikUstawienia r = record(QStringLiteral("hls2000"));
+        r.ID_NAGLOWEK = {4, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4};
+        r.PODZIEL_ID_WYROBU = true;
+        r.DLUGOSC_PODZIAL = {2, 3, 0, 0, 0, 0, 0, 8};
+        KontekstOknaSterownika k = context();
+        k.pokaz = [&](OknoUstawienSterownika& w) {
+            auto* p = w.findChild<StronaIdentyfikatorow*>();
+            open(w, Strona::Id);
+            if (p->rodzaj(1)->currentText() != QLatin1String("Partia") || p->rodzaj(3)->currentIndex() != -1
+                || !p->podziel()->isChecked() || p->grupa(2)->value() != 3 || p->grupa(8)->maximum() != 8)
+                return int(QDialog::Rejected);
+            // "O'Neil" added, and refused again with the same kind.
+            p->edytor = [](int& rodzaj, QString& identyfikator, QString& nazwa, bool readOnly) {
+                if (readOnly)
+                    return false;
+                rodzaj = 4;
+                identyfikator = QStringLiteral("O'Neil");
+                nazwa = QStringLiteral("Irish");
+                return true;
+            };
+            p->dodaj();
+            p->dodaj();
+            if (p->siatka()->tabela()->rowCount() != 1 || cell(p->siatka(), 0, 1) != QLatin1String("Partia"))
+                return int(QDialog::Rejected);
+            screenshot(w, QStringLiteral("settings_identifiers"));
+            // A group sets all 12 selectors, also those it leaves at 0.
+            p->wybierzGrupe = [] { return 2; };
+            p->zGrupy();
+            if (p->siatka()->tabela()->rowCount() != 2)
+                return int(QDialog::Rejected);
+            if (p->rodzaj(3)->currentIndex() != -1 || p->rodzaj(12)->currentText() != QLatin1String("Klient"))
+                return int(QDialog::Rejected);
+            p->podstrony()->setCurrentIndex(1);
+            screenshot(w, QStringLiteral("settings_identifier_kinds"));
+            p->grupa(3)->setValue(5);
+            w.strony()->setTabVisible(w.strony()->indexOf(w.strona(Strona::IW)), true);
+            open(w, Strona::IW);
+            screenshot(w, QStringLiteral("settings_product_id"));
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(EdytujUstawieniaSterownika(false, r, k));
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Указанный идентификатор уже записанный")});
+        QCOMPARE(r.ID_NAGLOWEK, (std::array<qint32, 12>{6, 4, -1, -1, -1, -1, -1, -1, -1, -1, -1, 6}));
+        QCOMPARE(r.DLUGOSC_PODZIAL, (std::array<qint32, 8>{2, 3, 5, 0, 0, 0, 0, 8}));
+        QVERIFY(r.PODZIEL_ID_WYROBU);
+        QCOMPARE(rows(QStringLiteral("select IDENTYFIKATOR || '|' || ID_RODZAJ || '|' || NAZWA as R from "
+                                     "IDENTYFIKATORY2 where ID_LOGGER = %1 order by 1")
+                          .arg(kId)),
+                 (QStringList{QStringLiteral("K-1|6|Klient jeden"), QStringLiteral("O'Neil|4|Irish")}));
+
+        // Delete asks its question.
+        prompt_.clear();
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        open(w, Strona::Id);
+        prompt_.answerOwnYesNo(ui::kOwnYes);
+        w.findChild<StronaIdentyfikatorow*>()->usun();
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Хочешь ли удалить определение выбранного идентификатора?")});
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from IDENTYFIKATORY2")), QStringList{QStringLiteral("1")});
+    }
+};
+
+QTEST_MAIN(TestControllerDictionaryPages)
+#include "tst_controller_dictionary_pages.moc"

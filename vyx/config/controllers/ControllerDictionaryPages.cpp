@@ -1,0 +1,50 @@
+#include "vyx/config/controllers/ControllerDictionaryPages.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+#include "vyx/config/controllers/AlarmPages.h"
+#include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/IdentifiersPage.h"
+#include "vyx/config/controllers/OperatorsPage.h"
+#include "vyx/core/catalog/TextRoutines.h"
+
+namespace vyx {
+
+namespace {
+constexpr int kDomyslnaPredkosc = 6;
+}
+
+TParamTrans ParametryPortuOkna(const OknoUstawienSterownika& okno)
+{
+    TParamTrans p;
+    p.port = okno.port()->currentIndex() + 1;
+    p.predkosc = WezIndeksBaudRate(okno.predkosc()->currentText(), kDomyslnaPredkosc);
+    return p;
+}
+
+std::uint8_t AdresOkna(const OknoUstawienSterownika& okno)
+{
+    return static_cast<std::uint8_t>(okno.adres()->value());
+}
+
+void ZainstalujStronyBazySterownika(OknoUstawienSterownika& okno, Tdm1& dm)
+{
+    auto* poziomy = new StronaPoziomowAlarmow(okno, dm);
+    auto* nazwy = new StronaNazwAlarmow(okno, dm);
+    auto* operatorzy = new StronaOperatorow(okno, dm);
+    auto* identyfikatory = new StronaIdentyfikatorow(okno, dm);
+    AkcjeStron& a = okno.akcje();
+    const auto przyWejsciu
+        = [&a](Strona s) -> std::function<void()>& { return a.przyWejsciu[static_cast<size_t>(indeks(s))]; };
+    przyWejsciu(Strona::AL) = [poziomy] { poziomy->odswiez(); };
+    przyWejsciu(Strona::AN) = [nazwy] { nazwy->zaladuj(); };
+    przyWejsciu(Strona::Op) = [operatorzy] { operatorzy->odswiez(); };
+    przyWejsciu(Strona::Id) = [identyfikatory] { identyfikatory->odswiez(); };
+    a.domyslneNazwyAlarmow = [nazwy] { nazwy->domyslne(); };
+    a.zapiszNazwyAlarmow = [nazwy] { nazwy->zapisz(); };
+    a.zaladujFormularz = [identyfikatory](const StanFormularzaSterownika& f) { identyfikatory->zaladujFormularz(f); };
+    a.wezFormularz = [identyfikatory](StanFormularzaSterownika& f) { identyfikatory->wezFormularz(f); };
+}
+
+}  // namespace vyx

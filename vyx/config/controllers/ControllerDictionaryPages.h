@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/bus/ParamTrans.h"
+
+class Tdm1;
+
+namespace vyx {
+
+class OknoUstawienSterownika;
+
+// Builds the database pages of the settings window into it: alarm levels and alarm names,
+// operators, identifiers with their kinds, and the product-identifier split. Called from
+// the window's zarejestrujAkcje; the pages live as long as the window.
+void ZainstalujStronyBazySterownika(OknoUstawienSterownika& okno, Tdm1& dm);
+
+// The port descriptor of the window's reads and writes: the selected port + 1 and the code
+// of the selected baud text (6 when none); and the typed address.
+TParamTrans ParametryPortuOkna(const OknoUstawienSterownika& okno);
+std::uint8_t AdresOkna(const OknoUstawienSterownika& okno);
+
+}  // namespace vyx

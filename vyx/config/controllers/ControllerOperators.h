@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include <QString>
+
+#include "common/bus/ParamTrans.h"
+
+class TFkomunikacja;
+class Tdm1;
+struct InfoMenu;
+
+namespace vyx {
+
+// The operators of one controller (OPERATORZY) as the operators page keeps them, and the
+// operator list sent to an "hls2000".
+namespace OperatorzySterownika {
+
+// The grid's statement (parameter STER: the controller number).
+inline constexpr const char* kZapytanie = "select * from OPERATORZY where ID_STEROWNIKA= :STER\norder by ID_OPERATOR";
+
+// One more than the highest operator number of the controller; 1 without operators.
+int nastepnyNumer(Tdm1& dm, qint32 idLogger);
+bool jestOperator(Tdm1& dm, qint32 idLogger, int numer);
+bool usun(Tdm1& dm, qint32 idLogger, int numer);
+// Number -> name of every operator of the controller.
+std::map<int, QString> wszystkie(Tdm1& dm, qint32 idLogger);
+
+}  // namespace OperatorzySterownika
+
+// The list the controller takes: 30 slots, slot n for operator n, each 16 characters: 16
+// blanks, characters 1 to 15 replaced by the operator's name when operator n exists (a
+// longer name is cut, character 16 stays a blank). Numbers above 30 are not sent.
+std::array<QString, 30> ListaOperatorowDoWyslania(const std::map<int, QString>& operatorzy);
+
+// The device code page of the names (text::TrybKodowania) after a menu-descriptor read:
+// 2; its first code-page byte (d1) 17 gives 1 and 18 gives 3; its second one (d3), when
+// 17 or 18, decides instead. A failed read (`menu` null) leaves 2.
+int KodStronyZMenu(const InfoMenu* menu);
+
+struct WysylkaOperatorow {
+    TFkomunikacja* kom = nullptr;
+    std::uint8_t adres = 1;
+    TParamTrans param;
+    std::function<void(int)> pauza;           // the 100 ms pauses (default: the bus master's)
+    std::function<void()> miedzyOdpytaniami;  // between the module polls
+};
+
+// The module's answer wait of each step (5 seconds).
+inline constexpr int kCzekanieNaOperatorowMs = 5000;
+
+// Reads the menu descriptor and sets the device code page from it, then hands parts 0
+// and 1 of the list to the module, each answered before the next. True when both parts
+// were answered; a part already sent stays in the controller after a failure.
+bool WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista);
+
+}  // namespace vyx
