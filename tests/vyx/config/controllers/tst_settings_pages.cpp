@@ -359,7 +359,7 @@ private slots:
         QVERIFY(!!w.kontrolka(Kontrolka::Analiza)->isHidden());
         QTest::keyClick(&w, Qt::Key_F10);
         QCOMPARE(!counter->isHidden(), counterAfterF10);
-        QVERIFY(!counter->isEnabled());  // its command is not built yet
+        QVERIFY(counter->isEnabled());
         QCOMPARE(!w.kontrolka(Kontrolka::ZerujLicznik)->isHidden(), !resetBefore);
         QVERIFY(!w.kontrolka(Kontrolka::Analiza)->isHidden());
         QVERIFY(!w.kontrolka(Kontrolka::WskaznikSerwisowy)->isHidden());
