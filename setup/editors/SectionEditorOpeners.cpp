@@ -3,7 +3,7 @@
 #include "setup/editors/AlarmWindows.h"
 #include "setup/editors/AnalogOutputWindows.h"
 #include "setup/editors/PidWindows.h"
-#include "setup/editors/SpecialStateWindows.h"
+#include "setup/editors/FunctionStateWindows.h"
 
 namespace setup {
 

@@ -14,7 +14,7 @@
 #include "setup/editors/PidWindows.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "setup/editors/SectionEditorOpeners.h"
-#include "setup/editors/SpecialStateWindows.h"
+#include "setup/editors/FunctionStateWindows.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;

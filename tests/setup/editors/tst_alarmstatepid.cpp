@@ -5,7 +5,7 @@
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/AnalogOutputEditing.h"
 #include "setup/editors/PidEditing.h"
-#include "setup/editors/SpecialStateEditing.h"
+#include "setup/editors/FunctionStateEditing.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "setup/link/bus/SetupLinkSettings.h"
 #include "tests/setup/editors/EditorBench.h"
@@ -263,7 +263,7 @@ void TestAlarmStatePid::singleAlarmSend()
     QCOMPARE(b.ownMessages(), QStringList{notInStop(b.build)});
     QVERIFY(innerFrames(b, 'G', kOneAlarm).isEmpty());
     QVERIFY(b.settings.WyslanoDoSterownika);
-    SpecialStateEditing state(b.context, b.doc.projekt().specialStates[0]);
+    FunctionStateEditing state(b.context, b.doc.projekt().specialStates[0]);
     b.settings.WyslanoDoSterownika = false;
     QCOMPARE(state.send(), R::Failed);
     QVERIFY(innerFrames(b, 'G', kOneState).isEmpty());
@@ -319,7 +319,7 @@ void TestAlarmStatePid::specialStates()
     TStanSpecProj one = states[1];
     one.name = "OKNO";
     one.switchOffTime = 5;
-    SpecialStateEditing editing(b.context, one);
+    FunctionStateEditing editing(b.context, one);
     QCOMPARE(editing.read(), R::Completed);
     QCOMPARE(editing.record().switchOffTime, -1);
     QCOMPARE(editing.record().name, QByteArray("OKNO"));

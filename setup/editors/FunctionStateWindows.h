@@ -4,7 +4,7 @@
 
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/SectionListWindow.h"
-#include "setup/editors/SpecialStateEditing.h"
+#include "setup/editors/FunctionStateEditing.h"
 
 class QComboBox;
 class QLabel;
@@ -48,7 +48,7 @@ public:
     TFEdycjastanSpec(const EditorContext& context, const TStanSpecProj& record, QWidget* parent = nullptr);
 
     bool accepted() const { return accepted_; }
-    SpecialStateEditing& editing() { return editing_; }
+    FunctionStateEditing& editing() { return editing_; }
 
     QLabel* nameLabel() const { return name_; }
     QSpinBox* switchOffBox() const { return switchOff_; }
@@ -61,7 +61,7 @@ public:
 
 private:
     const EditorContext& context_;
-    SpecialStateEditing editing_;
+    FunctionStateEditing editing_;
     bool accepted_ = false;
     QLabel* name_ = nullptr;
     QSpinBox* switchOff_ = nullptr;

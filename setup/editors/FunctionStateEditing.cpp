@@ -1,4 +1,4 @@
-#include "setup/editors/SpecialStateEditing.h"
+#include "setup/editors/FunctionStateEditing.h"
 
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
@@ -8,18 +8,18 @@
 
 namespace setup {
 
-SpecialStateEditing::SpecialStateEditing(const EditorContext& context, const TStanSpecProj& record)
+FunctionStateEditing::FunctionStateEditing(const EditorContext& context, const TStanSpecProj& record)
     : context_(context)
     , record_(record)
 {
 }
 
-QString SpecialStateEditing::nameText() const
+QString FunctionStateEditing::nameText() const
 {
     return text::decode(text::ansiPageOf(context_.settings.codePage), record_.name);
 }
 
-void SpecialStateEditing::takeControls(const QString& name, int switchOffTime, int relayLogic,
+void FunctionStateEditing::takeControls(const QString& name, int switchOffTime, int relayLogic,
                                        const RelayPattern& relays)
 {
     record_.relayLogic = std::clamp(relayLogic, 0, RelayLogicCount - 1);
@@ -28,19 +28,19 @@ void SpecialStateEditing::takeControls(const QString& name, int switchOffTime, i
     record_.relays = relays;
 }
 
-SectionTransferResult SpecialStateEditing::read()
+SectionTransferResult FunctionStateEditing::read()
 {
     SpecialStateTransfer transfer(context_);
     return transfer.readState(record_);
 }
 
-SectionTransferResult SpecialStateEditing::send()
+SectionTransferResult FunctionStateEditing::send()
 {
     SpecialStateTransfer transfer(context_);
     return transfer.sendState(record_);
 }
 
-bool SpecialStateEditing::load(const QString& path)
+bool FunctionStateEditing::load(const QString& path)
 {
     const qint32 number = record_.number;
     if (!loadOneRecord(context_, path, record_))
@@ -49,7 +49,7 @@ bool SpecialStateEditing::load(const QString& path)
     return true;
 }
 
-bool SpecialStateEditing::save(const QString& path)
+bool FunctionStateEditing::save(const QString& path)
 {
     return saveRecords<TStanSpecProj>(context_, path, QVector<TStanSpecProj>{record_}, 1);
 }

@@ -1,4 +1,4 @@
-#include "setup/editors/SpecialStateWindows.h"
+#include "setup/editors/FunctionStateWindows.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -141,14 +141,14 @@ TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpec
     });
     connect(buttons_[2], &QToolButton::clicked, this, [this] {
         const QString path
-            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), SpecialStateEditing::fileFilter());
+            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), FunctionStateEditing::fileFilter());
         if (!path.isEmpty() && editing_.load(path))
             refill();
     });
     connect(buttons_[3], &QToolButton::clicked, this, [this] {
         takeControls();
         const QString path = withDefaultSuffix(
-            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), SpecialStateEditing::fileFilter()),
+            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), FunctionStateEditing::fileFilter()),
             QStringLiteral("s1w"));
         if (!path.isEmpty())
             editing_.save(path);

@@ -17,9 +17,9 @@ namespace setup {
 inline constexpr int SwitchOffTimeMin = -1;
 inline constexpr int SwitchOffTimeMax = 65000;
 
-class SpecialStateEditing {
+class FunctionStateEditing {
 public:
-    SpecialStateEditing(const EditorContext& context, const TStanSpecProj& record);
+    FunctionStateEditing(const EditorContext& context, const TStanSpecProj& record);
 
     const TStanSpecProj& record() const { return record_; }
     QString nameText() const;
