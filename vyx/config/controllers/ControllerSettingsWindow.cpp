@@ -290,7 +290,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneNazw()
     siatkaKrokow_ = n.siatkaKrokow();
     siatkaMycia_ = n.siatkaMycia();
     for (QWidget* w : {static_cast<QWidget*>(n.siatkaProgramow()), static_cast<QWidget*>(n.tytulProgramow()),
-                       static_cast<QWidget*>(n.przyciskGrupy())})
+                       static_cast<QWidget*>(n.przyciskGrupy()), static_cast<QWidget*>(n.przyciskEdycji())})
         dodajKontrolke(Kontrolka::SiatkaProgramow, w);
     dodajKontrolke(Kontrolka::SiatkaKrokow, n.siatkaKrokow());
     dodajKontrolke(Kontrolka::SiatkaKrokow, n.tytulKrokow());
@@ -299,7 +299,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneNazw()
     dodajKontrolke(Kontrolka::OdczytNazw, n.przyciskCzytaj());
     dodajKontrolke(Kontrolka::WskaznikNazw, n.wskaznik());
     dodajKontrolke(Kontrolka::WskaznikNazw, n.przyciskStop());
-    dodajKontrolke(Kontrolka::EdycjaPN, n.przyciskEdycji());
+    dodajKontrolke(Kontrolka::EdycjaPN, n.przyciskProgramu());
     return stronaNazw_;
 }
 

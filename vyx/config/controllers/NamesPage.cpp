@@ -95,6 +95,7 @@ StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
     wskaznik_ = new QProgressBar(this);
     stop_ = new QPushButton(tr("Stop"), this);
     edycja_ = new QPushButton(tr("Edycja"), this);
+    edycjaProgramu_ = new QPushButton(tr("Edycja"), this);
     grupa_ = new QPushButton(tr("Pobierz z grupy"), this);
     const bool zBaza = okno_.kontekst().dm != nullptr;
     czytaj_->setEnabled(zBaza && okno_.kontekst().kom != nullptr);
@@ -102,6 +103,11 @@ StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
     if (okno_.typ() == kTypeQvex700)
         ui::markNotBuilt(czytaj_);
     edycja_->setEnabled(zBaza);
+    // The program editors are not built yet.
+    ui::markNotBuilt(edycjaProgramu_);
+    // A double click opens the program; the cells are edited by typing.
+    programy_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                               | QAbstractItemView::SelectedClicked);
     grupa_->setEnabled(zBaza);
 
     auto* przyciskiProgramow = new QHBoxLayout;
@@ -119,12 +125,15 @@ StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
     dol->addWidget(czytaj_);
     dol->addWidget(wskaznik_, 1);
     dol->addWidget(stop_);
+    dol->addWidget(edycjaProgramu_);
     l->addLayout(dol, 3, 0, 1, 3);
     l->setColumnStretch(0, 3);
     l->setColumnStretch(1, 2);
     l->setColumnStretch(2, 2);
 
     connect(edycja_, &QPushButton::clicked, this, [this] { edytujProgram(); });
+    connect(edycjaProgramu_, &QPushButton::clicked, this, [this] { otworzProgram(); });
+    connect(programy_, &QTableWidget::cellDoubleClicked, this, [this] { otworzProgram(); });
     connect(grupa_, &QPushButton::clicked, this, [this] { zGrupy(); });
     connect(czytaj_, &QPushButton::clicked, this, [this] { czytajZUrzadzenia(); });
     connect(stop_, &QPushButton::clicked, this, [this] { zatrzymaj(); });
@@ -237,6 +246,14 @@ void StronaNazw::edytujProgram()
         return;
     ustawWiersz(wiersz + 1, {nazwa, CzasJakoTekst(minuty), QString::number(odchylka)});
     rekord().ustawNazweProgramu(wiersz + 1, nazwa);
+}
+
+void StronaNazw::otworzProgram()
+{
+    const int y = programy_->currentRow() + 1;
+    if (y < 1 || y > kProgramyStronyNazw)
+        return;
+    // The Qvex 700 program editor and the washing-program editor are not built yet.
 }
 
 void StronaNazw::zGrupy()

@@ -37,6 +37,7 @@ public:
     QPushButton* przyciskCzytaj() const { return czytaj_; }
     QPushButton* przyciskStop() const { return stop_; }
     QPushButton* przyciskEdycji() const { return edycja_; }
+    QPushButton* przyciskProgramu() const { return edycjaProgramu_; }
     QPushButton* przyciskGrupy() const { return grupa_; }
     QProgressBar* wskaznik() const { return wskaznik_; }
 
@@ -57,6 +58,9 @@ public:
 
     // The button beside the program grid: the current row through the program dialog.
     void edytujProgram();
+    // The program-edit button and a double click on the program grid: the current program in
+    // the editor of the device type.
+    void otworzProgram();
     // "Скачать из группы": the programs of a chosen group into the rows and the record.
     void zGrupy();
     // "Считывать": programs, washing-step and step names from the controller; stored when
@@ -88,6 +92,7 @@ private:
     QPushButton* czytaj_ = nullptr;
     QPushButton* stop_ = nullptr;
     QPushButton* edycja_ = nullptr;
+    QPushButton* edycjaProgramu_ = nullptr;
     QPushButton* grupa_ = nullptr;
     QProgressBar* wskaznik_ = nullptr;
     bool zaladowana_ = false;
