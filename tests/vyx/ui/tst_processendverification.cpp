@@ -40,19 +40,6 @@ QByteArray twoProcesses()
     return b.image();
 }
 
-// Process 31 alone.
-QByteArray firstProcess()
-{
-    Builder b;
-    Builder::Block first;
-    first.processNumber = 31;
-    first.header.hour = 6;
-    b.block(first);
-    for (int i = 0; i < 6; ++i)
-        b.sample(40, 30, 600 + i);
-    return b.image();
-}
-
 }  // namespace
 
 class TestProcessEndVerification : public QObject {
@@ -129,6 +116,8 @@ private slots:
         readerdb::exec(*module_,
                        "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, END_DT, CONTROLLER_PROC_NR) "
                        "values (500, 2, '2015-03-04 10:00:00', '2015-03-04 17:20:00', 32)");
+        // Keys given from here on follow it, as in a database the program has been adding to.
+        readerdb::exec(*module_, "alter sequence GEN_ID_PROCES restart with 500");
         promptInUse_ = std::make_unique<ui::ScopedPrompt>(prompt_);
 
         const QByteArray image = twoProcesses();
@@ -137,7 +126,7 @@ private slots:
         zip("2015_3_6.zip",
             {"2015-03-05 172000_2_.log", "2015-03-05 080000_2_.log", "2015-03-05 172001_2_.log",
              "2015-03-05 100000_3_.log"},
-            firstProcess());
+            image);
         zip("2015_3_7.zip", {"2015-03-05 090000_2_.log"}, image);
         zip("archiwum.zip", {"2015-03-05 110000_2_.log"}, image);  // not a date: skipped
     }
@@ -164,7 +153,7 @@ private slots:
     }
 
     // The images of the controller from 17:20 on 4 March to 17:20 on 5 March, in name
-    // order, bring the deleted process back (process 32 is only in the first of them).
+    // order, bring the deleted process back once, although each of them holds it.
     void deletedProcessComesBack()
     {
         QCOMPARE(count("select count(*) as N from PROCES_MAIN where ID_LOGGER = 2 and CONTROLLER_PROC_NR = 32 "
