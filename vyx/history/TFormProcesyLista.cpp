@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -31,6 +32,7 @@
 #include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/core/store/ProcessDeletion.h"
 #include "vyx/core/store/ProcessStore.h"
+#include "vyx/history/ProcessFilterChoices.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessListCommands.h"
 #include "vyx/history/ProcessListModel.h"
@@ -156,8 +158,24 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     tabs_->setObjectName(QStringLiteral("PanelBottom"));
     auto* terminal = new QWidget;
     auto* siatka = new QGridLayout(terminal);
+    siatka->setHorizontalSpacing(1);
     const ini::IniFile kolumny(plikKolumn());
     for (int i = 0; i < 8; ++i) {
+        // The identifier's caption, filled from the settings on every showing.
+        auto* tytul = new QLineEdit(terminal);
+        tytul->setObjectName(QStringLiteral("Tytul%1").arg(i + 1));
+        tytul->setReadOnly(true);
+        tytul->setFocusPolicy(Qt::NoFocus);
+        tytul->setFrame(false);
+        tytul->setFixedSize(106, 21);
+        QPalette paleta = tytul->palette();
+        paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+        paleta.setColor(QPalette::Text, Qt::gray);
+        tytul->setPalette(paleta);
+        tytuly_[i] = tytul;
+        auto* naglowek = new QHBoxLayout;
+        naglowek->setSpacing(1);
+        naglowek->addWidget(tytul);
         // Print toggle i: pressed leaves identifier i out of the printouts.
         auto* t = new QToolButton(terminal);
         t->setObjectName(QStringLiteral("PrzyciskDruku%1").arg(i + 1));
@@ -169,7 +187,10 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
                                       QStringLiteral("False"))
                           .compare(QLatin1String("TRUE"), Qt::CaseInsensitive)
                       == 0);
-        siatka->addWidget(t, 0, i, Qt::AlignRight);
+        t->setFixedSize(19, 19);
+        naglowek->addWidget(t);
+        naglowek->addStretch();
+        siatka->addLayout(naglowek, 0, i);
         PrzyciskiDruku[i] = t;
         for (int j = 0; j < 8; ++j) {
             auto* e = new QLineEdit(terminal);
@@ -179,7 +200,14 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
             czesci_[i][j] = e;
         }
     }
-    tabs_->addTab(terminal, tr("Идентификация"));
+    for (int i = 0; i < 8; ++i)
+        siatka->setColumnMinimumWidth(i, 127);
+    // A scroll box: a narrow window scrolls the eight columns instead of squeezing them.
+    auto* przewijanie = new QScrollArea;
+    przewijanie->setWidgetResizable(true);
+    przewijanie->setFrameShape(QFrame::NoFrame);
+    przewijanie->setWidget(terminal);
+    tabs_->addTab(przewijanie, tr("Идентификация"));
     ids_ = new QTableWidget(0, 2);
     ids_->setObjectName(QStringLiteral("RxDBGrid2"));
     ids_->setHorizontalHeaderLabels({tr("Tип"), tr("Наименование")});
@@ -330,7 +358,22 @@ void TFormProcesyLista::showEvent(QShowEvent* e)
     ustawPrawa();
     qApp->installEventFilter(this);
     lista_.otworz();
+    pokazTytulyIdentyfikatorow();
     zaladujSzczegoly();
+}
+
+void TFormProcesyLista::pokazTytulyIdentyfikatorow()
+{
+    QStringList nazwy;
+    try {
+        nazwy = ProcessFilterChoices(lista_.dm()).nazwyIdentyfikatorowKev();
+    } catch (const std::exception& e) {
+        // The captions stay empty; the list itself is still of use.
+        if (lista_.pokazBlad)
+            lista_.pokazBlad(QString::fromUtf8(e.what()));
+    }
+    for (int i = 0; i < 8; ++i)
+        tytuly_[i]->setText(QStringLiteral("  ") + nazwy.value(i));
 }
 
 void TFormProcesyLista::ustawPrawa()

@@ -90,6 +90,7 @@ public:
     // The print mask of the identifiers: bit i-1 set when print toggle i is not pressed.
     int MaskaDrukowanychId() const;
     QToolButton* przyciskDruku(int i) const { return PrzyciskiDruku[i - 1]; }
+    QLineEdit* tytulIdentyfikatora(int i) const { return tytuly_[i - 1]; }
     // The "column.ini" of the print toggles (default: the program folder's).
     QString plikKolumn() const;
     void ZapiszPrzelacznikiDruku() const;
@@ -114,6 +115,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // The eight caption edits of the terminal tab: two blanks and the identifier's name.
+    void pokazTytulyIdentyfikatorow();
     void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -140,6 +143,7 @@ private:
     QToolButton* filtrB_ = nullptr;
     QToolButton* probkiB_ = nullptr;
     QLineEdit* czesci_[8][8] = {};
+    QLineEdit* tytuly_[8] = {};
     QToolButton* PrzyciskiDruku[8] = {};
     QToolButton* drukujB_ = nullptr;
     QToolButton* uwagaB_ = nullptr;

@@ -1,17 +1,18 @@
 #include <memory>
 
 #include <QHeaderView>
-#include <QToolButton>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
+#include "common/ini/IniFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
-#include "common/ini/IniFile.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/history/ProcessList.h"
@@ -164,10 +165,16 @@ private slots:
 
     void windowShowsTheRightTab()
     {
+        exec("update or insert into MY_STRINGS (VALUE_NAME, VALUE_STR) values (:A, :B) matching (VALUE_NAME)",
+             {"KEV120_ID2_NAME", "Partia KEV"});
         ProcesyLista lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        // The terminal tab's captions: two blanks and the identifier's name.
+        QCOMPARE(okno.tytulIdentyfikatora(2)->text(), QString("  Partia KEV"));
+        QCOMPARE(okno.tytulIdentyfikatora(1)->text(), QString("  "));
+        QVERIFY(okno.tytulIdentyfikatora(8)->isReadOnly());
         QCOMPARE(okno.grid()->model()->rowCount(), 4);
         okno.grid()->selectRow(2);  // process 10
         QCOMPARE(lista.IBQueryMain.field(0).toInt(), 10);
@@ -178,7 +185,7 @@ private slots:
         okno.grid()->selectRow(1);  // the terminal
         QVERIFY(okno.zakladki()->isTabVisible(0));
         QVERIFY(!okno.zakladki()->isTabVisible(1));
-        okno.grid()->grab().save("/tmp/process-list.png");
+        okno.grab().save("/tmp/process-list.png");
         okno.close();
         QVERIFY(!lista.IBQueryMain.isOpen());
     }
