@@ -939,26 +939,6 @@
         <translation>Manufacturing processes parameters</translation>
     </message>
     <message>
-        <source>Odczyt danych ze sterownika</source>
-        <translation>Read from controller</translation>
-    </message>
-    <message>
-        <source>Wysłanie danych do sterownika</source>
-        <translation>Write to controller</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
-    <message>
-        <source>Wyjście z zatwierdzeniem</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>Nazwa:</source>
         <translation>Name</translation>
     </message>
@@ -1494,14 +1474,6 @@
         <source>  Stan wyjść przekaźnikowych  </source>
         <translation>Relay outputs condition</translation>
     </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
 </context>
 <context>
     <name>setup::Tflistafunkcji</name>
@@ -1555,14 +1527,6 @@
     <message>
         <source>  Stan wyjść przekaźnikowych  </source>
         <translation>Relay outputs condition</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
     </message>
 </context>
 <context>

@@ -1,43 +1,22 @@
 #include "setup/editors/AlarmWindows.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
 #include "setup/editors/AlarmChoices.h"
 #include "setup/editors/EditorPrinting.h"
-#include "setup/editors/EditorToolbar.h"
 #include "setup/editors/ProcessEditing.h"
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "setup/editors/SectionEditorOpeners.h"
 
 namespace setup {
-
-QList<QToolButton*> addRecordToolbar(QLayout* column)
-{
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(2);
-    QList<QToolButton*> buttons;
-    const auto add = [&](ToolbarButton which, const char* hint) {
-        buttons << addToolbarButton(bar, which, QCoreApplication::translate("setup::SectionListWindow", hint));
-    };
-    add(ToolbarButton::Read, "Odczyt danych ze sterownika");
-    add(ToolbarButton::Send, "Wysłanie danych do sterownika");
-    add(ToolbarButton::Load, "Odczyt danych z dysku");
-    add(ToolbarButton::Save, "Zapis danych na dysk");
-    add(ToolbarButton::Accept, "Wyjście z zatwierdzeniem");
-    bar->addStretch(1);
-    static_cast<QBoxLayout*>(column)->addLayout(bar);
-    return buttons;
-}
 
 TFListaAlarmow::TFListaAlarmow(const EditorContext& context, QWidget* parent)
     : SectionListWindow(context.build, columnTitles(), {40, 160, 90, 100, 130}, parent)
@@ -106,7 +85,7 @@ void TFListaAlarmow::print()
 }
 
 TFAlarmy::TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidget* parent)
-    : QDialog(parent)
+    : RecordDialog(parent)
     , context_(context)
     , editing_(context, record)
 {
@@ -114,7 +93,7 @@ TFAlarmy::TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidg
     setWindowTitle(tr("Definiowanie alarmów"));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    buttons_ = addRecordToolbar(column);
+    addToolbar(column);
 
     auto* messageGroup = new QGroupBox(tr("  Komunikat alarmu "));
     auto* messageRow = new QHBoxLayout(messageGroup);
@@ -164,41 +143,8 @@ TFAlarmy::TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidg
     if (context_.build.hasRelayIconFile)
         switches_->setIcons(context_.document.relayIcons());
 
-    connect(buttons_[0], &QToolButton::clicked, this, [this] {
-        if (editing_.read() == SectionTransferResult::Completed)
-            refill();
-    });
-    connect(buttons_[1], &QToolButton::clicked, this, [this] {
-        takeControls();
-        editing_.send();
-    });
-    connect(buttons_[2], &QToolButton::clicked, this, [this] {
-        const QString path
-            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), AlarmEditing::fileFilter());
-        if (!path.isEmpty() && editing_.load(path))
-            refill();
-    });
-    connect(buttons_[3], &QToolButton::clicked, this, [this] {
-        takeControls();
-        const QString path = withDefaultSuffix(
-            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), AlarmEditing::fileFilter()),
-            QStringLiteral("a1w"));
-        if (!path.isEmpty())
-            editing_.save(path);
-    });
-    connect(buttons_[4], &QToolButton::clicked, this, [this] {
-        takeControls();
-        accepted_ = true;
-        accept();
-    });
+    wireToolbar(context_, editing_, QStringLiteral("a1w"));
     refill();
-}
-
-QToolButton* TFAlarmy::button(int n) const
-{
-    if (n >= 1 && n <= 4)
-        return buttons_[n - 1];
-    return n == 6 ? buttons_[4] : nullptr;
 }
 
 void TFAlarmy::refill()

@@ -5,12 +5,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
 #include "setup/editors/AlarmChoices.h"
-#include "setup/editors/AlarmWindows.h"
 #include "setup/editors/EditorPrinting.h"
 #include "setup/editors/ProcessEditing.h"
 #include "setup/editors/ProgramEditing.h"
@@ -86,7 +84,7 @@ void Tflistafunkcji::print()
 }
 
 TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpecProj& record, QWidget* parent)
-    : QDialog(parent)
+    : RecordDialog(parent)
     , context_(context)
     , editing_(context, record)
 {
@@ -94,7 +92,7 @@ TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpec
     setWindowTitle(tr("Ustawienie stanu specjalnego"));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    buttons_ = addRecordToolbar(column);
+    addToolbar(column);
 
     auto* nameGroup = new QGroupBox(tr(" Nazwa "));
     auto* nameRow = new QHBoxLayout(nameGroup);
@@ -131,41 +129,8 @@ TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpec
     if (context_.build.hasRelayIconFile)
         switches_->setIcons(context_.document.relayIcons());
 
-    connect(buttons_[0], &QToolButton::clicked, this, [this] {
-        if (editing_.read() == SectionTransferResult::Completed)
-            refill();
-    });
-    connect(buttons_[1], &QToolButton::clicked, this, [this] {
-        takeControls();
-        editing_.send();
-    });
-    connect(buttons_[2], &QToolButton::clicked, this, [this] {
-        const QString path
-            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), FunctionStateEditing::fileFilter());
-        if (!path.isEmpty() && editing_.load(path))
-            refill();
-    });
-    connect(buttons_[3], &QToolButton::clicked, this, [this] {
-        takeControls();
-        const QString path = withDefaultSuffix(
-            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), FunctionStateEditing::fileFilter()),
-            QStringLiteral("s1w"));
-        if (!path.isEmpty())
-            editing_.save(path);
-    });
-    connect(buttons_[4], &QToolButton::clicked, this, [this] {
-        takeControls();
-        accepted_ = true;
-        accept();
-    });
+    wireToolbar(context_, editing_, QStringLiteral("s1w"));
     refill();
-}
-
-QToolButton* TFEdycjastanSpec::button(int n) const
-{
-    if (n >= 1 && n <= 4)
-        return buttons_[n - 1];
-    return n == 6 ? buttons_[4] : nullptr;
 }
 
 void TFEdycjastanSpec::refill()
