@@ -969,14 +969,6 @@
         <source>Lista procesów</source>
         <translation>Processes</translation>
     </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
 </context>
 <context>
     <name>setup::Tflistaprzekaznikow</name>
@@ -1031,14 +1023,6 @@
     <message>
         <source>Lista przekaźników</source>
         <translation>Relays</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
     </message>
 </context>
 <context>
@@ -1439,14 +1423,6 @@
         <source>Lista alarmów</source>
         <translation>Alarms</translation>
     </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
 </context>
 <context>
     <name>setup::TFAlarmy</name>
@@ -1496,14 +1472,6 @@
     <message>
         <source>Funkcje specjalne</source>
         <translation>Special statuses</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
     </message>
 </context>
 <context>
@@ -1574,14 +1542,6 @@
     <message>
         <source>Wyjścia analogowe</source>
         <translation>Analog OUT</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
     </message>
 </context>
 <context>

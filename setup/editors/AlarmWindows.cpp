@@ -8,20 +8,16 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "common/prompt/Prompt.h"
 #include "setup/editors/AlarmChoices.h"
 #include "setup/editors/EditorPrinting.h"
 #include "setup/editors/ProcessEditing.h"
-#include "setup/editors/ProgramEditing.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "setup/editors/SectionEditorOpeners.h"
 
 namespace setup {
 
 TFListaAlarmow::TFListaAlarmow(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 160, 90, 100, 130}, parent)
-    , context_(context)
-    , listing_(context)
+    : ListingWindow(context, columnTitles(), {40, 160, 90, 100, 130}, QStringLiteral("alw"), parent)
 {
     setObjectName(QStringLiteral("FListaAlarmow"));
     setWindowTitle(tr("Lista alarmów"));
@@ -34,49 +30,10 @@ QStringList TFListaAlarmow::columnTitles()
     return {tr("nr"), tr("Nazwa"), tr("Czas zwłoki"), tr("Status alarmu"), tr("Logika przekaźników")};
 }
 
-int TFListaAlarmow::rowCount() const
-{
-    return listing_.rowCount();
-}
-
-QStringList TFListaAlarmow::rowTexts(int row) const
-{
-    return listing_.rowTexts(row);
-}
-
 void TFListaAlarmow::editRow(int row)
 {
     if (listing_.edit(row + 1, [this](TAlarmProj& a) { return EdytujAlarm(context_, a, this); }))
         refill();
-}
-
-void TFListaAlarmow::readFromController()
-{
-    listing_.read();
-    refill();
-}
-
-void TFListaAlarmow::sendToController()
-{
-    listing_.send();
-    refill();
-}
-
-void TFListaAlarmow::loadFromDisk()
-{
-    const QString path
-        = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), AlarmListing::fileFilter());
-    if (!path.isEmpty() && listing_.load(path))
-        refill();
-}
-
-void TFListaAlarmow::saveToDisk()
-{
-    const QString path = withDefaultSuffix(
-        context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), AlarmListing::fileFilter()),
-        QStringLiteral("alw"));
-    if (!path.isEmpty())
-        listing_.save(path);
 }
 
 void TFListaAlarmow::print()

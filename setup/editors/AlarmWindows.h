@@ -2,6 +2,7 @@
 
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/EditorContext.h"
+#include "setup/editors/ListingWindow.h"
 #include "setup/editors/RecordDialog.h"
 #include "setup/editors/SectionListWindow.h"
 
@@ -15,27 +16,16 @@ class RelaySwitchPanel;
 
 // "Lista alarmów": the 21 alarms with delay, status and relay logic; editing opens the
 // alarm window on a copy.
-class TFListaAlarmow : public SectionListWindow {
+class TFListaAlarmow : public ListingWindow<AlarmListing> {
     Q_OBJECT
 public:
     explicit TFListaAlarmow(const EditorContext& context, QWidget* parent = nullptr);
 
-    AlarmListing& listing() { return listing_; }
     static QStringList columnTitles();
 
 protected:
-    int rowCount() const override;
-    QStringList rowTexts(int row) const override;
     void editRow(int row) override;
-    void readFromController() override;
-    void sendToController() override;
-    void loadFromDisk() override;
-    void saveToDisk() override;
     void print() override;
-
-private:
-    const EditorContext& context_;
-    AlarmListing listing_;
 };
 
 // "Definiowanie alarmów": one alarm on its own copy: message (14 characters), delay,

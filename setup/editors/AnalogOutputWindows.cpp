@@ -12,10 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/prompt/Prompt.h"
 #include "setup/editors/EditorPrinting.h"
 #include "setup/editors/EditorToolbar.h"
-#include "setup/editors/ProgramEditing.h"
 #include "setup/editors/RelayChoices.h"
 #include "setup/editors/SectionEditorOpeners.h"
 
@@ -44,9 +42,7 @@ QStringList pidNumbers()
 }  // namespace
 
 TfListaWyjAnal::TfListaWyjAnal(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 150, 70, 150, 80, 70, 70, 60, 60, 50}, parent)
-    , context_(context)
-    , listing_(context)
+    : ListingWindow(context, columnTitles(), {40, 150, 70, 150, 80, 70, 70, 60, 60, 50}, QStringLiteral("aou"), parent)
 {
     setObjectName(QStringLiteral("fListaWyjAnal"));
     setWindowTitle(tr("Wyjścia analogowe"));
@@ -60,49 +56,10 @@ QStringList TfListaWyjAnal::columnTitles()
             tr("Wartość 0V"), tr("Wartość 10V"), tr("Stop"),        tr("Pauza"),      tr("PID")};
 }
 
-int TfListaWyjAnal::rowCount() const
-{
-    return listing_.rowCount();
-}
-
-QStringList TfListaWyjAnal::rowTexts(int row) const
-{
-    return listing_.rowTexts(row);
-}
-
 void TfListaWyjAnal::editRow(int row)
 {
     if (listing_.edit(row + 1, [this](TWyjscieAnalogoweProj& o) { return EdytujWyjscieAnalogowe(context_, o, this); }))
         refill();
-}
-
-void TfListaWyjAnal::readFromController()
-{
-    listing_.read();
-    refill();
-}
-
-void TfListaWyjAnal::sendToController()
-{
-    listing_.send();
-    refill();
-}
-
-void TfListaWyjAnal::loadFromDisk()
-{
-    const QString path
-        = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), AnalogOutputListing::fileFilter());
-    if (!path.isEmpty() && listing_.load(path))
-        refill();
-}
-
-void TfListaWyjAnal::saveToDisk()
-{
-    const QString path = withDefaultSuffix(
-        context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), AnalogOutputListing::fileFilter()),
-        QStringLiteral("aou"));
-    if (!path.isEmpty())
-        listing_.save(path);
 }
 
 void TfListaWyjAnal::print()

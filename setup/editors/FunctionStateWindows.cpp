@@ -7,20 +7,16 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "common/prompt/Prompt.h"
 #include "setup/editors/AlarmChoices.h"
 #include "setup/editors/EditorPrinting.h"
 #include "setup/editors/ProcessEditing.h"
-#include "setup/editors/ProgramEditing.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "setup/editors/SectionEditorOpeners.h"
 
 namespace setup {
 
 Tflistafunkcji::Tflistafunkcji(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 180, 110, 130}, parent)
-    , context_(context)
-    , listing_(context)
+    : ListingWindow(context, columnTitles(), {40, 180, 110, 130}, QStringLiteral("slw"), parent)
 {
     setObjectName(QStringLiteral("flistafunkcji"));
     setWindowTitle(tr("Funkcje specjalne"));
@@ -33,49 +29,10 @@ QStringList Tflistafunkcji::columnTitles()
     return {tr("nr"), tr("Nazwa"), tr("Czas wyłączenia"), tr("Logika przekaźników")};
 }
 
-int Tflistafunkcji::rowCount() const
-{
-    return listing_.rowCount();
-}
-
-QStringList Tflistafunkcji::rowTexts(int row) const
-{
-    return listing_.rowTexts(row);
-}
-
 void Tflistafunkcji::editRow(int row)
 {
     if (listing_.edit(row + 1, [this](TStanSpecProj& s) { return EdytujStanSpec(context_, s, this); }))
         refill();
-}
-
-void Tflistafunkcji::readFromController()
-{
-    listing_.read();
-    refill();
-}
-
-void Tflistafunkcji::sendToController()
-{
-    listing_.send();
-    refill();
-}
-
-void Tflistafunkcji::loadFromDisk()
-{
-    const QString path
-        = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), SpecialStateListing::fileFilter());
-    if (!path.isEmpty() && listing_.load(path))
-        refill();
-}
-
-void Tflistafunkcji::saveToDisk()
-{
-    const QString path = withDefaultSuffix(
-        context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), SpecialStateListing::fileFilter()),
-        QStringLiteral("slw"));
-    if (!path.isEmpty())
-        listing_.save(path);
 }
 
 void Tflistafunkcji::print()

@@ -2,6 +2,7 @@
 
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/FunctionStateEditing.h"
+#include "setup/editors/ListingWindow.h"
 #include "setup/editors/RecordDialog.h"
 #include "setup/editors/SectionListWindow.h"
 
@@ -15,27 +16,16 @@ class RelaySwitchPanel;
 
 // "Funkcje specjalne": the special states with switch-off time and relay logic;
 // editing opens the state window on a copy.
-class Tflistafunkcji : public SectionListWindow {
+class Tflistafunkcji : public ListingWindow<SpecialStateListing> {
     Q_OBJECT
 public:
     explicit Tflistafunkcji(const EditorContext& context, QWidget* parent = nullptr);
 
-    SpecialStateListing& listing() { return listing_; }
     static QStringList columnTitles();
 
 protected:
-    int rowCount() const override;
-    QStringList rowTexts(int row) const override;
     void editRow(int row) override;
-    void readFromController() override;
-    void sendToController() override;
-    void loadFromDisk() override;
-    void saveToDisk() override;
     void print() override;
-
-private:
-    const EditorContext& context_;
-    SpecialStateListing listing_;
 };
 
 // "Ustawienie stanu specjalnego": one state on its own copy: its name as a label, the

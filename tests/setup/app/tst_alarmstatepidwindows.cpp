@@ -14,6 +14,8 @@
 #include "setup/editors/FunctionStateWindows.h"
 #include "setup/editors/PidWindows.h"
 #include "setup/editors/ProcessEditorWindow.h"
+#include "setup/editors/ProcessListWindow.h"
+#include "setup/editors/RelayListWindow.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "setup/editors/SectionEditorOpeners.h"
 #include "tests/setup/editors/EditorBench.h"
@@ -70,6 +72,33 @@ RecordWindow recordWindow(const QString& kind, EditorBench& b)
     return {std::unique_ptr<RecordDialog>(w), w->switches()};
 }
 
+// A section list of the given kind, and the name (message) of its first record.
+std::unique_ptr<SectionListWindow> listWindow(const QString& kind, EditorBench& b)
+{
+    if (kind == QLatin1String("alarms"))
+        return std::make_unique<TFListaAlarmow>(b.context);
+    if (kind == QLatin1String("states"))
+        return std::make_unique<Tflistafunkcji>(b.context);
+    if (kind == QLatin1String("outputs"))
+        return std::make_unique<TfListaWyjAnal>(b.context);
+    if (kind == QLatin1String("processes"))
+        return std::make_unique<TfListakrokow>(b.context, 0);
+    return std::make_unique<Tflistaprzekaznikow>(b.context);
+}
+
+QByteArray& firstName(const QString& kind, TProjekt& p)
+{
+    if (kind == QLatin1String("alarms"))
+        return p.alarms[0].message;
+    if (kind == QLatin1String("states"))
+        return p.specialStates[0].name;
+    if (kind == QLatin1String("outputs"))
+        return p.analogOutputs[0].name;
+    if (kind == QLatin1String("processes"))
+        return p.processes[0].name;
+    return p.relays[0].name;
+}
+
 QByteArray packed(const TPIDProj& p)
 {
     QByteArray b(TPIDProj::Size, '\0');
@@ -96,6 +125,8 @@ private slots:
     void windowsOfEachBuild();
     void recordWindowToolbar_data();
     void recordWindowToolbar();
+    void listWindowFiles_data();
+    void listWindowFiles();
 };
 
 // The message folded and cut to 14, delay, status, logic and switches taken on accept;
@@ -476,6 +507,58 @@ void TestAlarmStatePidWindows::recordWindowToolbar()
     QVERIFY(!loading.window->accepted());
     loading.window->button(6)->click();
     QVERIFY(loading.window->accepted());
+}
+
+void TestAlarmStatePidWindows::listWindowFiles_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("captions");  // load, save
+    for (const char* build : {"SetupQvex500", "SetupHLS"}) {
+        const QStringList captions = QLatin1String(build) == QLatin1String("SetupQvex500")
+            ? QStringList{"Odczyt danych z dysku", "Zapis danych na dysk"}
+            : QStringList{"Read from disk", "Write to disk"};
+        for (const auto& [kind, suffix] : {std::pair{"alarms", "alw"},
+                                           {"states", "slw"},
+                                           {"outputs", "aou"},
+                                           {"processes", "klw"},
+                                           {"relays", "rlw"}})
+            QTest::addRow("%s-%s", build, kind) << build << kind << suffix << captions;
+    }
+}
+
+// The section lists' files: a save adds the list's suffix; a load puts the file's
+// records into the project and the rows.
+void TestAlarmStatePidWindows::listWindowFiles()
+{
+    QFETCH(QString, build);
+    QFETCH(QString, kind);
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, captions);
+    const BuildProfile& profile = profileOf(build);
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    EditorBench b(profile);
+    const QString path = b.folder.filePath(QStringLiteral("list"));
+    QByteArray& name = firstName(kind, b.doc.projekt());
+    name = "SAVED";
+
+    const std::unique_ptr<SectionListWindow> w = listWindow(kind, b);
+    b.prompt.answerPicker(path);
+    w->button(4)->click();
+    QCOMPARE(b.prompt.calls().last().kind, ui::ScriptedPrompt::Kind::SaveFile);
+    QCOMPARE(b.prompt.calls().last().caption, captions[1]);
+    QVERIFY(QFile::exists(path + "." + suffix));
+
+    name = "CHANGED";
+    w->refill();
+    QCOMPARE(w->grid()->item(0, 1)->text(), QStringLiteral("CHANGED"));
+    b.prompt.answerPicker(path + "." + suffix);
+    w->button(3)->click();
+    QCOMPARE(b.prompt.calls().last().kind, ui::ScriptedPrompt::Kind::OpenFile);
+    QCOMPARE(b.prompt.calls().last().caption, captions[0]);
+    QCOMPARE(name, QByteArray("SAVED"));
+    QCOMPARE(w->grid()->item(0, 1)->text(), QStringLiteral("SAVED"));
 }
 
 QTEST_MAIN(TestAlarmStatePidWindows)
