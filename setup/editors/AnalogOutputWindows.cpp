@@ -1,6 +1,7 @@
 #include "setup/editors/AnalogOutputWindows.h"
 
 #include <limits>
+#include <tuple>
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,6 +16,7 @@
 #include "setup/editors/EditorToolbar.h"
 #include "setup/editors/RelayChoices.h"
 #include "setup/editors/SectionEditorOpeners.h"
+#include "setup/editors/UpperCaseBox.h"
 
 namespace setup {
 
@@ -76,28 +77,14 @@ TFkonfigwyjsc::TFkonfigwyjsc(const EditorContext& context, const TWyjscieAnalogo
     setWindowTitle(tr("Konfiguracja wyjść"));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(2);
-    save_ = addToolbarButton(bar, ToolbarButton::Accept, tr("Wyjście z zatwierdzeniem"));
-    cancel_ = addToolbarButton(bar, ToolbarButton::Fifth, tr("Anuluj"));
-    cancel_->setObjectName(QStringLiteral("SpeedButton4"));
-    cancel_->setIcon(cancel_->style()->standardIcon(QStyle::SP_DialogCancelButton));
-    bar->addStretch(1);
-    column->addLayout(bar);
+    std::tie(save_, cancel_) = addAcceptCancelBar(column, tr("Wyjście z zatwierdzeniem"), tr("Anuluj"));
 
     auto* form = new QFormLayout;
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("Edit1"));
     name_->setMaxLength(TWyjscieAnalogoweProj::NameMax);
     name_->setMinimumWidth(260);
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const int at = name_->cursorPosition();
-        const QString upper = typed.toUpper();
-        if (upper != typed) {
-            name_->setText(upper);
-            name_->setCursorPosition(at);
-        }
-    });
+    keepUpperCase(name_);
     form->addRow(tr("Nazwa:"), name_);
     type_ = comboOf(QStringLiteral("ComboBoxTyp"), {tr("0. wyłączone"), tr("1. zadajnik"), tr("2. PID")});
     form->addRow(tr("Typ wyjścia"), type_);

@@ -10,6 +10,7 @@
 
 #include "setup/editors/ProcessTexts.h"
 #include "setup/editors/RelaySwitchPanel.h"
+#include "setup/editors/UpperCaseBox.h"
 
 namespace setup {
 
@@ -41,14 +42,7 @@ TFStanPrzekaznikow::TFStanPrzekaznikow(const EditorContext& context, const TProc
     nameRow->addWidget(name_);
     nameRow->addStretch(1);
     column->addLayout(nameRow);
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const int at = name_->cursorPosition();
-        const QString upper = typed.toUpper();
-        if (upper != typed) {
-            name_->setText(upper);
-            name_->setCursorPosition(at);
-        }
-    });
+    keepUpperCase(name_);
 
     auto* endBox = new QGroupBox(tr("Warunki końca kroku"));
     auto* endLayout = new QVBoxLayout(endBox);
