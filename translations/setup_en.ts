@@ -447,14 +447,6 @@
         <source>Lista programów</source>
         <translation>Programs</translation>
     </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
 </context>
 <context>
     <name>setup::TFProgramMycia</name>

@@ -31,6 +31,11 @@ QString ProgramListing::name(int row) const
     return text::decode(text::ansiPageOf(context_.settings.codePage), programs[row].name);
 }
 
+QStringList ProgramListing::rowTexts(int row) const
+{
+    return {QString::number(number(row)), name(row)};
+}
+
 bool ProgramListing::edit(int nr, const ProgramOpener& opener)
 {
     auto& programs = context_.document.projekt().programs;
@@ -82,11 +87,7 @@ bool ProgramListing::save(const QString& path)
 
 report::SiatkaDoDruku ProgramListing::printout(const QString& title, const QStringList& columnTitles) const
 {
-    return listPrintout(title, columnTitles, rowCount(),
-                        [this](int r) {
-                            return QStringList{QString::number(number(r)), name(r)};
-                        },
-                        {50, 380});
+    return listPrintout(title, columnTitles, rowCount(), [this](int r) { return rowTexts(r); }, {50, 380});
 }
 
 }  // namespace setup

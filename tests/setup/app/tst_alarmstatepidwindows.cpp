@@ -15,6 +15,7 @@
 #include "setup/editors/PidWindows.h"
 #include "setup/editors/ProcessEditorWindow.h"
 #include "setup/editors/ProcessListWindow.h"
+#include "setup/editors/ProgramListWindow.h"
 #include "setup/editors/RelayListWindow.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "setup/editors/SectionEditorOpeners.h"
@@ -83,6 +84,8 @@ std::unique_ptr<SectionListWindow> listWindow(const QString& kind, EditorBench& 
         return std::make_unique<TfListaWyjAnal>(b.context);
     if (kind == QLatin1String("processes"))
         return std::make_unique<TfListakrokow>(b.context, 0);
+    if (kind == QLatin1String("programs"))
+        return std::make_unique<Tflistaprojektow>(b.context);
     return std::make_unique<Tflistaprzekaznikow>(b.context);
 }
 
@@ -96,6 +99,8 @@ QByteArray& firstName(const QString& kind, TProjekt& p)
         return p.analogOutputs[0].name;
     if (kind == QLatin1String("processes"))
         return p.processes[0].name;
+    if (kind == QLatin1String("programs"))
+        return p.programs[0].name;
     return p.relays[0].name;
 }
 
@@ -523,6 +528,7 @@ void TestAlarmStatePidWindows::listWindowFiles_data()
                                            {"states", "slw"},
                                            {"outputs", "aou"},
                                            {"processes", "klw"},
+                                           {"programs", "plw"},
                                            {"relays", "rlw"}})
             QTest::addRow("%s-%s", build, kind) << build << kind << suffix << captions;
     }
