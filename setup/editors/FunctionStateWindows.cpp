@@ -72,19 +72,8 @@ TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpec
     timeRow->addStretch(1);
     column->addWidget(timeGroup);
 
-    auto* logicGroup = new QGroupBox(tr(" Logika przekaźników"));
-    auto* logicRow = new QHBoxLayout(logicGroup);
-    logic_ = new QComboBox;
-    logic_->setObjectName(QStringLiteral("ComboBoxLogika"));
-    logic_->addItems(relayLogicTexts());
-    logicRow->addWidget(logic_);
-    column->addWidget(logicGroup);
-
-    switches_ = new RelaySwitchPanel(tr("  Stan wyjść przekaźnikowych  "));
-    column->addWidget(switches_);
-    switches_->setHints(relayNamesOf(context_));
-    if (context_.build.hasRelayIconFile)
-        switches_->setIcons(context_.document.relayIcons());
+    logic_ = addRelayLogicBox(column, tr(" Logika przekaźników"));
+    switches_ = addRelaySwitches(column, context_, tr("  Stan wyjść przekaźnikowych  "));
 
     wireToolbar(context_, editing_, QStringLiteral("s1w"));
     refill();

@@ -52,11 +52,7 @@ TFStanPrzekaznikow::TFStanPrzekaznikow(const EditorContext& context, const TProc
     endLayout->addWidget(endCondition_);
     column->addWidget(endBox);
 
-    switches_ = new RelaySwitchPanel(tr("Stan wyjść przekaźnikowych"));
-    column->addWidget(switches_);
-    switches_->setHints(editing_.relayNames());
-    if (context_.build.hasRelayIconFile)
-        switches_->setIcons(context_.document.relayIcons());
+    switches_ = addRelaySwitches(column, context_, tr("Stan wyjść przekaźnikowych"));
 
     setValueBox_ = new QGroupBox(tr("Wartości zadane kroku (ZK)"));
     setValueBox_->setObjectName(QStringLiteral("GroupBoxZK"));

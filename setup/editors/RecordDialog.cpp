@@ -1,10 +1,15 @@
 #include "setup/editors/RecordDialog.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QHBoxLayout>
 
+#include "setup/editors/AlarmChoices.h"
 #include "setup/editors/EditorToolbar.h"
+#include "setup/editors/ProcessEditing.h"
+#include "setup/editors/RelaySwitchPanel.h"
 
 namespace setup {
 
@@ -36,6 +41,28 @@ void RecordDialog::addToolbar(QBoxLayout* column)
     add(ToolbarButton::Accept, "Wyjście z zatwierdzeniem");
     bar->addStretch(1);
     column->addLayout(bar);
+}
+
+QComboBox* RecordDialog::addRelayLogicBox(QBoxLayout* column, const QString& title)
+{
+    auto* group = new QGroupBox(title);
+    auto* row = new QHBoxLayout(group);
+    auto* logic = new QComboBox;
+    logic->setObjectName(QStringLiteral("ComboBoxLogika"));
+    logic->addItems(relayLogicTexts());
+    row->addWidget(logic);
+    column->addWidget(group);
+    return logic;
+}
+
+RelaySwitchPanel* RecordDialog::addRelaySwitches(QBoxLayout* column, const EditorContext& context, const QString& title)
+{
+    auto* switches = new RelaySwitchPanel(title);
+    column->addWidget(switches);
+    switches->setHints(relayNamesOf(context));
+    if (context.build.hasRelayIconFile)
+        switches->setIcons(context.document.relayIcons());
+    return switches;
 }
 
 QToolButton* RecordDialog::button(int n) const

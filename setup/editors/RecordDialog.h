@@ -11,8 +11,11 @@
 #include "setup/editors/TransferStep.h"
 
 class QBoxLayout;
+class QComboBox;
 
 namespace setup {
+
+class RelaySwitchPanel;
 
 // The base of the windows that edit their own copy of one record (an alarm, a special
 // state, a process): the toolbar read, send, load, save and "Wyjście z zatwierdzeniem"
@@ -33,6 +36,11 @@ protected:
 
     // Adds the toolbar at the top of `column`.
     void addToolbar(QBoxLayout* column);
+    // The relay-logic choice (ComboBoxLogika) in a group under `title`, added to `column`.
+    static QComboBox* addRelayLogicBox(QBoxLayout* column, const QString& title);
+    // The 32 relay switches under `title`, added to `column`: the project's relay names
+    // as hints and, in the builds with a relay icon file, the relays' icons.
+    static RelaySwitchPanel* addRelaySwitches(QBoxLayout* column, const EditorContext& context, const QString& title);
 
     // Wires the toolbar to the record's editing: a completed read refills the controls;
     // send and save take the controls first; a load refills them; the last button takes
