@@ -447,14 +447,6 @@
         <source>Lista programów</source>
         <translation>Programs</translation>
     </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
 </context>
 <context>
     <name>setup::TFProgramMycia</name>
@@ -939,26 +931,6 @@
         <translation>Manufacturing processes parameters</translation>
     </message>
     <message>
-        <source>Odczyt danych ze sterownika</source>
-        <translation>Read from controller</translation>
-    </message>
-    <message>
-        <source>Wysłanie danych do sterownika</source>
-        <translation>Write to controller</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
-    <message>
-        <source>Wyjście z zatwierdzeniem</source>
-        <translation>Save</translation>
-    </message>
-    <message>
         <source>Nazwa:</source>
         <translation>Name</translation>
     </message>
@@ -988,14 +960,6 @@
     <message>
         <source>Lista procesów</source>
         <translation>Processes</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
     </message>
 </context>
 <context>
@@ -1051,14 +1015,6 @@
     <message>
         <source>Lista przekaźników</source>
         <translation>Relays</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
     </message>
 </context>
 <context>
@@ -1459,14 +1415,6 @@
         <source>Lista alarmów</source>
         <translation>Alarms</translation>
     </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
 </context>
 <context>
     <name>setup::TFAlarmy</name>
@@ -1494,14 +1442,6 @@
         <source>  Stan wyjść przekaźnikowych  </source>
         <translation>Relay outputs condition</translation>
     </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
 </context>
 <context>
     <name>setup::Tflistafunkcji</name>
@@ -1525,14 +1465,6 @@
         <source>Funkcje specjalne</source>
         <translation>Special statuses</translation>
     </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
-    </message>
 </context>
 <context>
     <name>setup::TFEdycjastanSpec</name>
@@ -1555,14 +1487,6 @@
     <message>
         <source>  Stan wyjść przekaźnikowych  </source>
         <translation>Relay outputs condition</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
     </message>
 </context>
 <context>
@@ -1610,14 +1534,6 @@
     <message>
         <source>Wyjścia analogowe</source>
         <translation>Analog OUT</translation>
-    </message>
-    <message>
-        <source>Odczyt danych z dysku</source>
-        <translation>Read from disk</translation>
-    </message>
-    <message>
-        <source>Zapis danych na dysk</source>
-        <translation>Write to disk</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "setup/editors/TranslatedTexts.h"
+
 namespace setup {
 
 namespace {
@@ -22,25 +24,16 @@ const char* const kLogic[] = {
                       "2 - logiczny iloczyn wskazanych przekaźników i wyjść - wyłączenie któregoś wyjścia"),
 };
 
-template <std::size_t N>
-QStringList translated(const char* const (&texts)[N])
-{
-    QStringList out;
-    for (const char* t : texts)
-        out << QCoreApplication::translate(kContext, t);
-    return out;
-}
-
 }  // namespace
 
 QStringList alarmStatusTexts()
 {
-    return translated(kStatus);
+    return translatedTexts(kContext, kStatus);
 }
 
 QStringList relayLogicTexts()
 {
-    return translated(kLogic);
+    return translatedTexts(kContext, kLogic);
 }
 
 }  // namespace setup

@@ -3,6 +3,7 @@
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "setup/editors/AlarmChoices.h"
+#include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
 #include "setup/link/SetupCodePages.h"
 
@@ -82,16 +83,7 @@ QStringList AlarmListing::rowTexts(int row) const
 
 bool AlarmListing::edit(int nr, const AlarmOpener& opener)
 {
-    auto& alarms = context_.document.projekt().alarms;
-    if (nr <= 0 || nr > rowCount() || !opener)
-        return false;
-    TAlarmProj copy = alarms[nr - 1];
-    copy.number = nr;
-    if (!opener(copy))
-        return false;
-    alarms[nr - 1] = copy;
-    context_.changed();
-    return true;
+    return editNumberedSlotCopy(context_, context_.document.projekt().alarms, nr, rowCount(), opener);
 }
 
 SectionTransferResult AlarmListing::read()
@@ -118,12 +110,7 @@ bool AlarmListing::save(const QString& path)
 
 report::SiatkaDoDruku AlarmListing::printout(const QString& title, const QStringList& columnTitles) const
 {
-    report::SiatkaDoDruku sheet;
-    sheet.tytul = title;
-    sheet.kolumny = columnTitles;
-    for (int r = 0; r < rowCount(); ++r)
-        sheet.wiersze << rowTexts(r);
-    return sheet;
+    return listPrintout(title, columnTitles, rowCount(), [this](int r) { return rowTexts(r); });
 }
 
 }  // namespace setup

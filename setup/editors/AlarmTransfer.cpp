@@ -4,7 +4,6 @@
 
 #include "setup/link/Projekt.h"
 #include "setup/link/bus/AlarmCommands.h"
-#include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/StateTableCommands.h"
 #include "setup/link/bus/TransferGroups.h"
@@ -18,24 +17,12 @@ using setuplink::kAlarmsPerPart;
 
 constexpr int kStatePlaces = 10;  // the most states any answer carries
 
-Result fromStep(TransferStep::Result r)
-{
-    return r == TransferStep::Result::Cancelled ? Result::Cancelled : Result::Failed;
-}
-
 int alarmCount(const EditorContext& context)
 {
     return std::min(int(ProjectLayout::AlarmCount), int(context.document.projekt().alarms.size()));
 }
 
 }  // namespace
-
-void afterEditorSend(const EditorContext& context)
-{
-    context.settings.WyslanoDoSterownika = true;
-    setuplink::PytajOResetPoWysylce(context.commands, context.settings, context.prompt,
-                                    context.PobierzParametryPolaczenia);
-}
 
 AlarmTransfer::AlarmTransfer(const EditorContext& context)
     : context_(context)
@@ -61,7 +48,7 @@ Result AlarmTransfer::readAlarm(TAlarmProj& record)
     b.collect = [&] { return setuplink::ModulOdbierzAlarmy(cmds, into, kAlarmsPerPart - 1, part, adres, param); };
     const TransferStep::Result r = step.block(b);
     if (r != TransferStep::Result::Ok)
-        return fromStep(r);
+        return endedBy(r);
     record = read[(number - 1) % kAlarmsPerPart];
     step.show(maximum, maximum, QString());
     return Result::Completed;
@@ -69,29 +56,17 @@ Result AlarmTransfer::readAlarm(TAlarmProj& record)
 
 Result AlarmTransfer::sendAlarm(const TAlarmProj& record)
 {
-    Result result = Result::Completed;
-    {
-        TransferStep step(context_);
-        step.prepare();
-        setuplink::SetupCommands& cmds = context_.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
-        const int index = std::max(1, int(record.number)) - 1;
-        step.show(0, 1, QString());
-        TransferStep::Block b;
-        b.direct = [&] { return setuplink::ZapiszAlarm(cmds, record, index, adres, param); };
-        b.handOver = [&] { return setuplink::ModulZapiszAlarm(cmds, record, index, adres, param); };
-        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-        b.stopCheck = true;
-        b.quietPanelTimeout = true;
-        const TransferStep::Result r = step.block(b);
-        if (r == TransferStep::Result::Ok)
-            step.show(1, 1, QString());
-        else
-            result = fromStep(r);
-    }
-    afterEditorSend(context_);
-    return result;
+    setuplink::SetupCommands& cmds = context_.commands;
+    const int index = std::max(1, int(record.number)) - 1;
+    return sendOneBlock(
+        context_,
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ZapiszAlarm(cmds, record, index, adres, param);
+        },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulZapiszAlarm(cmds, record, index, adres, param);
+        },
+        PanelTimeout::Quiet);
 }
 
 Result AlarmTransfer::readAlarms()
@@ -103,11 +78,8 @@ Result AlarmTransfer::readAlarms()
     const TParamTrans& param = step.connection().param;
     QVector<TAlarmProj>& alarms = context_.document.projekt().alarms;
     const int count = alarmCount(context_);
-    const int parts = setuplink::groupCount(count, kAlarmsPerPart);
-    step.show(0, parts, QString());
     bool changed = false;
-    Result result = Result::Completed;
-    for (int g = 0; g < parts && result == Result::Completed; ++g) {
+    const Result result = step.eachBlock(setuplink::groupCount(count, kAlarmsPerPart), [&](int g) {
         QVector<TAlarmProj> read(kAlarmsPerPart);
         const auto into = std::span<TAlarmProj>(read.data(), read.size());
         TransferStep::Block b;
@@ -115,17 +87,13 @@ Result AlarmTransfer::readAlarms()
         b.handOver = [&] { return setuplink::ModulCzytajAlarmy(cmds, g, adres, param); };
         b.collect = [&] { return setuplink::ModulOdbierzAlarmy(cmds, into, kAlarmsPerPart - 1, g, adres, param); };
         const TransferStep::Result r = step.block(b);
-        if (r != TransferStep::Result::Ok) {
-            result = fromStep(r);
-            break;
-        }
+        if (r != TransferStep::Result::Ok)
+            return r;
         for (int p = 0; p < kAlarmsPerPart && g * kAlarmsPerPart + p < count; ++p)
             alarms[g * kAlarmsPerPart + p] = read[p];
         changed = true;
-        step.show(g + 1, parts, QString());
-        if (step.cancelled())
-            result = Result::Cancelled;
-    }
+        return r;
+    });
     if (changed)
         context_.changed();
     return result;
@@ -144,9 +112,7 @@ Result AlarmTransfer::sendAlarms()
         setuplink::SetupCommands& cmds = context_.commands;
         const std::uint8_t adres = step.connection().adres;
         const TParamTrans& param = step.connection().param;
-        const int parts = setuplink::groupCount(count, kAlarmsPerPart);
-        step.show(0, parts, QString());
-        for (int g = 0; g < parts && result == Result::Completed; ++g) {
+        result = step.eachBlock(setuplink::groupCount(count, kAlarmsPerPart), [&](int g) {
             const QVector<TAlarmProj> group = setuplink::memberGroup(alarms, count, kAlarmsPerPart, g);
             const auto items = std::span<const TAlarmProj>(group.constData(), group.size());
             TransferStep::Block b;
@@ -155,15 +121,8 @@ Result AlarmTransfer::sendAlarms()
             b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
             b.stopCheck = true;
             b.quietPanelTimeout = true;
-            const TransferStep::Result r = step.block(b);
-            if (r != TransferStep::Result::Ok) {
-                result = fromStep(r);
-                break;
-            }
-            step.show(g + 1, parts, QString());
-            if (step.cancelled())
-                result = Result::Cancelled;
-        }
+            return step.block(b);
+        });
     }
     afterEditorSend(context_);
     return result;
@@ -204,7 +163,7 @@ Result SpecialStateTransfer::readState(TStanSpecProj& record)
     QVector<TStanSpecProj> read;
     const TransferStep::Result r = readAll(step, read);
     if (r != TransferStep::Result::Ok)
-        return fromStep(r);
+        return endedBy(r);
     record = read[number - 1];
     record.name = name;
     step.show(maximum, maximum, QString());
@@ -213,29 +172,17 @@ Result SpecialStateTransfer::readState(TStanSpecProj& record)
 
 Result SpecialStateTransfer::sendState(const TStanSpecProj& record)
 {
-    Result result = Result::Completed;
-    {
-        TransferStep step(context_);
-        step.prepare();
-        setuplink::SetupCommands& cmds = context_.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
-        const int index = std::max(1, int(record.number)) - 1;
-        step.show(0, 1, QString());
-        TransferStep::Block b;
-        b.direct = [&] { return setuplink::ZapiszStanSpec(cmds, record, index, adres, param); };
-        b.handOver = [&] { return setuplink::ModulZapiszStanSpec(cmds, record, index, adres, param); };
-        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-        b.stopCheck = true;
-        b.quietPanelTimeout = true;
-        const TransferStep::Result r = step.block(b);
-        if (r == TransferStep::Result::Ok)
-            step.show(1, 1, QString());
-        else
-            result = fromStep(r);
-    }
-    afterEditorSend(context_);
-    return result;
+    setuplink::SetupCommands& cmds = context_.commands;
+    const int index = std::max(1, int(record.number)) - 1;
+    return sendOneBlock(
+        context_,
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ZapiszStanSpec(cmds, record, index, adres, param);
+        },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulZapiszStanSpec(cmds, record, index, adres, param);
+        },
+        PanelTimeout::Quiet);
 }
 
 Result SpecialStateTransfer::readStates()
@@ -246,7 +193,7 @@ Result SpecialStateTransfer::readStates()
     QVector<TStanSpecProj> read;
     const TransferStep::Result r = readAll(step, read);
     if (r != TransferStep::Result::Ok)
-        return fromStep(r);
+        return endedBy(r);
     TProjekt& p = context_.document.projekt();
     for (int i = 0; i < count(); ++i)
         p.specialStates[i] = read[i];
@@ -261,29 +208,17 @@ Result SpecialStateTransfer::sendStates()
     QVector<TStanSpecProj>& states = context_.document.projekt().specialStates;
     setuplink::renumber(states, count());
     context_.changed();
-    Result result = Result::Completed;
-    {
-        TransferStep step(context_);
-        step.prepare();
-        setuplink::SetupCommands& cmds = context_.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
-        step.show(0, 1, QString());
-        const auto items = std::span<const TStanSpecProj>(states.constData(), std::size_t(count()));
-        TransferStep::Block b;
-        b.direct = [&] { return setuplink::ZapiszFunkcjeSpec(cmds, items, adres, param); };
-        b.handOver = [&] { return setuplink::ModulZapiszFunkcjeSpec(cmds, items, adres, param); };
-        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-        b.stopCheck = true;
-        b.quietPanelTimeout = true;
-        const TransferStep::Result r = step.block(b);
-        if (r == TransferStep::Result::Ok)
-            step.show(1, 1, QString());
-        else
-            result = fromStep(r);
-    }
-    afterEditorSend(context_);
-    return result;
+    setuplink::SetupCommands& cmds = context_.commands;
+    const auto items = std::span<const TStanSpecProj>(states.constData(), std::size_t(count()));
+    return sendOneBlock(
+        context_,
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ZapiszFunkcjeSpec(cmds, items, adres, param);
+        },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulZapiszFunkcjeSpec(cmds, items, adres, param);
+        },
+        PanelTimeout::Quiet);
 }
 
 }  // namespace setup

@@ -49,7 +49,4 @@ private:
     const EditorContext& context_;
 };
 
-// WyslanoDoSterownika and the reset question after a send of an editor.
-void afterEditorSend(const EditorContext& context);
-
 }  // namespace setup

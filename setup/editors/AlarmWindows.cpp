@@ -1,48 +1,23 @@
 #include "setup/editors/AlarmWindows.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/prompt/Prompt.h"
 #include "setup/editors/AlarmChoices.h"
 #include "setup/editors/EditorPrinting.h"
-#include "setup/editors/EditorToolbar.h"
 #include "setup/editors/ProcessEditing.h"
-#include "setup/editors/ProgramEditing.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "setup/editors/SectionEditorOpeners.h"
 
 namespace setup {
 
-QList<QToolButton*> addRecordToolbar(QLayout* column)
-{
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(2);
-    QList<QToolButton*> buttons;
-    const auto add = [&](ToolbarButton which, const char* hint) {
-        buttons << addToolbarButton(bar, which, QCoreApplication::translate("setup::SectionListWindow", hint));
-    };
-    add(ToolbarButton::Read, "Odczyt danych ze sterownika");
-    add(ToolbarButton::Send, "Wysłanie danych do sterownika");
-    add(ToolbarButton::Load, "Odczyt danych z dysku");
-    add(ToolbarButton::Save, "Zapis danych na dysk");
-    add(ToolbarButton::Accept, "Wyjście z zatwierdzeniem");
-    bar->addStretch(1);
-    static_cast<QBoxLayout*>(column)->addLayout(bar);
-    return buttons;
-}
-
 TFListaAlarmow::TFListaAlarmow(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 160, 90, 100, 130}, parent)
-    , context_(context)
-    , listing_(context)
+    : ListingWindow(context, columnTitles(), {40, 160, 90, 100, 130}, QStringLiteral("alw"), parent)
 {
     setObjectName(QStringLiteral("FListaAlarmow"));
     setWindowTitle(tr("Lista alarmów"));
@@ -55,49 +30,10 @@ QStringList TFListaAlarmow::columnTitles()
     return {tr("nr"), tr("Nazwa"), tr("Czas zwłoki"), tr("Status alarmu"), tr("Logika przekaźników")};
 }
 
-int TFListaAlarmow::rowCount() const
-{
-    return listing_.rowCount();
-}
-
-QStringList TFListaAlarmow::rowTexts(int row) const
-{
-    return listing_.rowTexts(row);
-}
-
 void TFListaAlarmow::editRow(int row)
 {
     if (listing_.edit(row + 1, [this](TAlarmProj& a) { return EdytujAlarm(context_, a, this); }))
         refill();
-}
-
-void TFListaAlarmow::readFromController()
-{
-    listing_.read();
-    refill();
-}
-
-void TFListaAlarmow::sendToController()
-{
-    listing_.send();
-    refill();
-}
-
-void TFListaAlarmow::loadFromDisk()
-{
-    const QString path
-        = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), AlarmListing::fileFilter());
-    if (!path.isEmpty() && listing_.load(path))
-        refill();
-}
-
-void TFListaAlarmow::saveToDisk()
-{
-    const QString path = withDefaultSuffix(
-        context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), AlarmListing::fileFilter()),
-        QStringLiteral("alw"));
-    if (!path.isEmpty())
-        listing_.save(path);
 }
 
 void TFListaAlarmow::print()
@@ -106,7 +42,7 @@ void TFListaAlarmow::print()
 }
 
 TFAlarmy::TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidget* parent)
-    : QDialog(parent)
+    : RecordDialog(parent)
     , context_(context)
     , editing_(context, record)
 {
@@ -114,7 +50,7 @@ TFAlarmy::TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidg
     setWindowTitle(tr("Definiowanie alarmów"));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    buttons_ = addRecordToolbar(column);
+    addToolbar(column);
 
     auto* messageGroup = new QGroupBox(tr("  Komunikat alarmu "));
     auto* messageRow = new QHBoxLayout(messageGroup);
@@ -150,55 +86,11 @@ TFAlarmy::TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidg
     statusRow->addWidget(status_);
     column->addWidget(statusGroup);
 
-    auto* logicGroup = new QGroupBox(tr(" Logika przekaźników"));
-    auto* logicRow = new QHBoxLayout(logicGroup);
-    logic_ = new QComboBox;
-    logic_->setObjectName(QStringLiteral("ComboBoxLogika"));
-    logic_->addItems(relayLogicTexts());
-    logicRow->addWidget(logic_);
-    column->addWidget(logicGroup);
+    logic_ = addRelayLogicBox(column, tr(" Logika przekaźników"));
+    switches_ = addRelaySwitches(column, context_, tr("  Stan wyjść przekaźnikowych  "));
 
-    switches_ = new RelaySwitchPanel(tr("  Stan wyjść przekaźnikowych  "));
-    column->addWidget(switches_);
-    switches_->setHints(relayNamesOf(context_));
-    if (context_.build.hasRelayIconFile)
-        switches_->setIcons(context_.document.relayIcons());
-
-    connect(buttons_[0], &QToolButton::clicked, this, [this] {
-        if (editing_.read() == SectionTransferResult::Completed)
-            refill();
-    });
-    connect(buttons_[1], &QToolButton::clicked, this, [this] {
-        takeControls();
-        editing_.send();
-    });
-    connect(buttons_[2], &QToolButton::clicked, this, [this] {
-        const QString path
-            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), AlarmEditing::fileFilter());
-        if (!path.isEmpty() && editing_.load(path))
-            refill();
-    });
-    connect(buttons_[3], &QToolButton::clicked, this, [this] {
-        takeControls();
-        const QString path = withDefaultSuffix(
-            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), AlarmEditing::fileFilter()),
-            QStringLiteral("a1w"));
-        if (!path.isEmpty())
-            editing_.save(path);
-    });
-    connect(buttons_[4], &QToolButton::clicked, this, [this] {
-        takeControls();
-        accepted_ = true;
-        accept();
-    });
+    wireToolbar(context_, editing_, QStringLiteral("a1w"));
     refill();
-}
-
-QToolButton* TFAlarmy::button(int n) const
-{
-    if (n >= 1 && n <= 4)
-        return buttons_[n - 1];
-    return n == 6 ? buttons_[4] : nullptr;
 }
 
 void TFAlarmy::refill()

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QDialog>
-
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/EditorContext.h"
+#include "setup/editors/ListingWindow.h"
+#include "setup/editors/RecordDialog.h"
 #include "setup/editors/SectionListWindow.h"
 
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
-class QToolButton;
 
 namespace setup {
 
@@ -17,38 +16,26 @@ class RelaySwitchPanel;
 
 // "Lista alarmów": the 21 alarms with delay, status and relay logic; editing opens the
 // alarm window on a copy.
-class TFListaAlarmow : public SectionListWindow {
+class TFListaAlarmow : public ListingWindow<AlarmListing> {
     Q_OBJECT
 public:
     explicit TFListaAlarmow(const EditorContext& context, QWidget* parent = nullptr);
 
-    AlarmListing& listing() { return listing_; }
     static QStringList columnTitles();
 
 protected:
-    int rowCount() const override;
-    QStringList rowTexts(int row) const override;
     void editRow(int row) override;
-    void readFromController() override;
-    void sendToController() override;
-    void loadFromDisk() override;
-    void saveToDisk() override;
     void print() override;
-
-private:
-    const EditorContext& context_;
-    AlarmListing listing_;
 };
 
 // "Definiowanie alarmów": one alarm on its own copy: message (14 characters), delay,
 // status, relay logic and the 32 relay switches; toolbar read, send, load, save and
 // "Wyjście z zatwierdzeniem", the only way the record is taken.
-class TFAlarmy : public QDialog {
+class TFAlarmy : public RecordDialog {
     Q_OBJECT
 public:
     TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidget* parent = nullptr);
 
-    bool accepted() const { return accepted_; }
     AlarmEditing& editing() { return editing_; }
 
     QLineEdit* messageBox() const { return message_; }
@@ -56,25 +43,18 @@ public:
     QComboBox* statusBox() const { return status_; }
     QComboBox* logicBox() const { return logic_; }
     RelaySwitchPanel* switches() const { return switches_; }
-    QToolButton* button(int n) const;  // SpeedButton1..4, 6
 
-    void refill();
-    void takeControls();
+    void refill() override;
+    void takeControls() override;
 
 private:
     const EditorContext& context_;
     AlarmEditing editing_;
-    bool accepted_ = false;
     QLineEdit* message_ = nullptr;
     QSpinBox* delay_ = nullptr;
     QComboBox* status_ = nullptr;
     QComboBox* logic_ = nullptr;
     RelaySwitchPanel* switches_ = nullptr;
-    QList<QToolButton*> buttons_;
 };
-
-// The toolbar of the alarm and special-state windows: read, send, load, save and
-// "Wyjście z zatwierdzeniem" (SpeedButton1..4 and 6).
-QList<QToolButton*> addRecordToolbar(QLayout* column);
 
 }  // namespace setup

@@ -6,6 +6,7 @@
 
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
+#include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
 
 namespace setup {
@@ -100,15 +101,7 @@ QStringList AnalogOutputListing::rowTexts(int row) const
 
 bool AnalogOutputListing::edit(int nr, const OutputOpener& opener)
 {
-    auto& outputs = context_.document.projekt().analogOutputs;
-    if (nr <= 0 || nr > rowCount() || !opener)
-        return false;
-    Output copy = outputs[nr - 1];
-    if (!opener(copy))
-        return false;
-    outputs[nr - 1] = copy;
-    context_.changed();
-    return true;
+    return editSlotCopy(context_, context_.document.projekt().analogOutputs, nr, rowCount(), opener);
 }
 
 SectionTransferResult AnalogOutputListing::read()
@@ -135,12 +128,7 @@ bool AnalogOutputListing::save(const QString& path)
 
 report::SiatkaDoDruku AnalogOutputListing::printout(const QString& title, const QStringList& columnTitles) const
 {
-    report::SiatkaDoDruku sheet;
-    sheet.tytul = title;
-    sheet.kolumny = columnTitles;
-    for (int r = 0; r < rowCount(); ++r)
-        sheet.wiersze << rowTexts(r);
-    return sheet;
+    return listPrintout(title, columnTitles, rowCount(), [this](int r) { return rowTexts(r); });
 }
 
 }  // namespace setup

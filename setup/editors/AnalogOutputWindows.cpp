@@ -1,6 +1,7 @@
 #include "setup/editors/AnalogOutputWindows.h"
 
 #include <limits>
+#include <tuple>
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,16 +9,14 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/prompt/Prompt.h"
 #include "setup/editors/EditorPrinting.h"
 #include "setup/editors/EditorToolbar.h"
-#include "setup/editors/ProgramEditing.h"
 #include "setup/editors/RelayChoices.h"
 #include "setup/editors/SectionEditorOpeners.h"
+#include "setup/editors/UpperCaseBox.h"
 
 namespace setup {
 
@@ -44,9 +43,7 @@ QStringList pidNumbers()
 }  // namespace
 
 TfListaWyjAnal::TfListaWyjAnal(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 150, 70, 150, 80, 70, 70, 60, 60, 50}, parent)
-    , context_(context)
-    , listing_(context)
+    : ListingWindow(context, columnTitles(), {40, 150, 70, 150, 80, 70, 70, 60, 60, 50}, QStringLiteral("aou"), parent)
 {
     setObjectName(QStringLiteral("fListaWyjAnal"));
     setWindowTitle(tr("Wyjścia analogowe"));
@@ -60,49 +57,10 @@ QStringList TfListaWyjAnal::columnTitles()
             tr("Wartość 0V"), tr("Wartość 10V"), tr("Stop"),        tr("Pauza"),      tr("PID")};
 }
 
-int TfListaWyjAnal::rowCount() const
-{
-    return listing_.rowCount();
-}
-
-QStringList TfListaWyjAnal::rowTexts(int row) const
-{
-    return listing_.rowTexts(row);
-}
-
 void TfListaWyjAnal::editRow(int row)
 {
     if (listing_.edit(row + 1, [this](TWyjscieAnalogoweProj& o) { return EdytujWyjscieAnalogowe(context_, o, this); }))
         refill();
-}
-
-void TfListaWyjAnal::readFromController()
-{
-    listing_.read();
-    refill();
-}
-
-void TfListaWyjAnal::sendToController()
-{
-    listing_.send();
-    refill();
-}
-
-void TfListaWyjAnal::loadFromDisk()
-{
-    const QString path
-        = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), AnalogOutputListing::fileFilter());
-    if (!path.isEmpty() && listing_.load(path))
-        refill();
-}
-
-void TfListaWyjAnal::saveToDisk()
-{
-    const QString path = withDefaultSuffix(
-        context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), AnalogOutputListing::fileFilter()),
-        QStringLiteral("aou"));
-    if (!path.isEmpty())
-        listing_.save(path);
 }
 
 void TfListaWyjAnal::print()
@@ -119,28 +77,14 @@ TFkonfigwyjsc::TFkonfigwyjsc(const EditorContext& context, const TWyjscieAnalogo
     setWindowTitle(tr("Konfiguracja wyjść"));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(2);
-    save_ = addToolbarButton(bar, ToolbarButton::Accept, tr("Wyjście z zatwierdzeniem"));
-    cancel_ = addToolbarButton(bar, ToolbarButton::Fifth, tr("Anuluj"));
-    cancel_->setObjectName(QStringLiteral("SpeedButton4"));
-    cancel_->setIcon(cancel_->style()->standardIcon(QStyle::SP_DialogCancelButton));
-    bar->addStretch(1);
-    column->addLayout(bar);
+    std::tie(save_, cancel_) = addAcceptCancelBar(column, tr("Wyjście z zatwierdzeniem"), tr("Anuluj"));
 
     auto* form = new QFormLayout;
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("Edit1"));
     name_->setMaxLength(TWyjscieAnalogoweProj::NameMax);
     name_->setMinimumWidth(260);
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const int at = name_->cursorPosition();
-        const QString upper = typed.toUpper();
-        if (upper != typed) {
-            name_->setText(upper);
-            name_->setCursorPosition(at);
-        }
-    });
+    keepUpperCase(name_);
     form->addRow(tr("Nazwa:"), name_);
     type_ = comboOf(QStringLiteral("ComboBoxTyp"), {tr("0. wyłączone"), tr("1. zadajnik"), tr("2. PID")});
     form->addRow(tr("Typ wyjścia"), type_);

@@ -4,6 +4,7 @@
 
 #include "setup/editors/AnalogOutputEditing.h"
 #include "setup/editors/EditorContext.h"
+#include "setup/editors/ListingWindow.h"
 #include "setup/editors/SectionListWindow.h"
 
 class QComboBox;
@@ -15,27 +16,16 @@ class QToolButton;
 namespace setup {
 
 // "Wyjścia analogowe": the five outputs; editing opens the output window on a copy.
-class TfListaWyjAnal : public SectionListWindow {
+class TfListaWyjAnal : public ListingWindow<AnalogOutputListing> {
     Q_OBJECT
 public:
     explicit TfListaWyjAnal(const EditorContext& context, QWidget* parent = nullptr);
 
-    AnalogOutputListing& listing() { return listing_; }
     static QStringList columnTitles();
 
 protected:
-    int rowCount() const override;
-    QStringList rowTexts(int row) const override;
     void editRow(int row) override;
-    void readFromController() override;
-    void sendToController() override;
-    void loadFromDisk() override;
-    void saveToDisk() override;
     void print() override;
-
-private:
-    const EditorContext& context_;
-    AnalogOutputListing listing_;
 };
 
 // "Konfiguracja wyjść": one output on its own copy: name (upper case, 100 characters),

@@ -1,5 +1,6 @@
 #include "setup/editors/EditorToolbar.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
@@ -45,6 +46,20 @@ QToolButton* addToolbarButton(QHBoxLayout* bar, ToolbarButton which, const QStri
     b->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(b);
     return b;
+}
+
+std::pair<QToolButton*, QToolButton*> addAcceptCancelBar(QBoxLayout* column, const QString& acceptHint,
+                                                         const QString& cancelHint)
+{
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(2);
+    QToolButton* accept = addToolbarButton(bar, ToolbarButton::Accept, acceptHint);
+    QToolButton* cancel = addToolbarButton(bar, ToolbarButton::Fifth, cancelHint);
+    cancel->setObjectName(QStringLiteral("SpeedButton4"));
+    cancel->setIcon(cancel->style()->standardIcon(QStyle::SP_DialogCancelButton));
+    bar->addStretch(1);
+    column->addLayout(bar);
+    return {accept, cancel};
 }
 
 }  // namespace setup

@@ -4,6 +4,7 @@
 #include "common/text/CodePages.h"
 #include "setup/editors/AlarmChoices.h"
 #include "setup/editors/AlarmEditing.h"
+#include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
 
 namespace setup {
@@ -20,7 +21,7 @@ QString FunctionStateEditing::nameText() const
 }
 
 void FunctionStateEditing::takeControls(const QString& name, int switchOffTime, int relayLogic,
-                                       const RelayPattern& relays)
+                                        const RelayPattern& relays)
 {
     record_.relayLogic = std::clamp(relayLogic, 0, RelayLogicCount - 1);
     record_.switchOffTime = std::clamp(switchOffTime, SwitchOffTimeMin, SwitchOffTimeMax);
@@ -76,16 +77,7 @@ QStringList SpecialStateListing::rowTexts(int row) const
 
 bool SpecialStateListing::edit(int nr, const StateOpener& opener)
 {
-    auto& states = context_.document.projekt().specialStates;
-    if (nr <= 0 || nr > rowCount() || !opener)
-        return false;
-    TStanSpecProj copy = states[nr - 1];
-    copy.number = nr;
-    if (!opener(copy))
-        return false;
-    states[nr - 1] = copy;
-    context_.changed();
-    return true;
+    return editNumberedSlotCopy(context_, context_.document.projekt().specialStates, nr, rowCount(), opener);
 }
 
 SectionTransferResult SpecialStateListing::read()
@@ -112,12 +104,7 @@ bool SpecialStateListing::save(const QString& path)
 
 report::SiatkaDoDruku SpecialStateListing::printout(const QString& title, const QStringList& columnTitles) const
 {
-    report::SiatkaDoDruku sheet;
-    sheet.tytul = title;
-    sheet.kolumny = columnTitles;
-    for (int r = 0; r < rowCount(); ++r)
-        sheet.wiersze << rowTexts(r);
-    return sheet;
+    return listPrintout(title, columnTitles, rowCount(), [this](int r) { return rowTexts(r); });
 }
 
 }  // namespace setup

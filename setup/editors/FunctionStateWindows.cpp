@@ -5,24 +5,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/prompt/Prompt.h"
 #include "setup/editors/AlarmChoices.h"
-#include "setup/editors/AlarmWindows.h"
 #include "setup/editors/EditorPrinting.h"
 #include "setup/editors/ProcessEditing.h"
-#include "setup/editors/ProgramEditing.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "setup/editors/SectionEditorOpeners.h"
 
 namespace setup {
 
 Tflistafunkcji::Tflistafunkcji(const EditorContext& context, QWidget* parent)
-    : SectionListWindow(context.build, columnTitles(), {40, 180, 110, 130}, parent)
-    , context_(context)
-    , listing_(context)
+    : ListingWindow(context, columnTitles(), {40, 180, 110, 130}, QStringLiteral("slw"), parent)
 {
     setObjectName(QStringLiteral("flistafunkcji"));
     setWindowTitle(tr("Funkcje specjalne"));
@@ -35,49 +29,10 @@ QStringList Tflistafunkcji::columnTitles()
     return {tr("nr"), tr("Nazwa"), tr("Czas wyłączenia"), tr("Logika przekaźników")};
 }
 
-int Tflistafunkcji::rowCount() const
-{
-    return listing_.rowCount();
-}
-
-QStringList Tflistafunkcji::rowTexts(int row) const
-{
-    return listing_.rowTexts(row);
-}
-
 void Tflistafunkcji::editRow(int row)
 {
     if (listing_.edit(row + 1, [this](TStanSpecProj& s) { return EdytujStanSpec(context_, s, this); }))
         refill();
-}
-
-void Tflistafunkcji::readFromController()
-{
-    listing_.read();
-    refill();
-}
-
-void Tflistafunkcji::sendToController()
-{
-    listing_.send();
-    refill();
-}
-
-void Tflistafunkcji::loadFromDisk()
-{
-    const QString path
-        = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), SpecialStateListing::fileFilter());
-    if (!path.isEmpty() && listing_.load(path))
-        refill();
-}
-
-void Tflistafunkcji::saveToDisk()
-{
-    const QString path = withDefaultSuffix(
-        context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), SpecialStateListing::fileFilter()),
-        QStringLiteral("slw"));
-    if (!path.isEmpty())
-        listing_.save(path);
 }
 
 void Tflistafunkcji::print()
@@ -86,7 +41,7 @@ void Tflistafunkcji::print()
 }
 
 TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpecProj& record, QWidget* parent)
-    : QDialog(parent)
+    : RecordDialog(parent)
     , context_(context)
     , editing_(context, record)
 {
@@ -94,7 +49,7 @@ TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpec
     setWindowTitle(tr("Ustawienie stanu specjalnego"));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    buttons_ = addRecordToolbar(column);
+    addToolbar(column);
 
     auto* nameGroup = new QGroupBox(tr(" Nazwa "));
     auto* nameRow = new QHBoxLayout(nameGroup);
@@ -117,55 +72,11 @@ TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpec
     timeRow->addStretch(1);
     column->addWidget(timeGroup);
 
-    auto* logicGroup = new QGroupBox(tr(" Logika przekaźników"));
-    auto* logicRow = new QHBoxLayout(logicGroup);
-    logic_ = new QComboBox;
-    logic_->setObjectName(QStringLiteral("ComboBoxLogika"));
-    logic_->addItems(relayLogicTexts());
-    logicRow->addWidget(logic_);
-    column->addWidget(logicGroup);
+    logic_ = addRelayLogicBox(column, tr(" Logika przekaźników"));
+    switches_ = addRelaySwitches(column, context_, tr("  Stan wyjść przekaźnikowych  "));
 
-    switches_ = new RelaySwitchPanel(tr("  Stan wyjść przekaźnikowych  "));
-    column->addWidget(switches_);
-    switches_->setHints(relayNamesOf(context_));
-    if (context_.build.hasRelayIconFile)
-        switches_->setIcons(context_.document.relayIcons());
-
-    connect(buttons_[0], &QToolButton::clicked, this, [this] {
-        if (editing_.read() == SectionTransferResult::Completed)
-            refill();
-    });
-    connect(buttons_[1], &QToolButton::clicked, this, [this] {
-        takeControls();
-        editing_.send();
-    });
-    connect(buttons_[2], &QToolButton::clicked, this, [this] {
-        const QString path
-            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), FunctionStateEditing::fileFilter());
-        if (!path.isEmpty() && editing_.load(path))
-            refill();
-    });
-    connect(buttons_[3], &QToolButton::clicked, this, [this] {
-        takeControls();
-        const QString path = withDefaultSuffix(
-            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), FunctionStateEditing::fileFilter()),
-            QStringLiteral("s1w"));
-        if (!path.isEmpty())
-            editing_.save(path);
-    });
-    connect(buttons_[4], &QToolButton::clicked, this, [this] {
-        takeControls();
-        accepted_ = true;
-        accept();
-    });
+    wireToolbar(context_, editing_, QStringLiteral("s1w"));
     refill();
-}
-
-QToolButton* TFEdycjastanSpec::button(int n) const
-{
-    if (n >= 1 && n <= 4)
-        return buttons_[n - 1];
-    return n == 6 ? buttons_[4] : nullptr;
 }
 
 void TFEdycjastanSpec::refill()

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QDialog>
-
 #include "setup/editors/EditorContext.h"
-#include "setup/editors/SectionListWindow.h"
 #include "setup/editors/FunctionStateEditing.h"
+#include "setup/editors/ListingWindow.h"
+#include "setup/editors/RecordDialog.h"
+#include "setup/editors/SectionListWindow.h"
 
 class QComboBox;
 class QLabel;
 class QSpinBox;
-class QToolButton;
 
 namespace setup {
 
@@ -17,57 +16,42 @@ class RelaySwitchPanel;
 
 // "Funkcje specjalne": the special states with switch-off time and relay logic;
 // editing opens the state window on a copy.
-class Tflistafunkcji : public SectionListWindow {
+class Tflistafunkcji : public ListingWindow<SpecialStateListing> {
     Q_OBJECT
 public:
     explicit Tflistafunkcji(const EditorContext& context, QWidget* parent = nullptr);
 
-    SpecialStateListing& listing() { return listing_; }
     static QStringList columnTitles();
 
 protected:
-    int rowCount() const override;
-    QStringList rowTexts(int row) const override;
     void editRow(int row) override;
-    void readFromController() override;
-    void sendToController() override;
-    void loadFromDisk() override;
-    void saveToDisk() override;
     void print() override;
-
-private:
-    const EditorContext& context_;
-    SpecialStateListing listing_;
 };
 
 // "Ustawienie stanu specjalnego": one state on its own copy: its name as a label, the
 // switch-off time (-1..65000), the relay logic and the 32 relay switches.
-class TFEdycjastanSpec : public QDialog {
+class TFEdycjastanSpec : public RecordDialog {
     Q_OBJECT
 public:
     TFEdycjastanSpec(const EditorContext& context, const TStanSpecProj& record, QWidget* parent = nullptr);
 
-    bool accepted() const { return accepted_; }
     FunctionStateEditing& editing() { return editing_; }
 
     QLabel* nameLabel() const { return name_; }
     QSpinBox* switchOffBox() const { return switchOff_; }
     QComboBox* logicBox() const { return logic_; }
     RelaySwitchPanel* switches() const { return switches_; }
-    QToolButton* button(int n) const;  // SpeedButton1..4, 6
 
-    void refill();
-    void takeControls();
+    void refill() override;
+    void takeControls() override;
 
 private:
     const EditorContext& context_;
     FunctionStateEditing editing_;
-    bool accepted_ = false;
     QLabel* name_ = nullptr;
     QSpinBox* switchOff_ = nullptr;
     QComboBox* logic_ = nullptr;
     RelaySwitchPanel* switches_ = nullptr;
-    QList<QToolButton*> buttons_;
 };
 
 }  // namespace setup

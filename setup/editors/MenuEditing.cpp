@@ -12,7 +12,6 @@
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/TransferStep.h"
 #include "setup/link/bus/ControllerSetupRead.h"
-#include "setup/link/bus/ResetQuestion.h"
 
 namespace setup {
 
@@ -381,8 +380,7 @@ bool MenuEditing::sendToController()
     step.end();
     if (four && !sentPages.isEmpty())
         writeFile(programFile("jezyki.bin"), sentPages);
-    context_.settings.WyslanoDoSterownika = true;
-    setuplink::PytajOResetPoWysylce(cmds, context_.settings, context_.prompt, context_.PobierzParametryPolaczenia);
+    afterEditorSend(context_);
     return ok;
 }
 

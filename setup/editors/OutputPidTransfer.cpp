@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "setup/editors/AlarmTransfer.h"
 #include "setup/editors/TransferProgress.h"
 #include "setup/link/bus/AnalogOutputCommands.h"
 #include "setup/link/bus/ControllerSetupRead.h"
@@ -20,11 +19,6 @@ constexpr int kVersionWord = 99;       // the controller's version word in its s
 constexpr int kLayoutAFromWord = 600;  // outputs with the PID number from this version on
 constexpr int kOutputs = ProjectLayout::AnalogOutputCount;
 constexpr int kPids = BuildProfile::PidCount;
-
-Result fromStep(TransferStep::Result r)
-{
-    return r == TransferStep::Result::Cancelled ? Result::Cancelled : Result::Failed;
-}
 
 }  // namespace
 
@@ -81,7 +75,7 @@ Result AnalogOutputTransfer::readOutputs()
     };
     const TransferStep::Result r = step.block(b);
     if (r != TransferStep::Result::Ok)
-        return fromStep(r);
+        return endedBy(r);
     if (step.cancelled())
         return Result::Cancelled;
     QVector<Output>& outputs = context_.document.projekt().analogOutputs;
@@ -126,7 +120,7 @@ Result AnalogOutputTransfer::sendOutputs()
             if (r == TransferStep::Result::Ok)
                 step.show(1, 1, QString());
             else
-                result = fromStep(r);
+                result = endedBy(r);
         }
     }
     afterEditorSend(context_);
@@ -154,7 +148,7 @@ Result PidTransfer::readPids()
     b.collect = [&] { return setuplink::ModulOdbierzPID(cmds, into, kPids - 1, adres, param); };
     const TransferStep::Result r = step.block(b);
     if (r != TransferStep::Result::Ok)
-        return fromStep(r);
+        return endedBy(r);
     if (step.cancelled())
         return Result::Cancelled;
     context_.document.pids() = read;
@@ -165,29 +159,16 @@ Result PidTransfer::readPids()
 
 Result PidTransfer::sendPids()
 {
-    Result result = Result::Completed;
-    {
-        TransferStep step(context_);
-        step.prepare();
-        step.show(0, 1, QString());
-        setuplink::SetupCommands& cmds = context_.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
-        const PidSet pids = context_.document.pids();
-        const auto items = std::span<const TPIDProj>(pids.data(), pids.size());
-        TransferStep::Block b;
-        b.direct = [&] { return setuplink::ZapiszPID(cmds, items, adres, param); };
-        b.handOver = [&] { return setuplink::ModulZapiszPID(cmds, items, adres, param); };
-        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-        b.stopCheck = true;
-        const TransferStep::Result r = step.block(b);
-        if (r == TransferStep::Result::Ok)
-            step.show(1, 1, QString());
-        else
-            result = fromStep(r);
-    }
-    afterEditorSend(context_);
-    return result;
+    setuplink::SetupCommands& cmds = context_.commands;
+    const PidSet pids = context_.document.pids();
+    const auto items = std::span<const TPIDProj>(pids.data(), pids.size());
+    return sendOneBlock(
+        context_,
+        [&](std::uint8_t adres, const TParamTrans& param) { return setuplink::ZapiszPID(cmds, items, adres, param); },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulZapiszPID(cmds, items, adres, param);
+        },
+        PanelTimeout::Reported);
 }
 
 }  // namespace setup

@@ -1,4 +1,5 @@
 #include "setup/editors/PidEditing.h"
+#include "setup/editors/SectionListing.h"
 
 #include <cmath>
 
@@ -81,15 +82,7 @@ QStringList PidListing::rowTexts(int row) const
 
 bool PidListing::edit(int nr, const PidOpener& opener)
 {
-    PidSet& pids = context_.document.pids();
-    if (nr <= 0 || nr > rowCount() || !opener)
-        return false;
-    TPIDProj copy = pids[std::size_t(nr - 1)];
-    if (!opener(copy))
-        return false;
-    pids[std::size_t(nr - 1)] = copy;
-    context_.changed();
-    return true;
+    return editSlotCopy(context_, context_.document.pids(), nr, rowCount(), opener);
 }
 
 SectionTransferResult PidListing::read()
@@ -106,12 +99,7 @@ SectionTransferResult PidListing::send()
 
 report::SiatkaDoDruku PidListing::printout(const QString& title, const QStringList& columnTitles) const
 {
-    report::SiatkaDoDruku sheet;
-    sheet.tytul = title;
-    sheet.kolumny = columnTitles;
-    for (int r = 0; r < rowCount(); ++r)
-        sheet.wiersze << rowTexts(r);
-    return sheet;
+    return listPrintout(title, columnTitles, rowCount(), [this](int r) { return rowTexts(r); });
 }
 
 }  // namespace setup

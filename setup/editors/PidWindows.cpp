@@ -1,12 +1,13 @@
 #include "setup/editors/PidWindows.h"
 
+#include <tuple>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -91,14 +92,7 @@ TFUstawPID::TFUstawPID(const EditorContext& context, const TPIDProj& record, QWi
     setWindowTitle(QStringLiteral("PID"));
     setModal(true);
     auto* column = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(2);
-    save_ = addToolbarButton(bar, ToolbarButton::Accept, tr("Wyjście z zatwierdzeniem"));
-    cancel_ = addToolbarButton(bar, ToolbarButton::Fifth, tr("Anuluj"));
-    cancel_->setObjectName(QStringLiteral("SpeedButton4"));
-    cancel_->setIcon(cancel_->style()->standardIcon(QStyle::SP_DialogCancelButton));
-    bar->addStretch(1);
-    column->addLayout(bar);
+    std::tie(save_, cancel_) = addAcceptCancelBar(column, tr("Wyjście z zatwierdzeniem"), tr("Anuluj"));
 
     auto* form = new QFormLayout;
     type_ = new QComboBox;

@@ -82,11 +82,6 @@ bool ProcessEditing::save(const QString& path)
     return true;
 }
 
-QStringList ProcessEditing::relayNames() const
-{
-    return relayNamesOf(context_);
-}
-
 QStringList relayNamesOf(const EditorContext& context)
 {
     QStringList out;

@@ -34,9 +34,6 @@ public:
     bool save(const QString& path);
     static QString fileFilter() { return QStringLiteral("HLS (*.k1w)"); }
 
-    // The relay names the switches show as hints, as the relay table holds them.
-    QStringList relayNames() const;
-
 private:
     const EditorContext& context_;
     TProcesProj record_;

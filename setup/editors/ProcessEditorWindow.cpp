@@ -6,20 +6,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "common/prompt/Prompt.h"
-#include "setup/editors/EditorToolbar.h"
 #include "setup/editors/ProcessTexts.h"
-#include "setup/editors/ProgramEditing.h"
 #include "setup/editors/RelaySwitchPanel.h"
+#include "setup/editors/UpperCaseBox.h"
 
 namespace setup {
 
 TFStanPrzekaznikow::TFStanPrzekaznikow(const EditorContext& context, const TProcesProj& record, bool washing,
                                        QWidget* parent)
-    : QDialog(parent)
+    : RecordDialog(parent)
     , context_(context)
     , editing_(context, record, washing)
 {
@@ -32,16 +29,7 @@ TFStanPrzekaznikow::TFStanPrzekaznikow(const EditorContext& context, const TProc
     setModal(true);
 
     auto* column = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(2);
-    const auto add = [&](ToolbarButton which, const QString& hint) { buttons_ << addToolbarButton(bar, which, hint); };
-    add(ToolbarButton::Read, tr("Odczyt danych ze sterownika"));
-    add(ToolbarButton::Send, tr("Wysłanie danych do sterownika"));
-    add(ToolbarButton::Load, tr("Odczyt danych z dysku"));
-    add(ToolbarButton::Save, tr("Zapis danych na dysk"));
-    add(ToolbarButton::Accept, tr("Wyjście z zatwierdzeniem"));
-    bar->addStretch(1);
-    column->addLayout(bar);
+    addToolbar(column);
 
     auto* nameRow = new QHBoxLayout;
     auto* nameLabel = new QLabel(tr("Nazwa:"));
@@ -54,14 +42,7 @@ TFStanPrzekaznikow::TFStanPrzekaznikow(const EditorContext& context, const TProc
     nameRow->addWidget(name_);
     nameRow->addStretch(1);
     column->addLayout(nameRow);
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const int at = name_->cursorPosition();
-        const QString upper = typed.toUpper();
-        if (upper != typed) {
-            name_->setText(upper);
-            name_->setCursorPosition(at);
-        }
-    });
+    keepUpperCase(name_);
 
     auto* endBox = new QGroupBox(tr("Warunki końca kroku"));
     auto* endLayout = new QVBoxLayout(endBox);
@@ -71,11 +52,7 @@ TFStanPrzekaznikow::TFStanPrzekaznikow(const EditorContext& context, const TProc
     endLayout->addWidget(endCondition_);
     column->addWidget(endBox);
 
-    switches_ = new RelaySwitchPanel(tr("Stan wyjść przekaźnikowych"));
-    column->addWidget(switches_);
-    switches_->setHints(editing_.relayNames());
-    if (context_.build.hasRelayIconFile)
-        switches_->setIcons(context_.document.relayIcons());
+    switches_ = addRelaySwitches(column, context_, tr("Stan wyjść przekaźnikowych"));
 
     setValueBox_ = new QGroupBox(tr("Wartości zadane kroku (ZK)"));
     setValueBox_->setObjectName(QStringLiteral("GroupBoxZK"));
@@ -91,41 +68,8 @@ TFStanPrzekaznikow::TFStanPrzekaznikow(const EditorContext& context, const TProc
     column->addWidget(setValueBox_);
     setValueBox_->setVisible(!first);
 
-    connect(buttons_[0], &QToolButton::clicked, this, [this] {
-        if (editing_.read() == SectionTransferResult::Completed)
-            refill();
-    });
-    connect(buttons_[1], &QToolButton::clicked, this, [this] {
-        takeControls();
-        editing_.send();
-    });
-    connect(buttons_[2], &QToolButton::clicked, this, [this] {
-        const QString path
-            = context_.prompt.openFileName(tr("Odczyt danych z dysku"), QString(), ProcessEditing::fileFilter());
-        if (!path.isEmpty() && editing_.load(path))
-            refill();
-    });
-    connect(buttons_[3], &QToolButton::clicked, this, [this] {
-        takeControls();
-        const QString path = withDefaultSuffix(
-            context_.prompt.saveFileName(tr("Zapis danych na dysk"), QString(), ProcessEditing::fileFilter()),
-            QStringLiteral("k1w"));
-        if (!path.isEmpty())
-            editing_.save(path);
-    });
-    connect(buttons_[4], &QToolButton::clicked, this, [this] {
-        takeControls();
-        accepted_ = true;
-        accept();
-    });
+    wireToolbar(context_, editing_, QStringLiteral("k1w"));
     refill();
-}
-
-QToolButton* TFStanPrzekaznikow::button(int n) const
-{
-    if (n >= 1 && n <= 4)
-        return buttons_[n - 1];
-    return n == 6 ? buttons_[4] : nullptr;
 }
 
 void TFStanPrzekaznikow::refill()

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QDialog>
-
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/ProcessEditing.h"
+#include "setup/editors/RecordDialog.h"
 
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QSpinBox;
-class QToolButton;
 
 namespace setup {
 
@@ -19,13 +17,12 @@ class RelaySwitchPanel;
 // case, 14 characters), end-condition combo, the 32 relay switches, the five set
 // values (hidden in the first build); toolbar read, send, load, save and
 // "Wyjście z zatwierdzeniem". The record is taken only when left by that button.
-class TFStanPrzekaznikow : public QDialog {
+class TFStanPrzekaznikow : public RecordDialog {
     Q_OBJECT
 public:
     TFStanPrzekaznikow(const EditorContext& context, const TProcesProj& record, bool washing,
                        QWidget* parent = nullptr);
 
-    bool accepted() const { return accepted_; }
     ProcessEditing& editing() { return editing_; }
 
     QLineEdit* nameBox() const { return name_; }
@@ -33,22 +30,18 @@ public:
     RelaySwitchPanel* switches() const { return switches_; }
     QGroupBox* setValueBox() const { return setValueBox_; }
     QSpinBox* setValue(int n) const { return setValues_.value(n - 1); }  // 1..5
-    QToolButton* button(int n) const;                                    // SpeedButton1..4, 6
 
-    // The controls from the record, and the controls into it.
-    void refill();
-    void takeControls();
+    void refill() override;
+    void takeControls() override;
 
 private:
     const EditorContext& context_;
     ProcessEditing editing_;
-    bool accepted_ = false;
     QLineEdit* name_ = nullptr;
     QComboBox* endCondition_ = nullptr;
     RelaySwitchPanel* switches_ = nullptr;
     QGroupBox* setValueBox_ = nullptr;
     QList<QSpinBox*> setValues_;
-    QList<QToolButton*> buttons_;
 };
 
 }  // namespace setup

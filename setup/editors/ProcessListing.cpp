@@ -3,7 +3,8 @@
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "setup/editors/ProgramEditing.h"
-#include "setup/editors/SectionFile.h"
+#include "setup/editors/SectionListing.h"
+#include "setup/editors/SectionTableFiles.h"
 
 namespace setup {
 
@@ -59,16 +60,7 @@ QStringList ProcessListing::rowTexts(int row) const
 
 bool ProcessListing::edit(int nr, const ProcessOpener& opener)
 {
-    auto& list = table();
-    if (nr <= 0 || nr > rowCount() || !opener)
-        return false;
-    TProcesProj copy = list[nr - 1];
-    copy.number = nr;
-    if (!opener(copy))
-        return false;
-    list[nr - 1] = copy;
-    context_.changed();
-    return true;
+    return editNumberedSlotCopy(context_, table(), nr, rowCount(), opener);
 }
 
 SectionTransferResult ProcessListing::read()
@@ -85,46 +77,19 @@ SectionTransferResult ProcessListing::send()
 
 bool ProcessListing::load(const QString& path)
 {
-    QList<QByteArray> records;
-    QString error;
-    if (!loadSectionFile(path, TProcesProj::Size, rowCount(), records, error)) {
-        reportFileError(context_, false, path, error);
-        return false;
-    }
-    auto& list = table();
-    for (int i = 0; i < records.size(); ++i)
-        list[i] = TProcesProj::unpack(records[i], 0);
-    if (!records.isEmpty())
-        context_.changed();
-    return true;
+    return loadTable(context_, path, table(), rowCount());
 }
 
 bool ProcessListing::save(const QString& path)
 {
-    QList<QByteArray> records;
-    const auto& list = table();
-    for (int i = 0; i < rowCount(); ++i) {
-        QByteArray bytes(TProcesProj::Size, '\0');
-        list[i].packInto(bytes, 0);
-        records << bytes;
-    }
-    const QString error = saveSectionFile(path, records);
-    if (!error.isEmpty()) {
-        reportFileError(context_, true, path, error);
-        return false;
-    }
-    return true;
+    return saveRecords<TProcesProj>(context_, path, table(), rowCount());
 }
 
 report::SiatkaDoDruku ProcessListing::printout(const QString& title, const QStringList& columnTitles) const
 {
-    report::SiatkaDoDruku sheet;
-    sheet.tytul = title;
-    sheet.kolumny = columnTitles;
-    sheet.szerokosci = hasEndConditionColumn() ? QList<int>{50, 380, 80} : QList<int>{50, 380};
-    for (int r = 0; r < rowCount(); ++r)
-        sheet.wiersze << rowTexts(r);
-    return sheet;
+    return listPrintout(
+        title, columnTitles, rowCount(), [this](int r) { return rowTexts(r); },
+        hasEndConditionColumn() ? QList<int>{50, 380, 80} : QList<int>{50, 380});
 }
 
 }  // namespace setup

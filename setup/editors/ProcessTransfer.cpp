@@ -3,7 +3,6 @@
 #include <span>
 
 #include "setup/link/bus/ProcessCommands.h"
-#include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/TransferGroups.h"
 
@@ -15,11 +14,6 @@ using Result = SectionTransferResult;
 using setuplink::kProcessesPerPart;
 
 constexpr int kSetValuePlaces = 32;  // the most set-value items any answer carries
-
-Result fromStep(TransferStep::Result r)
-{
-    return r == TransferStep::Result::Cancelled ? Result::Cancelled : Result::Failed;
-}
 
 template <typename Record>
 std::span<Record> places(QVector<Record>& list, int first, int size)
@@ -52,13 +46,6 @@ QVector<TProcesProj>& ProcessTransfer::table() const
     return washing_ ? p.washingProcesses : p.processes;
 }
 
-void ProcessTransfer::afterSend()
-{
-    context_.settings.WyslanoDoSterownika = true;
-    setuplink::PytajOResetPoWysylce(context_.commands, context_.settings, context_.prompt,
-                                    context_.PobierzParametryPolaczenia);
-}
-
 Result ProcessTransfer::readProcess(TProcesProj& record)
 {
     TransferStep step(context_);
@@ -83,7 +70,7 @@ Result ProcessTransfer::readProcess(TProcesProj& record)
     };
     const TransferStep::Result r = step.block(b);
     if (r != TransferStep::Result::Ok)
-        return fromStep(r);
+        return endedBy(r);
     record = names[(number - 1) % kProcessesPerPart];
     step.show(1, maximum, QString());
 
@@ -97,7 +84,7 @@ Result ProcessTransfer::readProcess(TProcesProj& record)
     v.collect = [&] { return setuplink::ModulOdbierzProcesyZadane(cmds, all, adres, param); };
     const TransferStep::Result s = step.quietBlock(v);
     if (s != TransferStep::Result::Ok)
-        return fromStep(s);
+        return endedBy(s);
     if (number <= values.size())
         record.setValues = values[number - 1].setValues;
     step.show(maximum, maximum, QString());
@@ -134,9 +121,9 @@ Result ProcessTransfer::sendProcess(const TProcesProj& record)
                 step.show(3, 3, QString());
         }
         if (r != TransferStep::Result::Ok)
-            result = fromStep(r);
+            result = endedBy(r);
     }
-    afterSend();
+    afterEditorSend(context_);
     return result;
 }
 
@@ -149,11 +136,8 @@ Result ProcessTransfer::readProcesses()
     const TParamTrans& param = step.connection().param;
     QVector<TProcesProj>& list = table();
     const int n = count();
-    const int blocks = nameBlocks();
-    step.show(0, blocks, QString());
     bool changed = false;
-    Result result = Result::Completed;
-    for (int g = 0; g < blocks && result == Result::Completed; ++g) {
+    Result result = step.eachBlock(nameBlocks(), [&](int g) {
         const auto into = places(list, g * kProcessesPerPart, std::min(kProcessesPerPart, n - g * kProcessesPerPart));
         // The name block clears whole records; the set values stay until their own read.
         std::vector<std::array<qint16, 5>> kept;
@@ -171,14 +155,8 @@ Result ProcessTransfer::readProcesses()
         for (std::size_t k = 0; k < into.size(); ++k)
             into[k].setValues = kept[k];
         changed = true;
-        if (r != TransferStep::Result::Ok) {
-            result = fromStep(r);
-            break;
-        }
-        step.show(g + 1, blocks, QString());
-        if (step.cancelled())
-            result = Result::Cancelled;
-    }
+        return r;
+    });
     if (result == Result::Completed) {
         QVector<TProcesProj> values(std::max(kSetValuePlaces, n));
         const auto all = std::span<TProcesProj>(values.data(), values.size());
@@ -189,7 +167,7 @@ Result ProcessTransfer::readProcesses()
             v.collect = [&] { return setuplink::ModulOdbierzProcesyZadane(cmds, all, adres, param); };
             const TransferStep::Result r = step.block(v);
             if (r != TransferStep::Result::Ok) {
-                result = fromStep(r);
+                result = endedBy(r);
                 break;
             }
         }
@@ -217,9 +195,7 @@ Result ProcessTransfer::sendProcesses()
         const TParamTrans& param = step.connection().param;
         const QVector<TProcesProj>& list = table();
         const int n = count();
-        const int blocks = nameBlocks();
-        step.show(0, blocks, QString());
-        for (int g = 0; g < blocks && result == Result::Completed; ++g) {
+        result = step.eachBlock(nameBlocks(), [&](int g) {
             const QVector<TProcesProj> group = setuplink::memberGroup(list, n, kProcessesPerPart, g);
             const auto items = std::span<const TProcesProj>(group.constData(), group.size());
             TransferStep::Block b;
@@ -227,15 +203,8 @@ Result ProcessTransfer::sendProcesses()
             b.handOver = [&] { return setuplink::ModulZapiszProcesyNazwy(cmds, items, washing_, g, adres, param); };
             b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
             b.stopCheck = true;
-            const TransferStep::Result r = step.block(b);
-            if (r != TransferStep::Result::Ok) {
-                result = fromStep(r);
-                break;
-            }
-            step.show(g + 1, blocks, QString());
-            if (step.cancelled())
-                result = Result::Cancelled;
-        }
+            return step.block(b);
+        });
         if (result == Result::Completed) {
             const auto all = std::span<const TProcesProj>(list.constData(), std::size_t(n));
             for (const int half : setuplink::setValueHalves(step.moduleLink(), washing_, context_.build)) {
@@ -247,13 +216,13 @@ Result ProcessTransfer::sendProcesses()
                 v.stopCheck = true;
                 const TransferStep::Result r = step.quietBlock(v);
                 if (r != TransferStep::Result::Ok) {
-                    result = fromStep(r);
+                    result = endedBy(r);
                     break;
                 }
             }
         }
     }
-    afterSend();
+    afterEditorSend(context_);
     return result;
 }
 

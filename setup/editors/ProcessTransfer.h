@@ -31,7 +31,6 @@ public:
 
 private:
     QVector<TProcesProj>& table() const;
-    void afterSend();
 
     const EditorContext& context_;
     bool washing_;

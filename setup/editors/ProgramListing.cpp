@@ -4,6 +4,7 @@
 #include "common/text/CodePages.h"
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/SectionFile.h"
+#include "setup/editors/SectionListing.h"
 
 namespace setup {
 
@@ -30,18 +31,15 @@ QString ProgramListing::name(int row) const
     return text::decode(text::ansiPageOf(context_.settings.codePage), programs[row].name);
 }
 
+QStringList ProgramListing::rowTexts(int row) const
+{
+    return {QString::number(number(row)), name(row)};
+}
+
 bool ProgramListing::edit(int nr, const ProgramOpener& opener)
 {
     auto& programs = context_.document.projekt().programs;
-    if (nr <= 0 || nr > programs.size() || !opener)
-        return false;
-    TProgramProj copy = programs[nr - 1];
-    copy.number = nr;
-    if (!opener(copy))
-        return false;
-    programs[nr - 1] = copy;
-    context_.changed();
-    return true;
+    return editNumberedSlotCopy(context_, programs, nr, int(programs.size()), opener);
 }
 
 ProgramTransferResult ProgramListing::read()
@@ -89,13 +87,7 @@ bool ProgramListing::save(const QString& path)
 
 report::SiatkaDoDruku ProgramListing::printout(const QString& title, const QStringList& columnTitles) const
 {
-    report::SiatkaDoDruku sheet;
-    sheet.tytul = title;
-    sheet.kolumny = columnTitles;
-    sheet.szerokosci = {50, 380};
-    for (int r = 0; r < rowCount(); ++r)
-        sheet.wiersze << QStringList{QString::number(number(r)), name(r)};
-    return sheet;
+    return listPrintout(title, columnTitles, rowCount(), [this](int r) { return rowTexts(r); }, {50, 380});
 }
 
 }  // namespace setup

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include <QString>
+#include <QStringList>
 
 #include "common/report/GridPrintout.h"
 #include "setup/editors/EditorContext.h"
@@ -23,6 +23,7 @@ public:
     int rowCount() const;
     int number(int row) const;  // "nr": the slot number
     QString name(int row) const;
+    QStringList rowTexts(int row) const;  // "nr", name
 
     // Edits slot `nr` (above 0) through the single-record opener on a copy numbered
     // `nr`; an accepted copy goes back into the slot. True when it did.

@@ -7,7 +7,6 @@
 #include "setup/link/bus/ProgramCommands.h"
 #include "setup/link/bus/ProgramWireCheck.h"
 #include "setup/link/bus/ProjectTransfer.h"
-#include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/TransferGroups.h"
 
@@ -49,13 +48,6 @@ void ProgramTransfer::afterRead(TProgramProj& program) const
         program.name = context_.build.washingProgramName;
     if (program.stepCountOffset(program.stepCapacity()) >= 0)
         program.stepCount = blocks_ == 5 ? kStepsOfFiveBlocks : kStepsOtherwise;
-}
-
-void ProgramTransfer::afterSend()
-{
-    context_.settings.WyslanoDoSterownika = true;
-    setuplink::PytajOResetPoWysylce(context_.commands, context_.settings, context_.prompt,
-                                    context_.PobierzParametryPolaczenia);
 }
 
 Result ProgramTransfer::readOne(TProgramProj& into, int number, TransferStep& step, Run run, int progressBase)
@@ -134,7 +126,7 @@ Result ProgramTransfer::sendProgram(const TProgramProj& record)
     step.show(0, blocks_, QString());
     const Result r = sendOne(record, step, Run::Editor);
     step.end();
-    afterSend();
+    afterEditorSend(context_);
     return r;
 }
 
@@ -184,7 +176,7 @@ Result ProgramTransfer::sendPrograms()
             step.show(i + 1, count, QString());
     }
     step.end();
-    afterSend();
+    afterEditorSend(context_);
     return r;
 }
 

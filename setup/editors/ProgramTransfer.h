@@ -46,7 +46,6 @@ private:
     ProgramTransferResult readOne(TProgramProj& into, int number, class TransferStep& step, Run run, int progressBase);
     ProgramTransferResult sendOne(const TProgramProj& program, class TransferStep& step, Run run);
     void afterRead(TProgramProj& program) const;
-    void afterSend();
 
     const EditorContext& context_;
     int blocks_ = 0;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "setup/editors/TranslatedTexts.h"
+
 namespace setup {
 
 namespace {
@@ -82,15 +84,6 @@ constexpr int kTimingTypesOtherBuilds = 6;
 constexpr int kPidInputs = 5;
 constexpr int kCountingInputs = 11;
 
-template <std::size_t N>
-QStringList translated(const char* const (&texts)[N])
-{
-    QStringList out;
-    for (const char* t : texts)
-        out << QCoreApplication::translate(kContext, t);
-    return out;
-}
-
 }  // namespace
 
 RelayInputKind relayInputKindOf(int regulatorType)
@@ -104,12 +97,12 @@ RelayInputKind relayInputKindOf(int regulatorType)
 
 QStringList measurementChannels()
 {
-    return translated(kChannels);
+    return translatedTexts(kContext, kChannels);
 }
 
 QStringList setValueSources()
 {
-    return translated(kSources);
+    return translatedTexts(kContext, kSources);
 }
 
 QStringList pidInputs()

@@ -1,5 +1,7 @@
 #include "setup/editors/RelayEditorWindow.h"
 
+#include <tuple>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -7,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "setup/editors/RelayChoices.h"
 #include "setup/editors/RelayIconPictures.h"
 #include "setup/editors/RelayPickers.h"
+#include "setup/editors/UpperCaseBox.h"
 
 namespace setup {
 
@@ -44,14 +46,7 @@ TFEditParPrzek::TFEditParPrzek(const EditorContext& context, const TPrzekaznikPr
     const bool first = context_.build.kind == BuildKind::SetupQvex500;
 
     auto* column = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(2);
-    save_ = addToolbarButton(bar, ToolbarButton::Accept, tr("Wyjście z zatwierdzeniem"));
-    cancel_ = addToolbarButton(bar, ToolbarButton::Fifth, tr("Anuluj"));
-    cancel_->setObjectName(QStringLiteral("SpeedButton4"));
-    cancel_->setIcon(cancel_->style()->standardIcon(QStyle::SP_DialogCancelButton));
-    bar->addStretch(1);
-    column->addLayout(bar);
+    std::tie(save_, cancel_) = addAcceptCancelBar(column, tr("Wyjście z zatwierdzeniem"), tr("Anuluj"));
 
     const QString numberTitle = first
         ? tr("Przekaźnik nr ") + QString::number(record.number) + QString(15, QLatin1Char(' '))
@@ -64,14 +59,7 @@ TFEditParPrzek::TFEditParPrzek(const EditorContext& context, const TPrzekaznikPr
     name_->setMaxLength(14);
     name_->setMinimumWidth(180);
     relayRow->addWidget(name_);
-    connect(name_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const int at = name_->cursorPosition();
-        const QString upper = typed.toUpper();
-        if (upper != typed) {
-            name_->setText(upper);
-            name_->setCursorPosition(at);
-        }
-    });
+    keepUpperCase(name_);
     if (first) {
         icon_ = new QToolButton;
         icon_->setObjectName(QStringLiteral("BitBtnIkona"));

@@ -3,7 +3,8 @@
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "setup/editors/ProgramEditing.h"
-#include "setup/editors/SectionFile.h"
+#include "setup/editors/SectionListing.h"
+#include "setup/editors/SectionTableFiles.h"
 
 namespace setup {
 
@@ -78,45 +79,17 @@ SectionTransferResult RelayListing::send()
 
 bool RelayListing::load(const QString& path)
 {
-    QList<QByteArray> records;
-    QString error;
-    if (!loadSectionFile(path, TPrzekaznikProj::Size, rowCount(), records, error)) {
-        reportFileError(context_, false, path, error);
-        return false;
-    }
-    auto& relays = context_.document.projekt().relays;
-    for (int i = 0; i < records.size(); ++i)
-        relays[i] = TPrzekaznikProj::unpack(records[i], 0);
-    if (!records.isEmpty())
-        context_.changed();
-    return true;
+    return loadTable(context_, path, context_.document.projekt().relays, rowCount());
 }
 
 bool RelayListing::save(const QString& path)
 {
-    QList<QByteArray> records;
-    const auto& relays = context_.document.projekt().relays;
-    for (int i = 0; i < rowCount(); ++i) {
-        QByteArray bytes(TPrzekaznikProj::Size, '\0');
-        relays[i].packInto(bytes, 0);
-        records << bytes;
-    }
-    const QString error = saveSectionFile(path, records);
-    if (!error.isEmpty()) {
-        reportFileError(context_, true, path, error);
-        return false;
-    }
-    return true;
+    return saveRecords<TPrzekaznikProj>(context_, path, context_.document.projekt().relays, rowCount());
 }
 
 report::SiatkaDoDruku RelayListing::printout(const QString& title, const QStringList& columnTitles) const
 {
-    report::SiatkaDoDruku sheet;
-    sheet.tytul = title;
-    sheet.kolumny = columnTitles;
-    for (int r = 0; r < rowCount(); ++r)
-        sheet.wiersze << rowTexts(r);
-    return sheet;
+    return listPrintout(title, columnTitles, rowCount(), [this](int r) { return rowTexts(r); });
 }
 
 }  // namespace setup

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "setup/link/bus/RelayCommands.h"
-#include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/TransferGroups.h"
 
@@ -13,11 +12,6 @@ namespace {
 
 using Result = SectionTransferResult;
 using setuplink::kRelaysPerBlock;
-
-Result fromStep(TransferStep::Result r)
-{
-    return r == TransferStep::Result::Cancelled ? Result::Cancelled : Result::Failed;
-}
 
 }  // namespace
 
@@ -35,11 +29,8 @@ Result RelayTransfer::readRelays()
     const TParamTrans& param = step.connection().param;
     QVector<TPrzekaznikProj>& relays = context_.document.projekt().relays;
     const int count = std::min(int(ProjectLayout::RelayCount), int(relays.size()));
-    const int blocks = setuplink::groupCount(count, kRelaysPerBlock);
-    step.show(0, blocks, QString());
-    Result result = Result::Completed;
     bool changed = false;
-    for (int g = 0; g < blocks && result == Result::Completed; ++g) {
+    const Result result = step.eachBlock(setuplink::groupCount(count, kRelaysPerBlock), [&](int g) {
         const int first = g * kRelaysPerBlock;
         const auto into
             = std::span<TPrzekaznikProj>(relays.data() + first, std::size_t(std::min(kRelaysPerBlock, count - first)));
@@ -50,14 +41,8 @@ Result RelayTransfer::readRelays()
             = [&] { return setuplink::ModulOdbierzPrzekazniki(cmds, into, kRelaysPerBlock - 1, g, adres, param); };
         const TransferStep::Result r = step.block(b);
         changed = true;
-        if (r != TransferStep::Result::Ok) {
-            result = fromStep(r);
-            break;
-        }
-        step.show(g + 1, blocks, QString());
-        if (step.cancelled())
-            result = Result::Cancelled;
-    }
+        return r;
+    });
     if (result == Result::Completed && context_.build.hasRelayIconCommands)
         setuplink::CzytajIkonyPrzekaznikow(cmds, context_.document.relayIcons(), adres, param);  // failure ignored
     if (changed)
@@ -78,9 +63,7 @@ Result RelayTransfer::sendRelays()
         setuplink::SetupCommands& cmds = context_.commands;
         const std::uint8_t adres = step.connection().adres;
         const TParamTrans& param = step.connection().param;
-        const int blocks = setuplink::groupCount(count, kRelaysPerBlock);
-        step.show(0, blocks, QString());
-        for (int g = 0; g < blocks && result == Result::Completed; ++g) {
+        result = step.eachBlock(setuplink::groupCount(count, kRelaysPerBlock), [&](int g) {
             const QVector<TPrzekaznikProj> group = setuplink::memberGroup(relays, count, kRelaysPerBlock, g);
             const auto items = std::span<const TPrzekaznikProj>(group.constData(), group.size());
             TransferStep::Block b;
@@ -88,15 +71,8 @@ Result RelayTransfer::sendRelays()
             b.handOver = [&] { return setuplink::ModulZapiszPrzekazniki(cmds, items, g, adres, param); };
             b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
             b.stopCheck = true;
-            const TransferStep::Result r = step.block(b);
-            if (r != TransferStep::Result::Ok) {
-                result = fromStep(r);
-                break;
-            }
-            step.show(g + 1, blocks, QString());
-            if (step.cancelled())
-                result = Result::Cancelled;
-        }
+            return step.block(b);
+        });
         if (result == Result::Completed && context_.build.hasRelayIconCommands) {
             RelayIcons& icons = context_.document.relayIcons();
             for (quint8& icon : icons)
@@ -105,9 +81,7 @@ Result RelayTransfer::sendRelays()
             setuplink::ZapiszIkonyPrzekaznikow(cmds, icons, adres, param);  // its result is not looked at
         }
     }
-    context_.settings.WyslanoDoSterownika = true;
-    setuplink::PytajOResetPoWysylce(context_.commands, context_.settings, context_.prompt,
-                                    context_.PobierzParametryPolaczenia);
+    afterEditorSend(context_);
     return result;
 }
 

@@ -8,7 +8,6 @@
 #include "setup/editors/TransferStep.h"
 #include "setup/link/bus/InputTypeCommands.h"
 #include "setup/link/bus/PasswordCommands.h"
-#include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupBlockWrite.h"
 
 namespace setup {
@@ -31,13 +30,6 @@ void SetupTransfer::sentMessage(bool ok)
         context_.prompt.ownMessage(context_.build.kind == BuildKind::SetupQvex500
                                        ? QStringLiteral("Setup został zapisany")
                                        : QStringLiteral("Operation completed"));
-}
-
-void SetupTransfer::afterSend()
-{
-    context_.settings.WyslanoDoSterownika = true;
-    setuplink::PytajOResetPoWysylce(context_.commands, context_.settings, context_.prompt,
-                                    context_.PobierzParametryPolaczenia);
 }
 
 bool SetupTransfer::readSetup(setuplink::SetupBlock& words)
@@ -76,7 +68,7 @@ bool SetupTransfer::sendSetup(const setuplink::SetupBlock& words)
     const bool ok = step.block(b) == TransferStep::Result::Ok;
     step.end();
     sentMessage(ok);
-    afterSend();
+    afterEditorSend(context_);
     return ok;
 }
 
@@ -119,7 +111,7 @@ bool SetupTransfer::sendPasswords(THaslaProj& table, const QStringList& cells)
     const bool ok = step.block(b) == TransferStep::Result::Ok;
     step.end();
     sentMessage(ok);
-    afterSend();
+    afterEditorSend(context_);
     return ok;
 }
 

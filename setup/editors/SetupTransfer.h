@@ -36,7 +36,6 @@ public:
 
 private:
     void sentMessage(bool ok);
-    void afterSend();
     void noCommunication();
 
     const EditorContext& context_;

@@ -4,6 +4,8 @@
 #include "common/prompt/Prompt.h"
 #include "setup/editors/TransferProgress.h"
 #include "setup/link/bus/ProjectTransfer.h"
+#include "setup/link/bus/ResetQuestion.h"
+#include "setup/link/bus/SetupFrames.h"
 
 namespace setup {
 
@@ -35,6 +37,20 @@ void TransferStep::end()
     if (shown_)
         context_.progress.hide();
     shown_ = false;
+}
+
+SectionTransferResult TransferStep::eachBlock(int count, const std::function<Result(int)>& runBlock)
+{
+    show(0, count, QString());
+    for (int g = 0; g < count; ++g) {
+        const Result r = runBlock(g);
+        if (r != Result::Ok)
+            return endedBy(r);
+        show(g + 1, count, QString());
+        if (cancelled())
+            return SectionTransferResult::Cancelled;
+    }
+    return SectionTransferResult::Completed;
 }
 
 bool TransferStep::cancelled() const
@@ -90,6 +106,45 @@ TransferStep::Result TransferStep::quietBlock(const Block& b)
     if (r == setuplink::kCancelled)
         return Result::Cancelled;
     return r == bus::ResultOk ? Result::Ok : Result::Failed;
+}
+
+SectionTransferResult endedBy(TransferStep::Result r)
+{
+    return r == TransferStep::Result::Cancelled ? SectionTransferResult::Cancelled : SectionTransferResult::Failed;
+}
+
+void afterEditorSend(const EditorContext& context)
+{
+    context.settings.WyslanoDoSterownika = true;
+    setuplink::PytajOResetPoWysylce(context.commands, context.settings, context.prompt,
+                                    context.PobierzParametryPolaczenia);
+}
+
+SectionTransferResult sendOneBlock(const EditorContext& context, const WriteCall& direct, const WriteCall& handOver,
+                                   PanelTimeout panelTimeout)
+{
+    SectionTransferResult result = SectionTransferResult::Completed;
+    {
+        TransferStep step(context);
+        step.prepare();
+        setuplink::SetupCommands& cmds = context.commands;
+        const std::uint8_t adres = step.connection().adres;
+        const TParamTrans& param = step.connection().param;
+        step.show(0, 1, QString());
+        TransferStep::Block b;
+        b.direct = [&] { return direct(adres, param); };
+        b.handOver = [&] { return handOver(adres, param); };
+        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
+        b.stopCheck = true;
+        b.quietPanelTimeout = panelTimeout == PanelTimeout::Quiet;
+        const TransferStep::Result r = step.block(b);
+        if (r == TransferStep::Result::Ok)
+            step.show(1, 1, QString());
+        else
+            result = endedBy(r);
+    }
+    afterEditorSend(context);
+    return result;
 }
 
 }  // namespace setup

@@ -17,6 +17,9 @@ namespace setup {
 // How a section's transfer ended; whatever came before the end stays.
 enum class SectionTransferResult { Completed, Failed, Cancelled };
 
+// Whether a block on the module link that gets no module answer in time says so.
+enum class PanelTimeout { Reported, Quiet };
+
 class TransferStep {
 public:
     enum class Result { Ok, Failed, Cancelled };
@@ -44,6 +47,11 @@ public:
     Result quietBlock(const Block& b);
     // Hidden at the end and whenever the transfer ends early (also by the destructor).
     void end();
+    // Blocks 0 .. count-1 in turn, the progress at 0 of `count` first; `runBlock(g)`
+    // sends or reads block g and tells how it ended. After each block that went
+    // through the progress shows it and a cancel ends the run; the first block that
+    // did not go through ends the run as it ended.
+    SectionTransferResult eachBlock(int count, const std::function<Result(int)>& runBlock);
 
     const setuplink::SetupConnection& connection() const { return connection_; }
     bool moduleLink() const { return context_.settings.JestModul; }
@@ -56,5 +64,20 @@ private:
     setuplink::SetupConnection connection_;
     bool shown_ = false;
 };
+
+// How a section's transfer ended after a block that did not go through.
+SectionTransferResult endedBy(TransferStep::Result r);
+
+// WyslanoDoSterownika and the reset question after a send of an editor.
+void afterEditorSend(const EditorContext& context);
+
+// A write command of a send, given the connection's address and parameters.
+using WriteCall = std::function<int(std::uint8_t adres, const TParamTrans& param)>;
+
+// A send in one block with the STOP check: the progress at 0 of 1, the block (the
+// direct command, or the hand-over and the module's write answer), 1 of 1 when it
+// went through; WyslanoDoSterownika and the reset question follow however it ended.
+SectionTransferResult sendOneBlock(const EditorContext& context, const WriteCall& direct, const WriteCall& handOver,
+                                   PanelTimeout panelTimeout);
 
 }  // namespace setup

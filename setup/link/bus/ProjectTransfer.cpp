@@ -196,6 +196,22 @@ ProjectTransfer::Step ProjectTransfer::readGroup(const Call& direct, const Call&
     return collect() == bus::ResultOk ? Step::Ok : Step::Failed;
 }
 
+ProjectTransfer::Step ProjectTransfer::eachGroup(S section, int count, bool& cancelled,
+                                                 const std::function<Step(int)>& runGroup)
+{
+    for (int g = 0; g < count; ++g) {
+        if (cancelCheck()) {
+            cancelled = true;
+            return Step::Failed;
+        }
+        const Step s = runGroup(g);
+        if (s != Step::Ok)
+            return s;
+        progress(section, g + 1);
+    }
+    return Step::Ok;
+}
+
 std::optional<SetupBlock> ProjectTransfer::controllerSetup()
 {
     SetupBlock block{};
@@ -391,19 +407,14 @@ ProjectTransfer::Step ProjectTransfer::sendRelays(bool& cancelled)
     renumber(relays, count);
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    for (int g = 0; g < groups; ++g) {
-        if (cancelCheck()) {
-            cancelled = true;
-            return Step::Failed;
-        }
+    const Step s = eachGroup(S::Relays, groups, cancelled, [&](int g) {
         const auto group = memberGroup(relays, count, kRelaysPerBlock, g);
         const auto items = all(group);
-        const Step s = writeGroup([&] { return ZapiszPrzekazniki(cmds_, items, g, adres, param); },
-                                  [&] { return ModulZapiszPrzekazniki(cmds_, items, g, adres, param); });
-        if (s != Step::Ok)
-            return s;
-        progress(S::Relays, g + 1);
-    }
+        return writeGroup([&] { return ZapiszPrzekazniki(cmds_, items, g, adres, param); },
+                          [&] { return ModulZapiszPrzekazniki(cmds_, items, g, adres, param); });
+    });
+    if (s != Step::Ok)
+        return s;
     if (build().hasRelayIconCommands) {
         for (quint8& icon : m_.relayIcons)
             if (icon >= kIconLimit)
@@ -424,19 +435,14 @@ ProjectTransfer::Step ProjectTransfer::sendProcesses(bool washing, bool& cancell
     renumber(m_.projekt.washingProcesses, build().washingProcessCount);
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    for (int g = 0; g < groups; ++g) {
-        if (cancelCheck()) {
-            cancelled = true;
-            return Step::Failed;
-        }
+    const Step names = eachGroup(section, groups, cancelled, [&](int g) {
         const auto group = memberGroup(list, count, kProcessesPerGroup, g);
         const auto items = all(group);
-        const Step s = writeGroup([&] { return ZapiszProcesyNazwy(cmds_, items, washing, g, adres, param); },
-                                  [&] { return ModulZapiszProcesyNazwy(cmds_, items, washing, g, adres, param); });
-        if (s != Step::Ok)
-            return s;
-        progress(section, g + 1);
-    }
+        return writeGroup([&] { return ZapiszProcesyNazwy(cmds_, items, washing, g, adres, param); },
+                          [&] { return ModulZapiszProcesyNazwy(cmds_, items, washing, g, adres, param); });
+    });
+    if (names != Step::Ok)
+        return names;
     // The set values: the section is "OK" only when they went through too.
     const auto processes = std::span<const setup::TProcesProj>(all(list, count));
     for (const int half : setValueHalves(moduleLink(), washing, build())) {
@@ -458,20 +464,12 @@ ProjectTransfer::Step ProjectTransfer::sendAlarms(bool& cancelled)
     renumber(alarms, count);
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    for (int g = 0; g < groups; ++g) {
-        if (cancelCheck()) {
-            cancelled = true;
-            return Step::Failed;
-        }
+    return eachGroup(S::Alarms, groups, cancelled, [&](int g) {
         const auto group = memberGroup(alarms, count, kAlarmsPerPart, g);
         const auto items = all(group);
-        const Step s = writeGroup([&] { return ZapiszAlarmy(cmds_, items, g, adres, param); },
-                                  [&] { return ModulZapiszAlarmy(cmds_, items, g, adres, param); });
-        if (s != Step::Ok)
-            return s;
-        progress(S::Alarms, g + 1);
-    }
-    return Step::Ok;
+        return writeGroup([&] { return ZapiszAlarmy(cmds_, items, g, adres, param); },
+                          [&] { return ModulZapiszAlarmy(cmds_, items, g, adres, param); });
+    });
 }
 
 ProjectTransfer::Step ProjectTransfer::sendSpecialStates(bool& cancelled)
@@ -513,11 +511,7 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancell
     }
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    for (int p = 0; p < count && p < programs.size(); ++p) {
-        if (cancelCheck()) {
-            cancelled = true;
-            return Step::Failed;
-        }
+    return eachGroup(S::Programs, std::min(count, int(programs.size())), cancelled, [&](int p) {
         const setup::TProgramProj& program = programs[p];
         for (int b = 0; b < blocks; ++b) {
             const Step s = writeGroup([&] { return ZapiszKomProgram(cmds_, program, blocks, b, adres, param); },
@@ -525,9 +519,8 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancell
             if (s != Step::Ok)
                 return s;
         }
-        progress(S::Programs, p + 1);
-    }
-    return Step::Ok;
+        return Step::Ok;
+    });
 }
 
 std::optional<ProjectTransfer::Step> ProjectTransfer::sendWashingProgram()
@@ -624,19 +617,14 @@ ProjectTransfer::Step ProjectTransfer::readRelays(bool& cancelled)
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
     const int n = kRelaysPerBlock - 1;
-    for (int g = 0; g < groups; ++g) {
-        if (cancelCheck()) {
-            cancelled = true;
-            return Step::Failed;
-        }
+    const Step s = eachGroup(S::Relays, groups, cancelled, [&](int g) {
         const auto places = groupSpan(m_.projekt.relays, count, kRelaysPerBlock, g);
-        const Step s = readGroup([&] { return CzytajPrzekazniki(cmds_, places, n, g, adres, param); },
-                                 [&] { return ModulCzytajPrzekazniki(cmds_, g, adres, param); },
-                                 [&] { return ModulOdbierzPrzekazniki(cmds_, places, n, g, adres, param); });
-        if (s != Step::Ok)
-            return s;
-        progress(S::Relays, g + 1);
-    }
+        return readGroup([&] { return CzytajPrzekazniki(cmds_, places, n, g, adres, param); },
+                         [&] { return ModulCzytajPrzekazniki(cmds_, g, adres, param); },
+                         [&] { return ModulOdbierzPrzekazniki(cmds_, places, n, g, adres, param); });
+    });
+    if (s != Step::Ok)
+        return s;
     if (build().hasRelayIconCommands)
         CzytajIkonyPrzekaznikow(cmds_, m_.relayIcons, adres, param);  // its failure is ignored
     return Step::Ok;
@@ -652,19 +640,14 @@ ProjectTransfer::Step ProjectTransfer::readProcesses(bool washing, bool& cancell
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
     const int n = kProcessesPerGroup - 1;
-    for (int g = 0; g < groups; ++g) {
-        if (cancelCheck()) {
-            cancelled = true;
-            return Step::Failed;
-        }
+    const Step names = eachGroup(section, groups, cancelled, [&](int g) {
         const auto places = groupSpan(list, count, kProcessesPerGroup, g);
-        const Step s = readGroup([&] { return CzytajProcesyNazwy(cmds_, places, n, washing, g, adres, param); },
-                                 [&] { return ModulCzytajProcesyNazwy(cmds_, washing, g, adres, param); },
-                                 [&] { return ModulOdbierzProcesyNazwy(cmds_, places, n, washing, g, adres, param); });
-        if (s != Step::Ok)
-            return s;
-        progress(section, g + 1);
-    }
+        return readGroup([&] { return CzytajProcesyNazwy(cmds_, places, n, washing, g, adres, param); },
+                         [&] { return ModulCzytajProcesyNazwy(cmds_, washing, g, adres, param); },
+                         [&] { return ModulOdbierzProcesyNazwy(cmds_, places, n, washing, g, adres, param); });
+    });
+    if (names != Step::Ok)
+        return names;
     const auto processes = all(list, count);
     for (const int half : setValueHalves(moduleLink(), washing, build())) {
         const Step s = readGroup([&] { return CzytajProcesyZadane(cmds_, processes, washing, adres, param); },
@@ -684,20 +667,12 @@ ProjectTransfer::Step ProjectTransfer::readAlarms(bool& cancelled)
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
     const int n = kAlarmsPerPart - 1;
-    for (int g = 0; g < groups; ++g) {
-        if (cancelCheck()) {
-            cancelled = true;
-            return Step::Failed;
-        }
+    return eachGroup(S::Alarms, groups, cancelled, [&](int g) {
         const auto places = groupSpan(m_.projekt.alarms, count, kAlarmsPerPart, g);
-        const Step s = readGroup([&] { return CzytajAlarmy(cmds_, places, n, g, adres, param); },
-                                 [&] { return ModulCzytajAlarmy(cmds_, g, adres, param); },
-                                 [&] { return ModulOdbierzAlarmy(cmds_, places, n, g, adres, param); });
-        if (s != Step::Ok)
-            return s;
-        progress(S::Alarms, g + 1);
-    }
-    return Step::Ok;
+        return readGroup([&] { return CzytajAlarmy(cmds_, places, n, g, adres, param); },
+                         [&] { return ModulCzytajAlarmy(cmds_, g, adres, param); },
+                         [&] { return ModulOdbierzAlarmy(cmds_, places, n, g, adres, param); });
+    });
 }
 
 ProjectTransfer::Step ProjectTransfer::readSpecialStates()
@@ -729,11 +704,7 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::readPrograms(bool& cancell
     auto& programs = m_.projekt.programs;
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    for (int p = 0; p < count && p < programs.size(); ++p) {
-        if (cancelCheck()) {
-            cancelled = true;
-            return Step::Failed;
-        }
+    return eachGroup(S::Programs, std::min(count, int(programs.size())), cancelled, [&](int p) {
         setup::TProgramProj& program = programs[p];
         for (int b = 0; b < blocks; ++b) {
             const Step s = readGroup([&] { return CzytajKomProgram(cmds_, program, p, blocks, b, adres, param); },
@@ -742,9 +713,8 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::readPrograms(bool& cancell
             if (s != Step::Ok)
                 return s;
         }
-        progress(S::Programs, p + 1);
-    }
-    return Step::Ok;
+        return Step::Ok;
+    });
 }
 
 std::optional<ProjectTransfer::Step> ProjectTransfer::readWashingProgram()

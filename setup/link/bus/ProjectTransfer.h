@@ -98,6 +98,10 @@ private:
     // hand-over, the wait and the collect of the 4-byte answer.
     Step writeGroup(const Call& direct, const Call& handOver, const StepHook& stepDone = {});
     Step readGroup(const Call& direct, const Call& handOver, const Call& collect, const StepHook& stepDone = {});
+    // Groups 0 .. count-1 of a section in turn: a cancel asked for before a group ends
+    // the run (`cancelled` set, Failed), a group that does not go through ends it with
+    // its step, and each group done moves the section's gauge to its number.
+    Step eachGroup(TransferSection section, int count, bool& cancelled, const std::function<Step(int)>& runGroup);
 
     // Sections: false when the run was cancelled inside.
     bool sendSection(TransferSection section);

@@ -11,10 +11,14 @@
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/AlarmWindows.h"
 #include "setup/editors/AnalogOutputWindows.h"
+#include "setup/editors/FunctionStateWindows.h"
 #include "setup/editors/PidWindows.h"
+#include "setup/editors/ProcessEditorWindow.h"
+#include "setup/editors/ProcessListWindow.h"
+#include "setup/editors/ProgramListWindow.h"
+#include "setup/editors/RelayListWindow.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "setup/editors/SectionEditorOpeners.h"
-#include "setup/editors/FunctionStateWindows.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;
@@ -47,6 +51,59 @@ void dropTranslations()
         QCoreApplication::removeTranslator(t);
 }
 
+// A record window of the given kind over the project's first record of that kind, with
+// its relay switches.
+struct RecordWindow {
+    std::unique_ptr<RecordDialog> window;
+    RelaySwitchPanel* switches = nullptr;
+};
+
+RecordWindow recordWindow(const QString& kind, EditorBench& b)
+{
+    TProjekt& p = b.doc.projekt();
+    if (kind == QLatin1String("alarm")) {
+        auto* w = new TFAlarmy(b.context, p.alarms[0]);
+        return {std::unique_ptr<RecordDialog>(w), w->switches()};
+    }
+    if (kind == QLatin1String("state")) {
+        auto* w = new TFEdycjastanSpec(b.context, p.specialStates[0]);
+        return {std::unique_ptr<RecordDialog>(w), w->switches()};
+    }
+    auto* w = new TFStanPrzekaznikow(b.context, p.processes[0], false);
+    return {std::unique_ptr<RecordDialog>(w), w->switches()};
+}
+
+// A section list of the given kind, and the name (message) of its first record.
+std::unique_ptr<SectionListWindow> listWindow(const QString& kind, EditorBench& b)
+{
+    if (kind == QLatin1String("alarms"))
+        return std::make_unique<TFListaAlarmow>(b.context);
+    if (kind == QLatin1String("states"))
+        return std::make_unique<Tflistafunkcji>(b.context);
+    if (kind == QLatin1String("outputs"))
+        return std::make_unique<TfListaWyjAnal>(b.context);
+    if (kind == QLatin1String("processes"))
+        return std::make_unique<TfListakrokow>(b.context, 0);
+    if (kind == QLatin1String("programs"))
+        return std::make_unique<Tflistaprojektow>(b.context);
+    return std::make_unique<Tflistaprzekaznikow>(b.context);
+}
+
+QByteArray& firstName(const QString& kind, TProjekt& p)
+{
+    if (kind == QLatin1String("alarms"))
+        return p.alarms[0].message;
+    if (kind == QLatin1String("states"))
+        return p.specialStates[0].name;
+    if (kind == QLatin1String("outputs"))
+        return p.analogOutputs[0].name;
+    if (kind == QLatin1String("processes"))
+        return p.processes[0].name;
+    if (kind == QLatin1String("programs"))
+        return p.programs[0].name;
+    return p.relays[0].name;
+}
+
 QByteArray packed(const TPIDProj& p)
 {
     QByteArray b(TPIDProj::Size, '\0');
@@ -71,6 +128,10 @@ private slots:
     void pidDecimalRefusesText();
     void windowsOfEachBuild_data();
     void windowsOfEachBuild();
+    void recordWindowToolbar_data();
+    void recordWindowToolbar();
+    void listWindowFiles_data();
+    void listWindowFiles();
 };
 
 // The message folded and cut to 14, delay, status, logic and switches taken on accept;
@@ -396,6 +457,114 @@ void TestAlarmStatePidWindows::windowsOfEachBuild()
     QVERIFY(labels.contains(QStringLiteral("Czas całkowania Ti [s]")));
     QCOMPARE(pid.typeBox()->itemText(1), build == "SetupQvex500" ? "1 - Chłodzenie" : "1 - Cooling");
     shoot(&pid, "pid-dialog");
+}
+
+void TestAlarmStatePidWindows::recordWindowToolbar_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("hints");  // buttons 1..4 and 6, then the load and save captions
+    const QStringList polish{"Odczyt danych ze sterownika", "Wysłanie danych do sterownika", "Odczyt danych z dysku",
+                             "Zapis danych na dysk", "Wyjście z zatwierdzeniem"};
+    const QStringList english{"Read from controller", "Write to controller", "Read from disk", "Write to disk", "Save"};
+    for (const char* build : {"SetupQvex500", "SetupHLS"}) {
+        const QStringList& hints = QLatin1String(build) == QLatin1String("SetupQvex500") ? polish : english;
+        for (const auto& [kind, suffix] : {std::pair{"alarm", "a1w"}, {"state", "s1w"}, {"process", "k1w"}})
+            QTest::addRow("%s-%s", build, kind) << build << kind << suffix << hints;
+    }
+}
+
+// The toolbar the alarm, special-state and process windows share: each build's hints;
+// a save takes the controls and adds the window's suffix, a load refills the controls,
+// neither accepts the window; "Wyjście z zatwierdzeniem" does.
+void TestAlarmStatePidWindows::recordWindowToolbar()
+{
+    QFETCH(QString, build);
+    QFETCH(QString, kind);
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, hints);
+    const BuildProfile& profile = profileOf(build);
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    EditorBench b(profile);
+    const QString path = b.folder.filePath(QStringLiteral("record"));
+
+    RecordWindow saving = recordWindow(kind, b);
+    const QList<int> buttons{1, 2, 3, 4, 6};
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(saving.window->button(buttons[i])->toolTip(), hints[i]);
+    QVERIFY(!saving.switches->relaySwitch(5)->isChecked());
+    saving.switches->relaySwitch(5)->setChecked(true);
+    b.prompt.answerPicker(path);
+    saving.window->button(4)->click();
+    QCOMPARE(b.prompt.calls().last().kind, ui::ScriptedPrompt::Kind::SaveFile);
+    QCOMPARE(b.prompt.calls().last().caption, hints[3]);
+    QVERIFY(QFile::exists(path + "." + suffix));
+    QVERIFY(!saving.window->accepted());
+
+    RecordWindow loading = recordWindow(kind, b);
+    QVERIFY(!loading.switches->relaySwitch(5)->isChecked());
+    b.prompt.answerPicker(path + "." + suffix);
+    loading.window->button(3)->click();
+    QCOMPARE(b.prompt.calls().last().kind, ui::ScriptedPrompt::Kind::OpenFile);
+    QCOMPARE(b.prompt.calls().last().caption, hints[2]);
+    QVERIFY(loading.switches->relaySwitch(5)->isChecked());
+    QVERIFY(!loading.window->accepted());
+    loading.window->button(6)->click();
+    QVERIFY(loading.window->accepted());
+}
+
+void TestAlarmStatePidWindows::listWindowFiles_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("captions");  // load, save
+    for (const char* build : {"SetupQvex500", "SetupHLS"}) {
+        const QStringList captions = QLatin1String(build) == QLatin1String("SetupQvex500")
+            ? QStringList{"Odczyt danych z dysku", "Zapis danych na dysk"}
+            : QStringList{"Read from disk", "Write to disk"};
+        for (const auto& [kind, suffix] : {std::pair{"alarms", "alw"},
+                                           {"states", "slw"},
+                                           {"outputs", "aou"},
+                                           {"processes", "klw"},
+                                           {"programs", "plw"},
+                                           {"relays", "rlw"}})
+            QTest::addRow("%s-%s", build, kind) << build << kind << suffix << captions;
+    }
+}
+
+// The section lists' files: a save adds the list's suffix; a load puts the file's
+// records into the project and the rows.
+void TestAlarmStatePidWindows::listWindowFiles()
+{
+    QFETCH(QString, build);
+    QFETCH(QString, kind);
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, captions);
+    const BuildProfile& profile = profileOf(build);
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
+    EditorBench b(profile);
+    const QString path = b.folder.filePath(QStringLiteral("list"));
+    QByteArray& name = firstName(kind, b.doc.projekt());
+    name = "SAVED";
+
+    const std::unique_ptr<SectionListWindow> w = listWindow(kind, b);
+    b.prompt.answerPicker(path);
+    w->button(4)->click();
+    QCOMPARE(b.prompt.calls().last().kind, ui::ScriptedPrompt::Kind::SaveFile);
+    QCOMPARE(b.prompt.calls().last().caption, captions[1]);
+    QVERIFY(QFile::exists(path + "." + suffix));
+
+    name = "CHANGED";
+    w->refill();
+    QCOMPARE(w->grid()->item(0, 1)->text(), QStringLiteral("CHANGED"));
+    b.prompt.answerPicker(path + "." + suffix);
+    w->button(3)->click();
+    QCOMPARE(b.prompt.calls().last().kind, ui::ScriptedPrompt::Kind::OpenFile);
+    QCOMPARE(b.prompt.calls().last().caption, captions[0]);
+    QCOMPARE(name, QByteArray("SAVED"));
+    QCOMPARE(w->grid()->item(0, 1)->text(), QStringLiteral("SAVED"));
 }
 
 QTEST_MAIN(TestAlarmStatePidWindows)

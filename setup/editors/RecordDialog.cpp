@@ -1,0 +1,85 @@
+#include "setup/editors/RecordDialog.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+
+#include "setup/editors/AlarmChoices.h"
+#include "setup/editors/EditorToolbar.h"
+#include "setup/editors/ProcessEditing.h"
+#include "setup/editors/RelaySwitchPanel.h"
+
+namespace setup {
+
+namespace {
+
+// The toolbar's hints and the file dialogs' captions are those of the section lists.
+QString listText(const char* text)
+{
+    return QCoreApplication::translate("setup::SectionListWindow", text);
+}
+
+}  // namespace
+
+RecordDialog::RecordDialog(QWidget* parent)
+    : QDialog(parent)
+{
+}
+
+void RecordDialog::addToolbar(QBoxLayout* column)
+{
+    auto* bar = new QHBoxLayout;
+    bar->setSpacing(2);
+    const auto add
+        = [&](ToolbarButton which, const char* hint) { buttons_ << addToolbarButton(bar, which, listText(hint)); };
+    add(ToolbarButton::Read, "Odczyt danych ze sterownika");
+    add(ToolbarButton::Send, "Wysłanie danych do sterownika");
+    add(ToolbarButton::Load, "Odczyt danych z dysku");
+    add(ToolbarButton::Save, "Zapis danych na dysk");
+    add(ToolbarButton::Accept, "Wyjście z zatwierdzeniem");
+    bar->addStretch(1);
+    column->addLayout(bar);
+}
+
+QComboBox* RecordDialog::addRelayLogicBox(QBoxLayout* column, const QString& title)
+{
+    auto* group = new QGroupBox(title);
+    auto* row = new QHBoxLayout(group);
+    auto* logic = new QComboBox;
+    logic->setObjectName(QStringLiteral("ComboBoxLogika"));
+    logic->addItems(relayLogicTexts());
+    row->addWidget(logic);
+    column->addWidget(group);
+    return logic;
+}
+
+RelaySwitchPanel* RecordDialog::addRelaySwitches(QBoxLayout* column, const EditorContext& context, const QString& title)
+{
+    auto* switches = new RelaySwitchPanel(title);
+    column->addWidget(switches);
+    switches->setHints(relayNamesOf(context));
+    if (context.build.hasRelayIconFile)
+        switches->setIcons(context.document.relayIcons());
+    return switches;
+}
+
+QToolButton* RecordDialog::button(int n) const
+{
+    if (n >= 1 && n <= 4)
+        return buttons_[n - 1];
+    return n == 6 ? buttons_[4] : nullptr;
+}
+
+QString RecordDialog::loadCaption()
+{
+    return listText("Odczyt danych z dysku");
+}
+
+QString RecordDialog::saveCaption()
+{
+    return listText("Zapis danych na dysk");
+}
+
+}  // namespace setup
