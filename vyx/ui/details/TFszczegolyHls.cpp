@@ -31,14 +31,7 @@ TFszczegolyHls::TFszczegolyHls(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje
     L_Alarm->setGeometry(140, 32, 420, 44);
     Image_error->setGeometry(570, 32, 54, 50);
 
-    Label3 = etykieta(this, QStringLiteral("Label3"), QRect(140, 80, 110, 18), 9, true);
-    Label3->setText(tr("Программа"));
-    L_Program = etykieta(this, QStringLiteral("L_Program"), QRect(250, 80, 380, 18), 9, true, kolorZadanej());
-    Label1 = etykieta(this, QStringLiteral("Label1"), QRect(140, 99, 110, 18), 9, true);
-    Label1->setText(tr("Продукт"));
-    L_produkt = etykieta(this, QStringLiteral("L_produkt"), QRect(250, 99, 380, 18), 9, true, kolorZadanej());
-    etykieta(this, QStringLiteral("Label20"), QRect(140, 118, 110, 18), 9, true)->setText(tr("Оператор"));
-    lboper = etykieta(this, QStringLiteral("lboper"), QRect(250, 118, 380, 18), 9, true, kolorZadanej());
+    zbudujLinieProcesu(140, 110, 380);
 
     zbudujTabele();
 

@@ -27,7 +27,6 @@ public:
 
     QLabel* Imagehls = nullptr;
     QLabel* Imageqvex = nullptr;
-    QLabel* lboper = nullptr;
     QWidget* Panel3 = nullptr;
     std::array<QLabel*, 8> KanalyPanelu3{};  // Label8, Label10 .. Label16
 

@@ -29,14 +29,7 @@ Tfszczegolyqvex700::Tfszczegolyqvex700(KafelekModel& kafelek, UslugiWidoku uslug
     L_Alarm->setGeometry(10, 32, 560, 44);
     Image_error->setGeometry(580, 32, 54, 50);
 
-    Label3 = etykieta(this, QStringLiteral("Label3"), QRect(10, 80, 120, 18), 9, true);
-    Label3->setText(tr("Программа"));
-    L_Program = etykieta(this, QStringLiteral("L_Program"), QRect(130, 80, 470, 18), 9, true, kolorZadanej());
-    Label1 = etykieta(this, QStringLiteral("Label1"), QRect(10, 99, 120, 18), 9, true);
-    Label1->setText(tr("Продукт"));
-    L_produkt = etykieta(this, QStringLiteral("L_produkt"), QRect(130, 99, 470, 18), 9, true, kolorZadanej());
-    etykieta(this, QStringLiteral("Label20"), QRect(10, 118, 120, 18), 9, true)->setText(tr("Оператор"));
-    lboper = etykieta(this, QStringLiteral("lboper"), QRect(130, 118, 470, 18), 9, true, kolorZadanej());
+    zbudujLinieProcesu(10, 120, 470);
 
     zbudujTabele();
 

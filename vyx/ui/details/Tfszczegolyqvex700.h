@@ -28,7 +28,6 @@ public:
 
     const WidokQvex700Logika& logika() const { return logika_; }
 
-    QLabel* lboper = nullptr;
     QWidget* PanelF10 = nullptr;
     QTableWidget* StringGridF10 = nullptr;
 

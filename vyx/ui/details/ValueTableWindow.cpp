@@ -54,12 +54,7 @@ void OknoWartosci::zbudujWartosci(int szerokosc, int dol)
     L_Alarm->setGeometry(140, 32, szerokosc - 230, 44);
     Image_error->setGeometry(szerokosc - 80, 32, 54, 50);
 
-    Label3 = etykieta(this, QStringLiteral("Label3"), QRect(140, 80, 110, 18), 9, true);
-    Label3->setText(tr("Программа"));
-    L_Program = etykieta(this, QStringLiteral("L_Program"), QRect(250, 80, szerokosc - 260, 18), 9, true, kZadana);
-    Label1 = etykieta(this, QStringLiteral("Label1"), QRect(140, 99, 110, 18), 9, true);
-    Label1->setText(tr("Продукт"));
-    L_produkt = etykieta(this, QStringLiteral("L_produkt"), QRect(250, 99, szerokosc - 260, 18), 9, true, kZadana);
+    zbudujLinieProcesu(140, 110, szerokosc - 260, false);
     L_Licznik->setGeometry(140, 120, 300, 16);
 
     zbudujTabele();
@@ -76,6 +71,21 @@ void OknoWartosci::zbudujWartosci(int szerokosc, int dol)
     Panel_Odczyt->setGeometry(szerokosc - 202, dol + 2, 196, 20);
     Gauge_Odczyt->setToolTip(QStringLiteral("Zapełnienie bufora rejestracji"));
     L_odczyt->setText(tr("Считывание "));
+}
+
+void OknoWartosci::zbudujLinieProcesu(int lewa, int podpis, int wartosc, bool operatorLinia)
+{
+    const int x = lewa + podpis;
+    Label3 = etykieta(this, QStringLiteral("Label3"), QRect(lewa, 80, podpis, 18), 9, true);
+    Label3->setText(tr("Программа"));
+    L_Program = etykieta(this, QStringLiteral("L_Program"), QRect(x, 80, wartosc, 18), 9, true, kolorZadanej());
+    Label1 = etykieta(this, QStringLiteral("Label1"), QRect(lewa, 99, podpis, 18), 9, true);
+    Label1->setText(tr("Продукт"));
+    L_produkt = etykieta(this, QStringLiteral("L_produkt"), QRect(x, 99, wartosc, 18), 9, true, kolorZadanej());
+    if (!operatorLinia)
+        return;
+    etykieta(this, QStringLiteral("Label20"), QRect(lewa, 118, podpis, 18), 9, true)->setText(tr("Оператор"));
+    lboper = etykieta(this, QStringLiteral("lboper"), QRect(x, 118, wartosc, 18), 9, true, kolorZadanej());
 }
 
 void OknoWartosci::zbudujTabele()

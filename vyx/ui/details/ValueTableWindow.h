@@ -23,6 +23,7 @@ public:
     QLabel *L_wilgotnoscZad = nullptr, *L_wilgotnosc = nullptr;
     QLabel *L_CzasCykluZad = nullptr, *L_czascyklu = nullptr, *L_faza = nullptr, *Label_krok = nullptr;
     QLabel* Label17 = nullptr;
+    QLabel* lboper = nullptr;
     QProgressBar* Gauge1 = nullptr;
 
     // A drawn front panel with the controller family's name.
@@ -32,6 +33,9 @@ protected:
     // The picture, program and product, the table and the bottom line; `dol` is the top
     // of the bottom line.
     void zbudujWartosci(int szerokosc, int dol);
+    // The program, product and operator lines at x `lewa` (captions `podpis` wide, values
+    // `wartosc` wide), from y 80 down; the operator line only where the view shows one.
+    void zbudujLinieProcesu(int lewa, int podpis, int wartosc, bool operatorLinia = true);
     // Only the table of set and current values with its Russian captions.
     void zbudujTabele();
     // The chamber views' lower half: the identifier grid on the left, the relay switches
