@@ -58,6 +58,7 @@ TFListaProgramow::TFListaProgramow(RekordTks2100& tablica, QStringList nazwyKrok
     gora->addWidget(new QLabel(tr("PROGRAM: "), this));
     nazwa_ = new QLineEdit(this);
     nazwa_->setText(program_.nazwa());
+    nazwa_->setMinimumWidth(160);
     gora->addWidget(nazwa_, 1);
     czytaj_ = przycisk(tr("Odczyt danych ze sterownika"));
     wyslij_ = przycisk(tr("Wysłanie danych do sterownika"));
@@ -73,10 +74,12 @@ TFListaProgramow::TFListaProgramow(RekordTks2100& tablica, QStringList nazwyKrok
     siatka_->verticalHeader()->setVisible(false);
     siatka_->verticalHeader()->setDefaultSectionSize(20);
     siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    siatka_->setColumnWidth(0, 40);
-    siatka_->setColumnWidth(kKolumnaKroku, 150);
-    for (int k = kPierwszaLiczba; k < siatkaTks2100::kKolumny; ++k)
-        siatka_->setColumnWidth(k, k <= 3 ? 50 : 140);
+    siatka_->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its title; the step names column wider.
+    const QFontMetrics fm(siatka_->horizontalHeader()->font());
+    for (int k = 0; k < siatkaTks2100::kKolumny; ++k)
+        siatka_->setColumnWidth(
+            k, std::max(k == kKolumnaKroku ? 160 : 50, fm.horizontalAdvance(siatkaTks2100::tytuly().value(k)) + 16));
     siatka_->installEventFilter(this);
     siatka_->viewport()->installEventFilter(this);
     l->addWidget(siatka_, 1);
@@ -128,7 +131,9 @@ void TFListaProgramow::rysuj()
 {
     for (int s = 1; s <= ProgramTks2100::kKroki; ++s)
         for (int k = 0; k < siatkaTks2100::kKolumny; ++k) {
-            auto* i = new QTableWidgetItem(siatkaTks2100::komorka(program_, nazwyKrokow_, s, k));
+            const QString t = siatkaTks2100::komorka(program_, nazwyKrokow_, s, k);
+            // The numbers' padding is the grid's right alignment here.
+            auto* i = new QTableWidgetItem(k == kKolumnaKroku ? t : t.trimmed());
             if (k != kKolumnaKroku)
                 i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             siatka_->setItem(s - 1, k, i);
@@ -138,8 +143,7 @@ void TFListaProgramow::rysuj()
 void TFListaProgramow::edytujKomorke(int wiersz, int kolumna)
 {
     zakonczEdycje();
-    if (wiersz < 0 || wiersz >= ProgramTks2100::kKroki || kolumna < kKolumnaKroku
-        || kolumna >= siatkaTks2100::kKolumny)
+    if (wiersz < 0 || wiersz >= ProgramTks2100::kKroki || kolumna < kKolumnaKroku || kolumna >= siatkaTks2100::kKolumny)
         return;
     wiersz_ = wiersz;
     kolumna_ = kolumna;
@@ -238,8 +242,7 @@ void TFListaProgramow::wyslijDoSterownika()
 void TFListaProgramow::czytajZDysku()
 {
     zakonczEdycje();
-    const QString sciezka
-        = ui::prompt().openFileName(tr("Odczyt danych z dysku"), QString(), FiltrPlikowTks2100());
+    const QString sciezka = ui::prompt().openFileName(tr("Odczyt danych z dysku"), QString(), FiltrPlikowTks2100());
     if (sciezka.isEmpty())
         return;
     if (!WczytajPlikTks2100(sciezka, program_, ui::prompt()))
@@ -254,8 +257,7 @@ void TFListaProgramow::zapiszNaDysk()
     zakonczEdycje();
     zapiszNazwe();
     const QString sciezka = zRozszerzeniem(
-        ui::prompt().saveFileName(tr("Zapis danych na dysk"), QString(), FiltrPlikowTks2100()),
-        QStringLiteral("poo"));
+        ui::prompt().saveFileName(tr("Zapis danych na dysk"), QString(), FiltrPlikowTks2100()), QStringLiteral("poo"));
     if (!sciezka.isEmpty())
         ZapiszPlikTks2100(sciezka, program_, ui::prompt());
 }

@@ -24,8 +24,8 @@ class RekordTks2100;
 class TFListaProgramow : public QDialog {
     Q_OBJECT
 public:
-    TFListaProgramow(RekordTks2100& tablica, QStringList nazwyKrokow, int numer, TFkomunikacja* kom,
-                     std::uint8_t adres, TParamTrans param, QWidget* parent = nullptr);
+    TFListaProgramow(RekordTks2100& tablica, QStringList nazwyKrokow, int numer, TFkomunikacja* kom, std::uint8_t adres,
+                     TParamTrans param, QWidget* parent = nullptr);
 
     bool zaakceptowano() const { return zaakceptowano_; }
     const ProgramTks2100& program() const { return program_; }

@@ -179,7 +179,7 @@ void StronaNazwTks::edytuj()
         rekord().ustawNazweProgramu(numer, nazwa);
     QString blad;
     if (!Tdm1NazwyZapis(dm_).ZapiszNazweProgramu(okno_.kopia().ID_LOGGER, numer, 0, nazwa, minuty, odchylka, true,
-                                                  &blad))
+                                                 &blad))
         pokazBlad(blad);
     odswiez();
 }
@@ -256,7 +256,7 @@ void StronaNazwTks::edytujProgram()
         return;
     QString blad;
     if (!Tdm1NazwyZapis(dm_).ZapiszNazweProgramuProsta(okno_.kopia().ID_LOGGER, numer, rekord().nazwaProgramu(numer),
-                                                        true, &blad))
+                                                       true, &blad))
         pokazBlad(blad);
     odswiez();
 }

@@ -74,10 +74,12 @@ TFProgramMycia::TFProgramMycia(EdycjaProgramuMycia& edycja, TFkomunikacja* kom, 
     siatka_->verticalHeader()->setVisible(false);
     siatka_->verticalHeader()->setDefaultSectionSize(20);
     siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    siatka_->setColumnWidth(pg::Step, 40);
-    siatka_->setColumnWidth(pg::Process, 150);
-    for (int k = pg::Hours; k < pg::kColumns; ++k)
-        siatka_->setColumnWidth(k, k <= pg::Minutes ? 45 : 95);
+    // Each column as wide as its title; the names column wider.
+    const QFontMetrics fm(siatka_->horizontalHeader()->font());
+    for (int k = 0; k < pg::kColumns; ++k)
+        siatka_->setColumnWidth(k,
+                                std::max(k == pg::Process ? 160 : 50,
+                                         fm.horizontalAdvance(EdycjaProgramuMycia::tytulyKolumn().value(k)) + 16));
     siatka_->installEventFilter(this);
     siatka_->viewport()->installEventFilter(this);
     l->addWidget(siatka_, 1);
@@ -93,8 +95,8 @@ TFProgramMycia::TFProgramMycia(EdycjaProgramuMycia& edycja, TFkomunikacja* kom, 
     procesy_->addItems(edycja_.pozycjeProcesow());
     liczba_ = new QLineEdit(siatka_->viewport());
     dziesietne_ = new QLineEdit(siatka_->viewport());
-    for (QWidget* e : {static_cast<QWidget*>(procesy_), static_cast<QWidget*>(liczba_),
-                       static_cast<QWidget*>(dziesietne_)}) {
+    for (QWidget* e :
+         {static_cast<QWidget*>(procesy_), static_cast<QWidget*>(liczba_), static_cast<QWidget*>(dziesietne_)}) {
         e->hide();
         e->installEventFilter(this);
     }
@@ -135,7 +137,8 @@ void TFProgramMycia::rysuj()
     siatka_->setRowCount(wiersze);
     for (int r = 0; r < wiersze; ++r) {
         for (int k = 0; k < pg::kColumns; ++k) {
-            auto* i = new QTableWidgetItem(edycja_.komorka(r, k));
+            // The numbers' padding is the grid's right alignment here.
+            auto* i = new QTableWidgetItem(k == pg::Process ? edycja_.komorka(r, k) : edycja_.komorka(r, k).trimmed());
             if (k != pg::Process)
                 i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             siatka_->setItem(r, k, i);
@@ -224,8 +227,8 @@ void TFProgramMycia::czytajZeSterownika()
     ZdarzeniaTransferuMycia z;
     przerwij_ = false;
     ui::pasekPostepu().wyczyscPrzerwanie();
-    const QMetaObject::Connection c = connect(&ui::pasekPostepu(), &ui::TpasekPostepu::cancelRequested, this,
-                                              [this] { przerwij_ = true; });
+    const QMetaObject::Connection c
+        = connect(&ui::pasekPostepu(), &ui::TpasekPostepu::cancelRequested, this, [this] { przerwij_ = true; });
     z.postep = [](int pozycja, int maksimum) { ui::PokazPostep(pozycja, maksimum, QString()); };
     z.ukryjPostep = [] { ui::pasekPostepu().hide(); };
     z.zdarzenia = [] { QApplication::processEvents(); };
@@ -247,8 +250,8 @@ void TFProgramMycia::wyslijDoSterownika()
     ZdarzeniaTransferuMycia z;
     przerwij_ = false;
     ui::pasekPostepu().wyczyscPrzerwanie();
-    const QMetaObject::Connection c = connect(&ui::pasekPostepu(), &ui::TpasekPostepu::cancelRequested, this,
-                                              [this] { przerwij_ = true; });
+    const QMetaObject::Connection c
+        = connect(&ui::pasekPostepu(), &ui::TpasekPostepu::cancelRequested, this, [this] { przerwij_ = true; });
     z.postep = [](int pozycja, int maksimum) { ui::PokazPostep(pozycja, maksimum, QString()); };
     z.ukryjPostep = [] { ui::pasekPostepu().hide(); };
     z.zdarzenia = [] { QApplication::processEvents(); };
@@ -262,7 +265,8 @@ void TFProgramMycia::wyslijDoSterownika()
 void TFProgramMycia::czytajZDysku()
 {
     zakonczEdycje();
-    const QString sciezka = ui::prompt().openFileName(tr("Считывать с диска"), QString(), EdycjaProgramuMycia::filtrPlikow());
+    const QString sciezka
+        = ui::prompt().openFileName(tr("Считывать с диска"), QString(), EdycjaProgramuMycia::filtrPlikow());
     if (sciezka.isEmpty())
         return;
     if (edycja_.wczytaj(sciezka)) {

@@ -89,8 +89,8 @@ namespace siatkaTks2100 {
 
 QStringList tytuly()
 {
-    return {tr("Шаг"),       tr("Шаг"),       tr("час"),       tr("минуты"),
-            tr("Температура в камере"), tr("Т.батона"), tr("Влажность"), tr(" Delta")};
+    return {tr("Шаг"),      tr("Шаг"),       tr("час"),   tr("минуты"), tr("Температура в камере"),
+            tr("Т.батона"), tr("Влажность"), tr(" Delta")};
 }
 
 QString brakDanych()
@@ -152,8 +152,9 @@ bool WczytajPlikTks2100(const QString& sciezka, ProgramTks2100& p, ui::Prompt& p
     if (plik.open(QIODevice::ReadOnly))
         bajty = plik.readAll();
     if (plik.error() != QFileDevice::NoError || bajty.size() != ProgramTks2100::kRozmiar) {
-        prompt.message(ui::MessageIcon::Warning, QString(),
-                       tr("Plik %1 nie jest programem (oczekiwano %2 bajtów).").arg(sciezka).arg(ProgramTks2100::kRozmiar));
+        prompt.message(
+            ui::MessageIcon::Warning, QString(),
+            tr("Plik %1 nie jest programem (oczekiwano %2 bajtów).").arg(sciezka).arg(ProgramTks2100::kRozmiar));
         return false;
     }
     p = ProgramTks2100(bajty);

@@ -49,8 +49,9 @@ bool jestWiersz(Tdm1& dm, qint32 idLogger, int numer)
 bool usun(Tdm1& dm, qint32 idLogger, int numer, QString* blad)
 {
     return wykonajPolecenia(
-        dm, {{QStringLiteral("delete from NAZWY_PROGRAMOW where ID_LOGGER = :STER and NR_PROGRAMU = :NR"),
-              {idLogger, numer}}},
+        dm,
+        {{QStringLiteral("delete from NAZWY_PROGRAMOW where ID_LOGGER = :STER and NR_PROGRAMU = :NR"),
+          {idLogger, numer}}},
         blad);
 }
 

@@ -74,9 +74,11 @@ EdycjaProgramuMycia::EdycjaProgramuMycia(const setup::TProgramProj& program, Rod
 
 QStringList EdycjaProgramuMycia::tytulyKolumn()
 {
-    return {tr("Шаг"),           tr("Наименование"),   tr("час"),          tr("минут"),        tr(" >>Темп.Камеры"),
-            tr(" >>Tемп.Батона"), tr(" >>Влажность"),   tr("Delta"),        tr("Delta On/Off"), tr("ДОБАВЛЕНИЕ 1"),
-            tr("ДОБАВЛЕНИЕ 2"),   tr("РАБОЧЕЕ ВРЕМЯ"), tr("ВРЕМЯ ПАУЗЫ")};
+    return {tr("Шаг"),          tr("Наименование"),   tr("час"),
+            tr("минут"),        tr(" >>Темп.Камеры"), tr(" >>Tемп.Батона"),
+            tr(" >>Влажность"), tr("Delta"),          tr("Delta On/Off"),
+            tr("ДОБАВЛЕНИЕ 1"), tr("ДОБАВЛЕНИЕ 2"),   tr("РАБОЧЕЕ ВРЕМЯ"),
+            tr("ВРЕМЯ ПАУЗЫ")};
 }
 
 QString EdycjaProgramuMycia::brakDanych()

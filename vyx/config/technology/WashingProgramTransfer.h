@@ -18,7 +18,7 @@ namespace vyx {
 struct ZdarzeniaTransferuMycia {
     std::function<void(int pozycja, int maksimum)> postep;  // the progress window
     std::function<void()> ukryjPostep;
-    std::function<void()> zdarzenia;         // window events processed between commands
+    std::function<void()> zdarzenia;            // window events processed between commands
     const std::atomic<bool>* anuluj = nullptr;  // the progress window's cancel flag
 };
 

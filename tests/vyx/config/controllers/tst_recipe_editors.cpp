@@ -364,7 +364,9 @@ private slots:
         w.przyciskZDysku()->click();
         QCOMPARE(e.program().number, 9);
         QCOMPARE(e.nazwa(), QStringLiteral("SZYNKA"));
-        QCOMPARE(cell(w.siatka(), 0, pg::Chamber).trimmed(), QStringLiteral("80"));
+        QCOMPARE(cell(w.siatka(), 0, pg::Chamber), QStringLiteral("80"));
+        QCOMPARE(e.komorka(0, pg::Chamber), QStringLiteral("          80"));  // 12 wide
+        QCOMPARE(e.komorka(0, pg::Step), QStringLiteral("       1"));
         QCOMPARE(cell(w.siatka(), 1, pg::Delta), QStringLiteral("20.0"));
         QCOMPARE(cell(w.siatka(), 0, pg::OnOffDelta).trimmed(), QStringLiteral("-5"));
         QCOMPARE(cell(w.siatka(), 0, pg::WorkTime), QStringLiteral("120"));
@@ -445,8 +447,8 @@ private slots:
         TransferProgramuMycia running(*kom_, prompt_, kAddress, port(), true, z);
         QVERIFY(!running.wyslij(p));
         QCOMPARE(messages(),
-                 QStringList{QStringLiteral(
-                     "Невозможно отправить данные  когда контроллер не находится в режиме остановки")});
+                 QStringList{
+                     QStringLiteral("Невозможно отправить данные  когда контроллер не находится в режиме остановки")});
         QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), 0);
 
         // The state read fails once the setup values were read: nothing is sent.
@@ -491,8 +493,8 @@ private slots:
             QCOMPARE(cell(w.siatka(), 44, pg::Chamber).trimmed(), QStringLiteral("55"));
             w.przyciskZapisz()->click();
         });
-        QVERIFY(EdytujProgramMycia(p, kAddress, port(), true, false, false, names(16, QStringLiteral("M")),
-                                   kom_.get()));
+        QVERIFY(
+            EdytujProgramMycia(p, kAddress, port(), true, false, false, names(16, QStringLiteral("M")), kom_.get()));
         QCOMPARE(p.stepCount, 50);
         QCOMPARE(p.steps[44].chamberTemp, 55);
         QCOMPARE(nazwaZRekordu(p.name), QStringLiteral("МОЙКА"));
@@ -610,7 +612,8 @@ private slots:
         // Only entry 7 changed.
         for (int n = 1; n <= RekordTks2100::kSloty; ++n)
             if (n != 7)
-                QCOMPARE(table.slot(n), before.mid((n - 1) * RekordTks2100::kRozmiarSlotu, RekordTks2100::kRozmiarSlotu));
+                QCOMPARE(table.slot(n),
+                         before.mid((n - 1) * RekordTks2100::kRozmiarSlotu, RekordTks2100::kRozmiarSlotu));
         // Saved again: the same bytes, the 12 bytes after each step included.
         const QString again = dir_.filePath(QStringLiteral("again.poo"));
         prompt_.answerPicker(again);
