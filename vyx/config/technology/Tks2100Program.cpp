@@ -16,11 +16,6 @@ namespace vyx {
 
 namespace {
 
-QString tr(const char* tekst)
-{
-    return QCoreApplication::translate("vyx::ProgramTks2100", tekst);
-}
-
 int offsetPola(int krok, int pole)
 {
     return ProgramTks2100::kPoczatekKrokow + ProgramTks2100::kRozmiarKroku * (krok - 1) + 4 * pole;
@@ -89,13 +84,19 @@ namespace siatkaTks2100 {
 
 QStringList tytuly()
 {
-    return {tr("Шаг"),      tr("Шаг"),       tr("час"),   tr("минуты"), tr("Температура в камере"),
-            tr("Т.батона"), tr("Влажность"), tr(" Delta")};
+    return {QCoreApplication::translate("vyx::ProgramTks2100", "Шаг"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "Шаг"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "час"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "минуты"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "Температура в камере"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "Т.батона"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "Влажность"),
+            QCoreApplication::translate("vyx::ProgramTks2100", " Delta")};
 }
 
 QString brakDanych()
 {
-    return tr("Отсутствие данных");
+    return QCoreApplication::translate("vyx::ProgramTks2100", "Отсутствие данных");
 }
 
 int maksimum(int kolumna)
@@ -129,11 +130,13 @@ void wezTekst(ProgramTks2100& p, int krok, int kolumna, const QString& tekst, ui
         wartosc = int(std::nearbyint(tekst.trimmed().toDouble()));
         break;
     case 1:
-        prompt.message(ui::MessageIcon::Information, QString(), tr(" To nie jest format numeryczny"));
+        prompt.message(ui::MessageIcon::Information, QString(),
+                       QCoreApplication::translate("vyx::ProgramTks2100", " To nie jest format numeryczny"));
         break;
     default:
         prompt.message(ui::MessageIcon::Information, QString(),
-                       tr(" Nieprawidłowy zakres parametru ! 0..") + QString::number(maks));
+                       QCoreApplication::translate("vyx::ProgramTks2100", " Nieprawidłowy zakres parametru ! 0..")
+                           + QString::number(maks));
         break;
     }
     p.ustawPole(krok, kolumna - 1, wartosc);
@@ -145,7 +148,8 @@ bool WczytajPlikTks2100(const QString& sciezka, ProgramTks2100& p, ui::Prompt& p
 {
     QFile plik(sciezka);
     if (!plik.exists()) {
-        prompt.message(ui::MessageIcon::Information, QString(), tr(" Brak pliku o podanej nazwie !"));
+        prompt.message(ui::MessageIcon::Information, QString(),
+                       QCoreApplication::translate("vyx::ProgramTks2100", " Brak pliku o podanej nazwie !"));
         return false;
     }
     QByteArray bajty;
@@ -154,7 +158,9 @@ bool WczytajPlikTks2100(const QString& sciezka, ProgramTks2100& p, ui::Prompt& p
     if (plik.error() != QFileDevice::NoError || bajty.size() != ProgramTks2100::kRozmiar) {
         prompt.message(
             ui::MessageIcon::Warning, QString(),
-            tr("Plik %1 nie jest programem (oczekiwano %2 bajtów).").arg(sciezka).arg(ProgramTks2100::kRozmiar));
+            QCoreApplication::translate("vyx::ProgramTks2100", "Plik %1 nie jest programem (oczekiwano %2 bajtów).")
+                .arg(sciezka)
+                .arg(ProgramTks2100::kRozmiar));
         return false;
     }
     p = ProgramTks2100(bajty);
@@ -166,7 +172,8 @@ bool ZapiszPlikTks2100(const QString& sciezka, const ProgramTks2100& p, ui::Prom
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(p.bajty()) != ProgramTks2100::kRozmiar || !plik.commit()) {
         prompt.message(ui::MessageIcon::Warning, QString(),
-                       tr("Nie można zapisać pliku %1: %2").arg(sciezka, plik.errorString()));
+                       QCoreApplication::translate("vyx::ProgramTks2100", "Nie można zapisać pliku %1: %2")
+                           .arg(sciezka, plik.errorString()));
         return false;
     }
     return true;

@@ -25,11 +25,6 @@ constexpr int kProcesy16 = 16;
 constexpr int kWierszeNazwMycia32 = 16;
 constexpr double kSkalaDelty = 10.0;
 
-QString tr(const char* tekst)
-{
-    return QCoreApplication::translate("vyx::EdycjaProgramuMycia", tekst);
-}
-
 QString wPrawo(const QString& s, int szerokosc)
 {
     return s.rightJustified(szerokosc, QLatin1Char(' '));
@@ -37,7 +32,8 @@ QString wPrawo(const QString& s, int szerokosc)
 
 QString tekstZakresu(int maksimum)
 {
-    return tr(" Неверный диапазон параметров ! ") + QString::number(maksimum);
+    return QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Неверный диапазон параметров ! ")
+        + QString::number(maksimum);
 }
 
 }  // namespace
@@ -74,16 +70,24 @@ EdycjaProgramuMycia::EdycjaProgramuMycia(const setup::TProgramProj& program, Rod
 
 QStringList EdycjaProgramuMycia::tytulyKolumn()
 {
-    return {tr("Шаг"),          tr("Наименование"),   tr("час"),
-            tr("минут"),        tr(" >>Темп.Камеры"), tr(" >>Tемп.Батона"),
-            tr(" >>Влажность"), tr("Delta"),          tr("Delta On/Off"),
-            tr("ДОБАВЛЕНИЕ 1"), tr("ДОБАВЛЕНИЕ 2"),   tr("РАБОЧЕЕ ВРЕМЯ"),
-            tr("ВРЕМЯ ПАУЗЫ")};
+    return {QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Шаг"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Наименование"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "час"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "минут"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", " >>Темп.Камеры"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", " >>Tемп.Батона"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", " >>Влажность"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Delta"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Delta On/Off"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "ДОБАВЛЕНИЕ 1"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "ДОБАВЛЕНИЕ 2"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "РАБОЧЕЕ ВРЕМЯ"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "ВРЕМЯ ПАУЗЫ")};
 }
 
 QString EdycjaProgramuMycia::brakDanych()
 {
-    return tr("Отсутствие данных");
+    return QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Отсутствие данных");
 }
 
 int EdycjaProgramuMycia::wiersze() const
@@ -209,7 +213,7 @@ void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
         bool ok = false;
         const double jednostki = tekst.trimmed().toDouble(&ok);
         if (text::SprawdzZakres(tekst, -HUGE_VAL, HUGE_VAL) != 0 || !ok) {
-            komunikat = tr(" Это не числовой формат");
+            komunikat = QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Это не числовой формат");
         } else {
             const double dziesiate = std::nearbyint(jednostki * kSkalaDelty);
             if (dziesiate < z.minimum || dziesiate > z.maksimum)
@@ -223,7 +227,7 @@ void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
             wartosc = int(std::nearbyint(tekst.trimmed().toDouble()));
             break;
         case 1:
-            komunikat = tr(" Это не числовой формат");
+            komunikat = QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Это не числовой формат");
             break;
         default:
             komunikat = tekstZakresu(z.maksimum);
@@ -243,7 +247,10 @@ bool EdycjaProgramuMycia::wczytaj(const QString& sciezka)
     if (plik.open(QIODevice::ReadOnly))
         bajty = plik.readAll();
     if (plik.error() != QFileDevice::NoError || bajty.size() != rozmiar) {
-        prompt_.ownMessage(tr("Файл %1 не является программой (ожидается %2 байт).").arg(sciezka).arg(rozmiar));
+        prompt_.ownMessage(QCoreApplication::translate("vyx::EdycjaProgramuMycia",
+                                                       "Файл %1 не является программой (ожидается %2 байт).")
+                               .arg(sciezka)
+                               .arg(rozmiar));
         return false;
     }
     const qint32 numer = program_.number;
@@ -256,7 +263,8 @@ bool EdycjaProgramuMycia::zapisz(const QString& sciezka)
 {
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(program_.pack()) != program_.size() || !plik.commit()) {
-        prompt_.ownMessage(tr("Не удалось записать файл %1: %2").arg(sciezka, plik.errorString()));
+        prompt_.ownMessage(QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Не удалось записать файл %1: %2")
+                               .arg(sciezka, plik.errorString()));
         return false;
     }
     return true;

@@ -28,11 +28,6 @@ constexpr int kKrokiDlugie = 50;
 constexpr int kKrokiKrotkie = 30;
 constexpr int kBlokiKrotkie = 4;
 
-QString tr(const char* tekst)
-{
-    return QCoreApplication::translate("vyx::TransferProgramuMycia", tekst);
-}
-
 }  // namespace
 
 TransferProgramuMycia::TransferProgramuMycia(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres,
@@ -78,7 +73,7 @@ void TransferProgramuMycia::zdarzenia()
 
 void TransferProgramuMycia::brakPolaczenia()
 {
-    prompt_.ownMessage(tr("Нет связи"));
+    prompt_.ownMessage(QCoreApplication::translate("vyx::TransferProgramuMycia", "Нет связи"));
 }
 
 bool TransferProgramuMycia::kontrolaStopu()
@@ -90,7 +85,9 @@ bool TransferProgramuMycia::kontrolaStopu()
         return false;
     }
     if (o.stan1 >= kPierwszyStanPracy) {
-        prompt_.ownMessage(tr("Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
+        prompt_.ownMessage(QCoreApplication::translate(
+            "vyx::TransferProgramuMycia",
+            "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
         return false;
     }
     return true;
