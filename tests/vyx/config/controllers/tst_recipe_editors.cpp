@@ -870,6 +870,14 @@ private slots:
         TFListaProgramow tks(table, names(12, QStringLiteral("Krok ")), 1, kom_.get(), kAddress, port());
         tks.show();
         QVERIFY(tks.grab().save(folder + QStringLiteral("/tks2100_program.png")));
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
+                            "ID_PROCES) values (55, 1, 'Wedzonka', 125, 3, 0)"));
+        OknoUstawienSterownika w(record(QStringLiteral("tks2100"), 55), context());
+        w.show();
+        toPage(w, Strona::P2);
+        QVERIFY(w.grab().save(folder + QStringLiteral("/tks_names_page.png")));
+        toPage(w, Strona::St);
+        QVERIFY(w.grab().save(folder + QStringLiteral("/tks2100_steps_page.png")));
     }
 };
 
