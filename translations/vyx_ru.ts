@@ -643,6 +643,100 @@
     </message>
 </context>
 <context>
+    <name>vyx::EdycjaProgramuMycia</name>
+    <message>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+35"/>
+        <source> Неверный диапазон параметров ! </source>
+        <translation> Неверный диапазон параметров ! </translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>час</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>минут</source>
+        <translation>минут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> &gt;&gt;Темп.Камеры</source>
+        <translation> &gt;&gt;Темп.Камеры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> &gt;&gt;Tемп.Батона</source>
+        <translation> &gt;&gt;Tемп.Батона</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> &gt;&gt;Влажность</source>
+        <translation> &gt;&gt;Влажность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delta On/Off</source>
+        <translation>Delta On/Off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ДОБАВЛЕНИЕ 1</source>
+        <translation>ДОБАВЛЕНИЕ 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ДОБАВЛЕНИЕ 2</source>
+        <translation>ДОБАВЛЕНИЕ 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>РАБОЧЕЕ ВРЕМЯ</source>
+        <translation>РАБОЧЕЕ ВРЕМЯ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ВРЕМЯ ПАУЗЫ</source>
+        <translation>ВРЕМЯ ПАУЗЫ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Отсутствие данных</source>
+        <translation>Отсутствие данных</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+14"/>
+        <source> Это не числовой формат</source>
+        <translation> Это не числовой формат</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Файл %1 не является программой (ожидается %2 байт).</source>
+        <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Не удалось записать файл %1: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>vyx::HistoriaQvex700</name>
     <message>
         <location filename="../vyx/ui/details/Qvex700History.cpp" line="+123"/>
@@ -1715,6 +1809,75 @@
         <location filename="../vyx/core/events/ProgramQvex700Store.cpp" line="+25"/>
         <source>Название программы %1</source>
         <translation>Название программы %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::ProgramTks2100</name>
+    <message>
+        <location filename="../vyx/config/technology/Tks2100Program.cpp" line="+87"/>
+        <location line="+1"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>час</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>минуты</source>
+        <translation>минуты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Т.батона</source>
+        <translation>Т.батона</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Delta</source>
+        <translation> Delta</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Отсутствие данных</source>
+        <translation>Отсутствие данных</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source> To nie jest format numeryczny</source>
+        <translation> To nie jest format numeryczny</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Nieprawidłowy zakres parametru ! 0..</source>
+        <translation> Nieprawidłowy zakres parametru ! 0..</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> Brak pliku o podanej nazwie !</source>
+        <translation> Brak pliku o podanej nazwie !</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Plik %1 nie jest programem (oczekiwano %2 bajtów).</source>
+        <translation>Plik %1 nie jest programem (oczekiwano %2 bajtów).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Nie można zapisać pliku %1: %2</source>
+        <translation>Nie można zapisać pliku %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3492,9 +3655,33 @@
     </message>
 </context>
 <context>
+    <name>vyx::StronaKrokowTks2100</name>
+    <message>
+        <location filename="../vyx/config/controllers/Tks2100StepsPage.cpp" line="+24"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location line="+20"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Не удалось прочитать названия шагов.</source>
+        <translation>Не удалось прочитать названия шагов.</translation>
+    </message>
+</context>
+<context>
     <name>vyx::StronaNazw</name>
     <message>
-        <location filename="../vyx/config/controllers/NamesPage.cpp" line="+79"/>
+        <location filename="../vyx/config/controllers/NamesPage.cpp" line="+80"/>
         <location line="+6"/>
         <location line="+1"/>
         <source>№</source>
@@ -3544,6 +3731,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location line="+1"/>
         <source>Edycja</source>
         <translation>Издание</translation>
     </message>
@@ -3553,7 +3741,7 @@
         <translation>Скачать из группы</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+58"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -3563,7 +3751,7 @@
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+76"/>
         <source>Не удалось прочитать группу программ.</source>
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
@@ -3610,6 +3798,80 @@
         <location line="+43"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::StronaNazwTks</name>
+    <message>
+        <location filename="../vyx/config/controllers/TksNamesPage.cpp" line="+49"/>
+        <source>№</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Расчетное время </source>
+        <translation>Расчетное время </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Отклонение </source>
+        <translation>Отклонение </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Добавить</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Изменить</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Снятие </source>
+        <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pobierz z grupy</source>
+        <translation>Скачать из группы</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+35"/>
+        <source>Не удалось прочитать названия программ.</source>
+        <translation>Не удалось прочитать названия программ.</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Программа с указанным номером уже записанная</source>
+        <translation>Программа с указанным номером уже записанная</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Хочешь ли удалить определение выбранной программы?</source>
+        <translation>Хочешь ли удалить определение выбранной программы?</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Не удалось прочитать названия шагов.</source>
+        <translation>Не удалось прочитать названия шагов.</translation>
     </message>
 </context>
 <context>
@@ -4113,6 +4375,57 @@
     </message>
 </context>
 <context>
+    <name>vyx::TFListaProgramow</name>
+    <message>
+        <location filename="../vyx/config/controllers/Tks2100ProgramWindow.cpp" line="+49"/>
+        <source>Lista programów</source>
+        <translation>Lista programów</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>PROGRAM: </source>
+        <translation>PROGRAM: </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Odczyt danych ze sterownika</source>
+        <translation>Odczyt danych ze sterownika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wysłanie danych do sterownika</source>
+        <translation>Wysłanie danych do sterownika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+180"/>
+        <source>Odczyt danych z dysku</source>
+        <translation>Odczyt danych z dysku</translation>
+    </message>
+    <message>
+        <location line="-179"/>
+        <location line="+194"/>
+        <source>Zapis danych na dysk</source>
+        <translation>Zapis danych na dysk</translation>
+    </message>
+    <message>
+        <location line="-193"/>
+        <source>Wyjście z zatwierdzeniem</source>
+        <translation>Wyjście z zatwierdzeniem</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Brak danych !</source>
+        <translation>Brak danych !</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <location line="+21"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+</context>
+<context>
     <name>vyx::TFNowyCzujnikN</name>
     <message>
         <location filename="../vyx/config/dictionaries/NumberNameEditor.cpp" line="+21"/>
@@ -4153,6 +4466,46 @@
         <location line="+1"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFProgramMycia</name>
+    <message>
+        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+56"/>
+        <source>Считывать с контроллера</source>
+        <translation>Считывать с контроллера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Записать в контроллер</source>
+        <translation>Записать в контроллер</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+211"/>
+        <source>Считывать с диска</source>
+        <translation>Считывать с диска</translation>
+    </message>
+    <message>
+        <location line="-210"/>
+        <location line="+225"/>
+        <source>Записать на диск</source>
+        <translation>Записать на диск</translation>
+    </message>
+    <message>
+        <location line="-224"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Записать</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Наименование</source>
+        <translation>Наименование</translation>
     </message>
 </context>
 <context>
@@ -7247,6 +7600,19 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+5"/>
         <source>[min]</source>
         <translation>[min]</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TransferProgramuMycia</name>
+    <message>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+76"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
+        <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "setup/link/BuildProfile.h"
+#include "setup/link/ProgramStepFields.h"
 #include "setup/link/Projekt.h"
 
 // The program editor's step grid without the window: what each of the 13 columns
@@ -11,22 +12,6 @@
 // a failing value stored as 0 after its message).
 namespace setup::programgrid {
 
-constexpr int kColumns = 13;
-enum Column : int {
-    Step = 0,
-    Process = 1,
-    Hours = 2,
-    Minutes = 3,
-    Chamber = 4,
-    Core = 5,
-    Humidity = 6,
-    Delta = 7,
-    OnOffDelta = 8,
-    Additional1 = 9,
-    Additional2 = 10,
-    WorkTime = 11,
-    PauseTime = 12,
-};
 constexpr int kPrintedColumns = 11;  // columns 0..10
 
 // Step rows shown: 30 in the first build; else the record's step count, 30 for 0.
@@ -37,10 +22,6 @@ struct Limits {
     int maximum = 0;  // Delta in tenths
 };
 Limits limits(const BuildProfile& build, int column);
-
-// The stored field of a column (2..12; Delta in tenths).
-int field(const TKrokProj& step, int column);
-void setField(TKrokProj& step, int column, int value);
 
 // The names of the process table the program's steps use (washing processes for
 // program 101), as the project's ANSI bytes read under the code page.

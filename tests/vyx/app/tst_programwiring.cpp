@@ -51,6 +51,7 @@
 #include "vyx/config/controllers/NamesPage.h"
 #include "vyx/config/controllers/OperatorsPage.h"
 #include "vyx/config/controllers/SetupPage.h"
+#include "vyx/config/controllers/WashingProgramWindow.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/ProgramEditors.h"
 #include "vyx/core/ProcessSettings.h"
@@ -706,6 +707,19 @@ private slots:
                         names->przyciskEdycji()->click();
                         if (!dialogSeen)
                             problems << QStringLiteral("names page: no program dialog");
+                        // Its program-edit button opens the program in the washing-program editor.
+                        bool editorSeen = false;
+                        QTimer::singleShot(0, [&] {
+                            if (auto* e = qobject_cast<vyx::TFProgramMycia*>(QApplication::activeModalWidget())) {
+                                editorSeen = e->przyciskCzytaj()->isEnabled();
+                                e->przyciskAnuluj()->click();
+                            }
+                        });
+                        if (!names->przyciskProgramu()->isEnabled() || !ui::isBuilt(names->przyciskProgramu()))
+                            problems << QStringLiteral("names page: the program-edit button not wired");
+                        names->przyciskProgramu()->click();
+                        if (!editorSeen)
+                            problems << QStringLiteral("names page: no washing-program editor on the program's bus");
                         settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::Se));
                         if (settings->stronaSetup()->siatka()->rowCount() != 97)
                             problems << QStringLiteral("settings window: the SETUP grid is not that of an hls2000");

@@ -7,6 +7,9 @@
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/IdentifiersPage.h"
 #include "vyx/config/controllers/OperatorsPage.h"
+#include "vyx/config/controllers/Tks2100StepsPage.h"
+#include "vyx/config/controllers/TksNamesPage.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
 
 namespace vyx {
@@ -34,6 +37,8 @@ void ZainstalujStronyBazySterownika(OknoUstawienSterownika& okno, Tdm1& dm)
     auto* nazwy = new StronaNazwAlarmow(okno, dm);
     auto* operatorzy = new StronaOperatorow(okno, dm);
     auto* identyfikatory = new StronaIdentyfikatorow(okno, dm);
+    auto* programyTks = new StronaNazwTks(okno, dm);
+    auto* krokiTks = new StronaKrokowTks2100(okno, dm);
     AkcjeStron& a = okno.akcje();
     const auto przyWejsciu
         = [&a](Strona s) -> std::function<void()>& { return a.przyWejsciu[static_cast<size_t>(indeks(s))]; };
@@ -41,6 +46,13 @@ void ZainstalujStronyBazySterownika(OknoUstawienSterownika& okno, Tdm1& dm)
     przyWejsciu(Strona::AN) = [nazwy] { nazwy->zaladuj(); };
     przyWejsciu(Strona::Op) = [operatorzy] { operatorzy->odswiez(); };
     przyWejsciu(Strona::Id) = [identyfikatory] { identyfikatory->odswiez(); };
+    przyWejsciu(Strona::P2) = [programyTks] { programyTks->odswiez(); };
+    przyWejsciu(Strona::St) = [krokiTks] { krokiTks->zaladuj(); };
+    // The first OK step: the TKS 2100 step names, before the program file is written.
+    a.poOk.insert(a.poOk.begin(), [&okno, krokiTks] {
+        if (okno.typ() == kTypeTks2100 && okno.nazwyZmienione())
+            krokiTks->zapisz();
+    });
     a.domyslneNazwyAlarmow = [nazwy] { nazwy->domyslne(); };
     a.zapiszNazwyAlarmow = [nazwy] { nazwy->zapisz(); };
     a.zaladujFormularz = [identyfikatory](const StanFormularzaSterownika& f) { identyfikatory->zaladujFormularz(f); };

@@ -11,8 +11,9 @@ namespace vyx {
 class OknoUstawienSterownika;
 
 // Builds the database pages of the settings window into it: alarm levels and alarm names,
-// operators, identifiers with their kinds, and the product-identifier split. Called from
-// the window's zarejestrujAkcje; the pages live as long as the window.
+// operators, identifiers with their kinds, the product-identifier split, the TKS program
+// names and the TKS 2100 step names. Called from the window's zarejestrujAkcje; the pages
+// live as long as the window.
 void ZainstalujStronyBazySterownika(OknoUstawienSterownika& okno, Tdm1& dm);
 
 // The port descriptor of the window's reads and writes: the selected port + 1 and the code

@@ -16,6 +16,7 @@
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/WashingProgramOpening.h"
 #include "vyx/config/dictionaries/ProgramEditors.h"
 #include "vyx/config/dictionaries/ProgramGroupsWindow.h"
 #include "vyx/config/technology/NamesRead.h"
@@ -103,8 +104,9 @@ StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
     if (okno_.typ() == kTypeQvex700)
         ui::markNotBuilt(czytaj_);
     edycja_->setEnabled(zBaza);
-    // The program editors are not built yet.
-    ui::markNotBuilt(edycjaProgramu_);
+    // The Qvex 700 program editor is not built yet; the other types open the washing-program editor.
+    if (okno_.typ() == kTypeQvex700)
+        ui::markNotBuilt(edycjaProgramu_);
     // A double click opens the program; the cells are edited by typing.
     programy_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                | QAbstractItemView::SelectedClicked);
@@ -253,7 +255,11 @@ void StronaNazw::otworzProgram()
     const int y = programy_->currentRow() + 1;
     if (y < 1 || y > kProgramyStronyNazw)
         return;
-    // The Qvex 700 program editor and the washing-program editor are not built yet.
+    if (okno_.typ() != kTypeQvex700) {
+        OtworzProgramMycia(okno_, *this, rekord(), y);
+        return;
+    }
+    // The Qvex 700 program editor is not built yet.
 }
 
 void StronaNazw::zGrupy()

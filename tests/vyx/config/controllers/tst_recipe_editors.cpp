@@ -1,0 +1,885 @@
+// The recipe editors of the settings window over an embedded database and the simulated
+// controllers: the washing-program editor (its limits, process names, "*.p1w" files and
+// block transfers) opened from the names page; the TKS program names page, the TKS 2100
+// steps page and the TKS 2100 program editor (limits, "*.poo" files, the read of 50 programs).
+
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "common/platform/Timing.h"
+#include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/UnbuiltControls.h"
+#include "setup/link/ProgramStepFields.h"
+#include "sim/HlsPersonality.h"
+#include "sim/PersonalityFactory.h"
+#include "sim/PtyEndpoint.h"
+#include "sim/SimBus.h"
+#include "sim/TksPersonality.h"
+#include "tests/vyx/core/db/DbTestSupport.h"
+#include "tests/vyx/core/db/QueryBinding.h"
+#include "vyx/app/ProgramTranslations.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/config/controllers/ControllerDictionaryPages.h"
+#include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/NamesPage.h"
+#include "vyx/config/controllers/Tks2100ProgramWindow.h"
+#include "vyx/config/controllers/Tks2100StepsPage.h"
+#include "vyx/config/controllers/TksNamesPage.h"
+#include "vyx/config/controllers/WashingProgramWindow.h"
+#include "vyx/config/dictionaries/DictionaryGrid.h"
+#include "vyx/config/technology/TechnologyFiles.h"
+#include "vyx/config/technology/Tks2100Program.h"
+#include "vyx/config/technology/WashingProgramEditing.h"
+#include "vyx/config/technology/WashingProgramTransfer.h"
+#include "vyx/core/db/BaseSchema.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/schema/Tdm1Schema.h"
+
+using namespace vyx;
+namespace pg = setup::programgrid;
+
+namespace {
+
+const QString kP1w = QStringLiteral(TEST_SOURCE_DIR "/fixtures/p1w.py");
+const QString kPoo = QStringLiteral(TEST_SOURCE_DIR "/fixtures/poo.py");
+
+QStringList python(const QString& script, const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"), QStringList{script} + args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {QStringLiteral("python failed: ") + QString::fromUtf8(p.readAllStandardError())};
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString cell(const QTableWidget* t, int row, int column)
+{
+    const QTableWidgetItem* i = t->item(row, column);
+    return i ? i->text() : QString();
+}
+
+// Requests of the journal with this link command and inner block letter and id.
+int requests(const sim::SimBus& bus, char letter, std::uint8_t command, char innerLetter, std::uint8_t inner)
+{
+    int n = 0;
+    for (const auto& e : bus.journal().entries())
+        if (e.request.size() > 6 && e.request[1] == letter && std::uint8_t(e.request[2]) == command
+            && e.request[5] == innerLetter && std::uint8_t(e.request[6]) == inner)
+            ++n;
+    return n;
+}
+
+QStringList names(int n, const QString& prefix)
+{
+    QStringList l;
+    for (int i = 1; i <= n; ++i)
+        l << prefix + QString::number(i);
+    return l;
+}
+
+// Runs `work` on the modal window that the next call opens (looked for until it shows).
+template <typename Window>
+void onModal(std::function<void(Window&)> work)
+{
+    auto* t = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(t, &QTimer::timeout, [t, tries, work] {
+        auto* w = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!w && ++*tries < 500)
+            return;
+        t->stop();
+        t->deleteLater();
+        QVERIFY2(w, "no modal window");
+        work(*w);
+    });
+    t->start(10);
+}
+
+void typeInto(QWidget* editor, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(editor))
+        e->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+}  // namespace
+
+class TestRecipeEditors : public QObject {
+    Q_OBJECT
+
+    static constexpr std::uint8_t kAddress = 6;
+    QTemporaryDir dir_;
+    std::unique_ptr<Tdm1> dm_;
+    ui::ScriptedPrompt prompt_;
+    std::unique_ptr<ui::ScopedPrompt> scoped_;
+    sim::SimBus bus_;
+    std::unique_ptr<sim::PtyEndpoint> pty_;
+    platform::ManualTiming timing_;
+    std::unique_ptr<TFkomunikacja> kom_;
+    std::unique_ptr<PlikiTechnologiczne> files_;
+
+    QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
+    void exec(const QString& sql, const QVariantList& values = {})
+    {
+        db::Query q(dm_->IBTransactionSet, QStringList{sql});
+        dbtest::bindInOrder(q, values);
+        QVERIFY2(dm_->WykonajZapis(q), qPrintable(sql));
+    }
+    // Column R of a select as isql-fb lists it.
+    QStringList rows(const QString& select)
+    {
+        const dbtest::ToolResult r = dbtest::isql(dbPath(), QStringLiteral("set list on; ") + select + ";\n");
+        QStringList out;
+        for (const QString& line : r.output.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("R ")))
+                out << line.mid(2).trimmed();
+        return out;
+    }
+    TSterownikUstawienia record(const QString& type, qint32 id)
+    {
+        TSterownikUstawienia r = NowySterownik();
+        r.ID_LOGGER = id;
+        r.CAPTION_LOGGER = QStringLiteral("Komora");
+        r.DEVICETYPE = type;
+        r.COM = 1;
+        r.ADDRESS485 = kAddress;
+        r.BAUDRATE = 19200;
+        return r;
+    }
+    KontekstOknaSterownika context()
+    {
+        KontekstOknaSterownika k;
+        k.kom = kom_.get();
+        k.dm = dm_.get();
+        k.technologia = files_.get();
+        Tdm1* dm = dm_.get();
+        k.zarejestrujAkcje = [dm](OknoUstawienSterownika& w) { ZainstalujStronyBazySterownika(w, *dm); };
+        return k;
+    }
+    template <typename P>
+    P& onBus(const QString& family)
+    {
+        bus_.removeDevice(kAddress);
+        bus_.clearFaults(kAddress);
+        bus_.addDevice(kAddress, sim::createPersonality(family));
+        bus_.journal().clear();
+        P* p = nullptr;
+        bus_.withDevice<P>(kAddress, [&](P& d) { p = &d; });
+        return *p;
+    }
+    static void toPage(OknoUstawienSterownika& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
+    TParamTrans port() const
+    {
+        TParamTrans p;
+        p.port = 1;
+        p.predkosc = 6;
+        return p;
+    }
+    QStringList messages() const
+    {
+        QStringList m;
+        for (const auto& c : prompt_.calls())
+            m << c.text;
+        return m;
+    }
+    static StronaNazwTks* tksPage(OknoUstawienSterownika& w) { return w.findChild<StronaNazwTks*>(); }
+    static int gridRowOf(SiatkaSlownika* g, int number)
+    {
+        for (int r = 0; r < g->tabela()->rowCount(); ++r)
+            if (g->tabela()->item(r, 0)->text().toInt() == number)
+                return r;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        Tdm1Config config;
+        config.databaseName = dbPath();
+        config.login.user = QStringLiteral("SYSDBA");
+        {
+            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
+            c.createDatabase();
+            db::createBaseSchema(c);
+            c.detach();
+        }
+        Tdm1StartSteps steps;
+        schema::SchemaNotices notices;
+        schema::installSchemaStartSteps(steps, notices);
+        dm_ = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+        QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
+        scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
+        QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
+        pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
+        QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
+        QFile ini(dir_.filePath(QStringLiteral("ustawienia.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Porty]\r\nCOM1=" + pty_->slavePath().toLocal8Bit() + "\r\n");
+        ini.close();
+        qputenv("PROGRAM_FOLDER", dir_.path().toLocal8Bit());
+        PortOptions o;
+        o.timeoutStand = 150;
+        kom_ = std::make_unique<TFkomunikacja>(o, nullptr, true, timing_);
+        kom_->UstawParametry();
+        files_ = std::make_unique<PlikiTechnologiczne>(dir_.path());
+    }
+    void cleanupTestCase()
+    {
+        kom_.reset();
+        pty_.reset();
+        scoped_.reset();
+        if (dm_)
+            dm_->DataModuleDestroy();
+    }
+    void init()
+    {
+        prompt_.clear();
+        exec(QStringLiteral("delete from NAZWY_PROGRAMOW"));
+        exec(QStringLiteral("delete from NAZWY_KROKOW"));
+    }
+
+    // ---- the washing-program editor ----
+
+    void washingLimits_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("chamber 250") << int(pg::Chamber) << "250" << 0 << " Неверный диапазон параметров ! 200";
+        QTest::newRow("chamber -99") << int(pg::Chamber) << "-99" << -99 << "";
+        QTest::newRow("delta 25.0") << int(pg::Delta) << "25.0" << 0 << " Неверный диапазон параметров ! 20";
+        QTest::newRow("delta 2.5") << int(pg::Delta) << "2.5" << 25 << "";
+        QTest::newRow("on/off -1000") << int(pg::OnOffDelta) << "-1000" << 0 << " Неверный диапазон параметров ! 1";
+        QTest::newRow("minutes 60") << int(pg::Minutes) << "60" << 0 << " Неверный диапазон параметров ! 59";
+        QTest::newRow("pause 65000") << int(pg::PauseTime) << "65000" << 65000 << "";
+        QTest::newRow("text") << int(pg::Humidity) << "abc" << 0 << " Это не числовой формат";
+    }
+    // Typed into the window's cell editor: the message through the prompt, the value stored.
+    void washingLimits()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, message);
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 4;
+        p.steps[2].chamberTemp = p.steps[2].delta = p.steps[2].onOffDelta = 77;
+        EdycjaProgramuMycia e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
+        TFProgramMycia w(e, nullptr, kAddress, port());
+        w.edytujKomorke(2, column);
+        typeInto(column == pg::Delta ? w.poleDziesietne() : w.poleLiczby(), typed);
+        QCOMPARE(messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(pg::field(e.program().steps[2], column), stored);
+        QVERIFY(w.poleLiczby()->isHidden());
+    }
+
+    void processNames_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("process");
+        QTest::addColumn<QString>("shown");
+        const QString none = QStringLiteral("Отсутствие данных");
+        QTest::newRow("20-name 20") << "hls-500" << 1 << 0 << 20 << "P20";
+        QTest::newRow("20-name 21") << "ziz-500" << 1 << 0 << 21 << none;
+        QTest::newRow("16-name 20") << "hls2000" << 1 << 0 << 20 << none;
+        QTest::newRow("16-name 21") << "vrl-500" << 1 << 0 << 21 << none;
+        QTest::newRow("16-name 16") << "hlsmas" << 1 << 0 << 16 << "P16";
+        QTest::newRow("16-name 17") << "hlsmas" << 1 << 0 << 17 << none;
+        QTest::newRow("32-name 31") << "qvx1000" << 1 << 0 << 31 << "P31";
+        QTest::newRow("32-name 32") << "qvx1000" << 1 << 0 << 32 << none;
+        QTest::newRow("32-name washing row 16") << "qvx1000" << 101 << 15 << 3 << "P3";
+        QTest::newRow("32-name washing row 17") << "qvx1000" << 101 << 16 << 3 << "";
+        QTest::newRow("0") << "hls2000" << 1 << 0 << 0 << none;
+    }
+    void processNames()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, program);
+        QFETCH(int, row);
+        QFETCH(int, process);
+        QFETCH(QString, shown);
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = program;
+        p.steps[row].processNumber = process;
+        const RodzinaProgramuMycia r = RodzinaProgramuMyciaTypu(type);
+        EdycjaProgramuMycia e(p, r, names(LiczbaProcesowRodziny(r, program == kProgramMycia), QStringLiteral("P")),
+                              prompt_);
+        QCOMPARE(e.komorka(row, pg::Process), shown);
+        QCOMPARE(e.pozycjeProcesow().size(), LiczbaProcesowRodziny(r, program == kProgramMycia) + 1);
+    }
+
+    // "*.p1w" against the Python reader: saved from program 5, loaded into program 9 and saved
+    // again; a file of the reader's own making; a short file.
+    void washingFiles()
+    {
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 5;
+        p.stepCount = 50;
+        p.steps[0].processNumber = 3;
+        p.steps[0].hours = 2;
+        p.steps[0].chamberTemp = 85;
+        p.steps[1].delta = 35;
+        p.steps[1].workTime = 600;
+        EdycjaProgramuMycia five(p, RodzinaProgramuMyciaTypu(u"hls2000"), {}, prompt_);
+        five.ustawNazwe(QStringLiteral("ВЕТЧИНА"));
+        const QString first = dir_.filePath(QStringLiteral("five.p1w"));
+        QVERIFY(five.zapisz(first));
+        QStringList out = python(kP1w, {QStringLiteral("read"), first});
+        QCOMPARE(out.value(0), QStringLiteral("17672 5 50 ВЕТЧИНА"));
+        QCOMPARE(out.value(1), QStringLiteral("3 2 0 85 0 0 0 0 0 0 0 0"));
+
+        setup::TProgramProj nine = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        nine.number = 9;
+        EdycjaProgramuMycia e(nine, RodzinaProgramuMyciaTypu(u"hls2000"), {}, prompt_);
+        TFProgramMycia w(e, nullptr, kAddress, port());
+        prompt_.answerPicker(first);
+        w.przyciskZDysku()->click();
+        QCOMPARE(w.siatka()->rowCount(), 50);
+        QCOMPARE(w.poleNazwy()->text(), QStringLiteral("ВЕТЧИНА"));
+        const QString again = dir_.filePath(QStringLiteral("nine"));
+        prompt_.answerPicker(again);
+        w.przyciskNaDysk()->click();
+        out = python(kP1w, {QStringLiteral("read"), again + QStringLiteral(".p1w")});
+        QCOMPARE(out.value(0), QStringLiteral("17672 9 50 ВЕТЧИНА"));
+        QCOMPARE(out.value(1), QStringLiteral("3 2 0 85 0 0 0 0 0 0 0 0"));
+        QCOMPARE(out.value(2), QStringLiteral("0 0 0 0 0 0 35 0 0 0 600 0"));
+        QVERIFY(prompt_.calls().size() == 2);  // the two pickers
+
+        // A file written elsewhere (the reader's writer, laid out as the setup tool writes it).
+        const QString foreign = dir_.filePath(QStringLiteral("foreign.p1w"));
+        QVERIFY(python(kP1w, {QStringLiteral("write"), foreign, QStringLiteral("7")}).isEmpty());
+        prompt_.answerPicker(foreign);
+        w.przyciskZDysku()->click();
+        QCOMPARE(e.program().number, 9);
+        QCOMPARE(e.nazwa(), QStringLiteral("SZYNKA"));
+        QCOMPARE(cell(w.siatka(), 0, pg::Chamber), QStringLiteral("80"));
+        QCOMPARE(e.komorka(0, pg::Chamber), QStringLiteral("          80"));  // 12 wide
+        QCOMPARE(e.komorka(0, pg::Step), QStringLiteral("       1"));
+        QCOMPARE(cell(w.siatka(), 1, pg::Delta), QStringLiteral("20.0"));
+        QCOMPARE(cell(w.siatka(), 0, pg::OnOffDelta).trimmed(), QStringLiteral("-5"));
+        QCOMPARE(cell(w.siatka(), 0, pg::WorkTime), QStringLiteral("120"));
+        QCOMPARE(w.siatka()->rowCount(), 30);
+
+        // A file of the wrong size: a message, the program as it was.
+        const QByteArray before = e.program().pack();
+        const QString shortFile = dir_.filePath(QStringLiteral("short.p1w"));
+        QFile f(shortFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(17000, 'x'));
+        f.close();
+        prompt_.clear();
+        prompt_.answerPicker(shortFile);
+        w.przyciskZDysku()->click();
+        QCOMPARE(prompt_.calls().size(), 2);
+        QVERIFY(prompt_.calls()[1].text.contains(QLatin1String("short.p1w")));
+        QCOMPARE(e.program().pack(), before);
+    }
+
+    // The block count through the module by the firmware version, and the send's blocks.
+    void moduleBlocks_data()
+    {
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("500") << 500 << 2;
+        QTest::newRow("501") << 501 << 3;
+        QTest::newRow("900") << 900 << 5;
+    }
+    void moduleBlocks()
+    {
+        QFETCH(int, firmware);
+        QFETCH(int, blocks);
+        sim::HlsPersonality& h = onBus<sim::HlsPersonality>(QStringLiteral("hls2000"));
+        h.setModuleMode(true);
+        h.state().panelDelayPolls = 0;
+        h.sections().setup[99] = firmware;
+        h.sections().programBlocks = blocks;
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 4;
+        p.name = "WEDZENIE";
+        p.steps[blocks * 10 - 1].chamberTemp = 123;
+        QList<std::pair<int, int>> progress;
+        ZdarzeniaTransferuMycia z;
+        z.postep = [&](int position, int maximum) { progress << std::pair{position, maximum}; };
+        TransferProgramuMycia t(*kom_, prompt_, kAddress, port(), true, z);
+        prompt_.answerOwnYesNo(7);  // no restart
+        QVERIFY(t.wyslij(p));
+        QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), blocks);
+        QCOMPARE(progress.constLast(), (std::pair{2 * blocks, 2 * blocks}));
+        // The restart question follows a module send.
+        QCOMPARE(prompt_.calls().constLast().kind, ui::ScriptedPrompt::Kind::OwnYesNo);
+        QCOMPARE(h.sections().programs[3].steps[size_t(blocks * 10 - 1)].values[0], 123);
+
+        // Read back: the steps in use follow the block count.
+        setup::TProgramProj back = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        back.number = 4;
+        bus_.journal().clear();
+        QVERIFY(t.czytaj(back));
+        QCOMPARE(requests(bus_, 'G', 0x09, 'F', 0x0B), blocks);
+        QCOMPARE(back.stepCount, blocks > 4 ? 50 : 30);
+        QCOMPARE(back.steps[blocks * 10 - 1].chamberTemp, 123);
+        QCOMPARE(back.name, QByteArray("WEDZENIE"));
+    }
+
+    // A running controller refuses the send; an unreadable state refuses it too.
+    void stopCheck()
+    {
+        sim::HlsPersonality& h = onBus<sim::HlsPersonality>(QStringLiteral("hlsmas"));
+        h.setModuleMode(true);
+        h.state().panelDelayPolls = 0;
+        h.sections().setup[99] = 700;
+        h.setState(2);
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 2;
+        bool armed = false;
+        ZdarzeniaTransferuMycia z;
+        TransferProgramuMycia running(*kom_, prompt_, kAddress, port(), true, z);
+        QVERIFY(!running.wyslij(p));
+        QCOMPARE(messages(),
+                 QStringList{
+                     QStringLiteral("Невозможно отправить данные  когда контроллер не находится в режиме остановки")});
+        QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), 0);
+
+        // The state read fails once the setup values were read: nothing is sent.
+        h.setState(0);
+        prompt_.clear();
+        bus_.journal().clear();
+        z.postep = [&](int, int) {
+            if (armed)
+                return;
+            armed = true;
+            sim::FaultRule silent;
+            silent.letter = 'F';
+            silent.subCommand = 0x00;
+            bus_.addFault(kAddress, silent);
+        };
+        TransferProgramuMycia failing(*kom_, prompt_, kAddress, port(), true, z);
+        QVERIFY(!failing.wyslij(p));
+        QVERIFY(armed);
+        QCOMPARE(messages(), QStringList{QStringLiteral("Нет связи")});
+        QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), 0);
+    }
+
+    // The washing program read through the window: 5 blocks give 50 rows and the name "МОЙКА";
+    // accepted, the record comes back.
+    void washingProgramReadInTheWindow()
+    {
+        sim::HlsPersonality& h = onBus<sim::HlsPersonality>(QStringLiteral("hls2000"));
+        h.setModuleMode(true);
+        h.state().panelDelayPolls = 0;
+        h.sections().setup[99] = 950;
+        h.sections().programBlocks = 5;
+        h.sections().programs[100].steps[44].values[0] = 55;
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = kProgramMycia;
+        onModal<TFProgramMycia>([](TFProgramMycia& w) {
+            QVERIFY(!w.poleNazwy()->isEnabled());
+            QCOMPARE(w.windowTitle(), QStringLiteral("Program"));
+            QCOMPARE(w.siatka()->rowCount(), 30);
+            w.przyciskCzytaj()->click();
+            QCOMPARE(w.siatka()->rowCount() + 1, 51);  // the title row and 50 steps
+            QCOMPARE(w.poleNazwy()->text(), QStringLiteral("МОЙКА"));
+            QCOMPARE(cell(w.siatka(), 44, pg::Chamber).trimmed(), QStringLiteral("55"));
+            w.przyciskZapisz()->click();
+        });
+        QVERIFY(
+            EdytujProgramMycia(p, kAddress, port(), true, false, false, names(16, QStringLiteral("M")), kom_.get()));
+        QCOMPARE(p.stepCount, 50);
+        QCOMPARE(p.steps[44].chamberTemp, 55);
+        QCOMPARE(nazwaZRekordu(p.name), QStringLiteral("МОЙКА"));
+        QCOMPARE(requests(bus_, 'G', 0x09, 'F', 0x0B), 5);
+        QCOMPARE(messages(), QStringList{});
+    }
+
+    // The names page opens its program: the button of an "hls-500", the double click of a
+    // "vrl-500" (its button hidden); the process names come from the steps grid.
+    void openingFromTheNamesPage_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addColumn<int>("processes");
+        QTest::newRow("hls-500 button") << "hls-500" << false << 20;
+        QTest::newRow("qvx1000 button") << "qvx1000" << false << 32;
+        QTest::newRow("vrl-500 double click") << "vrl-500" << true << 16;
+    }
+    void openingFromTheNamesPage()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, doubleClick);
+        QFETCH(int, processes);
+        files_->rekordTypu(type).wyzeruj();
+        OknoUstawienSterownika w(record(type, 41), context());
+        w.show();
+        toPage(w, Strona::PN);
+        StronaNazw& page = *w.stronaNazw();
+        QCOMPARE(page.przyciskProgramu()->isHidden(), doubleClick);
+        QVERIFY(ui::isBuilt(page.przyciskProgramu()));
+        page.siatkaKrokow()->setItem(processes - 1, 1, new QTableWidgetItem(QStringLiteral("Ostatni")));
+        page.siatkaProgramow()->setItem(2, 1, new QTableWidgetItem(QStringLiteral("Stara")));
+        page.siatkaProgramow()->setCurrentCell(2, 1);
+        int itemCount = 0;
+        QString lastItem;
+        onModal<TFProgramMycia>([&](TFProgramMycia& e) {
+            itemCount = e.listaProcesow()->count();
+            lastItem = e.listaProcesow()->itemText(processes);
+            e.poleNazwy()->setText(QStringLiteral("Nowa"));
+            e.edytujKomorke(0, pg::Process);
+            e.listaProcesow()->setCurrentIndex(processes);
+            QTest::keyClick(e.listaProcesow(), Qt::Key_Return);
+            e.przyciskZapisz()->click();
+        });
+        if (doubleClick) {
+            const QRect r = page.siatkaProgramow()->visualItemRect(page.siatkaProgramow()->item(2, 1));
+            QTest::mouseClick(page.siatkaProgramow()->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(page.siatkaProgramow()->viewport(), Qt::LeftButton, {}, r.center());
+        } else {
+            page.przyciskProgramu()->click();
+        }
+        QCOMPARE(itemCount, processes + 1);
+        QCOMPARE(lastItem, QStringLiteral("Ostatni"));
+        QCOMPARE(cell(page.siatkaProgramow(), 2, 1), QStringLiteral("Nowa"));
+        const RekordTechnologiczny& rec = files_->rekordTypu(type);
+        QCOMPARE(rec.nazwaProgramu(3), QStringLiteral("Nowa"));
+        QCOMPARE(rec.program(3).steps[0].processNumber, processes);
+        QCOMPARE(rec.nazwaProcesu(processes), QStringLiteral("Ostatni"));
+    }
+
+    void qvex700KeepsItsButtonUnbuilt()
+    {
+        OknoUstawienSterownika w(record(QStringLiteral("qvex700"), 42), context());
+        QVERIFY(!ui::isBuilt(w.stronaNazw()->przyciskProgramu()));
+    }
+
+    // ---- TKS 2100 ----
+
+    void tksLimits_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("chamber 400") << 4 << "400" << 0 << " Nieprawidłowy zakres parametru ! 0..399";
+        QTest::newRow("chamber 399") << 4 << "399" << 399 << "";
+        QTest::newRow("delta 26") << 7 << "26" << 0 << " Nieprawidłowy zakres parametru ! 0..25";
+        QTest::newRow("hours -1") << 2 << "-1" << 0 << " Nieprawidłowy zakres parametru ! 0..99";
+        QTest::newRow("core text") << 5 << "x" << 0 << " To nie jest format numeryczny";
+    }
+    void tksLimits()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        QFETCH(QString, message);
+        RekordTks2100 table;
+        ProgramTks2100 p;
+        p.ustawPole(3, column - 1, 11);
+        table.ustawSlot(2, p.bajty());
+        TFListaProgramow w(table, names(12, QStringLiteral("K")), 2, nullptr, kAddress, port());
+        w.edytujKomorke(2, column);
+        typeInto(w.poleLiczby(), typed);
+        QCOMPARE(messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(ProgramTks2100(table.slot(2)).pole(3, column - 1), stored);
+    }
+
+    // "*.poo" against the Python reader; the step kinds; a long name.
+    void tksFiles()
+    {
+        RekordTks2100 table;
+        for (int n = 1; n <= 50; ++n)
+            table.ustawNazweProgramu(n, QStringLiteral("P%1").arg(n));
+        const QByteArray before = table.obraz();
+        const QString foreign = dir_.filePath(QStringLiteral("foreign.poo"));
+        QVERIFY(python(kPoo, {QStringLiteral("write"), foreign}).isEmpty());
+        TFListaProgramow w(table, names(12, QStringLiteral("K")), 7, nullptr, kAddress, port());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Lista programów"));
+        prompt_.answerPicker(foreign);
+        w.przyciskZDysku()->click();
+        QCOMPARE(w.poleNazwy()->text(), QStringLiteral("WEDZONKA"));
+        QCOMPARE(cell(w.siatka(), 0, 1), QStringLiteral("K2"));
+        QCOMPARE(cell(w.siatka(), 19, 4).trimmed(), QStringLiteral("399"));
+        QCOMPARE(cell(w.siatka(), 1, 1), QStringLiteral("Отсутствие данных"));
+        // Only entry 7 changed.
+        for (int n = 1; n <= RekordTks2100::kSloty; ++n)
+            if (n != 7)
+                QCOMPARE(table.slot(n),
+                         before.mid((n - 1) * RekordTks2100::kRozmiarSlotu, RekordTks2100::kRozmiarSlotu));
+        // Saved again: the same bytes, the 12 bytes after each step included.
+        const QString again = dir_.filePath(QStringLiteral("again.poo"));
+        prompt_.answerPicker(again);
+        w.przyciskNaDysk()->click();
+        QFile a(again), b(foreign);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+
+        // A 20-character name is kept as its first 16; "Brak danych !" stores 0.
+        QTest::keyClicks(w.poleNazwy(), QStringLiteral("ABCDEFGHIJKLMNOPQRST").mid(8));
+        w.edytujKomorke(0, 1);
+        w.listaKrokow()->setCurrentIndex(0);
+        QTest::keyClick(w.listaKrokow(), Qt::Key_Return);
+        prompt_.answerPicker(again);
+        w.przyciskNaDysk()->click();
+        const QStringList out = python(kPoo, {QStringLiteral("read"), again});
+        QCOMPARE(out.value(0), QStringLiteral("817 16 WEDZONKAIJKLMNOP"));
+        QVERIFY(out.value(1).startsWith(QLatin1String("0 1 15 65 0 40 5 ")));
+
+        // The wrong size: a message, the entry as it was.
+        const QByteArray entry = table.slot(7);
+        QFile bad(dir_.filePath(QStringLiteral("bad.poo")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(800, 'x'));
+        bad.close();
+        prompt_.clear();
+        prompt_.answerPicker(bad.fileName());
+        w.przyciskZDysku()->click();
+        QCOMPARE(prompt_.calls().size(), 2);
+        QCOMPARE(table.slot(7), entry);
+        // A missing file.
+        prompt_.answerPicker(dir_.filePath(QStringLiteral("none.poo")));
+        w.przyciskZDysku()->click();
+        QCOMPARE(prompt_.calls().constLast().text, QStringLiteral(" Brak pliku o podanej nazwie !"));
+    }
+
+    // The TKS program names page of a TKS 2100: the read of 50 programs, a failure at
+    // program 7, the delete of every row of a number.
+    void tksReadFromController()
+    {
+        sim::TksPersonality& t = onBus<sim::TksPersonality>(QStringLiteral("tks2100"));
+        for (int n = 1; n <= 50; ++n) {
+            sim::TksPersonality::StoredProgram p;
+            QByteArray name = QStringLiteral("PROG %1").arg(n).toLatin1().leftJustified(16, '_');
+            for (char& c : name)
+                c = char(c - 32);
+            p.name = name;
+            p.steps[0] = char(n);  // step 1: hours
+            t.setProgram(n, p);
+        }
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values "
+                            "(51, 3, 'Stara', 0)"));
+        OknoUstawienSterownika w(record(QStringLiteral("tks2100"), 51), context());
+        toPage(w, Strona::P2);
+        StronaNazwTks* page = tksPage(w);
+        QVERIFY(page);
+        QVERIFY(!page->przyciskCzytaj()->isHidden());
+        QVERIFY(!page->przyciskProgramu()->isHidden());
+        QVERIFY(page->przyciskCzytaj()->isEnabled());
+        page->przyciskCzytaj()->click();
+        QCOMPARE(messages(), QStringList{});
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = 51")),
+                 QStringList{"50"});
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = 51 and "
+                                     "NR_PROGRAMU = 3")),
+                 QStringList{QStringLiteral("PROG 3")});
+        QCOMPARE(page->siatka()->tabela()->rowCount(), 50);
+        QCOMPARE(ProgramTks2100(files_->tks2100().slot(50)).pole(1, 1), 50);
+        QCOMPARE(files_->tks2100().nazwaProgramu(50), QStringLiteral("PROG 50"));
+
+        // A failure at program 7: programs 1 to 6 stored.
+        exec(QStringLiteral("delete from NAZWY_PROGRAMOW"));
+        QMetaObject::Connection c = connect(page->wskaznik(), &QProgressBar::valueChanged, this, [this](int v) {
+            if (v == 6) {
+                sim::FaultRule silent;
+                silent.letter = 'F';
+                silent.subCommand = 0x04;
+                bus_.addFault(kAddress, silent);
+            }
+        });
+        page->przyciskCzytaj()->click();
+        disconnect(c);
+        QCOMPARE(messages(), QStringList{QStringLiteral("Нет связи")});
+        QCOMPARE(rows(QStringLiteral("select count(*) || '|' || min(NR_PROGRAMU) || '|' || max(NR_PROGRAMU) as R "
+                                     "from NAZWY_PROGRAMOW where ID_LOGGER = 51")),
+                 QStringList{QStringLiteral("6|1|6")});
+        QVERIFY(page->przyciskCzytaj()->isEnabled());
+    }
+
+    void tksAddEditDelete()
+    {
+        // A name recorded during a process (ID_PROCES 12): the delete takes it too.
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values "
+                            "(52, 7, 'Siodemka', 12)"));
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
+                            "ID_PROCES) values (52, 8, 'Osemka', 125, 3, 0)"));
+        OknoUstawienSterownika w(record(QStringLiteral("tks051n"), 52), context());
+        toPage(w, Strona::P2);
+        StronaNazwTks& page = *tksPage(w);
+        QCOMPARE(page.siatka()->tabela()->item(gridRowOf(page.siatka(), 8), 2)->text(), QStringLiteral("2:05"));
+        QVERIFY(page.przyciskCzytaj()->isHidden());
+        // Add: the next number after 8; then a duplicate.
+        int offered = 0;
+        page.edytor = [&](int& numer, QString& nazwa, int& minuty, int& odchylka, bool readOnly) {
+            offered = numer;
+            if (!readOnly) {
+                nazwa = QStringLiteral("Nowy");
+                minuty = 90;
+                odchylka = 2;
+            }
+            return true;
+        };
+        page.przyciskDodaj()->click();
+        QCOMPARE(messages(), QStringList{});
+        QCOMPARE(offered, 9);
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG || '|' || SZAC_CZAS || '|' || ODCHYLKA as R from "
+                                     "NAZWY_PROGRAMOW where ID_LOGGER = 52 and NR_PROGRAMU = 9")),
+                 QStringList{QStringLiteral("Nowy|90|2")});
+        page.edytor = [](int& numer, QString&, int&, int&, bool) {
+            numer = 8;
+            return true;
+        };
+        page.przyciskDodaj()->click();
+        QCOMPARE(messages(), QStringList{QStringLiteral("Программа с указанным номером уже записанная")});
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = 52 and "
+                                     "NR_PROGRAMU = 8")),
+                 QStringList{"1"});
+        // Delete 7: every process key.
+        page.siatka()->selectRow(gridRowOf(page.siatka(), 7));
+        prompt_.answerOwnYesNo(ui::kOwnYes);
+        page.przyciskUsun()->click();
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = 52 and "
+                                     "NR_PROGRAMU = 7")),
+                 QStringList{"0"});
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_PROGRAMOW where ID_LOGGER = 52")),
+                 QStringList{"2"});
+    }
+
+    // Program edit of a "tks2100": nothing above 50; program 3 through the editor, its name
+    // stored; a step kind without a stored name shows its built-in name.
+    void tksProgramEdit()
+    {
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values "
+                            "(53, 3, 'Trojka', 0)"));
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values "
+                            "(53, 51, 'Za duzy', 0)"));
+        exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values "
+                            "(53, 1, 'Moja osadka', 0)"));
+        OknoUstawienSterownika w(record(QStringLiteral("tks2100"), 53), context());
+        // After the window read the program file.
+        ProgramTks2100 p;
+        p.ustawPole(1, 0, 1);
+        p.ustawPole(2, 0, 2);
+        files_->tks2100().ustawSlot(3, p.bajty());
+        toPage(w, Strona::P2);
+        StronaNazwTks& page = *tksPage(w);
+        page.siatka()->selectRow(gridRowOf(page.siatka(), 51));
+        bool opened = false;
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, this, [&] {
+            if (auto* d = qobject_cast<TFListaProgramow*>(QApplication::activeModalWidget())) {
+                opened = true;
+                d->reject();
+            }
+        });
+        guard.start(0);
+        page.przyciskProgramu()->click();
+        QCoreApplication::processEvents();
+        guard.stop();
+        QVERIFY(!opened);
+
+        QCOMPARE(messages(), QStringList{});
+        page.siatka()->selectRow(gridRowOf(page.siatka(), 3));
+        QString step1, step2;
+        onModal<TFListaProgramow>([&](TFListaProgramow& e) {
+            step1 = cell(e.siatka(), 0, 1);
+            step2 = cell(e.siatka(), 1, 1);
+            QCOMPARE(e.poleNazwy()->text(), QStringLiteral("Trojka"));
+            e.poleNazwy()->clear();
+            QTest::keyClicks(e.poleNazwy(), QStringLiteral("Nowa trojka"));
+            e.przyciskZatwierdz()->click();
+        });
+        QVERIFY(!page.przyciskProgramu()->isHidden());
+        QVERIFY(page.przyciskProgramu()->isEnabled());
+        page.przyciskProgramu()->click();
+        QCOMPARE(messages(), QStringList{});
+        QCOMPARE(step1, QStringLiteral("Moja osadka"));
+        QCOMPARE(step2, QStringLiteral("СУШКА 1"));
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_PROGRAMOW where ID_LOGGER = 53 and "
+                                     "NR_PROGRAMU = 3")),
+                 QStringList{QStringLiteral("Nowa trojka")});
+        QCOMPARE(files_->tks2100().nazwaProgramu(3), QStringLiteral("Nowa trojka"));
+    }
+
+    // The steps page: built-in names where none is stored; stored on OK in one go.
+    void tksStepsPage()
+    {
+        exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values "
+                            "(54, 2, 'Suszenie', 0)"));
+        exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values "
+                            "(54, 3, '', 0)"));
+        TSterownikUstawienia r = record(QStringLiteral("tks2100"), 54);
+        KontekstOknaSterownika k = context();
+        bool visible = false;
+        QStringList shown;
+        k.pokaz = [&](OknoUstawienSterownika& w) {
+            visible = w.stronaWidoczna(Strona::St);
+            toPage(w, Strona::St);
+            auto* page = w.findChild<StronaKrokowTks2100*>();
+            shown = page->nazwy();
+            page->siatka()->item(4, 1)->setText(QStringLiteral("Dym O'Brien"));
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(EdytujUstawieniaSterownika(false, r, k));
+        QVERIFY(visible);
+        QCOMPARE(shown.mid(0, 3),
+                 (QStringList{QStringLiteral("ОСАДКА"), QStringLiteral("Suszenie"), QStringLiteral("СУШКА 2")}));
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_KROKOW where ID_LOGGER = 54")),
+                 QStringList{"12"});
+        QCOMPARE(rows(QStringLiteral("select NAZWA_PROG as R from NAZWY_KROKOW where ID_LOGGER = 54 and "
+                                     "NR_PROGRAMU in (3, 5) order by NR_PROGRAMU")),
+                 (QStringList{QStringLiteral("СУШКА 2"), QStringLiteral("Dym O'Brien")}));
+    }
+
+    // Offscreen pictures of both editors (written when SCREENSHOT_DIR is set).
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("SCREENSHOT_DIR not set");
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 12;
+        for (int s = 0; s < 6; ++s) {
+            p.steps[s].processNumber = s + 1;
+            p.steps[s].hours = s;
+            p.steps[s].minutes = 10 * s;
+            p.steps[s].chamberTemp = 60 + s;
+            p.steps[s].delta = 15;
+        }
+        EdycjaProgramuMycia e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("Proces ")), prompt_);
+        e.ustawNazwe(QStringLiteral("ВЕТЧИНА"));
+        TFProgramMycia washing(e, kom_.get(), kAddress, port());
+        washing.show();
+        washing.edytujKomorke(1, pg::Process);
+        QVERIFY(washing.grab().save(folder + QStringLiteral("/washing_program.png")));
+        RekordTks2100 table;
+        ProgramTks2100 t;
+        t.ustawNazwe(QStringLiteral("WEDZONKA"));
+        for (int s = 1; s <= 4; ++s) {
+            t.ustawPole(s, 0, s);
+            t.ustawPole(s, 3, 50 + s);
+        }
+        table.ustawSlot(1, t.bajty());
+        TFListaProgramow tks(table, names(12, QStringLiteral("Krok ")), 1, kom_.get(), kAddress, port());
+        tks.show();
+        QVERIFY(tks.grab().save(folder + QStringLiteral("/tks2100_program.png")));
+        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
+                            "ID_PROCES) values (55, 1, 'Wedzonka', 125, 3, 0)"));
+        OknoUstawienSterownika w(record(QStringLiteral("tks2100"), 55), context());
+        w.show();
+        toPage(w, Strona::P2);
+        QVERIFY(w.grab().save(folder + QStringLiteral("/tks_names_page.png")));
+        toPage(w, Strona::St);
+        QVERIFY(w.grab().save(folder + QStringLiteral("/tks2100_steps_page.png")));
+    }
+};
+
+QTEST_MAIN(TestRecipeEditors)
+#include "tst_recipe_editors.moc"

@@ -1,0 +1,182 @@
+#include "vyx/config/technology/Tks2100Program.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include "common/bus/ByteToolkit.h"
+#include "common/prompt/Prompt.h"
+#include "common/text/TextUtils.h"
+#include "vyx/comm/ProgramTks.h"
+#include "vyx/config/technology/TechnologyRecord.h"
+
+namespace vyx {
+
+namespace {
+
+int offsetPola(int krok, int pole)
+{
+    return ProgramTks2100::kPoczatekKrokow + ProgramTks2100::kRozmiarKroku * (krok - 1) + 4 * pole;
+}
+
+bool wZakresie(int krok, int pole)
+{
+    return krok >= 1 && krok <= ProgramTks2100::kKroki && pole >= 0 && pole < ProgramTks2100::kPolaKroku;
+}
+
+}  // namespace
+
+ProgramTks2100::ProgramTks2100()
+    : bajty_(kRozmiar, '\0')
+{
+}
+
+ProgramTks2100::ProgramTks2100(const QByteArray& bajty)
+    : bajty_(bajty.size() == kRozmiar ? bajty : QByteArray(kRozmiar, '\0'))
+{
+}
+
+QString ProgramTks2100::nazwa() const
+{
+    return nazwaZRekordu(bus::getShortString(bajty_, 0, kNazwaMaks));
+}
+
+void ProgramTks2100::ustawNazwe(const QString& nazwa)
+{
+    bus::putShortString(bajty_, 0, kNazwaMaks, nazwaDoRekordu(nazwa, kNazwaMaks));
+}
+
+qint32 ProgramTks2100::pole(int krok, int pole) const
+{
+    return wZakresie(krok, pole) ? bus::getI32Le(bajty_, offsetPola(krok, pole)) : 0;
+}
+
+void ProgramTks2100::ustawPole(int krok, int pole, qint32 wartosc)
+{
+    if (wZakresie(krok, pole))
+        bus::putI32Le(bajty_, offsetPola(krok, pole), wartosc);
+}
+
+TksProgram ProgramTks2100::doSterownika() const
+{
+    TksProgram p;
+    p.nazwa = bus::getShortString(bajty_, 0, kNazwaMaks);
+    for (int s = 1; s <= kKroki; ++s)
+        for (int k = 0; k < kPolaKroku; ++k)
+            p.kroki[static_cast<size_t>(s - 1)][static_cast<size_t>(k)] = pole(s, k);
+    return p;
+}
+
+void ProgramTks2100::zSterownika(const TksProgram& p)
+{
+    QByteArray nazwa = p.nazwa.left(kNazwaMaks);
+    while (nazwa.endsWith(' '))
+        nazwa.chop(1);
+    bus::putShortString(bajty_, 0, kNazwaMaks, nazwa);
+    for (int s = 1; s <= kKroki; ++s)
+        for (int k = 0; k < kPolaKroku; ++k)
+            ustawPole(s, k, p.kroki[static_cast<size_t>(s - 1)][static_cast<size_t>(k)]);
+}
+
+namespace siatkaTks2100 {
+
+QStringList tytuly()
+{
+    return {QCoreApplication::translate("vyx::ProgramTks2100", "Шаг"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "Шаг"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "час"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "минуты"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "Температура в камере"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "Т.батона"),
+            QCoreApplication::translate("vyx::ProgramTks2100", "Влажность"),
+            QCoreApplication::translate("vyx::ProgramTks2100", " Delta")};
+}
+
+QString brakDanych()
+{
+    return QCoreApplication::translate("vyx::ProgramTks2100", "Отсутствие данных");
+}
+
+int maksimum(int kolumna)
+{
+    static constexpr int maksima[kKolumny] = {0, 0, 99, 59, 399, 200, 99, 25};
+    return kolumna >= 2 && kolumna < kKolumny ? maksima[kolumna] : 0;
+}
+
+QString komorka(const ProgramTks2100& p, const QStringList& nazwyKrokow, int krok, int kolumna)
+{
+    if (kolumna == 0)
+        return QString::number(krok).rightJustified(8, QLatin1Char(' '));
+    const qint32 w = p.pole(krok, kolumna - 1);
+    if (kolumna == 1) {
+        // A kind past the 12 names names no step either.
+        if (w < 1 || w > nazwyKrokow.size())
+            return brakDanych();
+        return nazwyKrokow.value(w - 1);
+    }
+    return QString::number(w).rightJustified(kolumna <= 3 ? 6 : 12, QLatin1Char(' '));
+}
+
+void wezTekst(ProgramTks2100& p, int krok, int kolumna, const QString& tekst, ui::Prompt& prompt)
+{
+    if (kolumna < 2 || kolumna >= kKolumny)
+        return;
+    const int maks = maksimum(kolumna);
+    int wartosc = 0;
+    switch (text::SprawdzZakres(tekst, 0, maks)) {
+    case 0:
+        wartosc = int(std::nearbyint(tekst.trimmed().toDouble()));
+        break;
+    case 1:
+        prompt.message(ui::MessageIcon::Information, QString(),
+                       QCoreApplication::translate("vyx::ProgramTks2100", " To nie jest format numeryczny"));
+        break;
+    default:
+        prompt.message(ui::MessageIcon::Information, QString(),
+                       QCoreApplication::translate("vyx::ProgramTks2100", " Nieprawidłowy zakres parametru ! 0..")
+                           + QString::number(maks));
+        break;
+    }
+    p.ustawPole(krok, kolumna - 1, wartosc);
+}
+
+}  // namespace siatkaTks2100
+
+bool WczytajPlikTks2100(const QString& sciezka, ProgramTks2100& p, ui::Prompt& prompt)
+{
+    QFile plik(sciezka);
+    if (!plik.exists()) {
+        prompt.message(ui::MessageIcon::Information, QString(),
+                       QCoreApplication::translate("vyx::ProgramTks2100", " Brak pliku o podanej nazwie !"));
+        return false;
+    }
+    QByteArray bajty;
+    if (plik.open(QIODevice::ReadOnly))
+        bajty = plik.readAll();
+    if (plik.error() != QFileDevice::NoError || bajty.size() != ProgramTks2100::kRozmiar) {
+        prompt.message(
+            ui::MessageIcon::Warning, QString(),
+            QCoreApplication::translate("vyx::ProgramTks2100", "Plik %1 nie jest programem (oczekiwano %2 bajtów).")
+                .arg(sciezka)
+                .arg(ProgramTks2100::kRozmiar));
+        return false;
+    }
+    p = ProgramTks2100(bajty);
+    return true;
+}
+
+bool ZapiszPlikTks2100(const QString& sciezka, const ProgramTks2100& p, ui::Prompt& prompt)
+{
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(p.bajty()) != ProgramTks2100::kRozmiar || !plik.commit()) {
+        prompt.message(ui::MessageIcon::Warning, QString(),
+                       QCoreApplication::translate("vyx::ProgramTks2100", "Nie można zapisać pliku %1: %2")
+                           .arg(sciezka, plik.errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vyx

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct TksProgram;
+namespace ui {
+class Prompt;
+}
+
+namespace vyx {
+
+// One program of a TKS 2100 as the program table and a "*.poo" file keep it: 817 bytes,
+// the name (length byte and up to 16 characters, Windows-1251) and 20 steps of 40 bytes
+// from byte 17: step kind, hours, minutes, chamber and core temperatures, humidity and
+// delta as int32 little-endian, then 12 bytes nobody here reads or changes.
+class ProgramTks2100 {
+public:
+    static constexpr int kRozmiar = 817;
+    static constexpr int kKroki = 20;
+    static constexpr int kPoczatekKrokow = 17;
+    static constexpr int kRozmiarKroku = 40;
+    static constexpr int kPolaKroku = 7;  // kind, hours, minutes, chamber, core, humidity, delta
+    static constexpr int kNazwaMaks = 16;
+
+    ProgramTks2100();
+    // The bytes of a slot; another size gives an empty program.
+    explicit ProgramTks2100(const QByteArray& bajty);
+
+    const QByteArray& bajty() const { return bajty_; }
+    QString nazwa() const;
+    void ustawNazwe(const QString& nazwa);  // cut to 16 characters
+    // Field `pole` (0..6) of step `krok` (1..20).
+    qint32 pole(int krok, int pole) const;
+    void ustawPole(int krok, int pole, qint32 wartosc);
+
+    // The program as the controller's program transfer carries it (values k0..k6; k7..k9
+    // travel nowhere) and back; the name as the controller holds it, trailing blanks cut.
+    TksProgram doSterownika() const;
+    void zSterownika(const TksProgram& p);
+
+private:
+    QByteArray bajty_;
+};
+
+// The program editor's grid without the window: 8 columns (step, step name, hours, minutes,
+// chamber, core, humidity, delta); typed values checked against 0 and the column's maximum.
+namespace siatkaTks2100 {
+inline constexpr int kKolumny = 8;
+QStringList tytuly();
+QString brakDanych();  // "Отсутствие данных"
+// Column `kolumna` (2..7) at most: hours 99, minutes 59, chamber 399, core 200,
+// humidity 99, delta 25.
+int maksimum(int kolumna);
+// The text of a cell; `nazwyKrokow` names step kind n in entry n - 1.
+QString komorka(const ProgramTks2100& p, const QStringList& nazwyKrokow, int krok, int kolumna);
+// A typed value of column 2..7 stored in step `krok`; a failing one shows its message
+// (" To nie jest format numeryczny", " Nieprawidłowy zakres parametru ! 0.." and the
+// maximum) and stores 0.
+void wezTekst(ProgramTks2100& p, int krok, int kolumna, const QString& tekst, ui::Prompt& prompt);
+}  // namespace siatkaTks2100
+
+// "*.poo": exactly one 817-byte program. A missing file shows " Brak pliku o podanej nazwie !";
+// one of another size or unreadable a message; both change nothing. A save goes to a
+// temporary name that replaces the file; a failure is reported. False after a report.
+bool WczytajPlikTks2100(const QString& sciezka, ProgramTks2100& p, ui::Prompt& prompt);
+bool ZapiszPlikTks2100(const QString& sciezka, const ProgramTks2100& p, ui::Prompt& prompt);
+inline QString FiltrPlikowTks2100()
+{
+    return QStringLiteral("Pliki systemu VYX/PVN (*.poo)");
+}
+
+}  // namespace vyx

@@ -1,0 +1,273 @@
+#include "vyx/config/technology/WashingProgramEditing.h"
+
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include "common/prompt/Prompt.h"
+#include "common/text/TextUtils.h"
+#include "setup/link/ProgramStepFields.h"
+#include "vyx/config/technology/TechnologyRecord.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+
+namespace vyx {
+
+namespace {
+
+namespace pg = setup::programgrid;
+
+constexpr int kKrokiDomyslne = 30;
+constexpr int kProcesy20 = 20;
+constexpr int kProcesy32 = 32;
+constexpr int kProcesy16 = 16;
+constexpr int kWierszeNazwMycia32 = 16;
+constexpr double kSkalaDelty = 10.0;
+
+QString wPrawo(const QString& s, int szerokosc)
+{
+    return s.rightJustified(szerokosc, QLatin1Char(' '));
+}
+
+QString tekstZakresu(int maksimum)
+{
+    return QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Неверный диапазон параметров ! ")
+        + QString::number(maksimum);
+}
+
+}  // namespace
+
+RodzinaProgramuMycia RodzinaProgramuMyciaTypu(QStringView typ)
+{
+    if (isOneOf(typ, {kTypeHls500, kTypeZiz500, kTypeKonVqQ500}))
+        return {false, true, false};
+    if (typ == kTypeQvx1000)
+        return {false, false, true};
+    return {true, false, false};
+}
+
+int LiczbaProcesowRodziny(const RodzinaProgramuMycia& r, bool mycie)
+{
+    if (r.rodzina20)
+        return kProcesy20;
+    if (r.rodzina32)
+        return mycie ? kProcesy16 : kProcesy32;
+    return kProcesy16;
+}
+
+EdycjaProgramuMycia::EdycjaProgramuMycia(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina,
+                                         QStringList procesy, ui::Prompt& prompt)
+    : program_(program)
+    , rodzina_(rodzina)
+    , procesy_(std::move(procesy))
+    , prompt_(prompt)
+{
+    // The editor works on the 200-step form, as the controller and the file keep it.
+    if (program_.steps.size() != setup::TProgramProj::LongSteps)
+        program_.steps.resize(setup::TProgramProj::LongSteps);
+}
+
+QStringList EdycjaProgramuMycia::tytulyKolumn()
+{
+    return {QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Шаг"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Наименование"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "час"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "минут"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", " >>Темп.Камеры"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", " >>Tемп.Батона"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", " >>Влажность"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Delta"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Delta On/Off"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "ДОБАВЛЕНИЕ 1"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "ДОБАВЛЕНИЕ 2"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "РАБОЧЕЕ ВРЕМЯ"),
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "ВРЕМЯ ПАУЗЫ")};
+}
+
+QString EdycjaProgramuMycia::brakDanych()
+{
+    return QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Отсутствие данных");
+}
+
+int EdycjaProgramuMycia::wiersze() const
+{
+    const int n = program_.stepCount == 0 ? kKrokiDomyslne : program_.stepCount;
+    return std::clamp(n, 0, int(program_.steps.size()));
+}
+
+bool EdycjaProgramuMycia::bezProcesu(int numer) const
+{
+    if (numer == 0)
+        return true;
+    if (rodzina_.rodzina20)
+        return numer == 21;
+    if (rodzina_.rodzina32)
+        return numer == 32;
+    return numer == 20 || numer == 21;
+}
+
+QString EdycjaProgramuMycia::komorka(int krok, int kolumna) const
+{
+    if (krok < 0 || krok >= program_.steps.size())
+        return {};
+    const setup::TKrokProj& s = program_.steps[krok];
+    switch (kolumna) {
+    case pg::Step:
+        return wPrawo(QString::number(krok + 1), 8);
+    case pg::Process: {
+        const int n = s.processNumber;
+        const int liczba = LiczbaProcesowRodziny(rodzina_, mycie());
+        // A number past the family's list names no process either.
+        if (bezProcesu(n) || n < 0 || n > liczba)
+            return brakDanych();
+        if (mycie() && rodzina_.rodzina32 && krok >= kWierszeNazwMycia32)
+            return {};
+        return procesy_.value(n - 1);
+    }
+    case pg::Hours:
+    case pg::Minutes:
+        return wPrawo(QString::number(pg::field(s, kolumna)), 6);
+    case pg::Delta:
+        return QString::number(s.delta / kSkalaDelty, 'f', 1);
+    case pg::WorkTime:
+    case pg::PauseTime:
+        return QString::number(pg::field(s, kolumna));
+    default:
+        return wPrawo(QString::number(pg::field(s, kolumna)), 12);
+    }
+}
+
+QStringList EdycjaProgramuMycia::pozycjeProcesow() const
+{
+    QStringList p{brakDanych()};
+    const int liczba = LiczbaProcesowRodziny(rodzina_, mycie());
+    for (int n = 1; n <= liczba; ++n)
+        p << procesy_.value(n - 1);
+    return p;
+}
+
+QString EdycjaProgramuMycia::nazwa() const
+{
+    return nazwaZRekordu(program_.name);
+}
+
+void EdycjaProgramuMycia::ustawNazwe(const QString& tekst)
+{
+    program_.name = nazwaDoRekordu(tekst, setup::TProgramProj::NameMax);
+}
+
+QString EdycjaProgramuMycia::tekstEdytora(int krok, int kolumna) const
+{
+    if (krok < 0 || krok >= program_.steps.size())
+        return {};
+    const setup::TKrokProj& s = program_.steps[krok];
+    if (kolumna == pg::Delta)
+        return QString::number(s.delta / kSkalaDelty, 'f', 1);
+    return QString::number(pg::field(s, kolumna));
+}
+
+EdycjaProgramuMycia::Zakres EdycjaProgramuMycia::zakres(int kolumna)
+{
+    switch (kolumna) {
+    case pg::Hours:
+        return {0, 99};
+    case pg::Minutes:
+        return {0, 59};
+    case pg::Chamber:
+    case pg::Core:
+        return {-99, 200};
+    case pg::Humidity:
+        return {0, 99};
+    case pg::Delta:
+        return {0, 200};
+    case pg::OnOffDelta:
+        return {-999, 1};
+    case pg::Additional1:
+        return {-999, 2000};
+    case pg::Additional2:
+        return {0, 2000};
+    case pg::WorkTime:
+    case pg::PauseTime:
+        return {0, 65000};
+    default:
+        return {0, 0};
+    }
+}
+
+void EdycjaProgramuMycia::wezProces(int krok, int indeks)
+{
+    if (krok < 0 || krok >= program_.steps.size())
+        return;
+    pg::setField(program_.steps[krok], pg::Process, std::max(indeks, 0));
+}
+
+void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
+{
+    if (krok < 0 || krok >= program_.steps.size() || kolumna < pg::Hours || kolumna >= pg::kColumns)
+        return;
+    const Zakres z = zakres(kolumna);
+    int wartosc = 0;
+    QString komunikat;
+    if (kolumna == pg::Delta) {
+        bool ok = false;
+        const double jednostki = tekst.trimmed().toDouble(&ok);
+        if (text::SprawdzZakres(tekst, -HUGE_VAL, HUGE_VAL) != 0 || !ok) {
+            komunikat = QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Это не числовой формат");
+        } else {
+            const double dziesiate = std::nearbyint(jednostki * kSkalaDelty);
+            if (dziesiate < z.minimum || dziesiate > z.maksimum)
+                komunikat = tekstZakresu(int(std::nearbyint(z.maksimum / kSkalaDelty)));
+            else
+                wartosc = int(dziesiate);
+        }
+    } else {
+        switch (text::SprawdzZakres(tekst, z.minimum, z.maksimum)) {
+        case 0:
+            wartosc = int(std::nearbyint(tekst.trimmed().toDouble()));
+            break;
+        case 1:
+            komunikat = QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Это не числовой формат");
+            break;
+        default:
+            komunikat = tekstZakresu(z.maksimum);
+            break;
+        }
+    }
+    if (!komunikat.isEmpty())
+        prompt_.ownMessage(komunikat);
+    pg::setField(program_.steps[krok], kolumna, wartosc);
+}
+
+bool EdycjaProgramuMycia::wczytaj(const QString& sciezka)
+{
+    const int rozmiar = setup::TProgramProj::sizeFor(setup::TProgramProj::LongSteps);
+    QFile plik(sciezka);
+    QByteArray bajty;
+    if (plik.open(QIODevice::ReadOnly))
+        bajty = plik.readAll();
+    if (plik.error() != QFileDevice::NoError || bajty.size() != rozmiar) {
+        prompt_.ownMessage(QCoreApplication::translate("vyx::EdycjaProgramuMycia",
+                                                       "Файл %1 не является программой (ожидается %2 байт).")
+                               .arg(sciezka)
+                               .arg(rozmiar));
+        return false;
+    }
+    const qint32 numer = program_.number;
+    program_ = setup::TProgramProj::unpack(bajty, 0, setup::TProgramProj::LongSteps);
+    program_.number = numer;
+    return true;
+}
+
+bool EdycjaProgramuMycia::zapisz(const QString& sciezka)
+{
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(program_.pack()) != program_.size() || !plik.commit()) {
+        prompt_.ownMessage(QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Не удалось записать файл %1: %2")
+                               .arg(sciezka, plik.errorString()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vyx

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "setup/link/ProgramRecord.h"
+
+namespace ui {
+class Prompt;
+}
+
+namespace vyx {
+
+// The controller family of the washing-program editor, by device type: "hls-500",
+// "ziz-500" and "kon-vq-q500" name 20 processes over the direct link; "qvx1000" 32 (16 for
+// its washing program) over the direct link; every other type 16 through its module.
+struct RodzinaProgramuMycia {
+    bool modul = true;
+    bool rodzina20 = false;
+    bool rodzina32 = false;
+};
+RodzinaProgramuMycia RodzinaProgramuMyciaTypu(QStringView typ);
+// The process names the family offers (the washing program of the 32-name family: 16).
+int LiczbaProcesowRodziny(const RodzinaProgramuMycia& r, bool mycie);
+
+inline constexpr int kProgramMycia = 101;
+
+// The washing-program editor without its window: its own copy of one program (the 200-step
+// record of the setup tool), the 13 grid columns, the checks of typed values and the
+// "*.p1w" file. `procesy` names process n in entry n - 1 (the washing list for program 101).
+class EdycjaProgramuMycia {
+public:
+    EdycjaProgramuMycia(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina, QStringList procesy,
+                        ui::Prompt& prompt);
+
+    const setup::TProgramProj& program() const { return program_; }
+    setup::TProgramProj& program() { return program_; }
+    const RodzinaProgramuMycia& rodzina() const { return rodzina_; }
+    bool mycie() const { return program_.number == kProgramMycia; }
+
+    static QStringList tytulyKolumn();
+    static QString brakDanych();
+    // Step rows: the record's step count (0 counts as 30).
+    int wiersze() const;
+    // The text of a cell; `krok` counts from 0.
+    QString komorka(int krok, int kolumna) const;
+    // "Отсутствие данных" followed by the family's process names; item index = process number.
+    QStringList pozycjeProcesow() const;
+
+    // The name box (at most 14 characters shown; stored unchanged, at most 50).
+    QString nazwa() const;
+    void ustawNazwe(const QString& tekst);
+
+    // The value a cell editor starts with: the process number, the field, delta / 10.
+    QString tekstEdytora(int krok, int kolumna) const;
+    // Commits: the process list's index (below 0: 0); a typed value checked against the
+    // column's limits ("Это не числовой формат" or "Неверный диапазон параметров !" with
+    // the maximum, and 0 stored).
+    void wezProces(int krok, int indeks);
+    void wezTekst(int krok, int kolumna, const QString& tekst);
+
+    struct Zakres {
+        int minimum = 0;
+        int maksimum = 0;  // delta in tenths
+    };
+    static Zakres zakres(int kolumna);
+
+    // "*.p1w": exactly one 17,672-byte record. A load keeps the window's program number; a
+    // file of another size or unreadable is reported and changes nothing. A save goes to a
+    // temporary name that replaces the file; a failure is reported. False after a report.
+    bool wczytaj(const QString& sciezka);
+    bool zapisz(const QString& sciezka);
+    static QString filtrPlikow() { return QStringLiteral("HLS (*.p1w)"); }
+
+private:
+    bool bezProcesu(int numer) const;
+
+    setup::TProgramProj program_;
+    RodzinaProgramuMycia rodzina_;
+    QStringList procesy_;
+    ui::Prompt& prompt_;
+};
+
+}  // namespace vyx

@@ -1,0 +1,214 @@
+#include "vyx/config/technology/WashingProgramTransfer.h"
+
+#include <QCoreApplication>
+
+#include "common/bus/TOdczyty.h"
+#include "common/prompt/Prompt.h"
+#include "vyx/comm/CzekajNaGotowosc.h"
+#include "vyx/comm/KomendyBezposrednie.h"
+#include "vyx/comm/KomendyModulu.h"
+#include "vyx/comm/KomendyProgramu.h"
+#include "vyx/comm/PytajOReset.h"
+#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/config/technology/TechnologyRecord.h"
+#include "vyx/config/technology/WashingProgramEditing.h"
+
+namespace vyx {
+
+namespace {
+
+constexpr int kBlokiBezposrednio = 3;
+constexpr int kIndeksWersji = 99;
+constexpr int kPrzerwaPoPoscieMs = 100;
+constexpr int kCzekanieNaOdpowiedzMs = 5000;
+constexpr int kOdstepOdpytywaniaMs = 10;
+constexpr int kPierwszyStanPracy = 2;
+constexpr int kDlugoscOdpowiedziZapisuProgramu = 4;
+constexpr int kKrokiDlugie = 50;
+constexpr int kKrokiKrotkie = 30;
+constexpr int kBlokiKrotkie = 4;
+
+}  // namespace
+
+TransferProgramuMycia::TransferProgramuMycia(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres,
+                                             TParamTrans param, bool modul, ZdarzeniaTransferuMycia zdarzenia)
+    : kom_(kom)
+    , prompt_(prompt)
+    , adres_(adres)
+    , param_(param)
+    , modul_(modul)
+    , z_(std::move(zdarzenia))
+{
+}
+
+int TransferProgramuMycia::blokiWersji(int wersja)
+{
+    if (wersja <= 500)
+        return 2;
+    return wersja < 900 ? 3 : 5;
+}
+
+int TransferProgramuMycia::liczbaBlokow()
+{
+    if (!modul_)
+        return kBlokiBezposrednio;
+    TablicaSetup setup{};
+    if (!CzekajNaGotowosc(kom_, setup, adres_, param_, prompt_))
+        return 0;
+    return blokiWersji(setup[kIndeksWersji]);
+}
+
+void TransferProgramuMycia::postep()
+{
+    ++pozycja_;
+    if (z_.postep)
+        z_.postep(pozycja_, maksimum_);
+}
+
+void TransferProgramuMycia::zdarzenia()
+{
+    if (z_.zdarzenia)
+        z_.zdarzenia();
+}
+
+void TransferProgramuMycia::brakPolaczenia()
+{
+    prompt_.ownMessage(QCoreApplication::translate("vyx::TransferProgramuMycia", "Нет связи"));
+}
+
+bool TransferProgramuMycia::kontrolaStopu()
+{
+    bus::TOdczyty o;
+    if (CzytajBiezaceHLS2000(kom_, o, adres_, param_) != 0) {
+        // Whether a process runs is not known: nothing goes to the controller.
+        brakPolaczenia();
+        return false;
+    }
+    if (o.stan1 >= kPierwszyStanPracy) {
+        prompt_.ownMessage(QCoreApplication::translate(
+            "vyx::TransferProgramuMycia",
+            "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
+        return false;
+    }
+    return true;
+}
+
+bool TransferProgramuMycia::czekajNaOdpowiedz()
+{
+    const auto przerwa = [this] {
+        zdarzenia();
+        kom_.timing().waitMs(kOdstepOdpytywaniaMs);
+    };
+    return CzekajNaOdpowiedzPanela(kom_, adres_, param_, kCzekanieNaOdpowiedzMs, przerwa, z_.anuluj);
+}
+
+bool TransferProgramuMycia::wyslij(const setup::TProgramProj& program)
+{
+    const int bloki = liczbaBlokow();
+    if (bloki == 0)
+        return false;
+    pozycja_ = 0;
+    maksimum_ = modul_ ? 2 * bloki : bloki;
+    bool ok = true;
+    for (int p = 1; p <= bloki && ok; ++p) {
+        if (z_.postep)
+            z_.postep(pozycja_, maksimum_);
+        if (!modul_) {
+            if (ZapiszKomProgram(kom_, program, p - 1, adres_, param_, bloki) != 0) {
+                brakPolaczenia();
+                ok = false;
+                break;
+            }
+            zdarzenia();
+            postep();
+            continue;
+        }
+        if (!kontrolaStopu()) {
+            ok = false;
+            break;
+        }
+        if (ModulZapiszProgram(kom_, program, p - 1, adres_, param_, bloki) != 0) {
+            brakPolaczenia();
+            ok = false;
+            break;
+        }
+        postep();
+        kom_.timing().waitMs(kPrzerwaPoPoscieMs);
+        zdarzenia();
+        if (anulowano() || !czekajNaOdpowiedz()) {
+            if (!anulowano())
+                brakPolaczenia();
+            ok = false;
+            break;
+        }
+        postep();
+        if (ModulOdbierzOdpowiedz(kom_, kDlugoscOdpowiedziZapisuProgramu, adres_, param_) != 0) {
+            brakPolaczenia();
+            ok = false;
+        }
+    }
+    if (z_.ukryjPostep)
+        z_.ukryjPostep();
+    if (ok && modul_)
+        PytajOReset(kom_, adres_, param_, prompt_);
+    return ok;
+}
+
+bool TransferProgramuMycia::czytaj(setup::TProgramProj& program)
+{
+    const int bloki = liczbaBlokow();
+    if (bloki == 0)
+        return false;
+    pozycja_ = 0;
+    maksimum_ = modul_ ? 3 * bloki : bloki;
+    const int numerMinus1 = program.number - 1;
+    bool ok = true;
+    for (int p = 1; p <= bloki && ok; ++p) {
+        if (!modul_) {
+            postep();
+            zdarzenia();
+            if (CzytajKomProgram(kom_, program, numerMinus1, p - 1, adres_, param_, bloki) != 0) {
+                brakPolaczenia();
+                ok = false;
+            }
+            continue;
+        }
+        if (!kontrolaStopu()) {
+            ok = false;
+            break;
+        }
+        if (z_.postep)
+            z_.postep(pozycja_, maksimum_);
+        if (ModulCzytajProgram(kom_, numerMinus1, p - 1, adres_, param_) != 0) {
+            brakPolaczenia();
+            ok = false;
+            break;
+        }
+        postep();
+        kom_.timing().waitMs(kPrzerwaPoPoscieMs);
+        zdarzenia();
+        if (anulowano() || !czekajNaOdpowiedz()) {
+            if (!anulowano())
+                brakPolaczenia();
+            ok = false;
+            break;
+        }
+        postep();
+        if (ModulOdbierzProgram(kom_, program, p - 1, adres_, param_, bloki) != 0) {
+            brakPolaczenia();
+            ok = false;
+            break;
+        }
+        postep();
+    }
+    if (ok) {
+        program.stepCount = bloki > kBlokiKrotkie ? kKrokiDlugie : kKrokiKrotkie;
+        if (program.number == kProgramMycia)
+            program.name = nazwaDoRekordu(QStringLiteral("МОЙКА"), setup::TProgramProj::NameMax);
+    }
+    if (z_.ukryjPostep)
+        z_.ukryjPostep();
+    return ok;
+}
+
+}  // namespace vyx

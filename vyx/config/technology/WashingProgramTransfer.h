@@ -1,0 +1,67 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "setup/link/ProgramRecord.h"
+#include "vyx/comm/ControllerPortParams.h"
+
+class TFkomunikacja;
+namespace ui {
+class Prompt;
+}
+
+namespace vyx {
+
+// What a washing-program transfer shows and asks of its caller, on the caller's thread.
+struct ZdarzeniaTransferuMycia {
+    std::function<void(int pozycja, int maksimum)> postep;  // the progress window
+    std::function<void()> ukryjPostep;
+    std::function<void()> zdarzenia;            // window events processed between commands
+    const std::atomic<bool>* anuluj = nullptr;  // the progress window's cancel flag
+};
+
+// Sending and reading one program of an HLS-family controller block by block, over the
+// direct link or through its communication module. Every failure has been shown
+// ("Нет связи", or the STOP message) when a call returns false; blocks already sent stay
+// sent and blocks already read stay in the record.
+class TransferProgramuMycia {
+public:
+    TransferProgramuMycia(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres, TParamTrans param, bool modul,
+                          ZdarzeniaTransferuMycia zdarzenia);
+
+    // Blocks of a transfer: 3 on the direct link; through the module by the firmware
+    // version (setup value 99): 2 up to 500, 3 from 501 to 899, 5 from 900. 0 when the
+    // setup values could not be read ("Нет связи" shown).
+    int liczbaBlokow();
+    static int blokiWersji(int wersja);
+
+    // The send; through the module followed by the restart question (PytajOReset).
+    bool wyslij(const setup::TProgramProj& program);
+    // The read into `program` (its number says which); afterwards the step count is 50
+    // after more than 4 blocks, else 30, and program 101 is named "МОЙКА".
+    bool czytaj(setup::TProgramProj& program);
+
+private:
+    // Through the module: the controller must be stopped (a failed state read stops too).
+    bool kontrolaStopu();
+    // The module's answer to the last post, waited for up to 5 s; false also when cancelled
+    // (`anulowano_` then set).
+    bool czekajNaOdpowiedz();
+    bool anulowano() const { return z_.anuluj && z_.anuluj->load(); }
+    void postep();
+    void zdarzenia();
+    void brakPolaczenia();
+
+    TFkomunikacja& kom_;
+    ui::Prompt& prompt_;
+    std::uint8_t adres_;
+    TParamTrans param_;
+    bool modul_;
+    ZdarzeniaTransferuMycia z_;
+    int pozycja_ = 0;
+    int maksimum_ = 0;
+};
+
+}  // namespace vyx
