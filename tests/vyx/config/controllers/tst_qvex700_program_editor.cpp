@@ -417,6 +417,7 @@ private slots:
         link.controller.kroki[5].minuty = 12;
         TFormProgramQvex700 e;
         e.otworz(program(8), {}, settings(), true, link.link());
+        e.show();
         link.check = 11;
         e.czytaj();
         QCOMPARE(link.reads, 0);

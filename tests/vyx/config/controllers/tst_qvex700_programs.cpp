@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -90,6 +91,8 @@ class TestQvex700Programs : public QObject {
     std::unique_ptr<sim::TcpEndpoint> tcp_;
     std::unique_ptr<TFormLan> lan_;
     platform::ManualTiming timing_;
+    // The LAN runner's pauses between its steps: nothing sleeps there either.
+    platform::ManualTiming lanTiming_;
     std::unique_ptr<TFkomunikacja> kom_;
     std::unique_ptr<PlikiTechnologiczne> files_;
     bool onLan_ = false;
@@ -218,7 +221,8 @@ class TestQvex700Programs : public QObject {
         QStringList l;
         for (const auto& e : bus().journal().entries())
             if (e.kind == sim::JournalEntry::Kind::Request && e.request.size() > 2)
-                l << QString(QLatin1Char(e.request[1])) + QString::number(quint8(e.request[2]), 16).toUpper();
+                l << QString(QLatin1Char(e.request[1]))
+                        + QStringLiteral("%1").arg(quint8(e.request[2]), 2, 16, QLatin1Char('0')).toUpper();
         return l;
     }
     QStringList messages() const
@@ -287,7 +291,7 @@ private slots:
         kom_->UstawParametry();
         tcp_ = std::make_unique<sim::TcpEndpoint>(lanBus_, kSerial, kLanHost);
         QVERIFY2(tcp_->start(), qPrintable(tcp_->errorString()));
-        lan_ = std::make_unique<TFormLan>(platform::Timing::real());
+        lan_ = std::make_unique<TFormLan>(lanTiming_);
         files_ = std::make_unique<PlikiTechnologiczne>(dir_.path());
     }
     void cleanupTestCase()
@@ -511,7 +515,11 @@ private slots:
         toNames(w);
         open(w, 2);
         QCOMPARE(shownName, QStringLiteral("Z bazy"));
-        QCOMPARE(messages(), QStringList{QStringLiteral("Офлайн режим  Сохранение в базу данных без проверки ")});
+        // The opening does not warn; the editor's OK tries the send and says why it cannot.
+        QCOMPARE(messages(),
+                 (QStringList{QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна "),
+                              QStringLiteral("Офлайн режим  Сохранение в базу данных без проверки ")}));
+        QCOMPARE(prompt_.calls()[0].icon, ui::MessageIcon::Error);
         QCOMPARE(requests('R', 0x0F) + requests('H', 0x0F), 0);
         QCOMPARE(requests('S', 0x0F) + requests('I', 0x0F), 0);
         TProgramQvex700 inDb;
