@@ -1818,15 +1818,21 @@ private slots:
                     if (!edit->isEnabled() || !ui::isBuilt(edit) || edit->isHidden())
                         problems << QStringLiteral("names page: the program-edit button is not wired");
                     names->siatkaProgramow()->setCurrentCell(3, 1);
-                    QTimer::singleShot(0, [&] {
-                        if (auto* e = qobject_cast<vyx::TFormProgramQvex700*>(QApplication::activeModalWidget())) {
-                            editorSeen = true;
-                            e->poleNazwy()->clear();
-                            QTest::keyClicks(e->poleNazwy(), QStringLiteral("Wiring 700"));
-                            e->przyciskOk()->click();
-                        }
+                    // The opening pumps events before the editor shows: looked for until it does.
+                    QTimer editor;
+                    editor.setInterval(10);
+                    QObject::connect(&editor, &QTimer::timeout, [&] {
+                        auto* e = qobject_cast<vyx::TFormProgramQvex700*>(QApplication::activeModalWidget());
+                        if (!e || editorSeen)
+                            return;
+                        editorSeen = true;
+                        e->poleNazwy()->clear();
+                        QTest::keyClicks(e->poleNazwy(), QStringLiteral("Wiring 700"));
+                        e->przyciskOk()->click();
                     });
+                    editor.start();
                     edit->click();
+                    editor.stop();
                     settings->reject();
                 } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {
                     if (settingsDone) {
