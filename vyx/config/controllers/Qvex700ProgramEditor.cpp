@@ -71,12 +71,6 @@ TFormProgramQvex700::TFormProgramQvex700(QWidget* parent)
     siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
     siatka_->verticalHeader()->setDefaultSectionSize(20);
-    siatka_->setColumnWidth(q7grid::Krok, 50);
-    siatka_->setColumnWidth(q7grid::NazwaKroku, 150);
-    siatka_->setColumnWidth(q7grid::Ai11, 110);
-    siatka_->setColumnWidth(q7grid::Ai13, 110);
-    for (int k = q7grid::Dodatek1; k < q7grid::kKolumny; ++k)
-        siatka_->setColumnWidth(k, 75);
     siatka_->installEventFilter(this);
 
     // The fields laid over a cell, children of the grid's viewport.
@@ -140,20 +134,38 @@ void TFormProgramQvex700::otworz(const TProgramQvex700& program, const TParamTra
     ustawienia_ = u;
     lacze_ = std::move(lacze);
     siatka_->setHorizontalHeaderLabels(q7grid::tytuly(u.KANAL_NAZWA[0], u.KANAL_NAZWA[1]));
+    ustawSzerokosci();
     lista_->clear();
     lista_->addItems(q7grid::listaNazwKrokow(wzor_, mycie()));
     zaladuj();
     if (offline) {
         ok_->setText(tr("Записать"));
-        ok_->setFixedWidth(90);
+        ok_->setFixedWidth(qMax(90, ok_->sizeHint().width()));
     } else {
         ok_->setText(tr("Записать в контроллер"));
-        ok_->setFixedWidth(140);
+        ok_->setFixedWidth(qMax(140, ok_->sizeHint().width()));
     }
     anuluj_->setFixedWidth(kSzerokoscAnuluj);
     czytaj_->setEnabled(offline);
     wyslij_->setEnabled(offline);
     ulozPrzyciski();
+}
+
+void TFormProgramQvex700::ustawSzerokosci()
+{
+    // The widths of the columns, wider where the title needs it.
+    for (int k = 0; k < q7grid::kKolumny; ++k) {
+        int szerokosc = 60;
+        if (k == q7grid::Krok)
+            szerokosc = 50;
+        else if (k == q7grid::NazwaKroku)
+            szerokosc = 160;
+        else if (k == q7grid::Ai11 || k == q7grid::Ai13)
+            szerokosc = 110;
+        else if (k >= q7grid::Dodatek1)
+            szerokosc = 75;
+        siatka_->setColumnWidth(k, qMax(szerokosc, siatka_->horizontalHeader()->sectionSizeHint(k)));
+    }
 }
 
 void TFormProgramQvex700::zaladuj()

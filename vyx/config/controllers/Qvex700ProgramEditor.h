@@ -85,6 +85,7 @@ protected:
 private:
     void zaladuj();
     void rysuj();
+    void ustawSzerokosci();
     void ulozPrzyciski();
     int pobierzZeSterownika(TProgramQvex700& cel);
     bool mycie() const { return indeks_ >= TProgramQvex700::kIndeksMycia; }

@@ -505,7 +505,7 @@ private slots:
         }
         QCOMPARE(e.przyciskOk()->text(),
                  offline ? QStringLiteral("Записать") : QStringLiteral("Записать в контроллер"));
-        QCOMPARE(e.przyciskOk()->width(), offline ? 90 : 140);
+        QVERIFY(e.przyciskOk()->width() >= (offline ? 90 : 140));
         QCOMPARE(e.przyciskAnuluj()->text(), QStringLiteral("аннулируй"));
         QCOMPARE(e.przyciskCzytaj()->isEnabled(), offline);
         QCOMPARE(e.przyciskWyslij()->isEnabled(), offline);
