@@ -1,5 +1,7 @@
 #include "sim/Qvex700Personality.h"
 
+#include <algorithm>
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -96,6 +98,9 @@ void Qvex700Personality::storePart(const QByteArray& d)
         for (int n = 8; n <= 15; ++n)
             set(n, bus::getI16Le(d, o + 9 + 2 * (n - 8)));
         set(5, bus::getI16Le(d, o + 25));
+        for (const auto& [n, maximum] : state_.fieldMaximum)
+            if (n >= 1 && n <= kStepFields)
+                set(n, std::min(s.fields[static_cast<size_t>(n - 1)], maximum));
     }
 }
 
@@ -191,8 +196,12 @@ QByteArray Qvex700Personality::reply(const Request& r)
         const int index = r.subCommand == 0x0B ? kWashingIndex : byteAt(r.data, 0);
         QByteArray d = dataOf(215);
         d[0] = static_cast<char>(byteAt(r.data, 0));
+        const auto& names = r.subCommand == 0x0B ? s.washingStepNames : s.stepNames;
+        const auto named = names.find(byteAt(r.data, 0));
         const auto found = s.programs.find(index);
-        if (found != s.programs.end())
+        if (named != names.end())
+            putName(d, 4, named->second, 16);
+        else if (found != s.programs.end())
             putName(d, 4, found->second.name, 16);
         return frame(d);
     }

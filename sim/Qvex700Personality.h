@@ -72,6 +72,13 @@ public:
         std::uint32_t password = 0;
         std::vector<QByteArray> log;  // 32-byte records; record n is at address n
         int refusePart = -1;          // a program part write (0..4) that gets no reply
+        // A controller whose settings limit a step field: field n (1..15) of a program
+        // write is kept at most at this value.
+        std::map<int, int> fieldMaximum;
+        // Names the name read answers by index where given (0x02 the step names, 0x0B the
+        // washing-step names); other indexes answer the program's name.
+        std::map<int, QString> stepNames;
+        std::map<int, QString> washingStepNames;
     };
 
     QString family() const override { return QStringLiteral("qvex700"); }

@@ -972,13 +972,20 @@
     <name>vyx::OdczytNazw</name>
     <message>
         <location filename="../vyx/config/technology/NamesRead.cpp" line="+140"/>
+        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+76"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+0"/>
         <source>Отсчитать из установки</source>
         <translation>Отсчитать из установки</translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="-11"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1275,11 @@
     <message>
         <location line="+124"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+199"/>
+        <location filename="../vyx/config/controllers/Qvex700ProgramOpening.cpp" line="+101"/>
+        <location line="+28"/>
+        <location line="+25"/>
+        <location line="+5"/>
+        <location line="+3"/>
         <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+203"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
@@ -1406,6 +1418,10 @@
         <location line="+14"/>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+12"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+24"/>
+        <location filename="../vyx/config/controllers/Qvex700ProgramOpening.cpp" line="-109"/>
+        <location line="+65"/>
+        <location line="+51"/>
+        <location line="+22"/>
         <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-19"/>
         <location line="+25"/>
         <location line="+81"/>
@@ -1496,7 +1512,7 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+54"/>
+        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+53"/>
         <source>Пароль:</source>
         <translation>Пароль:</translation>
     </message>
@@ -1545,11 +1561,46 @@
         <source>Произошло изменение</source>
         <translation>Произошло изменение</translation>
     </message>
+    <message>
+        <location filename="../vyx/config/controllers/Qvex700ProgramOpening.cpp" line="-72"/>
+        <source>Не удалось прочитать программу.</source>
+        <translation>Не удалось прочитать программу.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Офлайн режим  Сохранение в базу данных без проверки </source>
+        <translation>Офлайн режим  Сохранение в базу данных без проверки </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Результат сравнения Настройки ПРОГРАММЫ </source>
+        <translation>Результат сравнения Настройки ПРОГРАММЫ </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Обнаружены различия в параметрах программы </source>
+        <translation>Обнаружены различия в параметрах программы </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Причиной могут быть ограничения  наложенные в настройках контроллера </source>
+        <translation>Причиной могут быть ограничения  наложенные в настройках контроллера </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Настройки успешно отправлены</source>
+        <translation>Настройки успешно отправлены</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Жди ... </source>
+        <translation>Жди ... </translation>
+    </message>
 </context>
 <context>
     <name>vyx::OknoWartosci</name>
     <message>
-        <location filename="../vyx/ui/details/ValueTableWindow.cpp" line="+58"/>
+        <location filename="../vyx/ui/details/ValueTableWindow.cpp" line="+80"/>
         <source>Программа</source>
         <translation>Программа</translation>
     </message>
@@ -1559,7 +1610,12 @@
         <translation>Продукт</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+4"/>
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Заданное</source>
         <translation>Заданное</translation>
     </message>
@@ -1615,7 +1671,7 @@
         <translation>Состояние выходов</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-68"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -3681,7 +3737,7 @@
 <context>
     <name>vyx::StronaNazw</name>
     <message>
-        <location filename="../vyx/config/controllers/NamesPage.cpp" line="+80"/>
+        <location filename="../vyx/config/controllers/NamesPage.cpp" line="+81"/>
         <location line="+6"/>
         <location line="+1"/>
         <source>№</source>
@@ -3741,7 +3797,7 @@
         <translation>Скачать из группы</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+53"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -3751,12 +3807,12 @@
         <translation>Не удалось прочитать названия программ.</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>Не удалось прочитать группу программ.</source>
         <translation>Не удалось прочитать группу программ.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
@@ -5743,7 +5799,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+512"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+555"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -5754,7 +5810,7 @@
         <translation>Licznik wody</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-474"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-515"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -5843,12 +5899,12 @@
         <translation>Редактировать процесс ID</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+49"/>
         <source>Включить/Выключить печатание</source>
         <translation>Включить/Выключить печатание</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <location line="+7"/>
         <source>Идентификация</source>
         <translation>Идентификация</translation>
@@ -5871,7 +5927,7 @@ Proszę czekać...</source>
 Proszę czekać...</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+250"/>
         <source>Идентификаторы не сохранены</source>
         <translation>Идентификаторы не сохранены</translation>
     </message>
@@ -5991,6 +6047,197 @@ Proszę czekać...</translation>
         <location line="+5"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFormProgramQvex700</name>
+    <message>
+        <location filename="../vyx/config/controllers/Qvex700ProgramEditor.cpp" line="+46"/>
+        <source>Название программа</source>
+        <translation>Название программа</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Чтение</source>
+        <translation>Чтение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <location line="+86"/>
+        <source>Записать</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location line="-91"/>
+        <location line="+290"/>
+        <source>Открыть</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <location line="-289"/>
+        <location line="+304"/>
+        <source>Запиши</source>
+        <translation>Запиши</translation>
+    </message>
+    <message>
+        <location line="-303"/>
+        <source>Очистить</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Сравни (PC &lt;--&gt; Qvex 700)</source>
+        <translation>Сравни (PC &lt;--&gt; Qvex 700)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>аннулируй</source>
+        <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Правка параметров программ</source>
+        <translation>Правка параметров программ</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Правка параметров программ - OFFLINE </source>
+        <translation>Правка параметров программ - OFFLINE </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Правка параметров программ - online </source>
+        <translation>Правка параметров программ - online </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Записать в контроллер</source>
+        <translation>Записать в контроллер</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+2"/>
+        <source>МОЙКА</source>
+        <translation>МОЙКА</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+1"/>
+        <source>Жди ...</source>
+        <translation>Жди ...</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+41"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <source>Вы подтверждаете сброс данных для текущего окна </source>
+        <translation>Вы подтверждаете сброс данных для текущего окна </translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Результат сравнения Настройки ПРОГРАММЫ </source>
+        <translation>Результат сравнения Настройки ПРОГРАММЫ </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Обнаружены различия в параметрах программы </source>
+        <translation>Обнаружены различия в параметрах программы </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Причиной могут быть ограничения  наложенные в настройках контроллера </source>
+        <translation>Причиной могут быть ограничения  наложенные в настройках контроллера </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Установка ПРОГРАММЫ контроллера в соответствии с программой.</source>
+        <translation>Установка ПРОГРАММЫ контроллера в соответствии с программой.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Примечание  Изменения не сохранились  Выйти из настроек </source>
+        <translation>Примечание  Изменения не сохранились  Выйти из настроек </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Примечание  Изменения не были отправлены на контроллер  Выйти из настроек </source>
+        <translation>Примечание  Изменения не были отправлены на контроллер  Выйти из настроек </translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/Qvex700ProgramGrid.cpp" line="+22"/>
+        <source>Неверный диапазон параметров  </source>
+        <translation>Неверный диапазон параметров  </translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Название шага</source>
+        <translation>Название шага</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>часов</source>
+        <translation>часов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>минут</source>
+        <translation>минут</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Дельта</source>
+        <translation>Дельта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ДОБАВЛЕНИЕ</source>
+        <translation>ДОБАВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+17"/>
+        <source>Это не числовой формат</source>
+        <translation>Это не числовой формат</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Не удалось открыть файл </source>
+        <translation>Не удалось открыть файл </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Неверный размер файла </source>
+        <translation>Неверный размер файла </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Не удалось прочитать файл </source>
+        <translation>Не удалось прочитать файл </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Не удалось записать файл </source>
+        <translation>Не удалось записать файл </translation>
     </message>
 </context>
 <context>
@@ -6872,24 +7119,6 @@ Proszę czekać...</translation>
     </message>
 </context>
 <context>
-    <name>vyx::TFszczegolyHls</name>
-    <message>
-        <location filename="../vyx/ui/details/TFszczegolyHls.cpp" line="+35"/>
-        <source>Программа</source>
-        <translation>Программа</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Продукт</source>
-        <translation>Продукт</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Оператор</source>
-        <translation>Оператор</translation>
-    </message>
-</context>
-<context>
     <name>vyx::TFszczegolyHlsmas</name>
     <message>
         <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+59"/>
@@ -7520,22 +7749,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tfszczegolyqvex700</name>
     <message>
-        <location filename="../vyx/ui/details/Tfszczegolyqvex700.cpp" line="+33"/>
-        <source>Программа</source>
-        <translation>Программа</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Продукт</source>
-        <translation>Продукт</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Оператор</source>
-        <translation>Оператор</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location filename="../vyx/ui/details/Tfszczegolyqvex700.cpp" line="+44"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>

@@ -50,6 +50,7 @@
 #include "vyx/config/controllers/IdentifiersPage.h"
 #include "vyx/config/controllers/NamesPage.h"
 #include "vyx/config/controllers/OperatorsPage.h"
+#include "vyx/config/controllers/Qvex700ProgramEditor.h"
 #include "vyx/config/controllers/SetupPage.h"
 #include "vyx/config/controllers/WashingProgramWindow.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
@@ -1759,6 +1760,124 @@ private slots:
         QVERIFY(QDir(dir.filePath(QStringLiteral("EMAIL_SENDER"))).entryList({"*.emt"}, QDir::Files).isEmpty());
         QVERIFY(sink.tones.load() > 0);
         QCOMPARE(statusSeen, QStringLiteral("ПРОВЕРКА СООБЩЕНИЯ ДЛЯ ОТПРАВЛЕНИЯ .... "));
+    }
+
+    // A Qvex 700 in the running program: the names page's program-edit button opens the
+    // program in the Qvex 700 editor; offline, its OK writes the program to the database.
+    void qvex700ProgramFromTheNamesPage()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        bool editorSeen = false;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            form->state().rightsLevel = 100;
+            form->UstawUprawnienia();
+            db::Query q(dm1->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                         "values (1, 'Komora 1', 1, 1, 'qvex700', 1)"});
+            if (!dm1->WykonajZapis(q))
+                problems << QStringLiteral("controller not stored");
+            {
+                schema::Tdm1SchemaSession session(*dm1);
+                schema::SettingsRows(session).ZapiszUstawienie(QStringLiteral("QVEX700_USTER_PRG_OFFLLINE"),
+                                                               QStringLiteral("1"));
+            }
+            wiring.polling()->odswiezListe();
+            QObject* listItem = nullptr;
+            for (QObject* c : controltest::commandControls(form))
+                if (tileControlName(c) == QLatin1String("Listasterownikw1"))
+                    listItem = c;
+            if (!listItem) {
+                problems << QStringLiteral("no controller list item");
+                b.requestClose();
+                return;
+            }
+            bool editing = false;
+            bool settingsDone = false;
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                vyx::OknoUstawienSterownika* settings = nullptr;
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* s = qobject_cast<vyx::OknoUstawienSterownika*>(t); s && s->isVisible())
+                        settings = s;
+                QWidget* w = controltest::modalWindow(form);
+                if (settings) {
+                    settingsDone = true;
+                    settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::PN));
+                    vyx::StronaNazw* names = settings->stronaNazw();
+                    QPushButton* edit = names->przyciskProgramu();
+                    if (!edit->isEnabled() || !ui::isBuilt(edit) || edit->isHidden())
+                        problems << QStringLiteral("names page: the program-edit button is not wired");
+                    names->siatkaProgramow()->setCurrentCell(3, 1);
+                    // The opening pumps events before the editor shows: looked for until it does.
+                    QTimer editor;
+                    editor.setInterval(10);
+                    QObject::connect(&editor, &QTimer::timeout, [&] {
+                        auto* e = qobject_cast<vyx::TFormProgramQvex700*>(QApplication::activeModalWidget());
+                        if (!e || editorSeen)
+                            return;
+                        editorSeen = true;
+                        e->poleNazwy()->clear();
+                        QTest::keyClicks(e->poleNazwy(), QStringLiteral("Wiring 700"));
+                        e->przyciskOk()->click();
+                    });
+                    editor.start();
+                    edit->click();
+                    editor.stop();
+                    settings->reject();
+                } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {
+                    if (settingsDone) {
+                        list->reject();
+                    } else if (!editing) {
+                        editing = true;
+                        QTimer::singleShot(0, list, [list] { list->EdytujBiezacy(); });
+                    }
+                } else if (w) {
+                    w->close();
+                }
+            });
+            watch.start();
+            controltest::use(listItem);
+            watch.stop();
+            db::Query n(dm1->IBTransactionGet,
+                        {"select NAZWA_PROG from NAZWY_PROGRAMOW where ID_LOGGER = 1 and "
+                         "NR_PROGRAMU = 4 and PRG_BLB is not null"});
+            n.open();
+            if (n.isEmpty() || n.field(0).toString() != QLatin1String("Wiring 700"))
+                problems << QStringLiteral("the edited program is not in the database");
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(editorSeen);
+        QStringList texts;
+        for (const auto& c : prompt.calls())
+            texts << c.text;
+        QVERIFY2(texts.contains(QStringLiteral("Офлайн режим  Сохранение в базу данных без проверки ")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
     }
 };
 

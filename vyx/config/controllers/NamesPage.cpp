@@ -13,9 +13,10 @@
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/Qvex700NamesPageRead.h"
+#include "vyx/config/controllers/Qvex700ProgramOpening.h"
 #include "vyx/config/controllers/WashingProgramOpening.h"
 #include "vyx/config/dictionaries/ProgramEditors.h"
 #include "vyx/config/dictionaries/ProgramGroupsWindow.h"
@@ -100,13 +101,8 @@ StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
     grupa_ = new QPushButton(tr("Pobierz z grupy"), this);
     const bool zBaza = okno_.kontekst().dm != nullptr;
     czytaj_->setEnabled(zBaza && okno_.kontekst().kom != nullptr);
-    // The Qvex 700 reads its programs in its own way, not built yet.
-    if (okno_.typ() == kTypeQvex700)
-        ui::markNotBuilt(czytaj_);
     edycja_->setEnabled(zBaza);
-    // The Qvex 700 program editor is not built yet; the other types open the washing-program editor.
-    if (okno_.typ() == kTypeQvex700)
-        ui::markNotBuilt(edycjaProgramu_);
+    edycjaProgramu_->setEnabled(zBaza);
     // A double click opens the program; the cells are edited by typing.
     programy_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                                | QAbstractItemView::SelectedClicked);
@@ -255,11 +251,10 @@ void StronaNazw::otworzProgram()
     const int y = programy_->currentRow() + 1;
     if (y < 1 || y > kProgramyStronyNazw)
         return;
-    if (okno_.typ() != kTypeQvex700) {
+    if (okno_.typ() == kTypeQvex700)
+        OtworzProgramQvex700(okno_, *this, y);
+    else
         OtworzProgramMycia(okno_, *this, rekord(), y);
-        return;
-    }
-    // The Qvex 700 program editor is not built yet.
 }
 
 void StronaNazw::zGrupy()
@@ -284,8 +279,9 @@ void StronaNazw::zGrupy()
 void StronaNazw::czytajZUrzadzenia()
 {
     TFkomunikacja* kom = okno_.kontekst().kom;
-    if (!kom || okno_.laczeZajete() || okno_.typ() == kTypeQvex700)
+    if (!kom || okno_.laczeZajete())
         return;
+    const bool qvex700 = okno_.typ() == kTypeQvex700;
     przerwij_ = false;
     wskaznik_->setValue(0);
     wskaznik_->setVisible(true);
@@ -294,7 +290,7 @@ void StronaNazw::czytajZUrzadzenia()
     okno_.ustawLaczeZajete(true);
     int wynik = -1;
     TSterownikUstawienia u;
-    if (okno_.UstawieniaDoTransmisji(u, false)) {
+    if (okno_.UstawieniaDoTransmisji(u, qvex700 && okno_.stronaLanAktywna())) {
         TParamTrans param;
         param.port = okno_.port()->currentIndex() + 1;
         param.predkosc = WezIndeksBaudRate(okno_.predkosc()->currentText(), 6);
@@ -317,13 +313,17 @@ void StronaNazw::czytajZUrzadzenia()
                 ustawTekst(mycie_, n - 1, 1, nazwa);
         };
         z.naLaczu = [](const std::function<void()>& praca) { platform::runOnWorker(praca); };
-        OdczytNazw odczyt(*kom, ui::prompt(), rekord(), okno_.typ(), std::uint8_t(u.ADDRESS485), param, przerwij_,
-                          std::move(z));
-        wynik = odczyt.czytajProgramy();
-        if (wynik == 0 && !przerwij_ && !OdczytNazw::laczeBezposrednie(okno_.typ()))
-            wynik = odczyt.czytajKroki(true);
-        if (wynik == 0 && !przerwij_)
-            wynik = odczyt.czytajKroki(false);
+        if (qvex700) {
+            wynik = CzytajNazwyQvex700(okno_, u, rekord(), przerwij_, std::move(z));
+        } else {
+            OdczytNazw odczyt(*kom, ui::prompt(), rekord(), okno_.typ(), std::uint8_t(u.ADDRESS485), param, przerwij_,
+                              std::move(z));
+            wynik = odczyt.czytajProgramy();
+            if (wynik == 0 && !przerwij_ && !OdczytNazw::laczeBezposrednie(okno_.typ()))
+                wynik = odczyt.czytajKroki(true);
+            if (wynik == 0 && !przerwij_)
+                wynik = odczyt.czytajKroki(false);
+        }
     }
     wskaznik_->setVisible(false);
     stop_->setVisible(false);
@@ -333,7 +333,7 @@ void StronaNazw::czytajZUrzadzenia()
     if (wynik == 0 && !przerwij_) {
         zaladowana_ = true;
         zapisz();
-    } else if (wynik != 0) {
+    } else if (wynik != 0 && !qvex700) {
         ui::PokazInformacje(tr("Сообщение"), OpisBleduTransmisji(wynik, okno_.typ()));
     }
 }

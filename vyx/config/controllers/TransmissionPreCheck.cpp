@@ -18,8 +18,9 @@ struct Teksty {
     Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
 };
 
-// A device call on a worker; exceptions of the bus end as -1.
-int naWatku(const std::function<int()>& wywolanie)
+}  // namespace
+
+int NaWatkuLacza(const std::function<int()>& wywolanie)
 {
     int wynik = -1;
     platform::runOnWorker([&] {
@@ -31,8 +32,6 @@ int naWatku(const std::function<int()>& wywolanie)
     });
     return wynik;
 }
-
-}  // namespace
 
 qint32 HasloJakoLiczba(const QString& haslo)
 {
@@ -46,7 +45,7 @@ void ZainstalujWywolaniaBlokady(TLockedTransmissionPrg& blokada, TFkomunikacja& 
     blokada.OnReadStatus = [&kom, &lan](const TSterownikUstawienia& u, int& status) {
         status = 0;
         bus::TOdczyty o{};
-        const int r = naWatku([&] { return CzytajStatusQVEX700Multi(kom, lan, u, o); });
+        const int r = NaWatkuLacza([&] { return CzytajStatusQVEX700Multi(kom, lan, u, o); });
         if (r == 0 && (o.stan1 == 3 || o.stan1 == 4))
             status = 3;
         return r;
@@ -57,7 +56,7 @@ void ZainstalujWywolaniaBlokady(TLockedTransmissionPrg& blokada, TFkomunikacja& 
         kopia.LiczbaProb = kProbyHasla;
         kopia.TimeoutOdczytu = kCzasOdczytuHaslaMs;
         const qint32 wartosc = HasloJakoLiczba(haslo);
-        return naWatku([&] { return WyslijHasloTransmisjiMulti(kom, lan, kopia, wartosc); });
+        return NaWatkuLacza([&] { return WyslijHasloTransmisjiMulti(kom, lan, kopia, wartosc); });
     };
 }
 
@@ -66,11 +65,11 @@ int SprawdzPrzedTransmisja(TLockedTransmissionPrg& blokada, TFkomunikacja& kom, 
 {
     // 1. The status and its firmware version.
     bus::TOdczyty o{};
-    int r = naWatku([&] { return CzytajStatusQVEX700Multi(kom, lan, u, o); });
+    int r = NaWatkuLacza([&] { return CzytajStatusQVEX700Multi(kom, lan, u, o); });
     // 2. Older firmware: the access code is read and the password compared here.
     if (r == 0 && o.wersja < prog) {
         TSetupQvex700 wartosci{};
-        r = naWatku([&] { return CzytajKomSetupQvex700Multi(kom, lan, u, wartosci); });
+        r = NaWatkuLacza([&] { return CzytajKomSetupQvex700Multi(kom, lan, u, wartosci); });
         if (r != 0) {
             ui::PokazUwage(Teksty::tr("Требуемая версия прошивки ") + WezOpisWersji(prog) + Teksty::tr(" контроллера"));
             return -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 class TFkomunikacja;
@@ -16,6 +18,9 @@ constexpr int kProbyHasla = 2;
 constexpr int kCzasOdczytuHaslaMs = 600;
 // The setup value that holds the access code (counted from 1).
 constexpr int kWartoscKoduDostepu = 35;
+
+// A device call on a worker while the caller's events run; exceptions of the bus end as -1.
+int NaWatkuLacza(const std::function<int()>& wywolanie);
 
 // The password as the controller takes it: the text as an integer, 0 when it is not one.
 qint32 HasloJakoLiczba(const QString& haslo);

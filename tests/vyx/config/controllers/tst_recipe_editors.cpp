@@ -555,12 +555,6 @@ private slots:
         QCOMPARE(rec.nazwaProcesu(processes), QStringLiteral("Ostatni"));
     }
 
-    void qvex700KeepsItsButtonUnbuilt()
-    {
-        OknoUstawienSterownika w(record(QStringLiteral("qvex700"), 42), context());
-        QVERIFY(!ui::isBuilt(w.stronaNazw()->przyciskProgramu()));
-    }
-
     // ---- TKS 2100 ----
 
     void tksLimits_data()
