@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -67,7 +66,6 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
     grid_->setColumnWidth(Process, 150);
     for (int c = Hours; c < kColumns; ++c)
         grid_->setColumnWidth(c, c == Hours || c == Minutes ? 60 : 108);
-    grid_->installEventFilter(this);
     column->addWidget(grid_);
 
     combo_ = new QComboBox(grid_->viewport());
@@ -76,10 +74,9 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
     spin_->setObjectName(QStringLiteral("SpinEdit1"));
     delta_ = new QLineEdit(grid_->viewport());
     delta_->setObjectName(QStringLiteral("FloatEdit1"));
-    for (QWidget* e : {static_cast<QWidget*>(combo_), static_cast<QWidget*>(spin_), static_cast<QWidget*>(delta_)}) {
-        e->hide();
-        e->installEventFilter(this);
-    }
+    overlay_ = std::make_unique<ui::CellOverlayEditor>(grid_);
+    for (QWidget* e : {static_cast<QWidget*>(combo_), static_cast<QWidget*>(spin_), static_cast<QWidget*>(delta_)})
+        overlay_->addEditor(e);
 
     if (editing_.isWashingProgram()) {
         name_->setEnabled(false);
@@ -97,8 +94,8 @@ TFProgramMycia::TFProgramMycia(const EditorContext& context, const TProgramProj&
         editing_.setNameText(upper);
     });
 
-    connect(grid_, &QTableWidget::cellClicked, this, [this] { hideEditors(); });
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { openCellEditor(r, c); });
+    connect(overlay_.get(), &ui::CellOverlayEditor::openRequested, this, &TFProgramMycia::openCellEditor);
+    connect(overlay_.get(), &ui::CellOverlayEditor::taking, this, &TFProgramMycia::commit);
     connect(buttons_[0], &QToolButton::clicked, this, [this] {
         hideEditors();
         if (editing_.read() == ProgramTransferResult::Completed)
@@ -186,7 +183,6 @@ void TFProgramMycia::openCellEditor(int row, int column)
     if (row < 0 || row >= grid_->rowCount() || column <= Step || column >= kColumns)
         return;
     grid_->setCurrentCell(row, column);
-    const QRect cell = grid_->visualRect(grid_->model()->index(row, column));
     QWidget* editor = nullptr;
     if (column == Process) {
         combo_->clear();
@@ -199,78 +195,27 @@ void TFProgramMycia::openCellEditor(int row, int column)
         line->selectAll();
         editor = line;
     }
-    editor->setGeometry(cell.left(), cell.top(), grid_->columnWidth(column), std::max(cell.height(), 22));
-    openRow_ = row;
-    openColumn_ = column;
-    open_ = editor;
-    editor->show();
-    editor->setFocus();
+    overlay_->show(editor, row, column);
 }
 
 void TFProgramMycia::closeCellEditor()
 {
-    if (open_)
-        commit(open_);
+    overlay_->finish();
 }
 
 void TFProgramMycia::hideEditors()
 {
     closeCellEditor();
-    combo_->hide();
-    spin_->hide();
-    delta_->hide();
 }
 
-void TFProgramMycia::commit(QWidget* editor)
+void TFProgramMycia::commit(QWidget* editor, int row, int column)
 {
-    if (committing_ || editor != open_)
-        return;
-    committing_ = true;
-    const int row = openRow_;
-    const int column = openColumn_;
-    open_ = nullptr;
-    editor->hide();
     if (editor == combo_)
         editing_.takeProcess(row, combo_->currentIndex());
     else
         editing_.takeTyped(row, column, static_cast<QLineEdit*>(editor)->text());
     refill();
     grid_->setCurrentCell(row, column);
-    grid_->setFocus();
-    committing_ = false;
-}
-
-bool TFProgramMycia::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* editor = qobject_cast<QWidget*>(watched);
-    const bool isEditor = editor == combo_ || editor == spin_ || editor == delta_;
-    if (isEditor && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-            // Enter and Esc both commit (on release); the press must not reach the dialog.
-            if (event->type() == QEvent::KeyRelease)
-                commit(editor);
-            return true;
-        }
-    }
-    if (isEditor && event->type() == QEvent::FocusOut && editor == open_) {
-        // Leaving the editor commits; a popup of the combo box is not leaving it.
-        if (!(editor == combo_ && combo_->view()->isVisible()))
-            commit(editor);
-    }
-    if (watched == grid_ && event->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openCellEditor(grid_->currentRow(), grid_->currentColumn());
-            return true;
-        }
-    }
-    if (watched == grid_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace setup

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <QDialog>
 
+#include "common/ui/CellOverlayEditor.h"
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/ProgramEditing.h"
 
@@ -44,11 +47,8 @@ public:
     QString noDataText() const;
     QStringList printTitles() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void commit(QWidget* editor);
+    void commit(QWidget* editor, int row, int column);
     void hideEditors();
 
     const EditorContext& context_;
@@ -60,10 +60,8 @@ private:
     QLineEdit* spin_ = nullptr;
     QLineEdit* delta_ = nullptr;
     QList<QToolButton*> buttons_;
-    QWidget* open_ = nullptr;  // the visible cell editor
-    int openRow_ = -1;
-    int openColumn_ = -1;
-    bool committing_ = false;
+    // Destroyed before the grid and its editors.
+    std::unique_ptr<ui::CellOverlayEditor> overlay_;
 };
 
 }  // namespace setup

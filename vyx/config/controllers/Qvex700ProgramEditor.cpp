@@ -1,10 +1,8 @@
 #include "vyx/config/controllers/Qvex700ProgramEditor.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,17 +69,15 @@ TFormProgramQvex700::TFormProgramQvex700(QWidget* parent)
     siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
     siatka_->verticalHeader()->setDefaultSectionSize(20);
-    siatka_->installEventFilter(this);
 
     // The fields laid over a cell, children of the grid's viewport.
     lista_ = new QComboBox(siatka_->viewport());
     calkowite_ = new QLineEdit(siatka_->viewport());
     dziesietne_ = new QLineEdit(siatka_->viewport());
+    nakladka_ = std::make_unique<ui::CellOverlayEditor>(siatka_);
     for (QWidget* w :
-         {static_cast<QWidget*>(lista_), static_cast<QWidget*>(calkowite_), static_cast<QWidget*>(dziesietne_)}) {
-        w->hide();
-        w->installEventFilter(this);
-    }
+         {static_cast<QWidget*>(lista_), static_cast<QWidget*>(calkowite_), static_cast<QWidget*>(dziesietne_)})
+        nakladka_->addEditor(w);
     lista_->setMaxVisibleItems(20);
     calkowite_->setAlignment(Qt::AlignRight);
     dziesietne_->setAlignment(Qt::AlignRight);
@@ -106,10 +102,10 @@ TFormProgramQvex700::TFormProgramQvex700(QWidget* parent)
         zmieniony_ = true;
         ok_->setEnabled(true);
     });
-    connect(siatka_, &QTableWidget::cellDoubleClicked, this, &TFormProgramQvex700::edytujKomorke);
-    connect(siatka_, &QTableWidget::cellClicked, this, [this] { ukryjPola(); });
-    connect(calkowite_, &QLineEdit::editingFinished, this, &TFormProgramQvex700::zakonczEdycje);
-    connect(dziesietne_, &QLineEdit::editingFinished, this, &TFormProgramQvex700::zakonczEdycje);
+    connect(nakladka_.get(), &ui::CellOverlayEditor::openRequested, this, &TFormProgramQvex700::edytujKomorke);
+    connect(nakladka_.get(), &ui::CellOverlayEditor::taking, this,
+            [this](QWidget*, int wiersz, int kolumna) { wezWartosc(wiersz, kolumna); });
+    // Choosing a step name ends its edit at once.
     connect(lista_, &QComboBox::activated, this, [this] { zakonczEdycje(); });
     connect(czytaj_, &QPushButton::clicked, this, &TFormProgramQvex700::czytaj);
     connect(wyslij_, &QPushButton::clicked, this, &TFormProgramQvex700::wyslij);
@@ -211,9 +207,6 @@ void TFormProgramQvex700::edytujKomorke(int wiersz, int kolumna)
         || kolumna >= q7grid::kKolumny)
         return;
     ukryjPola();
-    wierszEdycji_ = wiersz;
-    kolumnaEdycji_ = kolumna;
-    const QRect r = siatka_->visualRect(siatka_->model()->index(wiersz, kolumna));
     const TKrokQvex700& krok = program_.kroki[size_t(wiersz)];
     QWidget* pole = nullptr;
     if (kolumna == q7grid::NazwaKroku) {
@@ -229,29 +222,21 @@ void TFormProgramQvex700::edytujKomorke(int wiersz, int kolumna)
         calkowite_->selectAll();
         pole = calkowite_;
     }
-    pole->setGeometry(r.x(), r.y(), qMax(r.width(), kolumna == q7grid::NazwaKroku ? 180 : 60), r.height() + 2);
-    pole->show();
-    pole->raise();
-    pole->setFocus();
+    nakladka_->show(pole, wiersz, kolumna, kolumna == q7grid::NazwaKroku ? 180 : 60);
 }
 
 void TFormProgramQvex700::zakonczEdycje()
 {
-    const int wiersz = wierszEdycji_;
-    const int kolumna = kolumnaEdycji_;
-    if (wiersz < 0)
-        return;
-    // Cleared first: the messages below move the focus, which ends the edit again.
-    wierszEdycji_ = -1;
-    kolumnaEdycji_ = -1;
+    nakladka_->finish();
+}
+
+void TFormProgramQvex700::wezWartosc(int wiersz, int kolumna)
+{
     TKrokQvex700& krok = program_.kroki[size_t(wiersz)];
     if (kolumna == q7grid::NazwaKroku) {
         q7grid::ustawPole(krok, kolumna, qMax(0, lista_->currentIndex()));
-        lista_->hide();
     } else {
-        QLineEdit* pole = q7grid::kolumnaDziesietna(kolumna) ? dziesietne_ : calkowite_;
-        const QString tekst = pole->text();
-        pole->hide();
+        const QString tekst = (q7grid::kolumnaDziesietna(kolumna) ? dziesietne_ : calkowite_)->text();
         const q7grid::Wpisana w = q7grid::kolumnaDziesietna(kolumna) ? q7grid::przyjmijDziesietna(kolumna, tekst)
                                                                      : q7grid::przyjmijCalkowita(kolumna, tekst);
         if (!w.komunikat.isEmpty())
@@ -259,39 +244,11 @@ void TFormProgramQvex700::zakonczEdycje()
         q7grid::ustawPole(krok, kolumna, w.wartosc);
     }
     rysuj();
-    siatka_->setFocus();
 }
 
 void TFormProgramQvex700::ukryjPola()
 {
-    if (wierszEdycji_ >= 0)
-        zakonczEdycje();
-    lista_->hide();
-    calkowite_->hide();
-    dziesietne_->hide();
-}
-
-bool TFormProgramQvex700::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == siatka_ && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && siatka_->currentIndex().isValid()) {
-            edytujKomorke(siatka_->currentRow(), siatka_->currentColumn());
-            return true;
-        }
-    }
-    if ((o == lista_ || o == calkowite_ || o == dziesietne_) && wierszEdycji_ >= 0) {
-        if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent*>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape) {
-                zakonczEdycje();
-                return true;
-            }
-        } else if (e->type() == QEvent::FocusOut && o == lista_ && !lista_->view()->isVisible()) {
-            zakonczEdycje();
-        }
-    }
-    return QDialog::eventFilter(o, e);
+    zakonczEdycje();
 }
 
 int TFormProgramQvex700::pobierzZeSterownika(TProgramQvex700& cel)

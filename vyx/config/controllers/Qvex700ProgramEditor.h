@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QDialog>
 
 #include "common/bus/ParamTrans.h"
+#include "common/ui/CellOverlayEditor.h"
 #include "vyx/core/catalog/TProgramQvex700.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
@@ -80,7 +82,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void zaladuj();
@@ -89,6 +90,7 @@ private:
     void ulozPrzyciski();
     int pobierzZeSterownika(TProgramQvex700& cel);
     bool mycie() const { return indeks_ >= TProgramQvex700::kIndeksMycia; }
+    void wezWartosc(int wiersz, int kolumna);
 
     TProgramQvex700 program_;
     TProgramQvex700 wzor_;
@@ -98,8 +100,6 @@ private:
     TParamTrans port_;
     TSterownikUstawienia ustawienia_;
     LaczeEdytoraQvex700 lacze_;
-    int wierszEdycji_ = -1;
-    int kolumnaEdycji_ = -1;
 
     QLabel* numer_;
     QLabel* etykietaNazwy_;
@@ -118,6 +118,8 @@ private:
     QPushButton* ok_;
     QPushButton* anuluj_;
     TFormPorownaj* porownanie_;
+    // Destroyed before the grid and its fields.
+    std::unique_ptr<ui::CellOverlayEditor> nakladka_;
 };
 
 // Shows the editor modally (through `pokaz` when set: tests drive it there); true when it

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +80,6 @@ TFListaProgramow::TFListaProgramow(RekordTks2100& tablica, QStringList nazwyKrok
     for (int k = 0; k < siatkaTks2100::kKolumny; ++k)
         siatka_->setColumnWidth(
             k, std::max(k == kKolumnaKroku ? 160 : 50, fm.horizontalAdvance(siatkaTks2100::tytuly().value(k)) + 16));
-    siatka_->installEventFilter(this);
     siatka_->viewport()->installEventFilter(this);
     l->addWidget(siatka_, 1);
     auto* dol = new QHBoxLayout;
@@ -92,16 +91,16 @@ TFListaProgramow::TFListaProgramow(RekordTks2100& tablica, QStringList nazwyKrok
     kroki_->addItem(tr("Brak danych !"));
     kroki_->addItems(nazwyKrokow_);
     liczba_ = new QLineEdit(siatka_->viewport());
-    for (QWidget* e : {static_cast<QWidget*>(kroki_), static_cast<QWidget*>(liczba_)}) {
-        e->hide();
-        e->installEventFilter(this);
-    }
+    nakladka_ = std::make_unique<ui::CellOverlayEditor>(siatka_);
+    nakladka_->addEditor(kroki_);
+    nakladka_->addEditor(liczba_);
     nazwa_->installEventFilter(this);
     czytaj_->setEnabled(kom_ != nullptr);
     wyslij_->setEnabled(kom_ != nullptr);
 
     connect(nazwa_, &QLineEdit::textEdited, this, [this] { zapiszNazwe(); });
-    connect(siatka_, &QTableWidget::cellDoubleClicked, this, [this](int r, int k) { edytujKomorke(r, k); });
+    connect(nakladka_.get(), &ui::CellOverlayEditor::openRequested, this, &TFListaProgramow::edytujKomorke);
+    connect(nakladka_.get(), &ui::CellOverlayEditor::taking, this, &TFListaProgramow::wezWartosc);
     connect(czytaj_, &QPushButton::clicked, this, [this] { czytajZeSterownika(); });
     connect(wyslij_, &QPushButton::clicked, this, [this] { wyslijDoSterownika(); });
     connect(zDysku_, &QPushButton::clicked, this, [this] { czytajZDysku(); });
@@ -145,8 +144,6 @@ void TFListaProgramow::edytujKomorke(int wiersz, int kolumna)
     zakonczEdycje();
     if (wiersz < 0 || wiersz >= ProgramTks2100::kKroki || kolumna < kKolumnaKroku || kolumna >= siatkaTks2100::kKolumny)
         return;
-    wiersz_ = wiersz;
-    kolumna_ = kolumna;
     QWidget* e = kolumna == kKolumnaKroku ? static_cast<QWidget*>(kroki_) : static_cast<QWidget*>(liczba_);
     const qint32 w = program_.pole(wiersz + 1, kolumna - 1);
     if (e == kroki_) {
@@ -155,53 +152,32 @@ void TFListaProgramow::edytujKomorke(int wiersz, int kolumna)
         liczba_->setText(QString::number(w));
         liczba_->selectAll();
     }
-    const QRect r = siatka_->visualRect(siatka_->model()->index(wiersz, kolumna));
-    e->setGeometry(r.x(), r.y(), std::max(r.width(), e == kroki_ ? 160 : 60), std::max(r.height(), 22));
-    e->show();
-    e->setFocus();
-    edytor_ = e;
+    nakladka_->show(e, wiersz, kolumna, e == kroki_ ? 160 : 60);
 }
 
 void TFListaProgramow::zakonczEdycje()
 {
-    QWidget* e = edytor_;
-    if (!e)
-        return;
-    edytor_ = nullptr;
-    e->hide();
-    if (e == kroki_)
-        program_.ustawPole(wiersz_ + 1, 0, std::max(kroki_->currentIndex(), 0));
+    nakladka_->finish();
+}
+
+void TFListaProgramow::wezWartosc(QWidget* edytor, int wiersz, int kolumna)
+{
+    if (edytor == kroki_)
+        program_.ustawPole(wiersz + 1, 0, std::max(kroki_->currentIndex(), 0));
     else
-        siatkaTks2100::wezTekst(program_, wiersz_ + 1, kolumna_, liczba_->text(), ui::prompt());
+        siatkaTks2100::wezTekst(program_, wiersz + 1, kolumna, liczba_->text(), ui::prompt());
     doTablicy();
     rysuj();
-    siatka_->setFocus();
 }
 
 bool TFListaProgramow::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
-    const bool edytor = obiekt == kroki_ || obiekt == liczba_;
-    if (edytor && zdarzenie->type() == QEvent::KeyPress) {
-        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter || klawisz == Qt::Key_Escape) {
-            zakonczEdycje();
-            return true;
-        }
-    }
-    if (edytor && zdarzenie->type() == QEvent::FocusOut && obiekt == edytor_
-        && !(obiekt == kroki_ && kroki_->view()->isVisible()))
-        zakonczEdycje();
-    if (obiekt == siatka_->viewport() && zdarzenie->type() == QEvent::MouseButtonPress) {
-        zakonczEdycje();
+    // A click into the grid (which also ends the cell's edit) and the name field's focus
+    // store the name.
+    if (obiekt == siatka_->viewport() && zdarzenie->type() == QEvent::MouseButtonPress)
         zapiszNazwe();
-    }
     if (obiekt == nazwa_ && (zdarzenie->type() == QEvent::FocusIn || zdarzenie->type() == QEvent::FocusOut))
         zapiszNazwe();
-    if (obiekt == siatka_ && zdarzenie->type() == QEvent::KeyRelease) {
-        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if ((klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && !edytor_)
-            edytujKomorke(siatka_->currentRow(), siatka_->currentColumn());
-    }
     return QDialog::eventFilter(obiekt, zdarzenie);
 }
 

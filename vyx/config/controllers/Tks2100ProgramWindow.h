@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include <QDialog>
 #include <QStringList>
 
+#include "common/ui/CellOverlayEditor.h"
 #include "vyx/comm/ControllerPortParams.h"
 #include "vyx/config/technology/Tks2100Program.h"
 
@@ -56,6 +58,7 @@ protected:
 
 private:
     void doTablicy();
+    void wezWartosc(QWidget* edytor, int wiersz, int kolumna);
 
     RekordTks2100& tablica_;
     QStringList nazwyKrokow_;
@@ -65,9 +68,8 @@ private:
     TParamTrans param_;
     ProgramTks2100 program_;
     bool zaakceptowano_ = false;
-    QWidget* edytor_ = nullptr;
-    int wiersz_ = -1;
-    int kolumna_ = -1;
+    // Destroyed before the grid and its editors.
+    std::unique_ptr<ui::CellOverlayEditor> nakladka_;
 
     QTableWidget* siatka_ = nullptr;
     QLineEdit* nazwa_ = nullptr;

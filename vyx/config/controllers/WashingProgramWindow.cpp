@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,8 +79,6 @@ TFProgramMycia::TFProgramMycia(EdycjaProgramuMycia& edycja, TFkomunikacja* kom, 
         siatka_->setColumnWidth(k,
                                 std::max(k == pg::Process ? 160 : 50,
                                          fm.horizontalAdvance(EdycjaProgramuMycia::tytulyKolumn().value(k)) + 16));
-    siatka_->installEventFilter(this);
-    siatka_->viewport()->installEventFilter(this);
     l->addWidget(siatka_, 1);
 
     auto* dol = new QHBoxLayout;
@@ -95,11 +92,10 @@ TFProgramMycia::TFProgramMycia(EdycjaProgramuMycia& edycja, TFkomunikacja* kom, 
     procesy_->addItems(edycja_.pozycjeProcesow());
     liczba_ = new QLineEdit(siatka_->viewport());
     dziesietne_ = new QLineEdit(siatka_->viewport());
+    nakladka_ = std::make_unique<ui::CellOverlayEditor>(siatka_);
     for (QWidget* e :
-         {static_cast<QWidget*>(procesy_), static_cast<QWidget*>(liczba_), static_cast<QWidget*>(dziesietne_)}) {
-        e->hide();
-        e->installEventFilter(this);
-    }
+         {static_cast<QWidget*>(procesy_), static_cast<QWidget*>(liczba_), static_cast<QWidget*>(dziesietne_)})
+        nakladka_->addEditor(e);
 
     // The washing program keeps its name.
     if (edycja_.mycie()) {
@@ -113,7 +109,8 @@ TFProgramMycia::TFProgramMycia(EdycjaProgramuMycia& edycja, TFkomunikacja* kom, 
     wyslij_->setEnabled(lacze);
 
     connect(nazwa_, &QLineEdit::textChanged, this, [this](const QString& t) { edycja_.ustawNazwe(t); });
-    connect(siatka_, &QTableWidget::cellDoubleClicked, this, [this](int r, int k) { edytujKomorke(r, k); });
+    connect(nakladka_.get(), &ui::CellOverlayEditor::openRequested, this, &TFProgramMycia::edytujKomorke);
+    connect(nakladka_.get(), &ui::CellOverlayEditor::taking, this, &TFProgramMycia::wezWartosc);
     connect(czytaj_, &QPushButton::clicked, this, [this] { czytajZeSterownika(); });
     connect(wyslij_, &QPushButton::clicked, this, [this] { wyslijDoSterownika(); });
     connect(zDysku_, &QPushButton::clicked, this, [this] { czytajZDysku(); });
@@ -161,9 +158,6 @@ void TFProgramMycia::edytujKomorke(int wiersz, int kolumna)
     QWidget* e = edytorKolumny(kolumna);
     if (!e || wiersz < 0 || wiersz >= siatka_->rowCount())
         return;
-    wiersz_ = wiersz;
-    kolumna_ = kolumna;
-    const QRect r = siatka_->visualRect(siatka_->model()->index(wiersz, kolumna));
     if (e == procesy_) {
         const int n = edycja_.program().steps[wiersz].processNumber;
         procesy_->setCurrentIndex(n >= 0 && n < procesy_->count() ? n : -1);
@@ -172,51 +166,21 @@ void TFProgramMycia::edytujKomorke(int wiersz, int kolumna)
         pole->setText(edycja_.tekstEdytora(wiersz, kolumna));
         pole->selectAll();
     }
-    e->setGeometry(r.x(), r.y(), std::max(r.width(), e == procesy_ ? 160 : 60), std::max(r.height(), 22));
-    e->show();
-    e->setFocus();
-    edytor_ = e;
+    nakladka_->show(e, wiersz, kolumna, e == procesy_ ? 160 : 60);
 }
 
 void TFProgramMycia::zakonczEdycje()
 {
-    QWidget* e = edytor_;
-    if (!e)
-        return;
-    // Cleared first: the commit's message takes the focus from the field.
-    edytor_ = nullptr;
-    e->hide();
-    if (e == procesy_)
-        edycja_.wezProces(wiersz_, procesy_->currentIndex());
-    else
-        edycja_.wezTekst(wiersz_, kolumna_, static_cast<QLineEdit*>(e)->text());
-    rysuj();
-    siatka_->setFocus();
+    nakladka_->finish();
 }
 
-bool TFProgramMycia::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+void TFProgramMycia::wezWartosc(QWidget* edytor, int wiersz, int kolumna)
 {
-    const bool edytor = obiekt == procesy_ || obiekt == liczba_ || obiekt == dziesietne_;
-    if (edytor && zdarzenie->type() == QEvent::KeyPress) {
-        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter || klawisz == Qt::Key_Escape) {
-            zakonczEdycje();
-            return true;
-        }
-    }
-    if (edytor && zdarzenie->type() == QEvent::FocusOut && obiekt == edytor_) {
-        // The list's own popup takes the focus without leaving the list.
-        if (!(obiekt == procesy_ && procesy_->view()->isVisible()))
-            zakonczEdycje();
-    }
-    if (obiekt == siatka_->viewport() && zdarzenie->type() == QEvent::MouseButtonPress)
-        zakonczEdycje();
-    if (obiekt == siatka_ && zdarzenie->type() == QEvent::KeyRelease) {
-        const int klawisz = static_cast<QKeyEvent*>(zdarzenie)->key();
-        if ((klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) && !edytor_)
-            edytujKomorke(siatka_->currentRow(), siatka_->currentColumn());
-    }
-    return QDialog::eventFilter(obiekt, zdarzenie);
+    if (edytor == procesy_)
+        edycja_.wezProces(wiersz, procesy_->currentIndex());
+    else
+        edycja_.wezTekst(wiersz, kolumna, static_cast<QLineEdit*>(edytor)->text());
+    rysuj();
 }
 
 void TFProgramMycia::czytajZeSterownika()

@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include <QDialog>
 #include <QStringList>
 
+#include "common/ui/CellOverlayEditor.h"
 #include "setup/link/ProgramRecord.h"
 #include "vyx/comm/ControllerPortParams.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
@@ -53,11 +55,9 @@ public:
     void czytajZDysku();
     void zapiszNaDysk();
 
-protected:
-    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-
 private:
     QWidget* edytorKolumny(int kolumna) const;
+    void wezWartosc(QWidget* edytor, int wiersz, int kolumna);
 
     EdycjaProgramuMycia& edycja_;
     TFkomunikacja* kom_;
@@ -65,9 +65,8 @@ private:
     TParamTrans param_;
     bool zaakceptowano_ = false;
     std::atomic<bool> przerwij_{false};
-    QWidget* edytor_ = nullptr;  // the editor shown
-    int wiersz_ = -1;
-    int kolumna_ = -1;
+    // Destroyed before the grid and its editors.
+    std::unique_ptr<ui::CellOverlayEditor> nakladka_;
 
     QTableWidget* siatka_ = nullptr;
     QLineEdit* nazwa_ = nullptr;
