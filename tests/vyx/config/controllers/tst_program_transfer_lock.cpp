@@ -15,6 +15,7 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
+#include "tests/vyx/config/controllers/PortMapFile.h"
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TFormLan.h"
@@ -186,11 +187,7 @@ private slots:
         QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
         pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
         QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
-        QFile ini(dir_.filePath(QStringLiteral("ustawienia.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[Porty]\r\nCOM1=" + pty_->slavePath().toLocal8Bit() + "\r\n");
-        ini.close();
-        qputenv("PROGRAM_FOLDER", dir_.path().toLocal8Bit());
+        QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
         PortOptions o;
         o.timeoutStand = 150;
         kom_ = std::make_unique<TFkomunikacja>(o);

@@ -22,8 +22,10 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
+#include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
+#include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/comm/TFkomunikacja.h"
@@ -262,29 +264,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        Tdm1Config config;
-        config.databaseName = dbPath();
-        config.login.user = QStringLiteral("SYSDBA");
-        {
-            db::Connection c(db::ConnectionParams{config.databaseName, config.login.user, {}});
-            c.createDatabase();
-            db::createBaseSchema(c);
-            c.detach();
-        }
-        Tdm1StartSteps steps;
-        schema::SchemaNotices notices;
-        schema::installSchemaStartSteps(steps, notices);
-        dm_ = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+        dm_ = baseSchemaModule(dbPath());
         QCOMPARE(dm_->DataModuleCreate(), Tdm1::StartStatus::Connected);
         scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
         QVERIFY(vyxapp::loadProgramTranslations(*QCoreApplication::instance()));
         pty_ = std::make_unique<sim::PtyEndpoint>(bus_);
         QVERIFY2(pty_->start(), qPrintable(pty_->errorString()));
-        QFile ini(dir_.filePath(QStringLiteral("ustawienia.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[Porty]\r\nCOM1=" + pty_->slavePath().toLocal8Bit() + "\r\n");
-        ini.close();
-        qputenv("PROGRAM_FOLDER", dir_.path().toLocal8Bit());
+        QVERIFY(mapCom1ToTerminal(dir_.path(), pty_->slavePath()));
         PortOptions o;
         o.timeoutStand = 150;
         kom_ = std::make_unique<TFkomunikacja>(o);

@@ -4,6 +4,8 @@
 
 #include <QDebug>
 
+#include "vyx/core/db/BaseSchema.h"
+#include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 
@@ -16,6 +18,26 @@ inline std::unique_ptr<Tdm1> currentSchemaModule(const QString& path)
     Tdm1StartSteps steps;
     schema::SchemaNotices notices;
     notices.warning = [](const QString& caption, const QString& text) { qWarning() << caption << text; };
+    schema::installSchemaStartSteps(steps, notices);
+    return std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
+}
+
+// The main database module, as SYSDBA, on a new database file that first gets the installed
+// program's base schema; the module's start-up brings it to the current schema. Check
+// DataModuleCreate().
+inline std::unique_ptr<Tdm1> baseSchemaModule(const QString& path)
+{
+    {
+        db::Connection c(db::ConnectionParams{path, QStringLiteral("SYSDBA"), {}});
+        c.createDatabase();
+        db::createBaseSchema(c);
+        c.detach();
+    }
+    Tdm1Config config;
+    config.databaseName = path;
+    config.login.user = QStringLiteral("SYSDBA");
+    Tdm1StartSteps steps;
+    schema::SchemaNotices notices;
     schema::installSchemaStartSteps(steps, notices);
     return std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
 }
