@@ -9,6 +9,7 @@
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/KomendyQvex700Multi.h"
 #include "vyx/config/controllers/TransmissionLock.h"
+#include "vyx/config/technology/LinkCall.h"
 
 namespace vyx {
 
@@ -22,15 +23,7 @@ struct Teksty {
 
 int NaWatkuLacza(const std::function<int()>& wywolanie)
 {
-    int wynik = -1;
-    platform::runOnWorker([&] {
-        try {
-            wynik = wywolanie();
-        } catch (const std::exception&) {
-            wynik = -1;
-        }
-    });
-    return wynik;
+    return WywolajNaLaczu(platform::runOnWorker, wywolanie);
 }
 
 qint32 HasloJakoLiczba(const QString& haslo)

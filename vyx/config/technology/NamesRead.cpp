@@ -11,6 +11,7 @@
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/KomendyProgramu.h"
 #include "vyx/comm/ModuleConversation.h"
+#include "vyx/config/technology/LinkCall.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
@@ -74,19 +75,7 @@ int OdczytNazw::stronaKodowaMenu(int pierwszy, int drugi)
 
 int OdczytNazw::naLaczu(const std::function<int()>& wywolanie)
 {
-    int wynik = kBladOdczytu;
-    const auto praca = [&] {
-        try {
-            wynik = wywolanie();
-        } catch (const std::exception&) {
-            wynik = kBladOdczytu;
-        }
-    };
-    if (z_.naLaczu)
-        z_.naLaczu(praca);
-    else
-        praca();
-    return wynik;
+    return WywolajNaLaczu(z_.naLaczu, wywolanie);
 }
 
 int OdczytNazw::rozmowaModulu(const std::function<int()>& post, const std::function<int()>& odbior)

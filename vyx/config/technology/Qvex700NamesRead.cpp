@@ -7,6 +7,7 @@
 #include "common/text/CodePages.h"
 #include "vyx/comm/KomendyQvex700Multi.h"
 #include "vyx/comm/ResultTexts.h"
+#include "vyx/config/technology/LinkCall.h"
 #include "vyx/config/technology/ProgramNames.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -45,19 +46,7 @@ OdczytNazwQvex700::OdczytNazwQvex700(TFkomunikacja& kom, TFormLan& lan, Tdm1& dm
 
 int OdczytNazwQvex700::naLaczu(const std::function<int(TFkomunikacja&)>& wywolanie)
 {
-    int wynik = kBladOdczytu;
-    const auto praca = [&] {
-        try {
-            wynik = wywolanie(kom_);
-        } catch (const std::exception&) {
-            wynik = kBladOdczytu;
-        }
-    };
-    if (z_.naLaczu)
-        z_.naLaczu(praca);
-    else
-        praca();
-    return wynik;
+    return WywolajNaLaczu(z_.naLaczu, [&] { return wywolanie(kom_); });
 }
 
 void OdczytNazwQvex700::ostrzez(const QString& tekst)

@@ -1,6 +1,7 @@
 #include "vyx/config/technology/TksProgramNames.h"
 
 #include "vyx/comm/ProgramTks.h"
+#include "vyx/config/technology/LinkCall.h"
 #include "vyx/config/technology/Tks2100Program.h"
 #include "vyx/config/technology/Tks2100Record.h"
 #include "vyx/core/db/Query.h"
@@ -93,18 +94,7 @@ int OdczytProgramowTks2100::czytaj(QString* blad) const
         TksProgram p;
         ProgramTks2100 slot(rekord->slot(n));
         p = slot.doSterownika();
-        int wynik = NazwyProgramowTks::kBladOdczytu;
-        const auto praca = [&] {
-            try {
-                wynik = CzytajProgramSterownika(*kom, p, n, adres, param);
-            } catch (const std::exception&) {
-                wynik = NazwyProgramowTks::kBladOdczytu;
-            }
-        };
-        if (naLaczu)
-            naLaczu(praca);
-        else
-            praca();
+        const int wynik = WywolajNaLaczu(naLaczu, [&] { return CzytajProgramSterownika(*kom, p, n, adres, param); });
         if (wynik != 0)
             return wynik;
         slot.zSterownika(p);
