@@ -183,10 +183,10 @@ void TFProgramMycia::wezWartosc(QWidget* edytor, int wiersz, int kolumna)
     rysuj();
 }
 
-void TFProgramMycia::czytajZeSterownika()
+bool TFProgramMycia::przenies(const std::function<bool(TransferProgramuMycia&)>& praca)
 {
     if (!kom_)
-        return;
+        return false;
     zakonczEdycje();
     ZdarzeniaTransferuMycia z;
     przerwij_ = false;
@@ -198,32 +198,30 @@ void TFProgramMycia::czytajZeSterownika()
     z.zdarzenia = [] { QApplication::processEvents(); };
     z.anuluj = &przerwij_;
     TransferProgramuMycia t(*kom_, ui::prompt(), adres_, param_, edycja_.rodzina().modul, z);
-    if (t.czytaj(edycja_.program())) {
-        const QSignalBlocker b(nazwa_);
-        nazwa_->setText(edycja_.nazwa().left(kDlugoscNazwy));
+    const bool ok = praca(t);
+    disconnect(c);
+    return ok;
+}
+
+void TFProgramMycia::pokazNazwe()
+{
+    // The box shows the name's first characters; the record keeps it whole until the box is typed in.
+    const QSignalBlocker b(nazwa_);
+    nazwa_->setText(edycja_.nazwa().left(kDlugoscNazwy));
+}
+
+void TFProgramMycia::czytajZeSterownika()
+{
+    if (przenies([this](TransferProgramuMycia& t) { return t.czytaj(edycja_.program()); })) {
+        pokazNazwe();
         rysuj();
     }
-    disconnect(c);
 }
 
 void TFProgramMycia::wyslijDoSterownika()
 {
-    if (!kom_)
-        return;
-    zakonczEdycje();
-    ZdarzeniaTransferuMycia z;
-    przerwij_ = false;
-    ui::pasekPostepu().wyczyscPrzerwanie();
-    const QMetaObject::Connection c
-        = connect(&ui::pasekPostepu(), &ui::TpasekPostepu::cancelRequested, this, [this] { przerwij_ = true; });
-    z.postep = [](int pozycja, int maksimum) { ui::PokazPostep(pozycja, maksimum, QString()); };
-    z.ukryjPostep = [] { ui::pasekPostepu().hide(); };
-    z.zdarzenia = [] { QApplication::processEvents(); };
-    z.anuluj = &przerwij_;
-    TransferProgramuMycia t(*kom_, ui::prompt(), adres_, param_, edycja_.rodzina().modul, z);
-    if (t.wyslij(edycja_.program()))
+    if (przenies([this](TransferProgramuMycia& t) { return t.wyslij(edycja_.program()); }))
         rysuj();
-    disconnect(c);
 }
 
 void TFProgramMycia::czytajZDysku()
@@ -234,9 +232,7 @@ void TFProgramMycia::czytajZDysku()
     if (sciezka.isEmpty())
         return;
     if (edycja_.wczytaj(sciezka)) {
-        // The box shows the loaded name; the record keeps it whole until the box is typed in.
-        const QSignalBlocker b(nazwa_);
-        nazwa_->setText(edycja_.nazwa().left(kDlugoscNazwy));
+        pokazNazwe();
         rysuj();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <QDialog>
@@ -19,6 +20,8 @@ class QTableWidget;
 class TFkomunikacja;
 
 namespace vyx {
+
+class TransferProgramuMycia;
 
 // TFProgramMycia ("Program"): one program of an HLS-family controller or a Qvex 1000 (the
 // washing program 101 too) with its 13-column step grid, the name box, the transfers to and
@@ -56,6 +59,9 @@ public:
     void zapiszNaDysk();
 
 private:
+    // A transfer with the progress window and its cancel; false when there is no link.
+    bool przenies(const std::function<bool(TransferProgramuMycia&)>& praca);
+    void pokazNazwe();
     QWidget* edytorKolumny(int kolumna) const;
     void wezWartosc(QWidget* edytor, int wiersz, int kolumna);
 
