@@ -10,6 +10,7 @@
 #include "configurators/config_vq02/FormMain.h"
 #include "configurators/config_vq02/Vq02Program.h"
 #include "tests/common/ui/ControlWalk.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace vq02;
 
@@ -51,6 +52,7 @@ private slots:
         QVERIFY(!program.start({}));
         FormMain& w = program.mainWindow();
         w.show();
+        testshots::save(w, QStringLiteral("config_vq02"));
         auto* tabs = w.findChild<QTabWidget*>("PageControl2");
         QVERIFY(tabs);
 

@@ -11,6 +11,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "setup/app/SetupApplication.h"
 #include "tests/common/ui/ControlWalk.h"
+#include "tests/common/ui/Screenshot.h"
 
 using namespace setup;
 
@@ -148,6 +149,7 @@ private slots:
 
         SetupProgram program(profile, dir.path(), StartupOptions{});
         SetupMainWindow& w = program.window();
+        testshots::save(w, build);
         w.show();
 
         QStringList problems;

@@ -37,6 +37,7 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
 #include "tests/common/ui/ControlWalk.h"
+#include "tests/common/ui/Screenshot.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
@@ -389,6 +390,8 @@ private slots:
                 form->UstawUprawnienia();
             };
             logIn();
+            form->resize(1024, 700);
+            testshots::save(*form, QStringLiteral("vyx-main"));
 
             const auto check = [&](const QString& name, bool enabled, const QString& expected) {
                 if (expected.isEmpty())
@@ -561,6 +564,7 @@ private slots:
                     } else if (qobject_cast<vyx::TFormProcesyLista*>(w)) {
                         listShown = true;
                         watch.stop();  // the walk meets its own modal windows
+                        testshots::save(*w, QStringLiteral("vyx-process-list"));
                         walkProcessList(w);
                         if (w->isVisible())
                             static_cast<QDialog*>(w)->reject();
