@@ -12,12 +12,17 @@
 <context>
     <name>PytajOReset</name>
     <message>
-        <location filename="../vyx/comm/PytajOReset.cpp" line="+16"/>
+        <location filename="../vyx/comm/PytajOReset.cpp" line="+11"/>
         <source>Вы хотите сбросить драйвер  чтобы отправленные настройки были активными?</source>
         <translation>Вы хотите сбросить драйвер  чтобы отправленные настройки были активными?</translation>
     </message>
     <message>
         <location line="+9"/>
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
@@ -390,7 +395,7 @@
 <context>
     <name>WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/comm/WashingProgramTransfer.cpp" line="+99"/>
+        <location filename="../vyx/comm/WashingProgramTransfer.cpp" line="+109"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
@@ -645,7 +650,7 @@
 <context>
     <name>vyx::EdycjaProgramuMycia</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+35"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+36"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
@@ -720,13 +725,13 @@
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+14"/>
+        <location line="+127"/>
+        <location line="+16"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Файл %1 не является программой (ожидается %2 байт).</source>
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
@@ -971,8 +976,8 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/NamesRead.cpp" line="+140"/>
-        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+76"/>
+        <location filename="../vyx/config/technology/NamesRead.cpp" line="+129"/>
+        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+65"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1512,7 +1517,7 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+53"/>
+        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+48"/>
         <source>Пароль:</source>
         <translation>Пароль:</translation>
     </message>
@@ -1916,7 +1921,7 @@
         <translation> To nie jest format numeryczny</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source> Nieprawidłowy zakres parametru ! 0..</source>
         <translation> Nieprawidłowy zakres parametru ! 0..</translation>
     </message>
@@ -4454,28 +4459,28 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+180"/>
+        <location line="+156"/>
         <source>Odczyt danych z dysku</source>
         <translation>Odczyt danych z dysku</translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+194"/>
+        <location line="-155"/>
+        <location line="+170"/>
         <source>Zapis danych na dysk</source>
         <translation>Zapis danych na dysk</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-169"/>
         <source>Wyjście z zatwierdzeniem</source>
         <translation>Wyjście z zatwierdzeniem</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Brak danych !</source>
         <translation>Brak danych !</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+103"/>
         <location line="+21"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
@@ -4527,7 +4532,7 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+56"/>
+        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+55"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
@@ -4538,18 +4543,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+211"/>
+        <location line="+174"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-210"/>
-        <location line="+225"/>
+        <location line="-173"/>
+        <location line="+186"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-185"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -6052,7 +6057,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/Qvex700ProgramEditor.cpp" line="+46"/>
+        <location filename="../vyx/config/controllers/Qvex700ProgramEditor.cpp" line="+44"/>
         <source>Название программа</source>
         <translation>Название программа</translation>
     </message>
@@ -6064,24 +6069,24 @@ Proszę czekać...</translation>
     <message>
         <location line="+1"/>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+84"/>
         <source>Записать</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+290"/>
+        <location line="-89"/>
+        <location line="+249"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-289"/>
-        <location line="+304"/>
+        <location line="-248"/>
+        <location line="+263"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-262"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6101,7 +6106,7 @@ Proszę czekać...</translation>
         <translation>Правка параметров программ</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+67"/>
         <source>Правка параметров программ - OFFLINE </source>
         <translation>Правка параметров программ - OFFLINE </translation>
     </message>
@@ -6122,7 +6127,7 @@ Proszę czekać...</translation>
         <translation>МОЙКА</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+87"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -7819,12 +7824,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TransferProgramuMycia</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+76"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+75"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>

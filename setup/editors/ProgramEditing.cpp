@@ -94,7 +94,8 @@ void ProgramEditing::takeTyped(int step, int column, const QString& typed)
                                                               : programgrid::takeInteger(context_.build, column, typed);
     if (!t.message.isEmpty())
         context_.prompt.ownMessage(t.message);
-    programgrid::setField(record_.steps[step], column, t.stored);
+    if (!t.refused)
+        programgrid::setField(record_.steps[step], column, t.stored);
 }
 
 ProgramTransferResult ProgramEditing::read()

@@ -30,7 +30,8 @@ public:
 
     // The value a cell editor starts with: the process number, the field, Delta / 10.
     QString editorText(int step, int column) const;
-    // Commits of the cell editors; a failing value shows its message and stores 0.
+    // Commits of the cell editors; a failing value shows its message, then one that is
+    // not a number stores 0 and one out of range leaves the field as it was.
     // The combo's index (below 0 taken as 0) is the process number.
     void takeProcess(int step, int itemIndex);
     void takeTyped(int step, int column, const QString& typed);

@@ -116,11 +116,11 @@ QString notNumericText(BuildKind build)
                                             : QStringLiteral("This\u00A0is not numeric format");
 }
 
-QString outOfRangeText(BuildKind build, int maximum)
+QString outOfRangeText(BuildKind build, int minimum, int maximum)
 {
     return (build == BuildKind::SetupQvex500 ? QStringLiteral(" Nieprawidłowy zakres parametru ! ")
                                              : QStringLiteral("Wrong parameter range ! "))
-        + QString::number(maximum);
+        + QString::number(minimum) + QStringLiteral("..") + QString::number(maximum);
 }
 
 Taken takeInteger(const BuildProfile& build, int column, const QString& typed)
@@ -132,7 +132,7 @@ Taken takeInteger(const BuildProfile& build, int column, const QString& typed)
     case 1:
         return {0, notNumericText(build.kind)};
     default:
-        return {0, outOfRangeText(build.kind, l.maximum)};
+        return {0, outOfRangeText(build.kind, l.minimum, l.maximum), true};
     }
 }
 
@@ -145,7 +145,10 @@ Taken takeDelta(const BuildProfile& build, const QString& typed)
         return {0, notNumericText(build.kind)};
     const double tenths = std::nearbyint(units * kDeltaScale);
     if (tenths < l.minimum || tenths > l.maximum)
-        return {0, outOfRangeText(build.kind, int(std::nearbyint(l.maximum / kDeltaScale)))};
+        return {0,
+                outOfRangeText(build.kind, int(std::nearbyint(l.minimum / kDeltaScale)),
+                               int(std::nearbyint(l.maximum / kDeltaScale))),
+                true};
     return {int(tenths), {}};
 }
 

@@ -8,8 +8,9 @@
 #include "setup/link/Projekt.h"
 
 // The program editor's step grid without the window: what each of the 13 columns
-// shows, which field it edits, its limits, and how a typed value is taken (checked,
-// a failing value stored as 0 after its message).
+// shows, which field it edits, its limits, and how a typed value is taken (checked;
+// after its message a value that is not a number is stored as 0 and one out of range
+// is refused, the field keeping its value).
 namespace setup::programgrid {
 
 constexpr int kPrintedColumns = 11;  // columns 0..10
@@ -37,17 +38,18 @@ QString cellText(const BuildProfile& build, const TProjekt& projekt, const TProg
 
 // Messages of a failed check.
 QString notNumericText(BuildKind build);
-QString outOfRangeText(BuildKind build, int maximum);
+QString outOfRangeText(BuildKind build, int minimum, int maximum);  // names both limits
 
 // A typed value: `stored` is what goes into the field, `message` what is shown
 // first (empty when the value passed).
 struct Taken {
     int stored = 0;
     QString message;
+    bool refused = false;  // out of range: nothing is stored
 };
 // The integer columns (2..12 but 7).
 Taken takeInteger(const BuildProfile& build, int column, const QString& typed);
-// Delta typed in units: x10, ties to even; the range message names maximum / 10.
+// Delta typed in units: x10, ties to even; the range message names the limits / 10.
 Taken takeDelta(const BuildProfile& build, const QString& typed);
 
 }  // namespace setup::programgrid

@@ -63,6 +63,7 @@ Result ProgramTransfer::readOne(TProgramProj& into, int number, TransferStep& st
         block.handOver = [&] { return setuplink::ModulCzytajProgram(cmds, index, b, adres, param); };
         block.collect = [&] { return setuplink::ModulOdbierzProgram(cmds, read, blocks_, b, adres, param); };
         block.stopCheck = true;
+        block.reading = true;
         const TransferStep::Result r = step.block(block);
         if (r != TransferStep::Result::Ok)
             return fromStep(r);

@@ -63,6 +63,26 @@ void TransferStep::failed(const char* text)
     context_.prompt.ownMessage(QString::fromUtf8(text));
 }
 
+bool TransferStep::passesStopCheck(const Block& b)
+{
+    if (!b.stopCheck)
+        return true;
+    const BuildKind build = context_.settings.build;
+    switch (setuplink::stopCheck(context_.commands, connection_)) {
+    case setuplink::StopCheck::Stopped:
+        return true;
+    case setuplink::StopCheck::NotInStop:
+        failed(setuplink::notInStopText(build));
+        return false;
+    case setuplink::StopCheck::StateUnknown:
+        if (b.reading)
+            return true;
+        failed(setuplink::brakKomunikacjiText(build));
+        return false;
+    }
+    return false;
+}
+
 TransferStep::Result TransferStep::block(const Block& b)
 {
     setuplink::SetupCommands& cmds = context_.commands;
@@ -75,10 +95,8 @@ TransferStep::Result TransferStep::block(const Block& b)
         cmds.master().timing().processEvents();
         return Result::Ok;
     }
-    if (b.stopCheck && setuplink::controllerNotInStop(cmds, connection_)) {
-        failed(setuplink::notInStopText(build));
+    if (!passesStopCheck(b))
         return Result::Failed;
-    }
     const int r = cmds.moduleSequence(
         b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
     if (r == setuplink::kCancelled)
@@ -97,10 +115,8 @@ TransferStep::Result TransferStep::quietBlock(const Block& b)
     setuplink::SetupCommands& cmds = context_.commands;
     if (!moduleLink())
         return b.direct() == bus::ResultOk ? Result::Ok : Result::Failed;
-    if (b.stopCheck && setuplink::controllerNotInStop(cmds, connection_)) {
-        failed(setuplink::notInStopText(context_.settings.build));
+    if (!passesStopCheck(b))
         return Result::Failed;
-    }
     const int r = cmds.moduleSequence(
         b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
     if (r == setuplink::kCancelled)

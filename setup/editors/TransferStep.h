@@ -30,6 +30,9 @@ public:
         Call handOver;
         Call collect;  // the read's collect, or ModulOdbierzOdpowiedz(4) after a write
         bool stopCheck = false;
+        // A read: a STOP check whose readings cannot be read lets it go on (a write ends
+        // with "Brak komunikacji", nothing sent).
+        bool reading = false;
         bool quietPanelTimeout = false;  // no module answer in time ends the block without a word
     };
 
@@ -43,7 +46,8 @@ public:
     // block the caller looks at it where its section says so.
     Result block(const Block& b);
     // The same block ending silently: no message but the STOP check's (when asked
-    // for), for the steps whose failure ends a transfer without a word.
+    // for: its refusal, or "Brak komunikacji" for a state that cannot be read), for
+    // the steps whose failure ends a transfer without a word.
     Result quietBlock(const Block& b);
     // Hidden at the end and whenever the transfer ends early (also by the destructor).
     void end();
@@ -59,6 +63,9 @@ public:
 
 private:
     void failed(const char* text);
+    // The block's STOP check on the module link: false, after its message, when the
+    // block must not go.
+    bool passesStopCheck(const Block& b);
 
     const EditorContext& context_;
     setuplink::SetupConnection connection_;

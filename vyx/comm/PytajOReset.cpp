@@ -2,14 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "common/bus/TOdczyty.h"
 #include "common/prompt/Prompt.h"
-#include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
-
-namespace {
-constexpr int kPierwszyStanPracy = 2;
-}
+#include "vyx/comm/StanPrzedWysylka.h"
 
 void PytajOReset(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param, ui::Prompt& prompt)
 {
@@ -17,10 +12,15 @@ void PytajOReset(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param, ui::
             "PytajOReset", "Вы хотите сбросить драйвер  чтобы отправленные настройки были активными?"))
         != ui::kOwnYes)
         return;
-    bus::TOdczyty o;
-    if (CzytajBiezaceHLS2000(kom, o, adres, param) == 0 && o.stan1 < kPierwszyStanPracy) {
+    switch (SprawdzStanPrzedWysylka(kom, adres, param)) {
+    case StanPrzedWysylka::Zatrzymany:
         ModulResetujSterownik(kom, adres, param);
         return;
+    case StanPrzedWysylka::Nieznany:
+        prompt.ownMessage(QCoreApplication::translate("PytajOReset", "Нет связи"));
+        return;
+    case StanPrzedWysylka::WProcesie:
+        break;
     }
     prompt.ownMessage(QCoreApplication::translate(
         "PytajOReset", "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));

@@ -8,6 +8,7 @@
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/ModuleConversation.h"
+#include "vyx/comm/StanPrzedWysylka.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TransakcjaCPL.h"
 #include "vyx/comm/TransmitState.h"
@@ -81,11 +82,10 @@ int wartoscZ(const std::vector<int>& wartosci, int ostatniIndeks, int i)
     return i <= ostatniIndeks && i < static_cast<int>(wartosci.size()) ? wartosci[static_cast<std::size_t>(i)] : 0;
 }
 
-// True when the current values say that the controller runs a process.
-bool pracuje(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& p)
+// The SETUP send's reading of the state: bit 2 of stan1 set, a process runs.
+bool procesWToku(const bus::TOdczyty& o)
 {
-    bus::TOdczyty o;
-    return CzytajBiezaceHLS2000(kom, o, adres, p) == 0 && (o.stan1 & 0x04) != 0;
+    return (o.stan1 & 0x04) != 0;
 }
 
 int OdczytajSetupModbus(TFkomunikacja& kom, int numerCom, std::uint8_t adres, int predkosc, int protokol,
@@ -188,9 +188,15 @@ void WyslijSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, int 
     const TParamTrans p = parametry(numerCom, predkosc, timeoutMs);
     try {
         if (przezModul(typ) || bezposrednio(typ)) {
-            if (pracuje(kom, adres, p)) {
+            switch (SprawdzStanPrzedWysylka(kom, adres, p, procesWToku)) {
+            case StanPrzedWysylka::WProcesie:
                 wynik = 2;
                 return;
+            case StanPrzedWysylka::Nieznany:
+                wynik = kCplBrakOdpowiedzi;
+                return;
+            case StanPrzedWysylka::Zatrzymany:
+                break;
             }
             TablicaSetup t{};
             for (int i = 0; i < 100; ++i)

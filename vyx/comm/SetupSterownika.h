@@ -34,10 +34,11 @@ void OdczytajSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, in
 
 // Sends values 0..`ostatniIndeks` of `wartosci` (missing ones go as 0).
 //   The module types: the current values first; when they say that a process runs
-//     (bit 2 of the state), 2 and nothing is sent. Otherwise the 100 values through the
+//     (bit 2 of the state), 2 and nothing is sent; when they cannot be read, 200 and
+//     nothing is sent. Otherwise the 100 values through the
 //     module (F00 goes as 0), up to 8 s for the panel's answer, the answer collected:
 //     0, else 1.
-//   kTypeHls500, kTypeZiz500, kTypeVrl500: the same check (2), then the direct write:
+//   kTypeHls500, kTypeZiz500, kTypeVrl500: the same check (2 or 200), then the direct write:
 //     0, else 1.
 //   Every other type: values 0..59 as single bytes for the TKS 026 and the VQ-02/TKS 026
 //     (as the read takes them), else as 16-bit little-endian words, in a 128-byte block

@@ -1,22 +1,32 @@
 #include "vyx/comm/WashingProgramTransfer.h"
 
+#include <optional>
+
 #include <QCoreApplication>
 
-#include "common/bus/TOdczyty.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/KomendyProgramu.h"
 #include "vyx/comm/ModuleConversation.h"
+#include "vyx/comm/StanPrzedWysylka.h"
 
 namespace {
 
 constexpr int kPanelWaitMs = 5000;
-constexpr int kFirstRunningState = 2;
 
-bool controllerInProcess(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param)
+// Before a module page: nothing of it goes to a controller in a process or to one whose
+// state cannot be read.
+std::optional<TransferOutcome> refusedPage(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param)
 {
-    bus::TOdczyty o;
-    return CzytajBiezaceHLS2000(kom, o, adres, param) == 0 && o.stan1 >= kFirstRunningState;
+    switch (SprawdzStanPrzedWysylka(kom, adres, param)) {
+    case StanPrzedWysylka::Zatrzymany:
+        return std::nullopt;
+    case StanPrzedWysylka::WProcesie:
+        return TransferOutcome::NotStopped;
+    case StanPrzedWysylka::Nieznany:
+        break;
+    }
+    return TransferOutcome::NoLink;
 }
 
 TransferOutcome fromResult(int r)
@@ -44,8 +54,8 @@ TransferOutcome sendWashingProgram(TFkomunikacja& kom, const setup::TProgramProj
         if (!viaModule) {
             r = ZapiszKomProgram(kom, program, page, adres, param, pages);
         } else {
-            if (controllerInProcess(kom, adres, param))
-                return TransferOutcome::NotStopped;
+            if (const auto refused = refusedPage(kom, adres, param))
+                return *refused;
             r = moduleConversation(
                 kom, adres, param, [&] { return ModulZapiszProgram(kom, program, page, adres, param, pages); },
                 [&] { return ModulOdbierzOdpowiedz(kom, 4, adres, param); }, options(cancel));
@@ -65,8 +75,8 @@ TransferOutcome readWashingProgram(TFkomunikacja& kom, setup::TProgramProj& prog
         if (!viaModule) {
             r = CzytajKomProgram(kom, program, numer - 1, page, adres, param, pages);
         } else {
-            if (controllerInProcess(kom, adres, param))
-                return TransferOutcome::NotStopped;
+            if (const auto refused = refusedPage(kom, adres, param))
+                return *refused;
             r = moduleConversation(
                 kom, adres, param, [&] { return ModulCzytajProgram(kom, numer - 1, page, adres, param); },
                 [&] { return ModulOdbierzProgram(kom, program, page, adres, param, pages); }, options(cancel));

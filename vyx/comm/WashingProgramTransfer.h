@@ -22,7 +22,8 @@ enum class TransferOutcome {
 };
 
 // Before each module page the current values are read; a controller in a process
-// (stan1 above 1) stops the transfer before anything of that page is sent.
+// (stan1 above 1) stops the transfer before anything of that page is sent, and so does
+// one whose values cannot be read (NoLink).
 TransferOutcome sendWashingProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int pages, bool viaModule,
                                    std::uint8_t adres, const TParamTrans& param,
                                    const std::atomic<bool>* cancel = nullptr);

@@ -102,11 +102,12 @@ int washingProgramBlocksFor(BuildKind build, int setupWord99)
     return setupWord99 <= 500 ? 2 : 3;
 }
 
-bool controllerNotInStop(SetupCommands& cmds, const SetupConnection& connection)
+StopCheck stopCheck(SetupCommands& cmds, const SetupConnection& connection)
 {
     bus::TOdczyty readings;
-    return cmds.CzytajBiezace(readings, connection.adres, connection.param) == bus::ResultOk
-        && readings.stan1 > kStoppedStateMax;
+    if (cmds.CzytajBiezace(readings, connection.adres, connection.param) != bus::ResultOk)
+        return StopCheck::StateUnknown;
+    return readings.stan1 > kStoppedStateMax ? StopCheck::NotInStop : StopCheck::Stopped;
 }
 
 ProjectTransfer::ProjectTransfer(SetupCommands& cmds, SetupLinkSettings& settings, ui::Prompt& prompt,
@@ -163,9 +164,14 @@ ProjectTransfer::Step ProjectTransfer::writeGroup(const Call& direct, const Call
         return direct() == bus::ResultOk ? Step::Ok : Step::Failed;
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    if (controllerNotInStop(cmds_, connection_)) {
+    switch (stopCheck(cmds_, connection_)) {
+    case StopCheck::Stopped:
+        break;
+    case StopCheck::NotInStop:
         prompt_.ownMessage(QString::fromUtf8(notInStopText(settings_.build)));
         return Step::NotInStop;
+    case StopCheck::StateUnknown:
+        return Step::Failed;  // nothing written: the row says "Błąd"
     }
     if (handOver() != bus::ResultOk)
         return Step::Failed;

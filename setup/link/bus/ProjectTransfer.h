@@ -43,9 +43,11 @@ const char* operationCompleteText(setup::BuildKind build);
 int programBlocksFor(setup::BuildKind build, int setupWord99);
 int washingProgramBlocksFor(setup::BuildKind build, int setupWord99);
 
-// The STOP check of the module link: true when the readings were read and show the
-// controller out of STOP (state above 1); a failed read lets the transfer go on.
-bool controllerNotInStop(SetupCommands& cmds, const SetupConnection& connection);
+// The STOP check of the module link: the readings read and the controller's state
+// byte looked at (above 1: not in STOP). A controller whose readings cannot be read
+// may be running a process: nothing is written into it either.
+enum class StopCheck { Stopped, NotInStop, StateUnknown };
+StopCheck stopCheck(SetupCommands& cmds, const SetupConnection& connection);
 
 class ProjectTransfer {
 public:

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -31,6 +33,8 @@ const QString kRangePl = QStringLiteral(" Nieprawidłowy zakres parametru ! ");
 const QString kRangeEn = QStringLiteral("Wrong parameter range ! ");
 const QString kNotNumericPl = QStringLiteral(" To nie jest format numeryczny");
 const QString kNotNumericEn = QStringLiteral("This\u00A0is not numeric format");
+// A typed value out of range is refused: the field keeps the value it had.
+constexpr int kKept = std::numeric_limits<int>::min();
 
 }  // namespace
 
@@ -61,32 +65,32 @@ void TestProgramEditing::typedValues_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("message");
-    QTest::newRow("chamber 950 first build") << "SetupQvex500" << int(grid::Chamber) << "950" << 0 << kRangePl + "900";
+    QTest::newRow("chamber 950 first build") << "SetupQvex500" << int(grid::Chamber) << "950" << kKept << kRangePl + "-99..900";
     QTest::newRow("chamber -99 taken") << "SetupQvex500" << int(grid::Chamber) << "-99" << -99 << "";
     QTest::newRow("chamber 900 taken") << "SetupQvex500" << int(grid::Chamber) << "900" << 900 << "";
-    QTest::newRow("chamber -100") << "SetupQvex500" << int(grid::Chamber) << "-100" << 0 << kRangePl + "900";
+    QTest::newRow("chamber -100") << "SetupQvex500" << int(grid::Chamber) << "-100" << kKept << kRangePl + "-99..900";
     QTest::newRow("chamber 201 second build")
-        << "SetupQvex1000" << int(grid::Chamber) << "201" << 0 << kRangeEn + "200";
+        << "SetupQvex1000" << int(grid::Chamber) << "201" << kKept << kRangeEn + "-99..200";
     QTest::newRow("core 400 third build") << "SetupHLS" << int(grid::Core) << "400" << 400 << "";
-    QTest::newRow("core 401 third build") << "SetupHLS" << int(grid::Core) << "401" << 0 << kRangeEn + "400";
-    QTest::newRow("Delta 95.0") << "SetupQvex500" << int(grid::Delta) << "95.0" << 0 << kRangePl + "90";
+    QTest::newRow("core 401 third build") << "SetupHLS" << int(grid::Core) << "401" << kKept << kRangeEn + "-99..400";
+    QTest::newRow("Delta 95.0") << "SetupQvex500" << int(grid::Delta) << "95.0" << kKept << kRangePl + "0..90";
     QTest::newRow("Delta 90.0") << "SetupQvex500" << int(grid::Delta) << "90.0" << 900 << "";
     QTest::newRow("Delta 2.25 ties to even") << "SetupQvex500" << int(grid::Delta) << "2.25" << 22 << "";
-    QTest::newRow("Delta 40.1 third build") << "SetupHLS" << int(grid::Delta) << "40.1" << 0 << kRangeEn + "40";
+    QTest::newRow("Delta 40.1 third build") << "SetupHLS" << int(grid::Delta) << "40.1" << kKept << kRangeEn + "0..40";
     QTest::newRow("Delta 20.0 second build") << "SetupQvex1000" << int(grid::Delta) << "20.0" << 200 << "";
-    QTest::newRow("Delta -0.1") << "SetupHLS" << int(grid::Delta) << "-0.1" << 0 << kRangeEn + "40";
+    QTest::newRow("Delta -0.1") << "SetupHLS" << int(grid::Delta) << "-0.1" << kKept << kRangeEn + "0..40";
     QTest::newRow("Delta 12,5") << "SetupHLS" << int(grid::Delta) << "12,5" << 0 << kNotNumericEn;
     QTest::newRow("hours 12,5") << "SetupQvex1000" << int(grid::Hours) << "12,5" << 0 << kNotNumericEn;
     QTest::newRow("hours 12,5 first build") << "SetupQvex500" << int(grid::Hours) << "12,5" << 0 << kNotNumericPl;
     QTest::newRow("hours 99") << "SetupHLS" << int(grid::Hours) << "99" << 99 << "";
-    QTest::newRow("minutes 60") << "SetupHLS" << int(grid::Minutes) << "60" << 0 << kRangeEn + "59";
-    QTest::newRow("humidity 100") << "SetupHLS" << int(grid::Humidity) << "100" << 0 << kRangeEn + "99";
+    QTest::newRow("minutes 60") << "SetupHLS" << int(grid::Minutes) << "60" << kKept << kRangeEn + "0..59";
+    QTest::newRow("humidity 100") << "SetupHLS" << int(grid::Humidity) << "100" << kKept << kRangeEn + "0..99";
     QTest::newRow("ON/OFF -999") << "SetupHLS" << int(grid::OnOffDelta) << "-999" << -999 << "";
-    QTest::newRow("ON/OFF 2") << "SetupHLS" << int(grid::OnOffDelta) << "2" << 0 << kRangeEn + "1";
+    QTest::newRow("ON/OFF 2") << "SetupHLS" << int(grid::OnOffDelta) << "2" << kKept << kRangeEn + "-999..1";
     QTest::newRow("additional 1 -999") << "SetupHLS" << int(grid::Additional1) << "-999" << -999 << "";
-    QTest::newRow("additional 2 -1") << "SetupHLS" << int(grid::Additional2) << "-1" << 0 << kRangeEn + "2000";
+    QTest::newRow("additional 2 -1") << "SetupHLS" << int(grid::Additional2) << "-1" << kKept << kRangeEn + "0..2000";
     QTest::newRow("work 65000") << "SetupHLS" << int(grid::WorkTime) << "65000" << 65000 << "";
-    QTest::newRow("pause 65001") << "SetupHLS" << int(grid::PauseTime) << "65001" << 0 << kRangeEn + "65000";
+    QTest::newRow("pause 65001") << "SetupHLS" << int(grid::PauseTime) << "65001" << kKept << kRangeEn + "0..65000";
     QTest::newRow("empty") << "SetupHLS" << int(grid::Chamber) << "" << 0 << kNotNumericEn;
 }
 
@@ -101,6 +105,8 @@ void TestProgramEditing::typedValues()
     EditorBench b(profile);
     TProgramProj p = sampleProgram(profile, 7, "SEVEN");
     ProgramEditing editing(b.context, p);
+    if (field == kKept)
+        field = grid::field(p.steps[3], column);
     editing.takeTyped(3, column, text);
     QCOMPARE(grid::field(editing.record().steps[3], column), field);
     QCOMPARE(b.ownMessages(), message.isEmpty() ? QStringList{} : QStringList{message});

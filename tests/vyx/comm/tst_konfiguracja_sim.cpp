@@ -375,6 +375,27 @@ private slots:
         QVERIFY(pytaniaOBiezace() > wyslaneStrony);
     }
 
+    // A controller whose state cannot be read takes no module page either: "Нет связи".
+    void stronaModuluBezStanu_data()
+    {
+        QTest::addColumn<bool>("zapis");
+        QTest::newRow("write") << true;
+        QTest::newRow("read") << false;
+    }
+    void stronaModuluBezStanu()
+    {
+        QFETCH(bool, zapis);
+        hls().sections().programBlocks = 3;
+        blad(kHls, 'F', 0x00, sim::FaultKind::BadCrc);
+        setup::TProgramProj p = programMycia();
+        const TransferOutcome wynik = zapis ? sendWashingProgram(*kom_, p, 3, true, kHls, com1())
+                                            : readWashingProgram(*kom_, p, 4, 3, true, kHls, com1());
+        QCOMPARE(wynik, TransferOutcome::NoLink);
+        for (const auto& e : bus_.journal().entries())
+            QCOMPARE(QByteArray(e.request.mid(1, 2)), QByteArray("F\x00", 2));
+        bus_.clearFaults(kHls);
+    }
+
     // The direct link does not look at the controller's state.
     void stronaBezposredniaBezSprawdzania()
     {

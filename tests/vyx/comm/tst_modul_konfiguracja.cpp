@@ -296,6 +296,7 @@ private slots:
             QCOMPARE(z.at(1), 'F');
         QCOMPARE(hls().restartCount(), 0);
         QCOMPARE(prompt.calls().size(), 2);
+        QCOMPARE(prompt.calls()[1].text, QStringLiteral("Нет связи"));
     }
 
     void resetZatrzymanego()

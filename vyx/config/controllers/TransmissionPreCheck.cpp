@@ -39,9 +39,11 @@ void ZainstalujWywolaniaBlokady(TLockedTransmissionPrg& blokada, TFkomunikacja& 
         status = 0;
         bus::TOdczyty o{};
         const int r = NaWatkuLacza([&] { return CzytajStatusQVEX700Multi(kom, lan, u, o); });
-        if (r == 0 && (o.stan1 == 3 || o.stan1 == 4))
+        if (r != 0)
+            return kStanNieodczytany;
+        if (o.stan1 == 3 || o.stan1 == 4)
             status = 3;
-        return r;
+        return 0;
     };
     blokada.OnAskPassword = [](QString& text) { text = ui::prompt().hiddenText(Teksty::tr("Пароль:")); };
     blokada.OnSendPassword = [&kom, &lan](const TSterownikUstawienia& u, const QString& haslo) {

@@ -134,10 +134,11 @@ void wezTekst(ProgramTks2100& p, int krok, int kolumna, const QString& tekst, ui
                        QCoreApplication::translate("vyx::ProgramTks2100", " To nie jest format numeryczny"));
         break;
     default:
+        // Refused: the step keeps its value.
         prompt.message(ui::MessageIcon::Information, QString(),
                        QCoreApplication::translate("vyx::ProgramTks2100", " Nieprawidłowy zakres parametru ! 0..")
                            + QString::number(maks));
-        break;
+        return;
     }
     p.ustawPole(krok, kolumna - 1, wartosc);
 }

@@ -55,9 +55,9 @@ QString brakDanych();  // "Отсутствие данных"
 int maksimum(int kolumna);
 // The text of a cell; `nazwyKrokow` names step kind n in entry n - 1.
 QString komorka(const ProgramTks2100& p, const QStringList& nazwyKrokow, int krok, int kolumna);
-// A typed value of column 2..7 stored in step `krok`; a failing one shows its message
-// (" To nie jest format numeryczny", " Nieprawidłowy zakres parametru ! 0.." and the
-// maximum) and stores 0.
+// A typed value of column 2..7 stored in step `krok`. Not a number shows " To nie jest
+// format numeryczny" and stores 0; a value out of range shows " Nieprawidłowy zakres
+// parametru ! 0.." and the maximum, and the step keeps its value.
 void wezTekst(ProgramTks2100& p, int krok, int kolumna, const QString& tekst, ui::Prompt& prompt);
 }  // namespace siatkaTks2100
 

@@ -30,10 +30,11 @@ QString wPrawo(const QString& s, int szerokosc)
     return s.rightJustified(szerokosc, QLatin1Char(' '));
 }
 
-QString tekstZakresu(int maksimum)
+// The range message names both limits ("-99..200").
+QString tekstZakresu(int minimum, int maksimum)
 {
     return QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Неверный диапазон параметров ! ")
-        + QString::number(maksimum);
+        + QString::number(minimum) + QStringLiteral("..") + QString::number(maksimum);
 }
 
 }  // namespace
@@ -209,6 +210,7 @@ void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
     const Zakres z = zakres(kolumna);
     int wartosc = 0;
     QString komunikat;
+    bool pozaZakresem = false;
     if (kolumna == pg::Delta) {
         bool ok = false;
         const double jednostki = tekst.trimmed().toDouble(&ok);
@@ -216,8 +218,10 @@ void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
             komunikat = QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Это не числовой формат");
         } else {
             const double dziesiate = std::nearbyint(jednostki * kSkalaDelty);
-            if (dziesiate < z.minimum || dziesiate > z.maksimum)
-                komunikat = tekstZakresu(int(std::nearbyint(z.maksimum / kSkalaDelty)));
+            pozaZakresem = dziesiate < z.minimum || dziesiate > z.maksimum;
+            if (pozaZakresem)
+                komunikat = tekstZakresu(int(std::nearbyint(z.minimum / kSkalaDelty)),
+                                         int(std::nearbyint(z.maksimum / kSkalaDelty)));
             else
                 wartosc = int(dziesiate);
         }
@@ -230,13 +234,16 @@ void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
             komunikat = QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Это не числовой формат");
             break;
         default:
-            komunikat = tekstZakresu(z.maksimum);
+            pozaZakresem = true;
+            komunikat = tekstZakresu(z.minimum, z.maksimum);
             break;
         }
     }
     if (!komunikat.isEmpty())
         prompt_.ownMessage(komunikat);
-    pg::setField(program_.steps[krok], kolumna, wartosc);
+    // A value out of range is refused: the step keeps the value it had.
+    if (!pozaZakresem)
+        pg::setField(program_.steps[krok], kolumna, wartosc);
 }
 
 bool EdycjaProgramuMycia::wczytaj(const QString& sciezka)

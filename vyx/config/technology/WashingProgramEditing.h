@@ -55,8 +55,9 @@ public:
     // The value a cell editor starts with: the process number, the field, delta / 10.
     QString tekstEdytora(int krok, int kolumna) const;
     // Commits: the process list's index (below 0: 0); a typed value checked against the
-    // column's limits ("Это не числовой формат" or "Неверный диапазон параметров !" with
-    // the maximum, and 0 stored).
+    // column's limits: not a number says "Это не числовой формат" and stores 0; a value
+    // out of range says "Неверный диапазон параметров !" with both limits and the step
+    // keeps its value.
     void wezProces(int krok, int indeks);
     void wezTekst(int krok, int kolumna, const QString& tekst);
 

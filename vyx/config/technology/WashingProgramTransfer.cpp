@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 
-#include "common/bus/TOdczyty.h"
 #include "common/prompt/Prompt.h"
 #include "vyx/comm/CzekajNaGotowosc.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyModulu.h"
 #include "vyx/comm/KomendyProgramu.h"
 #include "vyx/comm/PytajOReset.h"
+#include "vyx/comm/StanPrzedWysylka.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
@@ -22,7 +22,6 @@ constexpr int kIndeksWersji = 99;
 constexpr int kPrzerwaPoPoscieMs = 100;
 constexpr int kCzekanieNaOdpowiedzMs = 5000;
 constexpr int kOdstepOdpytywaniaMs = 10;
-constexpr int kPierwszyStanPracy = 2;
 constexpr int kDlugoscOdpowiedziZapisuProgramu = 4;
 constexpr int kKrokiDlugie = 50;
 constexpr int kKrokiKrotkie = 30;
@@ -78,19 +77,19 @@ void TransferProgramuMycia::brakPolaczenia()
 
 bool TransferProgramuMycia::kontrolaStopu()
 {
-    bus::TOdczyty o;
-    if (CzytajBiezaceHLS2000(kom_, o, adres_, param_) != 0) {
+    switch (SprawdzStanPrzedWysylka(kom_, adres_, param_)) {
+    case StanPrzedWysylka::Zatrzymany:
+        return true;
+    case StanPrzedWysylka::Nieznany:
         // Whether a process runs is not known: nothing goes to the controller.
         brakPolaczenia();
         return false;
+    case StanPrzedWysylka::WProcesie:
+        break;
     }
-    if (o.stan1 >= kPierwszyStanPracy) {
-        prompt_.ownMessage(QCoreApplication::translate(
-            "vyx::TransferProgramuMycia",
-            "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
-        return false;
-    }
-    return true;
+    prompt_.ownMessage(QCoreApplication::translate(
+        "vyx::TransferProgramuMycia", "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
+    return false;
 }
 
 bool TransferProgramuMycia::czekajNaOdpowiedz()

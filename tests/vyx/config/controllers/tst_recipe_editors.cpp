@@ -21,6 +21,7 @@
 #include "sim/HlsPersonality.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
+#include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
@@ -28,10 +29,14 @@
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/app/ProgramTranslations.h"
+#include "vyx/comm/KomendyQvex700Multi.h"
 #include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/TFormLan.h"
 #include "vyx/config/controllers/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/NamesPage.h"
+#include "vyx/config/controllers/Qvex700ProgramEditor.h"
+#include "vyx/config/controllers/SetupPage.h"
 #include "vyx/config/controllers/Tks2100ProgramWindow.h"
 #include "vyx/config/controllers/Tks2100StepsPage.h"
 #include "vyx/config/controllers/TksNamesPage.h"
@@ -104,6 +109,9 @@ void onModal(std::function<void(Window&)> work)
     });
     t->start(10);
 }
+
+// The sends that look at the controller's state first.
+enum class GuardedSend { SetupPage, WashingProgram, Qvex700Program };
 
 void typeInto(QWidget* editor, const QString& text)
 {
@@ -241,16 +249,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("chamber 250") << int(pg::Chamber) << "250" << 0 << " Неверный диапазон параметров ! 200";
+        QTest::newRow("chamber 250") << int(pg::Chamber) << "250" << 77 << " Неверный диапазон параметров ! -99..200";
         QTest::newRow("chamber -99") << int(pg::Chamber) << "-99" << -99 << "";
-        QTest::newRow("delta 25.0") << int(pg::Delta) << "25.0" << 0 << " Неверный диапазон параметров ! 20";
+        QTest::newRow("delta 25.0") << int(pg::Delta) << "25.0" << 77 << " Неверный диапазон параметров ! 0..20";
         QTest::newRow("delta 2.5") << int(pg::Delta) << "2.5" << 25 << "";
-        QTest::newRow("on/off -1000") << int(pg::OnOffDelta) << "-1000" << 0 << " Неверный диапазон параметров ! 1";
-        QTest::newRow("minutes 60") << int(pg::Minutes) << "60" << 0 << " Неверный диапазон параметров ! 59";
+        QTest::newRow("on/off -1000") << int(pg::OnOffDelta) << "-1000" << 77
+                                  << " Неверный диапазон параметров ! -999..1";
+        QTest::newRow("minutes 60") << int(pg::Minutes) << "60" << 33 << " Неверный диапазон параметров ! 0..59";
         QTest::newRow("pause 65000") << int(pg::PauseTime) << "65000" << 65000 << "";
         QTest::newRow("text") << int(pg::Humidity) << "abc" << 0 << " Это не числовой формат";
     }
-    // Typed into the window's cell editor: the message through the prompt, the value stored.
+    // Typed into the window's cell editor: the message through the prompt, the value stored;
+    // a value out of range is refused and the step keeps the one it had.
     void washingLimits()
     {
         QFETCH(int, column);
@@ -260,6 +270,7 @@ private slots:
         setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         p.number = 4;
         p.steps[2].chamberTemp = p.steps[2].delta = p.steps[2].onOffDelta = 77;
+        p.steps[2].minutes = 33;
         EdycjaProgramuMycia e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
         TFProgramMycia w(e, nullptr, kAddress, port());
         w.edytujKomorke(2, column);
@@ -457,6 +468,123 @@ private slots:
         QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), 0);
     }
 
+    // Every send guarded by the controller's state refuses a controller whose state read
+    // fails: the window's "no connection" text, and after the failed read nothing but
+    // the read's own tries goes on the line. The reads that the send makes before its
+    // check (the washing program's setup values) are let through: how many there are is
+    // counted on a run against a controller in a process.
+    void sendIntoUnknownState_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("module");
+        QTest::addColumn<int>("path");
+        QTest::addColumn<int>("stateRead");  // the state read's sub-command
+        QTest::addColumn<QString>("message");
+        const QString noLink = QStringLiteral("Отсутствие связи");
+        QTest::newRow("SETUP page, hls2000 through the module")
+            << "hls2000" << true << int(GuardedSend::SetupPage) << 0x00 << noLink;
+        QTest::newRow("SETUP page, hls-500 direct") << "hls-500" << false << int(GuardedSend::SetupPage) << 0x00 << noLink;
+        QTest::newRow("washing program through the module")
+            << "hls2000" << true << int(GuardedSend::WashingProgram) << 0x00 << QStringLiteral("Нет связи");
+        QTest::newRow("Qvex 700 program") << "qvex700" << false << int(GuardedSend::Qvex700Program) << 0x01 << noLink;
+    }
+    void sendIntoUnknownState()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, module);
+        QFETCH(int, path);
+        QFETCH(int, stateRead);
+        QFETCH(QString, message);
+        const bool qvex = family == QLatin1String("qvex700");
+        bus_.removeDevice(kAddress);
+        bus_.clearFaults(kAddress);
+        bus_.addDevice(kAddress, sim::createPersonality(family));
+        const auto setRunning = [&](bool running) {
+            if (qvex)
+                bus_.withDevice<sim::Qvex700Personality>(kAddress, [&](sim::Qvex700Personality& d) {
+                    d.state().state1 = running ? 3 : 0;
+                });
+            else
+                bus_.withDevice<sim::HlsPersonality>(kAddress, [&](sim::HlsPersonality& d) {
+                    d.setState(running ? 4 : 0);
+                });
+        };
+        if (!qvex)
+            bus_.withDevice<sim::HlsPersonality>(kAddress, [&](sim::HlsPersonality& d) {
+                d.setModuleMode(module);
+                d.state().panelDelayPolls = 0;
+                d.sections().setup[99] = 700;
+                d.sections().programBlocks = 3;
+            });
+        TSterownikUstawienia r = record(family, 61);
+        r.SETUP.fill(5);
+        OknoUstawienSterownika w(r, context());
+        toPage(w, Strona::Se);
+        TSterownikUstawienia u;
+        QVERIFY(w.UstawieniaDoTransmisji(u, false));
+        TFormProgramQvex700 editor;
+        LaczeEdytoraQvex700 lacze;
+        lacze.sprawdz = [&w](const TSterownikUstawienia& v) { return w.SprawdzPrzedTransmisja(v, true); };
+        lacze.wyslij = [&](const TSterownikUstawienia& v, TProgramQvex700& p) {
+            return WyslijProgramQVEX700Multi(*kom_, TFormLan::instance(), v, p, false, w.blokada().LocalCheck);
+        };
+        editor.otworz(TProgramQvex700{}, port(), u, true, lacze);
+        setup::TProgramProj washing = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        washing.number = 3;
+        const auto send = [&] {
+            prompt_.clear();
+            bus_.journal().clear();
+            switch (GuardedSend(path)) {
+            case GuardedSend::SetupPage:
+                prompt_.answerQuestion(true);
+                w.stronaSetup()->przyciskWysylki()->click();
+                break;
+            case GuardedSend::WashingProgram: {
+                TransferProgramuMycia t(*kom_, prompt_, kAddress, port(), module, ZdarzeniaTransferuMycia{});
+                QVERIFY(!t.wyslij(washing));
+                break;
+            }
+            case GuardedSend::Qvex700Program:
+                editor.wyslij();
+                break;
+            }
+        };
+        const auto stateReads = [&] {
+            int n = 0;
+            for (const auto& e : bus_.journal().entries())
+                n += e.request.at(1) == 'F' && quint8(e.request.at(2)) == stateRead;
+            return n;
+        };
+
+        setRunning(true);
+        send();
+        const int before = stateReads() - 1;
+        QVERIFY(before >= 0);
+        setRunning(false);
+        if (before > 0) {
+            sim::FaultRule pass;
+            pass.kind = sim::FaultKind::None;
+            pass.letter = 'F';
+            pass.subCommand = stateRead;
+            pass.times = before;
+            bus_.addFault(kAddress, pass);
+        }
+        sim::FaultRule fail;
+        fail.kind = sim::FaultKind::OtherAddress;
+        fail.letter = 'F';
+        fail.subCommand = stateRead;
+        bus_.addFault(kAddress, fail);
+        send();
+        QCOMPARE(messages().value(messages().size() - 1), message);
+        const auto entries = bus_.journal().entries();
+        const auto failed = std::find_if(entries.begin(), entries.end(),
+                                         [](const auto& e) { return e.fault == sim::FaultKind::OtherAddress; });
+        QVERIFY(failed != entries.end());
+        for (auto e = failed; e != entries.end(); ++e)
+            QVERIFY2(e->request.at(1) == 'F' && quint8(e->request.at(2)) == stateRead, e->request.left(8).toHex(' ').data());
+        bus_.clearFaults(kAddress);
+    }
+
     // The washing program read through the window: 5 blocks give 50 rows and the name "МОЙКА";
     // accepted, the record comes back.
     void washingProgramReadInTheWindow()
@@ -549,10 +677,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("chamber 400") << 4 << "400" << 0 << " Nieprawidłowy zakres parametru ! 0..399";
+        QTest::newRow("chamber 400") << 4 << "400" << 11 << " Nieprawidłowy zakres parametru ! 0..399";
         QTest::newRow("chamber 399") << 4 << "399" << 399 << "";
-        QTest::newRow("delta 26") << 7 << "26" << 0 << " Nieprawidłowy zakres parametru ! 0..25";
-        QTest::newRow("hours -1") << 2 << "-1" << 0 << " Nieprawidłowy zakres parametru ! 0..99";
+        QTest::newRow("delta 26") << 7 << "26" << 11 << " Nieprawidłowy zakres parametru ! 0..25";
+        QTest::newRow("hours -1") << 2 << "-1" << 11 << " Nieprawidłowy zakres parametru ! 0..99";
         QTest::newRow("core text") << 5 << "x" << 0 << " To nie jest format numeryczny";
     }
     void tksLimits()
