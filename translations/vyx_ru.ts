@@ -25,7 +25,7 @@
 <context>
     <name>RamkaWidoku</name>
     <message>
-        <location filename="../vyx/ui/details/DetailFrame.cpp" line="+66"/>
+        <location filename="../vyx/ui/details/DetailFrame.cpp" line="+67"/>
         <source>Записывание</source>
         <translation>Записывание</translation>
     </message>
@@ -971,8 +971,8 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/NamesRead.cpp" line="+140"/>
-        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+76"/>
+        <location filename="../vyx/config/technology/NamesRead.cpp" line="+129"/>
+        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+65"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1280,7 +1280,7 @@
         <location line="+25"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+203"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+206"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -1363,7 +1363,7 @@
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
         <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+62"/>
         <location line="+30"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-79"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-81"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1390,7 +1390,7 @@
     <message>
         <location line="+160"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+128"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+130"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
     </message>
@@ -1426,9 +1426,9 @@
         <location line="+25"/>
         <location line="+81"/>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-178"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-180"/>
         <location line="+13"/>
-        <location line="+90"/>
+        <location line="+92"/>
         <location line="+72"/>
         <location line="+47"/>
         <source>Предупреждение</source>
@@ -1512,7 +1512,7 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+53"/>
+        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+46"/>
         <source>Пароль:</source>
         <translation>Пароль:</translation>
     </message>
@@ -1532,7 +1532,7 @@
         <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-208"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-210"/>
         <source>Ошибка записи в базу данных</source>
         <translation>Ошибка записи в базу данных</translation>
     </message>
@@ -1547,7 +1547,7 @@
         <translation>Верификаци</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>Конец</source>
         <translation>Конец</translation>
     </message>
@@ -1731,22 +1731,30 @@
     </message>
     <message>
         <location line="+63"/>
-        <location line="+19"/>
+        <location line="+22"/>
+        <location line="+10"/>
+        <location line="+14"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-45"/>
         <source>Не удалось прочитать настройки контроллера.</source>
         <translation>Не удалось прочитать настройки контроллера.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
+        <location line="+10"/>
         <source>Пульт управления не может быть удален</source>
         <translation>Пульт управления не может быть удален</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-8"/>
+        <source>Не удалось проверить процессы пульта управления.</source>
+        <translation>Не удалось проверить процессы пульта управления.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>У выбранного пульта управления зарегистрированы процессы</source>
         <translation>У выбранного пульта управления зарегистрированы процессы</translation>
     </message>
@@ -1759,6 +1767,11 @@
         <location line="+1"/>
         <source>Удалить ли выбранный контроллер: %1</source>
         <translation>Удалить ли выбранный контроллер: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Пульт управления не удален</source>
+        <translation>Пульт управления не удален</translation>
     </message>
 </context>
 <context>
@@ -3986,9 +3999,15 @@
         <translation>Хочешь ли удалить выбранного оператора?</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
+        <location line="+2"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены.</source>
+        <translation>Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены.</translation>
     </message>
 </context>
 <context>
@@ -4135,7 +4154,7 @@
 <context>
     <name>vyx::StronaZegara</name>
     <message>
-        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+45"/>
+        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+47"/>
         <source>Дата и время компьютера</source>
         <translation>Дата и время компьютера</translation>
     </message>
@@ -4159,11 +4178,16 @@
         <source>автоматически настроить Время и Дату</source>
         <translation>автоматически настроить Время и Дату</translation>
     </message>
+    <message>
+        <location line="+77"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
 </context>
 <context>
     <name>vyx::TFDzialaniaOperatora</name>
     <message>
-        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+36"/>
+        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+39"/>
         <source>Операции</source>
         <translation>Операции</translation>
     </message>
@@ -4178,7 +4202,17 @@
         <translation>Снятие </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Удалить все операции оператора этого контроллера?</source>
+        <translation>Удалить все операции оператора этого контроллера?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Отсутствие принтера</source>
         <translation>Отсутствие принтера</translation>
     </message>
@@ -4454,28 +4488,28 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+180"/>
+        <location line="+156"/>
         <source>Odczyt danych z dysku</source>
         <translation>Odczyt danych z dysku</translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+194"/>
+        <location line="-155"/>
+        <location line="+170"/>
         <source>Zapis danych na dysk</source>
         <translation>Zapis danych na dysk</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-169"/>
         <source>Wyjście z zatwierdzeniem</source>
         <translation>Wyjście z zatwierdzeniem</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Brak danych !</source>
         <translation>Brak danych !</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+103"/>
         <location line="+21"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
@@ -4527,7 +4561,7 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+56"/>
+        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+55"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
@@ -4538,18 +4572,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+211"/>
+        <location line="+174"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-210"/>
-        <location line="+225"/>
+        <location line="-173"/>
+        <location line="+186"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-185"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -4748,12 +4782,17 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+32"/>
+        <location line="+42"/>
         <source>Отправить в файл</source>
         <translation>Отправить в файл</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-19"/>
+        <source>Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 (раздел [%2]).</source>
+        <translation>Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 (раздел [%2]).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+12"/>
         <source>Не удалось создать диагностические данные:</source>
         <translation>Не удалось создать диагностические данные:</translation>
@@ -6052,7 +6091,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/Qvex700ProgramEditor.cpp" line="+46"/>
+        <location filename="../vyx/config/controllers/Qvex700ProgramEditor.cpp" line="+44"/>
         <source>Название программа</source>
         <translation>Название программа</translation>
     </message>
@@ -6064,24 +6103,24 @@ Proszę czekać...</translation>
     <message>
         <location line="+1"/>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+84"/>
         <source>Записать</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+290"/>
+        <location line="-89"/>
+        <location line="+249"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-289"/>
-        <location line="+304"/>
+        <location line="-248"/>
+        <location line="+263"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-262"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6101,7 +6140,7 @@ Proszę czekać...</translation>
         <translation>Правка параметров программ</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+67"/>
         <source>Правка параметров программ - OFFLINE </source>
         <translation>Правка параметров программ - OFFLINE </translation>
     </message>
@@ -6122,7 +6161,7 @@ Proszę czekać...</translation>
         <translation>МОЙКА</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+87"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -7140,12 +7179,12 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Вход в систему</source>
         <translation>Вход в систему</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
@@ -7161,7 +7200,7 @@ Proszę czekać...</translation>
         <translation>Сервис</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Создание диагностических данных</source>
         <translation>Создание диагностических данных</translation>
     </message>
@@ -7435,7 +7474,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tdm1Sterowniki</name>
     <message>
-        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+167"/>
+        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+169"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
     </message>
