@@ -20,7 +20,7 @@ namespace {
 struct Swiat {
     QTemporaryDir dir;
     QDateTime czas;
-    QStringList starty;  // file names of the programs started, with their arguments
+    QStringList starty;                     // file names of the programs started, with their arguments
     QList<std::function<void(int)>> konce;  // the end calls of the programs started in the background
     bool startujeWTle = true;
     int optymalizacje = 0;
@@ -340,8 +340,7 @@ private slots:
     {
         Swiat s;
         const QString runs = s.dir.filePath(QStringLiteral("runs.txt"));
-        s.plik(QLatin1String(kCloudConnectorProgram),
-               "#!/bin/sh\necho run >> '" + runs.toUtf8() + "'\nsleep 1\n");
+        s.plik(QLatin1String(kCloudConnectorProgram), "#!/bin/sh\necho run >> '" + runs.toUtf8() + "'\nsleep 1\n");
         QFile(s.dir.filePath(QLatin1String(kCloudConnectorProgram)))
             .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         s.czas = QDateTime(kD, QTime(12, 0));

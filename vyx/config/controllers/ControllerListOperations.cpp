@@ -124,10 +124,9 @@ bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
                 .arg(nazwa)))
         return false;
     if (!st_.UsunSterownik(id, &blad)) {
-        ui::PokazOstrzezenie(
-            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
-            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не удален")
-                + (blad.isEmpty() ? QString() : QChar(13) + blad));
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+                             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не удален")
+                                 + (blad.isEmpty() ? QString() : QChar(13) + blad));
         return false;
     }
     return true;

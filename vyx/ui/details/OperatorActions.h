@@ -23,7 +23,10 @@ struct DzialanieOperatora {
 // The least rights level that may delete the operator actions: the one that deletes a
 // process in the process list.
 inline constexpr int kPoziomUsuwaniaDzialan = kPoziomAdministrator;
-inline bool MozeUsuwacDzialania(int poziomUprawnien) { return poziomUprawnien >= kPoziomUsuwaniaDzialan; }
+inline bool MozeUsuwacDzialania(int poziomUprawnien)
+{
+    return poziomUprawnien >= kPoziomUsuwaniaDzialan;
+}
 
 // The operator actions of one HLS-family controller (DZIALANIA_OPER) without the window:
 // the list by date, oldest first, each row named by its menu number; deleting all rows of

@@ -534,8 +534,9 @@ private slots:
         OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
         w.findChild<QPushButton*>(QStringLiteral("BtnWyslijOperatorow"))->click();
         bus_.clearFaults(kAddress);
-        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Нет связи\nОператоры 1-15 отправлены в контроллер, "
-                                                        "операторы 16-30 не отправлены.")});
+        QCOMPARE(ownTexts(),
+                 QStringList{QStringLiteral("Нет связи\nОператоры 1-15 отправлены в контроллер, "
+                                            "операторы 16-30 не отправлены.")});
         QCOMPARE(hls().operators().pagesStored(), 1);
         QCOMPARE(hls().operators().field(0), QByteArray("Anna") + QByteArray(12, ' '));
     }

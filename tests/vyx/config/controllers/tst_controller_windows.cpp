@@ -628,9 +628,10 @@ private slots:
     void deleteRefusedWhenUnchecked()
     {
         const qint32 id = addController(QStringLiteral("unchecked"), QStringLiteral("hls-500"));
-        exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, "
-                            "'p', 0)"),
-             {id});
+        exec(
+            QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, "
+                           "'p', 0)"),
+            {id});
         OknoListySterownikow okno(*dm_, *st_, context(100));
         okno.show();
         okno.przejdzDo(id);
@@ -651,10 +652,11 @@ private slots:
                  qPrintable(prompt_.calls()[0].text));
 
         // The last of the four deletes fails: the whole delete is rolled back and said.
-        const dbtest::ToolResult ddl = dbtest::isql(
-            dbPath(), QStringLiteral("create exception E_KEEP_NAMES 'program names kept';\nset term ^;\ncreate "
-                                     "trigger T_KEEP_NAMES for NAZWY_PROGRAMOW before delete as begin "
-                                     "exception E_KEEP_NAMES; end^\nset term ;^\ncommit;\n"));
+        const dbtest::ToolResult ddl
+            = dbtest::isql(dbPath(),
+                           QStringLiteral("create exception E_KEEP_NAMES 'program names kept';\nset term ^;\ncreate "
+                                          "trigger T_KEEP_NAMES for NAZWY_PROGRAMOW before delete as begin "
+                                          "exception E_KEEP_NAMES; end^\nset term ;^\ncommit;\n"));
         QVERIFY2(ddl.exitCode == 0, qPrintable(ddl.output));
         prompt_.clear();
         prompt_.answerQuestion(true);

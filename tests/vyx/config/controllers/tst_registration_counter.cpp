@@ -396,8 +396,9 @@ private slots:
         // The debug trace is on while the log is read and off again afterwards.
         processSettings().setDebugMode(false);
         bool traceWhileReading = false;
-        const auto c = connect(ui::pasekPostepu().gauge(), &QProgressBar::valueChanged, this,
-                               [&](int v) { traceWhileReading = traceWhileReading || (v > 0 && processSettings().debugMode()); });
+        const auto c = connect(ui::pasekPostepu().gauge(), &QProgressBar::valueChanged, this, [&](int v) {
+            traceWhileReading = traceWhileReading || (v > 0 && processSettings().debugMode());
+        });
         w.przyciskWeryfikacji()->click();
         disconnect(c);
         QVERIFY(traceWhileReading);

@@ -164,13 +164,15 @@ private slots:
         QTest::addColumn<QString>("serwer");
         QTest::addColumn<QString>("adresat");
         QTest::addColumn<QString>("brak");
-        QTest::newRow("no server") << "" << "service@maker.test"
+        QTest::newRow("no server") << ""
+                                   << "service@maker.test"
                                    << "Serwer";
         QTest::newRow("no recipient") << "smtp.maker.test"
                                       << " "
                                       << "AdresSerwisu";
         QTest::newRow("neither") << ""
-                                 << "" << "Serwer";
+                                 << ""
+                                 << "Serwer";
     }
     void uploadRefusedWithoutServerOrRecipient()
     {
