@@ -120,7 +120,7 @@ UstawieniaDiagnostyki CzytajUstawieniaDiagnostyki(const QString& folderProgramu)
     return u;
 }
 
-QString BrakujaceUstawienieWysylki(const UstawieniaDiagnostyki& u)
+QString missingUploadSetting(const UstawieniaDiagnostyki& u)
 {
     if (u.serwer.trimmed().isEmpty())
         return QStringLiteral("Serwer");

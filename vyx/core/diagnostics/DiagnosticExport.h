@@ -30,7 +30,7 @@ UstawieniaDiagnostyki CzytajUstawieniaDiagnostyki(const QString& folderProgramu)
 
 // The key of the first setting the upload's notice cannot go without that is empty:
 // "Serwer" (the mail server), then "AdresSerwisu" (the recipient); empty when both are set.
-QString BrakujaceUstawienieWysylki(const UstawieniaDiagnostyki& u);
+QString missingUploadSetting(const UstawieniaDiagnostyki& u);
 
 // "YYYY_MM_DD" of the day below the chosen folder.
 QString FolderDocelowyDiagnostyki(const QString& wybrany, const QDate& dzien);

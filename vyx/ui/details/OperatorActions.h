@@ -22,10 +22,10 @@ struct DzialanieOperatora {
 
 // The least rights level that may delete the operator actions: the one that deletes a
 // process in the process list.
-inline constexpr int kPoziomUsuwaniaDzialan = kPoziomAdministrator;
-inline bool MozeUsuwacDzialania(int poziomUprawnien)
+inline constexpr int kOperatorActionsDeleteLevel = kPoziomAdministrator;
+inline bool mayDeleteOperatorActions(int poziomUprawnien)
 {
-    return poziomUprawnien >= kPoziomUsuwaniaDzialan;
+    return poziomUprawnien >= kOperatorActionsDeleteLevel;
 }
 
 // The operator actions of one HLS-family controller (DZIALANIA_OPER) without the window:

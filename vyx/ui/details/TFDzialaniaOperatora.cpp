@@ -60,7 +60,7 @@ TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQ
     BitBtn1 = new QPushButton(QStringLiteral("Drukuj"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    Button2->setEnabled(MozeUsuwacDzialania(poziomUprawnien_));
+    Button2->setEnabled(mayDeleteOperatorActions(poziomUprawnien_));
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TFDzialaniaOperatora::BitBtn1Click);
 
@@ -79,7 +79,7 @@ TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQ
 
 bool TFDzialaniaOperatora::Button2Click()
 {
-    if (!MozeUsuwacDzialania(poziomUprawnien_))
+    if (!mayDeleteOperatorActions(poziomUprawnien_))
         return false;
     if (!ui::prompt().question(tr("Подтверждение"), tr("Удалить все операции оператора этого контроллера?")))
         return false;
