@@ -12,17 +12,12 @@
 <context>
     <name>PytajOReset</name>
     <message>
-        <location filename="../vyx/comm/PytajOReset.cpp" line="+11"/>
+        <location filename="../vyx/comm/PytajOReset.cpp" line="+16"/>
         <source>Вы хотите сбросить драйвер  чтобы отправленные настройки были активными?</source>
         <translation>Вы хотите сбросить драйвер  чтобы отправленные настройки были активными?</translation>
     </message>
     <message>
         <location line="+9"/>
-        <source>Нет связи</source>
-        <translation>Нет связи</translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
@@ -30,7 +25,7 @@
 <context>
     <name>RamkaWidoku</name>
     <message>
-        <location filename="../vyx/ui/details/DetailFrame.cpp" line="+66"/>
+        <location filename="../vyx/ui/details/DetailFrame.cpp" line="+67"/>
         <source>Записывание</source>
         <translation>Записывание</translation>
     </message>
@@ -395,7 +390,7 @@
 <context>
     <name>WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/comm/WashingProgramTransfer.cpp" line="+109"/>
+        <location filename="../vyx/comm/WashingProgramTransfer.cpp" line="+99"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
@@ -650,7 +645,7 @@
 <context>
     <name>vyx::EdycjaProgramuMycia</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+36"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+35"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
@@ -725,13 +720,13 @@
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+127"/>
-        <location line="+16"/>
+        <location line="+126"/>
+        <location line="+14"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Файл %1 не является программой (ожидается %2 байт).</source>
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
@@ -1285,7 +1280,7 @@
         <location line="+25"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+203"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+206"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -1368,7 +1363,7 @@
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
         <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+62"/>
         <location line="+30"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-79"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-81"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1395,7 +1390,7 @@
     <message>
         <location line="+160"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+128"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+130"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
     </message>
@@ -1431,9 +1426,9 @@
         <location line="+25"/>
         <location line="+81"/>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-178"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-180"/>
         <location line="+13"/>
-        <location line="+90"/>
+        <location line="+92"/>
         <location line="+72"/>
         <location line="+47"/>
         <source>Предупреждение</source>
@@ -1517,7 +1512,7 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+48"/>
+        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+46"/>
         <source>Пароль:</source>
         <translation>Пароль:</translation>
     </message>
@@ -1537,7 +1532,7 @@
         <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-208"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-210"/>
         <source>Ошибка записи в базу данных</source>
         <translation>Ошибка записи в базу данных</translation>
     </message>
@@ -1552,7 +1547,7 @@
         <translation>Верификаци</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>Конец</source>
         <translation>Конец</translation>
     </message>
@@ -1736,22 +1731,30 @@
     </message>
     <message>
         <location line="+63"/>
-        <location line="+19"/>
+        <location line="+22"/>
+        <location line="+10"/>
+        <location line="+14"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-45"/>
         <source>Не удалось прочитать настройки контроллера.</source>
         <translation>Не удалось прочитать настройки контроллера.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
+        <location line="+10"/>
         <source>Пульт управления не может быть удален</source>
         <translation>Пульт управления не может быть удален</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-8"/>
+        <source>Не удалось проверить процессы пульта управления.</source>
+        <translation>Не удалось проверить процессы пульта управления.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>У выбранного пульта управления зарегистрированы процессы</source>
         <translation>У выбранного пульта управления зарегистрированы процессы</translation>
     </message>
@@ -1764,6 +1767,11 @@
         <location line="+1"/>
         <source>Удалить ли выбранный контроллер: %1</source>
         <translation>Удалить ли выбранный контроллер: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Пульт управления не удален</source>
+        <translation>Пульт управления не удален</translation>
     </message>
 </context>
 <context>
@@ -1921,7 +1929,7 @@
         <translation> To nie jest format numeryczny</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source> Nieprawidłowy zakres parametru ! 0..</source>
         <translation> Nieprawidłowy zakres parametru ! 0..</translation>
     </message>
@@ -3991,9 +3999,15 @@
         <translation>Хочешь ли удалить выбранного оператора?</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
+        <location line="+2"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены.</source>
+        <translation>Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены.</translation>
     </message>
 </context>
 <context>
@@ -4140,7 +4154,7 @@
 <context>
     <name>vyx::StronaZegara</name>
     <message>
-        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+45"/>
+        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+47"/>
         <source>Дата и время компьютера</source>
         <translation>Дата и время компьютера</translation>
     </message>
@@ -4164,11 +4178,16 @@
         <source>автоматически настроить Время и Дату</source>
         <translation>автоматически настроить Время и Дату</translation>
     </message>
+    <message>
+        <location line="+77"/>
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
 </context>
 <context>
     <name>vyx::TFDzialaniaOperatora</name>
     <message>
-        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+36"/>
+        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+39"/>
         <source>Операции</source>
         <translation>Операции</translation>
     </message>
@@ -4183,7 +4202,17 @@
         <translation>Снятие </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+27"/>
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Удалить все операции оператора этого контроллера?</source>
+        <translation>Удалить все операции оператора этого контроллера?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Отсутствие принтера</source>
         <translation>Отсутствие принтера</translation>
     </message>
@@ -4753,12 +4782,17 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+32"/>
+        <location line="+42"/>
         <source>Отправить в файл</source>
         <translation>Отправить в файл</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-19"/>
+        <source>Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 (раздел [%2]).</source>
+        <translation>Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 (раздел [%2]).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+12"/>
         <source>Не удалось создать диагностические данные:</source>
         <translation>Не удалось создать диагностические данные:</translation>
@@ -7145,12 +7179,12 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Вход в систему</source>
         <translation>Вход в систему</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-99"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
@@ -7166,7 +7200,7 @@ Proszę czekać...</translation>
         <translation>Сервис</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Создание диагностических данных</source>
         <translation>Создание диагностических данных</translation>
     </message>
@@ -7440,7 +7474,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tdm1Sterowniki</name>
     <message>
-        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+167"/>
+        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+169"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
     </message>
@@ -7824,12 +7858,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TransferProgramuMycia</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+75"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+76"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>

@@ -115,7 +115,7 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
                                  bool& mozna = okno->state().moznaZamknacBaze;
                                  const bool przedtem = std::exchange(mozna, false);
                                  auto przywroc = qScopeGuard([&] { mozna = przedtem; });
-                                 vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno);
+                                 vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno->state().rightsLevel, okno);
                              };
                              vyx::PokazSzczegolyHls(kafelek, vyx::UslugiWidokuZBazy(*dm1), o, okno);
                          });
@@ -164,8 +164,9 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
     const auto opcjeHls500 = [okno, tylkoPodglad] {
         vyx::OpcjeOknaHls500 o;
         o.tylkoPodglad = tylkoPodglad;
-        o.pokazDzialaniaOperatora
-            = [okno](int id, bool qvx1000) { vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno); };
+        o.pokazDzialaniaOperatora = [okno](int id, bool qvx1000) {
+            vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno->state().rightsLevel, okno);
+        };
         return o;
     };
     details_->dodajWidok(QStringLiteral("Tfszczegolyhls500"),

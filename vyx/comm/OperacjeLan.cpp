@@ -22,6 +22,7 @@ constexpr int kCzasZamknieciaSesjiMs = 10000;
 constexpr int kDlugoscStrony = 1031;
 constexpr int kDlugoscCzesci = 419;
 constexpr int kRozmiarRekordu = 32;
+constexpr int kDlugoscOdpowiedziZegara = 7;
 
 // Up to n bytes within the time-out; when all n came, also what followed them
 // already, so a reply longer than expected shows as such.
@@ -135,9 +136,12 @@ int LanZapiszCzas(PolaczenieLan& p, const QDateTime& czas)
         dane.append(static_cast<char>(pole));
     if (!LanWyslijRamke(p, 'G', 0x04, dane))
         return kWynikBrakPolaczeniaLan;
-    odbierz(p, 7, kCzasKrotkiMs);
+    // Without the controller's answer the clock may not have been set: a failure.
+    const int wynik = odbierz(p, kDlugoscOdpowiedziZegara, kCzasKrotkiMs).size() >= kDlugoscOdpowiedziZegara
+        ? 0
+        : kWynikBrakPolaczeniaLan;
     zamknij(p, true);
-    return 0;
+    return wynik;
 }
 
 int LanCzytajStrone(PolaczenieLan& p, int adresRekordu, QByteArray& strona, int& adresPierwszego)

@@ -56,8 +56,8 @@ int LanCzytajBiezace(PolaczenieLan& p, bus::TOdczyty& o);
 // The status read; the clock from its fields (invalid when they form no date, or the
 // read failed) and the working flag (JestStanemPracy of stan1).
 int LanCzytajCzas(PolaczenieLan& p, QDateTime& czas, bool& pracuje);
-// 'G' 0x04 hour, minute, second, day, month, year mod 100 of `czas` + 500 ms; what
-// comes back within 700 ms is not judged: 0 unless the request could not be sent.
+// 'G' 0x04 hour, minute, second, day, month, year mod 100 of `czas` + 500 ms; 0 when the
+// 7-byte answer came within 700 ms, else 200 (a silent controller has not set its clock).
 int LanZapiszCzas(PolaczenieLan& p, const QDateTime& czas);
 // 'F' 0x05, the block (record address / 32) as 16 bits low byte first, 1031 bytes,
 // 3000 ms: the page is the 1024 bytes from reply byte 5, the first record's address the

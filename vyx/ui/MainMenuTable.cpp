@@ -26,8 +26,9 @@ const QList<MenuItemDef>& mainMenuItems()
         item("Logowanie1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Вход в систему")),
         item("Procesy1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Процесы")),
         item("Serwis1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), 100, MenuShown::NotInArchive),
+        // The diagnostic pack holds the database and with it the mail password.
         item("Wystawdanediagnostyczne1", "Plik1",
-             QT_TRANSLATE_NOOP("vyx::TMainForm", "Создание диагностических данных")),
+             QT_TRANSLATE_NOOP("vyx::TMainForm", "Создание диагностических данных"), 100),
         item("Zamknijprogram1", "Plik1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Закройте")),
 
         item("Sowniki1", "Serwis1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари")),

@@ -70,6 +70,7 @@ PoleceniaKonserwacji::PoleceniaKonserwacji(TMainForm& form, Tdm1& dm, Sterowanie
     o.pominAutomatyczneOpty = form_.state().settings.main.PominAutomatyczneOpty == 1;
     o.teraz = opcje_.teraz;
     o.uruchom = opcje_.uruchom;
+    o.uruchomWTle = opcje_.uruchomWTle;
     o.optymalizuj = [this] { return optymalizuj(); };
     o.zamknijOkno = [this] { zamknijOkno(); };
     o.kopiaOkresowa = [this] {

@@ -191,8 +191,13 @@ void ObowiazkiOkresowe::chmuraCoMinute()
         return;
     minutowy_ = t;
     const QString program = QDir(u_.folderProgramu).filePath(QLatin1String(kCloudConnectorProgram));
-    if (QFileInfo::exists(program) && u_.uruchom)
-        u_.uruchom(program, {});
+    if (!QFileInfo::exists(program) || !u_.uruchomWTle || *chmuraDziala_)
+        return;
+    // One connector at a time: a slow run is not joined by another every minute.
+    std::shared_ptr<bool> dziala = chmuraDziala_;
+    *dziala = true;
+    if (!u_.uruchomWTle(program, {}, [dziala](int) { *dziala = false; }))
+        *dziala = false;
 }
 
 bool ObowiazkiOkresowe::SprawdzCzyUruchomicArchiwum()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QDateTime>
 #include <QString>
@@ -21,6 +22,10 @@ struct UslugiObowiazkow {
     std::function<QDateTime()> teraz;
     // Starts a program of the program folder detached (no waiting); false when it could not.
     std::function<bool(const QString& program, const QStringList& argumenty)> uruchom;
+    // Starts a program without waiting; `koniec` gets its exit code on this thread's event
+    // loop once it ends. False when it could not start (`koniec` is then never called).
+    std::function<bool(const QString& program, const QStringList& argumenty, std::function<void(int)> koniec)>
+        uruchomWTle;
     // OptymalizujBaze: true when the database tool started.
     std::function<bool()> optymalizuj;
     // Closes the main window (the tool starts the program again).
@@ -40,8 +45,9 @@ public:
     void cofnijCzasGodzinowy();
     // The data-log zip when an hour has passed and LastZip + 2 is before today.
     void sprawdzZipDanych();
-    // "Nubrelo.exe" once a minute when present.
+    // "Nubrelo.exe" once a minute when present, unless the one started before still runs.
     void chmuraCoMinute();
+    bool chmuraDziala() const { return *chmuraDziala_; }
     // The hourly block; true when the pass ends there (archive tool or night optimisation).
     bool obowiazkiGodzinowe();
     // The archive tool when due by "zalmoro.ini"; true when started.
@@ -70,6 +76,9 @@ private:
     UslugiObowiazkow u_;
     QDateTime godzinowy_;
     QDateTime minutowy_;
+    // Set while the cloud connector this object started runs; its end clears it (the flag
+    // outlives this object, the end may come later).
+    std::shared_ptr<bool> chmuraDziala_ = std::make_shared<bool>(false);
 };
 
 }  // namespace vyx

@@ -625,6 +625,7 @@ private slots:
                 QString actions;
                 bool releaseDuring = true;
                 bool viewSeen = false;
+                bool deleteOffered = false;
                 QTimer::singleShot(100, form, [&] {
                     auto* view = qobject_cast<vyx::TFszczegolyHls*>(controltest::modalWindow(form));
                     if (!view)
@@ -635,6 +636,7 @@ private slots:
                             if (auto* d = qobject_cast<vyx::TFDzialaniaOperatora*>(w); d && d->isVisible()) {
                                 actions = QString::fromLatin1(d->metaObject()->className());
                                 releaseDuring = form->state().moznaZamknacBaze;
+                                deleteOffered = d->Button2->isEnabled();
                                 d->reject();
                             }
                     });
@@ -644,6 +646,8 @@ private slots:
                 controltest::use(c);
                 if (!viewSeen)
                     problems << QStringLiteral("tile details: no view");
+                if (!deleteOffered)
+                    problems << QStringLiteral("F11: the administrator is not offered the delete");
                 if (actions != QLatin1String("vyx::TFDzialaniaOperatora"))
                     problems << QStringLiteral("F11: expected the operator actions, seen \"%1\"").arg(actions);
                 if (releaseDuring)
@@ -1296,6 +1300,13 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Trabelin.exe")));
+        {
+            // The maker's mail server and service address, without which the upload is refused.
+            ini::IniFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+            ini.WriteString(QStringLiteral("Diagnostyka"), QStringLiteral("Serwer"), QStringLiteral("smtp.maker.test"));
+            ini.WriteString(QStringLiteral("Diagnostyka"), QStringLiteral("AdresSerwisu"),
+                            QStringLiteral("service@maker.test"));
+        }
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1310,6 +1321,7 @@ private slots:
         ProgramWiring wiring(database);
         wiring.attach(body);
         bool seen = false, closedWhileOpen = false, stoppedWhileOpen = false, reopened = false, resumed = false;
+        bool refusedBelowAdministrator = false;
         QString attachments, attachedAfter;
         const auto wire = body.onRunning;
         body.onRunning = [&](ProgramBody& b) {
@@ -1338,6 +1350,13 @@ private slots:
                 w->ButtonWyslij->click();
             });
             poll.start();
+            // Below the administrator the item stays shut; the administrator gets the window.
+            form->state().rightsLevel = 99;
+            form->UstawUprawnienia();
+            form->menuAction(QStringLiteral("Wystawdanediagnostyczne1"))->trigger();
+            refusedBelowAdministrator = !seen;
+            form->state().rightsLevel = 100;
+            form->UstawUprawnienia();
             form->menuAction(QStringLiteral("Wystawdanediagnostyczne1"))->trigger();
             poll.stop();
             reopened = dm1->isConnected() && (!database.datalogModule() || database.datalogModule()->isConnected());
@@ -1351,6 +1370,7 @@ private slots:
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
+        QVERIFY(refusedBelowAdministrator);
         QVERIFY(seen);
         QVERIFY(closedWhileOpen);
         QVERIFY(stoppedWhileOpen);

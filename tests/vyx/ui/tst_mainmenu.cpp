@@ -50,7 +50,7 @@ private slots:
         } items[] = {{"Logowanie1", 0},
                      {"Procesy1", 0},
                      {"Serwis1", 100},
-                     {"Wystawdanediagnostyczne1", 0},
+                     {"Wystawdanediagnostyczne1", 100},
                      {"Zamknijprogram1", 0},
                      {"Listasterownikw1", 99},
                      {"ListaoperatorwKEV1201", 100},

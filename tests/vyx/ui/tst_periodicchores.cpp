@@ -8,6 +8,7 @@
 
 #include "common/ini/IniFile.h"
 #include "vyx/core/backup/KopiaBezpieczenstwa.h"
+#include "vyx/core/backup/ToolProcesses.h"
 #include "vyx/ui/MainWindowSettings.h"
 #include "vyx/ui/PeriodicChores.h"
 
@@ -19,7 +20,9 @@ namespace {
 struct Swiat {
     QTemporaryDir dir;
     QDateTime czas;
-    QStringList starty;  // file names of the programs started, with their arguments
+    QStringList starty;                     // file names of the programs started, with their arguments
+    QList<std::function<void(int)>> konce;  // the end calls of the programs started in the background
+    bool startujeWTle = true;
     int optymalizacje = 0;
     bool narzedzieStartuje = true;
     int zamkniecia = 0;
@@ -38,6 +41,11 @@ struct Swiat {
         u.uruchom = [this](const QString& p, const QStringList& a) {
             starty << (QStringList{QFileInfo(p).fileName()} + a).join(QLatin1Char(' '));
             return true;
+        };
+        u.uruchomWTle = [this](const QString& p, const QStringList& a, std::function<void(int)> koniec) {
+            starty << (QStringList{QFileInfo(p).fileName()} + a).join(QLatin1Char(' '));
+            konce << koniec;
+            return startujeWTle;
         };
         u.optymalizuj = [this] {
             ++optymalizacje;
@@ -271,7 +279,8 @@ private slots:
         QCOMPARE(s.optymalizacje, 1);
     }
 
-    // The cloud connector: once a minute while present, over three minutes three starts.
+    // The cloud connector: once a minute while present, over three minutes three starts
+    // when each run has ended before the next minute.
     void cloudConnectorOncePerMinute()
     {
         Swiat s;
@@ -284,8 +293,74 @@ private slots:
         for (int krok = 0; krok < 9; ++krok) {  // 20-second passes over three minutes
             s.czas = s.czas.addSecs(20);
             o->chmuraCoMinute();
+            for (const auto& koniec : std::exchange(s.konce, {}))
+                koniec(0);
         }
         QCOMPARE(s.starty, (QStringList{"Nubrelo.exe", "Nubrelo.exe", "Nubrelo.exe"}));
+    }
+
+    // A connector still running is not joined by another: the next start waits for its
+    // end; a start that failed does not hold the next one back.
+    void cloudConnectorOneAtATime()
+    {
+        Swiat s;
+        s.plik(QLatin1String(kCloudConnectorProgram));
+        s.czas = QDateTime(kD, QTime(12, 0));
+        auto o = s.obowiazki();
+        for (int minuta = 1; minuta <= 3; ++minuta) {
+            s.czas = s.czas.addSecs(61);
+            o->chmuraCoMinute();
+        }
+        QCOMPARE(s.starty.size(), 1);
+        QVERIFY(o->chmuraDziala());
+        s.konce.takeFirst()(0);
+        QVERIFY(!o->chmuraDziala());
+        s.czas = s.czas.addSecs(61);
+        o->chmuraCoMinute();
+        QCOMPARE(s.starty.size(), 2);
+
+        s.konce.takeFirst()(-1);  // a crash ends it too
+        s.startujeWTle = false;
+        s.czas = s.czas.addSecs(61);
+        o->chmuraCoMinute();
+        QVERIFY(!o->chmuraDziala());
+        s.startujeWTle = true;
+        s.czas = s.czas.addSecs(61);
+        o->chmuraCoMinute();
+        QCOMPARE(s.starty.size(), 4);
+        // The end of a run may come after the chores are gone.
+        const auto koniec = s.konce.takeFirst();
+        o.reset();
+        koniec(0);
+    }
+
+    // The real starter: a connector that runs for a while is started once, the next start
+    // comes after its end.
+    void cloudConnectorWithTheRealStarter()
+    {
+        Swiat s;
+        const QString runs = s.dir.filePath(QStringLiteral("runs.txt"));
+        s.plik(QLatin1String(kCloudConnectorProgram), "#!/bin/sh\necho run >> '" + runs.toUtf8() + "'\nsleep 1\n");
+        QFile(s.dir.filePath(QLatin1String(kCloudConnectorProgram)))
+            .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        s.czas = QDateTime(kD, QTime(12, 0));
+        UslugiObowiazkow u;
+        u.folderProgramu = s.dir.path();
+        u.teraz = [&s] { return s.czas; };
+        u.uruchomWTle = uruchomProgramWTle;
+        ObowiazkiOkresowe o(std::move(u));
+        s.czas = s.czas.addSecs(61);
+        o.chmuraCoMinute();
+        QVERIFY(o.chmuraDziala());
+        s.czas = s.czas.addSecs(61);
+        o.chmuraCoMinute();  // still running: not started again
+        QTRY_VERIFY_WITH_TIMEOUT(!o.chmuraDziala(), 10000);
+        s.czas = s.czas.addSecs(61);
+        o.chmuraCoMinute();
+        QTRY_VERIFY_WITH_TIMEOUT(!o.chmuraDziala(), 10000);
+        QFile f(runs);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("run\nrun\n"));
     }
 
     // The watchdog: the optimisation and the window's close while connected and traffic

@@ -13,6 +13,8 @@
 #include "common/platform/Timing.h"
 #include "common/platform/WorkerThread.h"
 #include "common/text/DelphiTime.h"
+#include "common/ui/MessageBoxes.h"
+#include "vyx/comm/ResultTexts.h"
 #include "vyx/comm/TFormLan.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/config/controllers/ControllerClockLink.h"
@@ -129,7 +131,12 @@ void StronaZegara::wyslijCzas()
     const QDateTime pc = okno_.teraz();
     int wynik = 200;
     platform::runOnWorker([&] { wynik = UstawZegarSterownika(k.kom, lan, u, pc); });
-    if (wynik == 0 && k.zapiszZdarzenie)
+    if (wynik != 0) {
+        // The clock was not set: the result says why, and no event is written.
+        ui::PokazOstrzezenie(tr("Предупреждение"), OpisBleduTransmisji(wynik, okno_.typ()));
+        return;
+    }
+    if (k.zapiszZdarzenie)
         k.zapiszZdarzenie(kZdarzenieZegar, okno_.kopia().ID_LOGGER);
 }
 

@@ -22,7 +22,8 @@ public:
 
     // One tick of the timer (the timer calls it; tests call it with the timer stopped).
     void tik();
-    // "Записать": the PC's time into the controller; event 5 on success, silent otherwise.
+    // "Записать": the PC's time into the controller; event 5 on success, otherwise a
+    // warning with the result text and no event.
     void wyslijCzas();
 
     QTimer& timer() { return timer_; }

@@ -96,7 +96,20 @@ bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
 
 bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
 {
-    if (st_.LiczbaProcesowSterownika(id) >= 1) {
+    QString blad;
+    const int procesy = st_.PoliczProcesySterownika(id, blad);
+    if (procesy < 0) {
+        // Whether processes hang on the controller is unknown: it stays.
+        ui::PokazOstrzezenie(
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален")
+                + QChar(13)
+                + QCoreApplication::translate("vyx::OperacjeListySterownikow",
+                                              "Не удалось проверить процессы пульта управления.")
+                + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad));
+        return false;
+    }
+    if (procesy >= 1) {
         ui::PokazOstrzezenie(
             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален")
@@ -110,7 +123,13 @@ bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Удалить ли выбранный контроллер: %1")
                 .arg(nazwa)))
         return false;
-    return st_.UsunSterownik(id);
+    if (!st_.UsunSterownik(id, &blad)) {
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+                             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не удален")
+                                 + (blad.isEmpty() ? QString() : QChar(13) + blad));
+        return false;
+    }
+    return true;
 }
 
 bool MozeDodacSterownik(int poziomUprawnien)

@@ -64,8 +64,9 @@ public:
     // Edit: reads the row with its SETUP values, opens the editor; on OK stores the row
     // with PROTOCOL 1 and the 100 SETUP values. True when stored.
     bool Edytuj(qint32 id, const EdytorSterownika& edytor);
-    // Delete: refused with a warning while the controller has processes; otherwise asks
-    // and deletes on Yes. True when deleted.
+    // Delete: refused with a warning while the controller has processes, and when they
+    // cannot be counted (the cause shown); otherwise asks and deletes on Yes. A failed
+    // delete is shown with the database's message. True when deleted.
     bool Usun(qint32 id, const QString& nazwa);
 
 private:

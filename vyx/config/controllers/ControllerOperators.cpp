@@ -87,7 +87,7 @@ int KodStronyZMenu(const InfoMenu* menu)
     return kodZBajtu(menu->jezyki[3], kod);
 }
 
-bool WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista)
+int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista)
 {
     ModuleConversationOptions opcje;
     opcje.limitMs = kCzekanieNaOperatorowMs;
@@ -99,17 +99,22 @@ bool WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>&
             *w.kom, w.adres, w.param, [&] { return ModulCzytajInfoMenu(*w.kom, w.adres, w.param); },
             [&] { return ModulOdbierzInfoMenu(*w.kom, menu, w.adres, w.param); }, opcje);
         text::TrybKodowania = KodStronyZMenu(odczytMenu == 0 ? &menu : nullptr);
-        for (int czesc = 0; czesc < 2; ++czesc) {
+    } catch (const std::exception&) {
+        return 0;
+    }
+    int wyslane = 0;
+    try {
+        for (int czesc = 0; czesc < kCzesciOperatorow; ++czesc) {
             const int wynik = moduleConversation(
                 *w.kom, w.adres, w.param, [&] { return ModulZapiszOperatorow(*w.kom, czesc, lista, w.adres, w.param); },
                 [&] { return ModulOdbierzOdpowiedz(*w.kom, kDlugoscOdpowiedziZapisu, w.adres, w.param); }, opcje);
             if (wynik != 0)
-                return false;
+                break;
+            ++wyslane;
         }
     } catch (const std::exception&) {
-        return false;
     }
-    return true;
+    return wyslane;
 }
 
 }  // namespace vyx

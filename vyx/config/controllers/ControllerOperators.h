@@ -53,8 +53,10 @@ struct WysylkaOperatorow {
 inline constexpr int kCzekanieNaOperatorowMs = 5000;
 
 // Reads the menu descriptor and sets the device code page from it, then hands parts 0
-// and 1 of the list to the module, each answered before the next. True when both parts
-// were answered; a part already sent stays in the controller after a failure.
-bool WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista);
+// (operators 1 to 15) and 1 (16 to 30) of the list to the module, each answered before
+// the next. The number of parts answered: 2 when all went; a part already sent stays in
+// the controller after a failure.
+inline constexpr int kCzesciOperatorow = 2;
+int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista);
 
 }  // namespace vyx

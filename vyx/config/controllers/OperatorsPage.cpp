@@ -153,12 +153,18 @@ void StronaOperatorow::wyslij()
         w.miedzyOdpytaniami = [hak] { platform::runOnGuiThread(hak); };
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = false;
+    int wyslane = 0;
     okno_.ustawLaczeZajete(true);
-    platform::runOnWorker([&] { ok = WyslijOperatorow(w, lista); });
+    platform::runOnWorker([&] { wyslane = WyslijOperatorow(w, lista); });
     okno_.ustawLaczeZajete(false);
     QApplication::restoreOverrideCursor();
-    ui::PokazKomunikat(ok ? QStringLiteral("OK") : tr("Нет связи"));
+    if (wyslane == kCzesciOperatorow)
+        ui::PokazKomunikat(QStringLiteral("OK"));
+    else if (wyslane == 0)
+        ui::PokazKomunikat(tr("Нет связи"));
+    else  // the first half is in the controller, the second is not
+        ui::PokazKomunikat(tr("Нет связи") + QLatin1Char('\n')
+                           + tr("Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены."));
 }
 
 }  // namespace vyx

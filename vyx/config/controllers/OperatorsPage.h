@@ -27,7 +27,8 @@ public:
     void usun();
     void edytuj();
     void zGrupy();
-    // "OK" when both parts of the list were answered, else "Нет связи".
+    // "OK" when both parts of the list were answered, else "Нет связи"; when only the
+    // first part went, the message also says which operators reached the controller.
     void wyslij();
 
     SiatkaSlownika* siatka() const { return siatka_; }

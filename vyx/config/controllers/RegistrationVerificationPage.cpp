@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -139,8 +140,10 @@ void WeryfikacjaZOkna(OknoUstawienSterownika& okno)
         pasek.wyczyscPrzerwanie();
         const QString tekst = Teksty::tr("Верификаци");
         ui::PokazPostep(0, kStronyLoguQvex700, tekst);
-        // The debug trace stays on until the program ends.
+        // The debug trace is on for the verification and given back as it was found.
+        const bool sladPrzedtem = processSettings().debugMode();
         processSettings().setDebugMode(true);
+        const auto oddajSlad = qScopeGuard([sladPrzedtem] { processSettings().setDebugMode(sladPrzedtem); });
 
         TParamTrans status;
         TParamTrans strona;

@@ -1,5 +1,7 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "vyx/core/catalog/ControllerColumns.h"
@@ -210,7 +212,7 @@ bool Tdm1Sterowniki::ZapiszSetup(qint32 id, const std::array<qint32, TSterownikU
     }
 }
 
-bool Tdm1Sterowniki::UsunSterownik(qint32 id)
+bool Tdm1Sterowniki::UsunSterownik(qint32 id, QString* blad)
 {
     db::Query& q = IBQuerySterownikDelete;
     try {
@@ -224,13 +226,21 @@ bool Tdm1Sterowniki::UsunSterownik(qint32 id)
         });
         q.setSql(QStringList());
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         q.setSql(QStringList());
+        if (blad)
+            *blad = db::failureText(QString(), e);
         return false;
     }
 }
 
 int Tdm1Sterowniki::LiczbaProcesowSterownika(qint32 id)
+{
+    QString blad;
+    return std::max(PoliczProcesySterownika(id, blad), 0);
+}
+
+int Tdm1Sterowniki::PoliczProcesySterownika(qint32 id, QString& blad)
 {
     try {
         IBQueryProcesyCount.close();
@@ -239,9 +249,10 @@ int Tdm1Sterowniki::LiczbaProcesowSterownika(qint32 id)
         const int ile = IBQueryProcesyCount.field(QStringLiteral("ILE")).toInt();
         IBQueryProcesyCount.close();
         return ile;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         IBQueryProcesyCount.close();
-        return 0;
+        blad = db::failureText(QString(), e);
+        return -1;
     }
 }
 

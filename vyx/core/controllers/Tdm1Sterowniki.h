@@ -52,10 +52,14 @@ public:
 
     // Deletes the controller's rows of LOGGERS, NAZWY_ALARMOW, NAZWY_KROKOW and
     // NAZWY_PROGRAMOW in one transaction; false (nothing deleted) on a failure. Processes,
-    // the SETUP row, operators and identifiers stay.
-    bool UsunSterownik(qint32 id);
+    // the SETUP row, operators and identifiers stay. `blad`, when given, gets the
+    // database's message of a failure.
+    bool UsunSterownik(qint32 id, QString* blad = nullptr);
     // The number of PROCES_MAIN rows of the controller; 0 on any error.
     int LiczbaProcesowSterownika(qint32 id);
+    // The same count for a decision that must not take an error for "none": -1 on any
+    // error, with the database's message in `blad`.
+    int PoliczProcesySterownika(qint32 id, QString& blad);
 
     // Writes one poll's live state into the controller's READ_* columns (see
     // KolumnyStanuBiezacego()); READ_LASTREADED gets `teraz`. A failed poll keeps the stored

@@ -120,6 +120,15 @@ UstawieniaDiagnostyki CzytajUstawieniaDiagnostyki(const QString& folderProgramu)
     return u;
 }
 
+QString missingUploadSetting(const UstawieniaDiagnostyki& u)
+{
+    if (u.serwer.trimmed().isEmpty())
+        return QStringLiteral("Serwer");
+    if (u.adresSerwisu.trimmed().isEmpty())
+        return QStringLiteral("AdresSerwisu");
+    return {};
+}
+
 QString FolderDocelowyDiagnostyki(const QString& wybrany, const QDate& dzien)
 {
     return QDir(wybrany).filePath(QStringLiteral("%1_%2_%3")

@@ -28,6 +28,10 @@ struct UstawieniaDiagnostyki {
 inline constexpr char kSekcjaDiagnostyki[] = "Diagnostyka";
 UstawieniaDiagnostyki CzytajUstawieniaDiagnostyki(const QString& folderProgramu);
 
+// The key of the first setting the upload's notice cannot go without that is empty:
+// "Serwer" (the mail server), then "AdresSerwisu" (the recipient); empty when both are set.
+QString missingUploadSetting(const UstawieniaDiagnostyki& u);
+
 // "YYYY_MM_DD" of the day below the chosen folder.
 QString FolderDocelowyDiagnostyki(const QString& wybrany, const QDate& dzien);
 

@@ -44,6 +44,7 @@ void RamkaWidoku::OdswiezWidok()
         pierwszeOdswiezenie = false;
     }
     const int status = k_.transmitStatus();
+    przelacznikiAktualne = status == 0;
     // 2, 3.
     bladWidoczny = status > 0;
     panelOdczytWidoczny = status == 0 && k_.ReadlogProcent >= opcje_.najmniejszyProcent;

@@ -70,6 +70,9 @@ public:
     QString data;    // L_Data
     bool gauge1Widoczny = true;
     std::vector<bool> przelaczniki;  // switch n at [n - 1]
+    // False while the controller does not answer: the switches hold the last state read
+    // and are drawn greyed and disabled, as the tile greys its values then.
+    bool przelacznikiAktualne = true;
     // The identifier grid: its rows, whether its table is open, and the selected row
     // (-1 none; the window sets it before a refresh when the user moved it).
     QList<WpisIdentyfikatora> identyfikatory;

@@ -162,7 +162,7 @@ void OknoSzczegolow::zbudujPrzelaczniki(const QString& tytul, const QStringList&
 {
     GrupaPrzelacznikow = new QGroupBox(tytul, this);
     // Display only: the switches take no input (a disabled box would grey their glyphs
-    // and hide which relay is on).
+    // and hide which relay is on; they are greyed only while the controller is silent).
     GrupaPrzelacznikow->setAttribute(Qt::WA_TransparentForMouseEvents);
     GrupaPrzelacznikow->setFocusPolicy(Qt::NoFocus);
     const int ile = logika_.opcje().liczbaPrzelacznikow;
@@ -272,6 +272,9 @@ void OknoSzczegolow::pokazRamke()
     L_Data->setText(r.data);
     for (std::size_t i = 0; i < Przelaczniki.size() && i < r.przelaczniki.size(); ++i)
         Przelaczniki[i]->ustawStan(r.przelaczniki[i]);
+    // A disabled switch draws its glyph greyed: not live while the controller is silent.
+    for (PrzelacznikPrzekaznika* s : Przelaczniki)
+        s->setEnabled(r.przelacznikiAktualne);
     if (RxDBGrid1) {
         RxDBGrid1->setUpdatesEnabled(false);
         RxDBGrid1->setRowCount(int(r.identyfikatory.size()));

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "vyx/core/db/Query.h"
+#include "vyx/core/users/UserRights.h"
 
 class Tdm1;
 
@@ -18,6 +19,14 @@ struct DzialanieOperatora {
     int operatorNr = 0;
     QString nazwaMenu;  // `_nazwa_menu`
 };
+
+// The least rights level that may delete the operator actions: the one that deletes a
+// process in the process list.
+inline constexpr int kOperatorActionsDeleteLevel = kPoziomAdministrator;
+inline bool mayDeleteOperatorActions(int poziomUprawnien)
+{
+    return poziomUprawnien >= kOperatorActionsDeleteLevel;
+}
 
 // The operator actions of one HLS-family controller (DZIALANIA_OPER) without the window:
 // the list by date, oldest first, each row named by its menu number; deleting all rows of

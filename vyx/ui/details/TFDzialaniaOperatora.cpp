@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 
 namespace vyx {
@@ -28,9 +29,11 @@ report::SiatkaDoDruku SiatkaDzialan(const DzialaniaOperatora& d)
     return s;
 }
 
-TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QWidget* parent)
+TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, int poziomUprawnien,
+                                           QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , dzialania_(dm, idLoggera, tabelaQvx1000)
+    , poziomUprawnien_(poziomUprawnien)
 {
     setObjectName(QStringLiteral("TFDzialaniaOperatora"));
     setWindowTitle(tr("Операции"));
@@ -57,7 +60,8 @@ TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQ
     BitBtn1 = new QPushButton(QStringLiteral("Drukuj"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, [this] { dzialania_.usun(); });
+    Button2->setEnabled(mayDeleteOperatorActions(poziomUprawnien_));
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TFDzialaniaOperatora::BitBtn1Click);
 
     auto* przyciski = new QHBoxLayout;
@@ -71,6 +75,15 @@ TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQ
     uklad->addLayout(przyciski);
 
     dzialania_.otworz();
+}
+
+bool TFDzialaniaOperatora::Button2Click()
+{
+    if (!mayDeleteOperatorActions(poziomUprawnien_))
+        return false;
+    if (!ui::prompt().question(tr("Подтверждение"), tr("Удалить все операции оператора этого контроллера?")))
+        return false;
+    return dzialania_.usun();
 }
 
 bool TFDzialaniaOperatora::drukuj(QPagedPaintDevice& urzadzenie) const
@@ -94,9 +107,9 @@ void TFDzialaniaOperatora::BitBtn1Click()
         ui::PokazBlad(tr("Отсутствие принтера"));
 }
 
-void PokazDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QWidget* parent)
+void PokazDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, int poziomUprawnien, QWidget* parent)
 {
-    TFDzialaniaOperatora okno(dm, idLoggera, tabelaQvx1000, parent);
+    TFDzialaniaOperatora okno(dm, idLoggera, tabelaQvx1000, poziomUprawnien, parent);
     okno.exec();
 }
 

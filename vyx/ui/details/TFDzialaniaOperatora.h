@@ -14,11 +14,15 @@ namespace vyx {
 // The grid of the operator actions as printed: title "Operacje", its columns and rows.
 report::SiatkaDoDruku SiatkaDzialan(const DzialaniaOperatora& dzialania);
 
-// "Операции": the operator actions of one controller, with delete-all and print.
+// "Операции": the operator actions of one controller, with delete-all and print. The
+// delete is offered from the process list's delete level on and asks first.
 class TFDzialaniaOperatora : public QDialog {
     Q_OBJECT
 public:
-    TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QWidget* parent = nullptr);
+    TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, int poziomUprawnien, QWidget* parent = nullptr);
+
+    // "Снятие ": asks, then deletes every action of the controller. True when deleted.
+    bool Button2Click();
 
     DzialaniaOperatora& dzialania() { return dzialania_; }
 
@@ -34,9 +38,12 @@ private:
     void BitBtn1Click();
 
     DzialaniaOperatora dzialania_;
+    int poziomUprawnien_;
 };
 
-// PokazDzialaniaOperatora: the window for the controller, shown modally.
-void PokazDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QWidget* parent = nullptr);
+// PokazDzialaniaOperatora: the window for the controller, shown modally, with the rights
+// level of the user logged in.
+void PokazDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, int poziomUprawnien,
+                             QWidget* parent = nullptr);
 
 }  // namespace vyx

@@ -59,6 +59,16 @@ void TFdanediag::blad(const QString& tekst)
 
 bool TFdanediag::UtworzDaneDiagnostyczne(bool wyslij)
 {
+    if (wyslij) {
+        // Without the mail server or the recipient the maker would never hear of the
+        // upload: refused before anything is packed.
+        const QString brak = missingUploadSetting(eksport_.ustawienia);
+        if (!brak.isEmpty()) {
+            blad(tr("Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 (раздел [%2]).")
+                     .arg(brak, QString::fromLatin1(kSekcjaDiagnostyki)));
+            return false;
+        }
+    }
     for (QPushButton* b : {ButtonWyslij, ButtonDoPliku}) {
         b->setEnabled(false);
         b->hide();

@@ -13,7 +13,8 @@ class EksportDiagnostyki;
 
 // The diagnostics window: the company name and the two ways of handing the data over.
 // Either button hides both and runs the whole export; a failure is shown and the window
-// stays open (it can then only be closed).
+// stays open (it can then only be closed). The upload without the mail server or the
+// recipient of its notice is refused before anything is packed (the buttons stay).
 class TFdanediag : public QDialog {
     Q_OBJECT
 public:

@@ -241,22 +241,24 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("type");
         QTest::addColumn<char>("writeLetter");
+        QTest::addColumn<int>("failCode");  // the result of a write to a silent controller
         QTest::newRow("hls2000 (module)") << "hls2000"
-                                          << "hls2000" << 'G';
+                                          << "hls2000" << 'G' << 200;
         QTest::newRow("kon-vq-q500 as hls-500") << "kon-vq-q500"
-                                                << "kon-vq-q500" << 'G';
+                                                << "kon-vq-q500" << 'G' << 200;
         QTest::newRow("tks2100") << "tks2100"
-                                 << "tks2100" << 'A';
+                                 << "tks2100" << 'A' << 200;
         QTest::newRow("kev120") << "kev120"
-                                << "kev120" << 'G';
+                                << "kev120" << 'G' << 200;
         QTest::newRow("qvex700 on the LAN") << "qvex700"
-                                            << "qvex700" << '\0';
+                                            << "qvex700" << '\0' << 200;
     }
     void clockPage()
     {
         QFETCH(QString, family);
         QFETCH(QString, type);
         QFETCH(char, writeLetter);
+        QFETCH(int, failCode);
         const bool lan = family == QLatin1String("qvex700");
         TSterownikUstawienia r = record(type);
         if (lan) {
@@ -324,8 +326,8 @@ private slots:
         QCOMPARE(events(5), 1);
         QVERIFY(prompt_.calls().isEmpty());  // no box either way
 
-        // A silent controller (on the LAN: no adapter at the address, as a clock write
-        // there waits for no answer): "******", the timer runs on, a send adds no event.
+        // A silent controller (on the LAN: no adapter at the address): "******", the timer
+        // runs on, a send adds no event and says why in a warning.
         sim::FaultRule silent;
         if (lan)
             w.lanIp()->setText(QStringLiteral("127.0.0.155"));
@@ -335,10 +337,12 @@ private slots:
         QCOMPARE(page.zegarSterownika()->text(), kStars);
         QVERIFY(page.timer().isActive());
         page.timer().stop();
+        QVERIFY(prompt_.calls().isEmpty());  // a failed read shows no box
         page.wyslij()->click();
         page.timer().stop();
         QCOMPARE(events(5), 1);
-        QVERIFY(prompt_.calls().isEmpty());
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisBleduTransmisji(failCode, type));
         bus_.clearFaults(kAddress);
         w.lanIp()->setText(kLanHost);
 
@@ -349,6 +353,38 @@ private slots:
         page.tik();
         page.timer().stop();
         QVERIFY(requests(lan ? lanBus_ : bus_).isEmpty());
+    }
+
+    // A Qvex 700 behind its LAN adapter that does not answer the clock write has not set
+    // its clock: no event 5, the page says the write failed.
+    void lanClockWriteWithoutAnswer()
+    {
+        lanBus_.removeDevice(1);
+        lanBus_.addDevice(1, sim::createPersonality(QStringLiteral("qvex700")));
+        auto& q = device<sim::Qvex700Personality>(lanBus_, 1);
+        q.state().serial = kSerial;
+        const QDateTime before(QDate(2024, 1, 1), QTime(1, 2, 3));
+        q.state().clock.set(before);
+        sim::FaultRule silentWrite;
+        silentWrite.letter = 'G';
+        silentWrite.subCommand = 0x04;
+        silentWrite.kind = sim::FaultKind::Lost;
+        lanBus_.addFault(1, silentWrite);
+        TSterownikUstawienia r = record(QStringLiteral("qvex700"));
+        r.LAN_ACTIVE = 1;
+        r.LAN_IP = kLanHost;
+        r.NUMER_SERYJNY = kSerial;
+        OknoUstawienSterownika w(r, context());
+        openPage(w, Strona::DT);
+        w.stronaZegara()->tik();
+        w.stronaZegara()->timer().stop();
+        QCOMPARE(w.stronaZegara()->zegarSterownika()->text(), text::DataCzasTekst(before));
+        w.stronaZegara()->wyslij()->click();
+        w.stronaZegara()->timer().stop();
+        lanBus_.clearFaults(1);
+        QCOMPARE(q.clockWrites(), 0);
+        QCOMPARE(events(5), 0);
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisBleduTransmisji(200, QStringLiteral("qvex700")));
     }
 
     // A LAN serial number out of range: the warning, "******", the timer runs on; the

@@ -511,6 +511,36 @@ private slots:
         QCOMPARE(int(text::TrybKodowania), int(text::Polska));
     }
 
+    // Part 0 answered, part 1 lost on the line: the message names the operators that
+    // reached the controller and those that did not.
+    void operatorsSendStopsAfterFirstHalf()
+    {
+        sql(QStringLiteral("delete from OPERATORZY;\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values "
+                           "(%1, 1, 'Anna');\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values (%1, "
+                           "20, 'Jan');\ncommit;\n")
+                .arg(kId));
+        sim::FaultRule firstPart;
+        firstPart.letter = 'G';
+        firstPart.subCommand = 0x09;
+        firstPart.innerLetter = 'G';
+        firstPart.innerId = 0x3E;
+        firstPart.kind = sim::FaultKind::None;
+        firstPart.times = 1;
+        sim::FaultRule secondPart = firstPart;
+        secondPart.kind = sim::FaultKind::Lost;
+        secondPart.times = -1;
+        bus_.addFault(kAddress, firstPart);
+        bus_.addFault(kAddress, secondPart);
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        w.findChild<QPushButton*>(QStringLiteral("BtnWyslijOperatorow"))->click();
+        bus_.clearFaults(kAddress);
+        QCOMPARE(ownTexts(),
+                 QStringList{QStringLiteral("Нет связи\nОператоры 1-15 отправлены в контроллер, "
+                                            "операторы 16-30 не отправлены.")});
+        QCOMPARE(hls().operators().pagesStored(), 1);
+        QCOMPARE(hls().operators().field(0), QByteArray("Anna") + QByteArray(12, ' '));
+    }
+
     void identifiersPage()
     {
         sql(QStringLiteral(

@@ -623,6 +623,58 @@ private slots:
         QCOMPARE(okno.model()->rowCount(), 1);
     }
 
+    // A process count that cannot be read is no "none": the controller stays, the cause
+    // shown, no question asked. A delete the database refuses is shown, the rows all stay.
+    void deleteRefusedWhenUnchecked()
+    {
+        const qint32 id = addController(QStringLiteral("unchecked"), QStringLiteral("hls-500"));
+        exec(
+            QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, "
+                           "'p', 0)"),
+            {id});
+        OknoListySterownikow okno(*dm_, *st_, context(100));
+        okno.show();
+        okno.przejdzDo(id);
+
+        const QStringList countSql = st_->IBQueryProcesyCount.sqlLines();
+        st_->IBQueryProcesyCount.setSql(
+            {QStringLiteral("select count(*) as ILE from PROCES_MAIN_MISSING where ID_LOGGER = :ID_LOGGER")});
+        prompt_.answerQuestion(true);
+        okno.UsunBiezacy();
+        st_->IBQueryProcesyCount.setSql(countSql);
+        QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {id}), 1);
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].caption, QStringLiteral("Предупреждение"));
+        QVERIFY2(prompt_.calls()[0].text.startsWith(QStringLiteral(
+                     "Пульт управления не может быть удален\rНе удалось проверить процессы пульта управления.\n")),
+                 qPrintable(prompt_.calls()[0].text));
+        QVERIFY2(prompt_.calls()[0].text.contains(QLatin1String("PROCES_MAIN_MISSING")),
+                 qPrintable(prompt_.calls()[0].text));
+
+        // The last of the four deletes fails: the whole delete is rolled back and said.
+        const dbtest::ToolResult ddl
+            = dbtest::isql(dbPath(),
+                           QStringLiteral("create exception E_KEEP_NAMES 'program names kept';\nset term ^;\ncreate "
+                                          "trigger T_KEEP_NAMES for NAZWY_PROGRAMOW before delete as begin "
+                                          "exception E_KEEP_NAMES; end^\nset term ;^\ncommit;\n"));
+        QVERIFY2(ddl.exitCode == 0, qPrintable(ddl.output));
+        prompt_.clear();
+        prompt_.answerQuestion(true);
+        okno.UsunBiezacy();
+        dbtest::isql(dbPath(), QStringLiteral("drop trigger T_KEEP_NAMES;\ndrop exception E_KEEP_NAMES;\ncommit;\n"));
+        QCOMPARE(count(QStringLiteral("where ID_LOGGER = :ID"), {id}), 1);
+        QCOMPARE(isqlRow(QStringLiteral("select count(*) as N from NAZWY_PROGRAMOW where ID_LOGGER = %1").arg(id))
+                     .value(QStringLiteral("N")),
+                 QStringLiteral("1"));
+        QCOMPARE(prompt_.calls().size(), 2);
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Удалить ли выбранный контроллер: unchecked"));
+        QCOMPARE(prompt_.calls()[1].caption, QStringLiteral("Предупреждение"));
+        QVERIFY2(prompt_.calls()[1].text.startsWith(QStringLiteral("Пульт управления не удален\r")),
+                 qPrintable(prompt_.calls()[1].text));
+        QVERIFY2(prompt_.calls()[1].text.contains(QLatin1String("program names kept")),
+                 qPrintable(prompt_.calls()[1].text));
+    }
+
     void emptyListCommandsDoNothing()
     {
         int opened = 0;

@@ -393,7 +393,15 @@ private slots:
         OknoUstawienSterownika w(r, context());
         QVERIFY(w.stronaWidoczna(Strona::R7));
         prompt_.answerQuestion(true);
+        // The debug trace is on while the log is read and off again afterwards.
+        processSettings().setDebugMode(false);
+        bool traceWhileReading = false;
+        const auto c = connect(ui::pasekPostepu().gauge(), &QProgressBar::valueChanged, this, [&](int v) {
+            traceWhileReading = traceWhileReading || (v > 0 && processSettings().debugMode());
+        });
         w.przyciskWeryfikacji()->click();
+        disconnect(c);
+        QVERIFY(traceWhileReading);
         const QList<int> blocks = pageRequests(false);
         QCOMPARE(blocks.size(), 4096);
         QCOMPARE(blocks.first(), 0);
@@ -404,7 +412,7 @@ private slots:
         QVERIFY(w.strony()->isEnabled());
         QVERIFY(!w.panelWeryfikacji()->isVisibleTo(&w));
         QVERIFY(!ui::pasekPostepu().isVisible());
-        QVERIFY(processSettings().debugMode());
+        QVERIFY(!processSettings().debugMode());
     }
 
     // From address 0 the first page is that of address 128; a cancel after page k stops
@@ -420,9 +428,12 @@ private slots:
         r.ID_LOGGER = kId;
         OknoUstawienSterownika w(r, context());
         prompt_.answerQuestion(true);
+        processSettings().setDebugMode(true);  // a trace the user turned on stays on
         const auto c = cancelAt(3);
         w.przyciskWeryfikacji()->click();
         disconnect(c);
+        QVERIFY(processSettings().debugMode());
+        processSettings().setDebugMode(false);
         QCOMPARE(pageRequests(lan), (QList<int>{4, 5, 6}));
         QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::Message, QString()), 0);
         QVERIFY(w.przyciskWeryfikacji()->isEnabled());

@@ -273,6 +273,33 @@ private slots:
         QCOMPARE(okno.L_wilotnoscTxt->text(), QStringLiteral("Wilgoć"));
     }
 
+    // While the controller does not answer the switches keep the last state read but are
+    // drawn greyed and disabled; with the answer back they are live again.
+    void przelacznikiBezOdpowiedzi()
+    {
+        Kafelek k;
+        k.model.Przekazniki = 1u << 24;  // switch 1 on
+        TFszczegolyHls okno(k.model, k.uslugi(), OpcjeOknaHls{});
+        okno.OdswiezWidok();
+        QVERIFY(okno.Przelaczniki[0]->wlaczony());
+        const QImage zywy = okno.Przelaczniki[0]->grab().toImage();
+        for (auto* s : okno.Przelaczniki)
+            QVERIFY(s->isEnabled());
+
+        k.model.setTransmitStatus(200);
+        okno.OdswiezWidok();
+        QVERIFY(!okno.logika().przelacznikiAktualne);
+        for (auto* s : okno.Przelaczniki)
+            QVERIFY(!s->isEnabled());
+        QVERIFY(okno.Przelaczniki[0]->grab().toImage() != zywy);
+
+        k.model.setTransmitStatus(0);
+        okno.OdswiezWidok();
+        for (auto* s : okno.Przelaczniki)
+            QVERIFY(s->isEnabled());
+        QCOMPARE(okno.Przelaczniki[0]->grab().toImage(), zywy);
+    }
+
     // ---- The HLS values. ----
     void wartosciHls_data()
     {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "common/prompt/ScriptedPrompt.h"
 #include "sim/HlsPersonality.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
@@ -18,6 +19,7 @@
 #include "vyx/comm/PortOptions.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/users/UserRights.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
 #include "vyx/ui/details/OperatorActions.h"
 #include "vyx/ui/details/OperatorMenuNames.h"
@@ -37,6 +39,8 @@ class TestDetailViewsDb : public QObject {
 
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;
+    ui::ScriptedPrompt prompt_;
+    std::unique_ptr<ui::ScopedPrompt> scoped_;
 
     void wykonaj(const QString& sql, const QVariantList& parametry = {})
     {
@@ -66,6 +70,7 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale::c());
+        scoped_ = std::make_unique<ui::ScopedPrompt>(prompt_);
         QVERIFY(dir_.isValid());
         processSettings().setProgramFolder(dir_.path());
         QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("data")));
@@ -82,7 +87,12 @@ private slots:
         wykonaj("insert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) values (1, 12, 'Jan Nowak')");
     }
 
-    void cleanupTestCase() { dm_.reset(); }
+    void cleanupTestCase()
+    {
+        dm_.reset();
+        scoped_.reset();
+    }
+    void init() { prompt_.clear(); }
 
     void identyfikatory_data()
     {
@@ -148,7 +158,7 @@ private slots:
                 wykonaj("insert into DZIALANIA_OPER (NR, ID_LOGGER, DATA, NR_MENU, OPERATOR) values (?, ?, ?, ?, ?)",
                         {nr++, c, QDateTime(QDate(2026, 5, 4), QTime(8, 0)).addSecs(60 * i), menu[i], 30 + i});
         }
-        TFDzialaniaOperatora okno(*dm_, id, qvx);
+        TFDzialaniaOperatora okno(*dm_, id, qvx, kPoziomAdministrator);
         QCOMPARE(okno.windowTitle(), QStringLiteral("Операции"));
         const DzialaniaOperatora& d = okno.dzialania();
         QCOMPARE(d.rowCount(), menu.size());
@@ -190,16 +200,53 @@ private slots:
             QVERIFY(QFile::copy(pdf, folder + QStringLiteral("/operator_actions_%1.pdf").arg(id)));
         }
 
-        // Delete: this controller's rows go, the others stay.
+        // Delete, asked first: this controller's rows go, the others stay.
+        prompt_.answerQuestion(true);
         okno.Button2->click();
+        QCOMPARE(prompt_.calls().size(), 1);
         QCOMPARE(d.rowCount(), 0);
         QMap<int, int> zostalo = {{1, 8}, {2, 8}, {3, 8}};
         zostalo.remove(id);
         QCOMPARE(dzialaniaIsql(), zostalo);
         // Deleting an empty list deletes nothing and shows it empty again.
+        prompt_.answerQuestion(true);
         okno.Button2->click();
         QCOMPARE(d.rowCount(), 0);
         QCOMPARE(dzialaniaIsql(), zostalo);
+    }
+
+    // "Снятие " needs the process list's delete level and asks before deleting; refused
+    // or answered No, the database keeps every row.
+    void dzialaniaUsuwanieZUprawnieniami_data()
+    {
+        QTest::addColumn<int>("poziom");
+        QTest::addColumn<bool>("odpowiedz");
+        QTest::addColumn<bool>("usuniete");
+        QTest::newRow("nobody") << 0 << true << false;
+        QTest::newRow("technologist") << kPoziomTechnolog << true << false;
+        QTest::newRow("administrator, No") << kPoziomAdministrator << false << false;
+        QTest::newRow("administrator, Yes") << kPoziomAdministrator << true << true;
+    }
+    void dzialaniaUsuwanieZUprawnieniami()
+    {
+        QFETCH(int, poziom);
+        QFETCH(bool, odpowiedz);
+        QFETCH(bool, usuniete);
+        wykonaj("delete from DZIALANIA_OPER");
+        for (int nr = 1; nr <= 3; ++nr)
+            wykonaj("insert into DZIALANIA_OPER (NR, ID_LOGGER, DATA, NR_MENU, OPERATOR) values (?, 1, ?, 2, 7)",
+                    {nr, QDateTime(QDate(2026, 5, 4), QTime(8, nr))});
+        TFDzialaniaOperatora okno(*dm_, 1, false, poziom);
+        QCOMPARE(okno.Button2->isEnabled(), poziom >= kPoziomAdministrator);
+        prompt_.answerQuestion(odpowiedz);
+        okno.Button2->click();
+        okno.Button2Click();  // the command itself holds the rule too
+        const bool zapytano = poziom >= kPoziomAdministrator;
+        QCOMPARE(prompt_.calls().size(), zapytano ? 2 : 0);
+        if (zapytano)
+            QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Удалить все операции оператора этого контроллера?"));
+        QCOMPARE(dzialaniaIsql().value(1), usuniete ? 0 : 3);
+        QCOMPARE(okno.dzialania().rowCount(), usuniete ? 0 : 3);
     }
 
     // A simulated HLS 2000 polled by the cycle while its view is open: the view follows

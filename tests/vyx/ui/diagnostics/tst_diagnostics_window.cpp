@@ -46,6 +46,8 @@ class TestDiagnosticsWindow : public QObject {
     {
         EksportDiagnostyki e(folder_, QStringLiteral("vyx3.gdb"), QStringLiteral("3.66"));
         e.ustawienia = CzytajUstawieniaDiagnostyki(folder_);
+        e.ustawienia.serwer = QStringLiteral("smtp.maker.test");
+        e.ustawienia.adresSerwisu = QStringLiteral("service@maker.test");
         e.zegar = [] { return kTeraz; };
         e.uruchom = [](const QString&, const QStringList&, const QString&) { return true; };
         return e;
@@ -153,6 +155,50 @@ private slots:
         else
             QVERIFY(!QDir(folder_).exists(QStringLiteral("TRANSMIT/SEND"))
                     || pliki(QDir(folder_).filePath(QStringLiteral("TRANSMIT/SEND"))).isEmpty());
+    }
+
+    // The upload without the mail server or the recipient of its notice: refused with the
+    // missing key named, before anything is packed; the buttons stay for the folder export.
+    void uploadRefusedWithoutServerOrRecipient_data()
+    {
+        QTest::addColumn<QString>("serwer");
+        QTest::addColumn<QString>("adresat");
+        QTest::addColumn<QString>("brak");
+        QTest::newRow("no server") << ""
+                                   << "service@maker.test"
+                                   << "Serwer";
+        QTest::newRow("no recipient") << "smtp.maker.test"
+                                      << " "
+                                      << "AdresSerwisu";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "Serwer";
+    }
+    void uploadRefusedWithoutServerOrRecipient()
+    {
+        QFETCH(QString, serwer);
+        QFETCH(QString, adresat);
+        QFETCH(QString, brak);
+        EksportDiagnostyki e = eksport();
+        e.ustawienia.serwer = serwer;
+        e.ustawienia.adresSerwisu = adresat;
+        int starty = 0;
+        e.uruchom = [&](const QString&, const QStringList&, const QString&) { return ++starty, true; };
+        TFdanediag w(e);
+        w.show();
+        w.ButtonWyslij->click();
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.ButtonWyslij->isHidden());
+        QVERIFY(!w.ButtonDoPliku->isHidden());
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].icon, ui::MessageIcon::Error);
+        QCOMPARE(prompt_.calls()[0].text,
+                 QStringLiteral("Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 "
+                                "(раздел [Diagnostyka]).")
+                     .arg(brak));
+        QCOMPARE(starty, 0);
+        for (const char* f : {"WORKDIR", "TRANSMIT", "EMAIL_SENDER"})
+            QVERIFY2(!QDir(folder_).exists(QLatin1String(f)), f);
     }
 
     void instructionWindow()
