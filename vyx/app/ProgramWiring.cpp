@@ -27,6 +27,7 @@
 #include "vyx/core/mail/MailTaskFile.h"
 #include "vyx/ui/MaintenanceCommands.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/TileBoardPanel.h"
 #include "vyx/ui/TfOczekiwanieopty.h"
 #include "vyx/ui/alarms/AlarmSignals.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
@@ -330,6 +331,14 @@ void ProgramWiring::wire(ProgramBody& b)
         };
         polling_->cykl().setObowiazki(obowiazki);
         polling_->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
+        // The board lays the tiles out again whenever its width changes.
+        if (vyx::TileBoardPanel* panel = form->tilePanel()) {
+            panel->ulozKafelki = [this](int width) {
+                if (polling_)
+                    polling_->ulozKafelki(width);
+            };
+            panel->uloz();
+        }
         // The menu's modal windows stop the traffic around them and then reopen the
         // list and rebuild the tiles of this cycle.
         if (menu_.polecenia) {

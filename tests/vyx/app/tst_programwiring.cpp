@@ -75,6 +75,7 @@
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TFKonfiguracja.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/TileBoardPanel.h"
 #include "vyx/ui/TfOczekiwanieopty.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
@@ -1443,6 +1444,142 @@ private slots:
         QCOMPARE(shownProcess.toInt(), 9);
         QVERIFY(listStale);
     }
+    // The tile board of the running program with 12 and then 32 active controllers, at
+    // 1024 x 700, at 1920 x 1080 and maximised, with the side pane closed and open: every
+    // tile lies inside the panel the board scrolls and can be scrolled into view, no two
+    // overlap, and a row holds as many tiles as the board's width takes.
+    void tileBoardReachesEveryTile()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+        // Pictures of the board for a person to look at, when a folder is named.
+        const QString grabs = qEnvironmentVariable("VYX_TEST_GRABS");
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+
+        QStringList problems;
+        int checks = 0;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling() || !form->tilePanel()) {
+                problems << QStringLiteral("no board");
+                b.requestClose();
+                return;
+            }
+            auto* area = form->findChild<QScrollArea*>(QStringLiteral("TileBoard"));
+            QWidget* panel = form->tilePanel();
+            const auto settle = [] {
+                for (int i = 0; i < 5; ++i) {
+                    QCoreApplication::sendPostedEvents();
+                    QCoreApplication::processEvents();
+                }
+            };
+            const auto check = [&](int count, const QString& when) {
+                settle();
+                ++checks;
+                const auto tiles = panel->findChildren<vyx::TVYXSimple2*>(Qt::FindDirectChildrenOnly);
+                if (tiles.size() != count) {
+                    problems << QStringLiteral("%1: %2 tiles").arg(when).arg(tiles.size());
+                    return;
+                }
+                if (!grabs.isEmpty())
+                    form->grab().save(QDir(grabs).filePath(when + QStringLiteral(".png")));
+                const int width = area->viewport()->width();
+                if (panel->width() != width)
+                    problems << QStringLiteral("%1: panel %2 wide in a board %3 wide").arg(when).arg(panel->width()).arg(width);
+                // A tile 248 wide and 5 apart from the next, 5 from the left edge.
+                const int columns = qBound(1, width / (248 + 5), count);
+                QSet<int> lefts;
+                QList<QRect> taken;
+                for (vyx::TVYXSimple2* tile : tiles) {
+                    const QRect g = tile->geometry();
+                    lefts.insert(g.left());
+                    if (!panel->rect().contains(g))
+                        problems << QStringLiteral("%1: tile %2 at %3,%4 outside the panel %5x%6")
+                                        .arg(when)
+                                        .arg(tile->tag())
+                                        .arg(g.left())
+                                        .arg(g.top())
+                                        .arg(panel->width())
+                                        .arg(panel->height());
+                    for (const QRect& other : std::as_const(taken))
+                        if (other.intersects(g))
+                            problems << QStringLiteral("%1: tile %2 overlaps another").arg(when).arg(tile->tag());
+                    taken << g;
+                    area->ensureWidgetVisible(tile, 0, 0);
+                    const QRect seen(tile->mapTo(area->viewport(), QPoint(0, 0)), tile->size());
+                    if (!area->viewport()->rect().contains(seen))
+                        problems << QStringLiteral("%1: tile %2 cannot be scrolled into view").arg(when).arg(tile->tag());
+                }
+                if (lefts.size() != columns)
+                    problems << QStringLiteral("%1: %2 columns in a board %3 wide, %4 fit")
+                                    .arg(when)
+                                    .arg(lefts.size())
+                                    .arg(width)
+                                    .arg(columns);
+                area->ensureVisible(0, 0);
+            };
+            const auto addControllers = [&](int from, int to) {
+                for (int id = from; id <= to; ++id) {
+                    db::Query q(
+                        dm1->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                         "values (:ID, :CAPTION, 1, :ID, 'hls2000', 1)"});
+                    q.setParam(QStringLiteral("ID"), id);
+                    q.setParam(QStringLiteral("CAPTION"), QStringLiteral("Komora %1").arg(id));
+                    if (!dm1->WykonajZapis(q))
+                        problems << QStringLiteral("controller %1 not stored").arg(id);
+                }
+                wiring.polling()->odswiezListe();
+                wiring.polling()->usunKafelki();
+                wiring.polling()->zbudujKafelki();
+            };
+            form->showNormal();
+            for (const auto& [from, to] : {std::pair{1, 12}, std::pair{13, 32}}) {
+                addControllers(from, to);
+                const auto sizes = {QSize(1024, 700), QSize(1920, 1080), QSize()};
+                for (const QSize& size : sizes) {
+                    QString name;
+                    if (size.isValid()) {
+                        form->showNormal();
+                        form->resize(size);
+                        name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+                    } else {
+                        form->showMaximized();
+                        name = QStringLiteral("maximised");
+                    }
+                    const QString when = QStringLiteral("%1 tiles %2").arg(to).arg(name);
+                    check(to, when + QStringLiteral(" pane closed"));
+                    form->sidePane()->arrow()->click();
+                    if (!form->sidePane()->isExpanded())
+                        problems << when + QStringLiteral(": the side pane did not open");
+                    check(to, when + QStringLiteral(" pane open"));
+                    form->sidePane()->arrow()->click();
+                    check(to, when + QStringLiteral(" pane closed again"));
+                }
+                form->showNormal();
+            }
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(checks, 18);
+    }
+
     // The alarm settings of the menu in the running program: the mail settings' OK stores
     // the record, writes the switch and event 35 and the program's flag follows; the
     // process deviation alarm's OK stores its five settings.
