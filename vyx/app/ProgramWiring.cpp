@@ -19,6 +19,7 @@
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
@@ -218,8 +219,11 @@ void ProgramWiring::wireAlarms(TMainForm& form)
     u.krotkiTemat = p.alarmSendShort;
     u.ostatniMonitoring = &vyx::processSettings().lastPing;
     alarmMail_ = std::make_unique<vyx::AlarmyEmail>(*dm1, *alarmEvents_, std::move(u));
-    if (!beeper_)
+    if (!beeper_) {
         beeper_ = new ui::AlarmBeeper(&form);
+        // Without an audio output the alarm signal sounds on the bell; the run log says so.
+        ui::setSoundLog([](const QString& line) { vyx::DopiszDoLogu(QLatin1String(vyx::kRunLogFile), line); });
+    }
 
     vyx::WarunkiAlarmow w;
     w.bazaPolaczona = [] { return dm1 && dm1->isConnected(); };
