@@ -2,8 +2,10 @@
 
 #include <QAudioSink>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -99,12 +101,22 @@ bool AudioToneSink::playOn(const QAudioDevice& device, const QList<Tone>& tones)
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QElapsedTimer clock;
+    clock.start();
     sink.start(&source);
     if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState)
         return false;
     guard.start(totalMs + 2000);
     loop.exec();
     const bool played = sink.error() == QAudio::NoError || sink.error() == QAudio::UnderrunError;
+    // The sink runs dry once it has taken the last bytes; its own buffer still holds up to
+    // its size of sound, which stopping now would cut off.
+    if (played && source.atEnd()) {
+        const qint64 buffered = format.durationForBytes(qint32(sink.bufferSize())) / 1000;
+        const qint64 rest = qMin<qint64>(totalMs + buffered + 50 - clock.elapsed(), 2000);
+        if (rest > 0)
+            QThread::msleep(static_cast<unsigned long>(rest));
+    }
     sink.stop();
     return played && source.atEnd();
 }
