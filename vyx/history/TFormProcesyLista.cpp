@@ -91,19 +91,19 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     auto* nawigatorUklad = new QHBoxLayout(nawigator);
     nawigatorUklad->setContentsMargins(0, 0, 0, 0);
     nawigatorUklad->setSpacing(0);
-    const auto ruch = [this, nawigator, nawigatorUklad](const char* name, const QString& glyph, const QString& hint,
-                                                         Ruch r) {
-        auto* b = new QToolButton(nawigator);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(glyph);
-        b->setToolTip(hint);
-        nawigatorUklad->addWidget(b);
-        connect(b, &QToolButton::clicked, this, [this, r] { przejdz(r); });
-    };
-    ruch("nbFirst", QStringLiteral("⏮"), tr("Первая запись"), Ruch::Pierwszy);
+    const auto ruch
+        = [this, nawigator, nawigatorUklad](const char* name, const QString& glyph, const QString& hint, Ruch r) {
+              auto* b = new QToolButton(nawigator);
+              b->setObjectName(QString::fromLatin1(name));
+              b->setText(glyph);
+              b->setToolTip(hint);
+              nawigatorUklad->addWidget(b);
+              connect(b, &QToolButton::clicked, this, [this, r] { przejdz(r); });
+          };
+    ruch("nbFirst", QStringLiteral("|◀"), tr("Первая запись"), Ruch::Pierwszy);
     ruch("nbPrior", QStringLiteral("◀"), tr("Предыдущая запись"), Ruch::Poprzedni);
     ruch("nbNext", QStringLiteral("▶"), tr("Следующая запись"), Ruch::Nastepny);
-    ruch("nbLast", QStringLiteral("⏭"), tr("Последняя запись"), Ruch::Ostatni);
+    ruch("nbLast", QStringLiteral("▶|"), tr("Последняя запись"), Ruch::Ostatni);
     bar->addWidget(nawigator);
     usunB_ = przycisk("Bit_Usun", tr("Удалить запись"), QString());
     usunB_->setVisible(false);

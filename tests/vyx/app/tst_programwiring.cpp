@@ -76,8 +76,8 @@
 #include "vyx/ui/SidePane.h"
 #include "vyx/ui/TFKonfiguracja.h"
 #include "vyx/ui/TMainForm.h"
-#include "vyx/ui/TileBoardPanel.h"
 #include "vyx/ui/TfOczekiwanieopty.h"
+#include "vyx/ui/TileBoardPanel.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
 #include "vyx/ui/details/Hls500DetailWindows.h"
@@ -90,9 +90,9 @@
 #include "vyx/ui/header/TForm1.h"
 #include "vyx/ui/service/TfProgramySerwisowe.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
+#include "vyx/ui/tiles/TileWidgetFactory.h"
 #include "vyx/ui/users/TFormUser.h"
 #include "vyx/ui/users/TFormUserList.h"
-#include "vyx/ui/tiles/TileWidgetFactory.h"
 
 using namespace vyxapp;
 
@@ -1507,7 +1507,10 @@ private slots:
                     form->grab().save(QDir(grabs).filePath(when + QStringLiteral(".png")));
                 const int width = area->viewport()->width();
                 if (panel->width() != width)
-                    problems << QStringLiteral("%1: panel %2 wide in a board %3 wide").arg(when).arg(panel->width()).arg(width);
+                    problems << QStringLiteral("%1: panel %2 wide in a board %3 wide")
+                                    .arg(when)
+                                    .arg(panel->width())
+                                    .arg(width);
                 // A tile 248 wide and 5 apart from the next, 5 from the left edge.
                 const int columns = qBound(1, width / (248 + 5), count);
                 QSet<int> lefts;
@@ -1530,7 +1533,8 @@ private slots:
                     area->ensureWidgetVisible(tile, 0, 0);
                     const QRect seen(tile->mapTo(area->viewport(), QPoint(0, 0)), tile->size());
                     if (!area->viewport()->rect().contains(seen))
-                        problems << QStringLiteral("%1: tile %2 cannot be scrolled into view").arg(when).arg(tile->tag());
+                        problems
+                            << QStringLiteral("%1: tile %2 cannot be scrolled into view").arg(when).arg(tile->tag());
                 }
                 if (lefts.size() != columns)
                     problems << QStringLiteral("%1: %2 columns in a board %3 wide, %4 fit")
@@ -1672,8 +1676,8 @@ private slots:
                     if (list->grid()->model()->rowCount() != 3) {
                         problems << QStringLiteral("process list: %1 rows").arg(list->grid()->model()->rowCount());
                     } else {
-                        const std::pair<const char*, int> moves[]
-                            = {{"nbLast", 2}, {"nbPrior", 1}, {"nbFirst", 0}, {"nbNext", 1}, {"nbNext", 2}, {"nbNext", 2}};
+                        const std::pair<const char*, int> moves[] = {{"nbLast", 2}, {"nbPrior", 1}, {"nbFirst", 0},
+                                                                     {"nbNext", 1}, {"nbNext", 2},  {"nbNext", 2}};
                         for (const auto& [button, row] : moves) {
                             auto* b = list->findChild<QToolButton*>(QLatin1String(button));
                             if (!b || !b->isEnabled()) {
@@ -1736,17 +1740,19 @@ private slots:
                     userListShown = true;
                     QString newLogin = QStringLiteral("-");
                     bool loginEditable = false;
-                    QString seen = controltest::modalOpenedBy(
-                        [&] { QTest::keyClick(list->grid(), Qt::Key_Insert); }, list, [&](QWidget* editor) {
-                            if (auto* e = qobject_cast<vyx::TFormUser*>(editor)) {
-                                newLogin = e->ed_login->text();
-                                loginEditable = e->ed_login->isEnabled();
-                            }
-                        });
+                    QString seen
+                        = controltest::modalOpenedBy([&] { QTest::keyClick(list->grid(), Qt::Key_Insert); }, list,
+                                                     [&](QWidget* editor) {
+                                                         if (auto* e = qobject_cast<vyx::TFormUser*>(editor)) {
+                                                             newLogin = e->ed_login->text();
+                                                             loginEditable = e->ed_login->isEnabled();
+                                                         }
+                                                     });
                     if (seen != QLatin1String("vyx::TFormUser") || !newLogin.isEmpty() || !loginEditable)
                         problems << QStringLiteral("user list: Insert opened \"%1\" with the login \"%2\"")
                                         .arg(seen, newLogin);
-                    const QString current = list->model()->rowCount() > 0 ? list->model()->item(0, 0)->text() : QString();
+                    const QString current
+                        = list->model()->rowCount() > 0 ? list->model()->item(0, 0)->text() : QString();
                     list->grid()->selectRow(0);
                     QString editedLogin;
                     seen = controltest::modalOpenedBy([&] { QTest::keyClick(list->grid(), Qt::Key_Return); }, list,
