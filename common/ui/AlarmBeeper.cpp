@@ -89,7 +89,9 @@ bool AlarmBeeper::start()
 {
     if (thread_)
         return false;
-    thread_ = new TThreadBeep(soundSink());
+    SoundSink& sink = soundSink();
+    sink.prepare();
+    thread_ = new TThreadBeep(sink);
     connect(thread_, &QThread::finished, this, [this] {
         thread_->deleteLater();
         thread_ = nullptr;

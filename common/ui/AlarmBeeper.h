@@ -23,6 +23,8 @@ public:
     virtual void beep(int frequencyHz, int durationMs) = 0;
     // A whole signal; by default tone by tone through beep().
     virtual void play(const QList<Tone>& tones);
+    // Called on the main thread before a signal's thread starts; nothing by default.
+    virtual void prepare() {}
 };
 
 // The default sink: the desktop's bell (QApplication::beep, which has no pitch),

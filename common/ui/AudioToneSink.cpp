@@ -66,9 +66,15 @@ void AudioToneSink::beep(int frequencyHz, int durationMs)
     play({{frequencyHz, durationMs}});
 }
 
+void AudioToneSink::prepare()
+{
+    prepared_ = output_ ? output_() : QAudioDevice();
+}
+
 void AudioToneSink::play(const QList<Tone>& tones)
 {
-    const QAudioDevice device = output_ ? output_() : QAudioDevice();
+    const QAudioDevice device = prepared_ ? *prepared_ : output_ ? output_() : QAudioDevice();
+    prepared_.reset();
     if (device.isNull() || !playOn(device, tones))
         fallBack(tones);
 }

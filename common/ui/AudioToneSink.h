@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QAudioDevice>
@@ -27,6 +28,9 @@ public:
 
     void beep(int frequencyHz, int durationMs) override;
     void play(const QList<Tone>& tones) override;
+    // Looks the output up on the main thread, where the multimedia back end lives; the
+    // next play() uses it (a play() without it looks the output up itself).
+    void prepare() override;
 
     void setLog(std::function<void(const QString& line)> log);
     // The output looked up for each signal (default: the system's default audio output);
@@ -42,6 +46,7 @@ private:
 
     SoundSink& fallback_;
     std::function<QAudioDevice()> output_;
+    std::optional<QAudioDevice> prepared_;
     QMutex logMutex_;
     std::function<void(const QString&)> log_;
     std::atomic<bool> fallbackLogged_{false};
