@@ -77,6 +77,8 @@ void ProgramWiring::release()
         QObject::disconnect(&form_->TimerLog, nullptr, nullptr, nullptr);
         QObject::disconnect(&form_->TimerAlarmSend1, nullptr, nullptr, nullptr);
         QObject::disconnect(&form_->TimerAlarm, nullptr, nullptr, nullptr);
+        if (vyx::TileBoardPanel* panel = form_->tilePanel())
+            panel->ulozKafelki = nullptr;
     }
     form_.clear();
     alarmSignals_.reset();
