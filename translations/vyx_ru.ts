@@ -5767,6 +5767,22 @@
 <context>
     <name>vyx::TFormProcesyLista</name>
     <message>
+        <source>Первая запись</source>
+        <translation>Первая запись</translation>
+    </message>
+    <message>
+        <source>Предыдущая запись</source>
+        <translation>Предыдущая запись</translation>
+    </message>
+    <message>
+        <source>Следующая запись</source>
+        <translation>Следующая запись</translation>
+    </message>
+    <message>
+        <source>Последняя запись</source>
+        <translation>Последняя запись</translation>
+    </message>
+    <message>
         <location filename="../vyx/history/ProcessListColumns.cpp" line="+24"/>
         <source>№</source>
         <translation>№</translation>

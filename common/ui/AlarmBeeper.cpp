@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMetaObject>
 
+#include "common/ui/AudioToneSink.h"
+
 namespace ui {
 
 QList<Tone> alarmSignal()
@@ -23,16 +25,35 @@ void ApplicationBeepSink::beep(int, int durationMs)
     QThread::msleep(static_cast<unsigned long>(qMax(0, durationMs)));
 }
 
-namespace {
-SoundSink* installedSink = nullptr;
+void SoundSink::play(const QList<Tone>& tones)
+{
+    for (const Tone& tone : tones)
+        beep(tone.frequencyHz, tone.durationMs);
 }
+
+namespace {
+
+SoundSink* installedSink = nullptr;
+
+AudioToneSink& defaultSink()
+{
+    static ApplicationBeepSink bell;
+    static AudioToneSink tune(bell);
+    return tune;
+}
+
+}  // namespace
 
 SoundSink& soundSink()
 {
     if (installedSink)
         return *installedSink;
-    static ApplicationBeepSink bell;
-    return bell;
+    return defaultSink();
+}
+
+void setSoundLog(std::function<void(const QString& line)> log)
+{
+    defaultSink().setLog(std::move(log));
 }
 
 void setSoundSink(SoundSink* sink)
@@ -48,8 +69,7 @@ TThreadBeep::TThreadBeep(SoundSink& sink, QObject* parent)
 
 void TThreadBeep::run()
 {
-    for (const Tone& tone : alarmSignal())
-        sink_.beep(tone.frequencyHz, tone.durationMs);
+    sink_.play(alarmSignal());
 }
 
 AlarmBeeper::AlarmBeeper(QObject* parent)
@@ -69,7 +89,9 @@ bool AlarmBeeper::start()
 {
     if (thread_)
         return false;
-    thread_ = new TThreadBeep(soundSink());
+    SoundSink& sink = soundSink();
+    sink.prepare();
+    thread_ = new TThreadBeep(sink);
     connect(thread_, &QThread::finished, this, [this] {
         thread_->deleteLater();
         thread_ = nullptr;

@@ -1,27 +1,30 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QThread>
 
-namespace ui {
+#include "common/ui/ToneSequence.h"
 
-struct Tone {
-    int frequencyHz;
-    int durationMs;
-    bool operator==(const Tone&) const = default;
-};
+namespace ui {
 
 // The alarm signal: five times 900 Hz for 100 ms and 1200 Hz for 200 ms, then
 // 900 Hz for 100 ms once more (1.6 s in all).
 QList<Tone> alarmSignal();
 
-// Where tones go. beep() returns when the tone has ended; it is called on the
-// beeper's own thread. Tests install a sink that records.
+// Where tones go. beep() and play() return when the sound has ended; they are called on
+// the beeper's own thread. Tests install a sink that records.
 class SoundSink {
 public:
     virtual ~SoundSink() = default;
     virtual void beep(int frequencyHz, int durationMs) = 0;
+    // A whole signal; by default tone by tone through beep().
+    virtual void play(const QList<Tone>& tones);
+    // Called on the main thread before a signal's thread starts; nothing by default.
+    virtual void prepare() {}
 };
 
 // The default sink: the desktop's bell (QApplication::beep, which has no pitch),
@@ -31,9 +34,13 @@ public:
     void beep(int frequencyHz, int durationMs) override;
 };
 
-// The sink in use; ApplicationBeepSink unless another one is installed.
+// The sink in use; unless another one is installed, the tune on the sound output
+// (AudioToneSink), the desktop's bell where there is none.
 SoundSink& soundSink();
 void setSoundSink(SoundSink* sink);  // nullptr: back to the default; caller keeps ownership
+// Where the default sink writes its one line when it falls back to the bell (the
+// program's run log). Set once at start-up.
+void setSoundLog(std::function<void(const QString& line)> log);
 
 // One alarm signal on a thread of its own.
 class TThreadBeep : public QThread {

@@ -102,4 +102,10 @@ void ZestawCyklu::zbudujKafelki()
     kafelki_->ZbudujKafelki(*lista_, szerokoscPanelu_, szerokoscKafelka_, wysokoscKafelka_);
 }
 
+void ZestawCyklu::ulozKafelki(int szerokoscPanelu)
+{
+    szerokoscPanelu_ = szerokoscPanelu;
+    kafelki_->UlozKafelki(szerokoscPanelu_, szerokoscKafelka_, wysokoscKafelka_);
+}
+
 }  // namespace vyx

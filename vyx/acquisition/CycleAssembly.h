@@ -55,6 +55,9 @@ public:
     void odswiezListe();
     void usunKafelki();
     void zbudujKafelki();
+    // Lays the tiles out again for a tile panel of the given width, the width every
+    // later build uses.
+    void ulozKafelki(int szerokoscPanelu);
 
     PollingCycle& cykl() { return *cykl_; }
     TablicaKafelkow& kafelki() { return *kafelki_; }

@@ -19,6 +19,7 @@
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
@@ -28,6 +29,7 @@
 #include "vyx/ui/MaintenanceCommands.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/TfOczekiwanieopty.h"
+#include "vyx/ui/TileBoardPanel.h"
 #include "vyx/ui/alarms/AlarmSignals.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
 #include "vyx/ui/details/DbTerminalServices.h"
@@ -75,6 +77,8 @@ void ProgramWiring::release()
         QObject::disconnect(&form_->TimerLog, nullptr, nullptr, nullptr);
         QObject::disconnect(&form_->TimerAlarmSend1, nullptr, nullptr, nullptr);
         QObject::disconnect(&form_->TimerAlarm, nullptr, nullptr, nullptr);
+        if (vyx::TileBoardPanel* panel = form_->tilePanel())
+            panel->ulozKafelki = nullptr;
     }
     form_.clear();
     alarmSignals_.reset();
@@ -218,8 +222,11 @@ void ProgramWiring::wireAlarms(TMainForm& form)
     u.krotkiTemat = p.alarmSendShort;
     u.ostatniMonitoring = &vyx::processSettings().lastPing;
     alarmMail_ = std::make_unique<vyx::AlarmyEmail>(*dm1, *alarmEvents_, std::move(u));
-    if (!beeper_)
+    if (!beeper_) {
         beeper_ = new ui::AlarmBeeper(&form);
+        // Without an audio output the alarm signal sounds on the bell; the run log says so.
+        ui::setSoundLog([](const QString& line) { vyx::DopiszDoLogu(QLatin1String(vyx::kRunLogFile), line); });
+    }
 
     vyx::WarunkiAlarmow w;
     w.bazaPolaczona = [] { return dm1 && dm1->isConnected(); };
@@ -331,6 +338,14 @@ void ProgramWiring::wire(ProgramBody& b)
         };
         polling_->cykl().setObowiazki(obowiazki);
         polling_->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
+        // The board lays the tiles out again whenever its width changes.
+        if (vyx::TileBoardPanel* panel = form->tilePanel()) {
+            panel->ulozKafelki = [this](int width) {
+                if (polling_)
+                    polling_->ulozKafelki(width);
+            };
+            panel->uloz();
+        }
         // The menu's modal windows stop the traffic around them and then reopen the
         // list and rebuild the tiles of this cycle.
         if (menu_.polecenia) {

@@ -85,6 +85,26 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     raportB_ = przycisk("RxSpeedButton3", QStringLiteral("CSV"), tr("Wystaw szczegółowy raport do CSV"));
     connect(raportB_, &QToolButton::clicked, this, &TFormProcesyLista::RxSpeedButton3Click);
     QToolButton* odswiezB = przycisk("sb_refresh", QStringLiteral("⟳"), QString());
+    // DBNavigator1: first, prior, next and last row.
+    auto* nawigator = new QWidget(this);
+    nawigator->setObjectName(QStringLiteral("DBNavigator1"));
+    auto* nawigatorUklad = new QHBoxLayout(nawigator);
+    nawigatorUklad->setContentsMargins(0, 0, 0, 0);
+    nawigatorUklad->setSpacing(0);
+    const auto ruch
+        = [this, nawigator, nawigatorUklad](const char* name, const QString& glyph, const QString& hint, Ruch r) {
+              auto* b = new QToolButton(nawigator);
+              b->setObjectName(QString::fromLatin1(name));
+              b->setText(glyph);
+              b->setToolTip(hint);
+              nawigatorUklad->addWidget(b);
+              connect(b, &QToolButton::clicked, this, [this, r] { przejdz(r); });
+          };
+    ruch("nbFirst", QStringLiteral("|◀"), tr("Первая запись"), Ruch::Pierwszy);
+    ruch("nbPrior", QStringLiteral("◀"), tr("Предыдущая запись"), Ruch::Poprzedni);
+    ruch("nbNext", QStringLiteral("▶"), tr("Следующая запись"), Ruch::Nastepny);
+    ruch("nbLast", QStringLiteral("▶|"), tr("Последняя запись"), Ruch::Ostatni);
+    bar->addWidget(nawigator);
     usunB_ = przycisk("Bit_Usun", tr("Удалить запись"), QString());
     usunB_->setVisible(false);
     connect(usunB_, &QToolButton::clicked, this, &TFormProcesyLista::Bit_UsunClick);
@@ -217,7 +237,13 @@ TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
     tabs_->addTab(ids_, tr("Идентификация"));
     splitter->addWidget(grid_);
     splitter->addWidget(tabs_);
-    splitter->setSizes({400, 195});
+    // The grid takes what the window gains or loses; the bottom panel keeps its height,
+    // the one stored in "column.ini" (195 at first, at least 5).
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setCollapsible(1, false);
+    splitter->setSizes({400, wysokoscPaneluDolnego(kolumny)});
+    splitter_ = splitter;
     layout->addWidget(splitter, 1);
     postep_ = new QProgressBar(this);
     postep_->setObjectName(QStringLiteral("ProgressBar1"));
@@ -339,8 +365,11 @@ void TFormProcesyLista::Pokaz()
         const int wynik = filtr ? filtr() : 0;
         lista_.ListaNieaktualna = wynik < 0;
     }
-    if (!lista_.ListaNieaktualna)
+    if (!lista_.ListaNieaktualna) {
+        // The list opens maximised.
+        setWindowState(windowState() | Qt::WindowMaximized);
         exec();
+    }
 }
 
 void TFormProcesyLista::showEvent(QShowEvent* e)
@@ -404,12 +433,26 @@ bool TFormProcesyLista::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::KeyPress && isVisible()) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
-            if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_F10) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_F10) {
                 if (poziomUprawnien && poziomUprawnien() >= 100)
                     usunB_->setVisible(true);
                 return true;
             }
             usunB_->setVisible(false);
+            // The grid's keys: Enter shows the chart, Ctrl+F the filter.
+            if (watched == grid_) {
+                const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+                if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+                    sb_wykresClick();
+                    return true;
+                }
+                if (k->key() == Qt::Key_F && mods == Qt::ControlModifier) {
+                    if (filtrB_->isEnabled())
+                        filtrB_->click();
+                    return true;
+                }
+            }
         }
     }
     return QDialog::eventFilter(watched, e);
@@ -703,6 +746,62 @@ void TFormProcesyLista::ZapiszPrzelacznikiDruku() const
                             PrzyciskiDruku[i]->isChecked() ? QStringLiteral("TRUE") : QStringLiteral("False"));
 }
 
+namespace {
+const char kSekcjaOkna[] = "FormProcesyLista";
+const char kWysokoscPanelu[] = "PanelBottom.Height";
+constexpr int kDomyslnaWysokoscPanelu = 195;
+}  // namespace
+
+int TFormProcesyLista::wysokoscPaneluDolnego(const ini::IniFile& kolumny)
+{
+    bool liczba = false;
+    const int h = kolumny.ReadString(QLatin1String(kSekcjaOkna), QLatin1String(kWysokoscPanelu), QString())
+                      .trimmed()
+                      .toInt(&liczba);
+    if (!liczba)
+        return kDomyslnaWysokoscPanelu;
+    return h <= 0 ? 5 : h;
+}
+
+int TFormProcesyLista::wysokoscPaneluDolnego() const
+{
+    return tabs_->height();
+}
+
+void TFormProcesyLista::ZapiszWysokoscPaneluDolnego() const
+{
+    // In an archive the window's storage is off.
+    if (processSettings().TylkoPodglad)
+        return;
+    ini::IniFile kolumny(plikKolumn());
+    kolumny.WriteString(QLatin1String(kSekcjaOkna), QLatin1String(kWysokoscPanelu),
+                        QString::number(splitter_->sizes().value(1, tabs_->height())));
+}
+
+void TFormProcesyLista::przejdz(Ruch r)
+{
+    const int wiersze = model_->rowCount();
+    if (wiersze == 0)
+        return;
+    const int biezacy = grid_->currentIndex().isValid() ? grid_->currentIndex().row() : 0;
+    int cel = biezacy;
+    switch (r) {
+    case Ruch::Pierwszy:
+        cel = 0;
+        break;
+    case Ruch::Poprzedni:
+        cel = qMax(0, biezacy - 1);
+        break;
+    case Ruch::Nastepny:
+        cel = qMin(wiersze - 1, biezacy + 1);
+        break;
+    case Ruch::Ostatni:
+        cel = wiersze - 1;
+        break;
+    }
+    grid_->selectRow(cel);
+}
+
 bool TFormProcesyLista::DrukujListe()
 {
     report::SiatkaDoDruku s;
@@ -742,6 +841,7 @@ void TFormProcesyLista::done(int r)
 {
     qApp->removeEventFilter(this);
     ZapiszPrzelacznikiDruku();
+    ZapiszWysokoscPaneluDolnego();
     lista_.IBQueryMain.close();
     QDialog::done(r);
 }

@@ -16,6 +16,11 @@ class QToolButton;
 class QAction;
 class QLabel;
 class QProgressBar;
+class QSplitter;
+
+namespace ini {
+class IniFile;
+}
 
 namespace vyx {
 
@@ -94,6 +99,13 @@ public:
     // The "column.ini" of the print toggles (default: the program folder's).
     QString plikKolumn() const;
     void ZapiszPrzelacznikiDruku() const;
+    // The bottom panel's height as shown, and its store in "column.ini" (at close; not in
+    // an archive).
+    int wysokoscPaneluDolnego() const;
+    void ZapiszWysokoscPaneluDolnego() const;
+    // The navigator's moves of the current row.
+    enum class Ruch { Pierwszy, Poprzedni, Nastepny, Ostatni };
+    void przejdz(Ruch r);
     // Prints the grid as shown (RxSpeedButton1) on the report preview.
     bool DrukujListe();
 
@@ -121,6 +133,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The stored height of the bottom panel: 195 when none is stored, 5 for one of 0 or less.
+    static int wysokoscPaneluDolnego(const ini::IniFile& kolumny);
     void zaladujSzczegoly();
     void ustawZnacznikSortowania();
     void sb_wykresClick();
@@ -138,6 +152,7 @@ private:
     QList<int> szerokosci_;
     QTableView* grid_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QTableWidget* ids_ = nullptr;
     QToolButton* wykresB_ = nullptr;
     QToolButton* filtrB_ = nullptr;

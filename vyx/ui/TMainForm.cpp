@@ -16,6 +16,7 @@
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/ui/MainMenuTable.h"
 #include "vyx/ui/SidePane.h"
+#include "vyx/ui/TileBoardPanel.h"
 
 using vyx::MenuItemDef;
 
@@ -163,10 +164,14 @@ void TMainForm::buildBoard()
     auto* board = new QScrollArea(centralWidget());
     board->setObjectName(QStringLiteral("TileBoard"));
     board->setWidgetResizable(true);
-    auto* tiles = new QWidget(board);
-    tiles->setObjectName(QStringLiteral("Tiles"));
-    board->setWidget(tiles);
+    // It scrolls the tile panel, which follows the width of the scroll area's viewport.
+    board->setWidget(new vyx::TileBoardPanel(board));
     static_cast<QHBoxLayout*>(centralWidget()->layout())->addWidget(board, 1);
+}
+
+vyx::TileBoardPanel* TMainForm::tilePanel() const
+{
+    return findChild<vyx::TileBoardPanel*>(QStringLiteral("Tiles"));
 }
 
 void TMainForm::pokazStatus(const QString& tekst)

@@ -11,6 +11,7 @@
 
 namespace vyx {
 class SidePane;
+class TileBoardPanel;
 }
 
 class QAction;
@@ -56,6 +57,8 @@ public:
     QLabel* statusPanel() const { return statusPanel_; }
     void pokazStatus(const QString& tekst);
     vyx::SidePane* sidePane() const { return sidePane_; }
+    // The tile panel the board scrolls (the tiles' parent).
+    vyx::TileBoardPanel* tilePanel() const;
     QToolButton* readOutButton() const { return readOutButton_; }
     QToolButton* processesButton() const { return processesButton_; }
 

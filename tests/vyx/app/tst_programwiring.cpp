@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -77,6 +78,7 @@
 #include "vyx/ui/TFKonfiguracja.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/TfOczekiwanieopty.h"
+#include "vyx/ui/TileBoardPanel.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
 #include "vyx/ui/details/Hls500DetailWindows.h"
@@ -90,6 +92,8 @@
 #include "vyx/ui/service/TfProgramySerwisowe.h"
 #include "vyx/ui/tiles/TVYXSimple2.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
+#include "vyx/ui/users/TFormUser.h"
+#include "vyx/ui/users/TFormUserList.h"
 
 using namespace vyxapp;
 
@@ -170,6 +174,10 @@ const QMap<QString, QString>& processListControls()
 {
     static const QMap<QString, QString> rows = {
         {"sb_refresh", "list read again"},
+        {"nbFirst", "current row moved"},  // the navigator (checked with the list's keys)
+        {"nbPrior", "current row moved"},
+        {"nbNext", "current row moved"},
+        {"nbLast", "current row moved"},
         {"SB_Zamknij", "window closed"},
         {"sb_wykres", "vyx::TFormWykres"},  // the process chart
         {"sb_filtr", "vyx::TFormFiltrProcesow"},
@@ -1467,6 +1475,334 @@ private slots:
         QCOMPARE(shownProcess.toInt(), 9);
         QVERIFY(listStale);
     }
+    // The tile board of the running program with 12 and then 32 active controllers, at
+    // 1024 x 700, at 1920 x 1080 and maximised, with the side pane closed and open: every
+    // tile lies inside the panel the board scrolls and can be scrolled into view, no two
+    // overlap, and a row holds as many tiles as the board's width takes.
+    void tileBoardReachesEveryTile()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+        // Pictures of the board for a person to look at, when a folder is named.
+        const QString grabs = qEnvironmentVariable("VYX_TEST_GRABS");
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+
+        QStringList problems;
+        int checks = 0;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling() || !form->tilePanel()) {
+                problems << QStringLiteral("no board");
+                b.requestClose();
+                return;
+            }
+            auto* area = form->findChild<QScrollArea*>(QStringLiteral("TileBoard"));
+            QWidget* panel = form->tilePanel();
+            const auto settle = [] {
+                for (int i = 0; i < 5; ++i) {
+                    QCoreApplication::sendPostedEvents();
+                    QCoreApplication::processEvents();
+                }
+            };
+            const auto check = [&](int count, const QString& when) {
+                settle();
+                ++checks;
+                const auto tiles = panel->findChildren<vyx::TVYXSimple2*>(Qt::FindDirectChildrenOnly);
+                if (tiles.size() != count) {
+                    problems << QStringLiteral("%1: %2 tiles").arg(when).arg(tiles.size());
+                    return;
+                }
+                if (!grabs.isEmpty())
+                    form->grab().save(QDir(grabs).filePath(when + QStringLiteral(".png")));
+                const int width = area->viewport()->width();
+                if (panel->width() != width)
+                    problems << QStringLiteral("%1: panel %2 wide in a board %3 wide")
+                                    .arg(when)
+                                    .arg(panel->width())
+                                    .arg(width);
+                // A tile 248 wide and 5 apart from the next, 5 from the left edge.
+                const int columns = qBound(1, width / (248 + 5), count);
+                QSet<int> lefts;
+                QList<QRect> taken;
+                for (vyx::TVYXSimple2* tile : tiles) {
+                    const QRect g = tile->geometry();
+                    lefts.insert(g.left());
+                    if (!panel->rect().contains(g))
+                        problems << QStringLiteral("%1: tile %2 at %3,%4 outside the panel %5x%6")
+                                        .arg(when)
+                                        .arg(tile->tag())
+                                        .arg(g.left())
+                                        .arg(g.top())
+                                        .arg(panel->width())
+                                        .arg(panel->height());
+                    for (const QRect& other : std::as_const(taken))
+                        if (other.intersects(g))
+                            problems << QStringLiteral("%1: tile %2 overlaps another").arg(when).arg(tile->tag());
+                    taken << g;
+                    area->ensureWidgetVisible(tile, 0, 0);
+                    const QRect seen(tile->mapTo(area->viewport(), QPoint(0, 0)), tile->size());
+                    if (!area->viewport()->rect().contains(seen))
+                        problems
+                            << QStringLiteral("%1: tile %2 cannot be scrolled into view").arg(when).arg(tile->tag());
+                }
+                if (lefts.size() != columns)
+                    problems << QStringLiteral("%1: %2 columns in a board %3 wide, %4 fit")
+                                    .arg(when)
+                                    .arg(lefts.size())
+                                    .arg(width)
+                                    .arg(columns);
+                area->ensureVisible(0, 0);
+            };
+            const auto addControllers = [&](int from, int to) {
+                for (int id = from; id <= to; ++id) {
+                    db::Query q(
+                        dm1->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS)",
+                         "values (:ID, :CAPTION, 1, :ID, 'hls2000', 1)"});
+                    q.setParam(QStringLiteral("ID"), id);
+                    q.setParam(QStringLiteral("CAPTION"), QStringLiteral("Komora %1").arg(id));
+                    if (!dm1->WykonajZapis(q))
+                        problems << QStringLiteral("controller %1 not stored").arg(id);
+                }
+                wiring.polling()->odswiezListe();
+                wiring.polling()->usunKafelki();
+                wiring.polling()->zbudujKafelki();
+            };
+            form->showNormal();
+            for (const auto& [from, to] : {std::pair{1, 12}, std::pair{13, 32}}) {
+                addControllers(from, to);
+                const auto sizes = {QSize(1024, 700), QSize(1920, 1080), QSize()};
+                for (const QSize& size : sizes) {
+                    QString name;
+                    if (size.isValid()) {
+                        form->showNormal();
+                        form->resize(size);
+                        name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+                    } else {
+                        form->showMaximized();
+                        name = QStringLiteral("maximised");
+                    }
+                    const QString when = QStringLiteral("%1 tiles %2").arg(to).arg(name);
+                    check(to, when + QStringLiteral(" pane closed"));
+                    form->sidePane()->arrow()->click();
+                    if (!form->sidePane()->isExpanded())
+                        problems << when + QStringLiteral(": the side pane did not open");
+                    check(to, when + QStringLiteral(" pane open"));
+                    form->sidePane()->arrow()->click();
+                    check(to, when + QStringLiteral(" pane closed again"));
+                }
+                form->showNormal();
+            }
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(checks, 18);
+    }
+
+    // The keys of the lists in the running program, each list opened through its menu item.
+    // The process list opens maximised with the bottom panel at the height stored in
+    // "column.ini", stores the height it is left with, and in its grid Enter shows the chart
+    // and Ctrl+F the filter; the navigator moves the current row. In the user list Insert
+    // adds a user and Enter edits the current one; neither closes the list.
+    void listKeysInTheRunningProgram()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        {
+            QFile ini(dir.filePath(QStringLiteral("column.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[FormProcesyLista]\r\nPanelBottom.Height=260\r\n");
+        }
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+
+        QStringList problems;
+        bool processListShown = false;
+        bool userListShown = false;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.menu().procesy) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            // Yesterday's processes: inside the filter's first range at any hour.
+            for (const char* sql :
+                 {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS) "
+                  "values (1, 'Komora 1', 1, 1, 'hls2000', 0)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (7, 1, dateadd(8 hour to cast(current_date - 1 as timestamp)), 1)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (8, 1, dateadd(9 hour to cast(current_date - 1 as timestamp)), 1)",
+                  "insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                  "values (9, 1, dateadd(10 hour to cast(current_date - 1 as timestamp)), 1)",
+                  "insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) "
+                  "values ('jan', 'Jan Kowalski', 50, 'tajne')"}) {
+                db::Query q(dm1->IBTransactionSet, {QString::fromLatin1(sql)});
+                if (!dm1->WykonajZapis(q))
+                    problems << QStringLiteral("not stored: ") + QLatin1String(sql);
+            }
+            form->state().rightsLevel = 100;
+            form->UstawUprawnienia();
+            const db::Query& processes = wiring.menu().procesy->IBQueryMain;
+
+            // The process list, after the filter's OK.
+            {
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    QWidget* w = controltest::modalWindow(form);
+                    if (auto* filter = qobject_cast<vyx::TFormFiltrProcesow*>(w)) {
+                        if (auto* ok = filter->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")))
+                            ok->click();
+                        return;
+                    }
+                    auto* list = qobject_cast<vyx::TFormProcesyLista*>(w);
+                    if (!list)
+                        return;
+                    watch.stop();
+                    processListShown = true;
+                    if (!list->isMaximized())
+                        problems << QStringLiteral("process list: not maximised");
+                    if (list->wysokoscPaneluDolnego() != 260)
+                        problems << QStringLiteral("process list: bottom panel %1 high, 260 stored")
+                                        .arg(list->wysokoscPaneluDolnego());
+                    if (list->grid()->model()->rowCount() != 3) {
+                        problems << QStringLiteral("process list: %1 rows").arg(list->grid()->model()->rowCount());
+                    } else {
+                        const std::pair<const char*, int> moves[] = {{"nbLast", 2}, {"nbPrior", 1}, {"nbFirst", 0},
+                                                                     {"nbNext", 1}, {"nbNext", 2},  {"nbNext", 2}};
+                        for (const auto& [button, row] : moves) {
+                            auto* b = list->findChild<QToolButton*>(QLatin1String(button));
+                            if (!b || !b->isEnabled()) {
+                                problems << QStringLiteral("process list: no %1").arg(QLatin1String(button));
+                                continue;
+                            }
+                            b->click();
+                            if (list->grid()->currentIndex().row() != row || processes.recNo() != row)
+                                problems << QStringLiteral("process list: %1 leaves row %2, query at %3, not %4")
+                                                .arg(QLatin1String(button))
+                                                .arg(list->grid()->currentIndex().row())
+                                                .arg(processes.recNo())
+                                                .arg(row);
+                        }
+                    }
+                    const std::pair<QKeyCombination, const char*> keys[]
+                        = {{QKeyCombination(Qt::Key_Return), "vyx::TFormWykres"},
+                           {QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter), "vyx::TFormWykres"},
+                           {QKeyCombination(Qt::ControlModifier, Qt::Key_F), "vyx::TFormFiltrProcesow"}};
+                    for (const auto& [key, expected] : keys) {
+                        const QString seen = controltest::modalOpenedBy(
+                            [&] { QTest::keyClick(list->grid(), key.key(), key.keyboardModifiers()); }, list);
+                        if (seen != QLatin1String(expected))
+                            problems << QStringLiteral("process list: %1 opened \"%2\", not %3")
+                                            .arg(QKeySequence(key).toString(), seen, QLatin1String(expected));
+                        if (!list->isVisible())
+                            problems << QStringLiteral("process list: closed by %1").arg(QKeySequence(key).toString());
+                    }
+                    // The panel dragged to 250 pixels, then the list closed.
+                    if (auto* splitter = list->findChild<QSplitter*>()) {
+                        const QList<int> sizes = splitter->sizes();
+                        splitter->setSizes({sizes.value(0) + sizes.value(1) - 250, 250});
+                    }
+                    if (auto* close = list->findChild<QToolButton*>(QStringLiteral("SB_Zamknij")))
+                        close->click();
+                    if (list->isVisible()) {
+                        problems << QStringLiteral("process list: stays open");
+                        list->reject();
+                    }
+                });
+                watch.start();
+                form->menuAction(QStringLiteral("Procesy1"))->trigger();
+                watch.stop();
+                const ini::IniFile columns(dir.filePath(QStringLiteral("column.ini")));
+                const QString stored
+                    = columns.ReadString(QStringLiteral("FormProcesyLista"), QStringLiteral("PanelBottom.Height"));
+                if (stored != QLatin1String("250"))
+                    problems << QStringLiteral("process list: panel height stored as \"%1\"").arg(stored);
+            }
+
+            // The user list.
+            {
+                QTimer watch;
+                watch.setInterval(10);
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    auto* list = qobject_cast<vyx::TFormUserList*>(controltest::modalWindow(form));
+                    if (!list)
+                        return;
+                    watch.stop();
+                    userListShown = true;
+                    QString newLogin = QStringLiteral("-");
+                    bool loginEditable = false;
+                    QString seen
+                        = controltest::modalOpenedBy([&] { QTest::keyClick(list->grid(), Qt::Key_Insert); }, list,
+                                                     [&](QWidget* editor) {
+                                                         if (auto* e = qobject_cast<vyx::TFormUser*>(editor)) {
+                                                             newLogin = e->ed_login->text();
+                                                             loginEditable = e->ed_login->isEnabled();
+                                                         }
+                                                     });
+                    if (seen != QLatin1String("vyx::TFormUser") || !newLogin.isEmpty() || !loginEditable)
+                        problems << QStringLiteral("user list: Insert opened \"%1\" with the login \"%2\"")
+                                        .arg(seen, newLogin);
+                    const QString current
+                        = list->model()->rowCount() > 0 ? list->model()->item(0, 0)->text() : QString();
+                    list->grid()->selectRow(0);
+                    QString editedLogin;
+                    seen = controltest::modalOpenedBy([&] { QTest::keyClick(list->grid(), Qt::Key_Return); }, list,
+                                                      [&](QWidget* editor) {
+                                                          if (auto* e = qobject_cast<vyx::TFormUser*>(editor))
+                                                              editedLogin = e->ed_login->text();
+                                                      });
+                    if (seen != QLatin1String("vyx::TFormUser") || current.isEmpty() || editedLogin != current)
+                        problems << QStringLiteral("user list: Enter opened \"%1\" for \"%2\", current \"%3\"")
+                                        .arg(seen, editedLogin, current);
+                    if (!list->isVisible())
+                        problems << QStringLiteral("user list: closed by Enter");
+                    list->reject();
+                });
+                watch.start();
+                form->menuAction(QStringLiteral("Listauytkownikw1"))->trigger();
+                watch.stop();
+            }
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QVERIFY(processListShown);
+        QVERIFY(userListShown);
+    }
+
     // The alarm settings of the menu in the running program: the mail settings' OK stores
     // the record, writes the switch and event 35 and the program's flag follows; the
     // process deviation alarm's OK stores its five settings.

@@ -64,6 +64,9 @@ TFormUserList::TFormUserList(Tdm1& dm, QWidget* parent)
 
     auto* zamknij = new QPushButton(tr("Закройте"), this);
     zamknij->setObjectName(QStringLiteral("BitBtn1"));
+    // Enter edits the current user; it never closes the list.
+    zamknij->setAutoDefault(false);
+    zamknij->setDefault(false);
     auto* dol = new QHBoxLayout;
     dol->addStretch(1);
     dol->addWidget(zamknij);
@@ -75,12 +78,33 @@ TFormUserList::TFormUserList(Tdm1& dm, QWidget* parent)
     connect(zamknij, &QPushButton::clicked, this, &QDialog::accept);
     connect(grid_, &QTableView::doubleClicked, this, &TFormUserList::edytuj);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFormUserList::kliknijTytul);
+    grid_->installEventFilter(this);
+}
+
+bool TFormUserList::eventFilter(QObject* watched, QEvent* e)
+{
+    // The grid's keys: Enter edits the current user, Insert adds one.
+    if (watched == grid_ && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & ~Qt::KeypadModifier)
+            return QDialog::eventFilter(watched, e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            edytuj();
+            return true;
+        }
+        if (k->key() == Qt::Key_Insert) {
+            nowy();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TFormUserList::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     zaladuj();
+    grid_->setFocus();
 }
 
 void TFormUserList::zaladuj()

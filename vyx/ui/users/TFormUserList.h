@@ -11,8 +11,8 @@ class Tdm1;
 namespace vyx {
 
 // The user list "Перечень потребители": login, name and rights text of every USER_VYX row,
-// sortable by login or name (title click; the rights text does not sort), with new, edit,
-// refresh and close.
+// sortable by login or name (title click; the rights text does not sort), with new
+// (Insert), edit (Enter, double click), refresh and close.
 class TFormUserList : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // The editor's check of the login and name against their columns.
