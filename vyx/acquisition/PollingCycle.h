@@ -79,10 +79,9 @@ struct OpcjeCyklu {
     PrzekazywanieBiezacych przekazywanie;
 };
 
-// Window-side effects of the cycle. Unset functions are skipped.
+// Window-side effects of the cycle (TimerMain itself is the attached timer,
+// przylaczTimer). Unset functions are skipped.
 struct OknoCyklu {
-    std::function<void(bool)> wlaczTimer;                // TimerMain on/off
-    std::function<void(int)> ustawInterwal;              // TimerMain's interval
     std::function<void(const QString&)> panelStatusu;    // second status-bar panel
     std::function<void(const QString&)> zapiszLogStart;  // debug lines ("LogStart.txt")
     std::function<bool()> jestOpty;                      // JestOpty
@@ -123,8 +122,7 @@ public:
     void zacznijBramke();
 
     // Drives the given timer: its timeout runs a pass; the cycle switches it on and
-    // off and sets its interval (1200 ms, 2000 ms in network mode). The window
-    // functions of setOkno are called as well.
+    // off and sets its interval (1200 ms, 2000 ms in network mode).
     void przylaczTimer(QTimer& timer);
 
     // TimerMainTimer: one pass.
