@@ -110,11 +110,13 @@ public:
     PollingCycle& operator=(const PollingCycle&) = delete;
 
     void setBaza(BazaCyklu b) { baza_ = std::move(b); }
+    const BazaCyklu& baza() const { return baza_; }
     void setObowiazki(ObowiazkiCyklu o) { obowiazki_ = std::move(o); }
     // One hook at a time, for the parts of the program that set their own.
     ObowiazkiCyklu& obowiazki() { return obowiazki_; }
     const ObowiazkiCyklu& obowiazki() const { return obowiazki_; }
     void setOkno(OknoCyklu o) { okno_ = std::move(o); }
+    const OknoCyklu& okno() const { return okno_; }
     void setZegar(std::function<QDateTime()> zegar);
     // Where the cycle's run-log lines go (default: "raport_vyx.txt" of the program folder).
     void setDziennik(std::function<void(const QString&)> dziennik) { dziennik_ = std::move(dziennik); }
