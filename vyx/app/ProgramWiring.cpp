@@ -297,13 +297,13 @@ void ProgramWiring::wire(ProgramBody& b)
         o.przekazywanie.port = s.main.AutSendPort;
         o.przekazywanie.baud = s.main.AutSendBaud;
         // One try, no reply awaited, on the bus master's port (the cycle's worker has ended).
-        o.przekazywanie.wyslij = [master = b.busMaster()](const QByteArray& bajty, int adres, int numerPortu,
-                                                          int kodPredkosci) {
-            TParamTrans port;
-            port.port = numerPortu;
-            port.predkosc = kodPredkosci;
-            WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
-        };
+        o.przekazywanie.wyslij
+            = [master = b.busMaster()](const QByteArray& bajty, int adres, int numerPortu, int kodPredkosci) {
+                  TParamTrans port;
+                  port.port = numerPortu;
+                  port.predkosc = kodPredkosci;
+                  WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
+              };
         QWidget* board = form->findChild<QWidget*>(QStringLiteral("Tiles"));
         tiles_ = std::make_unique<vyx::FabrykaKafelkowWidzetow>(board);
         wireDetails(*form, p.TylkoPodglad);

@@ -39,8 +39,8 @@ const QStringList& typyOdczytuRecznego()
         QStringList t;
         for (const QLatin1StringView kod :
              {kTypeTks026, kTypeTks150, kTypeTks2100, kTypeTks051n, kTypeTks106n, kTypeTks050n, kTypeHls2000,
-              kTypeHlsmas, kTypeBelora, kTypeHls500, kTypeZiz500, kTypeVrl500, kTypeKonVq, kTypeKonVqQ500,
-              kTypeQvx1000, kTypeQvex700})
+              kTypeHlsmas, kTypeBelora, kTypeHls500, kTypeZiz500, kTypeVrl500, kTypeKonVq, kTypeKonVqQ500, kTypeQvx1000,
+              kTypeQvex700})
             t << QString(kod);
         return t;
     }();

@@ -257,7 +257,6 @@ QString tileControlName(const QObject* control)
     return QString();
 }
 
-
 // What the running program's wiring put in place, seen once while it runs: the polling
 // cycle's service structs and options, and the hooks of the program body and its window.
 struct HookSnapshot {
@@ -1815,8 +1814,9 @@ private slots:
         const HookRow& r = hookRows()[size_t(row)];
         for (bool gatesOn : {false, true}) {
             const HookSnapshot& s = hookSnapshot(gatesOn);
-            QVERIFY2(s.taken, gatesOn ? "the program with the gates on made no polling cycle"
-                                      : "the program made no polling cycle");
+            QVERIFY2(s.taken,
+                     gatesOn ? "the program with the gates on made no polling cycle"
+                             : "the program made no polling cycle");
             QVERIFY2(r.set(s), gatesOn ? "not set with the gates on" : "not set with the defaults");
             if (r.gate)
                 QCOMPARE(r.gate(s), gatesOn);
@@ -1863,8 +1863,8 @@ private slots:
         {
             QFile ini(dir.filePath(QStringLiteral("ustawienia.ini")));
             QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[Porty]\r\nCOM1=" + line1.slavePath().toLocal8Bit() + "\r\nCOM3="
-                      + line3.slavePath().toLocal8Bit() + "\r\n");
+            ini.write("[Porty]\r\nCOM1=" + line1.slavePath().toLocal8Bit()
+                      + "\r\nCOM3=" + line3.slavePath().toLocal8Bit() + "\r\n");
         }
         {
             QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
@@ -1892,9 +1892,8 @@ private slots:
         QStringList problems;
         const auto pushed = [&] {
             std::vector<sim::TerminalPersonality::State::Pushed> r;
-            receiving.withDevice<sim::TerminalPersonality>(250, [&](sim::TerminalPersonality& t) {
-                r = t.state().received;
-            });
+            receiving.withDevice<sim::TerminalPersonality>(
+                250, [&](sim::TerminalPersonality& t) { r = t.state().received; });
             return r;
         };
         bus::LineSettings line3Settings;

@@ -230,8 +230,8 @@ int CzytajKonfiguracjeKev(const UrzadzenieKev& cel, SrodowiskoKev& s, TDaneTermi
     TSterownikUstawienia u;
     s.sterowniki->CzytajSterownik(cel.idLogger, u, false);
     Postep p = otworz(s, QCoreApplication::translate("vyx::TFormKev", "Считывание установок KEV ") + cel.nazwa);
-    const int wynik = CzytajDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QString(kTypeKev120),
-                                          u.PROTOCOL, u.BAUDRATE, *s.kev);
+    const int wynik = CzytajDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QString(kTypeKev120), u.PROTOCOL,
+                                          u.BAUDRATE, *s.kev);
     if (p.zamknij)
         p.zamknij();
     return wynik;
