@@ -265,6 +265,10 @@ struct HookSnapshot {
     vyx::ObowiazkiCyklu obowiazki;
     vyx::OknoCyklu okno;
     vyx::OpcjeCyklu opcje;
+    vyx::KafelekUslugi kafelki;  // the tiles' services the cycle gives them
+    bool wykresKafelka = false;
+    bool szczegolyKafelka = false;
+    bool szczegolyDostepne = false;
     bool onRunning = false;
     bool onFirstShow = false;
     bool onCloseQuery = false;
@@ -315,6 +319,21 @@ const std::vector<HookRow>& hookRows()
          [](const S& s) { return s.opcje.trybSieciowy; }},
         {"PrzekazywanieBiezacych::wyslij", [](const S& s) { return has(s.opcje.przekazywanie.wyslij); },
          [](const S& s) { return s.opcje.przekazywanie.wlaczone; }},
+        {"KafelekUslugi::teraz", [](const S& s) { return has(s.kafelki.teraz); }, {}},
+        {"KafelekUslugi::czytajSterownik", [](const S& s) { return has(s.kafelki.czytajSterownik); }, {}},
+        {"KafelekUslugi::opisBleduTransmisji", [](const S& s) { return has(s.kafelki.opisBleduTransmisji); }, {}},
+        {"KafelekUslugi::tekstAlarmu", [](const S& s) { return has(s.kafelki.tekstAlarmu); }, {}},
+        {"KafelekUslugi::nazwaProgramuKrotko", [](const S& s) { return has(s.kafelki.nazwaProgramuKrotko); }, {}},
+        {"KafelekUslugi::nazwaIdentyfikatoraRodzaju",
+         [](const S& s) { return has(s.kafelki.nazwaIdentyfikatoraRodzaju); },
+         {}},
+        {"KafelekUslugi::nazwaKroku", [](const S& s) { return has(s.kafelki.nazwaKroku); }, {}},
+        {"KafelekUslugi::nazwaOperatoraKEV", [](const S& s) { return has(s.kafelki.nazwaOperatoraKEV); }, {}},
+        {"KafelekUslugi::dodajAlarm", [](const S& s) { return has(s.kafelki.dodajAlarm); }, {}},
+        {"KafelekUslugi::usunAlarmy", [](const S& s) { return has(s.kafelki.usunAlarmy); }, {}},
+        {"FabrykaKafelkowWidzetow::pokazWykresKafelka", [](const S& s) { return s.wykresKafelka; }, {}},
+        {"FabrykaKafelkowWidzetow::pokazSzczegolyKafelka", [](const S& s) { return s.szczegolyKafelka; }, {}},
+        {"FabrykaKafelkowWidzetow::szczegolyDostepne", [](const S& s) { return s.szczegolyDostepne; }, {}},
         {"ProgramBody::onRunning", [](const S& s) { return s.onRunning; }, {}},
         {"TMainForm::onFirstShow", [](const S& s) { return s.onFirstShow; }, {}},
         {"TMainForm::onCloseQuery", [](const S& s) { return s.onCloseQuery; }, {}},
@@ -373,6 +392,12 @@ HookSnapshot runAndSnapshot(const QByteArray& mainSection)
             snap.obowiazki = c.obowiazki();
             snap.okno = c.okno();
             snap.opcje = c.opcje();
+            if (vyx::FabrykaKafelkowWidzetow* tiles = wiring.tileFactory()) {
+                snap.kafelki = tiles->ustawienia.uslugi;
+                snap.wykresKafelka = static_cast<bool>(tiles->pokazWykresKafelka);
+                snap.szczegolyKafelka = static_cast<bool>(tiles->pokazSzczegolyKafelka);
+                snap.szczegolyDostepne = static_cast<bool>(tiles->szczegolyDostepne);
+            }
             snap.onFirstShow = static_cast<bool>(form->onFirstShow);
             snap.onCloseQuery = static_cast<bool>(form->onCloseQuery);
             snap.onClose = static_cast<bool>(form->onClose);
@@ -1798,10 +1823,10 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("qvex500 0\n"));
     }
 
-    // Every hook of the polling cycle and of the program body is set in the program as
-    // main() builds it, with the defaults and with every gating setting on; the setting
-    // that gates a hook ("vyx3.ini" AutSendCurrent=1, DebugMode=1, Network=True) turns
-    // it on, and it is off by default.
+    // Every hook of the polling cycle (its tiles' services and buttons too) and of the
+    // program body is set in the program as main() builds it, with the defaults and with
+    // every gating setting on; the setting that gates a hook ("vyx3.ini" AutSendCurrent=1,
+    // DebugMode=1, Network=True) turns it on, and it is off by default.
     void everyHookOfTheCycleAndTheBodyIsSet_data()
     {
         QTest::addColumn<int>("row");
@@ -1823,14 +1848,15 @@ private slots:
         }
     }
 
-    // The table above names every hook of the cycle's service structs: a hook added to
-    // one of them needs its row.
+    // The table above names every hook of the cycle's service structs and of the tiles'
+    // services: a hook added to one of them needs its row.
     void hookTableCoversEveryHook()
     {
         const size_t hook = sizeof(std::function<void()>);
         QCOMPARE(size_t(rowsOf("BazaCyklu::")) * hook, sizeof(vyx::BazaCyklu));
         QCOMPARE(size_t(rowsOf("ObowiazkiCyklu::")) * hook, sizeof(vyx::ObowiazkiCyklu));
         QCOMPARE(size_t(rowsOf("OknoCyklu::")) * hook, sizeof(vyx::OknoCyklu));
+        QCOMPARE(size_t(rowsOf("KafelekUslugi::")) * hook, sizeof(vyx::KafelekUslugi));
     }
 
     // End to end, as main() builds the program, on two serial lines of the COMn map
