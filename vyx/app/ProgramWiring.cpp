@@ -326,7 +326,9 @@ void ProgramWiring::wire(ProgramBody& b)
         w.panelStatusu = [form](const QString& t) { form->pokazStatus(t); };
         w.jestOpty = [this] { return jestOpty_; };
         w.zapiszLogStart = [](const QString& linia) { vyx::ZapiszLogStart(linia); };
-        // The network copy's pause after reading a controller's stored values.
+        // The network copy's pause after reading a controller's stored values: pending
+        // events run (user input waits for the pass to end, so no window opens in the
+        // middle of a visit), then it sleeps.
         w.przerwaSieciowa = [](int ms) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             platform::Timing::real().sleepMs(ms);
