@@ -104,6 +104,14 @@ QByteArray TerminalPersonality::reply(const Request& r)
         state_.readPage = byteAt(r.data, 0) << 8 | byteAt(r.data, 1);
         return bus::buildFrame(r.address, 'D', 0x02);
     }
+    if (model_ == QLatin1String("rav120") && r.letter == 'P' && r.subCommand == 0x0A && r.data.size() == 9) {
+        State::Pushed p;
+        p.leading = byteAt(r.data, 0);
+        for (int i = 0; i < 4; ++i)
+            p.values[size_t(i)] = static_cast<std::int16_t>(byteAt(r.data, 1 + 2 * i) << 8 | byteAt(r.data, 2 + 2 * i));
+        state_.received.push_back(p);
+        return {};
+    }
     if (r.letter == 'G' && r.subCommand == 0x06 && r.data.size() >= 6) {
         const QByteArray& in = r.data;
         state_.clock.setFromFields(byteAt(in, 0), byteAt(in, 1), byteAt(in, 2), byteAt(in, 3), byteAt(in, 4),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include <QByteArray>
 #include <QStringList>
@@ -24,7 +25,10 @@ namespace sim {
 //   'D' 0x00  clears the registrations (write and read page 0)
 //   'D' 0x02  page (high, low), 1: the PC's read page
 //   'G' 0x06  clock write (year - 2000, month, day, hour, minute, second)
-// every one echoing address, function and sub-function.
+// every one echoing address, function and sub-function; and, on the "rav120" only,
+//   'P' 0x0A  current values pushed to it (16-byte frame, length 0x00 0x10): a leading
+//             byte and four signed 16-bit values, high byte first, kept in `received`;
+//             never answered.
 // Current values, by frame offset:
 //   kev120/fyn120: 5-10 clock, 11-12 channel 1 (tenths, signed), 13-14 channel 2 (fyn120:
 //     the plate), 15 humidity, 17-18 write page, 19-20 read page, 21 operator byte,
@@ -64,6 +68,12 @@ public:
         int mask = 0;                      // lists present, bit 0 = list 1
         std::array<QStringList, 8> lists;  // identifiers of up to 16 digits
         TerminalConfiguration configuration;
+        // The current values pushed to it ('P' 0x0A), in arrival order.
+        struct Pushed {
+            int leading = 0;
+            std::array<int, 4> values{};
+        };
+        std::vector<Pushed> received;
     };
     State& state() { return state_; }
     int clockWrites() const { return clockWrites_; }

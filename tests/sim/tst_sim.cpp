@@ -15,6 +15,7 @@
 #include "sim/RequestFramer.h"
 #include "sim/Scenario.h"
 #include "sim/SimBus.h"
+#include "sim/TerminalPersonality.h"
 #include "sim/TksPersonality.h"
 
 namespace {
@@ -164,6 +165,35 @@ private slots:
         QVERIFY(entries[1].crcOk && !entries[1].deviceFound);
         QCOMPARE(entries[1].address, std::uint8_t(9));
         QVERIFY(entries[0].time.isValid() && entries[1].elapsedMs >= entries[0].elapsedMs);
+    }
+
+    // A pushed set of current values: address 250, 'P' 0x0A, length 16, a leading byte and
+    // four values high byte first (72.3, -5.5, none, 80.0 % as tenths), CRC low byte first.
+    // The "rav120" keeps them and does not answer; another terminal ignores them.
+    void rav120TakesPushedCurrentValues()
+    {
+        QByteArray frame = QByteArray::fromHex("fa500a00101502d3ffc9f4480320");
+        const quint16 crc = bus::CRC16(frame, int(frame.size()));
+        frame.append(char(crc & 0xFF)).append(char(crc >> 8));
+        QCOMPARE(frame.size(), 16);
+        sim::SimBus bus;
+        bus.addDevice(250, std::make_unique<sim::TerminalPersonality>(QStringLiteral("rav120")));
+        bus.addDevice(251, std::make_unique<sim::TerminalPersonality>(QStringLiteral("kev120")));
+        QVERIFY(bus.handle(frame).bytes.isEmpty());
+        frame[0] = char(251);
+        const quint16 crc2 = bus::CRC16(frame, 14);
+        frame[14] = char(crc2 & 0xFF);
+        frame[15] = char(crc2 >> 8);
+        QVERIFY(bus.handle(frame).bytes.isEmpty());
+        std::vector<sim::TerminalPersonality::State::Pushed> rav, kev;
+        bus.withDevice<sim::TerminalPersonality>(250, [&](auto& t) { rav = t.state().received; });
+        bus.withDevice<sim::TerminalPersonality>(251, [&](auto& t) { kev = t.state().received; });
+        QCOMPARE(int(rav.size()), 1);
+        QCOMPARE(rav[0].leading, 0x15);
+        QCOMPARE(rav[0].values, (std::array<int, 4>{723, -55, -3000, 800}));
+        QVERIFY(kev.empty());
+        QCOMPARE(bus.journal().count(), 2);
+        QVERIFY(bus.journal().entries()[0].crcOk && bus.journal().entries()[0].deviceFound);
     }
 
     void stateThroughTheBusLock()

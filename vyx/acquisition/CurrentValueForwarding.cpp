@@ -1,14 +1,29 @@
 #include "vyx/acquisition/CurrentValueForwarding.h"
 
+#include <charconv>
+#include <string>
+#include <string_view>
+
 #include "common/bus/ByteToolkit.h"
 
 namespace vyx {
 
 namespace {
 
-quint16 dziesieciokrotnosc(double v)
+// The tenfold of the value the channel holds, cut toward zero. The value is taken as
+// the decimal its float stands for (72.7, not 72.69999694...), so a reading in tenths
+// goes out as it was read.
+quint16 dziesieciokrotnosc(float v)
 {
-    return quint16(qint16(qint32(v * 10.0)));
+    char tekst[64];
+    const auto koniec = std::to_chars(tekst, tekst + sizeof tekst, v, std::chars_format::fixed).ptr;
+    const std::string_view liczba(tekst, size_t(koniec - tekst));
+    const size_t kropka = liczba.find('.');
+    std::string cyfry(liczba.substr(0, kropka));
+    cyfry += kropka == std::string_view::npos ? '0' : liczba[kropka + 1];
+    long long dziesiate = 0;  // stays 0 for a value with no digits (not finite)
+    std::from_chars(cyfry.data(), cyfry.data() + cyfry.size(), dziesiate);
+    return quint16(qint16(qint32(dziesiate)));
 }
 
 }  // namespace
@@ -17,8 +32,8 @@ QByteArray BajtyPrzekazaniaBiezacych(int deviceTypeInt, const TDaneBiezace& d)
 {
     QByteArray b;
     b.append(char(deviceTypeInt & 0xFF));
-    const double wartosci[4] = {d.Kanal(1), d.Kanal(2), d.Kanal(3), d.Wilgotnosc};
-    for (double v : wartosci)
+    const float wartosci[4] = {d.Kanal(1), d.Kanal(2), d.Kanal(3), d.Wilgotnosc};
+    for (float v : wartosci)
         bus::appendU16Be(b, d.StatusTransmisji != 0 ? kBrakWartosciPrzekazanej : dziesieciokrotnosc(v));
     return b;
 }

@@ -1,5 +1,8 @@
 #include "vyx/acquisition/DbTileServices.h"
 
+#include <QDateTime>
+
+#include "common/text/DelphiTime.h"
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
@@ -24,6 +27,7 @@ QString bezpiecznie(Fn&& fn)
 KafelekUslugi UslugiKafelkaZBazy(Tdm1Sterowniki& sterowniki, Tdm1Zdarzenia& zdarzenia, Tdm1Nazwy& nazwy)
 {
     KafelekUslugi u;
+    u.teraz = [] { return text::toDelphiDate(QDateTime::currentDateTime()); };
     u.czytajSterownik = [&sterowniki](int id) {
         TSterownikUstawienia r;
         try {

@@ -113,13 +113,11 @@ void PollingCycle::debugOdczytu(const QString& tekst) const
 void PollingCycle::wlaczTimer(bool on) const
 {
     wywolaj(timerWlacz_, on);
-    wywolaj(okno_.wlaczTimer, on);
 }
 
 void PollingCycle::ustawInterwal(int ms) const
 {
     wywolaj(timerInterwal_, ms);
-    wywolaj(okno_.ustawInterwal, ms);
 }
 
 void PollingCycle::TimerMainTimer()

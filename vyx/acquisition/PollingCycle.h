@@ -79,10 +79,9 @@ struct OpcjeCyklu {
     PrzekazywanieBiezacych przekazywanie;
 };
 
-// Window-side effects of the cycle. Unset functions are skipped.
+// Window-side effects of the cycle (TimerMain itself is the attached timer,
+// przylaczTimer). Unset functions are skipped.
 struct OknoCyklu {
-    std::function<void(bool)> wlaczTimer;                // TimerMain on/off
-    std::function<void(int)> ustawInterwal;              // TimerMain's interval
     std::function<void(const QString&)> panelStatusu;    // second status-bar panel
     std::function<void(const QString&)> zapiszLogStart;  // debug lines ("LogStart.txt")
     std::function<bool()> jestOpty;                      // JestOpty
@@ -111,11 +110,13 @@ public:
     PollingCycle& operator=(const PollingCycle&) = delete;
 
     void setBaza(BazaCyklu b) { baza_ = std::move(b); }
+    const BazaCyklu& baza() const { return baza_; }
     void setObowiazki(ObowiazkiCyklu o) { obowiazki_ = std::move(o); }
     // One hook at a time, for the parts of the program that set their own.
     ObowiazkiCyklu& obowiazki() { return obowiazki_; }
     const ObowiazkiCyklu& obowiazki() const { return obowiazki_; }
     void setOkno(OknoCyklu o) { okno_ = std::move(o); }
+    const OknoCyklu& okno() const { return okno_; }
     void setZegar(std::function<QDateTime()> zegar);
     // Where the cycle's run-log lines go (default: "raport_vyx.txt" of the program folder).
     void setDziennik(std::function<void(const QString&)> dziennik) { dziennik_ = std::move(dziennik); }
@@ -123,8 +124,7 @@ public:
     void zacznijBramke();
 
     // Drives the given timer: its timeout runs a pass; the cycle switches it on and
-    // off and sets its interval (1200 ms, 2000 ms in network mode). The window
-    // functions of setOkno are called as well.
+    // off and sets its interval (1200 ms, 2000 ms in network mode).
     void przylaczTimer(QTimer& timer);
 
     // TimerMainTimer: one pass.

@@ -5,8 +5,10 @@
 #include <QScopeGuard>
 #include <QWidget>
 
+#include <cstdint>
 #include <utility>
 
+#include "common/platform/Timing.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/AlarmBeeper.h"
 #include "vyx/acquisition/ActiveControllerList.h"
@@ -16,6 +18,7 @@
 #include "vyx/acquisition/TileModelAdapter.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
+#include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
@@ -300,6 +303,14 @@ void ProgramWiring::wire(ProgramBody& b)
         o.przekazywanie.adres = s.main.AutSendAddr;
         o.przekazywanie.port = s.main.AutSendPort;
         o.przekazywanie.baud = s.main.AutSendBaud;
+        // One try, no reply awaited, on the bus master's port (the cycle's worker has ended).
+        o.przekazywanie.wyslij
+            = [master = b.busMaster()](const QByteArray& bajty, int adres, int numerPortu, int kodPredkosci) {
+                  TParamTrans port;
+                  port.port = numerPortu;
+                  port.predkosc = kodPredkosci;
+                  WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
+              };
         QWidget* board = form->findChild<QWidget*>(QStringLiteral("Tiles"));
         tiles_ = std::make_unique<vyx::FabrykaKafelkowWidzetow>(board);
         wireDetails(*form, p.TylkoPodglad);
@@ -321,6 +332,14 @@ void ProgramWiring::wire(ProgramBody& b)
         w.moznaZamknacBaze = [form] { return form->state().moznaZamknacBaze; };
         w.panelStatusu = [form](const QString& t) { form->pokazStatus(t); };
         w.jestOpty = [this] { return jestOpty_; };
+        w.zapiszLogStart = [](const QString& linia) { vyx::ZapiszLogStart(linia); };
+        // The network copy's pause after reading a controller's stored values: pending
+        // events run (user input waits for the pass to end, so no window opens in the
+        // middle of a visit), then it sleeps.
+        w.przerwaSieciowa = [](int ms) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            platform::Timing::real().sleepMs(ms);
+        };
         polling_->cykl().setOkno(w);
         vyx::ObowiazkiCyklu obowiazki = polling_->cykl().obowiazki();
         maintenance_->ustawObowiazki(obowiazki);

@@ -48,6 +48,7 @@ public:
 
     vyx::MenuInstalacja& menu() { return menu_; }
     vyx::ZestawCyklu* polling() const { return polling_.get(); }
+    vyx::FabrykaKafelkowWidzetow* tileFactory() const { return tiles_.get(); }
     vyx::PisarzZadanEmail* mailTaskWriter() const { return mailWriter_.get(); }
     ui::AlarmBeeper* beeper() const { return beeper_; }
     vyx::PoleceniaKonserwacji* maintenance() const;

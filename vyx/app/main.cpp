@@ -8,12 +8,12 @@
 #include "common/ui/DialogDismissal.h"
 #include "common/ui/WidgetPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
+#include "vyx/app/MainProgramOptions.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramProbe.h"
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/app/StopSignals.h"
-#include "vyx/core/db/Tdm1.h"
 
 int main(int argc, char** argv)
 {
@@ -26,13 +26,7 @@ int main(int argc, char** argv)
         std::fputs("vyx: the Russian texts could not be loaded\n", stderr);
 
     vyxapp::FirebirdDatabaseParts database;
-    vyxapp::ProgramOptions options;
-    options.arguments = QApplication::arguments();
-    // The user kept in "vyx3.ini" logs in as a typed one would.
-    options.login = [](const QString& login, const QString& password, int& operatorId, QString& userName) {
-        return dm1 ? vyx::zalogujPrzyStarcie(*dm1, login, password, operatorId, userName) : 0;
-    };
-    vyxapp::ProgramBody body(options, database);
+    vyxapp::ProgramBody body(vyxapp::mainProgramOptions(QApplication::arguments()), database);
     // The menu, the polling cycle and its tiles, made once the window runs.
     vyxapp::ProgramWiring wiring(database);
     wiring.attach(body);

@@ -35,12 +35,15 @@ void wywolaj(const std::function<void()>& f)
 
 const QStringList& typyOdczytuRecznego()
 {
-    static const QStringList typy = {
-        QStringLiteral("tks026"),  QStringLiteral("tks150"),      QStringLiteral("tks2100"), QStringLiteral("tks051n"),
-        QStringLiteral("tks106n"), QStringLiteral("tks050n"),     QStringLiteral("hls2000"), QStringLiteral("hlsmas"),
-        QStringLiteral("belora"),  QStringLiteral("hls-500"),     QStringLiteral("ziz-500"), QStringLiteral("vrl-500"),
-        QStringLiteral("kon-vq"),  QStringLiteral("kon-vq-q500"), QStringLiteral("qvx1000"), QStringLiteral("qvex700"),
-    };
+    static const QStringList typy = [] {
+        QStringList t;
+        for (const QLatin1StringView kod :
+             {kTypeTks026, kTypeTks150, kTypeTks2100, kTypeTks051n, kTypeTks106n, kTypeTks050n, kTypeHls2000,
+              kTypeHlsmas, kTypeBelora, kTypeHls500, kTypeZiz500, kTypeVrl500, kTypeKonVq, kTypeKonVqQ500, kTypeQvx1000,
+              kTypeQvex700})
+            t << QString(kod);
+        return t;
+    }();
     return typy;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/history/ProcessPrintBands.h"
 #include "vyx/history/ProcessSamples.h"
 
@@ -73,7 +74,7 @@ report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydr
     r.przygotuj = [d, uklad, komorki, stopka](report::Raport& r, double szerokosc) {
         r.tytulowe << pasmoTekstu(d.naglowek);
         report::Pasmo proces;
-        const bool operatorWidoczny = !d.operatorStr.isEmpty() && d.typ != QLatin1String("prek-50");
+        const bool operatorWidoczny = !d.operatorStr.isEmpty() && d.typ != kTypePrek50;
         double y = linieProcesu(proces, 4, d, operatorWidoczny);
         if (uklad.siatkaId) {
             naglowkiId(proces, y, uklad.naglowkiId, szerokosc);

@@ -26,8 +26,8 @@ struct Stanowisko {
     std::atomic<bool> breakTransmit{false};
     std::atomic<int> threads{0};
     QDateTime zegar = kStart;
-    bool timerWlaczony = true;
-    int interwal = 1200;
+    // TimerMain: the cycle switches it and sets its interval; no event loop runs it here.
+    QTimer timer;
     bool polaczona = true;
     bool zerwane = false;
     bool serwerDziala = true;  // false: a reconnect fails as with the server down
@@ -73,9 +73,9 @@ struct Stanowisko {
         ObowiazkiCyklu o;
         o.obslugaZegaraSerwera = [this] { ++zegarySerwera; };
         cykl->setObowiazki(o);
+        cykl->przylaczTimer(timer);
+        timer.start();
         OknoCyklu w;
-        w.wlaczTimer = [this](bool on) { timerWlaczony = on; };
-        w.ustawInterwal = [this](int ms) { interwal = ms; };
         w.moznaZamknacBaze = [this] { return moznaZamknac; };
         w.jestOpty = [this] { return jestOpty; };
         cykl->setOkno(w);
@@ -117,6 +117,8 @@ private slots:
     void wyjatekWZakonczeniu();
     void trybSieciowy();
     void przekazywanieBiezacych();
+    void przekazanaDziesieciokrotnosc_data();
+    void przekazanaDziesieciokrotnosc();
     void ukladKafelkow();
     void linieDebugowania();
     void kafelekNaModelu();
@@ -134,7 +136,7 @@ void TestPollingCycle::jedenWatekNaraz()
         s.cykl->TimerMainTimer();
     QCOMPARE(s.watki.wizyty.size(), size_t(1));
     QCOMPARE(s.zegarySerwera, 4);
-    QVERIFY(s.timerWlaczony);
+    QVERIFY(s.timer.isActive());
     s.watki.zakonczPomiar();
     QCOMPARE(s.threads.load(), 0);
     for (int i = 0; i < 8; ++i)
@@ -206,7 +208,7 @@ void TestPollingCycle::przebiegBezCzynnosci()
     s.cykl->TimerMainTimer();
     QVERIFY(s.watki.wizyty.empty());
     QCOMPARE(s.zegarySerwera > 0, zegarSerwera);
-    QVERIFY(s.timerWlaczony);
+    QVERIFY(s.timer.isActive());
     QCOMPARE(s.threads.load(), 0);
 }
 
@@ -253,7 +255,7 @@ void TestPollingCycle::utrataBazy()
     QCOMPARE(s.ponownePolaczenia, 5);
     QCOMPARE(s.watki.wizyty.size(), size_t(3));
     QVERIFY(s.cykl->bazaUtracona());
-    QVERIFY(s.timerWlaczony);
+    QVERIFY(s.timer.isActive());
     QCOMPARE(s.dziennik,
              QStringList{"database connection lost: Unable to complete network request to host \"localhost\"."});
     for (int id : {1, 2}) {
@@ -298,7 +300,7 @@ void TestPollingCycle::listaNieOtwiera()
     s.lista.bladOtwarcia = true;
     s.cykl->TimerMainTimer();
     QVERIFY(s.watki.wizyty.empty());
-    QVERIFY(s.timerWlaczony);
+    QVERIFY(s.timer.isActive());
     s.lista.bladOtwarcia = false;
     s.przebieg();
     QCOMPARE(s.watki.wizyty.size(), size_t(1));
@@ -383,7 +385,7 @@ void TestPollingCycle::watekBezKonca()
         s.cykl->TimerMainTimer();
     QCOMPARE(s.watki.wizyty.size(), size_t(1));
     QCOMPARE(s.zegarySerwera, 21);
-    QVERIFY(s.timerWlaczony);
+    QVERIFY(s.timer.isActive());
     // Closing: traffic stops; the passes do nothing more and the cycle goes away
     // although its worker never answered.
     s.breakTransmit = true;
@@ -413,8 +415,6 @@ void TestPollingCycle::trybSieciowy()
     Stanowisko s(2, "hls2000", o);
     int przerwy = 0;
     OknoCyklu w;
-    w.wlaczTimer = [&](bool on) { s.timerWlaczony = on; };
-    w.ustawInterwal = [&](int ms) { s.interwal = ms; };
     w.przerwaSieciowa = [&](int ms) { przerwy += ms; };
     s.cykl->setOkno(w);
     const QDateTime zapis = kStart.addSecs(-3600);
@@ -430,7 +430,7 @@ void TestPollingCycle::trybSieciowy()
     QVERIFY(s.watki.wizyty.empty());   // no thread in network mode
     QVERIFY(s.zapisaneStany.empty());  // nothing written back
     QCOMPARE(s.threads.load(), 0);
-    QCOMPARE(s.interwal, 2000);
+    QCOMPARE(s.timer.interval(), 2000);
     QCOMPARE(przerwy, 200);
     KafelekZastepczy* k = s.kafelek(1);
     QCOMPARE(k->dane.Kanaly[0], 75.5f);
@@ -483,6 +483,37 @@ void TestPollingCycle::przekazywanieBiezacych()
     QCOMPARE(adres, 17);
     QCOMPARE(port, 2);
     QCOMPARE(kod, 6);
+}
+
+// The forwarded tenfold is that of the reading as the controller sent it: floats such
+// as 72.7f (72.69999...) must not lose a tenth on the cut.
+void TestPollingCycle::przekazanaDziesieciokrotnosc_data()
+{
+    QTest::addColumn<float>("wartosc");
+    QTest::addColumn<int>("dziesiate");
+    QTest::newRow("72.7") << 72.7f << 727;
+    QTest::newRow("0.7") << 0.7f << 7;
+    QTest::newRow("-0.7") << -0.7f << -7;
+    QTest::newRow("-5.5") << -5.5f << -55;
+    QTest::newRow("72.39 cut") << 72.39f << 723;
+    QTest::newRow("-72.39 cut toward zero") << -72.39f << -723;
+    QTest::newRow("0.05") << 0.05f << 0;
+    QTest::newRow("3276.7") << 3276.7f << 32767;
+    QTest::newRow("100") << 100.0f << 1000;
+}
+
+void TestPollingCycle::przekazanaDziesieciokrotnosc()
+{
+    QFETCH(float, wartosc);
+    QFETCH(int, dziesiate);
+    TDaneBiezace d;
+    for (float& k : d.Kanaly)
+        k = wartosc;
+    d.Wilgotnosc = wartosc;
+    const QByteArray b = BajtyPrzekazaniaBiezacych(1, d);
+    QCOMPARE(b.size(), 9);
+    for (int i = 1; i < 9; i += 2)
+        QCOMPARE(qint16(quint8(b[i]) << 8 | quint8(b[i + 1])), qint16(dziesiate));
 }
 
 void TestPollingCycle::ukladKafelkow()

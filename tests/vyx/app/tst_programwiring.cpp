@@ -28,6 +28,7 @@
 #include <qcustomplot.h>
 
 #include "../core/db/DbTestSupport.h"
+#include "common/bus/SerialLine.h"
 #include "common/ini/IniFile.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/ScriptedPrompt.h"
@@ -36,14 +37,18 @@
 #include "sim/FaultPlan.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
+#include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
+#include "sim/TerminalPersonality.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/Screenshot.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/acquisition/CycleAssembly.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
+#include "vyx/app/MainProgramOptions.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
+#include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TransmitState.h"
 #include "vyx/config/controllers/AlarmPages.h"
 #include "vyx/config/controllers/ClockPage.h"
@@ -59,6 +64,7 @@
 #include "vyx/config/dictionaries/ProgramEditors.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
@@ -260,6 +266,171 @@ QString tileControlName(const QObject* control)
     return QString();
 }
 
+// What the running program's wiring put in place, seen once while it runs: the polling
+// cycle's service structs and options, and the hooks of the program body and its window.
+struct HookSnapshot {
+    bool taken = false;
+    vyx::BazaCyklu baza;
+    vyx::ObowiazkiCyklu obowiazki;
+    vyx::OknoCyklu okno;
+    vyx::OpcjeCyklu opcje;
+    vyx::KafelekUslugi kafelki;  // the tiles' services the cycle gives them
+    bool wykresKafelka = false;
+    bool szczegolyKafelka = false;
+    bool szczegolyDostepne = false;
+    bool onRunning = false;
+    bool onFirstShow = false;
+    bool onCloseQuery = false;
+    bool onClose = false;
+    bool login = false;
+    bool busPortGiven = false;
+    bool serialLine = false;  // the bus master's port is the serial line of the COMn map
+};
+
+// One hook of the table: whether it is in place, and the option that gates it (none: it
+// always runs).
+struct HookRow {
+    const char* name;
+    std::function<bool(const HookSnapshot&)> set;
+    std::function<bool(const HookSnapshot&)> gate;
+};
+
+template <typename F>
+bool has(const F& f)
+{
+    return static_cast<bool>(f);
+}
+
+const std::vector<HookRow>& hookRows()
+{
+    using S = HookSnapshot;
+    static const std::vector<HookRow> rows = {
+        {"BazaCyklu::polaczona", [](const S& s) { return has(s.baza.polaczona); }, {}},
+        {"BazaCyklu::polaczenieZerwane", [](const S& s) { return has(s.baza.polaczenieZerwane); }, {}},
+        {"BazaCyklu::polaczPonownie", [](const S& s) { return has(s.baza.polaczPonownie); }, {}},
+        {"BazaCyklu::ponowDatalog", [](const S& s) { return has(s.baza.ponowDatalog); }, {}},
+        {"BazaCyklu::zapiszStanBiezacy", [](const S& s) { return has(s.baza.zapiszStanBiezacy); }, {}},
+        {"BazaCyklu::zapiszCzasOdczytu", [](const S& s) { return has(s.baza.zapiszCzasOdczytu); }, {}},
+        {"BazaCyklu::czytajSterownik", [](const S& s) { return has(s.baza.czytajSterownik); }, {}},
+        {"ObowiazkiCyklu::obslugaZegaraSerwera", [](const S& s) { return has(s.obowiazki.obslugaZegaraSerwera); }, {}},
+        {"ObowiazkiCyklu::restartWatchdoga", [](const S& s) { return has(s.obowiazki.restartWatchdoga); }, {}},
+        {"ObowiazkiCyklu::cofnijCzasGodzinowy", [](const S& s) { return has(s.obowiazki.cofnijCzasGodzinowy); }, {}},
+        {"ObowiazkiCyklu::sprawdzZipDanych", [](const S& s) { return has(s.obowiazki.sprawdzZipDanych); }, {}},
+        {"ObowiazkiCyklu::chmuraCoMinute", [](const S& s) { return has(s.obowiazki.chmuraCoMinute); }, {}},
+        {"ObowiazkiCyklu::obowiazkiGodzinowe", [](const S& s) { return has(s.obowiazki.obowiazkiGodzinowe); }, {}},
+        {"ObowiazkiCyklu::sprawdzAlarmyEmail", [](const S& s) { return has(s.obowiazki.sprawdzAlarmyEmail); }, {}},
+        {"OknoCyklu::panelStatusu", [](const S& s) { return has(s.okno.panelStatusu); }, {}},
+        {"OknoCyklu::zapiszLogStart", [](const S& s) { return has(s.okno.zapiszLogStart); },
+         [](const S& s) { return s.opcje.trybDebug; }},
+        {"OknoCyklu::jestOpty", [](const S& s) { return has(s.okno.jestOpty); }, {}},
+        {"OknoCyklu::moznaZamknacBaze", [](const S& s) { return has(s.okno.moznaZamknacBaze); }, {}},
+        {"OknoCyklu::przerwaSieciowa", [](const S& s) { return has(s.okno.przerwaSieciowa); },
+         [](const S& s) { return s.opcje.trybSieciowy; }},
+        {"PrzekazywanieBiezacych::wyslij", [](const S& s) { return has(s.opcje.przekazywanie.wyslij); },
+         [](const S& s) { return s.opcje.przekazywanie.wlaczone; }},
+        {"KafelekUslugi::teraz", [](const S& s) { return has(s.kafelki.teraz); }, {}},
+        {"KafelekUslugi::czytajSterownik", [](const S& s) { return has(s.kafelki.czytajSterownik); }, {}},
+        {"KafelekUslugi::opisBleduTransmisji", [](const S& s) { return has(s.kafelki.opisBleduTransmisji); }, {}},
+        {"KafelekUslugi::tekstAlarmu", [](const S& s) { return has(s.kafelki.tekstAlarmu); }, {}},
+        {"KafelekUslugi::nazwaProgramuKrotko", [](const S& s) { return has(s.kafelki.nazwaProgramuKrotko); }, {}},
+        {"KafelekUslugi::nazwaIdentyfikatoraRodzaju",
+         [](const S& s) { return has(s.kafelki.nazwaIdentyfikatoraRodzaju); },
+         {}},
+        {"KafelekUslugi::nazwaKroku", [](const S& s) { return has(s.kafelki.nazwaKroku); }, {}},
+        {"KafelekUslugi::nazwaOperatoraKEV", [](const S& s) { return has(s.kafelki.nazwaOperatoraKEV); }, {}},
+        {"KafelekUslugi::dodajAlarm", [](const S& s) { return has(s.kafelki.dodajAlarm); }, {}},
+        {"KafelekUslugi::usunAlarmy", [](const S& s) { return has(s.kafelki.usunAlarmy); }, {}},
+        {"FabrykaKafelkowWidzetow::pokazWykresKafelka", [](const S& s) { return s.wykresKafelka; }, {}},
+        {"FabrykaKafelkowWidzetow::pokazSzczegolyKafelka", [](const S& s) { return s.szczegolyKafelka; }, {}},
+        {"FabrykaKafelkowWidzetow::szczegolyDostepne", [](const S& s) { return s.szczegolyDostepne; }, {}},
+        {"ProgramBody::onRunning", [](const S& s) { return s.onRunning; }, {}},
+        {"TMainForm::onFirstShow", [](const S& s) { return s.onFirstShow; }, {}},
+        {"TMainForm::onCloseQuery", [](const S& s) { return s.onCloseQuery; }, {}},
+        {"TMainForm::onClose", [](const S& s) { return s.onClose; }, {}},
+        {"ProgramOptions::login", [](const S& s) { return s.login; }, {}},
+        // None given: the bus master opens the serial line of the COMn map.
+        {"ProgramOptions::busPort", [](const S& s) { return !s.busPortGiven && s.serialLine; }, {}},
+    };
+    return rows;
+}
+
+int rowsOf(const char* prefix)
+{
+    int n = 0;
+    for (const HookRow& r : hookRows())
+        n += QString::fromLatin1(r.name).startsWith(QLatin1String(prefix)) ? 1 : 0;
+    return n;
+}
+
+// Runs the program as main() does, in a fresh folder with the given "vyx3.ini" [main]
+// lines, and takes the snapshot once the wiring is made.
+HookSnapshot runAndSnapshot(const QByteArray& mainSection)
+{
+    HookSnapshot snap;
+    QTemporaryDir dir;
+    QTemporaryDir lockFolder;
+    createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+    {
+        QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            return snap;
+        QByteArray text = mainSection;
+        text.replace("$DIR", dir.path().toLocal8Bit());
+        ini.write("[main]\r\n" + text);
+    }
+    ProgramOptions options = mainProgramOptions({QStringLiteral("vyx")});
+    snap.login = static_cast<bool>(options.login);
+    snap.busPortGiven = static_cast<bool>(options.busPort);
+    options.programFolder = dir.path();
+    options.lockFolder = lockFolder.path();
+    options.waitTries = 2;
+    options.waitIntervalMs = 10;
+    FirebirdDatabaseParts database;
+    ProgramBody body(options, database);
+    ProgramWiring wiring(database);
+    wiring.attach(body);
+    snap.onRunning = static_cast<bool>(body.onRunning);
+    const auto wire = body.onRunning;
+    body.onRunning = [&](ProgramBody& b) {
+        if (wire)
+            wire(b);
+        TMainForm* form = b.mainForm();
+        if (form && wiring.polling()) {
+            const vyx::PollingCycle& c = wiring.polling()->cykl();
+            snap.baza = c.baza();
+            snap.obowiazki = c.obowiazki();
+            snap.okno = c.okno();
+            snap.opcje = c.opcje();
+            if (vyx::FabrykaKafelkowWidzetow* tiles = wiring.tileFactory()) {
+                snap.kafelki = tiles->ustawienia.uslugi;
+                snap.wykresKafelka = static_cast<bool>(tiles->pokazWykresKafelka);
+                snap.szczegolyKafelka = static_cast<bool>(tiles->pokazSzczegolyKafelka);
+                snap.szczegolyDostepne = static_cast<bool>(tiles->szczegolyDostepne);
+            }
+            snap.onFirstShow = static_cast<bool>(form->onFirstShow);
+            snap.onCloseQuery = static_cast<bool>(form->onCloseQuery);
+            snap.onClose = static_cast<bool>(form->onClose);
+            snap.serialLine = b.busMaster() && dynamic_cast<bus::SerialLine*>(&b.busMaster()->ComPort1());
+            snap.taken = true;
+        }
+        b.requestClose();
+    };
+    body.run();
+    return snap;
+}
+
+// The snapshots of the program with every gate of the table off (the defaults) and on.
+const HookSnapshot& hookSnapshot(bool gatesOn)
+{
+    static std::map<bool, HookSnapshot> taken;
+    const auto it = taken.find(gatesOn);
+    if (it != taken.end())
+        return it->second;
+    const QByteArray mainSection = gatesOn
+        ? QByteArrayLiteral("AutSendCurrent=1\r\nDebugMode=1\r\nNetwork=True\r\nDataBasePath=$DIR\r\n")
+        : QByteArray();
+    return taken.emplace(gatesOn, runAndSnapshot(mainSection)).first->second;
+}
 }  // namespace
 
 // The program as main() puts it together: body, Firebird parts and wiring, run
@@ -2010,6 +2181,179 @@ private slots:
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("qvex500 0\n"));
+    }
+
+    // Every hook of the polling cycle (its tiles' services and buttons too) and of the
+    // program body is set in the program as main() builds it, with the defaults and with
+    // every gating setting on; the setting that gates a hook ("vyx3.ini" AutSendCurrent=1,
+    // DebugMode=1, Network=True) turns it on, and it is off by default.
+    void everyHookOfTheCycleAndTheBodyIsSet_data()
+    {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < hookRows().size(); ++i)
+            QTest::newRow(hookRows()[i].name) << int(i);
+    }
+    void everyHookOfTheCycleAndTheBodyIsSet()
+    {
+        QFETCH(int, row);
+        const HookRow& r = hookRows()[size_t(row)];
+        for (bool gatesOn : {false, true}) {
+            const HookSnapshot& s = hookSnapshot(gatesOn);
+            QVERIFY2(s.taken,
+                     gatesOn ? "the program with the gates on made no polling cycle"
+                             : "the program made no polling cycle");
+            QVERIFY2(r.set(s), gatesOn ? "not set with the gates on" : "not set with the defaults");
+            if (r.gate)
+                QCOMPARE(r.gate(s), gatesOn);
+        }
+    }
+
+    // The table above names every hook of the cycle's service structs and of the tiles'
+    // services: a hook added to one of them needs its row.
+    void hookTableCoversEveryHook()
+    {
+        const size_t hook = sizeof(std::function<void()>);
+        QCOMPARE(size_t(rowsOf("BazaCyklu::")) * hook, sizeof(vyx::BazaCyklu));
+        QCOMPARE(size_t(rowsOf("ObowiazkiCyklu::")) * hook, sizeof(vyx::ObowiazkiCyklu));
+        QCOMPARE(size_t(rowsOf("OknoCyklu::")) * hook, sizeof(vyx::OknoCyklu));
+        QCOMPARE(size_t(rowsOf("KafelekUslugi::")) * hook, sizeof(vyx::KafelekUslugi));
+    }
+
+    // End to end, as main() builds the program, on two serial lines of the COMn map
+    // (pseudo-terminals with simulated devices): with AutSendCurrent=1 the values a RAV-120
+    // on COM1 reports are pushed to address 250 through port AutSendPort - 1 (COM3) at
+    // 9600 bit/s, the tenfold of each cut; once the RAV-120 stops answering, all four go
+    // out as -3000. With DebugMode=1 the cycle writes its lines into "LogStart.txt"; "/D"
+    // traces the push in "trans.txt".
+    void rav120ValuesForwardedAndDebugLinesWritten()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        // At close the program may leave its bus master to a measuring thread still in an
+        // exchange, so the simulated lines outlive this test: they are never freed.
+        sim::SimBus& polled = *new sim::SimBus;
+        sim::SimBus& receiving = *new sim::SimBus;
+        polled.addDevice(1, sim::createPersonality(QStringLiteral("rav120")));
+        QVERIFY(polled.withDevice<sim::TerminalPersonality>(1, [](sim::TerminalPersonality& t) {
+            t.state().channel1 = 727;  // 72.7: a float a tenth short of it must not lose the tenth
+            t.state().channel2 = -55;
+            t.state().channel3 = 0;
+            t.state().humidity = 800;
+        }));
+        receiving.addDevice(250, sim::createPersonality(QStringLiteral("rav120")));
+        auto& line1 = *new sim::PtyEndpoint(polled);
+        auto& line3 = *new sim::PtyEndpoint(receiving);
+        QVERIFY2(line1.start(), qPrintable(line1.errorString()));
+        QVERIFY2(line3.start(), qPrintable(line3.errorString()));
+        {
+            QFile ini(dir.filePath(QStringLiteral("ustawienia.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[Porty]\r\nCOM1=" + line1.slavePath().toLocal8Bit()
+                      + "\r\nCOM3=" + line3.slavePath().toLocal8Bit() + "\r\n");
+        }
+        {
+            QFile ini(dir.filePath(QStringLiteral("vyx3.ini")));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[main]\r\nAutSendCurrent=1\r\nAutSendPort=4\r\nAutSendAddr=250\r\nAutSendBaud=9600\r\n"
+                      "DebugMode=1\r\n");
+        }
+        // The serial line reads the COMn map of the program folder by the common rule.
+        const QByteArray folderBefore = qgetenv("PROGRAM_FOLDER");
+        const auto restoreFolder = qScopeGuard([&] { qputenv("PROGRAM_FOLDER", folderBefore); });
+        qputenv("PROGRAM_FOLDER", dir.path().toLocal8Bit());
+        const int typeRow = vyx::IndeksUrzadzenia(QString(vyx::kTypeRav120));
+        QVERIFY(typeRow > 0);
+
+        ProgramOptions options = mainProgramOptions({QStringLiteral("vyx"), QStringLiteral("/D")});
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        const auto pushed = [&] {
+            std::vector<sim::TerminalPersonality::State::Pushed> r;
+            receiving.withDevice<sim::TerminalPersonality>(
+                250, [&](sim::TerminalPersonality& t) { r = t.state().received; });
+            return r;
+        };
+        bus::LineSettings line3Settings;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            db::Query q(dm1->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, DEVICETYPEINT, ACTIVE_STATUS) values (1, 'Autoklaw 1', 1, 1, 9600, 1,",
+                         " 'rav120', :TYP, 1)"});
+            q.setParam("TYP", typeRow);
+            if (!dm1->WykonajZapis(q))
+                problems << QStringLiteral("controller not stored");
+            wiring.polling()->odswiezListe();
+            wiring.polling()->usunKafelki();
+            wiring.polling()->zbudujKafelki();
+            form->TimerMain.start();
+            QElapsedTimer t;
+            t.start();
+            while (pushed().empty() && t.elapsed() < 30000)
+                QTest::qWait(50);
+            line3.lineSettings(line3Settings);
+            // Then silent: the next push carries "no value" four times.
+            polled.addFault(1, sim::FaultRule{});
+            t.restart();
+            const auto silentPush = [&] {
+                for (const auto& p : pushed())
+                    if (p.values == std::array<int, 4>{-3000, -3000, -3000, -3000})
+                        return true;
+                return false;
+            };
+            while (!silentPush() && t.elapsed() < 60000)
+                QTest::qWait(100);
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+        const auto received = pushed();
+        QVERIFY(received.size() >= 2);
+        QCOMPARE(received.front().leading, typeRow & 0xFF);
+        QCOMPARE(received.front().values, (std::array<int, 4>{727, -55, 0, 800}));
+        QCOMPARE(received.back().leading, typeRow & 0xFF);
+        QCOMPARE(received.back().values, (std::array<int, 4>{-3000, -3000, -3000, -3000}));
+        QCOMPARE(line3Settings.baudRate, 9600);
+        // The pushes are in the receiving line's journal, one 16-byte frame each; nothing
+        // was pushed on the polled line.
+        int frames = 0;
+        for (const sim::JournalEntry& e : receiving.journal().entries()) {
+            QCOMPARE(e.address, std::uint8_t(250));
+            QCOMPARE(e.request.size(), 16);
+            QCOMPARE(e.request.mid(1, 4), QByteArray::fromHex("500a0010"));
+            QVERIFY(e.reply.isEmpty());
+            ++frames;
+        }
+        QCOMPARE(frames, int(received.size()));
+        for (const sim::JournalEntry& e : polled.journal().entries())
+            QVERIFY(e.request.at(1) != 'P');
+
+        QFile logStart(dir.filePath(QStringLiteral("LogStart.txt")));
+        QVERIFY(logStart.open(QIODevice::ReadOnly));
+        const QString lines = QString::fromUtf8(logStart.readAll());
+        for (const char* expected : {": TimerMain wchodze 0", ": ObslugaZegaraSerwera wchodze", ":  InitMeasure;",
+                                     " : przed nowym watkiem rav120", " : pocztatek mesuredone rav120",
+                                     " : koniec mesuredone rav120", ": TimerMain wychodze"})
+            QVERIFY2(lines.contains(QLatin1String(expected)), expected);
+        QFile trace(dir.filePath(QStringLiteral("trans.txt")));
+        QVERIFY(trace.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(trace.readAll()).contains(QStringLiteral("  M: fa 50 0a 00 10 ")));
     }
 
     // End to end: a simulated controller answers, then stops answering: alarm 200; its

@@ -9,6 +9,7 @@
 #include "common/ui/ReportPreview.h"
 #include "vyx/config/controllers/ControllerListOperations.h"
 #include "vyx/core/VersionText.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/store/ProcessBlobs.h"
@@ -49,7 +50,7 @@ report::Raport raportListy(const QString& rodzaj, const db::Query& dane, const Q
                            const QString& stopka)
 {
     QString numer, nazwa = QStringLiteral("Caption_Program");
-    if (rodzaj == QLatin1String("kev120") || rodzaj == QLatin1String("rav120") || rodzaj == QLatin1String("fyn120")) {
+    if (isTerminal(rodzaj)) {
         numer = QStringLiteral("ID_CODE");
         nazwa = QStringLiteral("ID_NAME");
     } else if (rodzaj == QLatin1String("new")) {

@@ -24,6 +24,7 @@
 #include "vyx/config/controllers/RegistrationVerification.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -43,7 +44,6 @@ constexpr int kCzasStatusuMs = 1500;
 constexpr int kCzasStronyMs = 2000;
 constexpr int kProbyLan = 2;
 constexpr int kMaksimumImportu = 100;
-const QString kTypQvex700 = QStringLiteral("qvex700");
 
 TFormLan& lanOkna(OknoUstawienSterownika& okno)
 {
@@ -177,7 +177,7 @@ void WeryfikacjaZOkna(OknoUstawienSterownika& okno)
         switch (w.koniec) {
         case WynikRejestracji::Koniec::BladStatusu:
         case WynikRejestracji::Koniec::BladStrony:
-            ui::PokazInformacje(Teksty::tr("Предупреждение"), OpisBleduTransmisji(w.kod, kTypQvex700));
+            ui::PokazInformacje(Teksty::tr("Предупреждение"), OpisBleduTransmisji(w.kod, QString(kTypeQvex700)));
             break;
         case WynikRejestracji::Koniec::BladBazy:
             pokazBladBazy(w.blad);

@@ -6,6 +6,7 @@
 
 #include "vyx/comm/ResultTexts.h"
 #include "vyx/comm/TransmitState.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Query.h"
@@ -142,9 +143,9 @@ QList<UrzadzenieKev> UrzadzeniaKev(Tdm1& dm)
                  QStringLiteral("order by CAPTION_LOGGER")});
     q.open();
     QList<UrzadzenieKev> r;
-    for (const char* typ : {"kev120", "rav120", "fyn120"}) {
+    for (const QLatin1StringView typ : {kTypeKev120, kTypeRav120, kTypeFyn120}) {
         for (q.first(); !q.eof(); q.next())
-            if (q.field(QStringLiteral("DEVICETYPE")).toString().trimmed().toLower() == QLatin1String(typ))
+            if (q.field(QStringLiteral("DEVICETYPE")).toString().trimmed().toLower() == typ)
                 r.append({q.field(QStringLiteral("ID_LOGGER")).toInt(),
                           q.field(QStringLiteral("CAPTION_LOGGER")).toString()});
     }
@@ -186,7 +187,7 @@ WynikWysylkiKev WyslijKonfiguracjeKev(const QList<UrzadzenieKev>& cele, const TD
             d.Nazwa2 = u.CAPTION_LOGGER.left(16);
             d.UstawienieA = u.DEVICETYPEINT > 0 ? u.DEVICETYPEINT : 11;
         }
-        const int wynik = ZapiszDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QStringLiteral("kev120"),
+        const int wynik = ZapiszDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QString(kTypeKev120),
                                               u.PROTOCOL, u.BAUDRATE);
         vyx::BreakTransmit = false;
         if (p.zamknij)
@@ -229,8 +230,8 @@ int CzytajKonfiguracjeKev(const UrzadzenieKev& cel, SrodowiskoKev& s, TDaneTermi
     TSterownikUstawienia u;
     s.sterowniki->CzytajSterownik(cel.idLogger, u, false);
     Postep p = otworz(s, QCoreApplication::translate("vyx::TFormKev", "Считывание установок KEV ") + cel.nazwa);
-    const int wynik = CzytajDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QStringLiteral("kev120"),
-                                          u.PROTOCOL, u.BAUDRATE, *s.kev);
+    const int wynik = CzytajDaneTerminala(*s.kom, u.COM, u.ADDRESS485, p.raport, d, QString(kTypeKev120), u.PROTOCOL,
+                                          u.BAUDRATE, *s.kev);
     if (p.zamknij)
         p.zamknij();
     return wynik;

@@ -10,6 +10,7 @@
 #include "common/prompt/Prompt.h"
 #include "vyx/config/controllers/ListPrintouts.h"
 #include "vyx/config/kev/KevEditors.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/schema/IdentifierLengths.h"
@@ -199,7 +200,7 @@ void TFormListaID::usun()
 
 void TFormListaID::drukuj()
 {
-    DrukujListe(dm_, QStringLiteral("kev120"), q_, this);
+    DrukujListe(dm_, QString(kTypeKev120), q_, this);
 }
 
 TFormProgram::TFormProgram(Tdm1& dm, const QString& folderProgramu, QWidget* parent)
@@ -277,7 +278,7 @@ void TFormProgram::edytuj()
 
 void TFormProgram::drukuj()
 {
-    DrukujListe(dm_, QStringLiteral("kev120"), q_, this);
+    DrukujListe(dm_, QString(kTypeKev120), q_, this);
 }
 
 void TFormProgram::sortuj(int kolumna)

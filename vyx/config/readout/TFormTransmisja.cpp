@@ -17,6 +17,7 @@
 #include "vyx/comm/TransmitState.h"
 #include "vyx/config/controllers/RegistrationAddress.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Query.h"
@@ -292,7 +293,7 @@ void TFormTransmisja::CzytajSterownikRecznie()
         } else if (w.sciezka == reczny::Sciezka::Qvex700) {
             if (w.qvex.wynik != 0)
                 ui::prompt().message(ui::MessageIcon::Information, tr("Предупреждение"),
-                                     OpisBleduTransmisji(w.qvex.wynik, QStringLiteral("qvex700")));
+                                     OpisBleduTransmisji(w.qvex.wynik, QString(kTypeQvex700)));
             else if (!w.qvex.blad.isEmpty())
                 dodajNieudany(nazwa, tr("Ошибка записи в базу данных: ") + w.qvex.blad);
         } else if (w.hls.zleWskazniki) {
