@@ -10,15 +10,19 @@
 #include <functional>
 #include <memory>
 
+#include "sim/HlsPageBuilder.h"
 #include "sim/Qvex700RecordBuilder.h"
+#include "sim/TerminalPageBuilder.h"
 #include "sim/TksImageBuilder.h"
 #include "tests/fuzz/FuzzFiles.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
+#include "vyx/comm/ServiceLogPages.h"
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/comm/logs/TksRegistrationFile.h"
 #include "vyx/config/controllers/RegistrationVerification.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
+#include "vyx/core/TextLogs.h"
 
 namespace {
 
@@ -106,6 +110,39 @@ ImportFormat qvex700RegistrationsFile()
     return f;
 }
 
+// The page files of a service read, one file a page, fed through the analysis. The seed
+// pages are written by the readers' own hex writer.
+ImportFormat pageFiles(const QString& name, QLatin1StringView type, const std::function<QList<QByteArray>()>& pages)
+{
+    ImportFormat f;
+    f.name = name;
+    f.deviceType = QString(type);
+    f.fileName = QStringLiteral("%1_7.txt");
+    f.seeds = [pages] {
+        // The dump writer writes into the program folder's "data" folder.
+        const QString file = vyx::processSettings().programFolder() + QStringLiteral("/data/fuzz-seed.txt");
+        QList<QByteArray> seeds;
+        for (const QByteArray& page : pages()) {
+            QFile::remove(file);
+            vyx::DopiszHexDoPliku(page, QStringLiteral("fuzz-seed.txt"));
+            seeds << fuzz::readAll(file);
+            vyx::DopiszHexDoPliku(page, QStringLiteral("fuzz-seed.txt"));
+            seeds << fuzz::readAll(file);
+        }
+        QFile::remove(file);
+        return seeds;
+    };
+    f.import = [type](const QString& path, int controller, TDataModule1& module, QString& message) {
+        vyx::TSterownikUstawienia u;
+        u.ID_LOGGER = controller;
+        u.DEVICETYPE = QString(type);
+        const vyx::serwis::WynikAnalizy w = vyx::serwis::AnalizujStrony(QFileInfo(path).path(), u, module, {});
+        message = w.bladPliku;
+        return w.bladPliku.isEmpty();
+    };
+    return f;
+}
+
 }  // namespace
 
 class FuzzImports : public QObject {
@@ -162,6 +199,32 @@ void FuzzImports::formats_data()
     QTest::addColumn<ImportFormat>("format");
     QTest::newRow("tks_registration_file") << tksRegistrationFile();
     QTest::newRow("qvex700_registrations_file") << qvex700RegistrationsFile();
+    QTest::newRow("hls_page_files") << pageFiles(QStringLiteral("hls_page_files"), vyx::kTypeHls2000, [] {
+        sim::HlsPageBuilder::Start start;
+        start.time = kTime;
+        start.processNumber = 17;
+        sim::HlsPageBuilder::Status status;
+        status.time = kTime.addSecs(60);
+        status.setTemperature = 755;
+        sim::HlsPageBuilder::Sample sample;
+        sample.chamber = 712;
+        sample.core = 455;
+        sample.flags = 0x80;
+        sim::HlsPageBuilder page;
+        page.start(start).status(status).measurement(sample, 9);
+        sample.flags = 0x04;
+        page.measurement(sample, 9).measurement(sample, 9);
+        return QList<QByteArray>{page.page()};
+    });
+    QTest::newRow("kev120_page_files") << pageFiles(QStringLiteral("kev120_page_files"), vyx::kTypeKev120, [] {
+        sim::TerminalPageBuilder page(QStringLiteral("kev120"));
+        page.start = kTime;
+        page.interval = 2;
+        page.operatorCode = QStringLiteral("42");
+        for (int i = 0; i < 12; ++i)
+            page.records.append({700 + i, 450 + i, 300, 60, 0x04, 0});
+        return QList<QByteArray>{page.processPage()};
+    });
 }
 
 void FuzzImports::formats()
