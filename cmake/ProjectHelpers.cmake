@@ -23,7 +23,8 @@ endfunction()
 # vyx_add_test(name SOURCES ... LIBS ... LABELS ... [TIMEOUT s] [ENV ...]
 #              [FUNCTION f ROWS r1 r2 ...]):
 # one Qt Test executable registered with CTest. Tests run headless. With FUNCTION and
-# ROWS each data row of that test function is a CTest test of its own, name_r1, ...
+# ROWS each data row of that test function is a CTest test of its own, name_r1, ...; the
+# test name_rows checks that the rows are exactly those of the function.
 function(vyx_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT;FUNCTION" "SOURCES;LIBS;LABELS;ENV;ROWS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -74,6 +75,13 @@ function(vyx_add_test name)
     ENVIRONMENT "${_env};${T_ENV}")
   if(_fixtures)
     set_tests_properties(${_tests} PROPERTIES FIXTURES_REQUIRED "${_fixtures}")
+  endif()
+  if(T_ROWS)
+    string(REPLACE ";" "," _rows "${T_ROWS}")
+    add_test(NAME ${name}_rows
+      COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DFUNCTION=${T_FUNCTION} -DROWS=${_rows}
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestRows.cmake)
+    set_tests_properties(${name}_rows PROPERTIES LABELS "${T_LABELS}" TIMEOUT 60 ENVIRONMENT "${_env}")
   endif()
 endfunction()
 
