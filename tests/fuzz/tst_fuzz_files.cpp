@@ -62,43 +62,54 @@ void writeProject(const setup::BuildProfile& build, const QString& path)
     QVERIFY(doc.ZapiszProjekt(false, path) == setup::ProjectResult::Ok);
 }
 
-FileFormat projectFormat(const QString& name, const setup::BuildProfile& build, const QString& suffix)
+// The project file of `writer` (with its side files), damaged in the file of `suffix`, opened
+// by `build`: its own layout, or an older one it converts. Saved again, it takes the
+// build's own extension.
+FileFormat projectFormat(const QString& name, const setup::BuildProfile& build, const QString& suffix,
+                         const setup::BuildProfile& writer)
 {
-    const QString projectName = QStringLiteral("wedzarnia.") + build.extension;
+    const QString projectName = QStringLiteral("wedzarnia.") + writer.extension;
+    const QString savedName = QStringLiteral("wedzarnia.") + build.extension;
     FileFormat f;
     f.name = name;
     f.fileName = projectName + suffix;
+    f.savedName = savedName + suffix;
     f.count = suffix.isEmpty() ? 150 : 200;
-    f.seeds = [&build, projectName, suffix](const QString& folder) {
-        writeProject(build, folder + QLatin1Char('/') + projectName);
+    f.seeds = [&writer, projectName, suffix](const QString& folder) {
+        writeProject(writer, folder + QLatin1Char('/') + projectName);
         return QList<QByteArray>{fuzz::readAll(folder + QLatin1Char('/') + projectName + suffix)};
     };
     // The project and its other side files as saved, beside the damaged one: written once,
     // then copied into each case's folder.
     auto saved = std::make_shared<QString>();
-    f.prepare = [&build, projectName, saved](const QString& work) {
+    f.prepare = [&writer, projectName, saved](const QString& work) {
         if (saved->isEmpty() || !QDir(*saved).exists()) {
             *saved = QFileInfo(work).path() + QStringLiteral("/saved-project");
             QDir().mkpath(*saved);
-            writeProject(build, *saved + QLatin1Char('/') + projectName);
+            writeProject(writer, *saved + QLatin1Char('/') + projectName);
         }
         for (const QString& file : QDir(*saved).entryList(QDir::Files))
             fuzz::expect(QFile::copy(*saved + QLatin1Char('/') + file, work + QLatin1Char('/') + file), "copy");
     };
-    f.readAndSave = [&build, suffix](const QString& path, const QString& saveFolder, QString& message) {
+    f.readAndSave = [&build, suffix, savedName](const QString& path, const QString& saveFolder, QString& message) {
         const QString project = path.left(path.size() - suffix.size());
         setup::ProjectDocument doc(build, QFileInfo(project).path());
         if (doc.OtworzProjekt(project) != setup::ProjectResult::Ok) {
             message = doc.lastError();
             return false;
         }
-        if (doc.ZapiszProjekt(true, inFolder(saveFolder, project)) != setup::ProjectResult::Ok) {
+        if (doc.ZapiszProjekt(true, saveFolder + QLatin1Char('/') + savedName) != setup::ProjectResult::Ok) {
             message = doc.lastError();
             return false;
         }
         return true;
     };
     return f;
+}
+
+FileFormat projectFormat(const QString& name, const setup::BuildProfile& build, const QString& suffix)
+{
+    return projectFormat(name, build, suffix, build);
 }
 
 // ---- technology files ------------------------------------------------------------------
@@ -380,6 +391,8 @@ void FuzzFiles::formats_data()
     add(projectFormat(QStringLiteral("project_qvex500"), BuildProfile::setupQvex500(), QString()));
     add(projectFormat(QStringLiteral("project_qvex1000"), BuildProfile::setupQvex1000(), QString()));
     add(projectFormat(QStringLiteral("project_hls"), BuildProfile::setupHls(), QString()));
+    add(projectFormat(QStringLiteral("project_hls_in_qvex1000"), BuildProfile::setupQvex1000(), QString(),
+                      BuildProfile::setupHls()));
     add(projectFormat(QStringLiteral("project_passwords"), BuildProfile::setupHls(),
                       QString::fromLatin1(setup::sidefile::PasswordSuffix)));
     add(projectFormat(QStringLiteral("project_pids"), BuildProfile::setupQvex1000(),

@@ -7,13 +7,16 @@
 
 #include "common/bus/Frame.h"
 #include "common/bus/Qvex700Codec.h"
+#include "common/bus/TOdczyty.h"
 #include "sim/HlsPageBuilder.h"
+#include "sim/HlsPersonality.h"
 #include "sim/Prek50Personality.h"
 #include "sim/PrekRecordBuilder.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/Qvex700RecordBuilder.h"
 #include "sim/TerminalPageBuilder.h"
 #include "sim/TerminalPersonality.h"
+#include "sim/Tkr023Personality.h"
 #include "sim/TkrRecordBuilder.h"
 #include "sim/TksImageBuilder.h"
 #include "sim/TksPersonality.h"
@@ -22,6 +25,8 @@
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/BiezaceTerminala.h"
 #include "vyx/comm/BiezaceTks.h"
+#include "vyx/comm/KomendyBezposrednie.h"
+#include "vyx/comm/KomendyVq02.h"
 #include "vyx/comm/TerminalLogPage.h"
 #include "vyx/comm/logs/HlsPageInterpreter.h"
 #include "vyx/comm/logs/HlsPageParser.h"
@@ -368,6 +373,75 @@ FrameFormat tksCurrentValues()
     return f;
 }
 
+// A request the program builds, as the simulated device receives it.
+sim::Request fromFrame(const QByteArray& frame)
+{
+    sim::Request r;
+    r.address = static_cast<std::uint8_t>(frame.at(0));
+    r.letter = static_cast<std::uint8_t>(frame.at(1));
+    r.subCommand = static_cast<std::uint8_t>(frame.at(2));
+    r.data = frame.mid(bus::kHeadSize, frame.size() - bus::kFrameOverhead);
+    r.frame = frame;
+    return r;
+}
+
+// The 'F' 0x00 replies of the HLS family, the TKR 023 and the VQ-026 monitor, each read by
+// every decoder of that command.
+FrameFormat currentValuesF00()
+{
+    FrameFormat f;
+    f.name = QStringLiteral("current_values_hls_tkr_vq026");
+    f.seeds = [] {
+        QList<QByteArray> seeds;
+        for (const QString& model : {QStringLiteral("hls2000"), QStringLiteral("vrl-500"), QStringLiteral("hls-500")}) {
+            sim::HlsPersonality device(model);
+            seeds << device.reply(request('F', 0x00));
+        }
+        sim::Tkr023Personality tkr;
+        tkr.state().clock.set(kTime);
+        tkr.state().chamber = 712;
+        tkr.state().running = true;
+        seeds << tkr.reply(request('F', 0x00));
+        return seeds;
+    };
+    f.decode = [](const QByteArray& bytes) {
+        bus::TOdczyty o;
+        bus::DekodujBiezaceHLS2000(bytes, o);
+        bus::DekodujBiezaceHLS2000(bytes, o, bus::kSetupToolReading);
+        bus::DekodujBiezaceVRL500(bytes, o);
+        bus::DekodujBiezaceTKR023(bytes, o);
+        vyx::TDaneBiezace d;
+        DekodujBiezaceVQ026(bytes, d);
+        DekodujIdentyfikatory(bytes, 5, d);
+        TVQ_info info;
+        DekodujVQ_info(bytes, info);
+        return QString();
+    };
+    return f;
+}
+
+FrameFormat qvex700SetupSerial()
+{
+    FrameFormat f;
+    f.name = QStringLiteral("qvex700_setup_serial");
+    f.seeds = [] {
+        sim::Qvex700Personality device;
+        for (int i = 0; i < 100; ++i)
+            device.state().setup[static_cast<size_t>(i)] = (i % 2 ? -1 : 1) * i * 1000;
+        device.state().serial = 0x01020304;
+        return QList<QByteArray>{device.reply(fromFrame(bus::ZapytanieSetupQvex700(4))),
+                                 device.reply(fromFrame(bus::ZapytanieNumeruSeryjnegoQVEX700(4)))};
+    };
+    f.decode = [](const QByteArray& bytes) {
+        bus::TSetupQvex700 values{};
+        bus::DekodujSetupQvex700(bytes, values);
+        std::int32_t serial = 0;
+        bus::DekodujNumerSeryjnyQVEX700(bytes, serial);
+        return QString();
+    };
+    return f;
+}
+
 }  // namespace
 
 class FuzzPages : public QObject {
@@ -397,6 +471,8 @@ void FuzzPages::formats_data()
     add(qvex700Replies());
     add(terminalCurrentValues());
     add(tksCurrentValues());
+    add(currentValuesF00());
+    add(qvex700SetupSerial());
 }
 
 void FuzzPages::formats()
