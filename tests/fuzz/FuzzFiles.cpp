@@ -113,6 +113,7 @@ void runFileFormat(const FileFormat& format)
     const QList<Case> cases = makeCases(seeds, format.kind, format.count, kRandomSeed);
     for (const Case& c : cases) {
         const QString what = format.name + QStringLiteral(" ") + describe(c);
+        setCurrentCase(what);
         QDir(work).removeRecursively();
         QVERIFY(QDir().mkpath(work + QStringLiteral("/out")));
         QVERIFY(QDir().mkpath(work + QStringLiteral("/again")));

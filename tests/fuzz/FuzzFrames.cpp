@@ -19,6 +19,7 @@ void runFrameFormat(const FrameFormat& format)
     const QList<Case> cases = makeCases(seeds, Kind::Binary, format.count, kRandomSeed);
     for (const Case& c : cases) {
         const QString what = format.name + QStringLiteral(" ") + describe(c);
+        setCurrentCase(what);
         QString problem;
         try {
             problem = format.decode(c.bytes);

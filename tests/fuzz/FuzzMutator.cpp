@@ -3,6 +3,12 @@
 #include <QByteArrayList>
 
 #include <array>
+#include <cstdio>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace fuzz {
 
@@ -216,6 +222,28 @@ QList<Case> makeCases(const QList<QByteArray>& seeds, Kind kind, int count, std:
         cases.append(c);
     }
     return cases;
+}
+
+namespace {
+
+std::string& currentCase()
+{
+    static std::string text;
+    return text;
+}
+
+}  // namespace
+
+void setCurrentCase(const QString& what)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool registered = [] {
+        __sanitizer_set_death_callback([] { std::fprintf(stderr, "fuzz: the failing case: %s\n", currentCase().c_str()); });
+        return true;
+    }();
+    (void)registered;
+#endif
+    currentCase() = what.toStdString();
 }
 
 QString describe(const Case& c)

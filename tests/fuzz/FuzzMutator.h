@@ -45,4 +45,8 @@ QList<Case> makeCases(const QList<QByteArray>& seeds, Kind kind, int count, std:
 // The text a failed check names its case by.
 QString describe(const Case& c);
 
+// The case under way, for the sanitizers: a finding ends the process before Qt Test can
+// report, so the sanitizer's death callback prints the case named here.
+void setCurrentCase(const QString& what);
+
 }  // namespace fuzz

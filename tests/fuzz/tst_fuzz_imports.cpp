@@ -237,6 +237,7 @@ void FuzzImports::formats()
     int stored = 0;
     for (const fuzz::Case& c : cases) {
         const QString what = format.name + QStringLiteral(" ") + fuzz::describe(c);
+        fuzz::setCurrentCase(what);
         // Each case imports for a controller of its own.
         const int controller = ++controller_;
         readerdb::exec(*module_,

@@ -89,6 +89,7 @@ void FuzzZips::dataZips()
     const QList<fuzz::Case> cases = fuzz::makeCases(seeds, fuzz::Kind::Binary, 300, fuzz::kRandomSeed);
     for (const fuzz::Case& c : cases) {
         const QString what = QStringLiteral("data zip ") + fuzz::describe(c);
+        fuzz::setCurrentCase(what);
         QDir(work).removeRecursively();
         QVERIFY(QDir().mkpath(data));
         QVERIFY(fuzz::writeAll(zip, c.bytes));
