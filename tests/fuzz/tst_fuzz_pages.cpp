@@ -26,6 +26,8 @@
 #include "vyx/comm/BiezaceTerminala.h"
 #include "vyx/comm/BiezaceTks.h"
 #include "vyx/comm/KomendyBezposrednie.h"
+#include "vyx/comm/KomendyModulu.h"
+#include "vyx/comm/KomendyProgramu.h"
 #include "vyx/comm/KomendyVq02.h"
 #include "vyx/comm/TerminalLogPage.h"
 #include "vyx/comm/logs/HlsPageInterpreter.h"
@@ -442,6 +444,50 @@ FrameFormat qvex700SetupSerial()
     return f;
 }
 
+// The module link's answers: program pages (a page read answers in the write layout, the
+// inner head replaced), read by the program page, SETUP, alarm and process decoders.
+FrameFormat moduleAnswers()
+{
+    FrameFormat f;
+    f.name = QStringLiteral("module_answers");
+    f.seeds = [] {
+        setup::TProgramProj p = setup::TProgramProj::blank(200);
+        p.number = 4;
+        p.name = "PROGRAM-MYCIA-DLUGI";
+        for (int step = 0; step < 50; ++step) {
+            p.steps[step].hours = step + 1;
+            p.steps[step].chamberTemp = 700 - 10 * step;
+            p.steps[step].processNumber = step % 7;
+        }
+        QList<QByteArray> seeds;
+        for (int pages : {2, 5})
+            for (int page = 0; page < pages; page += 1 + pages / 3)
+                seeds << bus::buildFrame(1, 'F', 0x08,
+                                         QByteArray::fromHex("460B0000") + BlokZapiszProgram(p, page, pages).mid(4));
+        return seeds;
+    };
+    f.decode = [](const QByteArray& bytes) {
+        const QByteArray blank = setup::TProgramProj::blank(200).pack();
+        for (int pages : {2, 3, 5})
+            for (int page = 0; page < pages; ++page) {
+                setup::TProgramProj r = setup::TProgramProj::blank(200);
+                const int result = DekodujStroneProgramu(bytes, r, page, pages);
+                if (result != 0 && result != 7)
+                    return QStringLiteral("page %1 of %2: result %3").arg(page).arg(pages).arg(result);
+                if (result == 7 && r.pack() != blank)
+                    return QStringLiteral("page %1 of %2 refused, but stored").arg(page).arg(pages);
+            }
+        TablicaSetup table{};
+        DekodujSetup(bytes, table);
+        std::vector<setup::TAlarmProj> alarms(21);
+        DekodujAlarmy(bytes, alarms);
+        std::vector<setup::TProcesProj> processes(32);
+        DekodujProcesy(bytes, processes);
+        return QString();
+    };
+    return f;
+}
+
 }  // namespace
 
 class FuzzPages : public QObject {
@@ -473,6 +519,7 @@ void FuzzPages::formats_data()
     add(tksCurrentValues());
     add(currentValuesF00());
     add(qvex700SetupSerial());
+    add(moduleAnswers());
 }
 
 void FuzzPages::formats()
