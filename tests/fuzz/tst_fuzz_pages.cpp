@@ -20,8 +20,11 @@
 #include "sim/TkrRecordBuilder.h"
 #include "sim/TksImageBuilder.h"
 #include "sim/TksPersonality.h"
+#include "sim/Vq02ConverterPersonality.h"
 #include "tests/fuzz/FuzzFrames.h"
 #include "tests/vyx/comm/logs/FakeHlsStore.h"
+#include "configurators/VqFrames.h"
+#include "configurators/VqRecords.h"
 #include "vyx/comm/BiezaceDekodery.h"
 #include "vyx/comm/BiezaceTerminala.h"
 #include "vyx/comm/BiezaceTks.h"
@@ -488,6 +491,43 @@ FrameFormat moduleAnswers()
     return f;
 }
 
+// The VQ-02 converter's replies as config_vq02 reads them: identification and type texts,
+// the info record, the data-processing test's current values.
+FrameFormat vq02ConverterReplies()
+{
+    FrameFormat f;
+    f.name = QStringLiteral("vq02_converter_replies");
+    f.seeds = [] {
+        QList<QByteArray> seeds;
+        for (bool belora : {false, true}) {
+            sim::Vq02ConverterPersonality device;
+            device.belora = belora;
+            device.vq026 = !belora;
+            device.processCounter = 12;
+            for (const QByteArray& frame : {vq02::identificationRequest(4), vq02::controllerTypeRequest(4),
+                                            vq02::infoRequest(4), vq02::currentValuesRequest(4),
+                                            vq02::patternReadRequest(4), vq02::dataProcessTestRequest(4)}) {
+                const QByteArray reply = device.reply(fromFrame(frame));
+                if (!reply.isEmpty())
+                    seeds << reply;
+            }
+        }
+        return seeds;
+    };
+    f.decode = [](const QByteArray& bytes) {
+        vq02::typeTextOfReply(bytes);
+        const QByteArray data = bytes.mid(bus::kHeadSize, bytes.size() - bus::kFrameOverhead);
+        vq02::TVQ_info info;
+        if (!vq02::unpackInfo(data, info) && !(info == vq02::TVQ_info{}))
+            return QStringLiteral("info refused, but the record is not zero");
+        vq02::TVQ_vyxTest test;
+        vq02::unpackVyxTest(data, test);
+        vq02::relayBitsText(bytes.size() >= 4 ? quint32(quint8(bytes[0])) << 24 | quint8(bytes[3]) : 0u);
+        return QString();
+    };
+    return f;
+}
+
 }  // namespace
 
 class FuzzPages : public QObject {
@@ -520,6 +560,7 @@ void FuzzPages::formats_data()
     add(currentValuesF00());
     add(qvex700SetupSerial());
     add(moduleAnswers());
+    add(vq02ConverterReplies());
 }
 
 void FuzzPages::formats()
