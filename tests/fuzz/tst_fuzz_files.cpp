@@ -74,7 +74,7 @@ FileFormat projectFormat(const QString& name, const setup::BuildProfile& build, 
     f.name = name;
     f.fileName = projectName + suffix;
     f.savedName = savedName + suffix;
-    f.count = suffix.isEmpty() ? 150 : 200;
+    f.count = 200;
     f.seeds = [&writer, projectName, suffix](const QString& folder) {
         writeProject(writer, folder + QLatin1Char('/') + projectName);
         return QList<QByteArray>{fuzz::readAll(folder + QLatin1Char('/') + projectName + suffix)};
@@ -127,7 +127,7 @@ FileFormat technologyFormat(const QString& name, QLatin1StringView typeCode, con
     f.name = name;
     f.fileName = QStringLiteral("TechProg/7") + ending;
     f.savedName = QStringLiteral("TechProg/7") + QString::fromLatin1(vyx::ukladTechnologii(vyx::rodzajTechnologiiTypu(type)).rozszerzenie);
-    f.count = 150;
+    f.count = 200;
     f.seeds = [ending, writerType](const QString& folder) {
         QList<QByteArray> seeds;
         if (writerType.isEmpty())

@@ -30,7 +30,7 @@ struct ImportFormat {
     QString name;
     QString deviceType;
     QString fileName;
-    int count = 120;
+    int count = 200;
     std::function<QList<QByteArray>()> seeds;
     // Imports the file for the controller; false with the program's message when refused.
     std::function<bool(const QString& path, int controller, TDataModule1& module, QString& message)> import;

@@ -213,7 +213,6 @@ FrameFormat tksImage()
 {
     FrameFormat f;
     f.name = QStringLiteral("tks_image");
-    f.count = 150;
     f.seeds = [] {
         sim::TksImageBuilder image;
         sim::TksImageBuilder::Block block;
