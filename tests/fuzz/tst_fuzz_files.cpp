@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "common/ini/IniFile.h"
@@ -62,6 +63,26 @@ void writeProject(const setup::BuildProfile& build, const QString& path)
     QVERIFY(doc.ZapiszProjekt(false, path) == setup::ProjectResult::Ok);
 }
 
+// Open in the build, then Save as with the build's own extension.
+std::function<bool(const QString&, const QString&, QString&)> openAndSaveProject(const setup::BuildProfile& build,
+                                                                                 const QString& suffix,
+                                                                                 const QString& savedName)
+{
+    return [&build, suffix, savedName](const QString& path, const QString& saveFolder, QString& message) {
+        const QString project = path.left(path.size() - suffix.size());
+        setup::ProjectDocument doc(build, QFileInfo(project).path());
+        if (doc.OtworzProjekt(project) != setup::ProjectResult::Ok) {
+            message = doc.lastError();
+            return false;
+        }
+        if (doc.ZapiszProjekt(true, saveFolder + QLatin1Char('/') + savedName) != setup::ProjectResult::Ok) {
+            message = doc.lastError();
+            return false;
+        }
+        return true;
+    };
+}
+
 // The project file of `writer` (with its side files), damaged in the file of `suffix`, opened
 // by `build`: its own layout, or an older one it converts. Saved again, it takes the
 // build's own extension.
@@ -91,25 +112,40 @@ FileFormat projectFormat(const QString& name, const setup::BuildProfile& build, 
         for (const QString& file : QDir(*saved).entryList(QDir::Files))
             fuzz::expect(QFile::copy(*saved + QLatin1Char('/') + file, work + QLatin1Char('/') + file), "copy");
     };
-    f.readAndSave = [&build, suffix, savedName](const QString& path, const QString& saveFolder, QString& message) {
-        const QString project = path.left(path.size() - suffix.size());
-        setup::ProjectDocument doc(build, QFileInfo(project).path());
-        if (doc.OtworzProjekt(project) != setup::ProjectResult::Ok) {
-            message = doc.lastError();
-            return false;
-        }
-        if (doc.ZapiszProjekt(true, saveFolder + QLatin1Char('/') + savedName) != setup::ProjectResult::Ok) {
-            message = doc.lastError();
-            return false;
-        }
-        return true;
-    };
+    f.readAndSave = openAndSaveProject(build, suffix, savedName);
     return f;
 }
 
 FileFormat projectFormat(const QString& name, const setup::BuildProfile& build, const QString& suffix)
 {
     return projectFormat(name, build, suffix, build);
+}
+
+// A project of an older layout, without side files, as the setup tool's record packer
+// writes that layout, opened by a build that converts it.
+FileFormat olderProjectFormat(const QString& name, const setup::BuildProfile& build, const setup::ProjectLayout& layout,
+                              const QString& fileName)
+{
+    const QString savedName = QStringLiteral("stary.") + build.extension;
+    FileFormat f;
+    f.name = name;
+    f.fileName = fileName;
+    f.savedName = savedName;
+    f.count = 200;
+    f.seeds = [&layout](const QString&) {
+        setup::TProjekt p = setup::TProjekt::blank(layout);
+        p.title = "Stary projekt";
+        if (!p.programs.isEmpty()) {
+            p.programs[0].name = "Kiełbasa";
+            p.programs[0].number = 1;
+            p.programs[0].steps[0].chamberTemp = 80;
+        }
+        if (!p.processes.isEmpty())
+            p.processes[0].name = "Wędzenie";
+        return QList<QByteArray>{p.pack(layout)};
+    };
+    f.readAndSave = openAndSaveProject(build, QString(), savedName);
+    return f;
 }
 
 // ---- technology files ------------------------------------------------------------------
@@ -393,6 +429,15 @@ void FuzzFiles::formats_data()
     add(projectFormat(QStringLiteral("project_hls"), BuildProfile::setupHls(), QString()));
     add(projectFormat(QStringLiteral("project_hls_in_qvex1000"), BuildProfile::setupQvex1000(), QString(),
                       BuildProfile::setupHls()));
+    using setup::ProjectLayout;
+    add(olderProjectFormat(QStringLiteral("project_small_in_qvex1000"), BuildProfile::setupQvex1000(),
+                           ProjectLayout::smallPrograms32Processes(), QStringLiteral("stary.hvp")));
+    add(olderProjectFormat(QStringLiteral("project_small_in_hls"), BuildProfile::setupHls(),
+                           ProjectLayout::smallPrograms16Processes(), QStringLiteral("stary.hv2")));
+    add(olderProjectFormat(QStringLiteral("project_large_in_qvex1000"), BuildProfile::setupQvex1000(),
+                           ProjectLayout::largeWithoutOutputs(), QStringLiteral("stary.hv3.bak")));
+    add(olderProjectFormat(QStringLiteral("project_compact_in_hls"), BuildProfile::setupHls(),
+                           ProjectLayout::compactWithoutOutputs(), QStringLiteral("stary.hv3.bak")));
     add(projectFormat(QStringLiteral("project_passwords"), BuildProfile::setupHls(),
                       QString::fromLatin1(setup::sidefile::PasswordSuffix)));
     add(projectFormat(QStringLiteral("project_pids"), BuildProfile::setupQvex1000(),
