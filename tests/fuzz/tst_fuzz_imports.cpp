@@ -216,15 +216,18 @@ void FuzzImports::formats_data()
         page.measurement(sample, 9).measurement(sample, 9);
         return QList<QByteArray>{page.page()};
     });
-    QTest::newRow("kev120_page_files") << pageFiles(QStringLiteral("kev120_page_files"), vyx::kTypeKev120, [] {
-        sim::TerminalPageBuilder page(QStringLiteral("kev120"));
-        page.start = kTime;
-        page.interval = 2;
-        page.operatorCode = QStringLiteral("42");
-        for (int i = 0; i < 12; ++i)
-            page.records.append({700 + i, 450 + i, 300, 60, 0x04, 0});
-        return QList<QByteArray>{page.processPage()};
-    });
+    for (QLatin1StringView type : {vyx::kTypeKev120, vyx::kTypeRav120, vyx::kTypeFyn120}) {
+        const QString name = QString(type) + QStringLiteral("_page_files");
+        QTest::newRow(qPrintable(name)) << pageFiles(name, type, [type] {
+            sim::TerminalPageBuilder page{QString(type)};
+            page.start = kTime;
+            page.interval = 2;
+            page.operatorCode = QStringLiteral("42");
+            for (int i = 0; i < 12; ++i)
+                page.records.append({700 + i, 450 + i, 300, 60, 0x04, i % 3});
+            return QList<QByteArray>{page.processPage()};
+        });
+    }
 }
 
 void FuzzImports::formats()
