@@ -20,10 +20,13 @@ function(vyx_add_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
-# vyx_add_test(name SOURCES ... LIBS ... LABELS ... [TIMEOUT s] [ENV ...]):
-# one Qt Test executable registered with CTest. Tests run headless.
+# vyx_add_test(name SOURCES ... LIBS ... LABELS ... [TIMEOUT s] [ENV ...]
+#              [FUNCTION f ROWS r1 r2 ...]):
+# one Qt Test executable registered with CTest. Tests run headless. With FUNCTION and
+# ROWS each data row of that test function is a CTest test of its own, name_r1, ...; the
+# test name_rows checks that the rows are exactly those of the function.
 function(vyx_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;FUNCTION" "SOURCES;LIBS;LABELS;ENV;ROWS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -31,11 +34,26 @@ function(vyx_add_test name)
     TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     PROJECT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PROJECT_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
+  set(_tests "")
+  if(T_ROWS)
+    foreach(_row ${T_ROWS})
+      add_test(NAME ${name}_${_row} COMMAND ${name} "${T_FUNCTION}:${_row}")
+      list(APPEND _tests ${name}_${_row})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(_tests ${name})
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
   set(_env "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  # Under the sanitizers a finding ends the test with a failure; leaks are not checked,
+  # as Qt and the Firebird client keep memory to the end of the process by design.
+  if(VYX_SANITIZE)
+    list(APPEND _env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1"
+                     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  endif()
   set(_fixtures "")
   # Tests of the embedded engine (and of the server, whose client side is the same library)
   # get the project's Firebird set-up: its own configuration folder and lock folder.
@@ -51,12 +69,19 @@ function(vyx_add_test name)
     list(APPEND _env "VYX_FB_SERVER_DIR=${_server_dir}")
     list(APPEND _fixtures vyx_firebird_server)
   endif()
-  set_tests_properties(${name} PROPERTIES
+  set_tests_properties(${_tests} PROPERTIES
     LABELS "${T_LABELS}"
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "${_env};${T_ENV}")
   if(_fixtures)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${_fixtures}")
+    set_tests_properties(${_tests} PROPERTIES FIXTURES_REQUIRED "${_fixtures}")
+  endif()
+  if(T_ROWS)
+    string(REPLACE ";" "," _rows "${T_ROWS}")
+    add_test(NAME ${name}_rows
+      COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DFUNCTION=${T_FUNCTION} -DROWS=${_rows}
+              -P ${PROJECT_SOURCE_DIR}/cmake/CheckTestRows.cmake)
+    set_tests_properties(${name}_rows PROPERTIES LABELS "${T_LABELS}" TIMEOUT 60 ENVIRONMENT "${_env}")
   endif()
 endfunction()
 

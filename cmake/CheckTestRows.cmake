@@ -1,0 +1,20 @@
+# cmake -DEXE=<Qt Test executable> -DFUNCTION=<test function> -DROWS=<a,b,...> -P CheckTestRows.cmake
+# Fails unless the function's data rows (as "-datatags" lists them) are exactly ROWS, so no
+# row of the table goes without its CTest test.
+execute_process(COMMAND "${EXE}" -datatags OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${EXE} -datatags failed: ${rc}")
+endif()
+string(REPLACE "\n" ";" lines "${out}")
+set(found "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[^ ]+ ${FUNCTION} (.+)$")
+    list(APPEND found "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+string(REPLACE "," ";" expected "${ROWS}")
+list(SORT found)
+list(SORT expected)
+if(NOT found STREQUAL expected)
+  message(FATAL_ERROR "rows of ${FUNCTION}: the test has\n  ${found}\nCMake registers\n  ${expected}")
+endif()
