@@ -78,6 +78,20 @@ LoginPrompts programLoginPrompts(QWidget* parent)
                                                          "Первого администратора создаёт команда установки:\n"
                                                          "vyxfolder <папка программы> --admin <логин>"));
     };
+    // An older database's user without a password chooses one, typed twice, before the
+    // login goes on; an empty answer cancels.
+    p.noweHaslo = [](const QString& login) -> QString {
+        const auto tr = [](const char* t) { return QCoreApplication::translate("vyx::TPasswordDlg", t); };
+        for (;;) {
+            const QString nowe = ui::prompt().hiddenText(
+                tr("У пользователя %1 нет пароля. Задайте пароль для входа:").arg(login));
+            if (nowe.trimmed().isEmpty())
+                return {};
+            if (ui::prompt().hiddenText(tr("Повторите пароль:")) == nowe)
+                return nowe;
+            ui::prompt().message(ui::MessageIcon::Warning, tr("Warning"), tr("Пароли не совпадают."));
+        }
+    };
     return p;
 }
 
