@@ -95,6 +95,11 @@
         <source>Ошибка нр. (301)</source>
         <translation>Ошибка нр. (301)</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>База данных недоступна</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFDzialaniaOperatora</name>
@@ -623,6 +628,56 @@
         <source>Фаза</source>
         <translation>Фаза</translation>
     </message>
+    <message>
+        <location filename="../vyx/comm/PageFileLine.cpp" line="+38"/>
+        <source>пустая строка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>байт NUL в позиции %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ожидался пробел в позиции %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ожидались две шестнадцатеричные цифры в позиции %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 байт вместо %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>строка длиннее страницы из %1 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+87"/>
+        <source>У пользователя %1 нет пароля. Задайте пароль для входа:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Повторите пароль:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning</source>
+        <translation type="unfinished">Warning</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Пароли не совпадают.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vyx::ControllerStatusText</name>
@@ -767,7 +822,7 @@
 <context>
     <name>vyx::KafelekModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+456"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+459"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -866,7 +921,7 @@
         <translation>Регистраци</translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+162"/>
+        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+166"/>
         <source>Программа %1 </source>
         <translation>Программа %1 </translation>
     </message>
@@ -900,7 +955,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+306"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+228"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -971,8 +1026,8 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/NamesRead.cpp" line="+140"/>
-        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+76"/>
+        <location filename="../vyx/config/technology/NamesRead.cpp" line="+129"/>
+        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+65"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1280,7 +1335,7 @@
         <location line="+25"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+203"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+204"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -1390,7 +1445,7 @@
     <message>
         <location line="+160"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+128"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+132"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
     </message>
@@ -1426,10 +1481,11 @@
         <location line="+25"/>
         <location line="+81"/>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-178"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-182"/>
         <location line="+13"/>
         <location line="+90"/>
-        <location line="+72"/>
+        <location line="+48"/>
+        <location line="+28"/>
         <location line="+47"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
@@ -1512,7 +1568,7 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+53"/>
+        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+46"/>
         <source>Пароль:</source>
         <translation>Пароль:</translation>
     </message>
@@ -1532,7 +1588,7 @@
         <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-208"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-212"/>
         <source>Ошибка записи в базу данных</source>
         <translation>Ошибка записи в базу данных</translation>
     </message>
@@ -1547,7 +1603,12 @@
         <translation>Верификаци</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+81"/>
+        <source>В файле %1 нет ни одной целой записи: ничего не импортировано.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Конец</source>
         <translation>Конец</translation>
     </message>
@@ -1595,6 +1656,11 @@
         <location line="+11"/>
         <source>Жди ... </source>
         <translation>Жди ... </translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/RegistrationVerification.cpp" line="+118"/>
+        <source>%1: последняя запись обрезана (%2 байт из %3)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1759,6 +1825,14 @@
         <location line="+1"/>
         <source>Удалить ли выбранный контроллер: %1</source>
         <translation>Удалить ли выбранный контроллер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::PlikStrony</name>
+    <message>
+        <location filename="../vyx/comm/TerminalPageImport.cpp" line="+51"/>
+        <source>страница не разобрана (код %1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1939,9 +2013,29 @@
 <context>
     <name>vyx::SetupFile</name>
     <message>
-        <location filename="../vyx/config/controllers/SetupFile.cpp" line="+41"/>
-        <source>Строка %1 не является целым числом: &quot;%2&quot;</source>
-        <translation>Строка %1 не является целым числом: &quot;%2&quot;</translation>
+        <location filename="../vyx/config/controllers/SetupFile.cpp" line="+32"/>
+        <source>%1, строка %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>файл пуст</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>строка содержит байт NUL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>файл обрезан, последняя строка без конца строки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>значение не является целым числом: &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4454,28 +4548,28 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+180"/>
+        <location line="+156"/>
         <source>Odczyt danych z dysku</source>
         <translation>Odczyt danych z dysku</translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+194"/>
+        <location line="-155"/>
+        <location line="+170"/>
         <source>Zapis danych na dysk</source>
         <translation>Zapis danych na dysk</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-169"/>
         <source>Wyjście z zatwierdzeniem</source>
         <translation>Wyjście z zatwierdzeniem</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Brak danych !</source>
         <translation>Brak danych !</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+103"/>
         <location line="+21"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
@@ -4527,7 +4621,7 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+56"/>
+        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+55"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
@@ -4538,18 +4632,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+211"/>
+        <location line="+174"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-210"/>
-        <location line="+225"/>
+        <location line="-173"/>
+        <location line="+186"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-185"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5169,7 +5263,7 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../vyx/core/ftp/FtpPassword.cpp" line="+36"/>
+        <location filename="../vyx/core/mail/MailPassword.cpp" line="+137"/>
         <source>Hasło może zawierać tylko znaki łacińskie.</source>
         <translation>Hasło może zawierać tylko znaki łacińskie.</translation>
     </message>
@@ -5799,7 +5893,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+555"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+573"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -5810,7 +5904,7 @@
         <translation>Licznik wody</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-515"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-530"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -5958,22 +6052,17 @@ Proszę czekać...</translation>
         <translation>Процесс не удален: %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+62"/>
+        <source>Распаковка архивов данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Не всё прочитано:</source>
         <translation>Не всё прочитано:</translation>
     </message>
     <message>
-        <location filename="../vyx/history/ProcessEndVerification.cpp" line="+122"/>
-        <source>Архив не прочитан: %1</source>
-        <translation>Архив не прочитан: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Файл вне папки данных пропущен: %1 (%2)</source>
-        <translation>Файл вне папки данных пропущен: %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location filename="../vyx/history/ProcessEndVerification.cpp" line="+216"/>
         <source>Файл не прочитан: %1</source>
         <translation>Файл не прочитан: %1</translation>
     </message>
@@ -6052,7 +6141,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/Qvex700ProgramEditor.cpp" line="+46"/>
+        <location filename="../vyx/config/controllers/Qvex700ProgramEditor.cpp" line="+44"/>
         <source>Название программа</source>
         <translation>Название программа</translation>
     </message>
@@ -6064,24 +6153,24 @@ Proszę czekać...</translation>
     <message>
         <location line="+1"/>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+84"/>
         <source>Записать</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+290"/>
+        <location line="-89"/>
+        <location line="+249"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-289"/>
-        <location line="+304"/>
+        <location line="-248"/>
+        <location line="+263"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-262"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6101,7 +6190,7 @@ Proszę czekać...</translation>
         <translation>Правка параметров программ</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+67"/>
         <source>Правка параметров программ - OFFLINE </source>
         <translation>Правка параметров программ - OFFLINE </translation>
     </message>
@@ -6122,7 +6211,7 @@ Proszę czekać...</translation>
         <translation>МОЙКА</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+87"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
@@ -6636,7 +6725,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormUstawMail</name>
     <message>
-        <location filename="../vyx/ui/alarms/MailSettingsWindow.cpp" line="+33"/>
+        <location filename="../vyx/ui/alarms/MailSettingsWindow.cpp" line="+34"/>
         <location line="+3"/>
         <source>Отправить уведомление о тревожных сигналах по электронной почте</source>
         <translation>Отправить уведомление о тревожных сигналах по электронной почте</translation>
@@ -7364,7 +7453,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-235"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-249"/>
         <location line="+4"/>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -7871,6 +7960,29 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
+    <name>vyx::WeryfikacjaKoncaProcesu</name>
+    <message>
+        <location filename="../vyx/history/ProcessEndVerification.cpp" line="-34"/>
+        <source>Архив не прочитан: %1</source>
+        <translation type="unfinished">Архив не прочитан: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл вне папки данных пропущен: %1 (%2)</source>
+        <translation type="unfinished">Файл вне папки данных пропущен: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл в архиве больше допустимого, пропущен: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Распаковка прервана: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vyx::WydrukTabeli</name>
     <message>
         <location filename="../vyx/history/ProcessPrintData.cpp" line="+19"/>
@@ -7884,6 +7996,29 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location filename="../vyx/core/schema/SchemaNotices.h" line="+37"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::serwis</name>
+    <message>
+        <location filename="../vyx/comm/ServiceLogPages.cpp" line="+176"/>
+        <source>Из папки %1 ничего не импортировано.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Импортировано страниц: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пропущенные файлы:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>... и ещё %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

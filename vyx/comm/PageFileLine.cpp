@@ -18,11 +18,6 @@ int cyfraHex(char c)
     return -1;
 }
 
-QString tr(const char* tekst)
-{
-    return QCoreApplication::translate("vyx::PlikStrony", tekst);
-}
-
 }  // namespace
 
 bool StronaZLinii(const QByteArray& wejscie, int bajty, QByteArray& strona, QString& blad)
@@ -35,12 +30,12 @@ bool StronaZLinii(const QByteArray& wejscie, int bajty, QByteArray& strona, QStr
     if (linia.endsWith(' '))
         linia.chop(1);  // the writer's blank after the last value
     if (linia.isEmpty()) {
-        blad = tr("пустая строка");
+        blad = QCoreApplication::translate("vyx::PlikStrony", "пустая строка");
         return false;
     }
     const qsizetype nul = linia.indexOf('\0');
     if (nul >= 0) {
-        blad = tr("байт NUL в позиции %1").arg(nul + 1);
+        blad = QCoreApplication::translate("vyx::PlikStrony", "байт NUL в позиции %1").arg(nul + 1);
         return false;
     }
     QByteArray wynik;
@@ -49,7 +44,7 @@ bool StronaZLinii(const QByteArray& wejscie, int bajty, QByteArray& strona, QStr
     while (i < linia.size()) {
         if (wynik.size() > 0) {
             if (linia[i] != ' ') {
-                blad = tr("ожидался пробел в позиции %1").arg(i + 1);
+                blad = QCoreApplication::translate("vyx::PlikStrony", "ожидался пробел в позиции %1").arg(i + 1);
                 return false;
             }
             ++i;
@@ -57,14 +52,14 @@ bool StronaZLinii(const QByteArray& wejscie, int bajty, QByteArray& strona, QStr
         const int wysoka = i < linia.size() ? cyfraHex(linia[i]) : -1;
         const int niska = i + 1 < linia.size() ? cyfraHex(linia[i + 1]) : -1;
         if (wysoka < 0 || niska < 0) {
-            blad = tr("ожидались две шестнадцатеричные цифры в позиции %1").arg(i + 1);
+            blad = QCoreApplication::translate("vyx::PlikStrony", "ожидались две шестнадцатеричные цифры в позиции %1").arg(i + 1);
             return false;
         }
         wynik.append(char(wysoka * 16 + niska));
         i += 2;
     }
     if (wynik.size() != bajty) {
-        blad = tr("%1 байт вместо %2").arg(wynik.size()).arg(bajty);
+        blad = QCoreApplication::translate("vyx::PlikStrony", "%1 байт вместо %2").arg(wynik.size()).arg(bajty);
         return false;
     }
     strona = wynik;
@@ -82,7 +77,7 @@ bool CzytajStronePliku(const QString& sciezka, int bajty, QByteArray& strona, QS
     const qint64 najdluzsza = qint64(bajty) * 3 + 4;
     const QByteArray linia = f.readLine(najdluzsza + 1);
     if (linia.size() > najdluzsza) {
-        blad = tr("строка длиннее страницы из %1 байт").arg(bajty);
+        blad = QCoreApplication::translate("vyx::PlikStrony", "строка длиннее страницы из %1 байт").arg(bajty);
         return false;
     }
     if (f.error() != QFileDevice::NoError) {

@@ -177,16 +177,15 @@ bool WeryfikacjaKoncaProcesu::Wykonaj(const Proces& proces)
                 u_.postep(i + 1, int(archiwa.size()), a.nazwa);
             const WynikRozpakowania w
                 = RozpakujArchiwumDnia(QDir(folder_).filePath(a.nazwa), folder_, u_.limity, u_.przerwano);
-            const auto tr = [](const char* t) { return QCoreApplication::translate("vyx::TFormProcesyLista", t); };
             if (!w.odczytany)
-                bledy_ << tr("Архив не прочитан: %1").arg(a.nazwa);
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Архив не прочитан: %1").arg(a.nazwa);
             for (const QString& o : w.pozaFolderem)
-                bledy_ << tr("Файл вне папки данных пропущен: %1 (%2)").arg(o, a.nazwa);
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Файл вне папки данных пропущен: %1 (%2)").arg(o, a.nazwa);
             for (const QString& o : w.zaDuze)
-                bledy_ << tr("Файл в архиве больше допустимого, пропущен: %1 (%2)").arg(o, a.nazwa);
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Файл в архиве больше допустимого, пропущен: %1 (%2)").arg(o, a.nazwa);
             if (w.przerwano) {
                 przerwano = true;
-                bledy_ << tr("Распаковка прервана: %1").arg(a.nazwa);
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Распаковка прервана: %1").arg(a.nazwa);
             }
             rozpakowane_ << a.nazwa;
         }

@@ -81,15 +81,17 @@ LoginPrompts programLoginPrompts(QWidget* parent)
     // An older database's user without a password chooses one, typed twice, before the
     // login goes on; an empty answer cancels.
     p.noweHaslo = [](const QString& login) -> QString {
-        const auto tr = [](const char* t) { return QCoreApplication::translate("vyx::TPasswordDlg", t); };
         for (;;) {
             const QString nowe = ui::prompt().hiddenText(
-                tr("У пользователя %1 нет пароля. Задайте пароль для входа:").arg(login));
+                QCoreApplication::translate("vyx::TPasswordDlg",
+                                            "У пользователя %1 нет пароля. Задайте пароль для входа:")
+                    .arg(login));
             if (nowe.trimmed().isEmpty())
                 return {};
-            if (ui::prompt().hiddenText(tr("Повторите пароль:")) == nowe)
+            if (ui::prompt().hiddenText(QCoreApplication::translate("vyx::TPasswordDlg", "Повторите пароль:")) == nowe)
                 return nowe;
-            ui::prompt().message(ui::MessageIcon::Warning, tr("Warning"), tr("Пароли не совпадают."));
+            ui::prompt().message(ui::MessageIcon::Warning, QCoreApplication::translate("vyx::TPasswordDlg", "Warning"),
+                                 QCoreApplication::translate("vyx::TPasswordDlg", "Пароли не совпадают."));
         }
     };
     return p;
