@@ -58,8 +58,7 @@ QString unknownOrRepeated(const QStringList& parameters)
         if (!name.startsWith(QLatin1Char('/')))
             name.prepend(QLatin1Char('/'));
         if (!knownNames().contains(name))
-            return tr(QT_TRANSLATE_NOOP("vq02::Vq02CommandLine",
-                                        "Unknown parameter %1. Nothing was sent."))
+            return tr(QT_TRANSLATE_NOOP("vq02::Vq02CommandLine", "Unknown parameter %1. Nothing was sent."))
                 .arg(parameter);
         const QString value = colon < 0 ? QString() : upper.mid(colon + 1);
         const auto seen = values.constFind(name);

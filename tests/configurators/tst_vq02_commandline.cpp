@@ -38,11 +38,11 @@ private slots:
         QTest::newRow("unknown command") << QStringList{"/COMMAND:REBOOT"} << false << -1 << -1 << -1 << false << true;
         QTest::newRow("empty command") << QStringList{"/COMMAND:"} << false << -1 << -1 << -1 << false << true;
         QTest::newRow("longer name") << QStringList{"/COMX:3"} << false << -1 << -1 << -1 << false << true;
-        QTest::newRow("equals sign")
-            << QStringList{"/ADDRESS=7", "/COMMAND:RESTART"} << false << -1 << -1 << -1 << true << true;
+        QTest::newRow("equals sign") << QStringList{"/ADDRESS=7", "/COMMAND:RESTART"} << false << -1 << -1 << -1 << true
+                                     << true;
         QTest::newRow("dash") << QStringList{"-ADDRESS:7"} << false << -1 << -1 << -1 << false << true;
-        QTest::newRow("misspelt name")
-            << QStringList{"/ADRES:7", "/COMMAND:RESTART"} << false << -1 << -1 << -1 << true << true;
+        QTest::newRow("misspelt name") << QStringList{"/ADRES:7", "/COMMAND:RESTART"} << false << -1 << -1 << -1 << true
+                                       << true;
         QTest::newRow("unknown name") << QStringList{"/FOO:1"} << false << -1 << -1 << -1 << false << true;
         QTest::newRow("lowest address") << QStringList{"/ADDRESS:0"} << false << -1 << -1 << 0 << false << false;
         QTest::newRow("highest address") << QStringList{"/ADDRESS:255"} << false << -1 << -1 << 255 << false << false;

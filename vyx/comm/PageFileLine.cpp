@@ -52,7 +52,8 @@ bool StronaZLinii(const QByteArray& wejscie, int bajty, QByteArray& strona, QStr
         const int wysoka = i < linia.size() ? cyfraHex(linia[i]) : -1;
         const int niska = i + 1 < linia.size() ? cyfraHex(linia[i + 1]) : -1;
         if (wysoka < 0 || niska < 0) {
-            blad = QCoreApplication::translate("vyx::PlikStrony", "ожидались две шестнадцатеричные цифры в позиции %1").arg(i + 1);
+            blad = QCoreApplication::translate("vyx::PlikStrony", "ожидались две шестнадцатеричные цифры в позиции %1")
+                       .arg(i + 1);
             return false;
         }
         wynik.append(char(wysoka * 16 + niska));

@@ -172,15 +172,18 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
 
 QString OpisAnalizy(const WynikAnalizy& w, const QString& folder)
 {
-    QString tekst = w.strony == 0 ? QCoreApplication::translate("vyx::PlikStrony", "Из папки %1 ничего не импортировано.").arg(QDir::toNativeSeparators(folder))
-                                  : QCoreApplication::translate("vyx::PlikStrony", "Импортировано страниц: %1.").arg(w.strony);
+    QString tekst = w.strony == 0
+        ? QCoreApplication::translate("vyx::PlikStrony", "Из папки %1 ничего не импортировано.")
+              .arg(QDir::toNativeSeparators(folder))
+        : QCoreApplication::translate("vyx::PlikStrony", "Импортировано страниц: %1.").arg(w.strony);
     // A box of a whole ring of names would not fit the screen: the first ones and a count.
     constexpr int kNajwyzej = 30;
     if (!w.pominiete.isEmpty()) {
-        tekst += QLatin1Char('\n') + QCoreApplication::translate("vyx::PlikStrony", "Пропущенные файлы:") + QLatin1Char('\n')
-            + w.pominiete.mid(0, kNajwyzej).join(QLatin1Char('\n'));
+        tekst += QLatin1Char('\n') + QCoreApplication::translate("vyx::PlikStrony", "Пропущенные файлы:")
+            + QLatin1Char('\n') + w.pominiete.mid(0, kNajwyzej).join(QLatin1Char('\n'));
         if (w.pominiete.size() > kNajwyzej)
-            tekst += QLatin1Char('\n') + QCoreApplication::translate("vyx::PlikStrony", "... и ещё %1").arg(w.pominiete.size() - kNajwyzej);
+            tekst += QLatin1Char('\n')
+                + QCoreApplication::translate("vyx::PlikStrony", "... и ещё %1").arg(w.pominiete.size() - kNajwyzej);
     }
     return tekst;
 }

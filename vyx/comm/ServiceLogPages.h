@@ -61,8 +61,8 @@ WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const 
 QList<PlikStronyTerminala> PlikiStron(const QString& folder, qint32 idSterownika);
 
 struct WynikAnalizy {
-    int strony = 0;          // pages parsed and committed
-    QStringList pominiete;   // "<file>: <why>" for each file passed over
+    int strony = 0;         // pages parsed and committed
+    QStringList pominiete;  // "<file>: <why>" for each file passed over
 };
 
 // The analysis: "kev120", "rav120", "fyn120" through the terminal imports; every other

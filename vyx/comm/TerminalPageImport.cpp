@@ -60,22 +60,22 @@ int ImportujStronyTerminala(TerminalFamily rodzina, const QString& typ, TRekordO
 }
 
 int ImportujStronyKEV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                         const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                         MagazynStronTerminala& magazyn, QStringList* pominiete)
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete)
 {
     return ImportujStronyTerminala(TerminalFamily::Kev120, typ, rekord, postep, pliki, folder, magazyn, {}, pominiete);
 }
 
 int ImportujStronyRAV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                         const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                         MagazynStronTerminala& magazyn, QStringList* pominiete)
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete)
 {
     return ImportujStronyTerminala(TerminalFamily::Rav120, typ, rekord, postep, pliki, folder, magazyn, {}, pominiete);
 }
 
 int ImportujStronyFYN120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                         const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                         MagazynStronTerminala& magazyn, QStringList* pominiete)
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete)
 {
     return ImportujStronyTerminala(TerminalFamily::Fyn120, typ, rekord, postep, pliki, folder, magazyn, {}, pominiete);
 }

@@ -32,11 +32,11 @@ int ImportujStronyTerminala(TerminalFamily rodzina, const QString& typUrzadzenia
                             const std::function<void()>& zdarzenia = {}, QStringList* pominiete = nullptr);
 
 int ImportujStronyKEV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                         const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                         MagazynStronTerminala& magazyn, QStringList* pominiete = nullptr);
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete = nullptr);
 int ImportujStronyRAV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                         const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                         MagazynStronTerminala& magazyn, QStringList* pominiete = nullptr);
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete = nullptr);
 int ImportujStronyFYN120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                         const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                         MagazynStronTerminala& magazyn, QStringList* pominiete = nullptr);
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete = nullptr);

@@ -180,9 +180,13 @@ bool WeryfikacjaKoncaProcesu::Wykonaj(const Proces& proces)
             if (!w.odczytany)
                 bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Архив не прочитан: %1").arg(a.nazwa);
             for (const QString& o : w.pozaFolderem)
-                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Файл вне папки данных пропущен: %1 (%2)").arg(o, a.nazwa);
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista",
+                                                      "Файл вне папки данных пропущен: %1 (%2)")
+                              .arg(o, a.nazwa);
             for (const QString& o : w.zaDuze)
-                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Файл в архиве больше допустимого, пропущен: %1 (%2)").arg(o, a.nazwa);
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista",
+                                                      "Файл в архиве больше допустимого, пропущен: %1 (%2)")
+                              .arg(o, a.nazwa);
             if (w.przerwano) {
                 przerwano = true;
                 bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Распаковка прервана: %1").arg(a.nazwa);

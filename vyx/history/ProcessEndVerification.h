@@ -28,7 +28,7 @@ QList<ArchiwumDnia> ArchiwaDni(const QString& folder);
 // What one data zip may write: a register image is far smaller than either limit, so a
 // larger entry is a damaged or hostile zip (a small zip can hold a huge entry).
 struct LimityArchiwum {
-    qint64 wpis = qint64(64) << 20;        // bytes of one entry
+    qint64 wpis = qint64(64) << 20;       // bytes of one entry
     qint64 archiwum = qint64(512) << 20;  // bytes of all entries of the zip together
 };
 

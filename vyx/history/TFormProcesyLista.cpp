@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -23,10 +23,10 @@
 
 #include "common/ini/IniFile.h"
 #include "common/platform/Waits.h"
+#include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/report/GridPrintout.h"
 #include "common/report/Report.h"
-#include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/ReportPreview.h"

@@ -389,8 +389,7 @@ private slots:
         QString blank = hexLine(device().state().pages[1]);
         blank.insert(300, QLatin1Char(' '));
         write("blank.txt", blank);
-        const QList<PlikStronyTerminala> files{
-            {"a_0.txt", 0}, {"short.txt", 5}, {"blank.txt", 1}, {"a_1.txt", 1}};
+        const QList<PlikStronyTerminala> files{{"a_0.txt", 0}, {"short.txt", 5}, {"blank.txt", 1}, {"a_1.txt", 1}};
         for (int run = 0; run < 2; ++run) {
             TRekordOdczytu rec;
             rec.IdSterownika = controller_;

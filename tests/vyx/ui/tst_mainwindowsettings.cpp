@@ -147,8 +147,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("vyx3.ini"));
         if (older) {
             writeFile(path, "[main]\r\nDataBasePassword=masterkey\r\n");
-            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                                    | QFile::ReadOther));
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         }
         const QList<std::function<bool()>> writers{
             [&] { return writeLastPing(dir.path(), 46001.25); },

@@ -51,8 +51,9 @@ WynikPlikuSetup CzytajPlikSetup(const QString& sciezka, WartosciSetup& w)
         bool ok = false;
         const int v = linia.trimmed().toInt(&ok);
         if (!ok)
-            return odrzuc(k + 1, TekstyPlikuSetup::tr("значение не является целым числом: \"%1\"")
-                                     .arg(QString::fromLatin1(linia.left(40))));
+            return odrzuc(k + 1,
+                          TekstyPlikuSetup::tr("значение не является целым числом: \"%1\"")
+                              .arg(QString::fromLatin1(linia.left(40))));
         nowe[size_t(k)] = v;
     }
     w = nowe;

@@ -548,7 +548,8 @@ private slots:
         QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Конец")), 0);
         QCOMPARE(messages().size(), 1);
         QVERIFY2(messages()[0].text.contains(QFileInfo(file).fileName()), qPrintable(messages()[0].text));
-        QVERIFY2(messages()[0].text.contains(QStringLiteral("ничего не импортировано")), qPrintable(messages()[0].text));
+        QVERIFY2(messages()[0].text.contains(QStringLiteral("ничего не импортировано")),
+                 qPrintable(messages()[0].text));
         QCOMPARE(count(QStringLiteral("PROCES_MAIN")), 0);
     }
 

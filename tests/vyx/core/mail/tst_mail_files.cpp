@@ -119,9 +119,12 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("password");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("older row, as typed") << "tajne" << "tajne";
-        QTest::newRow("older row, Cyrillic") << "Пароль 1" << "Пароль 1";
-        QTest::newRow("older row, hex digits") << "DEADBEEF" << "DEADBEEF";
+        QTest::newRow("older row, as typed") << "tajne"
+                                             << "tajne";
+        QTest::newRow("older row, Cyrillic") << "Пароль 1"
+                                             << "Пароль 1";
+        QTest::newRow("older row, hex digits") << "DEADBEEF"
+                                               << "DEADBEEF";
         QTest::newRow("older row, 82 digits that do not descramble") << QString(82, '0') << QString(82, '0');
         QTest::newRow("scrambled") << HasloPocztyDoZapisu("tajne") << "tajne";
         QTest::newRow("scrambled, 45 characters") << HasloPocztyDoZapisu(QString(45, 'x')) << QString(45, 'x');

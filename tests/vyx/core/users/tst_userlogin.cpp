@@ -257,7 +257,8 @@ private slots:
         QTest::addColumn<int>("warnings");
         const QString emptyHash = hashPassword(QString(), 4);
         QTest::newRow("clear empty, password chosen") << QString() << QString() << true << "Nowe haslo" << 99 << 0;
-        QTest::newRow("blanks, password chosen") << "  " << " " << true << "Nowe haslo" << 99 << 0;
+        QTest::newRow("blanks, password chosen") << "  "
+                                                 << " " << true << "Nowe haslo" << 99 << 0;
         QTest::newRow("hash of empty, password chosen") << emptyHash << QString() << true << "Nowe haslo" << 99 << 0;
         QTest::newRow("choice cancelled") << QString() << QString() << true << QString() << 0 << 0;
         QTest::newRow("blank choice") << emptyHash << QString() << true << "   " << 0 << 0;
