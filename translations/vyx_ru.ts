@@ -98,7 +98,7 @@
     <message>
         <location line="+13"/>
         <source>База данных недоступна</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных недоступна</translation>
     </message>
 </context>
 <context>
@@ -628,56 +628,6 @@
         <source>Фаза</source>
         <translation>Фаза</translation>
     </message>
-    <message>
-        <location filename="../vyx/comm/PageFileLine.cpp" line="+38"/>
-        <source>пустая строка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>байт NUL в позиции %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>ожидался пробел в позиции %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>ожидались две шестнадцатеричные цифры в позиции %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%1 байт вместо %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>строка длиннее страницы из %1 байт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+87"/>
-        <source>У пользователя %1 нет пароля. Задайте пароль для входа:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Повторите пароль:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Warning</source>
-        <translation type="unfinished">Warning</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Пароли не совпадают.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>vyx::ControllerStatusText</name>
@@ -955,7 +905,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+228"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+322"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -1605,7 +1555,7 @@
     <message>
         <location line="+81"/>
         <source>В файле %1 нет ни одной целой записи: ничего не импортировано.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле %1 нет ни одной целой записи: ничего не импортировано.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1660,7 +1610,7 @@
     <message>
         <location filename="../vyx/config/controllers/RegistrationVerification.cpp" line="+118"/>
         <source>%1: последняя запись обрезана (%2 байт из %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
 </context>
 <context>
@@ -1832,7 +1782,57 @@
     <message>
         <location filename="../vyx/comm/TerminalPageImport.cpp" line="+51"/>
         <source>страница не разобрана (код %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>страница не разобрана (код %1)</translation>
+    </message>
+    <message>
+        <location filename="../vyx/comm/PageFileLine.cpp" line="+33"/>
+        <source>пустая строка</source>
+        <translation>пустая строка</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>байт NUL в позиции %1</source>
+        <translation>байт NUL в позиции %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ожидался пробел в позиции %1</source>
+        <translation>ожидался пробел в позиции %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ожидались две шестнадцатеричные цифры в позиции %1</source>
+        <translation>ожидались две шестнадцатеричные цифры в позиции %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 байт вместо %2</source>
+        <translation>%1 байт вместо %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>строка длиннее страницы из %1 байт</source>
+        <translation>строка длиннее страницы из %1 байт</translation>
+    </message>
+    <message>
+        <location filename="../vyx/comm/ServiceLogPages.cpp" line="+176"/>
+        <source>Из папки %1 ничего не импортировано.</source>
+        <translation>Из папки %1 ничего не импортировано.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Импортировано страниц: %1.</source>
+        <translation>Импортировано страниц: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пропущенные файлы:</source>
+        <translation>Пропущенные файлы:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>... и ещё %1</source>
+        <translation>... и ещё %1</translation>
     </message>
 </context>
 <context>
@@ -2015,27 +2015,27 @@
     <message>
         <location filename="../vyx/config/controllers/SetupFile.cpp" line="+32"/>
         <source>%1, строка %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>файл пуст</source>
-        <translation type="unfinished"></translation>
+        <translation>файл пуст</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>строка содержит байт NUL</source>
-        <translation type="unfinished"></translation>
+        <translation>строка содержит байт NUL</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>файл обрезан, последняя строка без конца строки</source>
-        <translation type="unfinished"></translation>
+        <translation>файл обрезан, последняя строка без конца строки</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>значение не является целым числом: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>значение не является целым числом: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -6054,7 +6054,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+62"/>
         <source>Распаковка архивов данных</source>
-        <translation type="unfinished"></translation>
+        <translation>Распаковка архивов данных</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6062,7 +6062,27 @@ Proszę czekać...</translation>
         <translation>Не всё прочитано:</translation>
     </message>
     <message>
-        <location filename="../vyx/history/ProcessEndVerification.cpp" line="+216"/>
+        <location filename="../vyx/history/ProcessEndVerification.cpp" line="+181"/>
+        <source>Архив не прочитан: %1</source>
+        <translation>Архив не прочитан: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Файл вне папки данных пропущен: %1 (%2)</source>
+        <translation>Файл вне папки данных пропущен: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Файл в архиве больше допустимого, пропущен: %1 (%2)</source>
+        <translation>Файл в архиве больше допустимого, пропущен: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Распаковка прервана: %1</source>
+        <translation>Распаковка прервана: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Файл не прочитан: %1</source>
         <translation>Файл не прочитан: %1</translation>
     </message>
@@ -7453,13 +7473,14 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-249"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-251"/>
         <location line="+4"/>
+        <location line="+18"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-21"/>
         <source>Введен неправильный пароль</source>
         <translation>Введен неправильный пароль</translation>
     </message>
@@ -7471,6 +7492,21 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</sour
         <translation>В базе данных ещё нет ни одного пользователя.
 Первого администратора создаёт команда установки:
 vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>У пользователя %1 нет пароля. Задайте пароль для входа:</source>
+        <translation>У пользователя %1 нет пароля. Задайте пароль для входа:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Повторите пароль:</source>
+        <translation>Повторите пароль:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Пароли не совпадают.</source>
+        <translation>Пароли не совпадают.</translation>
     </message>
     <message>
         <location filename="../vyx/ui/users/TPasswordDlg.cpp" line="+14"/>
@@ -7960,29 +7996,6 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
-    <name>vyx::WeryfikacjaKoncaProcesu</name>
-    <message>
-        <location filename="../vyx/history/ProcessEndVerification.cpp" line="-34"/>
-        <source>Архив не прочитан: %1</source>
-        <translation type="unfinished">Архив не прочитан: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Файл вне папки данных пропущен: %1 (%2)</source>
-        <translation type="unfinished">Файл вне папки данных пропущен: %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Файл в архиве больше допустимого, пропущен: %1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Распаковка прервана: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>vyx::WydrukTabeli</name>
     <message>
         <location filename="../vyx/history/ProcessPrintData.cpp" line="+19"/>
@@ -7996,29 +8009,6 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location filename="../vyx/core/schema/SchemaNotices.h" line="+37"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
-    </message>
-</context>
-<context>
-    <name>vyx::serwis</name>
-    <message>
-        <location filename="../vyx/comm/ServiceLogPages.cpp" line="+176"/>
-        <source>Из папки %1 ничего не импортировано.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Импортировано страниц: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Пропущенные файлы:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>... и ещё %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
