@@ -137,10 +137,10 @@ bool Vq02MainModel::applyCommandLine(const Vq02CommandLine& line)
 {
     if (!line.hasParameters)
         return true;
-    if (line.showHelp)
-        s_.prompts.informationBox(vq02HelpText());
     if (!line.refusal.isEmpty())
         return refuseCommandLine(line.refusal);
+    if (line.showHelp)
+        s_.prompts.informationBox(vq02HelpText());
     if (line.com) {
         ComPortList chosen = ports;
         chosen.setValue(*line.com);

@@ -25,7 +25,7 @@
 <context>
     <name>RamkaWidoku</name>
     <message>
-        <location filename="../vyx/ui/details/DetailFrame.cpp" line="+67"/>
+        <location filename="../vyx/ui/details/DetailFrame.cpp" line="+66"/>
         <source>Записывание</source>
         <translation>Записывание</translation>
     </message>
@@ -94,6 +94,11 @@
         <location line="+7"/>
         <source>Ошибка нр. (301)</source>
         <translation>Ошибка нр. (301)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>База данных недоступна</source>
+        <translation>База данных недоступна</translation>
     </message>
 </context>
 <context>
@@ -767,7 +772,7 @@
 <context>
     <name>vyx::KafelekModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+456"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+459"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -866,7 +871,7 @@
         <translation>Регистраци</translation>
     </message>
     <message>
-        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+162"/>
+        <location filename="../vyx/acquisition/TileRefresh.cpp" line="+166"/>
         <source>Программа %1 </source>
         <translation>Программа %1 </translation>
     </message>
@@ -900,7 +905,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+306"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+322"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -1280,7 +1285,7 @@
         <location line="+25"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+206"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+204"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -1363,7 +1368,7 @@
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
         <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+62"/>
         <location line="+30"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-81"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-79"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1390,7 +1395,7 @@
     <message>
         <location line="+160"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+130"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+132"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
     </message>
@@ -1426,10 +1431,11 @@
         <location line="+25"/>
         <location line="+81"/>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-180"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-182"/>
         <location line="+13"/>
-        <location line="+92"/>
-        <location line="+72"/>
+        <location line="+90"/>
+        <location line="+48"/>
+        <location line="+28"/>
         <location line="+47"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
@@ -1532,7 +1538,7 @@
         <translation>Контроллер в процессе  Отправка настроек будет невозможна </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-210"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-212"/>
         <source>Ошибка записи в базу данных</source>
         <translation>Ошибка записи в базу данных</translation>
     </message>
@@ -1547,7 +1553,12 @@
         <translation>Верификаци</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+81"/>
+        <source>В файле %1 нет ни одной целой записи: ничего не импортировано.</source>
+        <translation>В файле %1 нет ни одной целой записи: ничего не импортировано.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Конец</source>
         <translation>Конец</translation>
     </message>
@@ -1595,6 +1606,11 @@
         <location line="+11"/>
         <source>Жди ... </source>
         <translation>Жди ... </translation>
+    </message>
+    <message>
+        <location filename="../vyx/config/controllers/RegistrationVerification.cpp" line="+118"/>
+        <source>%1: последняя запись обрезана (%2 байт из %3)</source>
+        <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
 </context>
 <context>
@@ -1731,30 +1747,22 @@
     </message>
     <message>
         <location line="+63"/>
-        <location line="+22"/>
-        <location line="+10"/>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-18"/>
         <source>Не удалось прочитать настройки контроллера.</source>
         <translation>Не удалось прочитать настройки контроллера.</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>Пульт управления не может быть удален</source>
         <translation>Пульт управления не может быть удален</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <source>Не удалось проверить процессы пульта управления.</source>
-        <translation>Не удалось проверить процессы пульта управления.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+2"/>
         <source>У выбранного пульта управления зарегистрированы процессы</source>
         <translation>У выбранного пульта управления зарегистрированы процессы</translation>
     </message>
@@ -1768,10 +1776,63 @@
         <source>Удалить ли выбранный контроллер: %1</source>
         <translation>Удалить ли выбранный контроллер: %1</translation>
     </message>
+</context>
+<context>
+    <name>vyx::PlikStrony</name>
     <message>
-        <location line="+6"/>
-        <source>Пульт управления не удален</source>
-        <translation>Пульт управления не удален</translation>
+        <location filename="../vyx/comm/TerminalPageImport.cpp" line="+51"/>
+        <source>страница не разобрана (код %1)</source>
+        <translation>страница не разобрана (код %1)</translation>
+    </message>
+    <message>
+        <location filename="../vyx/comm/PageFileLine.cpp" line="+33"/>
+        <source>пустая строка</source>
+        <translation>пустая строка</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>байт NUL в позиции %1</source>
+        <translation>байт NUL в позиции %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>ожидался пробел в позиции %1</source>
+        <translation>ожидался пробел в позиции %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>ожидались две шестнадцатеричные цифры в позиции %1</source>
+        <translation>ожидались две шестнадцатеричные цифры в позиции %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 байт вместо %2</source>
+        <translation>%1 байт вместо %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>строка длиннее страницы из %1 байт</source>
+        <translation>строка длиннее страницы из %1 байт</translation>
+    </message>
+    <message>
+        <location filename="../vyx/comm/ServiceLogPages.cpp" line="+176"/>
+        <source>Из папки %1 ничего не импортировано.</source>
+        <translation>Из папки %1 ничего не импортировано.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Импортировано страниц: %1.</source>
+        <translation>Импортировано страниц: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Пропущенные файлы:</source>
+        <translation>Пропущенные файлы:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>... и ещё %1</source>
+        <translation>... и ещё %1</translation>
     </message>
 </context>
 <context>
@@ -1952,9 +2013,29 @@
 <context>
     <name>vyx::SetupFile</name>
     <message>
-        <location filename="../vyx/config/controllers/SetupFile.cpp" line="+41"/>
-        <source>Строка %1 не является целым числом: &quot;%2&quot;</source>
-        <translation>Строка %1 не является целым числом: &quot;%2&quot;</translation>
+        <location filename="../vyx/config/controllers/SetupFile.cpp" line="+32"/>
+        <source>%1, строка %2: %3</source>
+        <translation>%1, строка %2: %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>файл пуст</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>строка содержит байт NUL</source>
+        <translation>строка содержит байт NUL</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>файл обрезан, последняя строка без конца строки</source>
+        <translation>файл обрезан, последняя строка без конца строки</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>значение не является целым числом: &quot;%1&quot;</source>
+        <translation>значение не является целым числом: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -3999,15 +4080,9 @@
         <translation>Хочешь ли удалить выбранного оператора?</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <location line="+2"/>
+        <location line="+60"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены.</source>
-        <translation>Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены.</translation>
     </message>
 </context>
 <context>
@@ -4154,7 +4229,7 @@
 <context>
     <name>vyx::StronaZegara</name>
     <message>
-        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+47"/>
+        <location filename="../vyx/config/controllers/ClockPage.cpp" line="+45"/>
         <source>Дата и время компьютера</source>
         <translation>Дата и время компьютера</translation>
     </message>
@@ -4178,16 +4253,11 @@
         <source>автоматически настроить Время и Дату</source>
         <translation>автоматически настроить Время и Дату</translation>
     </message>
-    <message>
-        <location line="+77"/>
-        <source>Предупреждение</source>
-        <translation>Предупреждение</translation>
-    </message>
 </context>
 <context>
     <name>vyx::TFDzialaniaOperatora</name>
     <message>
-        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+39"/>
+        <location filename="../vyx/ui/details/TFDzialaniaOperatora.cpp" line="+36"/>
         <source>Операции</source>
         <translation>Операции</translation>
     </message>
@@ -4202,17 +4272,7 @@
         <translation>Снятие </translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>Подтверждение</source>
-        <translation>Подтверждение</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Удалить все операции оператора этого контроллера?</source>
-        <translation>Удалить все операции оператора этого контроллера?</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+40"/>
         <source>Отсутствие принтера</source>
         <translation>Отсутствие принтера</translation>
     </message>
@@ -4782,17 +4842,12 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+42"/>
+        <location line="+32"/>
         <source>Отправить в файл</source>
         <translation>Отправить в файл</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <source>Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 (раздел [%2]).</source>
-        <translation>Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 (раздел [%2]).</translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="-5"/>
         <location line="+12"/>
         <source>Не удалось создать диагностические данные:</source>
         <translation>Не удалось создать диагностические данные:</translation>
@@ -5208,7 +5263,7 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../vyx/core/ftp/FtpPassword.cpp" line="+36"/>
+        <location filename="../vyx/core/mail/MailPassword.cpp" line="+137"/>
         <source>Hasło może zawierać tylko znaki łacińskie.</source>
         <translation>Hasło może zawierać tylko znaki łacińskie.</translation>
     </message>
@@ -5767,22 +5822,6 @@
 <context>
     <name>vyx::TFormProcesyLista</name>
     <message>
-        <source>Первая запись</source>
-        <translation>Первая запись</translation>
-    </message>
-    <message>
-        <source>Предыдущая запись</source>
-        <translation>Предыдущая запись</translation>
-    </message>
-    <message>
-        <source>Следующая запись</source>
-        <translation>Следующая запись</translation>
-    </message>
-    <message>
-        <source>Последняя запись</source>
-        <translation>Последняя запись</translation>
-    </message>
-    <message>
         <location filename="../vyx/history/ProcessListColumns.cpp" line="+24"/>
         <source>№</source>
         <translation>№</translation>
@@ -5854,7 +5893,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+555"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+573"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -5865,7 +5904,7 @@
         <translation>Licznik wody</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-515"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-530"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
@@ -6013,12 +6052,17 @@ Proszę czekać...</translation>
         <translation>Процесс не удален: %1</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+62"/>
+        <source>Распаковка архивов данных</source>
+        <translation>Распаковка архивов данных</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Не всё прочитано:</source>
         <translation>Не всё прочитано:</translation>
     </message>
     <message>
-        <location filename="../vyx/history/ProcessEndVerification.cpp" line="+122"/>
+        <location filename="../vyx/history/ProcessEndVerification.cpp" line="+181"/>
         <source>Архив не прочитан: %1</source>
         <translation>Архив не прочитан: %1</translation>
     </message>
@@ -6028,7 +6072,17 @@ Proszę czekać...</translation>
         <translation>Файл вне папки данных пропущен: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+4"/>
+        <source>Файл в архиве больше допустимого, пропущен: %1 (%2)</source>
+        <translation>Файл в архиве больше допустимого, пропущен: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Распаковка прервана: %1</source>
+        <translation>Распаковка прервана: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Файл не прочитан: %1</source>
         <translation>Файл не прочитан: %1</translation>
     </message>
@@ -6691,7 +6745,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormUstawMail</name>
     <message>
-        <location filename="../vyx/ui/alarms/MailSettingsWindow.cpp" line="+33"/>
+        <location filename="../vyx/ui/alarms/MailSettingsWindow.cpp" line="+34"/>
         <location line="+3"/>
         <source>Отправить уведомление о тревожных сигналах по электронной почте</source>
         <translation>Отправить уведомление о тревожных сигналах по электронной почте</translation>
@@ -7195,12 +7249,12 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+100"/>
+        <location line="+99"/>
         <source>Вход в систему</source>
         <translation>Вход в систему</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-98"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
@@ -7216,7 +7270,7 @@ Proszę czekać...</translation>
         <translation>Сервис</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Создание диагностических данных</source>
         <translation>Создание диагностических данных</translation>
     </message>
@@ -7419,13 +7473,14 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TPasswordDlg</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-235"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="-251"/>
         <location line="+4"/>
+        <location line="+18"/>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-21"/>
         <source>Введен неправильный пароль</source>
         <translation>Введен неправильный пароль</translation>
     </message>
@@ -7437,6 +7492,21 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</sour
         <translation>В базе данных ещё нет ни одного пользователя.
 Первого администратора создаёт команда установки:
 vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>У пользователя %1 нет пароля. Задайте пароль для входа:</source>
+        <translation>У пользователя %1 нет пароля. Задайте пароль для входа:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Повторите пароль:</source>
+        <translation>Повторите пароль:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Пароли не совпадают.</source>
+        <translation>Пароли не совпадают.</translation>
     </message>
     <message>
         <location filename="../vyx/ui/users/TPasswordDlg.cpp" line="+14"/>
@@ -7490,7 +7560,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tdm1Sterowniki</name>
     <message>
-        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+169"/>
+        <location filename="../vyx/core/controllers/Tdm1Sterowniki.cpp" line="+167"/>
         <source>Настройки контроллера не сохранены.</source>
         <translation>Настройки контроллера не сохранены.</translation>
     </message>

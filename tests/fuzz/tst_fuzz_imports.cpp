@@ -137,8 +137,8 @@ ImportFormat pageFiles(const QString& name, QLatin1StringView type, const std::f
         u.ID_LOGGER = controller;
         u.DEVICETYPE = QString(type);
         const vyx::serwis::WynikAnalizy w = vyx::serwis::AnalizujStrony(QFileInfo(path).path(), u, module, {});
-        message = w.bladPliku;
-        return w.bladPliku.isEmpty();
+        message = w.pominiete.join(QLatin1Char('\n'));
+        return w.pominiete.isEmpty();
     };
     return f;
 }

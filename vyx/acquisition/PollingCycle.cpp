@@ -139,13 +139,16 @@ void PollingCycle::TimerMainTimer()
         }
         wlaczTimer(false);
         bool polaczona = baza_.polaczona();
-        if (polaczona) {
+        if (polaczona && !bazaUtracona_) {
             try {
                 debug(QStringLiteral("ObslugaZegaraSerwera wchodze"));
                 wywolaj(obowiazki_.obslugaZegaraSerwera);
                 debug(QStringLiteral("ObslugaZegaraSerwera wychodze"));
             } catch (...) {
+                wywolaj(obowiazki_.zegarBezBazy);
             }
+        } else {
+            wywolaj(obowiazki_.zegarBezBazy);
         }
         if (watkiDzialajace_.load() >= 1) {
             debug(QStringLiteral("if (TX_ThreadsRunning>0) then\tCount = ") + QString::number(watkiDzialajace_.load()));
@@ -248,7 +251,7 @@ void PollingCycle::pokazBrakBazy()
         TDaneBiezace d;
         d.IdLoggera = k->tag();
         d.TypUrzadzenia = k->typSterownika();
-        d.StatusTransmisji = 200;
+        d.StatusTransmisji = kWynikBazaNiedostepna;
         try {
             k->odswiez(d);
         } catch (...) {

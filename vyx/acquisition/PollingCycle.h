@@ -47,6 +47,9 @@ struct BazaCyklu {
 // and the periodic chores. Unset functions are skipped.
 struct ObowiazkiCyklu {
     std::function<void()> obslugaZegaraSerwera;
+    // The clock while the database cannot be read (lost, or the server clock failed):
+    // it keeps running on the program's own time.
+    std::function<void()> zegarBezBazy;
     std::function<void()> restartWatchdoga;
     std::function<void()> cofnijCzasGodzinowy;  // hourly reference time - 10 minutes
     std::function<void()> sprawdzZipDanych;     // not in network mode

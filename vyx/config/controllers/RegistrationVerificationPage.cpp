@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -220,14 +221,18 @@ void DaneZPlikuZOkna(OknoUstawienSterownika& okno)
         MagazynStronyQvex700 magazyn(*modul);
         w = ImportujRejestracjeZPliku(plik, magazyn, u, io);
     }
+    const QString nicNieImportowano
+        = Teksty::tr("В файле %1 нет ни одной целой записи: ничего не импортировано.").arg(QFileInfo(plik).fileName());
     switch (w.koniec) {
     case WynikRejestracji::Koniec::Gotowe:
-        if (!pasek.przerwano())
+        if (w.strony == 0)
+            ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), nicNieImportowano);
+        else if (!pasek.przerwano())
             ui::PokazKomunikat(Teksty::tr("Конец"));
         break;
     case WynikRejestracji::Koniec::BladPliku:
-        ui::PokazBlad(Teksty::tr("Ошибка ввода-вывода")
-                      + (w.blad.isEmpty() ? QString() : QStringLiteral(": ") + w.blad));
+        ui::PokazBlad(Teksty::tr("Ошибка ввода-вывода") + (w.blad.isEmpty() ? QString() : QStringLiteral(": ") + w.blad)
+                      + (w.strony == 0 ? QLatin1Char('\n') + nicNieImportowano : QString()));
         break;
     case WynikRejestracji::Koniec::BladBazy:
         pokazBladBazy(w.blad);
