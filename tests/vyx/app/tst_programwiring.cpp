@@ -26,6 +26,7 @@
 
 #include <qcustomplot.h>
 
+#include "NightChores.h"
 #include "../core/db/DbTestSupport.h"
 #include "common/ini/IniFile.h"
 #include "common/platform/ProgramFolder.h"
@@ -264,6 +265,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -334,6 +336,7 @@ private slots:
         CountingSink sink;
         ui::setSoundSink(&sink);
         auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -998,6 +1001,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nNetwork=True\r\nDataBasePath=" + dir.path().toLocal8Bit() + "\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1140,6 +1144,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nDebugMode=0\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         const auto bytes = [&] {
             QFile f(iniPath);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -1233,6 +1238,7 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Mendwell.exe")));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1292,6 +1298,7 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Trabelin.exe")));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1370,6 +1377,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1456,6 +1464,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nBledyProgram_Visible=TRUE\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1544,6 +1553,7 @@ private slots:
             stub.close();
             stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1678,6 +1688,7 @@ private slots:
         ui::setSoundSink(&sink);
         auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
 
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1769,6 +1780,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
