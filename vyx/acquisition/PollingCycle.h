@@ -207,7 +207,7 @@ private:
     int wizyty_ = 0;
     int ponownePolaczenia_ = 0;
     bool bazaUtracona_ = false;
-    QDateTime poczatekOdczytu_;  // when the running read started
+    QDateTime poczatekOdczytu_;     // when the running read started
     bool odczytWymuszony_ = false;  // the running read is a forced one
     // Controllers whose forced read failed, with the time it ended; a read that stores
     // its log removes the entry. Kept in memory only: the last-read time in LOGGERS

@@ -28,12 +28,12 @@ struct UstawieniaOdczytuRej {
 
 // The working record's fields the decision takes and may change.
 struct WejscieDecyzjiOdczytu {
-    bool aktywny = false;     // a process is in progress on the controller
-    int trzeci = 0;           // TrzeciAdresRej
-    QString typ;              // device-type code
-    int poprzedni = 0;        // READ_ADDRESSPREVREG (set to 0 by a forced read)
-    int ostatni = 0;          // READ_ADDRESSLASTREG (set to 0 by a forced read)
-    QDateTime ostatniOdczyt;  // OSTATNI_ODCZYT_REJ (invalid: never read)
+    bool aktywny = false;          // a process is in progress on the controller
+    int trzeci = 0;                // TrzeciAdresRej
+    QString typ;                   // device-type code
+    int poprzedni = 0;             // READ_ADDRESSPREVREG (set to 0 by a forced read)
+    int ostatni = 0;               // READ_ADDRESSLASTREG (set to 0 by a forced read)
+    QDateTime ostatniOdczyt;       // OSTATNI_ODCZYT_REJ (invalid: never read)
     QDateTime nieudaneWymuszenie;  // when its last forced read failed (invalid: none since a good read)
     bool wymuszony = false;        // set by the decision: the read is a forced one
 };

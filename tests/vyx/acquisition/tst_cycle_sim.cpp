@@ -73,8 +73,8 @@ public:
             k(zapisano);
         });
     }
-    std::vector<QString> rodzaje;  // "pomiar" or "odczyt", in start order
-    std::vector<int> odczytyId;    // the controller of each read, in start order
+    std::vector<QString> rodzaje;                 // "pomiar" or "odczyt", in start order
+    std::vector<int> odczytyId;                   // the controller of each read, in start order
     std::function<void(int idLoggera)> naPomiar;  // called as a measurement starts
     int dzialajace = 0;
     int najwiecej = 0;
@@ -117,8 +117,7 @@ struct Stanowisko {
     // `naLinii`: the bus master opens its serial port (COMn through the port map) instead
     // of talking to `bus` in memory.
     // `timing`: the bus master's waits (a manual clock makes them cost no time).
-    Stanowisko(sim::SimBus& bus, Tdm1& dm, bool naLinii = false,
-               platform::Timing& timing = platform::Timing::real())
+    Stanowisko(sim::SimBus& bus, Tdm1& dm, bool naLinii = false, platform::Timing& timing = platform::Timing::real())
         : kom(PortOptions{}, naLinii ? nullptr : std::make_unique<sim::MemoryPort>(bus), true, timing)
         , watki(kom, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu(), bezPauz())
         , lista(dm.IBQuerySterownikiMonitor)
@@ -973,9 +972,8 @@ private slots:
             QVERIFY2(odstepy[odstepy.size() - 2] <= odstepy.front() * 12 / 10,
                      qPrintable(QStringLiteral("%1 ms, %2 ms").arg(odstepy.front()).arg(odstepy[odstepy.size() - 2])));
         }
-        bus.withDevice<sim::TksPersonality>(14, [](sim::TksPersonality& t) {
-            QCOMPARE(t.registerMemory().confirms(), 0);
-        });
+        bus.withDevice<sim::TksPersonality>(14,
+                                            [](sim::TksPersonality& t) { QCOMPARE(t.registerMemory().confirms(), 0); });
     }
 
     // A KEV-120 with unread log pages: each pass of the cycle measures it and starts the

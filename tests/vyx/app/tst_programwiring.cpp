@@ -26,8 +26,8 @@
 
 #include <qcustomplot.h>
 
-#include "NightChores.h"
 #include "../core/db/DbTestSupport.h"
+#include "NightChores.h"
 #include "common/ini/IniFile.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/ScriptedPrompt.h"

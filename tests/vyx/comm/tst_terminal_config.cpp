@@ -336,9 +336,10 @@ private slots:
                 {numer, QString::fromLatin1(kod)});
         TDaneTerminala d;
         QCOMPARE(czytaj(d), 0);
-        QCOMPARE(wiersze(2), (QMap<int, QString>{{0, QStringLiteral("2222|drugi|1")},
-                                                 {1, QStringLiteral("1111|pierwszy|1")},
-                                                 {dalej, QStringLiteral("3333|trzeci|1")}}));
+        QCOMPARE(wiersze(2),
+                 (QMap<int, QString>{{0, QStringLiteral("2222|drugi|1")},
+                                     {1, QStringLiteral("1111|pierwszy|1")},
+                                     {dalej, QStringLiteral("3333|trzeci|1")}}));
     }
 
     // What the write selection and the mask choose goes out, nothing else.

@@ -257,10 +257,12 @@ private slots:
     // cycle and set temperature it was logged in.
     void cycleChangeOnAPageReadAgain()
     {
-        putLog(0, {B::processStart(at(0), kProc, 1, kCh), B::allSetValues(at(1), kProc, 90, 0, 1, 800, 700, 60),
-                   B::sample(at(60), kProc, kCh, 50)});
-        putLog(32, {B::sample(at(120), kProc, kCh, 50), B::sample(at(180), kProc, kCh, 50),
-                    B::allSetValues(at(200), kProc, 45, 1, 1, 650, 600, 40), B::sample(at(240), kProc, kCh, 50)});
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::allSetValues(at(1), kProc, 90, 0, 1, 800, 700, 60),
+                B::sample(at(60), kProc, kCh, 50)});
+        putLog(32,
+               {B::sample(at(120), kProc, kCh, 50), B::sample(at(180), kProc, kCh, 50),
+                B::allSetValues(at(200), kProc, 45, 1, 1, 650, 600, 40), B::sample(at(240), kProc, kCh, 50)});
         QCOMPARE(read(36).result, 0);
         QCOMPARE(position(), 32);
         QCOMPARE(read(36).result, 0);

@@ -69,7 +69,8 @@ private slots:
         for (const auto& e : bus.journal().entries())
             asked << QString::fromLatin1(e.request.toHex());
         QCOMPARE(asked.removeDuplicates(), 0);
-        const QString slowHead = QString::fromLatin1(QByteArray().append(char(letter)).append(char(subCommand)).toHex());
+        const QString slowHead
+            = QString::fromLatin1(QByteArray().append(char(letter)).append(char(subCommand)).toHex());
         QVERIFY(std::any_of(asked.begin(), asked.end(), [&](const QString& r) { return r.mid(2, 4) == slowHead; }));
     }
 };
