@@ -29,6 +29,7 @@
 
 #include "../core/db/DbTestSupport.h"
 #include "common/bus/SerialLine.h"
+#include "NightChores.h"
 #include "common/ini/IniFile.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/ScriptedPrompt.h"
@@ -378,6 +379,8 @@ HookSnapshot runAndSnapshot(const QByteArray& mainSection)
         text.replace("$DIR", dir.path().toLocal8Bit());
         ini.write("[main]\r\n" + text);
     }
+    if (!turnOffNightOptimisation(dir.path()))
+        return snap;
     ProgramOptions options = mainProgramOptions({QStringLiteral("vyx")});
     snap.login = static_cast<bool>(options.login);
     snap.busPortGiven = static_cast<bool>(options.busPort);
@@ -444,6 +447,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -514,6 +518,7 @@ private slots:
         CountingSink sink;
         ui::setSoundSink(&sink);
         auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1185,6 +1190,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nNetwork=True\r\nDataBasePath=" + dir.path().toLocal8Bit() + "\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1327,6 +1333,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nDebugMode=0\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         const auto bytes = [&] {
             QFile f(iniPath);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -1420,6 +1427,7 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Mendwell.exe")));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1486,6 +1494,7 @@ private slots:
             ini.WriteString(QStringLiteral("Diagnostyka"), QStringLiteral("AdresSerwisu"),
                             QStringLiteral("service@maker.test"));
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1573,6 +1582,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1655,6 +1665,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1801,6 +1812,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[FormProcesyLista]\r\nPanelBottom.Height=260\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1987,6 +1999,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nBledyProgram_Visible=TRUE\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -2075,6 +2088,7 @@ private slots:
             stub.close();
             stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -2265,6 +2279,7 @@ private slots:
         const int typeRow = vyx::IndeksUrzadzenia(QString(vyx::kTypeRav120));
         QVERIFY(typeRow > 0);
 
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = mainProgramOptions({QStringLiteral("vyx"), QStringLiteral("/D")});
         options.programFolder = dir.path();
         options.lockFolder = lockFolder.path();
@@ -2382,6 +2397,7 @@ private slots:
         ui::setSoundSink(&sink);
         auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
 
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -2473,6 +2489,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();

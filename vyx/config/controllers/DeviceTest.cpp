@@ -106,7 +106,8 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
     const auto adres = static_cast<std::uint8_t>(u.ADDRESS485);
     try {
         if (!przezLan) {
-            RozpoznajTypSterownika(kom, u.COM, u.ADDRESS485, u.BAUDRATE, kProtokolTestu, o.typ, o.wynik, o.konwerter);
+            RozpoznajTypSterownika(kom, u.COM, u.ADDRESS485, u.BAUDRATE, kProtokolTestu, o.typ, o.wynik, o.konwerter,
+                                   p.param.ReadTotalTimeoutConstant);
         } else {
             QString typLan;
             o.wynik = lan.CzytajTypSterownika(u, kProbyLan, typLan);
