@@ -320,6 +320,7 @@ const std::vector<HookRow>& hookRows()
         {"ObowiazkiCyklu::chmuraCoMinute", [](const S& s) { return has(s.obowiazki.chmuraCoMinute); }, {}},
         {"ObowiazkiCyklu::obowiazkiGodzinowe", [](const S& s) { return has(s.obowiazki.obowiazkiGodzinowe); }, {}},
         {"ObowiazkiCyklu::sprawdzAlarmyEmail", [](const S& s) { return has(s.obowiazki.sprawdzAlarmyEmail); }, {}},
+        {"ObowiazkiCyklu::zegarBezBazy", [](const S& s) { return has(s.obowiazki.zegarBezBazy); }, {}},
         {"OknoCyklu::panelStatusu", [](const S& s) { return has(s.okno.panelStatusu); }, {}},
         {"OknoCyklu::zapiszLogStart", [](const S& s) { return has(s.okno.zapiszLogStart); },
          [](const S& s) { return s.opcje.trybDebug; }},
