@@ -26,10 +26,15 @@ QString ProjectShell::dialogFilter(const QString& filter)
     return QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
 }
 
-void ProjectShell::offerSave()
+bool ProjectShell::offerSave()
 {
-    if (doc_.isModified() && prompt_.ownYesNo(doc_.build().savePrompt) == ui::kOwnYes)
-        save(false);
+    if (!doc_.isModified())
+        return true;
+    if (prompt_.ownYesNo(doc_.build().savePrompt) != ui::kOwnYes)
+        return true;
+    // "Yes" and then no file written (dialog cancelled, write failed): the edits stay
+    // where they are and the command that asked does not go on.
+    return save(false) == ProjectResult::Ok;
 }
 
 void ProjectShell::showLoaded(ProjectResult result)
@@ -86,7 +91,8 @@ void ProjectShell::reportFailure(const QString& what)
 
 ProjectResult ProjectShell::newProject()
 {
-    offerSave();
+    if (!offerSave())
+        return ProjectResult::NoProject;
     const ProjectResult result = doc_.NowyProjekt();
     if (result == ProjectResult::Ok)
         showLoaded(result);
@@ -98,7 +104,8 @@ ProjectResult ProjectShell::newProject()
 
 ProjectResult ProjectShell::openProject()
 {
-    offerSave();
+    if (!offerSave())
+        return ProjectResult::NoProject;
     const QString path = prompt_.openFileName(QString(), programFolder_, dialogFilter(doc_.build().openFilter));
     if (path.isEmpty())
         return ProjectResult::NoProject;
@@ -155,11 +162,7 @@ void ProjectShell::projectReadFromController(bool projectFilled)
 
 bool ProjectShell::offerSaveBeforeClose()
 {
-    if (!doc_.isModified())
-        return true;
-    if (prompt_.ownYesNo(doc_.build().savePrompt) != ui::kOwnYes)
-        return true;
-    return save(false) == ProjectResult::Ok;
+    return offerSave();
 }
 
 }  // namespace setup

@@ -566,9 +566,14 @@ void SetupMainWindow::closeEvent(QCloseEvent* event)
         ini::IniFile toolFile(iniPath(ToolSettingsFileName));
         writeToolSettingsOnClose(toolFile, codePage_->currentIndex(), russianBox_->isChecked(),
                                  moduleBox_->isChecked());
-        shell_.offerSaveBeforeClose();
         ini::IniFile connectionFile(iniPath(ConnectionFileName));
         writeConnectionSettings(connectionFile, connection());
+        if (!shell_.offerSaveBeforeClose()) {
+            // "Yes" to the save question and no file written: the program stays with the edits.
+            closing_ = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }
