@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "common/prompt/Prompt.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
@@ -44,6 +45,14 @@ void ProjectShell::showLoaded(ProjectResult result)
     nameLabel_ = doc_.projectName();
     editorsEnabled_ = true;
     sendEnabled_ = true;
+}
+
+void ProjectShell::reportValuesOutOfLimits(const QString& path)
+{
+    const QVector<OutOfLimits> found
+        = projectOutOfLimits(doc_.build(), doc_.projekt(), doc_.pids(), allSections(doc_.build().kind));
+    if (!found.isEmpty())
+        prompt_.ownMessage(openedOutOfLimitsText(path, found));
 }
 
 QString ProjectShell::failureText(const FileFailure& failure)
@@ -113,6 +122,8 @@ ProjectResult ProjectShell::openProject()
     showLoaded(result);
     if (result != ProjectResult::Ok)
         reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));
+    else
+        reportValuesOutOfLimits(path);
     return result;
 }
 
@@ -122,6 +133,8 @@ ProjectResult ProjectShell::openFromCommandLine(const QString& path)
     showLoaded(result);
     if (result != ProjectResult::Ok)
         reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));
+    else
+        reportValuesOutOfLimits(path);
     return result;
 }
 

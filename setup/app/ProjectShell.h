@@ -30,7 +30,8 @@ public:
     // "Nowy", "Otwórz", "Zapisz", "Zapisz jako...". A New or Open that fails says
     // which file could not be read and why, and leaves the project held before as it
     // was; so does an Open whose dialog is cancelled, and a New or Open whose save
-    // question was answered yes without the project being saved.
+    // question was answered yes without the project being saved. A project opened with
+    // values outside their limits is shown with one message listing them.
     ProjectResult newProject();
     ProjectResult openProject();
     ProjectResult save(bool jako);
@@ -58,6 +59,8 @@ private:
     // yes but nothing was saved.
     bool offerSave();
     void showLoaded(ProjectResult result);
+    // An opened project holding values outside their limits: one message lists them.
+    void reportValuesOutOfLimits(const QString& path);
     void reportFailure(const QString& what);
 
     ProjectDocument& doc_;

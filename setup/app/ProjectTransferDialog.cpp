@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/prompt/Prompt.h"
 #include "setup/app/PieGauge.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
@@ -184,6 +186,8 @@ void ProjectTransferDialog::startClicked()
     if (!running_) {
         if (runActive_)
             return;  // a stopped run has not reached its cancel check yet
+        if (direction_ == TransferDirection::Send && !valuesWithinLimits())
+            return;
         for (const Row& row : std::as_const(rows_)) {
             row.label->clear();
             row.label->setVisible(true);  // shown again after a Stop hid it
@@ -213,6 +217,19 @@ void ProjectTransferDialog::startClicked()
         timer_.stop();
     if (runActive_)
         start_->setEnabled(false);
+}
+
+bool ProjectTransferDialog::valuesWithinLimits()
+{
+    QSet<S> ticked;
+    for (const Row& row : std::as_const(rows_))
+        if (row.tick->isChecked())
+            ticked << row.row.section;
+    const QVector<OutOfLimits> found = projectOutOfLimits(build_, members_.projekt, members_.pids, ticked);
+    if (found.isEmpty())
+        return true;
+    link_.prompt.ownMessage(sendRefusedText(found));
+    return false;
 }
 
 void ProjectTransferDialog::selectAllClicked()

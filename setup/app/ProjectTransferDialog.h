@@ -75,6 +75,9 @@ private:
         QLabel* label = nullptr;
     };
     const Row* rowOf(setuplink::TransferSection section) const;
+    // A send starts only while every value of the ticked sections lies within its
+    // limits; otherwise the first ones outside are shown.
+    bool valuesWithinLimits();
     void run();
 
     const BuildProfile& build_;

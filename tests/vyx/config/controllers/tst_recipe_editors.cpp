@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -371,6 +372,47 @@ private slots:
         QCOMPARE(prompt_.calls().size(), 2);
         QVERIFY(prompt_.calls()[1].text.contains(QLatin1String("short.p1w")));
         QCOMPARE(e.program().pack(), before);
+    }
+
+    // A file of random bytes of the right size opens with one message listing the values
+    // outside their limits; the send is refused with the first of them and the line stays quiet.
+    void washingValuesOutsideLimits()
+    {
+        onBus<sim::HlsPersonality>(QStringLiteral("hls2000"));
+        const QString path = dir_.filePath(QStringLiteral("random.p1w"));
+        QRandomGenerator random(84);
+        QByteArray bytes(setup::TProgramProj::sizeFor(setup::TProgramProj::LongSteps), Qt::Uninitialized);
+        for (char& c : bytes)
+            c = char(random.bounded(256));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 4;
+        EdycjaProgramuMycia e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port());
+        prompt_.clear();
+        prompt_.answerPicker(path);
+        w.przyciskZDysku()->click();
+        QCOMPARE(prompt_.calls().size(), 2);  // the picker and one message
+        const QStringList found = e.wartosciPozaZakresem();
+        QVERIFY(found.size() > 10);
+        QVERIFY(prompt_.calls()[1].text.contains(path));
+        QVERIFY(prompt_.calls()[1].text.contains(found.first()));
+        QVERIFY(found.first().startsWith(QStringLiteral("Шаг 1, ")));
+
+        prompt_.clear();
+        QVERIFY(w.przyciskWyslij()->isEnabled());
+        w.przyciskWyslij()->click();
+        QCOMPARE(prompt_.calls().size(), 1);
+        QVERIFY(prompt_.calls()[0].text.contains(found.first()));
+        QVERIFY(bus_.journal().entries().empty());
+
+        // Within the limits again: the check lets it go.
+        e.program() = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        QVERIFY(e.wartosciPozaZakresem().isEmpty());
     }
 
     // The block count through the module by the firmware version, and the send's blocks.
