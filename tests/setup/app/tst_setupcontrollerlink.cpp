@@ -88,6 +88,7 @@ private slots:
     void dumpThroughModule();
     void frameTraceWritesTransactions();
     void connectionTestOnSerialLine();
+    void lineThatComesBackWorksAgain();
     void connectionTestKeepsTheWindowLive_data();
     void connectionTestKeepsTheWindowLive();
 };
@@ -216,6 +217,59 @@ void TestSetupControllerLink::connectionTestOnSerialLine()
         w.findChild<QSpinBox*>("IntEditAdres")->setValue(9);  // no controller there
         test->click();
         QCOMPARE(w.testResultLabel()->text(), QString("ERR"));
+        w.close();
+    }
+    qputenv("PROGRAM_FOLDER", oldFolder);
+}
+
+// The serial device disappears and comes back (the simulator's pseudo-terminal removed
+// and made again under the same name): the next connection test opens the port again,
+// whether or not one failed while the device was away.
+void TestSetupControllerLink::lineThatComesBackWorksAgain()
+{
+    QTemporaryDir dir;
+    sim::SimBus bus;
+    auto personality = std::make_unique<sim::HlsPersonality>();
+    personality->setModuleMode(false);
+    bus.addDevice(1, std::move(personality));
+    const QString device = dir.filePath("ttyController");
+    auto endpoint = std::make_unique<sim::PtyEndpoint>(bus);
+    QVERIFY2(endpoint->start(), qPrintable(endpoint->errorString()));
+    QVERIFY(endpoint->linkTo(device));
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"),
+                      "[Parametry]\r\ntimeoutStand=200\r\n[Porty]\r\nCOM1=" + device.toLocal8Bit() + "\r\n"));
+    const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
+    qputenv("PROGRAM_FOLDER", dir.path().toLocal8Bit());
+    {
+        bus::SerialLine line;
+        ui::ScriptedPrompt prompt;
+        SetupControllerLink link(BuildProfile::setupHls(), line, prompt, dir.path());
+        SetupMainWindow w(BuildProfile::setupHls(), dir.path(), StartupOptions{}, prompt, link);
+        w.show();
+        auto* test = w.findChild<QPushButton*>("AOLButton2");
+        const auto replug = [&] {
+            endpoint.reset();
+            QFile::remove(device);
+            endpoint = std::make_unique<sim::PtyEndpoint>(bus);
+            QVERIFY2(endpoint->start(), qPrintable(endpoint->errorString()));
+            QVERIFY(endpoint->linkTo(device));
+        };
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("OK"));
+
+        // Away and back between two tests.
+        replug();
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("OK"));
+
+        // A test while the device is away fails; the next one after it is back succeeds.
+        endpoint.reset();
+        QFile::remove(device);
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("ERR"));
+        replug();
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("OK"));
         w.close();
     }
     qputenv("PROGRAM_FOLDER", oldFolder);
