@@ -381,7 +381,8 @@ void ConverterModel::sendPatterns()
         return;
     for (int i = 0; i < patterns.size(); ++i) {
         if (patterns.at(i).isEmpty()) {
-            dialogs_.message(tr("Puste pole"));
+            dialogs_.message(tr("Puste pole") + QStringLiteral(": ")
+                             + QString::fromLatin1(patternFields()[std::size_t(i)].label).trimmed());
             emit focusPattern(i);
             return;
         }

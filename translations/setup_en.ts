@@ -97,6 +97,26 @@
 <context>
     <name>setup::ProjectTransferDialog</name>
     <message>
+        <source>polecenie</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>przekazanie do modułu</source>
+        <translation>hand-over to the module</translation>
+    </message>
+    <message>
+        <source>oczekiwanie na panel</source>
+        <translation>waiting for the panel</translation>
+    </message>
+    <message>
+        <source>odpowiedź modułu</source>
+        <translation>module's answer</translation>
+    </message>
+    <message>
+        <source>wartość odrzucona</source>
+        <translation>value refused</translation>
+    </message>
+    <message>
         <source>Transmisja projektu do sterownika</source>
         <translation>Write to controller</translation>
     </message>

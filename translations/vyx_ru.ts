@@ -645,7 +645,12 @@
 <context>
     <name>vyx::EdycjaProgramuMycia</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+35"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+42"/>
+        <source>... и ещё %1</source>
+        <translation>... и ещё %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
@@ -720,7 +725,17 @@
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+102"/>
+        <source>Шаг %1, %2: %3 (допустимо %4 .. %5)</source>
+        <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Программа не отправлена: значения вне допустимого диапазона:</source>
+        <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <location line="+14"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
@@ -731,7 +746,12 @@
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
+        <source>В файле %1 значения вне допустимого диапазона:</source>
+        <translation>В файле %1 значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Не удалось записать файл %1: %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
@@ -971,8 +991,8 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/NamesRead.cpp" line="+140"/>
-        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+76"/>
+        <location filename="../vyx/config/technology/NamesRead.cpp" line="+129"/>
+        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+65"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1116,11 +1136,12 @@
     <message>
         <location filename="../vyx/config/controllers/ControllerSettingsForm.cpp" line="+158"/>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+4"/>
+        <location line="+752"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+15"/>
+        <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="-737"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1274,7 +1295,7 @@
     </message>
     <message>
         <location line="+124"/>
-        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+199"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+201"/>
         <location filename="../vyx/config/controllers/Qvex700ProgramOpening.cpp" line="+101"/>
         <location line="+28"/>
         <location line="+25"/>
@@ -1292,6 +1313,8 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-10"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+59"/>
         <source>Порт COM</source>
         <translation>Порт COM</translation>
     </message>
@@ -1302,6 +1325,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+1"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+5"/>
         <source>Скорость передачи</source>
         <translation>Скорость передачи</translation>
     </message>
@@ -1360,10 +1385,10 @@
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+38"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+47"/>
         <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="+62"/>
         <location line="+30"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-79"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-143"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
@@ -1389,8 +1414,8 @@
     </message>
     <message>
         <location line="+160"/>
-        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-47"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+128"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-49"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="+129"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
     </message>
@@ -1417,7 +1442,7 @@
     <message>
         <location line="+14"/>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+12"/>
-        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+24"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+26"/>
         <location filename="../vyx/config/controllers/Qvex700ProgramOpening.cpp" line="-109"/>
         <location line="+65"/>
         <location line="+51"/>
@@ -1426,7 +1451,7 @@
         <location line="+25"/>
         <location line="+81"/>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-178"/>
+        <location filename="../vyx/config/controllers/RegistrationVerificationPage.cpp" line="-179"/>
         <location line="+13"/>
         <location line="+90"/>
         <location line="+72"/>
@@ -1435,12 +1460,12 @@
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-55"/>
+        <location filename="../vyx/config/controllers/DeviceTest.cpp" line="-57"/>
         <source>Версия программы: </source>
         <translation>Версия программы: </translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <location filename="../vyx/config/controllers/RegistrationBufferPage.cpp" line="-106"/>
         <location line="+25"/>
         <source>Сообщение</source>
@@ -1512,7 +1537,7 @@
         <translation>Старт верификации</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+53"/>
+        <location filename="../vyx/config/controllers/TransmissionPreCheck.cpp" line="+46"/>
         <source>Пароль:</source>
         <translation>Пароль:</translation>
     </message>
@@ -4454,28 +4479,28 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+180"/>
+        <location line="+156"/>
         <source>Odczyt danych z dysku</source>
         <translation>Odczyt danych z dysku</translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+194"/>
+        <location line="-155"/>
+        <location line="+170"/>
         <source>Zapis danych na dysk</source>
         <translation>Zapis danych na dysk</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-169"/>
         <source>Wyjście z zatwierdzeniem</source>
         <translation>Wyjście z zatwierdzeniem</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Brak danych !</source>
         <translation>Brak danych !</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+103"/>
         <location line="+21"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
@@ -4527,7 +4552,7 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+56"/>
+        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+55"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
@@ -4538,18 +4563,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+211"/>
+        <location line="+177"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-210"/>
-        <location line="+225"/>
+        <location line="-176"/>
+        <location line="+189"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-188"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -6052,7 +6077,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/Qvex700ProgramEditor.cpp" line="+46"/>
+        <location filename="../vyx/config/controllers/Qvex700ProgramEditor.cpp" line="+44"/>
         <source>Название программа</source>
         <translation>Название программа</translation>
     </message>
@@ -6064,24 +6089,24 @@ Proszę czekać...</translation>
     <message>
         <location line="+1"/>
         <location line="+6"/>
-        <location line="+86"/>
+        <location line="+84"/>
         <source>Записать</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+290"/>
+        <location line="-89"/>
+        <location line="+249"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-289"/>
-        <location line="+304"/>
+        <location line="-248"/>
+        <location line="+263"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-262"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6101,7 +6126,7 @@ Proszę czekać...</translation>
         <translation>Правка параметров программ</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+67"/>
         <source>Правка параметров программ - OFFLINE </source>
         <translation>Правка параметров программ - OFFLINE </translation>
     </message>
@@ -6122,7 +6147,7 @@ Proszę czekać...</translation>
         <translation>МОЙКА</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+87"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>

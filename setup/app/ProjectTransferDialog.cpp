@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
+#include "setup/app/LinkFailureText.h"
 #include "setup/app/PieGauge.h"
 #include "setup/editors/ValueLimits.h"
 
@@ -132,6 +133,30 @@ QString ProjectTransferDialog::caption(S section) const
         return tr(" Wyjścia ");
     }
     return QString();
+}
+
+QString ProjectTransferDialog::failureText(const setuplink::SectionFailure& failure) const
+{
+    QString step;
+    switch (failure.step) {
+    case setuplink::FailedStep::Command:
+        step = tr("polecenie");
+        break;
+    case setuplink::FailedStep::HandOver:
+        step = tr("przekazanie do modułu");
+        break;
+    case setuplink::FailedStep::PanelWait:
+        step = tr("oczekiwanie na panel");
+        break;
+    case setuplink::FailedStep::Answer:
+        step = tr("odpowiedź modułu");
+        break;
+    }
+    // No code: the tool refused a value before sending it (its message named it).
+    const QString cause = failure.code == 0
+        ? tr("wartość odrzucona")
+        : linkFailureCause(failure.code, link_.commands.master().port().openFailure());
+    return step + QStringLiteral(", ") + cause;
 }
 
 QString ProjectTransferDialog::resultText(RowResult result) const
@@ -267,9 +292,13 @@ void ProjectTransferDialog::run()
         if (const Row* row = rowOf(section))
             row->gauge->setValue(value);
     };
-    observer.result = [this](S section, RowResult result) {
+    observer.result = [this, &transfer](S section, RowResult result) {
         if (const Row* row = rowOf(section)) {
-            row->label->setText(resultText(result));
+            QString text = resultText(result);
+            if (result == RowResult::Error)
+                text += QStringLiteral(": ") + failureText(transfer.failure(section));
+            row->label->setText(text);
+            row->label->setToolTip(text);
             row->label->setStyleSheet(result == RowResult::Ok ? QStringLiteral("color: green;")
                                                               : QStringLiteral("color: red;"));
         }

@@ -56,6 +56,8 @@ public:
     // The row caption and result texts (translated in the English builds).
     QString caption(setuplink::TransferSection section) const;
     QString resultText(setuplink::RowResult result) const;
+    // Beside "Błąd": the step that failed and why ("polecenie, brak odpowiedzi (kod 8)").
+    QString failureText(const setuplink::SectionFailure& failure) const;
 
 public slots:
     void startClicked();

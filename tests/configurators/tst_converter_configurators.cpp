@@ -338,7 +338,7 @@ private slots:
         rig.model->patterns[4].clear();
         QSignalSpy focus(rig.model.get(), &ConverterModel::focusPattern);
         rig.model->sendPatterns();
-        QCOMPARE(rig.dialogs.messages, QStringList{"Puste pole"});
+        QCOMPARE(rig.dialogs.messages, QStringList{"Puste pole: Stp"});
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus.at(0).at(0).toInt(), 4);
         QCOMPARE(rig.bus.journal().count(), 0);

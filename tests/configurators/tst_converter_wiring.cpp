@@ -274,7 +274,7 @@ private slots:
             if (i != 5)
                 QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("pattern%1").arg(i)), "ab");
         send->click();
-        QCOMPARE(dialogs.messages, QStringList{"Puste pole"});
+        QCOMPARE(dialogs.messages, QStringList{"Puste pole: nom"});
         QCOMPARE(QApplication::focusWidget(), w.findChild<QLineEdit*>("pattern5"));
         QCOMPARE(bus.journal().count(), 1);  // the read only
 

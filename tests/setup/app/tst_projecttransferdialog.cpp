@@ -153,6 +153,8 @@ private slots:
     void closeRefusedDuringRun();
     void fromTheMainWindowOnSerialLine();
     void randomProjectOpensWithListAndIsNotSent();
+    void failedSectionShowsItsCause_data();
+    void failedSectionShowsItsCause();
 };
 
 void TestProjectTransferDialog::firstBuildRows()
@@ -463,6 +465,33 @@ void TestProjectTransferDialog::randomProjectOpensWithListAndIsNotSent()
     QVERIFY(bus.journal().entries().empty());
     qputenv("PROGRAM_FOLDER", oldFolder);
     w.close();
+}
+
+void TestProjectTransferDialog::failedSectionShowsItsCause_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("label");  // the setup row's label after the send
+    QTest::newRow("no answer") << int(sim::FaultKind::Silent) << "Błąd: polecenie, brak odpowiedzi (kod 8)";
+    QTest::newRow("bad CRC") << int(sim::FaultKind::BadCrc) << "Błąd: polecenie, błędna odpowiedź (kod 4)";
+    QTest::newRow("other address") << int(sim::FaultKind::OtherAddress)
+                                   << "Błąd: polecenie, błędna odpowiedź (kod 10)";
+}
+
+// A section that fails shows beside "Błąd" the step that failed and the cause.
+void TestProjectTransferDialog::failedSectionShowsItsCause()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, label);
+    Bench b(BuildProfile::setupQvex500());
+    sim::FaultRule rule;
+    rule.kind = sim::FaultKind(fault);
+    b.bus.addFault(1, rule);
+    TFProjektRsOut d(b.build, b.link(), b.members());
+    d.show();
+    for (const S s : setuplink::transferOrder(b.build.kind))
+        d.tickBox(s)->setChecked(s == S::Setup);
+    QVERIFY(Bench::runToEnd(d));
+    QCOMPARE(d.resultLabel(S::Setup)->text(), label);
 }
 
 QTEST_MAIN(TestProjectTransferDialog)

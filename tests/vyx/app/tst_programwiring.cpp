@@ -767,7 +767,7 @@ private slots:
                             // Without a port of the bus the connection check answers instead.
                             if (boxes(ui::ScriptedPrompt::Kind::Message, QStringLiteral("Предупреждение"))
                                     + boxes(ui::ScriptedPrompt::Kind::OwnMessage,
-                                            QStringLiteral("Поля не могут быть пустыми "))
+                                            QStringLiteral("Поля не могут быть пустыми: Порт COM"))
                                 != 1)
                                 problems << QStringLiteral("settings window: the counter button does nothing");
                             prompt.clear();

@@ -838,7 +838,7 @@ void OknoUstawienSterownika::accept()
         return;
     if (!NazwaPoprawna(nazwa_->text())) {
         nazwa_->setFocus();
-        ui::PokazKomunikat(tr("Поля не могут быть пустыми "));
+        ui::PokazKomunikat(tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ") + tr("Nazwa urządzenia"));
         return;
     }
     // The SETUP grid's values go into the record; a cell that is not a number keeps the

@@ -722,7 +722,7 @@ private slots:
         w.przyciskOk()->click();
         QCOMPARE(w.result(), int(QDialog::Rejected));
         QCOMPARE(prompt_.calls().size(), 1);
-        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Поля не могут быть пустыми "));
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Поля не могут быть пустыми: Наименование"));
     }
 
     // The Polish sources of the settings window and their Russian replacements; the
