@@ -483,7 +483,8 @@ void SetupMainWindow::connectionTest()
     const ConnectionSettings c = connection();
     const bool moduleLink = settings_.moduleLink;
     int result = 0;
-    runLinkWork(tr("Test połączenia"), false, [&] { result = link_.testConnection(c, moduleLink); });
+    // Shown with its progress and a cancel button: a dead address takes all its tries.
+    runLinkWork(tr("Test połączenia"), true, [&] { result = link_.testConnection(c, moduleLink); });
     testCause_->setText(linkFailureCause(result, link_.portFailure()));
     testCause_->setVisible(result != 0);
     if (result == 0) {

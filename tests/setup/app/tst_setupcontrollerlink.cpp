@@ -3,11 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 #include "SetupTestFiles.h"
 #include "common/bus/SerialLine.h"
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/OneBarProgress.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/link/bus/DataFlashCommands.h"
@@ -91,6 +93,7 @@ private slots:
     void lineThatComesBackWorksAgain();
     void connectionTestKeepsTheWindowLive_data();
     void connectionTestKeepsTheWindowLive();
+    void connectionTestCancelled();
 };
 
 void TestSetupControllerLink::flashFrames()
@@ -345,6 +348,53 @@ void TestSetupControllerLink::connectionTestKeepsTheWindowLive()
     QCOMPARE(w.testCauseLabel()->isVisible(), !cause.isEmpty());
     QCOMPARE(bus.journal().count(), requests);
     QVERIFY(test->isEnabled());
+    w.close();
+}
+
+// A test to a silent address shows its progress with a cancel button; cancel ends it
+// before its tries are spent, and the cause says it was cancelled.
+void TestSetupControllerLink::connectionTestCancelled()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=50\r\n"));
+    sim::SimBus bus;
+    auto personality = std::make_unique<sim::HlsPersonality>();
+    personality->setModuleMode(false);
+    bus.addDevice(1, std::move(personality));
+    sim::FaultRule silent;
+    silent.kind = sim::FaultKind::Silent;
+    bus.addFault(1, silent);
+    sim::MemoryPort memory{bus};
+    GatedPort port(memory);
+    platform::ManualTiming timing;
+    ui::ScriptedPrompt prompt;
+    SetupControllerLink link(BuildProfile::setupHls(), port, prompt, dir.path(), timing);
+    SetupMainWindow w(BuildProfile::setupHls(), dir.path(), StartupOptions{}, prompt, link);
+    w.show();
+    auto* test = w.findChild<QPushButton*>("AOLButton2");
+    bool cancelShown = false;
+    QTimer tick;
+    tick.setInterval(1);
+    connect(&tick, &QTimer::timeout, &w, [&] {
+        if (!port.held)
+            return;
+        tick.stop();
+        ui::TpasekPostepu& progress = ui::pasekPostepu();
+        cancelShown = progress.isVisible() && progress.cancelButton()->isVisible();
+        progress.cancelButton()->click();
+        port.released = true;
+    });
+    tick.start();
+    test->click();
+    QVERIFY(cancelShown);
+    QCOMPARE(w.testResultLabel()->text(), QString("ERR"));
+    QVERIFY2(w.testCauseLabel()->text().startsWith(QString("przerwano")), qPrintable(w.testCauseLabel()->text()));
+    QVERIFY(bus.journal().count() < 3);
+    QVERIFY(test->isEnabled());
+    // The next test runs in full again.
+    bus.clearFaults(1);
+    test->click();
+    QCOMPARE(w.testResultLabel()->text(), QString("OK"));
     w.close();
 }
 
