@@ -854,6 +854,21 @@ void OknoUstawienSterownika::accept()
             return;
         }
     }
+    // Two controllers at one address answer over each other: the user is told which and asked.
+    if (kontekst_.aktywneSterowniki) {
+        QStringList kolizje;
+        try {
+            kolizje = KolizjeAdresu(stan(), kontekst_.aktywneSterowniki());
+        } catch (const std::exception& e) {
+            ui::PokazOstrzezenie(tr("Предупреждение"), QString::fromUtf8(e.what()));
+            return;
+        }
+        if (!kolizje.isEmpty()
+            && !ui::ZapytajTakNie(tr("Этот адрес уже занят активным устройством управления:") + QLatin1Char('\n')
+                                  + kolizje.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                                  + tr("Сохранить всё равно?")))
+            return;
+    }
     QDialog::accept();
 }
 
