@@ -1060,17 +1060,17 @@
     </message>
     <message>
         <location line="+23"/>
-        <location line="+140"/>
+        <location line="+142"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-141"/>
         <source>Не удалось открыть список контроллеров.</source>
         <translation>Не удалось открыть список контроллеров.</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+142"/>
         <source>Не удалось прочитать список соединений FTP.</source>
         <translation>Не удалось прочитать список соединений FTP.</translation>
     </message>
@@ -1284,7 +1284,17 @@
         <translation>Издание</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="+542"/>
+        <source>Этот адрес уже занят активным устройством управления:</source>
+        <translation>Этот адрес уже занят активным устройством управления:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Сохранить всё равно?</source>
+        <translation>Сохранить всё равно?</translation>
+    </message>
+    <message>
+        <location line="-559"/>
         <source>Wyslij</source>
         <translation>Записать</translation>
     </message>
@@ -1430,7 +1440,17 @@
         <translation>Единица канала %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
+        <source>%1: IP адрес %2</source>
+        <translation>%1: IP адрес %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: COM%2, адрес %3</source>
+        <translation>%1: COM%2, адрес %3</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Введите допустимое значение: S/N</source>
         <translation>Введите допустимое значение: S/N</translation>
     </message>
@@ -1442,6 +1462,7 @@
     <message>
         <location line="+14"/>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+12"/>
+        <location line="+10"/>
         <location filename="../vyx/config/controllers/DeviceTest.cpp" line="+26"/>
         <location filename="../vyx/config/controllers/Qvex700ProgramOpening.cpp" line="-109"/>
         <location line="+65"/>
