@@ -258,6 +258,16 @@
         <source>Отсчёт</source>
         <translation>Отсчёт</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>Опрос приостановлен</source>
+        <translation>Опрос приостановлен</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Опрос контроллеров остановлен, пока открыто окно; плитки показывают последние прочитанные значения.</source>
+        <translation>Опрос контроллеров остановлен, пока открыто окно; плитки показывают последние прочитанные значения.</translation>
+    </message>
 </context>
 <context>
     <name>Tdm1</name>
@@ -7448,6 +7458,22 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+2"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TVYXSimple2</name>
+    <message>
+        <location filename="../vyx/ui/tiles/TVYXSimple2.cpp" line="+172"/>
+        <source>Цвет названия:
+белый — ожидание опроса, показаны последние прочитанные значения
+зелёный — идёт опрос текущих значений
+жёлтый — идёт считывание регистраций
+красный — часы контроллера расходятся с часами компьютера более чем на час</source>
+        <translation>Цвет названия:
+белый — ожидание опроса, показаны последние прочитанные значения
+зелёный — идёт опрос текущих значений
+жёлтый — идёт считывание регистраций
+красный — часы контроллера расходятся с часами компьютера более чем на час</translation>
     </message>
 </context>
 <context>

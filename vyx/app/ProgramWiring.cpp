@@ -328,6 +328,14 @@ void ProgramWiring::wire(ProgramBody& b)
             if (z.czerwony)
                 l->setStyleSheet(QStringLiteral("color: red;"));
         };
+        // While an open window holds the traffic, the clock goes on by itself.
+        form->onPausedClockTick = [handler = obowiazki.obslugaZegaraSerwera] {
+            try {
+                handler();
+            } catch (...) {
+                // The label keeps its last reading, as in the cycle.
+            }
+        };
         polling_->cykl().setObowiazki(obowiazki);
         polling_->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
         // The menu's modal windows stop the traffic around them and then reopen the
