@@ -6120,24 +6120,24 @@ Proszę czekać...</translation>
     <message>
         <location line="+1"/>
         <location line="+6"/>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>Записать</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="-89"/>
-        <location line="+249"/>
+        <location line="-91"/>
+        <location line="+263"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-248"/>
-        <location line="+263"/>
+        <location line="-262"/>
+        <location line="+281"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-262"/>
+        <location line="-280"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6167,7 +6167,7 @@ Proszę czekać...</translation>
         <translation>Правка параметров программ - online </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Записать в контроллер</source>
         <translation>Записать в контроллер</translation>
     </message>
@@ -6183,19 +6183,29 @@ Proszę czekać...</translation>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
+        <source>Программа не отправлена: значения вне допустимого диапазона:</source>
+        <translation type="unfinished">Программа не отправлена: значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <location line="+1"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
     <message>
-        <location line="+43"/>
-        <location line="+41"/>
+        <location line="+30"/>
+        <source>В файле %1 значения вне допустимого диапазона:</source>
+        <translation type="unfinished">В файле %1 значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+44"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-44"/>
         <source>Вы подтверждаете сброс данных для текущего окна </source>
         <translation>Вы подтверждаете сброс данных для текущего окна </translation>
     </message>
@@ -6220,7 +6230,7 @@ Proszę czekać...</translation>
         <translation>Установка ПРОГРАММЫ контроллера в соответствии с программой.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Примечание  Изменения не сохранились  Выйти из настроек </source>
         <translation>Примечание  Изменения не сохранились  Выйти из настроек </translation>
     </message>
@@ -6268,6 +6278,16 @@ Proszę czekać...</translation>
         <location line="+2"/>
         <source>ДОБАВЛЕНИЕ</source>
         <translation>ДОБАВЛЕНИЕ</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Шаг %1, %2: %3 (допустимо %4 .. %5)</source>
+        <translation type="unfinished">Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>... и ещё %1</source>
+        <translation type="unfinished">... и ещё %1</translation>
     </message>
     <message>
         <location line="+39"/>
