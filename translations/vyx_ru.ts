@@ -1967,7 +1967,17 @@
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+17"/>
+        <source>Шаг %1, %2: %3 (допустимо %4 .. %5)</source>
+        <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>... и ещё %1</source>
+        <translation>... и ещё %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source> To nie jest format numeryczny</source>
         <translation> To nie jest format numeryczny</translation>
     </message>
@@ -4510,18 +4520,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+156"/>
+        <location line="+162"/>
         <source>Odczyt danych z dysku</source>
         <translation>Odczyt danych z dysku</translation>
     </message>
     <message>
-        <location line="-155"/>
-        <location line="+170"/>
+        <location line="-161"/>
+        <location line="+180"/>
         <source>Zapis danych na dysk</source>
         <translation>Zapis danych na dysk</translation>
     </message>
     <message>
-        <location line="-169"/>
+        <location line="-179"/>
         <source>Wyjście z zatwierdzeniem</source>
         <translation>Wyjście z zatwierdzeniem</translation>
     </message>
@@ -4532,9 +4542,19 @@
     </message>
     <message>
         <location line="+103"/>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Программа не отправлена: значения вне допустимого диапазона:</source>
+        <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>В файле %1 значения вне допустимого диапазона:</source>
+        <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
 </context>
 <context>
@@ -6185,7 +6205,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+24"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
-        <translation type="unfinished">Программа не отправлена: значения вне допустимого диапазона:</translation>
+        <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6196,7 +6216,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+30"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
-        <translation type="unfinished">В файле %1 значения вне допустимого диапазона:</translation>
+        <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -6282,12 +6302,12 @@ Proszę czekać...</translation>
     <message>
         <location line="+16"/>
         <source>Шаг %1, %2: %3 (допустимо %4 .. %5)</source>
-        <translation type="unfinished">Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
+        <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>... и ещё %1</source>
-        <translation type="unfinished">... и ещё %1</translation>
+        <translation>... и ещё %1</translation>
     </message>
     <message>
         <location line="+39"/>

@@ -615,6 +615,35 @@ private slots:
     }
 
     // "*.poo" against the Python reader; the step kinds; a long name.
+    // A TKS 2100 program file of random bytes opens with the list of values outside their
+    // limits; the send is refused naming them and the line stays quiet.
+    void tksValuesOutsideLimits()
+    {
+        onBus<sim::TksPersonality>(QStringLiteral("tks2100"));
+        QRandomGenerator random(84);
+        QByteArray bytes(ProgramTks2100::kRozmiar, Qt::Uninitialized);
+        for (char& c : bytes)
+            c = char(random.bounded(256));
+        const QString path = dir_.filePath(QStringLiteral("random.poo"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        RekordTks2100 table;
+        TFListaProgramow w(table, names(12, QStringLiteral("K")), 7, kom_.get(), kAddress, port());
+        prompt_.clear();
+        prompt_.answerPicker(path);
+        w.przyciskZDysku()->click();
+        QCOMPARE(messages().size(), 2);  // the picker and one message
+        QVERIFY2(messages().last().contains(QStringLiteral("Шаг 1, ")), qPrintable(messages().last()));
+        prompt_.clear();
+        QVERIFY(w.przyciskWyslij()->isEnabled());
+        w.przyciskWyslij()->click();
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().first().contains(QStringLiteral("Шаг 1, ")));
+        QVERIFY(bus_.journal().entries().empty());
+    }
+
     void tksFiles()
     {
         RekordTks2100 table;
