@@ -463,6 +463,16 @@ void TestProjectTransferDialog::randomProjectOpensWithListAndIsNotSent()
     QVERIFY(prompt.calls().first().text.startsWith(sendRefusedText({})));
     QVERIFY(prompt.calls().first().text.contains(outOfLimitsLine(found.first())));
     QVERIFY(bus.journal().entries().empty());
+    // The English build says it in English.
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), build));
+    QVERIFY(sendRefusedText({}).startsWith(QStringLiteral("Nothing was sent")));
+    QVERIFY(outOfLimitsLine({QStringLiteral("x"), 2, 3, QStringLiteral("y"), QStringLiteral("9"), QStringLiteral("0"),
+                             QStringLiteral("1")})
+                .contains(QStringLiteral("step 3")));
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
     qputenv("PROGRAM_FOLDER", oldFolder);
     w.close();
 }
