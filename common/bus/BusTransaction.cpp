@@ -108,9 +108,8 @@ int runTransaction(Port& port, platform::Timing& timing, const TransactionOption
     std::unique_lock<std::recursive_mutex> held;
     if (o.lock)
         held = std::unique_lock(*o.lock);
-    const auto openLine = [&] {
-        return o.openLine ? o.openLine() : (port.isOpen() || port.open() ? ResultOk : ResultPortError);
-    };
+    const auto openLine
+        = [&] { return o.openLine ? o.openLine() : (port.isOpen() || port.open() ? ResultOk : ResultPortError); };
     // A port kept open from an earlier transaction may hold the descriptor of a device
     // that went away since (unplugged, or a pseudo-terminal made anew). When it fails,
     // it is closed and opened once more, so a line that came back works at once; a

@@ -72,7 +72,9 @@ SectionTransferResult ProcessListing::read()
 
 SectionTransferResult ProcessListing::send()
 {
-    if (refusedForLimits(context_, {washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes}))
+    if (refusedForLimits(
+            context_,
+            {washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes}))
         return SectionTransferResult::Failed;
     ProcessTransfer transfer(context_, washing_);
     return transfer.sendProcesses();

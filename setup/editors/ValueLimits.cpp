@@ -97,11 +97,10 @@ QVector<OutOfLimits> programOutOfLimits(const BuildProfile& build, const TProgra
     const bool washing = program.number == BuildProfile::WashingProgramNumber;
     const QString section = washing ? tr("Program mycia") : tr("Program");
     QVector<OutOfLimits> found;
-    for (const pg::StepOutOfLimits& s :
-         pg::stepsOutOfLimits(program, build.temperatureLimit, pg::processCount(build, washing), {build.noProcessNumber})) {
-        const auto text = [&s](qint64 v) {
-            return s.column == pg::Delta ? QString::number(v / 10.0, 'f', 1) : QString::number(v);
-        };
+    for (const pg::StepOutOfLimits& s : pg::stepsOutOfLimits(
+             program, build.temperatureLimit, pg::processCount(build, washing), {build.noProcessNumber})) {
+        const auto text
+            = [&s](qint64 v) { return s.column == pg::Delta ? QString::number(v / 10.0, 'f', 1) : QString::number(v); };
         found.append({section, washing ? 0 : int(program.number), s.step + 1, programFieldName(s.column), text(s.value),
                       text(s.limits.minimum), text(s.limits.maximum)});
     }
@@ -113,7 +112,8 @@ QVector<OutOfLimits> processOutOfLimits(const TProcesProj& record, bool washing,
     QVector<OutOfLimits> found;
     const QString section = washing ? tr("Proces mycia") : tr("Proces");
     checkFields<TProcesProj>(found, section, number, record,
-                             {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Warunek końca"), [](const TProcesProj& r) -> qint64 { return r.endCondition; }, 0, 24}});
+                             {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Warunek końca"),
+                               [](const TProcesProj& r) -> qint64 { return r.endCondition; }, 0, 24}});
     checkRelayPattern(found, section, number, record.relays);
     return found;
 }
@@ -123,19 +123,27 @@ QVector<OutOfLimits> relayOutOfLimits(const BuildProfile& build, const TPrzekazn
     QVector<OutOfLimits> found;
     const QString section = tr("Przekaźnik");
     using R = TPrzekaznikProj;
-    checkFields<R>(found, section, number, record,
-                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ czasowy"), [](const R& r) -> qint64 { return r.timingType; }, 0, timingTypeCount(build) - 1},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Ta"), [](const R& r) -> qint64 { return r.timeA; }, 0, RelayTimeMax},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Tb"), [](const R& r) -> qint64 { return r.timeB; }, 0, RelayTimeMax},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ regulatora"), [](const R& r) -> qint64 { return r.regulatorType; }, 0,
-                     RegulatorTypeCount - 1},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana"), [](const R& r) -> qint64 { return (r.inputWord >> kRelayInputShift) & 0xFF; },
-                     0, setValueSources().size() - 1},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Słowo wejścia"), [](const R& r) -> qint64 { return r.inputWord; }, 0, 0xFFFF},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "P5"), [](const R& r) -> qint64 { return r.offset; }, -RelayOffsetLimit, RelayOffsetLimit},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "P6"), [](const R& r) -> qint64 { return r.window; }, 0, RelayHysteresisMax},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "P7"), [](const R& r) -> qint64 { return r.lowerHysteresis; }, 0, RelayHysteresisMax},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "P8"), [](const R& r) -> qint64 { return r.upperHysteresis; }, 0, RelayHysteresisMax}});
+    checkFields<R>(
+        found, section, number, record,
+        {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ czasowy"), [](const R& r) -> qint64 { return r.timingType; }, 0,
+          timingTypeCount(build) - 1},
+         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Ta"), [](const R& r) -> qint64 { return r.timeA; }, 0, RelayTimeMax},
+         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Tb"), [](const R& r) -> qint64 { return r.timeB; }, 0, RelayTimeMax},
+         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ regulatora"),
+          [](const R& r) -> qint64 { return r.regulatorType; }, 0, RegulatorTypeCount - 1},
+         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana"),
+          [](const R& r) -> qint64 { return (r.inputWord >> kRelayInputShift) & 0xFF; }, 0,
+          setValueSources().size() - 1},
+         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Słowo wejścia"), [](const R& r) -> qint64 { return r.inputWord; }, 0,
+          0xFFFF},
+         {QT_TRANSLATE_NOOP("setup::ValueLimits", "P5"), [](const R& r) -> qint64 { return r.offset; },
+          -RelayOffsetLimit, RelayOffsetLimit},
+         {QT_TRANSLATE_NOOP("setup::ValueLimits", "P6"), [](const R& r) -> qint64 { return r.window; }, 0,
+          RelayHysteresisMax},
+         {QT_TRANSLATE_NOOP("setup::ValueLimits", "P7"), [](const R& r) -> qint64 { return r.lowerHysteresis; }, 0,
+          RelayHysteresisMax},
+         {QT_TRANSLATE_NOOP("setup::ValueLimits", "P8"), [](const R& r) -> qint64 { return r.upperHysteresis; }, 0,
+          RelayHysteresisMax}});
     // The input the low byte picks depends on the regulator type.
     if (record.regulatorType >= 0 && record.regulatorType < RegulatorTypeCount) {
         const int inputs = int(relayInputs(relayInputKindOf(record.regulatorType)).size());
@@ -153,10 +161,12 @@ QVector<OutOfLimits> alarmOutOfLimits(const TAlarmProj& record, int number)
     const QString section = tr("Alarm");
     using R = TAlarmProj;
     checkFields<R>(found, section, number, record,
-                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Opóźnienie"), [](const R& r) -> qint64 { return r.delay; }, 0, AlarmDelayMax},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Status"), [](const R& r) -> qint64 { return r.status; }, 0, AlarmStatusCount - 1},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"), [](const R& r) -> qint64 { return r.relayLogic; }, 0,
-                     RelayLogicCount - 1}});
+                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Opóźnienie"),
+                     [](const R& r) -> qint64 { return r.delay; }, 0, AlarmDelayMax},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Status"), [](const R& r) -> qint64 { return r.status; },
+                     0, AlarmStatusCount - 1},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"),
+                     [](const R& r) -> qint64 { return r.relayLogic; }, 0, RelayLogicCount - 1}});
     checkRelayPattern(found, section, number, record.relays);
     return found;
 }
@@ -167,10 +177,10 @@ QVector<OutOfLimits> specialStateOutOfLimits(const TStanSpecProj& record, int nu
     const QString section = tr("Stan specjalny");
     using R = TStanSpecProj;
     checkFields<R>(found, section, number, record,
-                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Czas wyłączenia"), [](const R& r) -> qint64 { return r.switchOffTime; }, SwitchOffTimeMin,
-                     SwitchOffTimeMax},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"), [](const R& r) -> qint64 { return r.relayLogic; }, 0,
-                     RelayLogicCount - 1}});
+                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Czas wyłączenia"),
+                     [](const R& r) -> qint64 { return r.switchOffTime; }, SwitchOffTimeMin, SwitchOffTimeMax},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"),
+                     [](const R& r) -> qint64 { return r.relayLogic; }, 0, RelayLogicCount - 1}});
     checkRelayPattern(found, section, number, record.relays);
     return found;
 }
@@ -180,20 +190,31 @@ QVector<OutOfLimits> analogOutputOutOfLimits(const TWyjscieAnalogoweProj& record
     QVector<OutOfLimits> found;
     using R = TWyjscieAnalogoweProj;
     const qint64 top = AnalogValueBoxMax;
-    checkFields<R>(
-        found, tr("Wyjście analogowe"), number, record,
-        {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ wyjścia"), [](const R& r) -> qint64 { return r.outputType; }, 0, AnalogOutputTypeCount - 1},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Kanał pomiarowy"), [](const R& r) -> qint64 { return r.channel; }, 0, measurementChannels().size() - 1},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana"), [](const R& r) -> qint64 { return r.setValueSource; }, 0, setValueSources().size() - 1},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Nr PID"), [](const R& r) -> qint64 { return r.pidNumber; }, 0, BuildProfile::PidCount - 1},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość dla 0V"), [](const R& r) -> qint64 { return r.valueAt0V; }, 0, top},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość dla 10V"), [](const R& r) -> qint64 { return r.valueAt10V; }, 0, top},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla STOP"), [](const R& r) -> qint64 { return r.stopValue; }, 0, top},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla PAUZA"), [](const R& r) -> qint64 { return r.pauseValue; }, 0, top},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F1"), [](const R& r) -> qint64 { return r.functionValues[0]; }, 0, top},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F2"), [](const R& r) -> qint64 { return r.functionValues[1]; }, 0, top},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F3"), [](const R& r) -> qint64 { return r.functionValues[2]; }, 0, top},
-         {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F4"), [](const R& r) -> qint64 { return r.functionValues[3]; }, 0, top}});
+    checkFields<R>(found, tr("Wyjście analogowe"), number, record,
+                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ wyjścia"),
+                     [](const R& r) -> qint64 { return r.outputType; }, 0, AnalogOutputTypeCount - 1},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Kanał pomiarowy"),
+                     [](const R& r) -> qint64 { return r.channel; }, 0, measurementChannels().size() - 1},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana"),
+                     [](const R& r) -> qint64 { return r.setValueSource; }, 0, setValueSources().size() - 1},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Nr PID"),
+                     [](const R& r) -> qint64 { return r.pidNumber; }, 0, BuildProfile::PidCount - 1},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość dla 0V"),
+                     [](const R& r) -> qint64 { return r.valueAt0V; }, 0, top},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość dla 10V"),
+                     [](const R& r) -> qint64 { return r.valueAt10V; }, 0, top},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla STOP"),
+                     [](const R& r) -> qint64 { return r.stopValue; }, 0, top},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla PAUZA"),
+                     [](const R& r) -> qint64 { return r.pauseValue; }, 0, top},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F1"),
+                     [](const R& r) -> qint64 { return r.functionValues[0]; }, 0, top},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F2"),
+                     [](const R& r) -> qint64 { return r.functionValues[1]; }, 0, top},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F3"),
+                     [](const R& r) -> qint64 { return r.functionValues[2]; }, 0, top},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Wartość zadana dla F4"),
+                     [](const R& r) -> qint64 { return r.functionValues[3]; }, 0, top}});
     return found;
 }
 
@@ -202,10 +223,12 @@ QVector<OutOfLimits> pidOutOfLimits(const TPIDProj& record, int number)
     QVector<OutOfLimits> found;
     using R = TPIDProj;
     checkFields<R>(found, tr("PID"), number, record,
-                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ"), [](const R& r) -> qint64 { return r.type; }, 0, PidTypeCount - 1},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Kanał pomiarowy"), [](const R& r) -> qint64 { return r.channel; }, 0,
-                     measurementChannels().size() - 1},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Zadane"), [](const R& r) -> qint64 { return r.setValueSource; }, 0, setValueSources().size() - 1}});
+                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ"), [](const R& r) -> qint64 { return r.type; }, 0,
+                     PidTypeCount - 1},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Kanał pomiarowy"),
+                     [](const R& r) -> qint64 { return r.channel; }, 0, measurementChannels().size() - 1},
+                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Zadane"),
+                     [](const R& r) -> qint64 { return r.setValueSource; }, 0, setValueSources().size() - 1}});
     // Tp is kept as a real number; the dialog edits whole seconds.
     if (!(record.tp >= 0 && record.tp <= PidTpMax))
         found.append({tr("PID"), number, 0, tr("Tp"), QString::number(record.tp), QStringLiteral("0"),
@@ -328,10 +351,9 @@ QString outOfLimitsMessage(const QString& heading, const QVector<OutOfLimits>& v
 
 QString openedOutOfLimitsText(const QString& file, const QVector<OutOfLimits>& values)
 {
-    return outOfLimitsMessage(
-        tr("Plik %1 zawiera wartości spoza dozwolonych zakresów (popraw je przed wysłaniem):")
-            .arg(QDir::toNativeSeparators(file)),
-        values);
+    return outOfLimitsMessage(tr("Plik %1 zawiera wartości spoza dozwolonych zakresów (popraw je przed wysłaniem):")
+                                  .arg(QDir::toNativeSeparators(file)),
+                              values);
 }
 
 QString sendRefusedText(const QVector<OutOfLimits>& values)
@@ -349,8 +371,9 @@ bool refusedForLimits(ui::Prompt& prompt, const QVector<OutOfLimits>& values)
 
 bool refusedForLimits(const EditorContext& context, const QSet<setuplink::TransferSection>& sections)
 {
-    return refusedForLimits(context.prompt, projectOutOfLimits(context.build, context.document.projekt(),
-                                                               context.document.pids(), sections));
+    return refusedForLimits(
+        context.prompt,
+        projectOutOfLimits(context.build, context.document.projekt(), context.document.pids(), sections));
 }
 
 }  // namespace setup

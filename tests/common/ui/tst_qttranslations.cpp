@@ -17,8 +17,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("Polish") << "pl" << "&Otwórz" << "Anuluj";
-        QTest::newRow("Russian") << "ru" << "&Открыть" << "Отмена";
+        QTest::newRow("Polish") << "pl"
+                                << "&Otwórz"
+                                << "Anuluj";
+        QTest::newRow("Russian") << "ru"
+                                 << "&Открыть"
+                                 << "Отмена";
     }
     void fileDialogSpeaksTheProgramsLanguage()
     {

@@ -412,8 +412,8 @@ void TestProjectTransferDialog::randomProjectOpensWithListAndIsNotSent()
     QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
     QFile ini(QDir(dir.path()).filePath("ustawienia.ini"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Parametry]\r\nJestModul=0\r\ntimeoutStand=300\r\n[Porty]\r\nCOM1="
-              + endpoint.slavePath().toLocal8Bit() + "\r\n");
+    ini.write("[Parametry]\r\nJestModul=0\r\ntimeoutStand=300\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit()
+              + "\r\n");
     ini.close();
     ui::ScriptedPrompt prompt;
     ui::ScopedPrompt promptInUse(prompt);
@@ -439,25 +439,26 @@ void TestProjectTransferDialog::randomProjectOpensWithListAndIsNotSent()
     const QString opened = prompt.calls().last().text;
     QVERIFY2(opened.startsWith(openedOutOfLimitsText(path, {})), qPrintable(opened));
     QVERIFY(opened.count(QLatin1Char('\n')) > 5);
-    const QVector<OutOfLimits> found = projectOutOfLimits(build, w.document().projekt(), w.document().pids(),
-                                                          allSections(build.kind));
+    const QVector<OutOfLimits> found
+        = projectOutOfLimits(build, w.document().projekt(), w.document().pids(), allSections(build.kind));
     QVERIFY(opened.contains(outOfLimitsLine(found.first())));
 
     prompt.clear();
     QAction* send = w.findChild<QAction*>("WyslijProjekt");
     QVERIFY(send && send->isEnabled());
-    const QString dialog = controltest::modalOpenedBy([send] { send->trigger(); }, &w, [&](QWidget* window) {
-        auto* d = qobject_cast<ProjectTransferDialog*>(window);
-        QVERIFY(d);
-        d->selectAllButton()->click();
-        const QString start = d->startButton()->text();
-        d->startButton()->click();
-        QVERIFY(!d->running());
-        QCOMPARE(d->startButton()->text(), start);
-        QTest::qWait(500);  // past the run's start delay
-        QVERIFY(!d->runActive());
-        d->reject();
-    });
+    const QString dialog = controltest::modalOpenedBy([send] { send->trigger(); }, &w,
+                                                      [&](QWidget* window) {
+                                                          auto* d = qobject_cast<ProjectTransferDialog*>(window);
+                                                          QVERIFY(d);
+                                                          d->selectAllButton()->click();
+                                                          const QString start = d->startButton()->text();
+                                                          d->startButton()->click();
+                                                          QVERIFY(!d->running());
+                                                          QCOMPARE(d->startButton()->text(), start);
+                                                          QTest::qWait(500);  // past the run's start delay
+                                                          QVERIFY(!d->runActive());
+                                                          d->reject();
+                                                      });
     QVERIFY(!dialog.isEmpty());
     QCOMPARE(prompt.calls().size(), 1);
     QVERIFY(prompt.calls().first().text.startsWith(sendRefusedText({})));
@@ -483,8 +484,7 @@ void TestProjectTransferDialog::failedSectionShowsItsCause_data()
     QTest::addColumn<QString>("label");  // the setup row's label after the send
     QTest::newRow("no answer") << int(sim::FaultKind::Silent) << "Błąd: polecenie, brak odpowiedzi (kod 8)";
     QTest::newRow("bad CRC") << int(sim::FaultKind::BadCrc) << "Błąd: polecenie, błędna odpowiedź (kod 4)";
-    QTest::newRow("other address") << int(sim::FaultKind::OtherAddress)
-                                   << "Błąd: polecenie, błędna odpowiedź (kod 10)";
+    QTest::newRow("other address") << int(sim::FaultKind::OtherAddress) << "Błąd: polecenie, błędna odpowiedź (kod 10)";
 }
 
 // A section that fails shows beside "Błąd" the step that failed and the cause.

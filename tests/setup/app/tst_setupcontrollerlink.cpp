@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "SetupTestFiles.h"
 #include "common/bus/SerialLine.h"

@@ -201,9 +201,9 @@ void TestSetupParameters::setupSend()
     // Varied values within each parameter's limits (the words past the grid as they come).
     const SetupParameters parameters(bench.build.kind, QString());
     for (int i = 1; i <= 100; ++i)
-        words[std::size_t(i)] = std::int16_t(i <= parameters.rowCount() ? std::clamp(i * 3 - 150, parameters.MinParametru(i),
-                                                                                    parameters.MaxParametru(i))
-                                                                        : i * 3 - 150);
+        words[std::size_t(i)] = std::int16_t(
+            i <= parameters.rowCount() ? std::clamp(i * 3 - 150, parameters.MinParametru(i), parameters.MaxParametru(i))
+                                       : i * 3 - 150);
     SetupTransfer transfer(bench.context);
     // One word outside its limits: nothing goes out.
     setuplink::SetupBlock spoilt = words;

@@ -71,20 +71,30 @@ void TestValueLimits::oneFieldOutside_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("line");  // as the untranslated message shows it
-    QTest::newRow("program step") << "step" << "Program 3, krok 5, Temp. komory: 5000 (dozwolone -99 .. 400)";
-    QTest::newRow("process number of a step") << "step process" << "Program 1, krok 1, Proces: 19 (dozwolone 0 .. 16)";
+    QTest::newRow("program step") << "step"
+                                  << "Program 3, krok 5, Temp. komory: 5000 (dozwolone -99 .. 400)";
+    QTest::newRow("process number of a step") << "step process"
+                                              << "Program 1, krok 1, Proces: 19 (dozwolone 0 .. 16)";
     QTest::newRow("washing program Delta") << "washing delta"
                                            << "Program mycia, krok 2, Delta: -0.3 (dozwolone 0.0 .. 40.0)";
-    QTest::newRow("process") << "process" << "Proces 2, Warunek końca: 40 (dozwolone 0 .. 24)";
+    QTest::newRow("process") << "process"
+                             << "Proces 2, Warunek końca: 40 (dozwolone 0 .. 24)";
     QTest::newRow("washing process relay") << "washing process relay"
                                            << "Proces mycia 1, Przekaźnik 7: 9 (dozwolone 0 .. 1)";
-    QTest::newRow("relay time") << "relay time" << "Przekaźnik 4, Tb: 70000 (dozwolone 0 .. 65535)";
-    QTest::newRow("relay input") << "relay input" << "Przekaźnik 1, Wejście: 12 (dozwolone 0 .. 9)";
-    QTest::newRow("alarm") << "alarm" << "Alarm 21, Status: 3 (dozwolone 0 .. 2)";
-    QTest::newRow("special state") << "state" << "Stan specjalny 1, Czas wyłączenia: -2 (dozwolone -1 .. 65000)";
-    QTest::newRow("analog output") << "output" << "Wyjście analogowe 5, Wartość zadana dla F4: 10000 (dozwolone 0 .. 9999)";
-    QTest::newRow("PID") << "pid" << "PID 2, Kanał pomiarowy: 10 (dozwolone 0 .. 9)";
-    QTest::newRow("setup") << "setup" << "Setup 1: 0 (dozwolone 1 .. 32)";
+    QTest::newRow("relay time") << "relay time"
+                                << "Przekaźnik 4, Tb: 70000 (dozwolone 0 .. 65535)";
+    QTest::newRow("relay input") << "relay input"
+                                 << "Przekaźnik 1, Wejście: 12 (dozwolone 0 .. 9)";
+    QTest::newRow("alarm") << "alarm"
+                           << "Alarm 21, Status: 3 (dozwolone 0 .. 2)";
+    QTest::newRow("special state") << "state"
+                                   << "Stan specjalny 1, Czas wyłączenia: -2 (dozwolone -1 .. 65000)";
+    QTest::newRow("analog output") << "output"
+                                   << "Wyjście analogowe 5, Wartość zadana dla F4: 10000 (dozwolone 0 .. 9999)";
+    QTest::newRow("PID") << "pid"
+                         << "PID 2, Kanał pomiarowy: 10 (dozwolone 0 .. 9)";
+    QTest::newRow("setup") << "setup"
+                           << "Setup 1: 0 (dozwolone 1 .. 32)";
 }
 
 // The SetupHLS project: each spoilt field is found alone, named with its section, record,

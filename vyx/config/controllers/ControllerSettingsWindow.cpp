@@ -865,8 +865,7 @@ void OknoUstawienSterownika::accept()
         }
         if (!kolizje.isEmpty()
             && !ui::ZapytajTakNie(tr("Этот адрес уже занят активным устройством управления:") + QLatin1Char('\n')
-                                  + kolizje.join(QLatin1Char('\n')) + QLatin1Char('\n')
-                                  + tr("Сохранить всё равно?")))
+                                  + kolizje.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("Сохранить всё равно?")))
             return;
     }
     QDialog::accept();

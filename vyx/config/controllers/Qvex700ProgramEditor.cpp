@@ -280,8 +280,8 @@ bool TFormProgramQvex700::wartosciWGranicach()
     const QStringList linie = q7grid::poZaGranicami(program_, q7grid::tytuly(kanal1_, kanal2_));
     if (linie.isEmpty())
         return true;
-    ui::PokazBlad(q7grid::tekstPozaGranicami(
-        tr("Программа не отправлена: значения вне допустимого диапазона:"), linie));
+    ui::PokazBlad(
+        q7grid::tekstPozaGranicami(tr("Программа не отправлена: значения вне допустимого диапазона:"), linie));
     return false;
 }
 
@@ -321,8 +321,8 @@ void TFormProgramQvex700::otworzPlik()
     ok_->setEnabled(true);
     const QStringList linie = q7grid::poZaGranicami(program_, q7grid::tytuly(kanal1_, kanal2_));
     if (!linie.isEmpty())
-        ui::PokazUwage(q7grid::tekstPozaGranicami(
-            tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), linie));
+        ui::PokazUwage(
+            q7grid::tekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), linie));
 }
 
 void TFormProgramQvex700::zapiszPlik()

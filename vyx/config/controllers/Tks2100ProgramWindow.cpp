@@ -234,8 +234,8 @@ void TFListaProgramow::czytajZDysku()
     rysuj();
     const QStringList poza = siatkaTks2100::poZaGranicami(program_);
     if (!poza.isEmpty())
-        ui::PokazKomunikat(siatkaTks2100::tekstPozaGranicami(
-            tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), poza));
+        ui::PokazKomunikat(
+            siatkaTks2100::tekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), poza));
 }
 
 void TFListaProgramow::zapiszNaDysk()

@@ -39,7 +39,8 @@ QString listaPozaZakresem(const QString& naglowek, const QStringList& linie)
         tekst += QLatin1Char('\n') + linie[k];
     if (linie.size() > kPokazanePozaZakresem)
         tekst += QLatin1Char('\n')
-            + QCoreApplication::translate("vyx::EdycjaProgramuMycia", "... и ещё %1").arg(linie.size() - kPokazanePozaZakresem);
+            + QCoreApplication::translate("vyx::EdycjaProgramuMycia", "... и ещё %1")
+                  .arg(linie.size() - kPokazanePozaZakresem);
     return tekst;
 }
 
@@ -194,12 +195,11 @@ QStringList EdycjaProgramuMycia::wartosciPozaZakresem() const
             bezProcesow << n;
     const QStringList tytuly = tytulyKolumn();
     QStringList linie;
-    for (const pg::StepOutOfLimits& p : pg::stepsOutOfLimits(program_, kGornaTemperatura,
-                                                             LiczbaProcesowRodziny(rodzina_, mycie()), bezProcesow)) {
+    for (const pg::StepOutOfLimits& p :
+         pg::stepsOutOfLimits(program_, kGornaTemperatura, LiczbaProcesowRodziny(rodzina_, mycie()), bezProcesow)) {
         const bool delta = p.column == pg::Delta;
-        const auto liczba = [delta](qint64 v) {
-            return delta ? QString::number(v / kSkalaDelty, 'f', 1) : QString::number(v);
-        };
+        const auto liczba
+            = [delta](qint64 v) { return delta ? QString::number(v / kSkalaDelty, 'f', 1) : QString::number(v); };
         QString pole = tytuly.value(p.column).trimmed();
         pole.remove(QStringLiteral(">>"));
         linie << QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Шаг %1, %2: %3 (допустимо %4 .. %5)")
@@ -214,10 +214,10 @@ bool EdycjaProgramuMycia::mozeBycWyslany() const
     const QStringList linie = wartosciPozaZakresem();
     if (linie.isEmpty())
         return true;
-    prompt_.ownMessage(listaPozaZakresem(
-        QCoreApplication::translate("vyx::EdycjaProgramuMycia",
-                                    "Программа не отправлена: значения вне допустимого диапазона:"),
-        linie));
+    prompt_.ownMessage(
+        listaPozaZakresem(QCoreApplication::translate("vyx::EdycjaProgramuMycia",
+                                                      "Программа не отправлена: значения вне допустимого диапазона:"),
+                          linie));
     return false;
 }
 

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
-#include <QRandomGenerator>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>

@@ -658,7 +658,9 @@ private slots:
         prompt_.clear();
         button->click();
         QVERIFY(shown);
-        QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Поля не могут быть пустыми: Порт COM")), 0);
+        QCOMPARE(
+            countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Поля не могут быть пустыми: Порт COM")),
+            0);
         QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::Message, OpisBleduTransmisji(1, QStringLiteral("qvex700"))), 1);
         QCOMPARE(isqlValue(QStringLiteral("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = %1").arg(kId)),
                  QStringLiteral("64"));
@@ -679,7 +681,8 @@ private slots:
             shown = false;
             button->click();
             QVERIFY(!shown);
-            QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Поля не могут быть пустыми: Порт COM")),
+            QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage,
+                                QStringLiteral("Поля не могут быть пустыми: Порт COM")),
                      1);
         }
     }
