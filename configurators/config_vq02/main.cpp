@@ -11,7 +11,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     ui::useWidgetPrompt();
     QApplication::setApplicationName(vq02::Vq02Program::title());
-    QApplication::setApplicationDisplayName(vq02::Vq02Program::title());
 
     bus::SerialLine port;
     vq02::Vq02Program program(port, [] { return vq02::serialPortNames(); });

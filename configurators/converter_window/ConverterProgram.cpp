@@ -5,6 +5,7 @@
 #include "common/bus/SerialLine.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/platform/Timing.h"
+#include "common/ui/QtTranslations.h"
 #include "common/ui/WidgetPrompt.h"
 #include "configurators/ConverterModel.h"
 #include "configurators/SerialPortNames.h"
@@ -52,6 +53,7 @@ int runConverterProgram(int argc, char* argv[], const ConverterProgramKind& kind
 {
     QApplication app(argc, argv);
     ui::useWidgetPrompt();
+    ui::installQtTranslations(app, QStringLiteral("pl"));  // Qt's dialogs in the program's Polish
     QApplication::setApplicationDisplayName(kind.caption);
     bus::SerialLine converter;
     bus::SerialLine belora;

@@ -364,6 +364,15 @@ void ProgramWiring::wire(ProgramBody& b)
             l->setStyleSheet(z.czerwony ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
             l->setText(z.tekst);
         };
+        // While an open window holds the traffic, the clock goes on by itself.
+        form->onPausedClockTick = [handler = obowiazki.obslugaZegaraSerwera, ownClock = obowiazki.zegarBezBazy] {
+            try {
+                handler();
+            } catch (...) {
+                // Without the database the clock runs on the computer's own time, as in the cycle.
+                ownClock();
+            }
+        };
         polling_->cykl().setObowiazki(obowiazki);
         polling_->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);
         // The board lays the tiles out again whenever its width changes.

@@ -958,9 +958,11 @@ private slots:
                             prompt.clear();
                             counter->click();
                             // Without a port of the bus the connection check answers instead.
-                            if (boxes(ui::ScriptedPrompt::Kind::Message, QStringLiteral("Предупреждение"))
-                                    + boxes(ui::ScriptedPrompt::Kind::OwnMessage,
-                                            QStringLiteral("Поля не могут быть пустыми "))
+                            int emptyField = 0;  // the message names the empty selector
+                            for (const auto& call : prompt.calls())
+                                emptyField += call.kind == ui::ScriptedPrompt::Kind::OwnMessage
+                                    && call.text.startsWith(QStringLiteral("Поля не могут быть пустыми: "));
+                            if (boxes(ui::ScriptedPrompt::Kind::Message, QStringLiteral("Предупреждение")) + emptyField
                                 != 1)
                                 problems << QStringLiteral("settings window: the counter button does nothing");
                             prompt.clear();

@@ -188,7 +188,9 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
         for (QComboBox* wybor : {okno.port(), okno.predkosc()}) {
             if (wybor->currentIndex() < 0) {
                 wybor->setFocus();
-                ui::PokazKomunikat(TekstyTestu::tr("Поля не могут быть пустыми "));
+                ui::PokazKomunikat(
+                    TekstyTestu::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ")
+                    + (wybor == okno.port() ? TekstyTestu::tr("Порт COM") : TekstyTestu::tr("Скорость передачи")));
                 return false;
             }
         }

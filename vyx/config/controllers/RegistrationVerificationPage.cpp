@@ -257,22 +257,22 @@ void UstawLicznikZOkna(OknoUstawienSterownika& okno)
         ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), QString::fromUtf8(e.what()));
         return;
     }
-    const QString pusto = Teksty::tr("Поля не могут быть пустыми ");
+    const auto pusto = [](const QString& pole) {
+        return Teksty::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ") + pole;
+    };
     const bool lan = okno.stronaLanAktywna();
     TSterownikUstawienia sprawdzenie;
-    if (!okno.UstawieniaDoTransmisji(sprawdzenie, lan)) {
-        ui::PokazKomunikat(pusto);
-        return;
-    }
+    if (!okno.UstawieniaDoTransmisji(sprawdzenie, lan))
+        return;  // the LAN value at fault has been named
     if (!lan) {
         if (okno.port()->currentIndex() < 0) {
             okno.port()->setFocus();
-            ui::PokazKomunikat(pusto);
+            ui::PokazKomunikat(pusto(Teksty::tr("Порт COM")));
             return;
         }
         if (okno.predkosc()->currentIndex() < 0) {
             okno.predkosc()->setFocus();
-            ui::PokazKomunikat(pusto);
+            ui::PokazKomunikat(pusto(Teksty::tr("Скорость передачи")));
             return;
         }
     }

@@ -699,7 +699,9 @@ private slots:
         prompt_.clear();
         button->click();
         QVERIFY(shown);
-        QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Поля не могут быть пустыми ")), 0);
+        QCOMPARE(
+            countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Поля не могут быть пустыми: Порт COM")),
+            0);
         QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::Message, OpisBleduTransmisji(1, QStringLiteral("qvex700"))), 1);
         QCOMPARE(isqlValue(QStringLiteral("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = %1").arg(kId)),
                  QStringLiteral("64"));
@@ -720,7 +722,8 @@ private slots:
             shown = false;
             button->click();
             QVERIFY(!shown);
-            QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Поля не могут быть пустыми ")),
+            QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage,
+                                QStringLiteral("Поля не могут быть пустыми: Порт COM")),
                      1);
         }
     }

@@ -643,7 +643,7 @@ private slots:
         bus_.journal().clear();
         w.przyciskTestRs()->click();
         QCOMPARE(prompt_.calls().size(), 1);
-        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Поля не могут быть пустыми "));
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Поля не могут быть пустыми: Скорость передачи"));
         QVERIFY(bus_.journal().entries().empty());
     }
 
