@@ -6,7 +6,7 @@
 // - the fetch of the rows with their calculated columns and their copy into the tables
 //   against a bare client-API fetch of the same rows.
 //
-//   . scripts/firebird-env; build/bench/history/bench_process_chart [rounds]
+//   . scripts/firebird-env; build/bench/history/bench_process_chart [rounds [samples]]
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+int kRows = 100000;  // the second argument changes it (a profile runs on fewer)
 constexpr int kProces = 1;
 
 double median(std::vector<double> v)
@@ -141,6 +141,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    if (argc > 2)
+        kRows = std::max(1000, atoi(argv[2]));
     QTemporaryDir dir;
     vyx::processSettings().setProgramFolder(dir.path());
     {
