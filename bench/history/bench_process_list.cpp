@@ -166,12 +166,15 @@ int main(int argc, char** argv)
         u.date2 = d2;
         const vyx::ZapytanieFiltru filtr = vyx::zapytanieFiltru(u, {});
 
-        std::vector<double> openOurs, openBare, sortOurs, filterOurs, filterBare, screen;
+        const QString posortowane = lista0.first() + QStringLiteral("ORDER by D.CAPTION_LOGGER");
+        std::vector<double> openOurs, openBare, sortOurs, sortBare, filterOurs, filterBare, screen;
         long rowsBare = 0, rowsFilterBare = 0;
         int rowsOurs = 0, rowsFilter = 0;
         for (int r = 0; r < rounds; ++r) {
             openBare.push_back(bareFetch(dm.IBDatabaseVyx, wszystkie, rowsBare));
             filterBare.push_back(bareFetch(dm.IBDatabaseVyx, filtrowane, rowsFilterBare));
+            long rowsSortBare = 0;
+            sortBare.push_back(bareFetch(dm.IBDatabaseVyx, posortowane, rowsSortBare));
 
             vyx::ProcesyLista lista(dm);
             vyx::ProcessListModel model(lista);
@@ -209,6 +212,7 @@ int main(int argc, char** argv)
         std::printf("bare client-API fetch:          %8.1f ms\n", ob);
         std::printf("ratio (goal <= 1.3):            %8.2f\n", oo / ob);
         std::printf("title sort (goal < 500 ms):     %8.1f ms\n", so);
+        std::printf("bare client-API sorted fetch:   %8.1f ms\n", median(sortBare));
         std::printf("30-day filter:                  %8.1f ms\n", fo);
         std::printf("bare client-API fetch:          %8.1f ms\n", fb);
         std::printf("ratio (goal <= 1.5):            %8.2f\n", fo / fb);
