@@ -5,6 +5,8 @@
 //   the same thirteen channel series from prepared vectors in one replot;
 // - the fetch of the rows with their calculated columns and their copy into the tables
 //   against a bare client-API fetch of the same rows.
+// Goals: the frame within 1.3 times the bare plot, the fetch with its calculated columns
+// within 1.5 times the bare fetch.
 //
 //   . scripts/firebird-env; build/bench/history/bench_process_chart [rounds [samples]]
 #include <algorithm>
@@ -243,10 +245,10 @@ int main(int argc, char** argv)
         std::printf("%d samples, median of %d rounds\n", kRows, rounds);
         std::printf("first frame from the tables:  %8.1f ms\n", go);
         std::printf("bare QCustomPlot, 13 series:  %8.1f ms\n", gb);
-        std::printf("ratio (target <= 1.5):        %8.2f\n", go / gb);
+        std::printf("ratio (goal <= 1.3):          %8.2f\n", go / gb);
         std::printf("fetch + calculated + copy:    %8.1f ms\n", fo);
         std::printf("bare client-API fetch:        %8.1f ms\n", fb);
-        std::printf("ratio:                        %8.2f\n", fo / fb);
+        std::printf("ratio (goal <= 1.5):          %8.2f\n", fo / fb);
         vyx::PokazOpisyProbek = false;
         return 0;
     } catch (const std::exception& e) {
