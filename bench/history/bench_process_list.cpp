@@ -53,8 +53,9 @@ void seed(Tdm1& dm)
         t.start();
     const char* typy[] = {"hls2000", "hls-500", "vrl500", "kev120"};
     for (int l = 1; l <= 4; ++l) {
-        db::Statement logger(t, QStringLiteral("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, DEVICETYPE) values "
-                                               "(?, ?, ?)"));
+        db::Statement logger(t,
+                             QStringLiteral("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, DEVICETYPE) values "
+                                            "(?, ?, ?)"));
         logger.setInt(0, l);
         logger.setText(1, QStringLiteral("Komora %1").arg(5 - l));
         logger.setText(2, QString::fromLatin1(typy[l - 1]));
@@ -122,8 +123,8 @@ void firstScreen(vyx::ProcessListModel& model)
     const int rows = std::min(kEkran, model.rowCount());
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < model.columnCount(); ++c)
-            for (int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::BackgroundRole),
-                             int(Qt::ForegroundRole)})
+            for (int role :
+                 {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::BackgroundRole), int(Qt::ForegroundRole)})
                 (void)model.data(model.index(r, c), role);
 }
 
@@ -156,10 +157,9 @@ int main(int argc, char** argv)
         const QString wszystkie = lista0.join(QLatin1Char('\n'));
         const QDateTime d1(kDo.addDays(-30), QTime(0, 0)), d2(kDo, QTime(0, 0));
         const QString filtrowane = lista0.first()
-                                   + QStringLiteral(" AND (C.START_DT >= '%1') AND (C.START_DT <= '%2') ")
-                                         .arg(d1.toString(Qt::ISODate).replace('T', ' '),
-                                              d2.toString(Qt::ISODate).replace('T', ' '))
-                                   + lista0.last();
+            + QStringLiteral(" AND (C.START_DT >= '%1') AND (C.START_DT <= '%2') ")
+                  .arg(d1.toString(Qt::ISODate).replace('T', ' '), d2.toString(Qt::ISODate).replace('T', ' '))
+            + lista0.last();
         vyx::UstawieniaFiltru u;
         u.zakres = true;
         u.date1 = d1;

@@ -31,9 +31,9 @@ std::optional<qint64> przesuniecieGodziny(const QDate& data, int godzina)
         return std::nullopt;
     const QDate przed = godzina == 0 ? data.addDays(-1) : data;
     const QDate po = godzina == 23 ? data.addDays(1) : data;
-    for (const auto& inne : {przesuniecie(data, QTime(godzina, 59, 59, 999)),
-                             przesuniecie(przed, QTime((godzina + 23) % 24, 0)),
-                             przesuniecie(po, QTime((godzina + 1) % 24, 0))})
+    for (const auto& inne :
+         {przesuniecie(data, QTime(godzina, 59, 59, 999)), przesuniecie(przed, QTime((godzina + 23) % 24, 0)),
+          przesuniecie(po, QTime((godzina + 1) % 24, 0))})
         if (inne != w)
             return std::nullopt;
     return w;

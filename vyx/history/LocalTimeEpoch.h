@@ -15,7 +15,7 @@ public:
     qint64 msOdEpoki(const QDateTime& czas);
 
 private:
-    qint64 godzina_ = -1;  // Julian day * 24 + hour of the remembered offset
+    qint64 godzina_ = -1;                 // Julian day * 24 + hour of the remembered offset
     std::optional<qint64> przesuniecie_;  // local minus UTC, ms; none: convert each value
 };
 

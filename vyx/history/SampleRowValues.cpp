@@ -70,14 +70,25 @@ const QStringList& kolumnyWyliczaneProbek()
 
 const QStringList& polaZrodlaProbki()
 {
-    static const QStringList nazwy{
-        QStringLiteral("TEMPERATURE"), QStringLiteral("TEMP_BAR"),     QStringLiteral("TEMP_PLYTY"),
-        QStringLiteral("TEMP_DYMU"),   QStringLiteral("TEMP_KOM_MOKRY"), QStringLiteral("TEMP_K6"),
-        QStringLiteral("K7"),          QStringLiteral("K8"),           QStringLiteral("K9"),
-        QStringLiteral("K10"),         QStringLiteral("K11"),          QStringLiteral("K12"),
-        QStringLiteral("HUMIDITY"),    QStringLiteral("CYCL_MIN"),     QStringLiteral("SET_CYCL_MIN"),
-        QStringLiteral("ALARM"),       QStringLiteral("ALARM_HLS"),    QStringLiteral("PHASE"),
-        QStringLiteral("ID_DATA")};
+    static const QStringList nazwy{QStringLiteral("TEMPERATURE"),
+                                   QStringLiteral("TEMP_BAR"),
+                                   QStringLiteral("TEMP_PLYTY"),
+                                   QStringLiteral("TEMP_DYMU"),
+                                   QStringLiteral("TEMP_KOM_MOKRY"),
+                                   QStringLiteral("TEMP_K6"),
+                                   QStringLiteral("K7"),
+                                   QStringLiteral("K8"),
+                                   QStringLiteral("K9"),
+                                   QStringLiteral("K10"),
+                                   QStringLiteral("K11"),
+                                   QStringLiteral("K12"),
+                                   QStringLiteral("HUMIDITY"),
+                                   QStringLiteral("CYCL_MIN"),
+                                   QStringLiteral("SET_CYCL_MIN"),
+                                   QStringLiteral("ALARM"),
+                                   QStringLiteral("ALARM_HLS"),
+                                   QStringLiteral("PHASE"),
+                                   QStringLiteral("ID_DATA")};
     Q_ASSERT(nazwy.size() == kLiczbaPolZrodlaProbki);
     return nazwy;
 }

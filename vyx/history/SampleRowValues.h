@@ -89,7 +89,7 @@ using WyliczonaProbka = std::array<QVariant, kLiczbaKolumnWyliczanychProbki>;
 // The calculated columns of one sample row from its stored columns by position (what the
 // QVariantMap form below computes, for readers of many rows).
 WyliczonaProbka wyliczPolaProbki(const ZrodloProbki& wiersz, const ProcesProbek& proces, const ZrodlaProbki& zrodla,
-                                bool pokazOpisy = PokazOpisyProbek);
+                                 bool pokazOpisy = PokazOpisyProbek);
 
 // The calculated columns of one sample row (the PROCES_DATA_026 columns by upper-case name):
 // TemperatureF, TEMP_BARF, _temp_plyty, _temp_dymu, _temp_mokry, _tempk6, _k7 .. _k12,
