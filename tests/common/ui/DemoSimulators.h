@@ -53,7 +53,7 @@ public:
         }
         QFile::remove(raw);
         process_.setProcessChannelMode(QProcess::MergedChannels);
-        process_.start(devsim, {scenario_});
+        process_.start(devsim, {QStringLiteral("--journal"), scenario_});
         QElapsedTimer t;
         t.start();
         QByteArray out;
@@ -79,6 +79,8 @@ public:
         return true;
     }
 
+    // Stops the simulators; their journal (every request and reply) goes to the file the
+    // environment variable DEMO_JOURNAL names, when set.
     void stop()
     {
         if (process_.state() != QProcess::NotRunning) {
@@ -86,6 +88,12 @@ public:
             if (!process_.waitForFinished(10000)) {
                 process_.kill();
                 process_.waitForFinished(5000);
+            }
+            const QString journal = qEnvironmentVariable("DEMO_JOURNAL");
+            if (!journal.isEmpty()) {
+                QFile f(journal);
+                if (f.open(QIODevice::WriteOnly))
+                    f.write(process_.readAll());
             }
         }
     }

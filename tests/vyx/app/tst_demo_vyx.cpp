@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/OneBarProgress.h"
 #include "common/ui/UnbuiltControls.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
@@ -88,6 +89,18 @@ const QMap<QString, QString>& knownFaults()
     return rows;
 }
 
+// The scripted prompt, with a look at the windows as each message box opens.
+class WatchingPrompt : public ui::ScriptedPrompt {
+public:
+    std::function<void()> onMessage;
+    void message(ui::MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        if (onMessage)
+            onMessage();
+        ui::ScriptedPrompt::message(icon, caption, text);
+    }
+};
+
 }  // namespace
 
 // The demonstration tour of `vyx`: the simulators of scripts/run and the program as its
@@ -98,7 +111,7 @@ class DemoVyxTour : public QObject {
 
     QTemporaryDir dir_;
     DemoSimulators sims_;
-    ui::ScriptedPrompt prompt_;
+    WatchingPrompt prompt_;
     QList<Outcome> outcomes_;
 
     // Runs `action` (a click), judged by the boxes it shows.
@@ -142,8 +155,26 @@ class DemoVyxTour : public QObject {
         using vyx::Strona;
         const QString who = w.nazwa()->text();
         w.stronaZegara()->timer().stop();
-        // The device test: the detected type and a report, within seconds.
-        act(who, QStringLiteral("device test"), click(w.przyciskTestRs()));
+        // The device test: the detected type in the form and the progress window gone when
+        // the report opens; on an answering controller it takes seconds (a minute is a hang).
+        bool barShown = false;
+        QString typeShown;
+        prompt_.onMessage = [&] {
+            barShown = ui::pasekPostepu().isVisible();
+            typeShown = w.etykietaTypu()->text();
+        };
+        act(who, QStringLiteral("device test"), [&](QString& detail) {
+            QElapsedTimer t;
+            t.start();
+            const bool clicked = click(w.przyciskTestRs())(detail);
+            detail += QStringLiteral("type field \"%1\" ").arg(typeShown);
+            if (barShown)
+                detail += QStringLiteral("progress window still open at the report ");
+            if (t.elapsed() > 15000)
+                detail += QStringLiteral("took %1 ms ").arg(t.elapsed());
+            return clicked && !barShown && t.elapsed() <= 15000 && !typeShown.trimmed().endsWith(QLatin1Char(':'));
+        });
+        prompt_.onMessage = nullptr;
         const auto page = [&w](Strona s) -> QWidget* {
             if (!w.stronaWidoczna(s))
                 return nullptr;
