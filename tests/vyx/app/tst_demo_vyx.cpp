@@ -79,12 +79,6 @@ QPushButton* buttonOn(QWidget* page, const QString& text)
 const QMap<QString, QString>& knownFaults()
 {
     static const QMap<QString, QString> rows = {
-        {"Komora 1 (HLS 2000)|names read", "names read of the HLS 2000 ends without link"},
-        {"Komora 2 (HLS 2000)|names read", "names read of the HLS 2000 ends without link"},
-        {"Komora 3 (HLS 500)|SETUP read", "HLS 500 SETUP: no link"},
-        {"Komora 3 (HLS 500)|SETUP compare", "HLS 500 SETUP: no link"},
-        {"Komora 3 (HLS 500)|SETUP send", "HLS 500 SETUP: no link"},
-        {"Komora 3 (HLS 500)|names read", "HLS 500 names: no link"},
     };
     return rows;
 }
@@ -200,13 +194,15 @@ class DemoVyxTour : public QObject {
             act(who, QStringLiteral("buffer clear"), click(w.przyciskKasowania()), 2);
             Q_UNUSED(p);
         }
+        // Before the SETUP send: the module read keeps F00..F96 only, so a send writes the
+        // settings copy's F97..F99 (F99 is the firmware version the names read goes by).
+        if (page(Strona::PN))
+            act(who, QStringLiteral("names read"), click(w.stronaNazw()->przyciskCzytaj()), 2);
         if (page(Strona::Se)) {
             act(who, QStringLiteral("SETUP read"), click(w.stronaSetup()->przyciskOdczytu()));
             act(who, QStringLiteral("SETUP compare"), click(w.stronaSetup()->przyciskPorownania()));
             act(who, QStringLiteral("SETUP send"), click(w.stronaSetup()->przyciskWysylki()), 2);
         }
-        if (page(Strona::PN))
-            act(who, QStringLiteral("names read"), click(w.stronaNazw()->przyciskCzytaj()), 2);
         // The remaining device buttons of every visible page, listed.
         for (int s = 0; s < vyx::kLiczbaStron; ++s) {
             const auto st = static_cast<Strona>(s);
