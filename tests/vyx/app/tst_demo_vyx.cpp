@@ -187,7 +187,22 @@ class DemoVyxTour : public QObject {
                     return !w.stronaZegara()->wyslij()->isEnabled();
                 });
             else
-                act(who, QStringLiteral("date and time set"), click(w.stronaZegara()->wyslij()), 2);
+                act(
+                    who, QStringLiteral("date and time set"),
+                    [&w](QString& detail) {
+                        // The send says nothing when it fails: the controller's clock read
+                        // again must show the PC's date.
+                        if (!click(w.stronaZegara()->wyslij())(detail))
+                            return false;
+                        w.stronaZegara()->tik();
+                        w.stronaZegara()->timer().stop();
+                        const auto date = [](const QLabel* l) { return l->text().section(QLatin1Char(' '), 0, -2); };
+                        detail = w.stronaZegara()->zegarSterownika()->text() + QStringLiteral(" / PC ")
+                            + w.stronaZegara()->zegarPc()->text() + QLatin1Char(' ');
+                        return !date(w.stronaZegara()->zegarPc()).isEmpty()
+                            && date(w.stronaZegara()->zegarSterownika()) == date(w.stronaZegara()->zegarPc());
+                    },
+                    2);
             w.stronaZegara()->timer().stop();
         }
         if (QWidget* p = page(Strona::Rg)) {
