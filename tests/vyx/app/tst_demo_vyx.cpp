@@ -213,6 +213,10 @@ class DemoVyxTour : public QObject {
         // settings copy's F97..F99 (F99 is the firmware version the names read goes by).
         if (page(Strona::PN))
             act(who, QStringLiteral("names read"), click(w.stronaNazw()->przyciskCzytaj()), 2);
+        if (QWidget* p = page(Strona::AN))
+            act(who, QStringLiteral("alarm names read"), click(buttonOn(p, QStringLiteral("Czytaj z urządzenia"))), 2);
+        if (QWidget* p = page(Strona::Op); p && buttonOn(p, QStringLiteral("Wyslij")))
+            act(who, QStringLiteral("operators send"), click(buttonOn(p, QStringLiteral("Wyslij"))), 2);
         if (page(Strona::Se)) {
             act(who, QStringLiteral("SETUP read"), click(w.stronaSetup()->przyciskOdczytu()));
             act(who, QStringLiteral("SETUP compare"), click(w.stronaSetup()->przyciskPorownania()));
