@@ -95,7 +95,9 @@ public:
         std::array<std::int32_t, 4> pidSettings{};  // layout B only: sampling, gain, Ti, Td x 100
     };
 
-    std::array<int, 101> setup{};          // signed 16-bit values
+    // Signed 16-bit values. Position 99 holds the firmware version, which gives the
+    // program block count a reader expects: 700 goes with the default 3 blocks.
+    std::array<int, 101> setup = withFirmware(700);
     std::array<QByteArray, 37> passwords;  // 6 bytes each (empty: six zero bytes)
     std::array<Relay, 36> relays;
     std::array<int, 32> icons{};
@@ -126,6 +128,13 @@ public:
     // Plain 'F' / 'G' 0x03: the 32 icon numbers (a write is echoed); empty = no reply.
     QByteArray readIcons() const;
     QByteArray writeIcons(const QByteArray& data);
+
+    static std::array<int, 101> withFirmware(int version)
+    {
+        std::array<int, 101> values{};
+        values[99] = version;
+        return values;
+    }
 
 private:
     QByteArray relayBlock(int index) const;

@@ -308,7 +308,8 @@ void TestProjectTransferDialog::comparisonInEnglish()
 void TestProjectTransferDialog::closeRefusedDuringRun()
 {
     Bench b(BuildProfile::setupHls());
-    b.device->sections().programBlocks = 2;  // setup word 99 is 0: two blocks a program
+    b.device->sections().setup[99] = 0;  // firmware word below 501: two blocks a program
+    b.device->sections().programBlocks = 2;
     TFProjektRSIn d(b.build, b.link(), b.members());
     d.show();
     d.tickBox(S::Programs)->setChecked(true);

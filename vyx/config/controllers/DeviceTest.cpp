@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QSpinBox>
 
@@ -47,13 +48,13 @@ struct TekstyTestu {
     Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
 };
 
-// The terminal families, then the Prek-50, when nothing of the bus families answered.
-void innaRodzina(TFkomunikacja& kom, const PolaczenieTestu& p, OdpowiedzUrzadzenia& o)
+// The terminal families: true when a terminal answered (its family, version and page limit
+// in `o`).
+bool terminal(TFkomunikacja& kom, const PolaczenieTestu& p, OdpowiedzUrzadzenia& o)
 {
     const TSterownikUstawienia& u = p.u;
-    const int adres = u.ADDRESS485;
     TDaneTerminala dane;
-    if (CzytajDaneTerminala(kom, u.COM, adres, dane, QString(kTypeKev120), kProtokolTestu, u.BAUDRATE) == 0) {
+    if (CzytajDaneTerminala(kom, u.COM, u.ADDRESS485, dane, QString(kTypeKev120), kProtokolTestu, u.BAUDRATE) == 0) {
         switch (dane.UstawienieB) {
         case kRodzinaKev120:
             o.typ = QString(kTypeKev120);
@@ -71,8 +72,17 @@ void innaRodzina(TFkomunikacja& kom, const PolaczenieTestu& p, OdpowiedzUrzadzen
         o.jestTerminal = true;
         o.wersjaTerminala = dane.Wersja.left(kDlugoscWersjiTerminala);
         o.limitStron = dane.Licznik;
-        return;
+        return true;
     }
+    return false;
+}
+
+// The terminal families, then the Prek-50, when nothing of the bus families answered.
+void innaRodzina(TFkomunikacja& kom, const PolaczenieTestu& p, OdpowiedzUrzadzenia& o)
+{
+    if (terminal(kom, p, o))
+        return;
+    const int adres = p.u.ADDRESS485;
     QByteArray odpowiedz;
     TParamTrans param = p.param;
     param.ReadTotalTimeoutConstant = kCzasOdczytuMs;
@@ -105,6 +115,17 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
     const bool przezLan = u.LAN_ACTIVE != 0;
     const auto adres = static_cast<std::uint8_t>(u.ADDRESS485);
     try {
+        // A controller already known as a terminal is asked as one first: a terminal does
+        // not answer the bus families' identification, whose tries would only wait out
+        // their time-outs before the terminal read.
+        if (!przezLan && isTerminal(typPrzedTestem)) {
+            if (terminal(kom, p, o)) {
+                if (postep)
+                    postep(15);
+                o.znaleziony = true;
+                return o;
+            }
+        }
         if (!przezLan) {
             RozpoznajTypSterownika(kom, u.COM, u.ADDRESS485, u.BAUDRATE, kProtokolTestu, o.typ, o.wynik, o.konwerter,
                                    p.param.ReadTotalTimeoutConstant);
@@ -198,6 +219,7 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
     // 3. to 5. and 7., 8.: the device, on a worker.
     okno.ZablokujPrzyciski(true);
     const QString stary = okno.typ();
+    const QString etykietaPrzed = okno.etykietaTypu()->text();
     ui::TpasekPostepu& pasek = ui::pasekPostepu();
     const QString zdanie = TekstyTestu::tr("Жди ...");
     pasek.pokaz(5, 100, zdanie, false);
@@ -210,6 +232,8 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
         });
     });
     QCoreApplication::processEvents();  // the progress the worker posted is shown before it is moved on
+    // The answer is in: the progress window goes before any box opens.
+    pasek.hide();
 
     // 6. Failure: the type stays.
     if (!o.znaleziony) {
@@ -221,9 +245,10 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
     okno.ustawTyp(o.typ);
     if (o.jestTerminal)
         okno.ustawLimitStronTerminala(o.limitStron);
+    // The type field shows the type found at once, while the report is read.
+    okno.etykietaTypu()->setText(TekstyTestu::tr("Tип: ") + NazwaTypuSterownika(o.typ, o.konwerter));
 
     // 9. The report.
-    pasek.pokaz(50, 100, zdanie, false);
     const QString crlf = QStringLiteral("\r\n");
     ui::PokazInformacje(TekstyTestu::tr("Сообщение"),
                         OpisBleduTransmisji(o.wynik, o.typ) + crlf + TekstyTestu::tr("Tип") + QStringLiteral(": ")
@@ -239,6 +264,7 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
             + NazwaTypuSterownika(o.typ, o.konwerter) + cr + TekstyTestu::tr("Вы принимаете изменение?");
         if (!ui::PytanieTakNie(TekstyTestu::tr("Подтверждение"), pytanie)) {
             okno.ustawTyp(stary);
+            okno.etykietaTypu()->setText(etykietaPrzed);
             okno.ZablokujPrzyciski(false);
             return false;
         }

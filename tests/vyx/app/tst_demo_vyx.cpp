@@ -1,0 +1,353 @@
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/OneBarProgress.h"
+#include "common/ui/UnbuiltControls.h"
+#include "tests/common/ui/ControlWalk.h"
+#include "tests/common/ui/DemoSimulators.h"
+#include "vyx/app/FirebirdDatabaseParts.h"
+#include "vyx/app/ProgramBody.h"
+#include "vyx/app/ProgramWiring.h"
+#include "vyx/config/controllers/ClockPage.h"
+#include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/config/controllers/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/NamesPage.h"
+#include "vyx/config/controllers/SetupPage.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/ui/TMainForm.h"
+
+using namespace vyxapp;
+
+namespace {
+
+// One link action of the tour and what came of it.
+struct Outcome {
+    QString controller;
+    QString action;
+    bool ok = false;
+    qint64 ms = 0;
+    QString detail;
+};
+
+// The texts of the boxes an action showed; an action failed when one of them is a warning
+// or an error, or names a failure.
+bool boxesSayFailure(const ui::ScriptedPrompt& prompt, QString& texts)
+{
+    bool failed = false;
+    for (const auto& c : prompt.calls()) {
+        texts += QStringLiteral("[%1] %2 | ").arg(c.caption, QString(c.text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        // The notice that a running process blocks later sends does not stop a read.
+        if (c.text.startsWith(QStringLiteral("Контроллер в процессе")))
+            continue;
+        if (c.kind == ui::ScriptedPrompt::Kind::Message
+            && (c.icon == ui::MessageIcon::Warning || c.icon == ui::MessageIcon::Error))
+            failed = true;
+        for (const char* word : {"Ошибка", "Отсутствие связи", "Error", "ошибка", "Brak", "Błąd"})
+            if (c.text.contains(QString::fromUtf8(word)))
+                failed = true;
+    }
+    return failed;
+}
+
+QPushButton* buttonOn(QWidget* page, const QString& text)
+{
+    if (!page)
+        return nullptr;
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (b->text().remove(QLatin1Char('&')).trimmed() == text && b->isVisibleTo(page))
+            return b;
+    return nullptr;
+}
+
+// Actions known to fail still, with the reason, while they are being mended: each must fail
+// (a pass means its row goes).
+const QMap<QString, QString>& knownFaults()
+{
+    static const QMap<QString, QString> rows = {
+    };
+    return rows;
+}
+
+// The scripted prompt, with a look at the windows as each message box opens.
+class WatchingPrompt : public ui::ScriptedPrompt {
+public:
+    std::function<void()> onMessage;
+    void message(ui::MessageIcon icon, const QString& caption, const QString& text) override
+    {
+        if (onMessage)
+            onMessage();
+        ui::ScriptedPrompt::message(icon, caption, text);
+    }
+};
+
+}  // namespace
+
+// The demonstration tour of `vyx`: the simulators of scripts/run and the program as its
+// main() builds it, every link action of the controller settings window against every
+// controller of the demonstration, each expected to succeed.
+class DemoVyxTour : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    DemoSimulators sims_;
+    WatchingPrompt prompt_;
+    QList<Outcome> outcomes_;
+
+    // Runs `action` (a click), judged by the boxes it shows.
+    void act(const QString& controller, const QString& name, const std::function<bool(QString&)>& action,
+             int yesAnswers = 0)
+    {
+        prompt_.clear();
+        for (int i = 0; i < yesAnswers; ++i)
+            prompt_.answerQuestion(true);
+        QElapsedTimer t;
+        t.start();
+        QString detail;
+        const bool done = action(detail);
+        Outcome o{controller, name, false, t.elapsed(), detail};
+        QString texts;
+        o.ok = done && !boxesSayFailure(prompt_, texts);
+        o.detail += texts;
+        qInfo().noquote() << (o.ok ? "PASS" : "FAIL") << controller << "|" << name << "|" << o.ms << "ms |" << o.detail;
+        outcomes_ << o;
+    }
+
+    static std::function<bool(QString&)> click(QPushButton* b)
+    {
+        return [b](QString& detail) {
+            if (!b) {
+                detail = QStringLiteral("no such button ");
+                return false;
+            }
+            if (!b->isEnabled()) {
+                detail = QStringLiteral("button disabled ");
+                return false;
+            }
+            b->click();
+            return true;
+        };
+    }
+
+    // Every link action of one settings window.
+    void tourOf(vyx::OknoUstawienSterownika& w)
+    {
+        using vyx::Strona;
+        const QString who = w.nazwa()->text();
+        w.stronaZegara()->timer().stop();
+        // The device test: the detected type in the form and the progress window gone when
+        // the report opens; on an answering controller it takes seconds (a minute is a hang).
+        bool barShown = false;
+        QString typeShown;
+        prompt_.onMessage = [&] {
+            barShown = ui::pasekPostepu().isVisible();
+            typeShown = w.etykietaTypu()->text();
+        };
+        act(who, QStringLiteral("device test"), [&](QString& detail) {
+            QElapsedTimer t;
+            t.start();
+            const bool clicked = click(w.przyciskTestRs())(detail);
+            detail += QStringLiteral("type field \"%1\" ").arg(typeShown);
+            if (barShown)
+                detail += QStringLiteral("progress window still open at the report ");
+            if (t.elapsed() > 15000)
+                detail += QStringLiteral("took %1 ms ").arg(t.elapsed());
+            return clicked && !barShown && t.elapsed() <= 15000 && !typeShown.trimmed().endsWith(QLatin1Char(':'));
+        });
+        prompt_.onMessage = nullptr;
+        const auto page = [&w](Strona s) -> QWidget* {
+            if (!w.stronaWidoczna(s))
+                return nullptr;
+            w.strony()->setCurrentWidget(w.strona(s));
+            return w.strona(s);
+        };
+        if (page(Strona::DT)) {
+            act(who, QStringLiteral("date and time read"), [&w](QString& detail) {
+                w.stronaZegara()->tik();
+                detail = w.stronaZegara()->zegarSterownika()->text() + QLatin1Char(' ');
+                return !detail.trimmed().isEmpty() && !detail.contains(QStringLiteral("****"));
+            });
+            // A controller running a process refuses the time (its page says why).
+            if (w.stronaZegara()->ostrzezenie()->isVisibleTo(&w))
+                act(who, QStringLiteral("date and time set refused in a process"), [&w](QString&) {
+                    return !w.stronaZegara()->wyslij()->isEnabled();
+                });
+            else
+                act(
+                    who, QStringLiteral("date and time set"),
+                    [&w](QString& detail) {
+                        // The send says nothing when it fails: the controller's clock read
+                        // again must show the PC's date.
+                        if (!click(w.stronaZegara()->wyslij())(detail))
+                            return false;
+                        w.stronaZegara()->tik();
+                        w.stronaZegara()->timer().stop();
+                        const auto date = [](const QLabel* l) { return l->text().section(QLatin1Char(' '), 0, -2); };
+                        detail = w.stronaZegara()->zegarSterownika()->text() + QStringLiteral(" / PC ")
+                            + w.stronaZegara()->zegarPc()->text() + QLatin1Char(' ');
+                        return !date(w.stronaZegara()->zegarPc()).isEmpty()
+                            && date(w.stronaZegara()->zegarSterownika()) == date(w.stronaZegara()->zegarPc());
+                    },
+                    2);
+            w.stronaZegara()->timer().stop();
+        }
+        if (QWidget* p = page(Strona::Rg)) {
+            act(who, QStringLiteral("buffer clear"), click(w.przyciskKasowania()), 2);
+            Q_UNUSED(p);
+        }
+        // Before the SETUP send: the module read keeps F00..F96 only, so a send writes the
+        // settings copy's F97..F99 (F99 is the firmware version the names read goes by).
+        if (page(Strona::PN))
+            act(who, QStringLiteral("names read"), click(w.stronaNazw()->przyciskCzytaj()), 2);
+        if (QWidget* p = page(Strona::AN))
+            act(who, QStringLiteral("alarm names read"), click(buttonOn(p, QStringLiteral("Czytaj z urządzenia"))), 2);
+        if (QWidget* p = page(Strona::Op); p && buttonOn(p, QStringLiteral("Wyslij")))
+            act(who, QStringLiteral("operators send"), click(buttonOn(p, QStringLiteral("Wyslij"))), 2);
+        if (page(Strona::Se)) {
+            act(who, QStringLiteral("SETUP read"), click(w.stronaSetup()->przyciskOdczytu()));
+            act(who, QStringLiteral("SETUP compare"), click(w.stronaSetup()->przyciskPorownania()));
+            act(who, QStringLiteral("SETUP send"), click(w.stronaSetup()->przyciskWysylki()), 2);
+        }
+        // The remaining device buttons of every visible page, listed.
+        for (int s = 0; s < vyx::kLiczbaStron; ++s) {
+            const auto st = static_cast<Strona>(s);
+            if (!w.stronaWidoczna(st))
+                continue;
+            QStringList texts;
+            for (QPushButton* b : w.strona(st)->findChildren<QPushButton*>())
+                if (b->isVisibleTo(w.strona(st)))
+                    texts << b->text();
+            qInfo().noquote() << "  page" << vyx::kluczStrony(st) << ":" << texts.join(QStringLiteral(", "));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        // As scripts/run: the program folder by the environment (the COMn map is read from it).
+        qputenv("PROGRAM_FOLDER", dir_.path().toLocal8Bit());
+        QString error;
+        QVERIFY2(sims_.start(qEnvironmentVariable("DEVSIM_EXECUTABLE"),
+                             QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run-simulators.json"), dir_.path(), error),
+                 qPrintable(error));
+        QProcess folder;
+        folder.setProcessChannelMode(QProcess::MergedChannels);
+        folder.start(qEnvironmentVariable("VYXFOLDER_EXECUTABLE"), {dir_.path(), sims_.scenario()});
+        QVERIFY(folder.waitForFinished(120000));
+        QVERIFY2(folder.exitCode() == 0, folder.readAll().constData());
+        // The night optimisation must not close the program during the tour.
+        QFile ini(dir_.filePath(QStringLiteral("vyx3.ini")));
+        QVERIFY(ini.open(QIODevice::Append));
+        ini.write("[main]\r\nPominAutomatyczneOpty=1\r\n");
+    }
+
+    void everyControllerWindowAction()
+    {
+        QTemporaryDir lockFolder;
+        ui::ScopedPrompt promptInUse(prompt_);
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir_.path();
+        options.lockFolder = lockFolder.path();
+        options.showSplash = false;
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+        const auto wire = body.onRunning;
+        QStringList problems;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            form->state().rightsLevel = 100;
+            form->UstawUprawnienia();
+            QObject* listItem = nullptr;
+            for (QObject* c : controltest::commandControls(form))
+                if (controltest::controlName(c) == QLatin1String("Listasterownikw1"))
+                    listItem = c;
+            if (!listItem) {
+                problems << QStringLiteral("no controller list item");
+                b.requestClose();
+                return;
+            }
+            int row = 0;
+            int rows = -1;
+            bool inWindow = false;
+            bool opening = false;
+            QTimer watch;
+            watch.setInterval(20);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                if (inWindow)
+                    return;
+                vyx::OknoUstawienSterownika* settings = nullptr;
+                for (QWidget* t : QApplication::topLevelWidgets())
+                    if (auto* s = qobject_cast<vyx::OknoUstawienSterownika*>(t); s && s->isVisible())
+                        settings = s;
+                if (settings) {
+                    inWindow = true;
+                    tourOf(*settings);
+                    settings->reject();
+                    ++row;
+                    opening = false;
+                    inWindow = false;
+                    return;
+                }
+                auto* list = qobject_cast<vyx::OknoListySterownikow*>(controltest::modalWindow(form));
+                if (!list || opening)
+                    return;
+                rows = list->siatka()->model()->rowCount();
+                if (row >= rows) {
+                    list->reject();
+                    return;
+                }
+                opening = true;
+                list->siatka()->setCurrentIndex(list->siatka()->model()->index(row, 0));
+                QTimer::singleShot(0, list, [list] { list->EdytujBiezacy(); });
+            });
+            watch.start();
+            controltest::use(listItem);
+            watch.stop();
+            if (rows <= 0)
+                problems << QStringLiteral("no controllers listed");
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QStringList failed;
+        for (const Outcome& o : outcomes_) {
+            const QString key = o.controller + QLatin1Char('|') + o.action;
+            if (knownFaults().contains(key)) {
+                if (o.ok)
+                    failed << key + QStringLiteral(" passes now: its known-fault row goes");
+                else
+                    qInfo().noquote() << "known fault:" << key << "--" << knownFaults().value(key);
+            } else if (!o.ok) {
+                failed << o.controller + QStringLiteral(": ") + o.action + QStringLiteral(" -- ") + o.detail;
+            }
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(DemoVyxTour)
+#include "tst_demo_vyx.moc"
