@@ -108,4 +108,9 @@ void ZestawCyklu::ulozKafelki(int szerokoscPanelu)
     kafelki_->UlozKafelki(szerokoscPanelu_, szerokoscKafelka_, wysokoscKafelka_);
 }
 
+void ZestawCyklu::zwolnijBazeCzytnikow()
+{
+    watki_->zwolnijBaze();
+}
+
 }  // namespace vyx

@@ -59,6 +59,10 @@ public:
     // later build uses.
     void ulozKafelki(int szerokoscPanelu);
 
+    // Closes the process store the log readers keep between reads (the database file is
+    // about to be copied); the next read attaches again.
+    void zwolnijBazeCzytnikow();
+
     PollingCycle& cykl() { return *cykl_; }
     TablicaKafelkow& kafelki() { return *kafelki_; }
     ListaSterownikowZapytanie& lista() { return *lista_; }

@@ -79,6 +79,9 @@ public:
     // store's own short transactions). Clears failed().
     void setTransaction(db::Transaction* transaction);
     db::Transaction* transaction() const { return page_; }
+    // A store kept for the next job forgets what the last one left (the Qvex 700 time
+    // bound), as a new store would; its prepared statements stay.
+    void startJob() { qvexTimeBound_ = 0; }
     // True when a statement failed since the last setTransaction() or clearFailed().
     bool failed() const { return failed_; }
     void clearFailed() { failed_ = false; }
