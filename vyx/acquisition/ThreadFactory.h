@@ -38,6 +38,9 @@ public:
 
     // Closes the readers' kept process store (the database file is about to be copied).
     void zwolnijBaze();
+    // The readers' kept process store (the measurements' factory may share it).
+    std::shared_ptr<ZapasBazCzytnikow> zapasBazy() const { return zapasBazy_; }
+    void setZapasBazy(std::shared_ptr<ZapasBazCzytnikow> zapas) { zapasBazy_ = std::move(zapas); }
 
     void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override;
     void uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
