@@ -59,8 +59,9 @@ public:
     // later build uses.
     void ulozKafelki(int szerokoscPanelu);
 
-    // Closes the process store the log readers keep between reads (the database file is
-    // about to be copied); the next read attaches again.
+    // Closes the process store the polls and log reads keep from one run to the next (the
+    // database file is about to be copied, or the database tool waits for the program to
+    // let go of it); the next run attaches again.
     void zwolnijBazeCzytnikow();
 
     PollingCycle& cykl() { return *cykl_; }

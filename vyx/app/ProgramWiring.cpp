@@ -422,8 +422,10 @@ void ProgramWiring::TimerLogTimer()
         form->TimerMain.stop();
         form->TimerAlarm.stop();
         jestOpty_ = true;
-        if (polling_)
+        if (polling_) {
             polling_->lista().zamknij();
+            polling_->zwolnijBazeCzytnikow();
+        }
         vyx::UslugiOczekiwania u;
         u.rozlaczBaze = [] { dm1->RozlaczBaze(); };
         u.polaczBaze = [] {
