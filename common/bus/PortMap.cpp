@@ -1,5 +1,11 @@
 #include "common/bus/PortMap.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "common/ini/IniFile.h"
@@ -18,9 +24,36 @@ int comPortNumber(const QString& name)
     return n > 0 ? n : 0;
 }
 
+namespace {
+
+// The settings files read so far, each with the time and size it had when read: a file
+// is read again only when one of them changed (or it appeared or went away).
+struct ReadSettings {
+    QDateTime modified;
+    qint64 size = -1;
+    bool exists = false;
+    std::unique_ptr<ini::IniFile> file;
+};
+
+}  // namespace
+
 QString portMapEntry(const QString& settingsFile, int portNumber)
 {
-    return ini::IniFile(settingsFile).ReadString(QStringLiteral("Porty"), QStringLiteral("COM%1").arg(portNumber));
+    static std::mutex mutex;
+    static std::map<QString, ReadSettings> read;
+    const QFileInfo info(settingsFile);
+    const bool exists = info.exists();
+    const QDateTime modified = exists ? info.lastModified() : QDateTime();
+    const qint64 size = exists ? info.size() : -1;
+    std::lock_guard lock(mutex);
+    ReadSettings& r = read[settingsFile];
+    if (!r.file || r.exists != exists || r.modified != modified || r.size != size) {
+        r.file = std::make_unique<ini::IniFile>(settingsFile);
+        r.exists = exists;
+        r.modified = modified;
+        r.size = size;
+    }
+    return r.file->ReadString(QStringLiteral("Porty"), QStringLiteral("COM%1").arg(portNumber));
 }
 
 QString serialDevicePath(const QString& name, const QString& settingsFile)

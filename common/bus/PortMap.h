@@ -18,7 +18,8 @@ QString serialDevicePath(const QString& name, const QString& settingsFile);
 // The same with "ustawienia.ini" of the program folder.
 QString serialDevicePath(const QString& name);
 
-// The value of key `COMn` of section [Porty] in `settingsFile`, empty when missing.
+// The value of key `COMn` of section [Porty] in `settingsFile`, empty when missing. The
+// file is read again only when its modification time or size changed since the last read.
 QString portMapEntry(const QString& settingsFile, int portNumber);
 
 }  // namespace bus

@@ -39,7 +39,11 @@ ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& break
     }
     lista_ = std::make_unique<ListaSterownikowZapytanie>(dm.IBQuerySterownikiMonitor);
     kafelki_ = std::make_unique<TablicaKafelkow>(*kafelki);
-    watki_ = std::make_unique<FabrykaWatkowVyx>(port, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu());
+    // One process store, kept from one run to the next, serves the measurements and the
+    // log reads (they take turns on the bus).
+    auto zapas = std::make_shared<ZapasBazCzytnikow>(dm.parametryMagazynu());
+    watki_ = std::make_unique<FabrykaWatkowVyx>(port, FabrykaMagazynuPomiaruBazy(zapas), dm.parametryMagazynu());
+    watki_->setZapasBazy(zapas);
     cykl_
         = std::make_unique<PollingCycle>(*lista_, *kafelki_, *watki_, breakTransmit, threadsRunning, std::move(opcje));
     BazaCyklu baza = BazaCykluTdm1(dm, std::move(rozlaczDatalog), std::move(polaczDatalog));
@@ -106,6 +110,11 @@ void ZestawCyklu::ulozKafelki(int szerokoscPanelu)
 {
     szerokoscPanelu_ = szerokoscPanelu;
     kafelki_->UlozKafelki(szerokoscPanelu_, szerokoscKafelka_, wysokoscKafelka_);
+}
+
+void ZestawCyklu::zwolnijBazeCzytnikow()
+{
+    watki_->zwolnijBaze();
 }
 
 }  // namespace vyx

@@ -59,6 +59,11 @@ public:
     // later build uses.
     void ulozKafelki(int szerokoscPanelu);
 
+    // Closes the process store the polls and log reads keep from one run to the next (the
+    // database file is about to be copied, or the database tool waits for the program to
+    // let go of it); the next run attaches again.
+    void zwolnijBazeCzytnikow();
+
     PollingCycle& cykl() { return *cykl_; }
     TablicaKafelkow& kafelki() { return *kafelki_; }
     ListaSterownikowZapytanie& lista() { return *lista_; }

@@ -28,11 +28,17 @@ FabrykaWatkowVyx::FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru m
     , port_(port)
     , magazyn_(std::move(magazyn))
     , parametryBazy_(std::move(parametryBazy))
+    , zapasBazy_(std::make_shared<ZapasBazCzytnikow>(parametryBazy_))
     , opcje_(std::move(opcje))
 {
     // Controllers behind a VQ-02 converter are polled only when the converter answers.
     if (!opcje_.sondaKonwertera)
         opcje_.sondaKonwertera = SondaKonwerteraVQ;
+}
+
+void FabrykaWatkowVyx::zwolnijBaze()
+{
+    zapasBazy_->zamknij();
 }
 
 void FabrykaWatkowVyx::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec)
@@ -70,6 +76,7 @@ void FabrykaWatkowVyx::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBi
         QTimer::singleShot(0, this, [koniec = std::move(koniec)] { koniec(false); });
         return;
     }
+    czytnik->setZapasBazy(zapasBazy_);
     TThreadVYXReadlog* watek = czytnik.release();
     connect(
         watek, &TThreadVYXReadlog::postepOdczytu, this,

@@ -279,11 +279,14 @@ void ProgramWiring::wire(ProgramBody& b)
     if (sterowanie && form->TimerDeadlock.interval() > 0)
         sterowanie->timerDeadlock = &form->TimerDeadlock;
     maintenance_ = new vyx::PoleceniaKonserwacji(*form, *dm1, sterowanie);
-    // The diagnostics export copies the database file with both connections closed.
+    // The diagnostics export copies the database file with both connections closed (and
+    // the log readers' kept one).
     if (menu_.polecenia) {
         menu_.polecenia->rozlaczDatalog = [this] {
             if (Tdm2* d = database_.datalogModule())
                 d->Rozlacz();
+            if (polling_)
+                polling_->zwolnijBazeCzytnikow();
         };
         menu_.polecenia->polaczDatalog = [this] {
             Tdm2* d = database_.datalogModule();
@@ -437,8 +440,10 @@ void ProgramWiring::TimerLogTimer()
         form->TimerMain.stop();
         form->TimerAlarm.stop();
         jestOpty_ = true;
-        if (polling_)
+        if (polling_) {
             polling_->lista().zamknij();
+            polling_->zwolnijBazeCzytnikow();
+        }
         vyx::UslugiOczekiwania u;
         u.rozlaczBaze = [] { dm1->RozlaczBaze(); };
         u.polaczBaze = [] {

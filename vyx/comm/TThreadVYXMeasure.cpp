@@ -51,7 +51,7 @@ void TThreadVYXMeasure::czekaj(int ms)
 
 void TThreadVYXMeasure::zamknijPort(const QString& tekstDebug)
 {
-    // The transaction opens the port again with the settings it needs.
+    // The next transaction opens the port again with the settings it needs.
     zapiszDebug(QStringLiteral(" if L_ComPort.Connected then "));
     try {
         port_.ZamknijPort();
@@ -247,18 +247,14 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
         if (typ == vyx::kTypePrek50) {
             Wynik = CzytajBiezacePrek(d, p);
         } else if (vyx::isHlsFamily(typ)) {
-            zamknijPort(QStringLiteral("PO if L_ComPort.Connected then "));
             zapiszDebug(QStringLiteral(" L_Status:=CzytajBiezaceHls2000(L_Com, L_AdresRS, L_Vtrans,d); "));
             if (Wynik == 0)
                 Wynik = CzytajBiezaceHls2000(d, u, p, baza.get());
             zapiszDebug(QStringLiteral(" END L_Status:=CzytajBiezaceHls2000(L_Com, L_AdresRS, L_Vtrans,d); "));
         } else if (typ == vyx::kTypeQvex700) {
-            if (d0.PrzezLan == 0)
-                port_.ZamknijPort();
             if (Wynik == 0)
                 Wynik = CzytajBiezaceQvex700Pomiar(d, u, p);
         } else if (typ == vyx::kTypeTkr023) {
-            zamknijPort(QStringLiteral("po if L_ComPort.Connected then "));
             if (Wynik == 0)
                 Wynik = CzytajBiezaceTkr(d, u, p);
         } else if (vyx::isTerminal(typ)) {
@@ -274,7 +270,13 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
         d.StatusTransmisji = Wynik;
     } catch (...) {
         d.StatusTransmisji = 200;
+        if (baza)
+            baza->odrzuc();
     }
+    // The port stays open from one poll to the next; after a failed poll it is closed, so
+    // the next one opens it afresh (a device unplugged and back, a line in a bad state).
+    if (d.StatusTransmisji != 0 && d0.PrzezLan == 0)
+        zamknijPort(QStringLiteral("PO if L_ComPort.Connected then "));
     zapiszDebug(QStringLiteral(" : Odczytal Biezace "));
     d.IdLoggera = d0.IdLoggera;
     d.NumerCom = d0.NumerCom;

@@ -14,8 +14,9 @@
 Q_DECLARE_METATYPE(vyx::TDaneBiezace)
 
 // What the measurement needs from the database, through a connection of its own
-// (the process store of this thread): created at the start of the work routine and
-// destroyed at its end. Errors may be thrown; the poll then ends with status 200.
+// (the process store of this thread, or one kept between runs): taken at the start of
+// the work routine and given up at its end. Errors may be thrown; the poll then ends
+// with status 200.
 class MagazynPomiaru {
 public:
     virtual ~MagazynPomiaru() = default;
@@ -23,6 +24,8 @@ public:
     virtual bool CzytajUstawienia(int idLoggera, vyx::TSterownikUstawienia& u) = 0;
     // The number of a step name of this controller, registering a name not known yet.
     virtual int NumerKrokuPoNazwie(int idLoggera, const QString& nazwa) = 0;
+    // The run failed with an exception: a store kept between runs is closed, not kept.
+    virtual void odrzuc() {}
 };
 using FabrykaMagazynuPomiaru = std::function<std::unique_ptr<MagazynPomiaru>()>;
 

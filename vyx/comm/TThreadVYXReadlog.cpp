@@ -27,11 +27,13 @@ int TThreadVYXReadlog::CzytajObrazTKS(KontekstImportu& k)
     return wynik;
 }
 
-std::unique_ptr<TDataModule1> TThreadVYXReadlog::otworzBaze() const
+UchwytBazy TThreadVYXReadlog::otworzBaze() const
 {
-    auto baza = std::make_unique<TDataModule1>(parametryBazy_, [](const QString& t) { vyx::ZapiszRaportSystem(t); });
-    baza->Polacz();
-    return baza;
+    if (zapasBazy_)
+        return UchwytBazy(zapasBazy_->wez().release(), ZwrotBazyCzytnika{zapasBazy_});
+    auto modul = std::make_unique<TDataModule1>(parametryBazy_, [](const QString& t) { vyx::ZapiszRaportSystem(t); });
+    modul->Polacz();
+    return UchwytBazy(new BazaCzytnika(std::move(modul)), ZwrotBazyCzytnika{});
 }
 
 void TThreadVYXReadlog::zglosPostep(int& licznik, int krok, int faza)
@@ -51,7 +53,7 @@ void TThreadVYXReadlog::RunDevice(int& Wynik)
 {
     const qint32 id = rekord_.IdSterownika;
     zapiszDebug(QStringLiteral(" : Rejestracje "));
-    std::unique_ptr<TDataModule1> baza;
+    UchwytBazy baza;
     try {
         baza = otworzBaze();
     } catch (...) {
@@ -62,13 +64,15 @@ void TThreadVYXReadlog::RunDevice(int& Wynik)
     int wynik = kWynikBrakObrazu;
     try {
         if (importTKS_) {
-            KontekstImportu k{port_, polaczenie(), *baza, rekord_,
+            KontekstImportu k{port_, polaczenie(), baza->modul(), rekord_,
                               [this](int licznik, int faza) { zglosPostepBezPrzyrostu(licznik, faza); }};
             wynik = importTKS_(k);
         }
     } catch (...) {
         wynik = kWynikBrakBazy;
     }
+    if (wynik == kWynikBrakBazy)
+        baza->odrzuc();  // a store that failed is not kept for the next run
     rekord_.WynikOdczytu = wynik;
     Wynik = wynik;
     zapiszDebug(QStringLiteral(" : Po Rejestracje "));

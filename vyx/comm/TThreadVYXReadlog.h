@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "vyx/comm/BazaCzytnika.h"
 #include "vyx/comm/TRekordOdczytu.h"
 #include "vyx/comm/TThreadVYX.h"
 #include "vyx/core/db/Connection.h"
@@ -11,8 +12,9 @@ class TDataModule1;
 
 // The log readers' frame and the generic reader.
 //
-// A reader runs one RunDevice on its worker: it opens its own process store
-// (`Baza`, a connection made from the main database's parameters), works on a
+// A reader runs one RunDevice on its worker: it opens its process store
+// (`Baza`, a connection made from the main database's parameters, or the one the
+// readers of its polling cycle keep between runs, setZapasBazy), works on a
 // copy of the read record, reports progress and, whatever happened, closes the
 // store and hands the record back. Everything reaches the main thread as queued
 // signals: postepOdczytu during the read (in place of the progress window
@@ -48,6 +50,10 @@ public:
     TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,
                       db::ConnectionParams parametryBazy, QObject* parent = nullptr);
 
+    // The store the readers of a polling cycle keep between their runs: the run takes it
+    // (or attaches a new one) and gives it back unless the run failed on the database
+    // (result 200). Without one each run attaches and closes a store of its own.
+    void setZapasBazy(std::shared_ptr<ZapasBazCzytnikow> zapas) { zapasBazy_ = std::move(zapas); }
     // An empty import reads nothing (result 303).
     void setImportTKS(ImportTKS import) { importTKS_ = std::move(import); }
     // The generic reader's work: CzytajRejestracjeTKS into the program folder, with the
@@ -68,7 +74,7 @@ protected:
     void oddajWynik(int wynik) override;
 
     // Frame step 1: the process store, connected; throws db::Error.
-    std::unique_ptr<TDataModule1> otworzBaze() const;
+    UchwytBazy otworzBaze() const;
     // Adds `krok` to the counter, reports it with the phase and pauses.
     void zglosPostep(int& licznik, int krok, int faza);
     void zglosPostepBezPrzyrostu(int licznik, int faza);
@@ -77,6 +83,7 @@ protected:
 
 private:
     db::ConnectionParams parametryBazy_;
+    std::shared_ptr<ZapasBazCzytnikow> zapasBazy_;
     ImportTKS importTKS_;
     int pauzaPostepuMs_ = 5;
 };

@@ -23,7 +23,7 @@ HlsParseOptions opcjeStronyHLS(const vyx::TSterownikUstawienia& u, const QString
 void TThreadVYXReadlogHLS2000::RunDevice(int& Wynik)
 {
     przebieg_ = {};
-    std::unique_ptr<TDataModule1> baza;
+    UchwytBazy baza;
     try {
         baza = otworzBaze();
     } catch (...) {
@@ -34,7 +34,7 @@ void TThreadVYXReadlogHLS2000::RunDevice(int& Wynik)
         const Polaczenie& k = polaczenie();
         const qint32 id = rekord_.IdSterownika;
         vyx::TSterownikUstawienia u;
-        vyx::CzytajUstawieniaSterownika(*baza, id, u);
+        vyx::CzytajUstawieniaSterownika(baza->modul(), id, u);
         const HlsParseOptions opcje = opcjeStronyHLS(u, k.TypUrzadzenia);
         const TParamTrans p = UstawParametryTransmisji(k.NumerCom, k.Predkosc);
 
@@ -48,7 +48,7 @@ void TThreadVYXReadlogHLS2000::RunDevice(int& Wynik)
         };
         io.postep = [this](int licznik, int faza) { zglosPostepBezPrzyrostu(licznik, faza); };
 
-        MagazynStronyHLS magazyn(*baza);
+        MagazynStronyHLS& magazyn = baza->stronyHLS();
         przebieg_ = czytajNastepnaStroneHLS(rekord_.WskaznikOdczytu, magazyn, id, opcje, io, licznik_);
         if (przebieg_.wynikOdczytu != 0)
             Wynik = przebieg_.wynikOdczytu;
@@ -61,4 +61,6 @@ void TThreadVYXReadlogHLS2000::RunDevice(int& Wynik)
     } catch (...) {
         Wynik = kWynikBrakBazy;
     }
+    if (Wynik == kWynikBrakBazy)
+        baza->odrzuc();  // a store that failed is not kept for the next run
 }

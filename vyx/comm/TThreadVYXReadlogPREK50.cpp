@@ -12,7 +12,7 @@ using namespace vyx::preklog;
 void TThreadVYXReadlogPREK50::RunDevice(int& Wynik)
 {
     przebieg_ = {};
-    std::unique_ptr<TDataModule1> baza;
+    UchwytBazy baza;
     try {
         baza = otworzBaze();
     } catch (...) {
@@ -39,7 +39,7 @@ void TThreadVYXReadlogPREK50::RunDevice(int& Wynik)
         io.usunRejestracje = [&] { return UsunRejestracjePREK50(port_, k.AdresRS, p); };
         io.debug = [this](const QString& linia) { zapiszDebug(linia); };
 
-        MagazynRejestracjiPrek magazyn(*baza);
+        MagazynRejestracjiPrek magazyn(baza->modul());
         przebieg_ = czytajRejestracjePrek(magazyn, id, io);
         if (przebieg_.wynikRozmiaru != 0)
             Wynik = przebieg_.wynikRozmiaru;
@@ -56,4 +56,6 @@ void TThreadVYXReadlogPREK50::RunDevice(int& Wynik)
     } catch (...) {
         Wynik = kWynikBrakBazy;
     }
+    if (Wynik == kWynikBrakBazy)
+        baza->odrzuc();  // a store that failed is not kept for the next run
 }

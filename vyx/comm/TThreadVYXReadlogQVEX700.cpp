@@ -12,7 +12,7 @@ using namespace vyx::qvexlog;
 void TThreadVYXReadlogQVEX700::RunDevice(int& Wynik)
 {
     przebieg_ = {};
-    std::unique_ptr<TDataModule1> baza;
+    UchwytBazy baza;
     try {
         baza = otworzBaze();
     } catch (...) {
@@ -24,7 +24,7 @@ void TThreadVYXReadlogQVEX700::RunDevice(int& Wynik)
         const qint32 id = rekord_.IdSterownika;
         const TParamTrans p = UstawParametryTransmisji(k.NumerCom, k.Predkosc);
         vyx::TSterownikUstawienia u;
-        vyx::CzytajUstawieniaSterownika(*baza, id, u);
+        vyx::CzytajUstawieniaSterownika(baza->modul(), id, u);
         u.ID_LOGGER = id;
 
         Qvex700ReadIo io;
@@ -39,7 +39,7 @@ void TThreadVYXReadlogQVEX700::RunDevice(int& Wynik)
         io.postep = [this](int licznik, int faza) { zglosPostepBezPrzyrostu(licznik, faza); };
         io.debug = [this](const QString& linia) { zapiszDebug(linia); };
 
-        MagazynStronyQvex700 magazyn(*baza);
+        MagazynStronyQvex700& magazyn = baza->stronyQvex700();
         przebieg_ = czytajStroneQvex700(u, rekord_.WskaznikZapisu, magazyn, io, licznik_);
         if (przebieg_.wynikOdczytu != 0)
             Wynik = przebieg_.wynikOdczytu;
@@ -52,4 +52,6 @@ void TThreadVYXReadlogQVEX700::RunDevice(int& Wynik)
     } catch (...) {
         Wynik = kWynikBrakBazy;
     }
+    if (Wynik == kWynikBrakBazy)
+        baza->odrzuc();  // a store that failed is not kept for the next run
 }

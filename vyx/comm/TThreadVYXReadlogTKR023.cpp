@@ -10,7 +10,7 @@ using namespace vyx::tkrlog;
 void TThreadVYXReadlogTKR023::RunDevice(int& Wynik)
 {
     przebieg_ = {};
-    std::unique_ptr<TDataModule1> baza;
+    UchwytBazy baza;
     try {
         baza = otworzBaze();
     } catch (...) {
@@ -31,7 +31,7 @@ void TThreadVYXReadlogTKR023::RunDevice(int& Wynik)
         io.postep = [this](int licznik, int faza) { zglosPostepBezPrzyrostu(licznik, faza); };
         io.debug = [this](const QString& linia) { zapiszDebug(linia); };
 
-        MagazynRejestracjiTKR magazyn(*baza);
+        MagazynRejestracjiTKR magazyn(baza->modul());
         przebieg_ = czytajRekordTKR(rekord_.WskaznikOdczytu, magazyn, id, io, licznik_);
         if (przebieg_.wynikOdczytu != 0)
             Wynik = przebieg_.wynikOdczytu;
@@ -44,4 +44,6 @@ void TThreadVYXReadlogTKR023::RunDevice(int& Wynik)
     } catch (...) {
         Wynik = kWynikBrakBazy;
     }
+    if (Wynik == kWynikBrakBazy)
+        baza->odrzuc();  // a store that failed is not kept for the next run
 }

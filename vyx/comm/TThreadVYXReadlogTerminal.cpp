@@ -16,9 +16,10 @@ TThreadVYXReadlogTerminal::TThreadVYXReadlogTerminal(TerminalFamily rodzina, con
 void TThreadVYXReadlogTerminal::RunDevice(int& Wynik)
 {
     const qint32 id = rekord_.IdSterownika;
+    UchwytBazy baza;
     try {
-        std::unique_ptr<TDataModule1> baza = otworzBaze();
-        MagazynStronTerminala magazyn(*baza);
+        baza = otworzBaze();
+        MagazynStronTerminala magazyn(baza->modul());
         const Polaczenie& k = polaczenie();
         CzytajStronyTerminala(rodzina_, port_, k.NumerCom, k.AdresRS, k.Predkosc, vyx::kTypeKev120, rekord_, true,
                               magazyn, [this](int licznik, int faza) { zglosPostepBezPrzyrostu(licznik, faza); });
@@ -26,6 +27,8 @@ void TThreadVYXReadlogTerminal::RunDevice(int& Wynik)
     } catch (...) {
         Wynik = kWynikBrakBazy;
     }
+    if (baza && Wynik == kWynikBrakBazy)
+        baza->odrzuc();  // a store that failed is not kept for the next run
     rekord_.WynikOdczytu = Wynik;
     rekord_.IdSterownika = id;
 }

@@ -71,6 +71,32 @@ private slots:
         QCOMPARE(bus::serialDevicePath("COM1", dir.filePath("missing.ini")), QStringLiteral("/dev/ttyS0"));
         QCOMPARE(bus::serialDevicePath("/dev/pts/7", ini), QStringLiteral("/dev/pts/7"));
     }
+
+    // The map is read again when the file changes, whatever its new size, and only then.
+    void portMapFollowsTheFile()
+    {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("ustawienia.ini");
+        const auto write = [&](const QByteArray& text, const QDateTime& at) {
+            QFile f(ini);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text);
+            QVERIFY(f.flush());
+            QVERIFY(f.setFileTime(at, QFileDevice::FileModificationTime));
+            f.close();
+        };
+        const QDateTime t0 = QDateTime::currentDateTime().addSecs(-100);
+        write("[Porty]\r\nCOM2=/dev/ttyUSB1\r\n", t0);
+        QCOMPARE(bus::serialDevicePath("COM2", ini), QStringLiteral("/dev/ttyUSB1"));
+        write("[Porty]\r\nCOM2=/dev/ttyUSB2\r\n", t0.addSecs(5));  // same size, later time
+        QCOMPARE(bus::serialDevicePath("COM2", ini), QStringLiteral("/dev/ttyUSB2"));
+        write("[Porty]\r\n", t0.addSecs(5));  // same time, other size
+        QCOMPARE(bus::serialDevicePath("COM2", ini), QStringLiteral("/dev/ttyS1"));
+        QVERIFY(QFile::remove(ini));
+        QCOMPARE(bus::serialDevicePath("COM2", ini), QStringLiteral("/dev/ttyS1"));
+        write("[Porty]\r\nCOM2=/dev/ttyUSB3\r\n", t0);
+        QCOMPARE(bus::serialDevicePath("COM2", ini), QStringLiteral("/dev/ttyUSB3"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestFrame)

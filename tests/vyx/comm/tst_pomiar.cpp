@@ -30,6 +30,7 @@ class TestPomiar : public QObject {
         QStringList nazwyKrokow;
         int utworzone = 0;
         int zniszczone = 0;
+        int odrzucone = 0;
     };
     struct Magazyn final : MagazynPomiaru {
         std::shared_ptr<Konfiguracja> k;
@@ -41,9 +42,12 @@ class TestPomiar : public QObject {
         ~Magazyn() override { ++k->zniszczone; }
         bool CzytajUstawienia(int, vyx::TSterownikUstawienia& u) override
         {
+            if (k->rzuc)
+                throw std::runtime_error("connection lost");
             u = k->u;
             return true;
         }
+        void odrzuc() override { ++k->odrzucone; }
         int NumerKrokuPoNazwie(int, const QString& nazwa) override
         {
             if (!k->nazwyKrokow.contains(nazwa))
@@ -285,9 +289,16 @@ private slots:
         QCOMPARE(zapytania(5, 'F', 0x09), 1);
         // No clock correction asked for: the clock was neither read for it nor written.
         QCOMPARE(urzadzenie<sim::HlsPersonality>(5).clockWrites(), 0);
-        // Own store: opened and closed within the poll.
+        // Own store: opened and closed within the poll, and good to be kept.
         QCOMPARE(konf_->utworzone, 1);
         QCOMPARE(konf_->zniszczone, 1);
+        QCOMPARE(konf_->odrzucone, 0);
+
+        // A store that fails is given up as not to be kept.
+        konf_->rzuc = true;
+        QCOMPARE(pomiar("hls2000", 5).StatusTransmisji, 200);
+        QCOMPARE(konf_->odrzucone, 1);
+        QCOMPARE(konf_->zniszczone, 2);
     }
 
     void stanHls_data()

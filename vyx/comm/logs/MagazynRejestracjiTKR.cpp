@@ -24,7 +24,7 @@ void MagazynRejestracjiTKR::zacznij()
 
 void MagazynRejestracjiTKR::zapiszWskaznik(qint32 wskaznik, qint32 idSterownika)
 {
-    vyx::ZapiszWskaznikRejestracji(*przebieg_, wskaznik, idSterownika);
+    vyx::ZapiszWskaznikRejestracji(store_.pageStatementFor(vyx::ZapisWskaznikaRejestracjiSql()), wskaznik, idSterownika);
 }
 
 void MagazynRejestracjiTKR::zatwierdz()

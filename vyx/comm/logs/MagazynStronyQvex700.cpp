@@ -24,7 +24,7 @@ void MagazynStronyQvex700::zacznij()
 
 void MagazynStronyQvex700::zapiszWskaznik(qint32 adres, qint32 idSterownika)
 {
-    vyx::ZapiszWskaznikRejestracji(*strona_, adres, idSterownika);
+    vyx::ZapiszWskaznikRejestracji(store_.pageStatementFor(vyx::ZapisWskaznikaRejestracjiSql()), adres, idSterownika);
 }
 
 void MagazynStronyQvex700::zatwierdz()

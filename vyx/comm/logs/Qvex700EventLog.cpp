@@ -4,7 +4,7 @@
 
 #include "vyx/comm/logs/Qvex700LogRecord.h"
 #include "vyx/core/db/Statement.h"
-#include "vyx/core/db/Transaction.h"
+#include "vyx/core/store/ProcessStore.h"
 
 namespace vyx::qvexlog {
 
@@ -46,22 +46,21 @@ QString DaneZdarzeniaQvex700(const QByteArray& bytes)
     return t;
 }
 
-void ZapiszZdarzenieQvex700(db::Transaction& strona, qint32 idSterownika, const Qvex700Record& rekord)
+void ZapiszZdarzenieQvex700(ProcessStore& strona, qint32 idSterownika, const Qvex700Record& rekord)
 {
     if (!rekord.time.isValid())
         return;
-    db::Statement jest(strona,
-                       QStringLiteral("select count(*) from QVEX700_LOG where ID_STEROWNIKA = ? and DATA = ? "
-                                      "and TYP_ZDARZENIA = ?"));
+    db::Statement& jest = strona.pageStatementFor(
+        QStringLiteral("select count(*) from QVEX700_LOG where ID_STEROWNIKA = ? and DATA = ? and TYP_ZDARZENIA = ?"));
     jest.setValues({idSterownika, rekord.time, int(rekord.type)});
     jest.execute();
     const bool istnieje = jest.next() && jest.asInt(0) > 0;
     jest.close();
     if (istnieje)
         return;
-    db::Statement wstaw(strona,
-                        QStringLiteral("insert into QVEX700_LOG (ID_STEROWNIKA, DATA, TYP_ZDARZENIA, "
-                                       "OPIS_TYPU, OPIS_TYPU2, DANE) values (?, ?, ?, ?, '', ?)"));
+    db::Statement& wstaw = strona.pageStatementFor(
+        QStringLiteral("insert into QVEX700_LOG (ID_STEROWNIKA, DATA, TYP_ZDARZENIA, OPIS_TYPU, OPIS_TYPU2, DANE) "
+                       "values (?, ?, ?, ?, '', ?)"));
     wstaw.setValues({idSterownika, rekord.time, int(rekord.type), OpisTypuQvex700(rekord.type),
                      DaneZdarzeniaQvex700(rekord.bytes).toLatin1()});
     wstaw.execute();

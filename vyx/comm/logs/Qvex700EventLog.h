@@ -3,9 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace db {
-class Transaction;
-}
+class ProcessStore;
 
 namespace vyx::qvexlog {
 
@@ -22,7 +20,9 @@ QString DaneZdarzeniaQvex700(const QByteArray& bytes);
 // the page's transaction: the controller, the record's time, its type, the type's name,
 // an empty second description and the 32 bytes as text. A record without a valid time
 // is not kept; a row with the same key (controller, time, type) is left as it is, so a
-// page read again adds nothing. Throws db::Error; the caller rolls the page back.
-void ZapiszZdarzenieQvex700(db::Transaction& strona, qint32 idSterownika, const Qvex700Record& rekord);
+// page read again adds nothing. The statements run in the store's page transaction and are
+// kept by the store for the next records and pages. Throws db::Error; the caller rolls the
+// page back.
+void ZapiszZdarzenieQvex700(ProcessStore& strona, qint32 idSterownika, const Qvex700Record& rekord);
 
 }  // namespace vyx::qvexlog

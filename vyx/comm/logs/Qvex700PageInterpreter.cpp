@@ -279,10 +279,7 @@ private:
     // A change in the page's transaction; throws db::Error.
     void run(const QString& sql, const QVariantList& params)
     {
-        db::Transaction* t = store_.transaction();
-        if (!t)
-            throw db::Error(QStringLiteral("Qvex 700 page: the process store has no page transaction"));
-        db::Statement s(*t, sql);
+        db::Statement& s = store_.pageStatementFor(sql);
         s.setValues(params);
         s.execute();
     }
@@ -307,12 +304,8 @@ void PrzetworzStroneQVEX700(const QByteArray& page, ProcessStore& store, qint32 
             break;
         const Qvex700Record r = parseQvex700Record(page, i);
         // Every record with a valid time also goes to the controller's event list.
-        if (r.time.isValid()) {
-            db::Transaction* t = store.transaction();
-            if (!t)
-                throw db::Error(QStringLiteral("Qvex 700 page: the process store has no page transaction"));
-            ZapiszZdarzenieQvex700(*t, idSterownika, r);
-        }
+        if (r.time.isValid())
+            ZapiszZdarzenieQvex700(store, idSterownika, r);
         try {
             interpreter.handle(r, address);
         } catch (const BadRecord& bad) {

@@ -26,11 +26,16 @@ bool ZapiszWskaznikRejestracji(TDataModule1& magazyn, qint32 wskaznik, qint32 id
     return WykonajSQL(magazyn, ibsqludpdatelicznik);
 }
 
-void ZapiszWskaznikRejestracji(db::Transaction& transakcja, qint32 wskaznik, qint32 id)
+const QString& ZapisWskaznikaRejestracjiSql()
 {
-    db::Statement s(transakcja, QStringLiteral("update LOGGERS set READ_ADDRESSPREVREG = ? where ID_LOGGER = ?"));
-    s.setValues({wskaznik, id});
-    s.execute();
+    static const QString sql = QStringLiteral("update LOGGERS set READ_ADDRESSPREVREG = ? where ID_LOGGER = ?");
+    return sql;
+}
+
+void ZapiszWskaznikRejestracji(db::Statement& zapis, qint32 wskaznik, qint32 id)
+{
+    zapis.setValues({wskaznik, id});
+    zapis.execute();
 }
 
 }  // namespace vyx

@@ -4,7 +4,7 @@
 
 class TDataModule1;
 namespace db {
-class Transaction;
+class Statement;
 }
 
 namespace vyx {
@@ -21,8 +21,10 @@ void CzytajUstawieniaSterownika(TDataModule1& magazyn, qint32 id, TSterownikUsta
 // connection and commits. A failure is rolled back and written to the store's error
 // report; false is returned.
 bool ZapiszWskaznikRejestracji(TDataModule1& magazyn, qint32 wskaznik, qint32 id);
-// The same inside the caller's transaction, which commits it with its other rows;
-// throws db::Error.
-void ZapiszWskaznikRejestracji(db::Transaction& transakcja, qint32 wskaznik, qint32 id);
+// The same inside the caller's transaction, which commits it with its other rows, through
+// a statement the caller prepared in it from ZapisWskaznikaRejestracjiSql() (and keeps for
+// the next pages); throws db::Error.
+const QString& ZapisWskaznikaRejestracjiSql();
+void ZapiszWskaznikRejestracji(db::Statement& zapis, qint32 wskaznik, qint32 id);
 
 }  // namespace vyx

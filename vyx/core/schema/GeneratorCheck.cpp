@@ -29,10 +29,10 @@ bool isPlainIdentifier(const QString& name)
     return plain.match(name).hasMatch();
 }
 
-qint64 GeneratorCheck::readNumber(const QString& sql)
+qint64 GeneratorCheck::readNumber(const QString& sql, const QVariantList& params)
 {
     QVariant found;
-    if (!session_.readValue(SqlStatement{sql, {}}, &found, nullptr))
+    if (!session_.readValue(SqlStatement{sql, params}, &found, nullptr))
         return 0;
     bool ok = false;
     const qint64 value = found.toLongLong(&ok);
@@ -51,6 +51,15 @@ qint64 GeneratorCheck::MaksimumKolumny(const QString& table, const QString& colu
     if (!isPlainIdentifier(table) || !isPlainIdentifier(column))
         return 0;
     return readNumber(QStringLiteral("select MAX(%1) as ILE from %2").arg(column, table));
+}
+
+qint64 GeneratorCheck::MaksimumPowyzej(const QString& table, const QString& column, qint64 above)
+{
+    if (!isPlainIdentifier(table) || !isPlainIdentifier(column))
+        return 0;
+    // A range of the key's index: no rows to read when the generator is ahead of the keys.
+    return readNumber(QStringLiteral("select coalesce(MAX(%1), ?) as ILE from %2 where %1 > ?").arg(column, table),
+                      {above, above});
 }
 
 bool GeneratorCheck::UstawGenerator(const QString& generator, qint64 value)
@@ -76,7 +85,8 @@ void GeneratorCheck::SynchronizujGeneratory()
     for (const GeneratorOfKey& entry : kBaseGenerators) {
         const QString generator = QString::fromLatin1(entry.generator);
         const qint64 current = WartoscGeneratora(generator);
-        const qint64 largest = MaksimumKolumny(QString::fromLatin1(entry.table), QString::fromLatin1(entry.column));
+        const qint64 largest
+            = MaksimumPowyzej(QString::fromLatin1(entry.table), QString::fromLatin1(entry.column), current);
         if (current < largest)
             UstawGenerator(generator, largest);
     }

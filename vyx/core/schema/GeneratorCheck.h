@@ -27,13 +27,16 @@ public:
     qint64 WartoscGeneratora(const QString& generator);
     // MAX(column) of the table; 0 for an empty table or on any error.
     qint64 MaksimumKolumny(const QString& table, const QString& column);
+    // The largest key of the column above `above` (`above` when there is none, 0 on any
+    // error): the keys past the generator, read through the key's index.
+    qint64 MaksimumPowyzej(const QString& table, const QString& column, qint64 above);
     // Sets the generator in its own write transaction and logs
     // "generator update: <name>\t<value>"; on an error warns, logs and
     // returns false.
     bool UstawGenerator(const QString& generator, qint64 value);
 
 private:
-    qint64 readNumber(const QString& sql);
+    qint64 readNumber(const QString& sql, const QVariantList& params = {});
 
     SchemaSession& session_;
     SchemaNotices notices_;

@@ -105,6 +105,13 @@ db::Statement& ProcessStore::pageStatement(const QString& sql)
     return *it->second;
 }
 
+db::Statement& ProcessStore::pageStatementFor(const QString& sql)
+{
+    if (!page_)
+        throw db::Error(QStringLiteral("process store: no page transaction for \"%1\"").arg(sql));
+    return pageStatement(sql);
+}
+
 QList<QVariantMap> ProcessStore::select(const QString& sql, const QVariantList& params)
 {
     std::optional<db::Statement> own;

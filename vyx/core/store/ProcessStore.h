@@ -79,6 +79,9 @@ public:
     // store's own short transactions). Clears failed().
     void setTransaction(db::Transaction* transaction);
     db::Transaction* transaction() const { return page_; }
+    // A store kept for the next job forgets what the last one left (the Qvex 700 time
+    // bound), as a new store would; its prepared statements stay.
+    void startJob() { qvexTimeBound_ = 0; }
     // True when a statement failed since the last setTransaction() or clearFailed().
     bool failed() const { return failed_; }
     void clearFailed() { failed_ = false; }
@@ -167,6 +170,11 @@ public:
     // Rows of a select in the store's read transaction (columns by upper-case name); throws
     // db::Error.
     QList<QVariantMap> select(const QString& sql, const QVariantList& params = {});
+    // The statement for the text in the caller's transaction, prepared on its first use and
+    // kept with the store's own for the next pages on the same connection (a page's writer
+    // outside the store runs its statements through it instead of preparing them each
+    // time); throws db::Error, also when no caller's transaction is set.
+    db::Statement& pageStatementFor(const QString& sql);
 
 private:
     bool addPlain(store::PlainLayout layout, const store::PlainSample& sample);

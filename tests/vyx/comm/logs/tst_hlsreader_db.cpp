@@ -103,6 +103,9 @@ class HlsReaderDbTest : public QObject {
     platform::ManualTiming zegar_;
     std::unique_ptr<TFkomunikacja> kom_;
     int controller_ = 40;
+    // The store the readers keep between runs, as the polling cycle gives it (none: each
+    // run attaches its own).
+    std::shared_ptr<ZapasBazCzytnikow> zapas_;
 
     sim::HlsPersonality& device()
     {
@@ -134,6 +137,20 @@ class HlsReaderDbTest : public QObject {
     }
     void exec(const QString& sql) { readerdb::exec(*module_, sql); }
 
+    // Attachments to the database file, in a transaction of their own (the monitoring
+    // tables keep what the first look in a transaction saw).
+    int attachments()
+    {
+        db::Transaction t(module_->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
+        t.start();
+        db::Statement st(t, QStringLiteral("select count(*) from MON$ATTACHMENTS"));
+        st.execute();
+        const int n = st.next() ? st.asInt(0) : -1;
+        st.close();
+        t.commit();
+        return n;
+    }
+
     struct Run {
         int result = -1;
         TRekordOdczytu record;
@@ -156,6 +173,7 @@ class HlsReaderDbTest : public QObject {
             return run;
         hls->setSamoUsuwanie(false);
         hls->setPauzaPostepu(0);
+        hls->setZapasBazy(zapas_);
         bool done = false;
         QObject receiver;
         connect(hls, &TThreadVYXReadlog::postepOdczytu, &receiver,
@@ -243,6 +261,7 @@ private slots:
     void init()
     {
         ++controller_;  // every test has a controller of its own
+        zapas_.reset();
         bus_.removeDevice(kAddress);
         bus_.addDevice(kAddress, sim::createPersonality("hls2000"));
         kom_ = std::make_unique<TFkomunikacja>(PortOptions{}, std::make_unique<sim::MemoryPort>(bus_), true, zegar_);
@@ -572,6 +591,43 @@ private slots:
         QCOMPARE(sampleCount(), 5);
         QVERIFY(!headers()[0].value("END_DT").isNull());
         QCOMPARE(device().state().readPage, 1);
+    }
+
+    void keptStoreServesEveryPageAndGoesAfterAFailure()
+    {
+        writeLog();
+        // The refusal is switched by a generator: a statement the kept store prepared before
+        // would not see a trigger made later.
+        exec(QStringLiteral("create sequence G_TEST_KEPT"));
+        exec(QStringLiteral("create exception E_TEST_KEPT 'refused'"));
+        exec(QStringLiteral("create trigger T_TEST_KEPT for PROCES_DATA_026 before insert as begin "
+                            "if (gen_id(G_TEST_KEPT, 0) = 1) then exception E_TEST_KEPT; end"));
+        zapas_ = std::make_shared<ZapasBazCzytnikow>(dm_->parametryMagazynu());
+        const int alone = attachments();
+        QCOMPARE(read().result, 0);
+        QCOMPARE(attachments(), alone + 1);  // kept after the page
+        QCOMPARE(read().result, 0);
+        QCOMPARE(attachments(), alone + 1);  // the same one, not a second
+
+        // A page the database refuses: the store is closed, not kept.
+        exec(QStringLiteral("alter sequence G_TEST_KEPT restart with 1"));
+        const int readPage = device().state().readPage;
+        const Run failed = read();
+        exec(QStringLiteral("alter sequence G_TEST_KEPT restart with 0"));
+        QCOMPARE(failed.result, TThreadVYXReadlog::kWynikBrakBazy);
+        QCOMPARE(device().state().readPage, readPage);
+        QCOMPARE(attachments(), alone);
+
+        // The next pass attaches again and reads the rest; the rows are those of a reader
+        // attaching for every page.
+        readToTheEnd();
+        QCOMPARE(attachments(), alone + 1);
+        verifyLogStoredOnce();
+        zapas_->zamknij();
+        QCOMPARE(attachments(), alone);
+        exec(QStringLiteral("drop trigger T_TEST_KEPT"));
+        exec(QStringLiteral("drop exception E_TEST_KEPT"));
+        exec(QStringLiteral("drop sequence G_TEST_KEPT"));
     }
 
     void connectionLostMidPage_data()

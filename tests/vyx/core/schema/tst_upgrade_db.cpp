@@ -383,6 +383,10 @@ private slots:
         QCOMPARE(check.WartoscGeneratora(QStringLiteral("GEN_LOGGERS")), qint64(90));
         QCOMPARE(check.MaksimumKolumny(QStringLiteral("PROCES_MAIN"), QStringLiteral("ID_PROCES")), qint64(5000));
         QCOMPARE(check.MaksimumKolumny(QStringLiteral("ALARM_SET"), QStringLiteral("ID_LOGGER")), qint64(0));
+        QCOMPARE(check.MaksimumPowyzej(QStringLiteral("PROCES_MAIN"), QStringLiteral("ID_PROCES"), 4000), qint64(5000));
+        QCOMPARE(check.MaksimumPowyzej(QStringLiteral("PROCES_MAIN"), QStringLiteral("ID_PROCES"), 5000), qint64(5000));
+        QCOMPARE(check.MaksimumPowyzej(QStringLiteral("PROCES_MAIN"), QStringLiteral("ID_PROCES"), -7), qint64(5000));
+        QCOMPARE(check.MaksimumPowyzej(QStringLiteral("ALARM_SET"), QStringLiteral("ID_LOGGER"), -7), qint64(-7));
         QCOMPARE(check.WartoscGeneratora(QStringLiteral("GEN_ID_PROCES; drop table X")), qint64(0));
         QVERIFY(d.exec("insert into PROCES_MAIN (ID_LOGGER) values (1)"));
         QCOMPARE(d.scalar("select max(ID_PROCES) from PROCES_MAIN").toInt(), 5001);
