@@ -32,6 +32,7 @@
 #include "vyx/comm/logs/MagazynStronyHLS.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
+#include "bench/common/BenchDatabase.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 
 using namespace vyx::hlslog;
@@ -142,19 +143,10 @@ int main(int argc, char** argv)
     const QString file = QDir(folder).filePath(QStringLiteral("bench_hls_pages.gdb"));
     QFile::remove(file);
 
-    Tdm1Config config;
-    config.databaseName = file;
-    Tdm1Services services;
-    services.pokazKomunikat = [](const QString& t) { fprintf(stderr, "%s\n", qPrintable(t)); };
-    services.zapiszErrorLog = [](const QString&) {};
-    services.zapiszRaportSystem = [](const QString& t) { fprintf(stderr, "%s\n", qPrintable(t)); };
-    Tdm1StartSteps steps;
-    schema::installSchemaStartSteps(steps, schema::SchemaNotices{});
-    Tdm1 dm(config, services, steps);
-    if (dm.DataModuleCreate() != Tdm1::StartStatus::Connected) {
-        fprintf(stderr, "no database at %s\n", qPrintable(file));
+    const std::unique_ptr<Tdm1> database = openBenchDatabase(file);
+    if (!database)
         return 1;
-    }
+    Tdm1& dm = *database;
     const bool async = argc > 3 && QByteArray(argv[3]) == "async";
     if (async) {
         dm.DataModuleDestroy();
