@@ -46,6 +46,8 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
     tytul.teksty << Tekst{0, 0, szerokosc, s.tytul, tytulFont, Qt::AlignHCenter};
     r.tytulowe << tytul;
     Pasmo naglowek = wiersz(s.kolumny, naglowekFont);
+    for (Tekst& t : naglowek.teksty)
+        t.przytnij = true;
     naglowek.prostokaty << Prostokat{QRectF(0, wysWiersza, szerokosc, 0), QColor(), Qt::black};
     r.naglowekKolumn << naglowek;
     for (const QStringList& komorki : s.wiersze)

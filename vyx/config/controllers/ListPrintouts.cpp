@@ -78,7 +78,9 @@ report::Raport raportListy(const QString& rodzaj, const db::Query& dane, const Q
         report::Pasmo k;
         k.wysokosc = 22;
         k.teksty << report::Tekst{4, 2, 60, tr("№"), report::czcionka(10, true)}
-                 << report::Tekst{80, 2, 0, tr("Наименование"), report::czcionka(10, true)};
+                 << report::Tekst{80, 2, szerokosc - 84, tr("Наименование"), report::czcionka(10, true)};
+        for (report::Tekst& t : k.teksty)
+            t.przytnij = true;
         k.prostokaty << report::Prostokat{QRectF(0, 20, szerokosc, 0), QColor(), Qt::black};
         r.naglowekKolumn << k;
         for (const auto& w : wiersze) {
@@ -152,8 +154,11 @@ report::Raport raportListySterownikow(const QList<SterownikDoDruku>& sterowniki,
         naglowek.teksty << report::Tekst{0, 4, szerokosc, tr("Установка пульта"), tytul, Qt::AlignHCenter};
         const QStringList tytuly{tr("Наименование"),   tr("Tип"),   tr("Порт COM"), tr("RS-485"), tr("Скор.трансм."),
                                  tr("Серийный номер"), tr("LAN IP")};
-        for (int i = 0; i < 7; ++i)
-            naglowek.teksty << report::Tekst{x[i], 40, (i < 6 ? x[i + 1] : szerokosc) - x[i] - 4, tytuly[i], podpis};
+        for (int i = 0; i < 7; ++i) {
+            report::Tekst t{x[i], 40, (i < 6 ? x[i + 1] : szerokosc) - x[i] - 4, tytuly[i], podpis};
+            t.przytnij = true;
+            naglowek.teksty << t;
+        }
         naglowek.prostokaty << report::Prostokat{QRectF(0, 58, szerokosc, 0), QColor(), Qt::black};
         r.naglowekStrony << naglowek;
         for (const SterownikDoDruku& s : sterowniki) {
