@@ -86,6 +86,20 @@ QString CzasTekst(const QTime& time)
     return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
+QTime CzasZTekstuLokalnego(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const QLocale& locale : {QLocale(), QLocale::system()}) {
+        const QString format = locale.timeFormat(QLocale::LongFormat);
+        for (const QString& f : {withoutTimeZone(format).trimmed(), format}) {
+            const QTime time = locale.toTime(t, f);
+            if (time.isValid())
+                return time;
+        }
+    }
+    return {};
+}
+
 QString DataCzasTekst(double serial)
 {
     if (!(serial > 0))

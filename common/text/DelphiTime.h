@@ -36,5 +36,9 @@ QString DataCzasTekst(double serial);
 QString DataCzasTekst(const QDateTime& dateTime);
 // The time of day in the locale's long time format, without a time zone.
 QString CzasTekst(const QTime& time);
+// A time of day read back from a text CzasTekst wrote: in the long time format of the
+// default locale (the display language) or, for texts an earlier version wrote, of the
+// system locale. Invalid when it is neither.
+QTime CzasZTekstuLokalnego(const QString& text);
 
 }  // namespace text

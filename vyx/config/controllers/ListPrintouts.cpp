@@ -43,7 +43,7 @@ report::Pasmo stopkaStronyListy(const QString& stopka, double szerokosc, int str
 QString stopkaListy(const QString& tytulProgramu, const QString& wersja, const QDate& dzis)
 {
     return tytulProgramu + QStringLiteral(" ver. ") + wersja + QStringLiteral("   ") + tr("Дата: ") + QLatin1Char(' ')
-        + QLocale::system().toString(dzis, QLocale::ShortFormat);
+        + QLocale().toString(dzis, QLocale::ShortFormat);
 }
 
 report::Raport raportListy(const QString& rodzaj, const db::Query& dane, const QByteArray& naglowek,
