@@ -220,6 +220,22 @@ private slots:
         QVERIFY2(i.contains(QRegularExpression(QStringLiteral("Title:\\s+VYX"))), qPrintable(i));
     }
 
+    // In the Russian display the printout's dates (samples, footer) take the Russian short
+    // format, not the system's English month names; numbers keep the system's point.
+    void russianDisplayDates()
+    {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+        DaneWydrukuProcesu d = dane(QStringLiteral("hls2000"));
+        d.kanalWykres = QStringLiteral("0");
+        const QString t = pdftest::tekst(pdf(QStringLiteral("table-ru"), raportTabeliProcesu(d, probki(3), {}, 0)));
+        for (const char* s : {"01.03.2026 08:00:00", "01.03.2026 08:02:00", "13.12.2026", "70.2"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        for (const char* s : {"Mar", "Dec"})
+            QVERIFY2(!t.contains(QString::fromUtf8(s)), s);
+    }
+
     void pageNumbers()
     {
         DaneWydrukuProcesu d = dane(QStringLiteral("hls2000"));
