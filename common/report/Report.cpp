@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -57,7 +58,8 @@ void rysujPasmo(QPainter& painter, const Pasmo& p, double y, double szerokosc)
         const double w = t.szerokosc > 0 ? t.szerokosc : fm.horizontalAdvance(t.tekst) + 2;
         if (t.szerokosc > 0 && (t.zawijaj || t.przytnij)) {
             // Kept inside its column: a title never runs into its neighbour.
-            const QStringList linie = linieWSzerokosci(t.tekst, t.czcionka, w, t.zawijaj ? 3 : 1, painter.device());
+            const QStringList linie
+                = linieWSzerokosci(t.tekst, t.czcionka, w, t.zawijaj ? std::max(1, t.maksLinii) : 1, painter.device());
             for (int i = 0; i < linie.size(); ++i)
                 painter.drawText(QRectF(t.x, t.y + i * fm.lineSpacing(), w, fm.height()),
                                  int(t.wyrownanie | Qt::AlignTop) | Qt::TextSingleLine, linie.at(i));
@@ -75,6 +77,14 @@ void rysujPasmo(QPainter& painter, const Pasmo& p, double y, double szerokosc)
     painter.restore();
 }
 
+// The device a layout measures texts on before painting: a PDF writer, as the printouts'.
+const QPaintDevice& urzadzeniePomiaru()
+{
+    static QBuffer bufor;
+    static QPdfWriter pdf(&bufor);
+    return pdf;
+}
+
 struct Umieszczone {
     const Pasmo* pasmo;
     double y;
@@ -85,7 +95,7 @@ struct Umieszczone {
 QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
                              const QPaintDevice* urzadzenie)
 {
-    const QFontMetricsF fm = urzadzenie ? QFontMetricsF(czcionka, urzadzenie) : QFontMetricsF(czcionka);
+    const QFontMetricsF fm(czcionka, urzadzenie ? urzadzenie : &urzadzeniePomiaru());
     // A small allowance for the rounding of glyph advances on the printer.
     const double miejsce = std::max(1.0, szerokosc - 1.0);
     const auto miesci = [&](const QString& s) { return fm.horizontalAdvance(s) <= miejsce; };
@@ -109,6 +119,12 @@ QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double
             int n = 1;
             while (n < slowo.size() && miesci(slowo.left(n + 1)))
                 ++n;
+            // A break after a point, dash or slash reads better (not after the first letters).
+            for (int p = n; p >= 3 && p < slowo.size(); --p)
+                if (QStringView(u".-/").contains(slowo.at(p - 1))) {
+                    n = p;
+                    break;
+                }
             linie << slowo.left(n);
             slowo = slowo.mid(n);
         }

@@ -30,7 +30,8 @@ struct Tekst {
     QFont czcionka;  // its pixel size counts in report pixels
     Qt::Alignment wyrownanie = Qt::AlignLeft;
     QColor kolor = Qt::black;
-    bool zawijaj = false;  // wraps at the width (up to three lines), never wider than it
+    bool zawijaj = false;  // wraps at the width (up to `maksLinii` lines), never wider than it
+    int maksLinii = 3;
     bool przytnij = false;  // one line cut short with an ellipsis at the width (column titles)
 };
 
@@ -53,9 +54,10 @@ struct Pasmo {
 };
 
 // The lines a text takes at a width: wrapped at spaces, a word wider than the width broken
-// where it must, the last of `maksLinii` lines cut short with an ellipsis when the text goes on.
+// after a '.', '-' or '/' where one fits, else where it must, the last of `maksLinii` lines cut short with an ellipsis when the text goes on.
 // With one line: the text, cut short when it is wider. No line is wider than the width.
-// Measured on `urzadzenie` (the printer: its glyph advances differ from the screen's).
+// Measured on `urzadzenie`, by default on a PDF writer: a printer's glyph advances differ
+// from the screen's.
 QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
                              const QPaintDevice* urzadzenie = nullptr);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -71,6 +72,25 @@ inline QStringList obceSlowa(const QString& tekst, const QStringList& tytuly, co
         }
     }
     return obce;
+}
+
+// Whether a column title shows in `pdftotext -layout` text, on one line or wrapped in its
+// column: each of its pieces (split at spaces and after '.', '-' or '/') is there, or a word
+// too wide for the column is there broken in two.
+inline bool maTytul(const QString& tekst, const QString& tytul)
+{
+    QString t = tytul;
+    t.replace(QRegularExpression(QStringLiteral("([./-])")), QStringLiteral("\\1 "));
+    const QStringList czesci = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList slowa = tekst.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return std::all_of(czesci.begin(), czesci.end(), [&](const QString& c) {
+        if (tekst.contains(c))
+            return true;
+        for (int k = 1; k < c.size(); ++k)
+            if (slowa.contains(c.left(k)) && slowa.contains(c.mid(k)))
+                return true;
+        return false;
+    });
 }
 
 // With PRINTOUT_SHOTS set to a folder, the first page of the PDF as "<name>-1.png" there, to

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -389,7 +391,9 @@ private slots:
         const QFont f = report::czcionka(8, true);
         const QStringList linie = report::linieWSzerokosci(tekst, f, szerokosc, maks);
         QVERIFY(!linie.isEmpty() && linie.size() <= maks);
-        const QFontMetricsF fm(f);
+        QBuffer bufor;
+        QPdfWriter pdf(&bufor);  // the printouts' device
+        const QFontMetricsF fm(f, &pdf);
         for (const QString& l : linie)
             QVERIFY2(fm.horizontalAdvance(l) <= szerokosc, qPrintable(l));
         if (!oczekiwane.isEmpty())

@@ -1,8 +1,10 @@
 #include "vyx/config/controllers/ListPrintouts.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLocale>
 
 #include "common/report/RichTextBlob.h"
@@ -150,16 +152,21 @@ report::Raport raportListySterownikow(const QList<SterownikDoDruku>& sterowniki,
         const QFont tytul = report::czcionka(14, true);
         const QFont podpis = report::czcionka(9, true);
         report::Pasmo naglowek;
-        naglowek.wysokosc = 62;
         naglowek.teksty << report::Tekst{0, 4, szerokosc, tr("Установка пульта"), tytul, Qt::AlignHCenter};
         const QStringList tytuly{tr("Наименование"),   tr("Tип"),   tr("Порт COM"), tr("RS-485"), tr("Скор.трансм."),
                                  tr("Серийный номер"), tr("LAN IP")};
+        // A title wider than its column takes a second line; the band grows with it.
+        int linie = 1;
         for (int i = 0; i < 7; ++i) {
             report::Tekst t{x[i], 40, (i < 6 ? x[i + 1] : szerokosc) - x[i] - 4, tytuly[i], podpis};
-            t.przytnij = true;
+            t.zawijaj = true;
+            t.maksLinii = 2;
+            linie = std::max(linie, int(report::linieWSzerokosci(t.tekst, podpis, t.szerokosc, 2).size()));
             naglowek.teksty << t;
         }
-        naglowek.prostokaty << report::Prostokat{QRectF(0, 58, szerokosc, 0), QColor(), Qt::black};
+        const double dodatek = (linie - 1) * QFontMetricsF(podpis).lineSpacing();
+        naglowek.wysokosc = 62 + dodatek;
+        naglowek.prostokaty << report::Prostokat{QRectF(0, 58 + dodatek, szerokosc, 0), QColor(), Qt::black};
         r.naglowekStrony << naglowek;
         for (const SterownikDoDruku& s : sterowniki) {
             const QFont f = report::czcionka(9, s.pogrubiony);
