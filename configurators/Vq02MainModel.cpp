@@ -228,10 +228,10 @@ void Vq02MainModel::connectNow()
     defaultBaudPc = connectionBaud.value();
     blokada = false;
     if (!KonfiguracjaDlg())
-        s_.prompts.warningBox(tr(
-            "Communication with VQ-02 correct, but configuration is not possible. Probably because a new type of "
-            "controller is connected. Please try to disconnect the controller and restart VQ-02 to do the "
-            "configuration. "));
+        s_.prompts.warningBox(
+            tr("Communication with VQ-02 correct, but configuration is not possible. Probably because a new type of "
+               "controller is connected. Please try to disconnect the controller and restart VQ-02 to do the "
+               "configuration. "));
     blokuj(false);
     pauseEnabled = false;
     notify();

@@ -62,8 +62,8 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
     r.stopkaStrony = [szerokosc, wysWiersza, wierszFont](int strona, int stron) {
         Pasmo p;
         p.wysokosc = wysWiersza * 2;
-        p.teksty << Tekst{0, wysWiersza, szerokosc, QStringLiteral("%1 / %2").arg(strona).arg(stron), wierszFont,
-                          Qt::AlignRight};
+        p.teksty << Tekst{0,          wysWiersza,    szerokosc, QStringLiteral("%1 / %2").arg(strona).arg(stron),
+                          wierszFont, Qt::AlignRight};
         return p;
     };
     return r;

@@ -54,10 +54,9 @@ struct Pasmo {
 };
 
 // The lines a text takes at a width: wrapped at spaces, a word wider than the width broken
-// after a '.', '-' or '/' where one fits, else where it must, the last of `maksLinii` lines cut short with an ellipsis when the text goes on.
-// With one line: the text, cut short when it is wider. No line is wider than the width.
-// Measured on `urzadzenie`, by default on a PDF writer: a printer's glyph advances differ
-// from the screen's.
+// after a '.', '-' or '/' where one fits, else where it must, the last of `maksLinii` lines cut short with an ellipsis
+// when the text goes on. With one line: the text, cut short when it is wider. No line is wider than the width. Measured
+// on `urzadzenie`, by default on a PDF writer: a printer's glyph advances differ from the screen's.
 QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
                              const QPaintDevice* urzadzenie = nullptr);
 

@@ -9,7 +9,10 @@ namespace {
 
 constexpr qint64 kMsPerDay = 86400000;
 
-QDate epoch() { return QDate(1899, 12, 30); }
+QDate epoch()
+{
+    return QDate(1899, 12, 30);
+}
 
 // The format without its time-zone fields (unquoted 't'), and the blanks they leave.
 QString withoutTimeZone(const QString& format)

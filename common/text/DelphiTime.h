@@ -9,8 +9,14 @@
 // 1899-12-29 06:00). The value holds wall-clock time with no time zone.
 namespace text {
 
-constexpr double JednaMinuta() { return 1.0 / 1440.0; }
-constexpr double JednaSekunda() { return 1.0 / 86400.0; }
+constexpr double JednaMinuta()
+{
+    return 1.0 / 1440.0;
+}
+constexpr double JednaSekunda()
+{
+    return 1.0 / 86400.0;
+}
 
 // time + n seconds.
 double DodajSekundy(double n, double time);

@@ -92,8 +92,7 @@ Tfmenu::Tfmenu(const EditorContext& context, const QString& folder, QWidget* par
 
     grid_ = new QTableWidget(0, kColumns);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
-    grid_->setHorizontalHeaderLabels({tr("Nr"), tr("Polski"), tr("English"),
-                                      tr("Cust 1"), tr("Cust 2")});
+    grid_->setHorizontalHeaderLabels({tr("Nr"), tr("Polski"), tr("English"), tr("Cust 1"), tr("Cust 2")});
     grid_->verticalHeader()->hide();
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -68,9 +68,11 @@ void loadProcessSettings(ProcessSettings& settings, const QString& programFolder
     settings.databaseFolder = main.ReadString(section, QStringLiteral("DataBasePath"));
     if (settings.databaseFolder.isEmpty())
         settings.databaseFolder = folder;
-    settings.databaseCharset = main.ReadString(section, QStringLiteral("DataBaseCharset"), QStringLiteral("UNICODE_FSS"));
+    settings.databaseCharset
+        = main.ReadString(section, QStringLiteral("DataBaseCharset"), QStringLiteral("UNICODE_FSS"));
     settings.TrybSieciowy = isTrueText(main.ReadString(section, QStringLiteral("Network")));
-    settings.alarmSendShort = isTrueText(main.ReadString(section, QStringLiteral("AlarmSendShort"), QStringLiteral("false")));
+    settings.alarmSendShort
+        = isTrueText(main.ReadString(section, QStringLiteral("AlarmSendShort"), QStringLiteral("false")));
     settings.lastPing = floatText(main.ReadString(section, QStringLiteral("LastPing"), QStringLiteral("0")));
     settings.pasteurisation.PASTER_MIN_TEMP = main.ReadInteger(section, QStringLiteral("PASTER_MIN_TEMP"), 52);
     settings.pasteurisation.PASTER_TEMP = main.ReadInteger(section, QStringLiteral("PASTER_TEMP"), 72);

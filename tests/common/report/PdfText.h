@@ -66,8 +66,9 @@ inline QStringList obceSlowa(const QString& tekst, const QStringList& tytuly, co
             continue;
         for (QString s : slowa) {
             s.remove(QChar(0x2026));  // the ellipsis of a title cut short
-            if (!s.isEmpty() && !std::any_of(dozwolone.begin(), dozwolone.end(),
-                                             [&](QString d) { return d.contains(s) || d.remove(QLatin1Char(' ')).contains(s); }))
+            if (!s.isEmpty() && !std::any_of(dozwolone.begin(), dozwolone.end(), [&](QString d) {
+                    return d.contains(s) || d.remove(QLatin1Char(' ')).contains(s);
+                }))
                 obce << s;
         }
     }

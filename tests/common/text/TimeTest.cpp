@@ -65,8 +65,9 @@ private slots:
         const QLocale saved;
         const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
         const QTime t(15, 0, 7);
-        for (const QLocale& l : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Russian, QLocale::Russia),
-                                 QLocale(QLocale::Polish, QLocale::Poland)}) {
+        for (const QLocale& l :
+             {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Russian, QLocale::Russia),
+              QLocale(QLocale::Polish, QLocale::Poland)}) {
             QLocale::setDefault(l);
             QCOMPARE(CzasZTekstuLokalnego(CzasTekst(t)), t);
         }

@@ -91,8 +91,9 @@ private slots:
     {
         QFETCH(QByteArray, value);
         QFETCH(bool, on);
-        writeFile("vyx3.ini", "[main]\r\nDebugMode=" + value + "\r\nNetwork=" + value + "\r\nJESTPASTER=" + value
-                                  + "\r\nEraseBuffer=" + value + "\r\n");
+        writeFile("vyx3.ini",
+                  "[main]\r\nDebugMode=" + value + "\r\nNetwork=" + value + "\r\nJESTPASTER=" + value
+                      + "\r\nEraseBuffer=" + value + "\r\n");
         writeFile("archivstatus.ini", "[Opcje]\r\nIsArchive=" + value + "\r\n");
         ProcessSettings& s = processSettings();
         loadProcessSettings(s, dir_->path());

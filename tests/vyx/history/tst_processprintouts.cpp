@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QBuffer>
-#include <QPdfWriter>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -415,12 +415,18 @@ private slots:
     {
         QTest::addColumn<QString>("typ");
         QTest::addColumn<QString>("k");
-        QTest::newRow("hls2000 narrow") << "hls2000" << "0";
-        QTest::newRow("hls2000 wide") << "hls2000" << "5";
-        QTest::newRow("tks051n") << "tks051n" << "5";
-        QTest::newRow("tks050n") << "tks050n" << "2";
-        QTest::newRow("rav120") << "rav120" << "0";
-        QTest::newRow("kev120") << "kev120" << "0";
+        QTest::newRow("hls2000 narrow") << "hls2000"
+                                        << "0";
+        QTest::newRow("hls2000 wide") << "hls2000"
+                                      << "5";
+        QTest::newRow("tks051n") << "tks051n"
+                                 << "5";
+        QTest::newRow("tks050n") << "tks050n"
+                                 << "2";
+        QTest::newRow("rav120") << "rav120"
+                                << "0";
+        QTest::newRow("kev120") << "kev120"
+                                << "0";
     }
 
     void columnTitlesInsideColumns()
@@ -450,8 +456,9 @@ private slots:
                 tytuly << c.podpis;
                 inne << c.jednostka;
             }
-        const QString plik = pdf(QStringLiteral("titles-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'),
-                                 raportTabeliProcesu(d, probki(2), {}, 3));
+        const QString plik
+            = pdf(QStringLiteral("titles-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'),
+                  raportTabeliProcesu(d, probki(2), {}, 3));
         const QStringList obce = pdftest::obceSlowa(pdftest::tekst(plik), tytuly, inne);
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
     }
@@ -479,7 +486,8 @@ private slots:
             if (w.widoczny)
                 podpisy << w.podpis;
         const QString t = pdftest::tekst(pdf(QStringLiteral("chart-titles"),
-                                             raportWykresuProcesu(d, [](QPainter&) {}, legenda, 0)));
+                                             raportWykresuProcesu(
+                                                 d, [](QPainter&) {}, legenda, 0)));
         obce = pdftest::obceSlowa(t, podpisy);
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
     }
