@@ -8,32 +8,32 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTranslator>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 #include "common/prompt/ScriptedPrompt.h"
-#include "common/report/Report.h"
-#include "common/ui/ReportPreview.h"
-#include "tests/common/report/PdfText.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "vyx/app/ProgramTranslations.h"
+#include "common/report/Report.h"
+#include "common/ui/ReportPreview.h"
+#include "tests/common/report/PdfText.h"
 #include "vyx/config/controllers/BusPause.h"
+#include "vyx/config/controllers/ListPrintouts.h"
+#include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/config/controllers/ControllerListModel.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
-#include "vyx/config/controllers/ListPrintouts.h"
 #include "vyx/config/controllers/Pickers.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/Tdm1Schema.h"
-#include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/widgets/TGridFilter.h"
 
 using namespace vyx;
@@ -446,9 +446,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("base");
         QTest::addColumn<QString>("where");
-        QTest::newRow("where ACTIVE_STATUS>0")
-            << QStringList{"Select *", "From LOGGERS", "where ACTIVE_STATUS>0", "order by CAPTION_LOGGER"}
-            << "where ACTIVE_STATUS>0 and upper(CAPTION_LOGGER) like '%ABC%'";
+        QTest::newRow("where ACTIVE_STATUS>0") << QStringList{"Select *", "From LOGGERS", "where ACTIVE_STATUS>0",
+                                                              "order by CAPTION_LOGGER"}
+                                               << "where ACTIVE_STATUS>0 and upper(CAPTION_LOGGER) like '%ABC%'";
         QTest::newRow("--SKIP") << QStringList{"Select L.*, (select count(*) from PROCES_MAIN p",
                                                "where p.ID_LOGGER = L.ID_LOGGER) as ILE --SKIP", "From LOGGERS L",
                                                "order by CAPTION_LOGGER"}
@@ -500,12 +500,11 @@ private slots:
         QCOMPARE(raporty.size(), 1);
         pdftest::obrazStrony(plik, QStringLiteral("controller-list"));
         const QString t = pdftest::tekst(plik);
-        for (const char* s :
-             {"Установка пульта", "Komora LAN", "61234", "192.168.1.40", "19200", "Страница 1/ 1", "Дата: "})
+        for (const char* s : {"Установка пульта", "Komora LAN", "61234", "192.168.1.40", "19200", "Страница 1/ 1",
+                              "Дата: "})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
         // The column titles, wrapped inside their columns where they are wider.
-        const QStringList tytuly{"Наименование",   "Tип",   "Порт COM", "RS-485", "Скор.трансм.",
-                                 "Серийный номер", "LAN IP"};
+        const QStringList tytuly{"Наименование", "Tип", "Порт COM", "RS-485", "Скор.трансм.", "Серийный номер", "LAN IP"};
         for (const QString& s : tytuly)
             QVERIFY2(pdftest::maTytul(t, s), qPrintable(s));
         // ("LAN" also names the first controller: its row is read too.)
@@ -544,16 +543,15 @@ private slots:
         QTest::addColumn<QStringList>("jest");
         QTest::addColumn<QStringList>("brak");
         const QString ident = QStringLiteral("select 4711 as IDENTYFIKATOR, 'Szynka' as NAZWA from RDB$DATABASE");
-        QTest::newRow("ident") << "ident" << ident << QByteArray()
-                               << QStringList{"4711", "Szynka", "№", "Наименование", "Дата: "} << QStringList{};
+        QTest::newRow("ident") << "ident" << ident << QByteArray() << QStringList{"4711", "Szynka", "№", "Наименование", "Дата: "}
+                               << QStringList{};
         QTest::newRow("ident, letterhead") << "ident" << ident << QByteArray("<p>Zakład Mięsny</p>")
                                            << QStringList{"Zakład Mięsny", "4711"} << QStringList{};
         QTest::newRow("other kind: names only")
             << "" << QStringLiteral("select 4711 as IDENTYFIKATOR, 'Boczek' as Caption_Program from RDB$DATABASE")
             << QByteArray() << QStringList{"Boczek"} << QStringList{"4711"};
         QTest::newRow("empty") << "new"
-                               << QStringLiteral(
-                                      "select 1 as ID_PROGRAMU, 'Pusto' as NAZWA from RDB$DATABASE where 1 = 0")
+                               << QStringLiteral("select 1 as ID_PROGRAMU, 'Pusto' as NAZWA from RDB$DATABASE where 1 = 0")
                                << QByteArray() << QStringList{"№", "Наименование", "Дата: "} << QStringList{"Pusto"};
     }
     void listPrintout()
@@ -576,8 +574,7 @@ private slots:
         const bool ok = DrukujListe(*dm_, rodzaj, q, nullptr);
         ui::ustawPodgladRaportu({});
         QVERIFY(ok);
-        pdftest::obrazStrony(
-            plik, QStringLiteral("list-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','));
+        pdftest::obrazStrony(plik, QStringLiteral("list-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','));
         const QString t = pdftest::tekst(plik);
         for (const QString& s : jest)
             QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" in ") + t));
