@@ -57,10 +57,19 @@ int ConverterExchange::exchange(const QByteArray& request, QByteArray& reply, bo
 {
     reply.clear();
     timing_.sleepMs(10);
+    const bool wasOpen = port_.isOpen();
     if (const int opened = openLine(); opened != bus::ResultOk)
         return opened;
-    if (port_.write(request) != request.size())
-        return bus::ResultShortWrite;
+    if (port_.write(request) != request.size()) {
+        // A port kept open may hold the descriptor of a device that went away and came
+        // back: it is opened once more; one that still fails stays closed, so the next
+        // exchange tries again.
+        port_.close();
+        if (!wasOpen || openLine() != bus::ResultOk || port_.write(request) != request.size()) {
+            port_.close();
+            return bus::ResultShortWrite;
+        }
+    }
     if (noReply)
         return bus::ResultOk;
 

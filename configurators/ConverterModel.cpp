@@ -129,6 +129,9 @@ void ConverterModel::setUpConverterPort()
     if (linkBusy)
         return;
     converterEverOpened_ = true;
+    // Another port or speed may reach another converter: its values are read anew.
+    settingsRead = false;
+    patternsRead = false;
     if (openPort(converter_, tr("COM PC")))
         exchange_.setDescriptor({converter_.name(), converter_.settings().baudRate});
     notify();
@@ -303,11 +306,31 @@ void ConverterModel::readInfo()
     }
     if (code == bus::ResultOk) {
         info = texts;
+        takeFormValues(texts);
+        settingsRead = true;
     } else {
         report(code);
         resetInfo();
     }
     notify();
+}
+
+void ConverterModel::takeFormValues(const QStringList& texts)
+{
+    if (kind.belora) {
+        // Sampling, logging, the RS-485 address as a digit and the Belora query frame.
+        samplingMs = texts.value(2).toInt();
+        loggingMin = texts.value(3).toInt();
+        const QString digit = texts.value(7);
+        if (!digit.isEmpty())
+            pcAddress = digit.at(0).unicode() - u'0';
+        queryFrame = texts.value(8).left(kQueryFrameMaxLength);
+    } else {
+        samplingMs = texts.value(0).toInt();
+        loggingMin = texts.value(1).toInt();
+        pcAddress = texts.value(5).toInt();
+        controllerAddress = texts.value(6).toInt();
+    }
 }
 
 void ConverterModel::readReadings()
@@ -358,7 +381,8 @@ void ConverterModel::sendPatterns()
         return;
     for (int i = 0; i < patterns.size(); ++i) {
         if (patterns.at(i).isEmpty()) {
-            dialogs_.message(tr("Puste pole"));
+            dialogs_.message(tr("Puste pole") + QStringLiteral(": ")
+                             + QString::fromLatin1(patternFields()[std::size_t(i)].label).trimmed());
             emit focusPattern(i);
             return;
         }
@@ -381,6 +405,7 @@ void ConverterModel::readPatterns()
         code = bus::ResultWrongLength;
     if (code == bus::ResultOk) {
         patterns = unpackPatternTable(reply.mid(kReplyDataOffset, kPatternTableSize));
+        patternsRead = true;
     } else {
         report(code);
         for (QString& p : patterns)

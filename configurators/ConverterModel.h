@@ -56,6 +56,11 @@ public:
     QStringList readings;  // the 19 boxes of "Test VYX"
     QString capture;       // the memo of "Capture"
     bool linkBusy = false;
+    // The form holds the converter's values: the info read filled the periods, the
+    // addresses (and CFGBELORA's query frame); the pattern read filled the patterns.
+    // Until then the window keeps their "Wyslij" buttons disabled.
+    bool settingsRead = false;
+    bool patternsRead = false;
 
     bool converterOpen() const { return converter_.isOpen(); }
     bool beloraOpen() const { return belora_ && belora_->isOpen(); }
@@ -101,6 +106,8 @@ private:
     void defaultsDue();
     void pollBelora();
     void resetInfo();
+    // The form values the info reply carries.
+    void takeFormValues(const QStringList& texts);
     bool openPort(bus::Port& port, const QString& title);
     void notify() { emit changed(); }
 

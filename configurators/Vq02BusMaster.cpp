@@ -52,10 +52,9 @@ int Vq02BusMaster::openLine(const TParamTrans& trans)
     }
     if (!port_.isOpen()) {
         port_.setSettings(line);
-        if (!port_.open()) {
-            prompts_.errorBox(QStringLiteral("Nie mogę otworzyć portu") + QStringLiteral(": ") + name);
+        // The caller reports the failure with its cause (one box per failure).
+        if (!port_.open())
             return bus::ResultPortError;
-        }
         port_.setRtsControl(bus::RtsControl::Toggle);
     }
     return bus::ResultOk;

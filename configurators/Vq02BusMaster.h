@@ -127,6 +127,7 @@ public:
 
     // What the port reported when it was last opened.
     bus::OpenFailure portFailure() const { return port_.openFailure(); }
+    QString portName() const { return port_.name(); }
 
     // The end-of-work flag: never set by this program; a set flag refuses every transaction.
     bool KoniecPracy = false;

@@ -1,6 +1,7 @@
 #include "configurators/Vq02CommandLine.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace vq02 {
 namespace {
@@ -34,6 +35,41 @@ std::optional<int> numberOf(const QStringList& parameters, const QString& name)
 QString tr(const char* text)
 {
     return QCoreApplication::translate("vq02::Vq02CommandLine", text);
+}
+
+const QStringList& knownNames()
+{
+    static const QStringList names{QStringLiteral("/COM"), QStringLiteral("/BAUD"), QStringLiteral("/ADDRESS"),
+                                   QStringLiteral("/COMMAND")};
+    return names;
+}
+
+// The first parameter the program does not know, or one given twice with two values;
+// empty when every parameter is known and given once.
+QString unknownOrRepeated(const QStringList& parameters)
+{
+    QHash<QString, QString> values;
+    for (const QString& parameter : parameters) {
+        if (parameter == QLatin1String("?") || parameter == QLatin1String("/?"))
+            continue;
+        const QString upper = parameter.toUpper();
+        const qsizetype colon = upper.indexOf(QLatin1Char(':'));
+        QString name = colon < 0 ? upper : upper.left(colon);
+        if (!name.startsWith(QLatin1Char('/')))
+            name.prepend(QLatin1Char('/'));
+        if (!knownNames().contains(name))
+            return tr(QT_TRANSLATE_NOOP("vq02::Vq02CommandLine", "Unknown parameter %1. Nothing was sent."))
+                .arg(parameter);
+        const QString value = colon < 0 ? QString() : upper.mid(colon + 1);
+        const auto seen = values.constFind(name);
+        if (seen != values.constEnd() && *seen != value)
+            return tr(QT_TRANSLATE_NOOP("vq02::Vq02CommandLine",
+                                        "Parameter %1 is given twice with different values (%2, %3). "
+                                        "Nothing was sent."))
+                .arg(name, *seen, value);
+        values.insert(name, value);
+    }
+    return {};
 }
 
 // A value that must be a whole number from `min` to `max`; `refusal` is set when the
@@ -73,7 +109,15 @@ Vq02CommandLine parseVq02CommandLine(const QStringList& parameters)
                                                     "Invalid parameter %1:%2 - the address is a number from 0 "
                                                     "to 255. Nothing was sent."),
                                   line.refusal);
-    line.command = valueOf(parameters, QStringLiteral("/COMMAND")).value_or(QString());
+    const std::optional<QString> command = valueOf(parameters, QStringLiteral("/COMMAND"));
+    line.command = command.value_or(QString());
+    if (line.refusal.isEmpty())
+        line.refusal = unknownOrRepeated(parameters);
+    if (line.refusal.isEmpty() && command && !line.restartRequested())
+        line.refusal = tr(QT_TRANSLATE_NOOP("vq02::Vq02CommandLine",
+                                            "Unknown command /COMMAND:%1 - the only command is RESTART. "
+                                            "Nothing was sent."))
+                           .arg(line.command);
     return line;
 }
 

@@ -9,10 +9,12 @@ namespace vq02 {
 
 // The command line of config_vq02: each parameter a name, a colon and a value
 // ("/COM:3", "/BAUD:19200", "/ADDRESS:246", "/COMMAND:RESTART"). Names are matched in
-// capitals, with or without the leading "/"; the first parameter that matches a name
-// wins. "/ADDRESS" must be a number from 0 to 255 and "/COM" a port number: any other
-// value is refused (see `refusal`), because a restart sent elsewhere would reach another
-// device; a "/BAUD" value that is empty or not a number leaves the setting alone.
+// capitals, with or without the leading "/". The line is refused (see `refusal`), and
+// nothing is sent, when a parameter has a name the program does not know ("/ADRES:7",
+// "/ADDRESS=7", "-ADDRESS:7"), when one name is given twice with two values, when
+// "/COMMAND" names anything but RESTART, or when "/ADDRESS" is not a number from 0 to 255
+// or "/COM" not a port number: a restart sent elsewhere would reach another device. A
+// "/BAUD" value that is empty or not a number leaves the setting alone.
 struct Vq02CommandLine {
     bool showHelp = false;       // "?" or "/?" as the first parameter
     std::optional<int> com;      // "/COM"

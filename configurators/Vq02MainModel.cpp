@@ -112,7 +112,12 @@ int Vq02MainModel::onLine(const std::function<int()>& exchange)
 
 QString Vq02MainModel::withCause(const QString& text, int code) const
 {
-    return withFailureCause(text, code, s_.procedures.busMaster().portFailure());
+    const Vq02BusMaster& master = s_.procedures.busMaster();
+    const bus::OpenFailure failure = master.portFailure();
+    // A port that could not be opened is named, in the program's language.
+    if (code == bus::ResultPortError && failure != bus::OpenFailure::None)
+        return withFailureCause(tr("Cannot open port %1").arg(master.portName()), code, failure);
+    return withFailureCause(text, code, failure);
 }
 
 bool Vq02MainModel::connectedVq02(int port, int baudCode, bool silent, int timeoutMs, int tries, int* result)
@@ -137,10 +142,10 @@ bool Vq02MainModel::applyCommandLine(const Vq02CommandLine& line)
 {
     if (!line.hasParameters)
         return true;
-    if (line.showHelp)
-        s_.prompts.informationBox(vq02HelpText());
     if (!line.refusal.isEmpty())
         return refuseCommandLine(line.refusal);
+    if (line.showHelp)
+        s_.prompts.informationBox(vq02HelpText());
     if (line.com) {
         ComPortList chosen = ports;
         chosen.setValue(*line.com);

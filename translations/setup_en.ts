@@ -97,6 +97,26 @@
 <context>
     <name>setup::ProjectTransferDialog</name>
     <message>
+        <source>polecenie</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>przekazanie do modułu</source>
+        <translation>hand-over to the module</translation>
+    </message>
+    <message>
+        <source>oczekiwanie na panel</source>
+        <translation>waiting for the panel</translation>
+    </message>
+    <message>
+        <source>odpowiedź modułu</source>
+        <translation>module's answer</translation>
+    </message>
+    <message>
+        <source>wartość odrzucona</source>
+        <translation>value refused</translation>
+    </message>
+    <message>
         <source>Transmisja projektu do sterownika</source>
         <translation>Write to controller</translation>
     </message>
@@ -1683,6 +1703,241 @@
     <message>
         <source>Okres impulsowania dla wyjść cyfrowych To [ms]</source>
         <translation>Period</translation>
+    </message>
+</context>
+<context>
+    <name>setup::ValueLimits</name>
+    <message>
+        <source>%1: %2 (dozwolone %3 .. %4)</source>
+        <translation>%1: %2 (allowed %3 .. %4)</translation>
+    </message>
+    <message>
+        <source>, krok %1</source>
+        <translation>, step %1</translation>
+    </message>
+    <message>
+        <source>... i %1 więcej</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Czas pauzy</source>
+        <translation>Pause time</translation>
+    </message>
+    <message>
+        <source>Czas pracy</source>
+        <translation>Work time</translation>
+    </message>
+    <message>
+        <source>Czas wyłączenia</source>
+        <translation>Switch-off time</translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message>
+        <source>Dodatek 1</source>
+        <translation>Additional 1</translation>
+    </message>
+    <message>
+        <source>Dodatek 2</source>
+        <translation>Additional 2</translation>
+    </message>
+    <message>
+        <source>Godziny</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Kanał pomiarowy</source>
+        <translation>Measuring channel</translation>
+    </message>
+    <message>
+        <source>Logika przekaźników</source>
+        <translation>Relay logic</translation>
+    </message>
+    <message>
+        <source>Minuty</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Nic nie wysłano: wartości spoza dozwolonych zakresów:</source>
+        <translation>Nothing was sent: values outside their allowed ranges:</translation>
+    </message>
+    <message>
+        <source>Nr PID</source>
+        <translation>PID no.</translation>
+    </message>
+    <message>
+        <source>ON/OFF Delta</source>
+        <translation>ON/OFF Delta</translation>
+    </message>
+    <message>
+        <source>Opóźnienie</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>P5</source>
+        <translation>P5</translation>
+    </message>
+    <message>
+        <source>P6</source>
+        <translation>P6</translation>
+    </message>
+    <message>
+        <source>P7</source>
+        <translation>P7</translation>
+    </message>
+    <message>
+        <source>P8</source>
+        <translation>P8</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <source>Plik %1 zawiera wartości spoza dozwolonych zakresów (popraw je przed wysłaniem):</source>
+        <translation>File %1 holds values outside their allowed ranges (correct them before sending):</translation>
+    </message>
+    <message>
+        <source>Proces</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Proces mycia</source>
+        <translation>Process WASHING</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Program mycia</source>
+        <translation>Program WASHING</translation>
+    </message>
+    <message>
+        <source>Przekaźnik</source>
+        <translation>Relay</translation>
+    </message>
+    <message>
+        <source>Przekaźnik %1</source>
+        <translation>Relay %1</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Stan specjalny</source>
+        <translation>Special status</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Słowo wejścia</source>
+        <translation>Input word</translation>
+    </message>
+    <message>
+        <source>Ta</source>
+        <translation>Ta</translation>
+    </message>
+    <message>
+        <source>Tb</source>
+        <translation>Tb</translation>
+    </message>
+    <message>
+        <source>Temp. batonu</source>
+        <translation>Core temp.</translation>
+    </message>
+    <message>
+        <source>Temp. komory</source>
+        <translation>Chamber temp.</translation>
+    </message>
+    <message>
+        <source>Tp</source>
+        <translation>Tp</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Typ czasowy</source>
+        <translation>Timing type</translation>
+    </message>
+    <message>
+        <source>Typ regulatora</source>
+        <translation>Regulator type</translation>
+    </message>
+    <message>
+        <source>Typ wejścia pomiarowego</source>
+        <translation>Measuring input type</translation>
+    </message>
+    <message>
+        <source>Typ wyjścia</source>
+        <translation>Output type</translation>
+    </message>
+    <message>
+        <source>Wartość dla 0V</source>
+        <translation>Value for 0V</translation>
+    </message>
+    <message>
+        <source>Wartość dla 10V</source>
+        <translation>Value for 10V</translation>
+    </message>
+    <message>
+        <source>Wartość zadana</source>
+        <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla F1</source>
+        <translation>Set value for F1</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla F2</source>
+        <translation>Set value for F2</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla F3</source>
+        <translation>Set value for F3</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla F4</source>
+        <translation>Set value for F4</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla PAUZA</source>
+        <translation>Set value for PAUSE</translation>
+    </message>
+    <message>
+        <source>Wartość zadana dla STOP</source>
+        <translation>Set value for STOP</translation>
+    </message>
+    <message>
+        <source>Warunek końca</source>
+        <translation>End condition</translation>
+    </message>
+    <message>
+        <source>Wejście</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Wilgotność</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>Wyjście analogowe</source>
+        <translation>Analog OUT</translation>
+    </message>
+    <message>
+        <source>Zadane</source>
+        <translation>Set value source</translation>
     </message>
 </context>
 </TS>

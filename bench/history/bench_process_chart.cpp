@@ -5,8 +5,10 @@
 //   the same thirteen channel series from prepared vectors in one replot;
 // - the fetch of the rows with their calculated columns and their copy into the tables
 //   against a bare client-API fetch of the same rows.
+// Goals: the frame within 1.3 times the bare plot, the fetch with its calculated columns
+// within 1.5 times the bare fetch.
 //
-//   . scripts/firebird-env; build/bench/history/bench_process_chart [rounds]
+//   . scripts/firebird-env; build/bench/history/bench_process_chart [rounds [samples]]
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -36,7 +38,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+int kRows = 100000;  // the second argument changes it (a profile runs on fewer)
 constexpr int kProces = 1;
 
 double median(std::vector<double> v)
@@ -141,6 +143,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    if (argc > 2)
+        kRows = std::max(1000, atoi(argv[2]));
     QTemporaryDir dir;
     vyx::processSettings().setProgramFolder(dir.path());
     {
@@ -241,10 +245,10 @@ int main(int argc, char** argv)
         std::printf("%d samples, median of %d rounds\n", kRows, rounds);
         std::printf("first frame from the tables:  %8.1f ms\n", go);
         std::printf("bare QCustomPlot, 13 series:  %8.1f ms\n", gb);
-        std::printf("ratio (target <= 1.5):        %8.2f\n", go / gb);
+        std::printf("ratio (goal <= 1.3):          %8.2f\n", go / gb);
         std::printf("fetch + calculated + copy:    %8.1f ms\n", fo);
         std::printf("bare client-API fetch:        %8.1f ms\n", fb);
-        std::printf("ratio:                        %8.2f\n", fo / fb);
+        std::printf("ratio (goal <= 1.5):          %8.2f\n", fo / fb);
         vyx::PokazOpisyProbek = false;
         return 0;
     } catch (const std::exception& e) {

@@ -108,7 +108,21 @@ int runTransaction(Port& port, platform::Timing& timing, const TransactionOption
     std::unique_lock<std::recursive_mutex> held;
     if (o.lock)
         held = std::unique_lock(*o.lock);
-    const int opened = o.openLine ? o.openLine() : (port.isOpen() || port.open() ? ResultOk : ResultPortError);
+    const auto openLine
+        = [&] { return o.openLine ? o.openLine() : (port.isOpen() || port.open() ? ResultOk : ResultPortError); };
+    // A port kept open from an earlier transaction may hold the descriptor of a device
+    // that went away since (unplugged, or a pseudo-terminal made anew). When it fails,
+    // it is closed and opened once more, so a line that came back works at once; a
+    // port that still fails stays closed and the next transaction tries again.
+    bool mayReopen = port.isOpen();
+    const auto reopened = [&] {
+        port.close();
+        if (!mayReopen)
+            return false;
+        mayReopen = false;
+        return openLine() == ResultOk && readyLine(port, o.lineCheck);
+    };
+    const int opened = openLine();
     if (opened != ResultOk)
         return opened;
     if (o.framesSent)
@@ -116,12 +130,15 @@ int runTransaction(Port& port, platform::Timing& timing, const TransactionOption
     if (o.framesLost)
         ++*o.framesLost;
 
-    if (!readyLine(port, o.lineCheck)) {
+    if (!readyLine(port, o.lineCheck) && !reopened()) {
         traceFrames(o, request, reply, ResultPortError);
         return ResultPortError;
     }
-    if (writeRequest(port, timing, o, request) != request.size())
+    if (writeRequest(port, timing, o, request) != request.size()
+        && (!reopened() || writeRequest(port, timing, o, request) != request.size())) {
+        port.close();
         return ResultShortWrite;
+    }
     if (noReply) {
         if (o.traceSendOnly)
             traceFrames(o, request, reply, ResultOk);

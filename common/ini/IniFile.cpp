@@ -128,6 +128,8 @@ bool IniFile::UpdateFile()
     QSaveFile file(fileName_);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write %1: %2").arg(fileName_, file.errorString()));
+    if (ownerOnly_ && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return fail(QStringLiteral("cannot write %1: %2").arg(fileName_, file.errorString()));
     if (file.write(out) != out.size() || !file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(fileName_, file.errorString()));
     error_.clear();

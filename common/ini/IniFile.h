@@ -34,6 +34,10 @@ public:
     text::CodePage codePage() const { return codePage_; }
     void setCodePage(text::CodePage codePage) { codePage_ = codePage; }
     bool autoSave() const { return autoSave_; }
+    // A file that holds a password is written readable and writable by its owner only
+    // (0600), also when an older copy of it was readable by others.
+    bool ownerOnly() const { return ownerOnly_; }
+    void setOwnerOnly(bool on) { ownerOnly_ = on; }
     void setAutoSave(bool on) { autoSave_ = on; }
     // The last read or write failure, empty when none.
     QString errorString() const { return error_; }
@@ -97,6 +101,7 @@ private:
     QString fileName_;
     text::CodePage codePage_;
     bool autoSave_ = true;
+    bool ownerOnly_ = false;
     bool byteOrderMark_ = false;
     QString error_;
     QList<Line> preamble_;  // lines before the first section

@@ -14,7 +14,6 @@ int main(int argc, char* argv[])
     // The program's texts are English; its dates and times follow.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QApplication::setApplicationName(vq02::Vq02Program::title());
-    QApplication::setApplicationDisplayName(vq02::Vq02Program::title());
 
     bus::SerialLine port;
     vq02::Vq02Program program(port, [] { return vq02::serialPortNames(); });

@@ -6,6 +6,7 @@
 #include "common/bus/SerialLine.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/platform/Timing.h"
+#include "common/ui/QtTranslations.h"
 #include "common/ui/WidgetPrompt.h"
 #include "configurators/ConverterModel.h"
 #include "configurators/SerialPortNames.h"
@@ -53,6 +54,7 @@ int runConverterProgram(int argc, char* argv[], const ConverterProgramKind& kind
 {
     QApplication app(argc, argv);
     ui::useWidgetPrompt();
+    ui::installQtTranslations(app, QStringLiteral("pl"));  // Qt's dialogs in the program's Polish
     // Both converter programs show Polish texts; their dates follow.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QApplication::setApplicationDisplayName(kind.caption);

@@ -325,8 +325,21 @@ void ConverterWindow::showModel()
             patterns_.at(i)->setText(model_.patterns.value(i));
 
     const bool commands = model_.converterOpen() && !model_.linkBusy;
-    for (QPushButton* button : std::as_const(converterButtons_))
-        button->setEnabled(commands);
+    for (QPushButton* button : std::as_const(converterButtons_)) {
+        // A send goes out only once a read has put the converter's values into its form.
+        const QString name = button->objectName();
+        const bool formRead = name == QLatin1String("butSendPatterns") ? model_.patternsRead
+            : name == QLatin1String("butSendSettings") || name == QLatin1String("butSendTiming")
+                || name == QLatin1String("butSendQuery")
+            ? model_.settingsRead
+            : true;
+        button->setEnabled(commands && formRead);
+        if (!formRead)
+            button->setToolTip(name == QLatin1String("butSendPatterns") ? tr("Najpierw odczytaj wzorce (\"Czytaj\")")
+                                                                        : tr("Najpierw odczytaj Info (\"Czytaj\")"));
+        else
+            button->setToolTip(QString());
+    }
     comPc_->setEnabled(!model_.linkBusy);
     statusPc_->setText(model_.converterStatus());
     if (statusBl_)

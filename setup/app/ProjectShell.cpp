@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "common/prompt/Prompt.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
@@ -26,10 +27,15 @@ QString ProjectShell::dialogFilter(const QString& filter)
     return QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
 }
 
-void ProjectShell::offerSave()
+bool ProjectShell::offerSave()
 {
-    if (doc_.isModified() && prompt_.ownYesNo(doc_.build().savePrompt) == ui::kOwnYes)
-        save(false);
+    if (!doc_.isModified())
+        return true;
+    if (prompt_.ownYesNo(doc_.build().savePrompt) != ui::kOwnYes)
+        return true;
+    // "Yes" and then no file written (dialog cancelled, write failed): the edits stay
+    // where they are and the command that asked does not go on.
+    return save(false) == ProjectResult::Ok;
 }
 
 void ProjectShell::showLoaded(ProjectResult result)
@@ -39,6 +45,14 @@ void ProjectShell::showLoaded(ProjectResult result)
     nameLabel_ = doc_.projectName();
     editorsEnabled_ = true;
     sendEnabled_ = true;
+}
+
+void ProjectShell::reportValuesOutOfLimits(const QString& path)
+{
+    const QVector<OutOfLimits> found
+        = projectOutOfLimits(doc_.build(), doc_.projekt(), doc_.pids(), allSections(doc_.build().kind));
+    if (!found.isEmpty())
+        prompt_.ownMessage(openedOutOfLimitsText(path, found));
 }
 
 QString ProjectShell::failureText(const FileFailure& failure)
@@ -86,7 +100,8 @@ void ProjectShell::reportFailure(const QString& what)
 
 ProjectResult ProjectShell::newProject()
 {
-    offerSave();
+    if (!offerSave())
+        return ProjectResult::NoProject;
     const ProjectResult result = doc_.NowyProjekt();
     if (result == ProjectResult::Ok)
         showLoaded(result);
@@ -98,7 +113,8 @@ ProjectResult ProjectShell::newProject()
 
 ProjectResult ProjectShell::openProject()
 {
-    offerSave();
+    if (!offerSave())
+        return ProjectResult::NoProject;
     const QString path = prompt_.openFileName(QString(), programFolder_, dialogFilter(doc_.build().openFilter));
     if (path.isEmpty())
         return ProjectResult::NoProject;
@@ -106,6 +122,8 @@ ProjectResult ProjectShell::openProject()
     showLoaded(result);
     if (result != ProjectResult::Ok)
         reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));
+    else
+        reportValuesOutOfLimits(path);
     return result;
 }
 
@@ -115,6 +133,8 @@ ProjectResult ProjectShell::openFromCommandLine(const QString& path)
     showLoaded(result);
     if (result != ProjectResult::Ok)
         reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));
+    else
+        reportValuesOutOfLimits(path);
     return result;
 }
 
@@ -155,11 +175,7 @@ void ProjectShell::projectReadFromController(bool projectFilled)
 
 bool ProjectShell::offerSaveBeforeClose()
 {
-    if (!doc_.isModified())
-        return true;
-    if (prompt_.ownYesNo(doc_.build().savePrompt) != ui::kOwnYes)
-        return true;
-    return save(false) == ProjectResult::Ok;
+    return offerSave();
 }
 
 }  // namespace setup

@@ -29,7 +29,9 @@ public:
 
     // "Nowy", "Otwórz", "Zapisz", "Zapisz jako...". A New or Open that fails says
     // which file could not be read and why, and leaves the project held before as it
-    // was; so does an Open whose dialog is cancelled.
+    // was; so does an Open whose dialog is cancelled, and a New or Open whose save
+    // question was answered yes without the project being saved. A project opened with
+    // values outside their limits is shown with one message listing them.
     ProjectResult newProject();
     ProjectResult openProject();
     ProjectResult save(bool jako);
@@ -53,9 +55,12 @@ public:
     static QString failureText(const FileFailure& failure);
 
 private:
-    // Asks the save question when modified; saves on yes.
-    void offerSave();
+    // Asks the save question when modified; saves on yes. False when the user said
+    // yes but nothing was saved.
+    bool offerSave();
     void showLoaded(ProjectResult result);
+    // An opened project holding values outside their limits: one message lists them.
+    void reportValuesOutOfLimits(const QString& path);
     void reportFailure(const QString& what);
 
     ProjectDocument& doc_;

@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/prompt/Prompt.h"
+#include "setup/app/LinkFailureText.h"
 #include "setup/app/PieGauge.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
@@ -132,6 +135,30 @@ QString ProjectTransferDialog::caption(S section) const
     return QString();
 }
 
+QString ProjectTransferDialog::failureText(const setuplink::SectionFailure& failure) const
+{
+    QString step;
+    switch (failure.step) {
+    case setuplink::FailedStep::Command:
+        step = tr("polecenie");
+        break;
+    case setuplink::FailedStep::HandOver:
+        step = tr("przekazanie do modułu");
+        break;
+    case setuplink::FailedStep::PanelWait:
+        step = tr("oczekiwanie na panel");
+        break;
+    case setuplink::FailedStep::Answer:
+        step = tr("odpowiedź modułu");
+        break;
+    }
+    // No code: the tool refused a value before sending it (its message named it).
+    const QString cause = failure.code == 0
+        ? tr("wartość odrzucona")
+        : linkFailureCause(failure.code, link_.commands.master().port().openFailure());
+    return step + QStringLiteral(", ") + cause;
+}
+
 QString ProjectTransferDialog::resultText(RowResult result) const
 {
     switch (result) {
@@ -184,6 +211,8 @@ void ProjectTransferDialog::startClicked()
     if (!running_) {
         if (runActive_)
             return;  // a stopped run has not reached its cancel check yet
+        if (direction_ == TransferDirection::Send && !valuesWithinLimits())
+            return;
         for (const Row& row : std::as_const(rows_)) {
             row.label->clear();
             row.label->setVisible(true);  // shown again after a Stop hid it
@@ -213,6 +242,19 @@ void ProjectTransferDialog::startClicked()
         timer_.stop();
     if (runActive_)
         start_->setEnabled(false);
+}
+
+bool ProjectTransferDialog::valuesWithinLimits()
+{
+    QSet<S> ticked;
+    for (const Row& row : std::as_const(rows_))
+        if (row.tick->isChecked())
+            ticked << row.row.section;
+    const QVector<OutOfLimits> found = projectOutOfLimits(build_, members_.projekt, members_.pids, ticked);
+    if (found.isEmpty())
+        return true;
+    link_.prompt.ownMessage(sendRefusedText(found));
+    return false;
 }
 
 void ProjectTransferDialog::selectAllClicked()
@@ -250,9 +292,13 @@ void ProjectTransferDialog::run()
         if (const Row* row = rowOf(section))
             row->gauge->setValue(value);
     };
-    observer.result = [this](S section, RowResult result) {
+    observer.result = [this, &transfer](S section, RowResult result) {
         if (const Row* row = rowOf(section)) {
-            row->label->setText(resultText(result));
+            QString text = resultText(result);
+            if (result == RowResult::Error)
+                text += QStringLiteral(": ") + failureText(transfer.failure(section));
+            row->label->setText(text);
+            row->label->setToolTip(text);
             row->label->setStyleSheet(result == RowResult::Ok ? QStringLiteral("color: green;")
                                                               : QStringLiteral("color: red;"));
         }

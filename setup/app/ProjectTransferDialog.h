@@ -56,6 +56,8 @@ public:
     // The row caption and result texts (translated in the English builds).
     QString caption(setuplink::TransferSection section) const;
     QString resultText(setuplink::RowResult result) const;
+    // Beside "Błąd": the step that failed and why ("polecenie, brak odpowiedzi (kod 8)").
+    QString failureText(const setuplink::SectionFailure& failure) const;
 
 public slots:
     void startClicked();
@@ -75,6 +77,9 @@ private:
         QLabel* label = nullptr;
     };
     const Row* rowOf(setuplink::TransferSection section) const;
+    // A send starts only while every value of the ticked sections lies within its
+    // limits; otherwise the first ones outside are shown.
+    bool valuesWithinLimits();
     void run();
 
     const BuildProfile& build_;

@@ -483,7 +483,8 @@ void SetupMainWindow::connectionTest()
     const ConnectionSettings c = connection();
     const bool moduleLink = settings_.moduleLink;
     int result = 0;
-    runLinkWork(tr("Test połączenia"), false, [&] { result = link_.testConnection(c, moduleLink); });
+    // Shown with its progress and a cancel button: a dead address takes all its tries.
+    runLinkWork(tr("Test połączenia"), true, [&] { result = link_.testConnection(c, moduleLink); });
     testCause_->setText(linkFailureCause(result, link_.portFailure()));
     testCause_->setVisible(result != 0);
     if (result == 0) {
@@ -566,9 +567,14 @@ void SetupMainWindow::closeEvent(QCloseEvent* event)
         ini::IniFile toolFile(iniPath(ToolSettingsFileName));
         writeToolSettingsOnClose(toolFile, codePage_->currentIndex(), russianBox_->isChecked(),
                                  moduleBox_->isChecked());
-        shell_.offerSaveBeforeClose();
         ini::IniFile connectionFile(iniPath(ConnectionFileName));
         writeConnectionSettings(connectionFile, connection());
+        if (!shell_.offerSaveBeforeClose()) {
+            // "Yes" to the save question and no file written: the program stays with the edits.
+            closing_ = false;
+            event->ignore();
+            return;
+        }
     }
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "setup/editors/AlarmChoices.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
+#include "setup/editors/ValueLimits.h"
 #include "setup/link/SetupCodePages.h"
 
 namespace setup {
@@ -43,6 +44,8 @@ SectionTransferResult AlarmEditing::read()
 
 SectionTransferResult AlarmEditing::send()
 {
+    if (refusedForLimits(context_.prompt, alarmOutOfLimits(record_, record_.number)))
+        return SectionTransferResult::Failed;
     AlarmTransfer transfer(context_);
     return transfer.sendAlarm(record_);
 }
@@ -94,6 +97,8 @@ SectionTransferResult AlarmListing::read()
 
 SectionTransferResult AlarmListing::send()
 {
+    if (refusedForLimits(context_, {setuplink::TransferSection::Alarms}))
+        return SectionTransferResult::Failed;
     AlarmTransfer transfer(context_);
     return transfer.sendAlarms();
 }

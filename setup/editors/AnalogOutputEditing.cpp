@@ -8,6 +8,7 @@
 #include "common/text/CodePages.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
@@ -112,6 +113,8 @@ SectionTransferResult AnalogOutputListing::read()
 
 SectionTransferResult AnalogOutputListing::send()
 {
+    if (refusedForLimits(context_, {setuplink::TransferSection::AnalogOutputs}))
+        return SectionTransferResult::Failed;
     AnalogOutputTransfer transfer(context_);
     return transfer.sendOutputs();
 }

@@ -6,6 +6,7 @@
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
@@ -37,6 +38,8 @@ SectionTransferResult FunctionStateEditing::read()
 
 SectionTransferResult FunctionStateEditing::send()
 {
+    if (refusedForLimits(context_.prompt, specialStateOutOfLimits(record_, record_.number)))
+        return SectionTransferResult::Failed;
     SpecialStateTransfer transfer(context_);
     return transfer.sendState(record_);
 }
@@ -88,6 +91,8 @@ SectionTransferResult SpecialStateListing::read()
 
 SectionTransferResult SpecialStateListing::send()
 {
+    if (refusedForLimits(context_, {setuplink::TransferSection::SpecialStates}))
+        return SectionTransferResult::Failed;
     SpecialStateTransfer transfer(context_);
     return transfer.sendStates();
 }

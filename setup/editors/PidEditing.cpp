@@ -1,5 +1,6 @@
 #include "setup/editors/PidEditing.h"
 #include "setup/editors/SectionListing.h"
+#include "setup/editors/ValueLimits.h"
 
 #include <cmath>
 
@@ -93,6 +94,8 @@ SectionTransferResult PidListing::read()
 
 SectionTransferResult PidListing::send()
 {
+    if (refusedForLimits(context_, {setuplink::TransferSection::Pid}))
+        return SectionTransferResult::Failed;
     PidTransfer transfer(context_);
     return transfer.sendPids();
 }

@@ -5,6 +5,7 @@
 #include "setup/editors/ProcessTexts.h"
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/SectionFile.h"
+#include "setup/editors/ValueLimits.h"
 #include "setup/link/SetupCodePages.h"
 
 namespace setup {
@@ -50,6 +51,8 @@ SectionTransferResult ProcessEditing::read()
 
 SectionTransferResult ProcessEditing::send()
 {
+    if (refusedForLimits(context_.prompt, processOutOfLimits(record_, washing_, record_.number)))
+        return SectionTransferResult::Failed;
     ProcessTransfer transfer(context_, washing_);
     return transfer.sendProcess(record_);
 }

@@ -5,6 +5,7 @@
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
@@ -71,6 +72,10 @@ SectionTransferResult ProcessListing::read()
 
 SectionTransferResult ProcessListing::send()
 {
+    if (refusedForLimits(
+            context_,
+            {washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes}))
+        return SectionTransferResult::Failed;
     ProcessTransfer transfer(context_, washing_);
     return transfer.sendProcesses();
 }

@@ -8,6 +8,7 @@
 #include "common/text/CodePages.h"
 #include "setup/editors/ProgramStepTable.h"
 #include "setup/editors/SectionFile.h"
+#include "setup/editors/ValueLimits.h"
 #include "setup/link/SetupCodePages.h"
 
 namespace setup {
@@ -106,6 +107,8 @@ ProgramTransferResult ProgramEditing::read()
 
 ProgramTransferResult ProgramEditing::send()
 {
+    if (refusedForLimits(context_.prompt, programOutOfLimits(context_.build, record_)))
+        return ProgramTransferResult::Refused;
     ProgramTransfer transfer(context_);
     return transfer.sendProgram(record_);
 }
@@ -124,6 +127,9 @@ bool ProgramEditing::load(const QString& path)
     const qint32 number = record_.number;
     record_ = TProgramProj::unpack(records.first(), 0, context_.build.stepsPerProgram);
     record_.number = number;
+    const QVector<OutOfLimits> found = programOutOfLimits(context_.build, record_);
+    if (!found.isEmpty())
+        context_.prompt.ownMessage(openedOutOfLimitsText(path, found));
     return true;
 }
 

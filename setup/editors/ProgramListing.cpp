@@ -1,10 +1,12 @@
 #include "setup/editors/ProgramListing.h"
 
+#include "common/prompt/Prompt.h"
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/SectionFile.h"
 #include "setup/editors/SectionListing.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
@@ -50,6 +52,8 @@ ProgramTransferResult ProgramListing::read()
 
 ProgramTransferResult ProgramListing::send()
 {
+    if (refusedForLimits(context_, {setuplink::TransferSection::Programs}))
+        return ProgramTransferResult::Refused;
     ProgramTransfer transfer(context_);
     return transfer.sendPrograms();
 }
@@ -68,6 +72,14 @@ bool ProgramListing::load(const QString& path)
         programs[i] = TProgramProj::unpack(records[i], 0, capacity);
     if (!records.isEmpty())
         context_.changed();
+    QVector<OutOfLimits> found;
+    for (int i = 0; i < records.size(); ++i) {
+        TProgramProj numbered = programs[i];
+        numbered.number = i + 1;
+        found += programOutOfLimits(context_.build, numbered);
+    }
+    if (!found.isEmpty())
+        context_.prompt.ownMessage(openedOutOfLimitsText(path, found));
     return true;
 }
 

@@ -35,31 +35,7 @@ int stepRows(const BuildProfile& build, const TProgramProj& program)
 
 Limits limits(const BuildProfile& build, int column)
 {
-    const int top = build.temperatureLimit;
-    switch (column) {
-    case Hours:
-        return {0, 99};
-    case Minutes:
-        return {0, 59};
-    case Chamber:
-    case Core:
-        return {-99, top};
-    case Humidity:
-        return {0, 99};
-    case Delta:
-        return {0, top};
-    case OnOffDelta:
-        return {-999, 1};
-    case Additional1:
-        return {-999, 2000};
-    case Additional2:
-        return {0, 2000};
-    case WorkTime:
-    case PauseTime:
-        return {0, 65000};
-    default:
-        return {0, 0};
-    }
+    return limits(build.temperatureLimit, column);
 }
 
 int processCount(const BuildProfile& build, bool washing)

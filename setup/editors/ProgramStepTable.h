@@ -18,10 +18,7 @@ constexpr int kPrintedColumns = 11;  // columns 0..10
 // Step rows shown: 30 in the first build; else the record's step count, 30 for 0.
 int stepRows(const BuildProfile& build, const TProgramProj& program);
 
-struct Limits {
-    int minimum = 0;
-    int maximum = 0;  // Delta in tenths
-};
+// The column's limits in the build's temperature range.
 Limits limits(const BuildProfile& build, int column);
 
 // The names of the process table the program's steps use (washing processes for

@@ -8,13 +8,14 @@
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "setup/editors/ProcessEditing.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
 namespace {
 
-constexpr double kHysteresisMax = 25.5;
-constexpr double kOffsetLimit = 12.5;
+constexpr double kHysteresisMax = RelayHysteresisMax / 10.0;
+constexpr double kOffsetLimit = RelayOffsetLimit / 10.0;
 constexpr int kSourceShift = 8;
 
 }  // namespace

@@ -18,12 +18,11 @@
 #include "setup/editors/RelayIconPictures.h"
 #include "setup/editors/RelayPickers.h"
 #include "setup/editors/UpperCaseBox.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
 namespace {
-
-constexpr int kTimeMax = 65535;
 
 QComboBox* comboOf(const QString& name, const QStringList& items)
 {
@@ -87,12 +86,12 @@ TFEditParPrzek::TFEditParPrzek(const EditorContext& context, const TPrzekaznikPr
     timingRow->addWidget(new QLabel(tr("Ta")));
     timeA_ = new QSpinBox;
     timeA_->setObjectName(QStringLiteral("SpinEditP1"));
-    timeA_->setRange(0, kTimeMax);
+    timeA_->setRange(0, RelayTimeMax);
     timingRow->addWidget(timeA_);
     timingRow->addWidget(new QLabel(tr("Tb")));
     timeB_ = new QSpinBox;
     timeB_->setObjectName(QStringLiteral("SpinEditP2"));
-    timeB_->setRange(0, kTimeMax);
+    timeB_->setRange(0, RelayTimeMax);
     timingRow->addWidget(timeB_);
     column->addWidget(timingBox);
     connect(timing_, &QToolButton::clicked, this, [this] {

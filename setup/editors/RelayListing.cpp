@@ -5,6 +5,7 @@
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup {
 
@@ -73,6 +74,8 @@ SectionTransferResult RelayListing::read()
 
 SectionTransferResult RelayListing::send()
 {
+    if (refusedForLimits(context_, {setuplink::TransferSection::Relays}))
+        return SectionTransferResult::Failed;
     RelayTransfer transfer(context_);
     return transfer.sendRelays();
 }

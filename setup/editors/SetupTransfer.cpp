@@ -6,6 +6,7 @@
 #include "common/text/Charsets.h"
 #include "setup/editors/TransferProgress.h"
 #include "setup/editors/TransferStep.h"
+#include "setup/editors/ValueLimits.h"
 #include "setup/link/bus/InputTypeCommands.h"
 #include "setup/link/bus/PasswordCommands.h"
 #include "setup/link/bus/SetupBlockWrite.h"
@@ -54,6 +55,8 @@ bool SetupTransfer::readSetup(setuplink::SetupBlock& words)
 
 bool SetupTransfer::sendSetup(const setuplink::SetupBlock& words)
 {
+    if (refusedForLimits(context_.prompt, setupOutOfLimits(context_.build.kind, words)))
+        return false;
     TransferStep step(context_);
     step.prepare();
     const std::uint8_t adres = step.connection().adres;

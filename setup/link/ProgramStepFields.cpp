@@ -80,4 +80,50 @@ void setField(TKrokProj& s, int column, int value)
     }
 }
 
+Limits limits(int top, int column)
+{
+    switch (column) {
+    case Hours:
+        return {0, 99};
+    case Minutes:
+        return {0, 59};
+    case Chamber:
+    case Core:
+        return {-99, top};
+    case Humidity:
+        return {0, 99};
+    case Delta:
+        return {0, top};
+    case OnOffDelta:
+        return {-999, 1};
+    case Additional1:
+        return {-999, 2000};
+    case Additional2:
+        return {0, 2000};
+    case WorkTime:
+    case PauseTime:
+        return {0, 65000};
+    default:
+        return {0, 0};
+    }
+}
+
+QVector<StepOutOfLimits> stepsOutOfLimits(const TProgramProj& program, int top, int processCount,
+                                          const QVector<int>& noProcessNumbers)
+{
+    QVector<StepOutOfLimits> found;
+    for (int k = 0; k < program.steps.size(); ++k) {
+        const TKrokProj& s = program.steps[k];
+        if (!noProcessNumbers.contains(s.processNumber) && (s.processNumber < 0 || s.processNumber > processCount))
+            found.append({k, Process, s.processNumber, {0, processCount}});
+        for (int column = Hours; column <= PauseTime; ++column) {
+            const Limits l = limits(top, column);
+            const int v = field(s, column);
+            if (!l.holds(v))
+                found.append({k, column, v, l});
+        }
+    }
+    return found;
+}
+
 }  // namespace setup::programgrid

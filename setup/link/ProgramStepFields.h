@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVector>
+
 #include "setup/link/ProgramRecord.h"
 
 // The 13 columns of a program's step grid and the step field each of them edits, shared
@@ -26,5 +28,27 @@ enum Column : int {
 // The stored field of a column (1..12; Delta in tenths).
 int field(const TKrokProj& step, int column);
 void setField(TKrokProj& step, int column, int value);
+
+// The limits of a column's field, the one table the step editors, the file check and
+// the send check go by. `temperatureTop` is the highest chamber and core temperature
+// and Delta (tenths) of the controller family.
+struct Limits {
+    int minimum = 0;
+    int maximum = 0;  // Delta in tenths
+    bool holds(qint64 value) const { return value >= minimum && value <= maximum; }
+};
+Limits limits(int temperatureTop, int column);
+
+// A step field outside its column's limits; `step` counts from 0.
+struct StepOutOfLimits {
+    int step = 0;
+    int column = 0;
+    qint64 value = 0;
+    Limits limits;
+};
+// Every step of the record (all of them travel), field by field in column order. A
+// process number is 0..`processCount` or one of the numbers meaning "no process".
+QVector<StepOutOfLimits> stepsOutOfLimits(const TProgramProj& program, int temperatureTop, int processCount,
+                                          const QVector<int>& noProcessNumbers);
 
 }  // namespace setup::programgrid

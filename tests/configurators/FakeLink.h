@@ -19,6 +19,7 @@ public:
     QStringList openablePorts{QStringLiteral("COM3")};
     QList<QByteArray> written;
     QStringList opened;     // "COM3@9600" per open
+    int openAttempts = 0;   // every open, failed ones too
     int partialWrite = -1;  // when >= 0, writes report this many bytes
 
     int timeoutConstant() const { return timeouts_.constantMs; }
@@ -41,6 +42,7 @@ public:
     void setReadTimeouts(const bus::ReadTimeouts& t) override { timeouts_ = t; }
     bool open() override
     {
+        ++openAttempts;
         open_ = openablePorts.contains(name_);
         if (open_)
             opened.append(QStringLiteral("%1@%2").arg(name_).arg(settings_.baudRate));

@@ -338,7 +338,7 @@ private slots:
         rig.model->patterns[4].clear();
         QSignalSpy focus(rig.model.get(), &ConverterModel::focusPattern);
         rig.model->sendPatterns();
-        QCOMPARE(rig.dialogs.messages, QStringList{"Puste pole"});
+        QCOMPARE(rig.dialogs.messages, QStringList{"Puste pole: Stp"});
         QCOMPARE(focus.size(), 1);
         QCOMPARE(focus.at(0).at(0).toInt(), 4);
         QCOMPARE(rig.bus.journal().count(), 0);
@@ -528,6 +528,36 @@ private slots:
         QVERIFY(endpoint.lineSettings(line));
         QCOMPARE(line.baudRate, 9600);
         QCOMPARE(line.stopBits, bus::StopBits::One);
+    }
+
+    // The converter's device disappears and comes back (the pseudo-terminal made again under
+    // the same name): the next read opens the port again.
+    void converterLineThatComesBackWorksAgain()
+    {
+        QTemporaryDir dir;
+        const QString device = dir.filePath(QStringLiteral("ttyConverter"));
+        sim::SimBus bus;
+        bus.addDevice(kAddress, converter(true));
+        auto endpoint = std::make_unique<sim::PtyEndpoint>(bus);
+        QVERIFY2(endpoint->start(), qPrintable(endpoint->errorString()));
+        QVERIFY(endpoint->linkTo(device));
+        bus::SerialLine port;
+        ScriptedConverterDialogs dialogs;
+        ConverterModel model(beloraConfigurator(), port, nullptr, dialogs, platform::Timing::real(), {device, "COM1"});
+        model.setUpConverterPort();
+        model.address = kAddress;
+        model.readInfo();
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
+
+        endpoint.reset();
+        QFile::remove(device);
+        endpoint = std::make_unique<sim::PtyEndpoint>(bus);
+        QVERIFY2(endpoint->start(), qPrintable(endpoint->errorString()));
+        QVERIFY(endpoint->linkTo(device));
+        model.info.clear();
+        model.readInfo();
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
+        QCOMPARE(model.info.value(2), QStringLiteral("2000"));
     }
 
     void beloraPortQueryAndCapture()

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include "ConverterTestKit.h"
@@ -71,6 +72,7 @@ private slots:
         for (std::uint8_t address : {std::uint8_t(kind.defaultAddress), std::uint8_t(0xF6)}) {
             auto c = std::make_unique<sim::Vq02ConverterPersonality>();
             c->belora = belora;
+            c->patternTable = QByteArray(c->patternTable.size(), 'p');  // every box filled by a read
             bus.addDevice(address, std::move(c));
         }
         sim::MemoryPort port(bus);
@@ -181,6 +183,62 @@ private slots:
         QVERIFY(!model.beloraOpen());
     }
 
+    // "Wyslij" stays disabled until "Czytaj" has put the converter's values into the form;
+    // then the form shows them.
+    void formFilledByRead_data()
+    {
+        QTest::addColumn<bool>("belora");
+        QTest::newRow("CFGBELORA") << true;
+        QTest::newRow("Vq02") << false;
+    }
+    void formFilledByRead()
+    {
+        QFETCH(bool, belora);
+        const ConverterProgramKind kind = belora ? beloraConfigurator() : vq02Configurator();
+        sim::SimBus bus;
+        auto c = std::make_unique<sim::Vq02ConverterPersonality>();
+        c->belora = belora;
+        c->samplingMs = 2500;
+        c->loggingMin = 7;
+        c->pcAddress = 12;
+        c->controllerAddress = 4;
+        c->rs485AddressByte = 5;
+        c->beloraAddressText = "#C 001 002^.";
+        bus.addDevice(std::uint8_t(kind.defaultAddress), std::move(c));
+        sim::MemoryPort port(bus);
+        TextLinePort beloraLine;
+        ScriptedConverterDialogs dialogs;
+        ConverterProgram program(
+            kind, port, &beloraLine, [] { return QStringList{"COM7"}; }, &dialogs);
+        ConverterWindow& w = program.mainWindow();
+        w.show();
+        w.findChild<QPushButton*>("butComPc")->click();
+        QStringList sends{"butSendSettings", "butSendTiming"};
+        if (belora)
+            sends << "butSendQuery";
+        for (const QString& name : sends)
+            QVERIFY2(!w.findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
+
+        w.findChild<QPushButton*>("butReadInfo")->click();
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
+        for (const QString& name : sends)
+            QVERIFY2(w.findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
+        QCOMPARE(w.findChild<QSpinBox*>("seSampling")->value(), 2500);
+        QCOMPARE(w.findChild<QSpinBox*>("seLogging")->value(), 7);
+        if (belora) {
+            QCOMPARE(w.findChild<QSpinBox*>("sePcAddress")->value(), 5);
+            QCOMPARE(w.findChild<QLineEdit*>("edQueryFrame")->text(), QStringLiteral("#C 001 002^."));
+        } else {
+            QCOMPARE(w.findChild<QSpinBox*>("sePcAddress")->value(), 12);
+            QCOMPARE(w.findChild<QSpinBox*>("seControllerAddress")->value(), 4);
+        }
+        // What the form shows goes out as it is.
+        const int frames = bus.journal().count();
+        w.findChild<QPushButton*>("butSendTiming")->click();
+        QCOMPARE(bus.journal().count(), frames + 1);
+        QCOMPARE(bus.journal().entries().back().request.mid(5, 4).toHex(), QByteArray("09c40007"));
+    }
+
     // An empty pattern box takes the focus and nothing goes out; a read fills the boxes
     // and a tab change empties the capture memo.
     void patternsTabInTheWindow()
@@ -205,17 +263,20 @@ private slots:
         QVERIFY(logo);
         QCOMPARE(logo->maxLength(), 9);
         QCOMPARE(w.findChild<QLineEdit*>("pattern0")->maxLength(), 1);
-        for (int i = 0; i < 30; ++i)
-            if (i != 5)
-                QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("pattern%1").arg(i)), "ab");
-        w.findChild<QPushButton*>("butSendPatterns")->click();
-        QCOMPARE(dialogs.messages, QStringList{"Puste pole"});
-        QCOMPARE(QApplication::focusWidget(), w.findChild<QLineEdit*>("pattern5"));
-        QCOMPARE(bus.journal().count(), 0);
+        auto* send = w.findChild<QPushButton*>("butSendPatterns");
+        QVERIFY(!send->isEnabled());  // nothing read yet
 
         w.findChild<QPushButton*>("butReadPatterns")->click();
         QCOMPARE(logo->text(), QStringLiteral("LOGO"));
         QCOMPARE(w.findChild<QLineEdit*>("pattern5")->text(), QString());
+        QVERIFY(send->isEnabled());
+        for (int i = 0; i < 30; ++i)
+            if (i != 5)
+                QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("pattern%1").arg(i)), "ab");
+        send->click();
+        QCOMPARE(dialogs.messages, QStringList{"Puste pole: nom"});
+        QCOMPARE(QApplication::focusWidget(), w.findChild<QLineEdit*>("pattern5"));
+        QCOMPARE(bus.journal().count(), 1);  // the read only
 
         w.tabs()->setCurrentIndex(5);
         w.findChild<QPushButton*>("butComBl")->click();

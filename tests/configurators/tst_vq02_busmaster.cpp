@@ -137,7 +137,7 @@ private slots:
         t.port = 7;
         QCOMPARE(procedures->ZapisVQ_restart(246, t), 1);
         QVERIFY(link->written.isEmpty());
-        QCOMPARE(prompts->shown.value(0), QStringLiteral("error: Nie mogę otworzyć portu: COM7"));
+        QVERIFY(prompts->shown.isEmpty());  // the caller reports it, with its cause
         QCOMPARE(OpisBleduTransmisji(1), QStringLiteral("Port jest używany"));
     }
 
@@ -231,13 +231,13 @@ private slots:
         t.port = 9;
         QString type = QStringLiteral("x");
         QCOMPARE(procedures->CzytajTypSterownika(type, 246, t), 1);
-        QCOMPARE(prompts->shown.size(), 1);
+        QCOMPARE(link->openAttempts, 1);
+        QVERIFY(prompts->shown.isEmpty());  // the caller reports it
         QVERIFY(type.isEmpty());
         // Other procedures try again after a port failure.
         TVQ_info info;
-        prompts->shown.clear();
         QCOMPARE(procedures->CzytajVQ_info(info, 246, t), 1);
-        QCOMPARE(prompts->shown.size(), 3);
+        QCOMPARE(link->openAttempts, 4);
     }
 
     void noTriesSendsNothing()

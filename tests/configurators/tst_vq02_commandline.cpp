@@ -25,15 +25,25 @@ private slots:
             << QStringList{"com:5", "command:restart"} << false << 5 << -1 << -1 << true << false;
         QTest::newRow("baud not a number") << QStringList{"/BAUD:abc"} << false << -1 << -1 << -1 << false << false;
         QTest::newRow("empty baud") << QStringList{"/BAUD:"} << false << -1 << -1 << -1 << false << false;
-        QTest::newRow("first match wins")
-            << QStringList{"/COM:4", "/COM:6"} << false << 4 << -1 << -1 << false << false;
+        QTest::newRow("one port twice, two values")
+            << QStringList{"/COM:4", "/COM:6"} << false << 4 << -1 << -1 << false << true;
+        QTest::newRow("one address twice, same value")
+            << QStringList{"/ADDRESS:7", "address:7"} << false << -1 << -1 << 7 << false << false;
+        QTest::newRow("one command twice, two values")
+            << QStringList{"/COMMAND:RESTART", "/COMMAND:STOP"} << false << -1 << -1 << -1 << true << true;
         QTest::newRow("help first, others apply")
             << QStringList{"/?", "/ADDRESS:12"} << true << -1 << -1 << 12 << false << false;
         QTest::newRow("bare question mark") << QStringList{"?"} << true << -1 << -1 << -1 << false << false;
         QTest::newRow("help not first") << QStringList{"/COM:1", "/?"} << false << 1 << -1 << -1 << false << false;
-        QTest::newRow("other command") << QStringList{"/COMMAND:STOP"} << false << -1 << -1 << -1 << false << false;
-        QTest::newRow("longer name is not a match")
-            << QStringList{"/COMX:3"} << false << -1 << -1 << -1 << false << false;
+        QTest::newRow("unknown command") << QStringList{"/COMMAND:REBOOT"} << false << -1 << -1 << -1 << false << true;
+        QTest::newRow("empty command") << QStringList{"/COMMAND:"} << false << -1 << -1 << -1 << false << true;
+        QTest::newRow("longer name") << QStringList{"/COMX:3"} << false << -1 << -1 << -1 << false << true;
+        QTest::newRow("equals sign") << QStringList{"/ADDRESS=7", "/COMMAND:RESTART"} << false << -1 << -1 << -1 << true
+                                     << true;
+        QTest::newRow("dash") << QStringList{"-ADDRESS:7"} << false << -1 << -1 << -1 << false << true;
+        QTest::newRow("misspelt name") << QStringList{"/ADRES:7", "/COMMAND:RESTART"} << false << -1 << -1 << -1 << true
+                                       << true;
+        QTest::newRow("unknown name") << QStringList{"/FOO:1"} << false << -1 << -1 << -1 << false << true;
         QTest::newRow("lowest address") << QStringList{"/ADDRESS:0"} << false << -1 << -1 << 0 << false << false;
         QTest::newRow("highest address") << QStringList{"/ADDRESS:255"} << false << -1 << -1 << 255 << false << false;
         QTest::newRow("address too high")

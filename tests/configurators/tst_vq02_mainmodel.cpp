@@ -137,8 +137,8 @@ private slots:
         start({"/COM:9", "/COMMAND:RESTART"});
         model->restartDevice(false);
         QCOMPARE(model->exitCode, 1);
-        QCOMPARE(prompts.shown.last(), QStringLiteral("error: Port jest używany (port missing, code 1)"));
-        QCOMPARE(prompts.shown.first(), QStringLiteral("error: Nie mogę otworzyć portu: COM9"));
+        // One box, in the program's language, naming the port and the cause.
+        QCOMPARE(prompts.shown, QStringList{"error: Cannot open port COM9 (port missing, code 1)"});
     }
 
     void customAddressFromCommandLine()

@@ -11,6 +11,7 @@
 #include "configurators/SerialPortNames.h"
 #include "configurators/TransmissionResultText.h"
 #include "configurators/Vq02BusMaster.h"
+#include "configurators/Vq02CommandLine.h"
 #include "configurators/Vq02MainModel.h"
 #include "configurators/Vq02Procedures.h"
 #include "configurators/config_vq02/FormInfo.h"
@@ -198,6 +199,19 @@ private slots:
         QTest::newRow("restart without port") << QStringList{"/COMMAND:RESTART"} << "The restart needs the port";
         QTest::newRow("window run, bad address")
             << QStringList{"/COM:3", "/ADDRESS:256"} << "Invalid parameter /ADDRESS:256";
+        QTest::newRow("misspelt address")
+            << QStringList{"/COM:3", "/ADRES:7", "/COMMAND:RESTART"} << "Unknown parameter /ADRES:7";
+        QTest::newRow("equals sign") << QStringList{"/COM:3", "/ADDRESS=7", "/COMMAND:RESTART"}
+                                     << "Unknown parameter /ADDRESS=7";
+        QTest::newRow("dash") << QStringList{"/COM:3", "-ADDRESS:7", "/COMMAND:RESTART"}
+                              << "Unknown parameter -ADDRESS:7";
+        QTest::newRow("unknown name") << QStringList{"/COM:3", "/FOO:1", "/COMMAND:RESTART"}
+                                      << "Unknown parameter /FOO:1";
+        QTest::newRow("unknown command") << QStringList{"/COM:3", "/COMMAND:REBOOT"}
+                                         << "Unknown command /COMMAND:REBOOT";
+        QTest::newRow("two addresses") << QStringList{"/COM:3", "/ADDRESS:7", "/ADDRESS:9", "/COMMAND:RESTART"}
+                                       << "Parameter /ADDRESS is given twice";
+        QTest::newRow("help and unknown name") << QStringList{"/?", "/COM:3", "/FOO:1"} << "Unknown parameter /FOO:1";
     }
     void refusedCommandLine()
     {
@@ -211,7 +225,7 @@ private slots:
         Vq02Program program(
             port, [] { return QStringList{"COM3"}; }, &prompts, &pauses);
         QVERIFY(program.start(args));
-        QVERIFY(program.exitCode() != 0);
+        QCOMPARE(program.exitCode(), vq02::kCommandLineRefused);
         QCOMPARE(bus.journal().count(), 0);
         QCOMPARE(prompts.shown.size(), 1);
         QVERIFY2(prompts.shown.first().startsWith("error: " + message), qPrintable(prompts.shown.first()));
@@ -309,7 +323,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("requests");
         QTest::newRow("port missing") << true << int(sim::FaultKind::None)
-                                      << "error: Device not responding! (port missing, code 1)" << 0;
+                                      << "error: Cannot open port COM3 (port missing, code 1)" << 0;
         QTest::newRow("silent converter")
             << false << int(sim::FaultKind::Silent) << "error: Device not responding! (no answer, code 8)" << 3;
         QTest::newRow("bad CRC") << false << int(sim::FaultKind::BadCrc)
@@ -377,7 +391,7 @@ private slots:
             port, [] { return serialPortNames(); }, &prompts, &pauses);
         QVERIFY(program.start({"/COM:9", "/COMMAND:RESTART"}));
         QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(prompts.shown, QStringList{"error: Nie mogę otworzyć portu: COM9"});
+        QCOMPARE(prompts.shown, QStringList{"error: Cannot open port COM9 (port missing, code 1)"});
     }
 
     void commandLineRestartsTheConverter()

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 
@@ -34,7 +35,32 @@ struct ImportFormat {
     std::function<QList<QByteArray>()> seeds;
     // Imports the file for the controller; false with the program's message when refused.
     std::function<bool(const QString& path, int controller, TDataModule1& module, QString& message)> import;
+    // Why a file the import took is not one whole record; empty when it is (or nothing to check).
+    std::function<QString(const QByteArray& file)> notWhole;
 };
+
+// A page file is taken only when its first line is one whole page: `bytes` values of two hex
+// digits, one blank between them (one after the last may stand), then the line's end.
+QString notOnePage(const QByteArray& file, qsizetype bytes)
+{
+    qsizetype end = file.indexOf('\n');
+    QByteArray line = file.left(end < 0 ? file.size() : end);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.endsWith(' '))
+        line.chop(1);
+    const QList<QByteArray> values = line.split(' ');
+    if (values.size() != bytes)
+        return QStringLiteral("%1 values in its first line, a page has %2").arg(values.size()).arg(bytes);
+    for (const QByteArray& v : values) {
+        bool hex = v.size() == 2;
+        for (char c : v)
+            hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+        if (!hex)
+            return QStringLiteral("\"%1\" is not two hex digits").arg(QString::fromLatin1(v.toHex(' ')));
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -137,9 +163,10 @@ ImportFormat pageFiles(const QString& name, QLatin1StringView type, const std::f
         u.ID_LOGGER = controller;
         u.DEVICETYPE = QString(type);
         const vyx::serwis::WynikAnalizy w = vyx::serwis::AnalizujStrony(QFileInfo(path).path(), u, module, {});
-        message = w.bladPliku;
-        return w.bladPliku.isEmpty();
+        message = w.pominiete.join(QLatin1Char('\n'));
+        return w.pominiete.isEmpty();
     };
+    f.notWhole = [pages](const QByteArray& file) { return notOnePage(file, pages().first().size()); };
     return f;
 }
 
@@ -255,6 +282,10 @@ void FuzzImports::formats()
         QString message;
         const bool ok = format.import(path, controller, *module_, message);
         QVERIFY2(ok || !message.trimmed().isEmpty(), qPrintable(what + QStringLiteral(": refused without a message")));
+        if (ok && format.notWhole) {
+            const QString why = format.notWhole(c.bytes);
+            QVERIFY2(why.isEmpty(), qPrintable(what + QStringLiteral(": taken, but not one whole page: ") + why));
+        }
         const QMap<QString, qint64> first = counts();
         if (first != before)
             ++stored;

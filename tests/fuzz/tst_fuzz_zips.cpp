@@ -97,14 +97,12 @@ void FuzzZips::dataZips()
         if (extract) {
             // The verification's extraction into its folder, twice.
             const QString folder = work + QStringLiteral("/extracted");
-            QStringList refused;
-            const bool ok = vyx::RozpakujArchiwumDnia(zip, folder, refused);
+            const bool ok = vyx::RozpakujArchiwumDnia(zip, folder).odczytany;
             const QMap<QString, QByteArray> after = fuzz::snapshot(root.path());
             QVERIFY2(outside(before, QStringLiteral("work/extracted")) == outside(after, QStringLiteral("work/extracted")),
                      qPrintable(what + QStringLiteral(": written outside the extraction folder: ")
                                 + fuzz::changes(before, after).join(QStringLiteral(", "))));
-            QStringList again;
-            vyx::RozpakujArchiwumDnia(zip, folder, again);
+            vyx::RozpakujArchiwumDnia(zip, folder);
             QVERIFY2(fuzz::snapshot(root.path()) == after,
                      qPrintable(what + QStringLiteral(": extracted again, it wrote more: ")
                                 + fuzz::changes(after, fuzz::snapshot(root.path())).join(QStringLiteral(", "))));
@@ -129,8 +127,7 @@ void FuzzZips::dataZips()
         // The dump is gone only into the zip: extracted, one file holds it.
         QVERIFY2(!QFile::exists(data + QStringLiteral("/13.txt")), qPrintable(what + QStringLiteral(": the dump was kept")));
         const QString check = work + QStringLiteral("/check");
-        QStringList refused;
-        QVERIFY2(vyx::RozpakujArchiwumDnia(zip, check, refused), qPrintable(what + QStringLiteral(": its own zip is unreadable")));
+        QVERIFY2(vyx::RozpakujArchiwumDnia(zip, check).odczytany, qPrintable(what + QStringLiteral(": its own zip is unreadable")));
         bool found = false;
         for (const QString& name : QDir(check).entryList(QDir::Files))
             found = found || fuzz::readAll(check + QLatin1Char('/') + name) == dump;

@@ -139,13 +139,16 @@ void PollingCycle::TimerMainTimer()
         }
         wlaczTimer(false);
         bool polaczona = baza_.polaczona();
-        if (polaczona) {
+        if (polaczona && !bazaUtracona_) {
             try {
                 debug(QStringLiteral("ObslugaZegaraSerwera wchodze"));
                 wywolaj(obowiazki_.obslugaZegaraSerwera);
                 debug(QStringLiteral("ObslugaZegaraSerwera wychodze"));
             } catch (...) {
+                wywolaj(obowiazki_.zegarBezBazy);
             }
+        } else {
+            wywolaj(obowiazki_.zegarBezBazy);
         }
         if (watkiDzialajace_.load() >= 1) {
             debug(QStringLiteral("if (TX_ThreadsRunning>0) then\tCount = ") + QString::number(watkiDzialajace_.load()));
@@ -248,7 +251,7 @@ void PollingCycle::pokazBrakBazy()
         TDaneBiezace d;
         d.IdLoggera = k->tag();
         d.TypUrzadzenia = k->typSterownika();
-        d.StatusTransmisji = 200;
+        d.StatusTransmisji = kWynikBazaNiedostepna;
         try {
             k->odswiez(d);
         } catch (...) {
@@ -410,9 +413,13 @@ void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
                 we.poprzedni = dane_.AdresPoprzedniejStrony;
                 we.ostatni = dane_.AdresOstatniejStrony;
                 we.ostatniOdczyt = text::fromDelphiDate(dane_.OstatniOdczytRejestracji);
+                const auto nieudane = nieudaneWymuszenia_.find(dane_.IdLoggera);
+                if (nieudane != nieudaneWymuszenia_.end())
+                    we.nieudaneWymuszenie = nieudane->second;
                 if (CzyCzytacRejestracje(we, decyzja_, opcje_.odczyt, teraz())) {
                     dane_.AdresOstatniejStrony = we.ostatni;
                     dane_.AdresPoprzedniejStrony = we.poprzedni;
+                    odczytWymuszony_ = we.wymuszony;
                     InitReadLog();
                 }
             }
@@ -480,6 +487,17 @@ void PollingCycle::LogsDone(bool zapisano)
             baza_.zapiszCzasOdczytu(rekord_.IdSterownika, poczatekOdczytu_);
     } catch (...) {
     }
+    if (zapisano) {
+        nieudaneWymuszenia_.erase(rekord_.IdSterownika);
+    } else if (odczytWymuszony_) {
+        const bool pierwsze = nieudaneWymuszenia_.count(rekord_.IdSterownika) == 0;
+        nieudaneWymuszenia_[rekord_.IdSterownika] = teraz();
+        if (pierwsze)
+            zapiszDziennik(QStringLiteral("forced log read failed: %1; no forced read of it for %2 minutes")
+                               .arg(lacza_[rekord_.IdSterownika].nazwa)
+                               .arg(opcje_.odczyt.przerwaPoNieudanymWymuszeniuSek / 60));
+    }
+    odczytWymuszony_ = false;
     try {
         if (KafelekCyklu* k = kafelki_.kafelekSterownika(rekord_.IdSterownika)) {
             k->setZapelnienieBufora(0);

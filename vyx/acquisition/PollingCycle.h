@@ -47,6 +47,9 @@ struct BazaCyklu {
 // and the periodic chores. Unset functions are skipped.
 struct ObowiazkiCyklu {
     std::function<void()> obslugaZegaraSerwera;
+    // The clock while the database cannot be read (lost, or the server clock failed):
+    // it keeps running on the program's own time.
+    std::function<void()> zegarBezBazy;
     std::function<void()> restartWatchdoga;
     std::function<void()> cofnijCzasGodzinowy;  // hourly reference time - 10 minutes
     std::function<void()> sprawdzZipDanych;     // not in network mode
@@ -139,7 +142,9 @@ public:
     // InitReadLog: starts the log reader of the working record's controller.
     void InitReadLog();
     // LogsDone: the reader ended; `zapisano` when it stored what it read. Only such a
-    // read moves the controller's last-read time (to the time the read started).
+    // read moves the controller's last-read time (to the time the read started). A
+    // forced read that failed holds off the controller's next forced read (one run-log
+    // line until a read succeeds).
     void LogsDone(bool zapisano);
     // Progress message of the reader (WM_POSTEP_ODCZYTU).
     void PostepOdczytu(int procent, int zapis);
@@ -205,7 +210,12 @@ private:
     int wizyty_ = 0;
     int ponownePolaczenia_ = 0;
     bool bazaUtracona_ = false;
-    QDateTime poczatekOdczytu_;  // when the running read started
+    QDateTime poczatekOdczytu_;     // when the running read started
+    bool odczytWymuszony_ = false;  // the running read is a forced one
+    // Controllers whose forced read failed, with the time it ended; a read that stores
+    // its log removes the entry. Kept in memory only: the last-read time in LOGGERS
+    // still says when the log was last read.
+    std::map<int, QDateTime> nieudaneWymuszenia_;
     // The link of each visited controller: its name as the list gives it and
     // whether its last measurement failed.
     struct StanLacza {

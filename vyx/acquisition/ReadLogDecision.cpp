@@ -67,9 +67,13 @@ bool CzyCzytacRejestracje(WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, c
     if (!czytaj && ust.coIleWymusOdczytRej > 0 && !we.aktywny && !TypBezWymuszonegoOdczytu(we.typ)) {
         const bool dawno
             = !we.ostatniOdczyt.isValid() || we.ostatniOdczyt.secsTo(teraz) > qint64(ust.coIleWymusOdczytRej) * 60;
-        if (dawno) {
+        // A clock moved back ends the pause.
+        const qint64 odNieudanego = we.nieudaneWymuszenie.isValid() ? we.nieudaneWymuszenie.secsTo(teraz) : -1;
+        const bool wstrzymany = odNieudanego >= 0 && odNieudanego < ust.przerwaPoNieudanymWymuszeniuSek;
+        if (dawno && !wstrzymany) {
             we.ostatni = 0;
             we.poprzedni = 0;
+            we.wymuszony = true;
             czytaj = true;
         }
     }

@@ -21,16 +21,21 @@ struct StanDecyzjiOdczytu {
 struct UstawieniaOdczytuRej {
     int coIleWymusOdczytRej = 300;  // minutes; 0 = never force a read
     int readLogLevel = 200;         // unread addresses that justify a read during a process
+    // After a forced read that failed, the controller is not forced again for this long:
+    // a log that never reads must not hold up the visits of the others.
+    int przerwaPoNieudanymWymuszeniuSek = 15 * 60;
 };
 
 // The working record's fields the decision takes and may change.
 struct WejscieDecyzjiOdczytu {
-    bool aktywny = false;     // a process is in progress on the controller
-    int trzeci = 0;           // TrzeciAdresRej
-    QString typ;              // device-type code
-    int poprzedni = 0;        // READ_ADDRESSPREVREG (set to 0 by a forced read)
-    int ostatni = 0;          // READ_ADDRESSLASTREG (set to 0 by a forced read)
-    QDateTime ostatniOdczyt;  // OSTATNI_ODCZYT_REJ (invalid: never read)
+    bool aktywny = false;          // a process is in progress on the controller
+    int trzeci = 0;                // TrzeciAdresRej
+    QString typ;                   // device-type code
+    int poprzedni = 0;             // READ_ADDRESSPREVREG (set to 0 by a forced read)
+    int ostatni = 0;               // READ_ADDRESSLASTREG (set to 0 by a forced read)
+    QDateTime ostatniOdczyt;       // OSTATNI_ODCZYT_REJ (invalid: never read)
+    QDateTime nieudaneWymuszenie;  // when its last forced read failed (invalid: none since a good read)
+    bool wymuszony = false;        // set by the decision: the read is a forced one
 };
 
 // The last log address a controller reports when it has no log to give.
@@ -38,7 +43,8 @@ inline constexpr int kBrakRejestracji = 0xFFFF;
 
 // CzyCzytacRejestracje: whether the controller's log is read now. Moves the gate
 // start back when the clock went back, keeps the kTypeTks051n pair and, for a forced
-// read, sets both addresses of `we` to 0 (a read from the start).
+// read, sets both addresses of `we` to 0 (a read from the start) and `we.wymuszony`.
+// No forced read while a failed one is more recent than przerwaPoNieudanymWymuszeniuSek.
 bool CzyCzytacRejestracje(WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, const UstawieniaOdczytuRej& ust,
                           const QDateTime& teraz);
 

@@ -70,6 +70,16 @@ WskazanieZegara ZegarSerwera::ObslugaZegaraSerwera()
     return trybSieciowy_ ? siec(teraz) : serwer(teraz);
 }
 
+WskazanieZegara ZegarSerwera::BezBazy()
+{
+    WskazanieZegara w{text::CzasTekst(naSciane(zegar_()).time()), false};
+    if (trybSieciowy_) {
+        w.czerwony = true;
+        w.tekst += QLatin1Char(' ') + tekstOstrzezenia();
+    }
+    return w;
+}
+
 WskazanieZegara ZegarSerwera::serwer(const QDateTime& teraz)
 {
     std::optional<QDateTime> czas = konfiguracja_.czytajCzasSerwera();

@@ -44,6 +44,10 @@ public:
     // One pass; database errors (db::Error) pass through.
     WskazanieZegara ObslugaZegaraSerwera();
 
+    // A pass while the database cannot be read: the clock runs on on its own time; a
+    // network copy, which cannot know the server's time then, adds the warning in red.
+    WskazanieZegara BezBazy();
+
     static QString tekstOstrzezenia();
 
 private:

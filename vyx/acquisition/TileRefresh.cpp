@@ -6,6 +6,7 @@
 
 #include "vyx/acquisition/TileFormat.h"
 #include "vyx/acquisition/TileModel.h"
+#include "vyx/comm/ResultTexts.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/core/events/EventTexts.h"
@@ -139,15 +140,18 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
             k.setAlarmJest(true);
         }
 
-        // Alarm events.
-        if (k.transmitStatus() != 0)
-            u.DodajAlarm(k.Tag, kAlarmBrakPolaczenia);
-        else if (k.alarmJest())
-            u.DodajAlarm(k.Tag, k.NumerAlarmu);
-        if (k.transmitStatus() == 0)
-            u.UsunAlarmy(k.Tag, kAlarmBrakPolaczenia, kAlarmBrakPolaczenia);
-        if (!k.alarmJest())
-            u.UsunAlarmy(k.Tag, 1, 199);
+        // Alarm events; none while the database is lost: the controller's link is not
+        // what failed, and nothing could be stored.
+        if (k.transmitStatus() != kWynikBazaNiedostepna) {
+            if (k.transmitStatus() != 0)
+                u.DodajAlarm(k.Tag, kAlarmBrakPolaczenia);
+            else if (k.alarmJest())
+                u.DodajAlarm(k.Tag, k.NumerAlarmu);
+            if (k.transmitStatus() == 0)
+                u.UsunAlarmy(k.Tag, kAlarmBrakPolaczenia, kAlarmBrakPolaczenia);
+            if (!k.alarmJest())
+                u.UsunAlarmy(k.Tag, 1, 199);
+        }
     }
 
     if (k.ReadlogProcent < 0) {

@@ -1,6 +1,9 @@
 #include "vyx/app/FirebirdDatabaseParts.h"
 
+#include <QDate>
+
 #include "common/ui/MessageBoxes.h"
+#include "vyx/app/ProgramFolderSetup.h"
 #include "vyx/core/DatabaseName.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
@@ -55,6 +58,11 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
         closeMainDatabase();
         return false;
     }
+    // A database made now is a new installation: its first day counts as the last night
+    // optimisation, so a first start at night does not optimise and restart at once.
+    if (dm1_->bazaUtworzona() && !process.programFolder().isEmpty()
+        && !recordFirstOptimisationDay(process.programFolder(), QDate::currentDate()))
+        vyx::ZapiszErrorLog(QStringLiteral("naprawa.ini cannot be written: the day of the new database is not kept"));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "common/bus/PortMap.h"
 #include "common/ini/IniFile.h"
 #include "common/text/TextUtils.h"
+#include "vyx/core/backup/KopiaBezpieczenstwa.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/users/UserRights.h"
@@ -149,6 +150,14 @@ bool installStandInTools(const QString& programFolder, const QString& fromFolder
         }
     }
     return ok;
+}
+
+bool recordFirstOptimisationDay(const QString& programFolder, const QDate& day)
+{
+    if (vyx::loadRepairSettings(programFolder).lastOptyVYX3 > 0)
+        return true;
+    ini::IniFile repair(QDir(programFolder).filePath(QLatin1String(vyx::kRepairIniFile)));
+    return repair.WriteInteger(QStringLiteral("Opcje"), QStringLiteral("lastOptyVYX3"), vyx::numerDnia(day));
 }
 
 bool linkProgram(const QString& programFolder, const QString& relativeName, const QString& program, QString& error)

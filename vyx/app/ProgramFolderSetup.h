@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QJsonObject>
 #include <QString>
 
@@ -62,5 +63,11 @@ bool writePortMap(const QString& programFolder, const QJsonObject& scenario);
 // from `fromFolder` into the program folder (a temporary name, then renamed), replacing an
 // older copy. A stand-in missing in `fromFolder` is skipped. False when a copy failed.
 bool installStandInTools(const QString& programFolder, const QString& fromFolder);
+
+// A new installation has had no night optimisation yet: without a day in "naprawa.ini"
+// its first start between 3 and 8 o'clock would optimise at once and restart the program.
+// Writes `day` as lastOptyVYX3 when the file holds no day (no key, or 0 or less); a day
+// already there is kept. False when the file cannot be written.
+bool recordFirstOptimisationDay(const QString& programFolder, const QDate& day);
 
 }  // namespace vyxapp

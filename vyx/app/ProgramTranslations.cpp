@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include "common/ui/QtTranslations.h"
+
 namespace vyxapp {
 
 namespace {
@@ -23,6 +25,8 @@ bool loadProgramTranslations(QCoreApplication& app)
 {
     const bool shared = install(app, QStringLiteral(":/i18n/common_ui_ru.qm"));
     const bool own = install(app, QStringLiteral(":/i18n/vyx_ru.qm"));
+    // Qt's own dialogs and buttons speak the program's language too (optional: English without them).
+    ui::installQtTranslations(app, QStringLiteral("ru"));
     return shared && own;
 }
 

@@ -343,7 +343,8 @@ void ProgramWiring::wire(ProgramBody& b)
         polling_->cykl().setOkno(w);
         vyx::ObowiazkiCyklu obowiazki = polling_->cykl().obowiazki();
         maintenance_->ustawObowiazki(obowiazki);
-        // The clock label: black, then the server clock's reading (an error leaves it).
+        // The clock label: black, then the server clock's reading; while the database cannot
+        // be read, the program's own time.
         clock_ = std::make_unique<vyx::ZegarSerwera>(vyx::konfiguracjaZegaraZBazy(*dm1), p.TrybSieciowy);
         obowiazki.obslugaZegaraSerwera = [this, form] {
             QLabel* l = form->clockLabel();
@@ -354,6 +355,23 @@ void ProgramWiring::wire(ProgramBody& b)
             l->setText(z.tekst);
             if (z.czerwony)
                 l->setStyleSheet(QStringLiteral("color: red;"));
+        };
+        obowiazki.zegarBezBazy = [this, form] {
+            QLabel* l = form->clockLabel();
+            if (!l || !clock_)
+                return;
+            const vyx::WskazanieZegara z = clock_->BezBazy();
+            l->setStyleSheet(z.czerwony ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
+            l->setText(z.tekst);
+        };
+        // While an open window holds the traffic, the clock goes on by itself.
+        form->onPausedClockTick = [handler = obowiazki.obslugaZegaraSerwera, ownClock = obowiazki.zegarBezBazy] {
+            try {
+                handler();
+            } catch (...) {
+                // Without the database the clock runs on the computer's own time, as in the cycle.
+                ownClock();
+            }
         };
         polling_->cykl().setObowiazki(obowiazki);
         polling_->uruchom(form->TimerMain, board ? board->width() : 1000, 248, 207);

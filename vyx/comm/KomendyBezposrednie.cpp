@@ -299,7 +299,8 @@ int CzytajStronePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, int numer, std
 
 int CzytajIdentyfikacjePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::uint8_t adres, TParamTrans param)
 {
-    return WykonajStandardowo(kom, [&] { return proba::CzytajIdentyfikacjePREK50(kom, odpowiedz, adres, param); });
+    return WykonajZCzasemOpisu(kom, param,
+                               [&] { return proba::CzytajIdentyfikacjePREK50(kom, odpowiedz, adres, param); });
 }
 
 int WyslijBiezace(TFkomunikacja& kom, const QByteArray& dane, std::uint8_t adres, TParamTrans param)

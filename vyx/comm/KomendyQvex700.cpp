@@ -210,7 +210,8 @@ int CzytajKomSetupQvex700(TFkomunikacja& kom, TSetupQvex700& wartosci, const vyx
 
 int CzytajNumerSeryjnyQVEX700(TFkomunikacja& kom, std::int32_t& numer, std::uint8_t adres, TParamTrans param)
 {
-    return WykonajStandardowo(kom, [&] { return proba::CzytajNumerSeryjnyQVEX700(kom, numer, adres, param); });
+    return WykonajZCzasemOpisu(kom, param,
+                               [&] { return proba::CzytajNumerSeryjnyQVEX700(kom, numer, adres, param); });
 }
 
 int CzytajNazweProgramuQVEX700(TFkomunikacja& kom, int indeks, bool mycie, TNazwaProgramuQvex700& nazwa, bool litera,

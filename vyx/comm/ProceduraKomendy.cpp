@@ -19,6 +19,12 @@ int WykonajStandardowo(TFkomunikacja& kom, const std::function<int()>& proba)
     return WykonajZPonowieniem(kom, kProbyStandardowe, kom.opcje().timeoutStand, proba);
 }
 
+int WykonajZCzasemOpisu(TFkomunikacja& kom, const TParamTrans& param, const std::function<int()>& proba)
+{
+    const int czas = param.ReadTotalTimeoutConstant > 0 ? param.ReadTotalTimeoutConstant : kom.opcje().timeoutStand;
+    return WykonajZPonowieniem(kom, kProbyStandardowe, czas, proba);
+}
+
 int Wymiana(TFkomunikacja& kom, const QByteArray& zapytanie, QByteArray& odpowiedz, int dlugoscOdpowiedzi,
             const TParamTrans& param)
 {

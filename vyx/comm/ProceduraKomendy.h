@@ -18,6 +18,11 @@ int WykonajZPonowieniem(TFkomunikacja& kom, int proby, int stalaOdczytuMs, const
 // The same with the bus master's `timeoutStand` and 3 tries, the usual case.
 int WykonajStandardowo(TFkomunikacja& kom, const std::function<int()>& proba);
 
+// 3 tries with the read time-out the call's descriptor gives (its ReadTotalTimeoutConstant
+// when above 0), else the bus master's `timeoutStand`: a caller that waits longer than
+// usual (the settings window's device test) says so with each call.
+int WykonajZCzasemOpisu(TFkomunikacja& kom, const TParamTrans& param, const std::function<int()>& proba);
+
 constexpr int kPauzaPonowieniaMs = 100;
 constexpr int kProbyStandardowe = 3;
 

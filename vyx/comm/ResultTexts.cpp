@@ -88,5 +88,7 @@ QString secondTable(int kod)
 
 QString OpisBleduTransmisji(int kod, const QString& typSterownika)
 {
+    if (kod == kWynikBazaNiedostepna)
+        return QCoreApplication::translate("ResultTexts", "База данных недоступна");
     return usesFirstTable(typSterownika) ? firstTable(kod) : secondTable(kod);
 }

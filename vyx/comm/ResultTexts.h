@@ -5,6 +5,11 @@
 // The text a window shows for a bus result code, by the controller's device-type
 // code. An empty text means the caller shows nothing for that code.
 QString OpisBleduTransmisji(int kod, const QString& typSterownika);
+
+// Not a bus result: the tiles' status while the program's database is lost. The
+// controllers may well answer; what they show is not current because nothing can be
+// stored.
+inline constexpr int kWynikBazaNiedostepna = 1000;
 inline void OpisBleduTransmisji(int kod, const QString& typSterownika, QString& tekst)
 {
     tekst = OpisBleduTransmisji(kod, typSterownika);

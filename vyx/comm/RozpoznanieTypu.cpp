@@ -1,10 +1,13 @@
 #include "vyx/comm/RozpoznanieTypu.h"
 
+#include <functional>
+
 #include "common/bus/BusTransaction.h"
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/TOdczyty.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/KomendyVq02.h"
+#include "vyx/comm/ProceduraKomendy.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TransakcjaCPL.h"
 #include "vyx/comm/TransmitState.h"
@@ -36,13 +39,17 @@ bool kodBezPrzedrostka(const QString& kod)
 }  // namespace
 
 void RozpoznajTypSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, int protokol, QString& typ,
-                            int& wynik, bool& konwerter)
+                            int& wynik, bool& konwerter, int czasOdczytuMs)
 {
     vyx::BreakTransmit = false;
     wynik = 0;
     konwerter = false;
     const auto adres = static_cast<std::uint8_t>(adresRS);
     const TParamTrans p = UstawParametryTransmisji(numerCom, predkosc);
+    // The reads that follow the probe: the caller's read time-out, or the usual one.
+    TParamTrans czas = p;
+    czas.ReadTotalTimeoutConstant = czasOdczytuMs;
+    const auto wykonaj = [&](const std::function<int()>& proba) { return WykonajZCzasemOpisu(kom, czas, proba); };
 
     QByteArray odpowiedz;
     bus::RetryPlan plan;
@@ -53,7 +60,7 @@ void RozpoznajTypSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int p
     });
     if (wynik != 0) {
         QByteArray opis;
-        if (CzytajOpisTKR023(kom, opis, adres, p) == 0) {
+        if (wykonaj([&] { return proba::CzytajOpisTKR023(kom, opis, adres, p); }) == 0) {
             typ = QString(vyx::kTypeTkr023);
             wynik = 0;
         }
@@ -68,7 +75,7 @@ void RozpoznajTypSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int p
 
     if (kod == vyx::kTypeHls2000) {
         bus::TOdczyty o;
-        if (CzytajBiezaceHLS2000(kom, o, adres, p) == 0 && o.JestQvex1000)
+        if (wykonaj([&] { return proba::CzytajBiezaceHLS2000(kom, o, adres, p); }) == 0 && o.JestQvex1000)
             kod = QString(vyx::kTypeQvx1000);
     }
     if (kod == kOdpowiedzHlsMas)

@@ -24,5 +24,7 @@ class TFkomunikacja;
 //          characters (the "TYP: " of the TKS answers) and is lower-cased;
 //        the text before the first "."; kTypeTks3021 -> kTypeTks2100.
 // `wynik` is 0 after an answer; `konwerter` starts false. BreakTransmit is cleared first.
+// `czasOdczytuMs`: the read time-out of the TKR 023 and HLS 2000 reads that follow the
+// probe (0: the bus master's usual one).
 void RozpoznajTypSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, int protokol, QString& typ,
-                            int& wynik, bool& konwerter);
+                            int& wynik, bool& konwerter, int czasOdczytuMs = 0);

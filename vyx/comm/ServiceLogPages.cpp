@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include "common/bus/TOdczyty.h"
-#include "common/text/TextUtils.h"
 #include "vyx/comm/KomendyBezposrednie.h"
 #include "vyx/comm/MagazynStronTerminala.h"
+#include "vyx/comm/PageFileLine.h"
 #include "vyx/comm/TThreadVYXReadlogHLS2000.h"
 #include "vyx/comm/logs/HlsPageInterpreter.h"
 #include "vyx/comm/logs/MagazynStronyHLS.h"
@@ -22,7 +22,6 @@ namespace vyx::serwis {
 
 namespace {
 constexpr int kStronyPierscienia = 4095;  // pages 0..4094
-constexpr int kNajkrotszaLinia = 791;     // two hex digits and a separator a byte, the last one optional
 
 void wywolaj(const std::function<void()>& f)
 {
@@ -85,7 +84,8 @@ WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const 
             postep.pozycja(++pozycja);
         wywolaj(postep.zdarzenia);
         QByteArray bajty;
-        if (CzytajStroneRejestracji(kom, bajty, strona, adres, param) != 0)
+        // Only a whole page goes to a file: the import refuses any other line.
+        if (CzytajStroneRejestracji(kom, bajty, strona, adres, param) != 0 || bajty.size() != kDlugoscStronyRejestracji)
             continue;
         DopiszHexDoPodkatalogu(bajty, QStringLiteral("%1_%2.txt").arg(id).arg(strona), w.folder);
         w.zapisane << strona;
@@ -129,16 +129,15 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
         MagazynStronTerminala magazyn(baza);
         int pozycja = 0;
         const auto krok = [&] {
-            ++w.strony;
             if (postep.pozycja)
                 postep.pozycja(++pozycja);
         };
         if (typ == kTypeKev120)
-            ImportujStronyKEV120(typ, rekord, krok, pliki, folder, magazyn);
+            w.strony = ImportujStronyKEV120(typ, rekord, krok, pliki, folder, magazyn, &w.pominiete);
         else if (typ == kTypeRav120)
-            ImportujStronyRAV120(typ, rekord, krok, pliki, folder, magazyn);
+            w.strony = ImportujStronyRAV120(typ, rekord, krok, pliki, folder, magazyn, &w.pominiete);
         else
-            ImportujStronyFYN120(typ, rekord, krok, pliki, folder, magazyn);
+            w.strony = ImportujStronyFYN120(typ, rekord, krok, pliki, folder, magazyn, &w.pominiete);
         return w;
     }
     TSterownikUstawienia pelne;
@@ -149,28 +148,44 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
     MagazynStronyHLS magazyn(baza);
     int pozycja = 0;
     for (const PlikStronyTerminala& plik : pliki) {
-        QFile f(QDir(folder).filePath(plik.nazwa));
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            w.bladPliku = f.fileName() + QStringLiteral(": ") + f.errorString();
-            break;
-        }
-        const QString linia = QString::fromLatin1(f.readLine()).trimmed();
-        if (linia.size() < kNajkrotszaLinia)
-            continue;
-        const QByteArray strona = text::TekstHexNaBajty(linia, kDlugoscStronyRejestracji);
-        try {
-            magazyn.zacznijStrone();
-            hlslog::PrzetworzStroneHLS(strona, magazyn, u.ID_LOGGER, opcje);
-            magazyn.zatwierdzStrone();
-            ++w.strony;
-        } catch (const std::exception&) {
-            magazyn.wycofajStrone();
+        QByteArray strona;
+        QString blad;
+        if (!CzytajStronePliku(QDir(folder).filePath(plik.nazwa), kDlugoscStronyRejestracji, strona, blad)) {
+            w.pominiete << plik.nazwa + QStringLiteral(": ") + blad;
+        } else {
+            try {
+                magazyn.zacznijStrone();
+                hlslog::PrzetworzStroneHLS(strona, magazyn, u.ID_LOGGER, opcje);
+                magazyn.zatwierdzStrone();
+                ++w.strony;
+            } catch (const std::exception& e) {
+                magazyn.wycofajStrone();
+                w.pominiete << plik.nazwa + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            }
         }
         if (postep.pozycja)
             postep.pozycja(++pozycja);
         wywolaj(postep.zdarzenia);
     }
     return w;
+}
+
+QString OpisAnalizy(const WynikAnalizy& w, const QString& folder)
+{
+    QString tekst = w.strony == 0
+        ? QCoreApplication::translate("vyx::PlikStrony", "Из папки %1 ничего не импортировано.")
+              .arg(QDir::toNativeSeparators(folder))
+        : QCoreApplication::translate("vyx::PlikStrony", "Импортировано страниц: %1.").arg(w.strony);
+    // A box of a whole ring of names would not fit the screen: the first ones and a count.
+    constexpr int kNajwyzej = 30;
+    if (!w.pominiete.isEmpty()) {
+        tekst += QLatin1Char('\n') + QCoreApplication::translate("vyx::PlikStrony", "Пропущенные файлы:")
+            + QLatin1Char('\n') + w.pominiete.mid(0, kNajwyzej).join(QLatin1Char('\n'));
+        if (w.pominiete.size() > kNajwyzej)
+            tekst += QLatin1Char('\n')
+                + QCoreApplication::translate("vyx::PlikStrony", "... и ещё %1").arg(w.pominiete.size() - kNajwyzej);
+    }
+    return tekst;
 }
 
 }  // namespace vyx::serwis

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "common/bus/ParamTrans.h"
 #include "vyx/comm/TerminalPageImport.h"
@@ -60,13 +61,19 @@ WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const 
 QList<PlikStronyTerminala> PlikiStron(const QString& folder, qint32 idSterownika);
 
 struct WynikAnalizy {
-    int strony = 0;     // pages parsed
-    QString bladPliku;  // a file that could not be opened ended the analysis
+    int strony = 0;         // pages parsed and committed
+    QStringList pominiete;  // "<file>: <why>" for each file passed over
 };
 
 // The analysis: "kev120", "rav120", "fyn120" through the terminal imports; every other
-// type page by page (first line of at least 791 characters) through PrzetworzStroneHLS,
-// "kon-vq-q500" parsed as "kon-vq", each page committed alone.
+// type page by page through PrzetworzStroneHLS, "kon-vq-q500" parsed as "kon-vq", each
+// page committed alone. A file whose first line is not exactly one page (PageFileLine.h),
+// or whose page fails, is passed over, named in `pominiete`, and leaves the database as
+// it was; the next files go on.
+// The closing message of an analysis that passed files over or imported nothing: the
+// pages imported, then the files passed over, one a line.
+QString OpisAnalizy(const WynikAnalizy& w, const QString& folder);
+
 WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u, TDataModule1& baza,
                             const PostepSerwisowy& postep);
 

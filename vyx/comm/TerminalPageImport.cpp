@@ -1,40 +1,31 @@
 #include "vyx/comm/TerminalPageImport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
-#include "common/text/TextUtils.h"
 #include "vyx/comm/MagazynStronTerminala.h"
+#include "vyx/comm/PageFileLine.h"
 #include "vyx/comm/TerminalPageParser.h"
 #include "vyx/comm/TransmitState.h"
 
-namespace {
-
-// Two hex digits and a space per byte, the last space optional.
-constexpr int kShortestDumpLine = 791;
-
-QString firstLine(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromLatin1(f.readLine()).trimmed();
-}
-
-}  // namespace
-
-void ImportujStronyTerminala(TerminalFamily rodzina, const QString& typ, TRekordOdczytu& rekord,
-                             const std::function<void()>& postep, const QList<PlikStronyTerminala>& pliki,
-                             const QString& folder, MagazynStronTerminala& magazyn,
-                             const std::function<void()>& zdarzenia)
+int ImportujStronyTerminala(TerminalFamily rodzina, const QString& typ, TRekordOdczytu& rekord,
+                            const std::function<void()>& postep, const QList<PlikStronyTerminala>& pliki,
+                            const QString& folder, MagazynStronTerminala& magazyn,
+                            const std::function<void()>& zdarzenia, QStringList* pominiete)
 {
     StanStronTerminala stan;
     int pierwszyBlad = 0;
+    int zapisane = 0;
     for (const PlikStronyTerminala& plik : pliki) {
-        const QString linia = firstLine(QDir(folder).filePath(plik.nazwa));
-        if (linia.size() < kShortestDumpLine)
+        QString blad;
+        if (!vyx::CzytajStronePliku(QDir(folder).filePath(plik.nazwa), kTerminalPageSize, stan.strona, blad)) {
+            if (pominiete)
+                *pominiete << plik.nazwa + QStringLiteral(": ") + blad;
+            if (zdarzenia)
+                zdarzenia();
             continue;
-        stan.strona = text::TekstHexNaBajty(linia, kTerminalPageSize).leftJustified(kTerminalPageSize, char(0xFF));
+        }
         rekord.WskaznikZapisu = plik.numer;
         rekord.WskaznikOdczytu = plik.numer;
         stan.numerStrony = plik.numer;
@@ -55,30 +46,36 @@ void ImportujStronyTerminala(TerminalFamily rodzina, const QString& typ, TRekord
             magazyn.wycofaj();
             if (pierwszyBlad == 0)
                 pierwszyBlad = wynik;
+            if (pominiete)
+                *pominiete << plik.nazwa + QStringLiteral(": ")
+                        + QCoreApplication::translate("vyx::PlikStrony", "страница не разобрана (код %1)").arg(wynik);
+        } else {
+            ++zapisane;
         }
         if (zdarzenia)
             zdarzenia();
     }
     rekord.WynikOdczytu = pierwszyBlad;
+    return zapisane;
 }
 
-void ImportujStronyKEV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                          const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                          MagazynStronTerminala& magazyn)
+int ImportujStronyKEV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete)
 {
-    ImportujStronyTerminala(TerminalFamily::Kev120, typ, rekord, postep, pliki, folder, magazyn);
+    return ImportujStronyTerminala(TerminalFamily::Kev120, typ, rekord, postep, pliki, folder, magazyn, {}, pominiete);
 }
 
-void ImportujStronyRAV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                          const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                          MagazynStronTerminala& magazyn)
+int ImportujStronyRAV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete)
 {
-    ImportujStronyTerminala(TerminalFamily::Rav120, typ, rekord, postep, pliki, folder, magazyn);
+    return ImportujStronyTerminala(TerminalFamily::Rav120, typ, rekord, postep, pliki, folder, magazyn, {}, pominiete);
 }
 
-void ImportujStronyFYN120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                          const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                          MagazynStronTerminala& magazyn)
+int ImportujStronyFYN120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete)
 {
-    ImportujStronyTerminala(TerminalFamily::Fyn120, typ, rekord, postep, pliki, folder, magazyn);
+    return ImportujStronyTerminala(TerminalFamily::Fyn120, typ, rekord, postep, pliki, folder, magazyn, {}, pominiete);
 }

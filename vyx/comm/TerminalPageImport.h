@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "vyx/comm/TRekordOdczytu.h"
 #include "vyx/comm/TerminalLogPage.h"
@@ -20,20 +21,22 @@ struct PlikStronyTerminala {
 // order listed: the first line of each file gives the page, parsed as a page read from
 // the terminal with the row's page number as both log positions, and committed on its
 // own through the process store, so importing pages already stored adds nothing. A file
-// whose first line holds less than a whole page (790 characters or fewer) is passed
-// over. `postep` is called once per page, `zdarzenia` after it (the window's events).
+// whose first line is not exactly one page (PageFileLine.h), or whose page fails, is
+// passed over and added to `pominiete` as "<file>: <why>". `postep` is called once per
+// page parsed, `zdarzenia` after each file (the window's events).
 // rekord.WynikOdczytu: 0, or the first page's failure (the import goes on).
-void ImportujStronyTerminala(TerminalFamily rodzina, const QString& typUrzadzenia, TRekordOdczytu& rekord,
-                             const std::function<void()>& postep, const QList<PlikStronyTerminala>& pliki,
-                             const QString& folder, MagazynStronTerminala& magazyn,
-                             const std::function<void()>& zdarzenia = {});
+// Returns the pages committed.
+int ImportujStronyTerminala(TerminalFamily rodzina, const QString& typUrzadzenia, TRekordOdczytu& rekord,
+                            const std::function<void()>& postep, const QList<PlikStronyTerminala>& pliki,
+                            const QString& folder, MagazynStronTerminala& magazyn,
+                            const std::function<void()>& zdarzenia = {}, QStringList* pominiete = nullptr);
 
-void ImportujStronyKEV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                          const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                          MagazynStronTerminala& magazyn);
-void ImportujStronyRAV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                          const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                          MagazynStronTerminala& magazyn);
-void ImportujStronyFYN120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
-                          const QList<PlikStronyTerminala>& pliki, const QString& folder,
-                          MagazynStronTerminala& magazyn);
+int ImportujStronyKEV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete = nullptr);
+int ImportujStronyRAV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete = nullptr);
+int ImportujStronyFYN120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
+                         const QList<PlikStronyTerminala>& pliki, const QString& folder, MagazynStronTerminala& magazyn,
+                         QStringList* pominiete = nullptr);

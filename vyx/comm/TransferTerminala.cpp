@@ -1,6 +1,7 @@
 #include "vyx/comm/TransferTerminala.h"
 
 #include <exception>
+#include <map>
 
 #include <QCoreApplication>
 
@@ -74,8 +75,11 @@ int dlugoscKodu(const TDaneTerminala& d, int lista)
     return qMax(1, int(d.DlugosciKodow[static_cast<size_t>(lista - 1)]));
 }
 
+// The identifier lists read, kept for the database mirror written once the read is whole.
+using LustroList = std::map<int, QList<vyx::Tdm1Kev::TerminalEntry>>;
+
 int czytajListe(TFkomunikacja& kom, std::uint8_t adres, int lista, const TerminalProgress& postep, TDaneTerminala& d,
-                vyx::Tdm1Kev& kev)
+                LustroList& lustroList)
 {
     const bool operatorzy = lista == kOperatorzy;
     const int rozmiar = operatorzy ? kTerminalOperatorEntry : kTerminalIdEntry;
@@ -91,7 +95,7 @@ int czytajListe(TFkomunikacja& kom, std::uint8_t adres, int lista, const Termina
         const QByteArray dane = odpowiedz.mid(kHead, odpowiedz.size() - kHead - 2);
         if (dane.size() < 2 + rozmiar * kTerminalEntriesPerBlock)
             return 320;
-        QList<vyx::Tdm1Kev::TerminalEntry> lustro;
+        QList<vyx::Tdm1Kev::TerminalEntry>& lustro = lustroList[lista];
         for (int i = 0; i < kTerminalEntriesPerBlock; ++i) {
             const int numer = blok * kTerminalEntriesPerBlock + i;
             const int off = 2 + rozmiar * i;
@@ -105,8 +109,6 @@ int czytajListe(TFkomunikacja& kom, std::uint8_t adres, int lista, const Termina
             const bool bezKodu = id.Kod == kZeroKod || id.Kod.isEmpty();
             lustro.append({numer, bezKodu ? QString() : id.Kod.left(dlugoscKodu(d, lista)), id.Nazwa});
         }
-        if (!operatorzy && !kev.replaceTerminalEntries(lista, lustro))
-            return 200;
         pokaz(postep, -1, pozycjaPaska(lista, blok), tekstListy(false, lista));
     }
     return 0;
@@ -179,13 +181,18 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
         pokaz(postep, -1, 100, std::nullopt);
         if (wynik == 0) {
             unpackSetupBlock(odpowiedz.mid(kHead, odpowiedz.size() - kHead - 2), d);
+            LustroList lustro;
             if (maNazwe(d, 1))
-                wynik = czytajListe(kom, adres, 1, postep, d, kev);
+                wynik = czytajListe(kom, adres, 1, postep, d, lustro);
             if (wynik == 0)
-                wynik = czytajListe(kom, adres, kOperatorzy, postep, d, kev);
+                wynik = czytajListe(kom, adres, kOperatorzy, postep, d, lustro);
             for (int lista = 2; wynik == 0 && lista <= kTerminalLists; ++lista)
                 if (maNazwe(d, lista))
-                    wynik = czytajListe(kom, adres, lista, postep, d, kev);
+                    wynik = czytajListe(kom, adres, lista, postep, d, lustro);
+            // The mirror of the whole read in one transaction; an incomplete read leaves it.
+            lustro.erase(kOperatorzy);
+            if (wynik == 0 && !lustro.empty() && !kev.replaceTerminalLists(lustro))
+                wynik = 200;
         }
     } catch (const std::exception&) {
         wynik = 200;

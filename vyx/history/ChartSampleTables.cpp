@@ -21,6 +21,21 @@ bool niezero(const QVariant& v)
     return v.isNull() || !v.isValid() || v.toInt() != 0;
 }
 
+// QVariant::toDouble() with the types of the samples read straight.
+double liczbaZ(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    default:
+        return v.toDouble();
+    }
+}
+
 }  // namespace
 
 const QStringList& polaProbkiWykresu()
@@ -112,10 +127,30 @@ void TabelaProbekWykresu::dodaj(const WierszProbkiWykresu& wiersz)
         } else if (v.isNull() || !v.isValid()) {
             liczby_[p].push_back(kBrak);
         } else if (p == P_SAMPLE_DT) {
-            liczby_[p].push_back(double(v.toDateTime().toMSecsSinceEpoch()));
+            liczby_[p].push_back(double(v.typeId() == QMetaType::QDateTime
+                                            ? czasy_.msOdEpoki(*static_cast<const QDateTime*>(v.constData()))
+                                            : v.toDateTime().toMSecsSinceEpoch()));
         } else {
-            liczby_[p].push_back(v.toDouble());
+            liczby_[p].push_back(liczbaZ(v));
         }
+    }
+    ++liczba_;
+}
+
+void TabelaProbekWykresu::dodajWiersz(const TabelaProbekWykresu& z, int wiersz, bool zamiana)
+{
+    const auto pole = [zamiana](int p) {
+        if (zamiana && p == P_temp_dymu)
+            return int(P_temp_mokry);
+        if (zamiana && p == P_temp_mokry)
+            return int(P_temp_dymu);
+        return p;
+    };
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+        if (poleTekstowe(p))
+            teksty_[p].push_back(z.teksty_[pole(p)][size_t(wiersz)]);
+        else
+            liczby_[p].push_back(z.liczby_[pole(p)][size_t(wiersz)]);
     }
     ++liczba_;
 }
@@ -194,11 +229,8 @@ void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&
     for (int r = 0; r < liczba && !postep.przerwane(); ++r) {
         wiersz(r, w);
         wszystkie.dodaj(w);
-        if (!wierszZdarzenia(w[P_CYCL_MIN], w[P_ALARM], w[P_ALARM_HLS])) {
-            if (zamiana)
-                std::swap(w[P_temp_dymu], w[P_temp_mokry]);
-            wykres.dodaj(w);
-        }
+        if (!wierszZdarzenia(w[P_CYCL_MIN], w[P_ALARM], w[P_ALARM_HLS]))
+            wykres.dodajWiersz(wszystkie, wszystkie.liczba() - 1, zamiana);
         // The window is told only when the bar moves.
         if (const int p = Procent(r + 1, liczba); postep.pokaz && p != pokazana) {
             pokazana = p;
@@ -247,24 +279,41 @@ void KopiujProbki(ProbkiProcesu& probki, const ZrodlaProbki& zrodla, TabelaProbe
 {
     const db::Query& q = probki.IBQueryProcessData026;
     const auto& m = q.model();
-    // Where each field comes from: a column of the statement or a calculated column.
-    std::array<int, kLiczbaPolProbkiWykresu> kolumna{};
+    // Where each field comes from: a column of the statement or a calculated column; and
+    // the columns the calculation reads.
     QStringList nazwy;
     for (int c = 0; c < q.fieldCount(); ++c)
         nazwy << q.fieldName(c).toUpper();
-    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p)
-        kolumna[size_t(p)] = nazwy.indexOf(polaProbkiWykresu().at(p));
+    std::array<int, kLiczbaPolProbkiWykresu> kolumna{};
+    std::array<int, kLiczbaPolProbkiWykresu> wyliczana{};
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+        const QString& nazwa = polaProbkiWykresu().at(p);
+        kolumna[size_t(p)] = nazwy.indexOf(nazwa);
+        wyliczana[size_t(p)] = kolumnyWyliczaneProbek().indexOf(nazwa);
+    }
+    std::array<int, kLiczbaPolZrodlaProbki> zrodlowa{};
+    for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z)
+        zrodlowa[size_t(z)] = nazwy.indexOf(polaZrodlaProbki().at(z));
     const ProcesProbek& proces = probki.proces();
+    const bool pokazOpisy = PokazOpisyProbek;
+    ZrodloProbki zrodlo;
     KopiujProbki(
         probki.liczba(),
         [&](int r, WierszProbkiWykresu& w) {
-            QVariantMap zrodlo;
-            for (int c = 0; c < nazwy.size(); ++c)
-                zrodlo.insert(nazwy.at(c), m.value(r, c));
-            const QVariantMap wyliczone = wyliczProbke(zrodlo, proces, zrodla);
-            for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p)
-                w[size_t(p)] = kolumna[size_t(p)] >= 0 ? m.value(r, kolumna[size_t(p)])
-                                                       : wyliczone.value(polaProbkiWykresu().at(p));
+            const db::ResultTableModel::Row& wiersz = m.row(r);
+            for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z) {
+                const int c = zrodlowa[size_t(z)];
+                zrodlo[size_t(z)] = c >= 0 ? wiersz.at(c) : QVariant();
+            }
+            WyliczonaProbka wyliczone = wyliczPolaProbki(zrodlo, proces, zrodla, pokazOpisy);
+            for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+                if (const int c = kolumna[size_t(p)]; c >= 0)
+                    w[size_t(p)] = wiersz.at(c);
+                else if (const int k = wyliczana[size_t(p)]; k >= 0)
+                    w[size_t(p)] = std::move(wyliczone[size_t(k)]);
+                else
+                    w[size_t(p)] = QVariant();
+            }
         },
         wszystkie, wykres, zamiana, postep);
 }

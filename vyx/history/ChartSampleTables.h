@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "vyx/history/LocalTimeEpoch.h"
+
 namespace vyx {
 
 // The fields of the chart's sample tables: the samples statement's fields with their
@@ -90,6 +92,9 @@ public:
     void dodaj(const QVariantMap& wiersz);
     // Appends a row from its values in field order.
     void dodaj(const WierszProbkiWykresu& wiersz);
+    // Appends row `wiersz` of table `z`; with `zamiana` its _temp_dymu and _temp_mokry the
+    // other way round.
+    void dodajWiersz(const TabelaProbekWykresu& z, int wiersz, bool zamiana);
 
     bool pusta(int pole, int wiersz) const;
     // The number of a number field (NaN for NULL).
@@ -106,6 +111,7 @@ private:
     int liczba_ = 0;
     std::vector<double> liczby_[kLiczbaPolProbkiWykresu];
     std::vector<QString> teksty_[kLiczbaPolProbkiWykresu];
+    PrzelicznikCzasuLokalnego czasy_;
 };
 
 // An event row is no sample: its CYCL_MIN is NULL and its ALARM_HLS or its ALARM is not 0

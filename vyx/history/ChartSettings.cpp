@@ -98,6 +98,7 @@ std::array<bool, kLiczbaWierszyKanalow> CzytajZaznaczeniaKanalow(const ini::IniF
 
 bool zapiszUstawieniaDialogu(ini::IniFile& ini, const UstawieniaWykresu& u)
 {
+    ini.setOwnerOnly(true);  // the chart's section shares "vyx3.ini" with the passwords
     const auto s
         = [&ini](const char* k, const QString& v) { return ini.WriteString(kSekcja, QString::fromLatin1(k), v); };
     const auto i = [&ini](const char* k, qint64 v) {
@@ -114,6 +115,7 @@ bool zapiszUstawieniaDialogu(ini::IniFile& ini, const UstawieniaWykresu& u)
 bool zapiszPrzyZamknieciu(ini::IniFile& ini, const UstawieniaWykresu& u, const StanOknaWykresu& stan,
                           const std::array<bool, kLiczbaWierszyKanalow>& zaznaczenia)
 {
+    ini.setOwnerOnly(true);
     const auto i = [&ini](const QString& k, int v) { return ini.WriteInteger(kSekcja, k, v); };
     const auto l = [](const char* k) { return QString::fromLatin1(k); };
     const AutoZapis wstrzymany(ini);

@@ -1,6 +1,7 @@
 #include "vyx/history/ProcessEndVerification.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,41 +64,86 @@ QList<ArchiwumDnia> ArchiwaDni(const QString& folder)
     return lista;
 }
 
-bool RozpakujArchiwumDnia(const QString& zip, const QString& folder, QStringList& odrzucone)
+WynikRozpakowania RozpakujArchiwumDnia(const QString& zip, const QString& folder, const LimityArchiwum& limity,
+                                       const std::function<bool()>& przerwano)
 {
+    WynikRozpakowania w;
     QuaZip archiwum(zip);
-    if (!archiwum.open(QuaZip::mdUnzip))
-        return false;
-    bool dobrze = true;
+    if (!archiwum.open(QuaZip::mdUnzip)) {
+        w.odczytany = false;
+        return w;
+    }
+    constexpr qint64 kBlok = 64 * 1024;
+    QByteArray bufor(kBlok, Qt::Uninitialized);
+    qint64 razemArchiwum = 0;
     for (bool dalej = archiwum.goToFirstFile(); dalej; dalej = archiwum.goToNextFile()) {
         const QString nazwa = archiwum.getCurrentFileName();
         if (nazwa.endsWith(QLatin1Char('/')))
             continue;  // a folder entry: folders are made for the files in them
         const QString cel = bezpiecznaSciezka(folder, nazwa);
         if (cel.isEmpty()) {
-            odrzucone << nazwa;
+            w.pozaFolderem << nazwa;
             continue;
         }
         if (QFileInfo::exists(cel))
             continue;  // the image already in the folder is kept
-        QuaZipFile wpis(&archiwum);
-        if (!wpis.open(QIODevice::ReadOnly)) {
-            dobrze = false;
+        QuaZipFileInfo64 info;
+        if (!archiwum.getCurrentFileInfo(&info)) {
+            w.odczytany = false;
             continue;
         }
-        const QByteArray dane = wpis.readAll();
-        wpis.close();
-        if (wpis.getZipError() != UNZ_OK) {
-            dobrze = false;
+        const qint64 podany = qint64(std::min<quint64>(info.uncompressedSize, quint64(limity.archiwum) + 1));
+        if (podany > limity.wpis || razemArchiwum + podany > limity.archiwum) {
+            w.zaDuze << nazwa;
+            continue;
+        }
+        QuaZipFile wpis(&archiwum);
+        if (!wpis.open(QIODevice::ReadOnly)) {
+            w.odczytany = false;
             continue;
         }
         QDir().mkpath(QFileInfo(cel).absolutePath());
         QSaveFile plik(cel);
-        if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size() || !plik.commit())
-            dobrze = false;
+        bool dobrze = plik.open(QIODevice::WriteOnly);
+        bool zaDuzy = false;
+        qint64 razem = 0;
+        while (dobrze) {
+            if (przerwano && przerwano()) {
+                w.przerwano = true;
+                break;
+            }
+            const qint64 n = wpis.read(bufor.data(), kBlok);
+            if (n < 0) {
+                dobrze = false;
+                break;
+            }
+            if (n == 0)
+                break;
+            razem += n;
+            // The stated size may lie: what the entry really gives counts.
+            if (razem > limity.wpis || razemArchiwum + razem > limity.archiwum) {
+                zaDuzy = true;
+                break;
+            }
+            dobrze = plik.write(bufor.constData(), n) == n;
+        }
+        wpis.close();
+        if (dobrze && !zaDuzy && !w.przerwano && wpis.getZipError() == UNZ_OK && plik.commit()) {
+            razemArchiwum += razem;
+        } else {
+            plik.cancelWriting();
+            if (zaDuzy)
+                w.zaDuze << nazwa;
+            else if (!w.przerwano)
+                w.odczytany = false;
+        }
+        if (w.przerwano)
+            break;
     }
     archiwum.close();
-    return dobrze && archiwum.getZipError() == UNZ_OK;
+    if (archiwum.getZipError() != UNZ_OK)
+        w.odczytany = false;
+    return w;
 }
 
 WeryfikacjaKoncaProcesu::WeryfikacjaKoncaProcesu(QString folderDanych, Uslugi uslugi)
@@ -114,19 +160,46 @@ bool WeryfikacjaKoncaProcesu::Wykonaj(const Proces& proces)
     // An empty END_DT reads as the zero date.
     const QDateTime koniec = proces.koniec.isValid() ? proces.koniec : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
     const QDate dzienKonca = koniec.date();
+    // The zips of the end day and of the first later day.
+    QList<ArchiwumDnia> archiwa;
     for (const ArchiwumDnia& a : ArchiwaDni(folder_)) {
         if (a.data < dzienKonca)
             continue;
-        QStringList odrzucone;
-        if (!RozpakujArchiwumDnia(QDir(folder_).filePath(a.nazwa), folder_, odrzucone))
-            bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Архив не прочитан: %1").arg(a.nazwa);
-        for (const QString& o : std::as_const(odrzucone))
-            bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Файл вне папки данных пропущен: %1 (%2)")
-                          .arg(o, a.nazwa);
-        rozpakowane_ << a.nazwa;
+        archiwa << a;
         if (a.data > dzienKonca)
             break;
     }
+    bool przerwano = false;
+    const auto rozpakuj = [&] {
+        for (int i = 0; i < archiwa.size() && !przerwano; ++i) {
+            const ArchiwumDnia& a = archiwa[i];
+            if (u_.postep)
+                u_.postep(i + 1, int(archiwa.size()), a.nazwa);
+            const WynikRozpakowania w
+                = RozpakujArchiwumDnia(QDir(folder_).filePath(a.nazwa), folder_, u_.limity, u_.przerwano);
+            if (!w.odczytany)
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Архив не прочитан: %1").arg(a.nazwa);
+            for (const QString& o : w.pozaFolderem)
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista",
+                                                      "Файл вне папки данных пропущен: %1 (%2)")
+                              .arg(o, a.nazwa);
+            for (const QString& o : w.zaDuze)
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista",
+                                                      "Файл в архиве больше допустимого, пропущен: %1 (%2)")
+                              .arg(o, a.nazwa);
+            if (w.przerwano) {
+                przerwano = true;
+                bledy_ << QCoreApplication::translate("vyx::TFormProcesyLista", "Распаковка прервана: %1").arg(a.nazwa);
+            }
+            rozpakowane_ << a.nazwa;
+        }
+    };
+    if (u_.naWatku)
+        u_.naWatku(rozpakuj);
+    else
+        rozpakuj();
+    if (przerwano)
+        return false;
     if (proces.nrProcesuSterownika > 0 && u_.znajdzPliki) {
         const QStringList pliki = u_.znajdzPliki(folder_, 10000, proces.idLogger,
                                                  proces.koniec.isValid() ? koniec : QDateTime(), koniec.addDays(1));

@@ -25,11 +25,27 @@ struct ArchiwumDnia {
 // date (names of the same day in name order); the others are skipped.
 QList<ArchiwumDnia> ArchiwaDni(const QString& folder);
 
-// RozpakujArchiwumDnia: extracts the zip into the folder. Entries whose names would leave
-// the folder (absolute, "..", a drive) are not written and are added to `odrzucone`; a
-// file already present is kept. False when the zip cannot be read or an entry could not be
-// written.
-bool RozpakujArchiwumDnia(const QString& zip, const QString& folder, QStringList& odrzucone);
+// What one data zip may write: a register image is far smaller than either limit, so a
+// larger entry is a damaged or hostile zip (a small zip can hold a huge entry).
+struct LimityArchiwum {
+    qint64 wpis = qint64(64) << 20;       // bytes of one entry
+    qint64 archiwum = qint64(512) << 20;  // bytes of all entries of the zip together
+};
+
+struct WynikRozpakowania {
+    bool odczytany = true;     // false: the zip or an entry could not be read, or a file written
+    QStringList pozaFolderem;  // entries whose names would leave the folder, not written
+    QStringList zaDuze;        // entries over a limit, not written (nothing of them is left)
+    bool przerwano = false;
+};
+
+// RozpakujArchiwumDnia: extracts the zip into the folder, entry by entry, each streamed
+// to its file (a temporary name renamed at the end), so memory stays small whatever the
+// entry's size. Entries whose names would leave the folder (absolute, "..", a drive) or
+// that pass a limit (by their stated size, or by what they really give) are not written;
+// a file already present is kept. `przerwano` is polled between blocks.
+WynikRozpakowania RozpakujArchiwumDnia(const QString& zip, const QString& folder, const LimityArchiwum& limity = {},
+                                       const std::function<bool()>& przerwano = {});
 
 class WeryfikacjaKoncaProcesu {
 public:
@@ -44,6 +60,15 @@ public:
         std::function<int(const QString& sciezka, int idLogger, int nrProcesu)> weryfikujPlik;
         // The window's pending messages and the 10 ms wait between files.
         std::function<void()> pompuj;
+        // Runs the extraction of the zips off the window thread and waits for it (the
+        // window gives its worker runner); unset: in place.
+        std::function<void(const std::function<void()>&)> naWatku;
+        // Called from the extraction (on its thread): the zip begun (from 1), of how many,
+        // and its name.
+        std::function<void(int, int, const QString&)> postep;
+        // The progress window's cancel flag, polled during the extraction.
+        std::function<bool()> przerwano;
+        LimityArchiwum limity;
     };
 
     struct Proces {

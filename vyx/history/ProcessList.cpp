@@ -76,13 +76,25 @@ ProcesyLista::ProcesyLista(Tdm1& dm)
         bool zProcesu = false;
         Tdm1Nazwy(dm).NazwaProgramu(szac, odchylka, zProcesu, idLogger, program, idProces, tryb, numer, rodzaj, nazwa);
     };
-    zrodlaWiersza.nazwaOperatora = [&dm](int idLogger, int op) { return Tdm1Nazwy(dm).NazwaOperatora(idLogger, op); };
+    // The operator names and the controllers' limits are read once per reading of the list.
+    zrodlaWiersza.nazwaOperatora = [this, &dm](int idLogger, int op) {
+        const auto klucz = qMakePair(idLogger, op);
+        auto it = operatorzy_.find(klucz);
+        if (it == operatorzy_.end())
+            it = operatorzy_.insert(klucz, Tdm1Nazwy(dm).NazwaOperatora(idLogger, op));
+        return *it;
+    };
     zrodlaWiersza.nazwaOperatoraKev = [&dm](const QString& t) { return Tdm1Nazwy(dm).NazwaOperatoraKEV(t); };
-    zrodlaWiersza.wartosciK = [&dm](int idLogger, int idProces, const QString& typ) {
-        return ObliczWartosciK(dm, idLogger, idProces, typ);
+    zrodlaWiersza.wartosciK = [this, &dm](int idLogger, int idProces, const QString& typ) {
+        auto it = limity_.find(idLogger);
+        if (it == limity_.end())
+            it = limity_.insert(idLogger, OdczytajLimityK(dm, idLogger));
+        return wartosciK(*it, OdczytajAgregatyProbek(dm, idProces), typ);
     };
     QObject::connect(&IBQueryMain.model(), &QAbstractItemModel::modelAboutToBeReset, [this] {
         wyliczone_.clear();
+        operatorzy_.clear();
+        limity_.clear();
         bladZgloszony_ = false;
     });
 }

@@ -115,6 +115,8 @@ private:
 
     Tdm1& dm_;
     QHash<int, WierszWyliczony> wyliczone_;
+    QHash<QPair<int, int>, QString> operatorzy_;
+    QHash<int, LimityK> limity_;
     bool bladZgloszony_ = false;
     bool terminal_ = false;
     QList<WierszIdentyfikatora> identyfikatory_;

@@ -50,7 +50,7 @@ TWartosciK wartosciK(const LimityK& l, const AgregatyProbek& a, const QString& t
     return r;
 }
 
-TWartosciK ObliczWartosciK(Tdm1& dm, int idLogger, int idProces, const QString& typ)
+LimityK OdczytajLimityK(Tdm1& dm, int idLogger)
 {
     db::Query q(dm.IBTransactionGet,
                 {QStringLiteral("select MINK1,MINK2,MINK3,MAXK1,MAXK2,MAXK3,TYP_WARTOSCI1,TYP_WARTOSCI2,TYP_WARTOSCI3 "
@@ -62,6 +62,11 @@ TWartosciK ObliczWartosciK(Tdm1& dm, int idLogger, int idProces, const QString& 
         const auto v = [&](int i) { return q.field(i).toInt(); };  // NULL reads as 0
         l = LimityK{v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8)};
     }
+    return l;
+}
+
+AgregatyProbek OdczytajAgregatyProbek(Tdm1& dm, int idProces)
+{
     db::Query p(dm.IBTransactionGet,
                 {QStringLiteral("select min(TEMP_PLYTY) as p41,max(TEMP_PLYTY) as p4, min(TEMPERATURE) as p11,"
                                 "min(TEMP_BAR) as p21,min(HUMIDITY) as p31,max(TEMPERATURE) as p1,max(TEMP_BAR) as p2,"
@@ -81,7 +86,12 @@ TWartosciK ObliczWartosciK(Tdm1& dm, int idLogger, int idProces, const QString& 
         a.p3 = v("P3");
         a.mphase = v("MPHASE");
     }
-    return wartosciK(l, a, typ);
+    return a;
+}
+
+TWartosciK ObliczWartosciK(Tdm1& dm, int idLogger, int idProces, const QString& typ)
+{
+    return wartosciK(OdczytajLimityK(dm, idLogger), OdczytajAgregatyProbek(dm, idProces), typ);
 }
 
 QString godzinyMinuty(int minuty)

@@ -25,6 +25,12 @@ QVariant wprost(const QVariant& v)
 
 QString godzinyMinuty(int minuty)
 {
+    if (minuty >= 0 && minuty < 100 * 60) {  // "hh:mm", written straight
+        const int g = minuty / 60, m = minuty % 60;
+        const QChar znaki[]{QChar(u'0' + g / 10), QChar(u'0' + g % 10), QChar(u':'), QChar(u'0' + m / 10),
+                            QChar(u'0' + m % 10)};
+        return QString(znaki, 5);
+    }
     return QStringLiteral("%1:%2")
         .arg(minuty / 60, 2, 10, QLatin1Char('0'))
         .arg(minuty % 60, 2, 10, QLatin1Char('0'))
@@ -62,41 +68,79 @@ const QStringList& kolumnyWyliczaneProbek()
     return nazwy;
 }
 
+const QStringList& polaZrodlaProbki()
+{
+    static const QStringList nazwy{QStringLiteral("TEMPERATURE"),
+                                   QStringLiteral("TEMP_BAR"),
+                                   QStringLiteral("TEMP_PLYTY"),
+                                   QStringLiteral("TEMP_DYMU"),
+                                   QStringLiteral("TEMP_KOM_MOKRY"),
+                                   QStringLiteral("TEMP_K6"),
+                                   QStringLiteral("K7"),
+                                   QStringLiteral("K8"),
+                                   QStringLiteral("K9"),
+                                   QStringLiteral("K10"),
+                                   QStringLiteral("K11"),
+                                   QStringLiteral("K12"),
+                                   QStringLiteral("HUMIDITY"),
+                                   QStringLiteral("CYCL_MIN"),
+                                   QStringLiteral("SET_CYCL_MIN"),
+                                   QStringLiteral("ALARM"),
+                                   QStringLiteral("ALARM_HLS"),
+                                   QStringLiteral("PHASE"),
+                                   QStringLiteral("ID_DATA")};
+    Q_ASSERT(nazwy.size() == kLiczbaPolZrodlaProbki);
+    return nazwy;
+}
+
 QVariantMap wyliczProbke(const QVariantMap& w, const ProcesProbek& p, const ZrodlaProbki& z, bool pokazOpisy)
 {
+    ZrodloProbki zrodlo;
+    const QStringList& pola = polaZrodlaProbki();
+    for (int i = 0; i < kLiczbaPolZrodlaProbki; ++i)
+        zrodlo[size_t(i)] = w.value(pola.at(i));
+    const WyliczonaProbka wyliczona = wyliczPolaProbki(zrodlo, p, z, pokazOpisy);
     QVariantMap r;
-    for (const QString& n : kolumnyWyliczaneProbek())
-        r.insert(n, QVariant());
-    const auto v = [&w](const char* nazwa) { return w.value(QString::fromLatin1(nazwa)); };
+    const QStringList& nazwy = kolumnyWyliczaneProbek();
+    for (int i = 0; i < kLiczbaKolumnWyliczanychProbki; ++i)
+        r.insert(nazwy.at(i), wyliczona[size_t(i)]);
+    return r;
+}
+
+WyliczonaProbka wyliczPolaProbki(const ZrodloProbki& w, const ProcesProbek& p, const ZrodlaProbki& z, bool pokazOpisy)
+{
+    WyliczonaProbka r;
+    const auto v = [&w](PoleZrodlaProbki pole) -> const QVariant& { return w[size_t(pole)]; };
+    const auto ustaw = [&r](KolumnaWyliczanaProbki k, QVariant x) { r[size_t(k)] = std::move(x); };
     const QString& typ = p.typ;
     const bool vrl = typ == kTypeVrl500;
 
-    r[QStringLiteral("TemperatureF")] = dziesiate(v("TEMPERATURE"));
-    r[QStringLiteral("TEMP_BARF")] = typ == kTypeTkr023 ? wprost(v("TEMP_BAR")) : dziesiate(v("TEMP_BAR"));
-    r[QStringLiteral("_temp_plyty")] = vrl ? wprost(v("TEMP_PLYTY")) : dziesiate(v("TEMP_PLYTY"));
-    r[QStringLiteral("_temp_dymu")] = vrl ? wprost(v("TEMP_DYMU")) : dziesiate(v("TEMP_DYMU"));
-    r[QStringLiteral("_temp_mokry")] = vrl ? wprost(v("TEMP_KOM_MOKRY")) : dziesiate(v("TEMP_KOM_MOKRY"));
-    r[QStringLiteral("_tempk6")] = dziesiate(v("TEMP_K6"));
-    r[QStringLiteral("_k7")] = vrl ? wprost(v("K7")) : dziesiate(v("K7"));
-    for (int k = 8; k <= 12; ++k)
-        r[QStringLiteral("_k%1").arg(k)] = dziesiate(w.value(QStringLiteral("K%1").arg(k)));
+    ustaw(W_TemperatureF, dziesiate(v(Z_TEMPERATURE)));
+    ustaw(W_TEMP_BARF, typ == kTypeTkr023 ? wprost(v(Z_TEMP_BAR)) : dziesiate(v(Z_TEMP_BAR)));
+    ustaw(W_temp_plyty, vrl ? wprost(v(Z_TEMP_PLYTY)) : dziesiate(v(Z_TEMP_PLYTY)));
+    ustaw(W_temp_dymu, vrl ? wprost(v(Z_TEMP_DYMU)) : dziesiate(v(Z_TEMP_DYMU)));
+    ustaw(W_temp_mokry, vrl ? wprost(v(Z_TEMP_KOM_MOKRY)) : dziesiate(v(Z_TEMP_KOM_MOKRY)));
+    ustaw(W_tempk6, dziesiate(v(Z_TEMP_K6)));
+    ustaw(W_k7, vrl ? wprost(v(Z_K7)) : dziesiate(v(Z_K7)));
+    for (int k = 0; k < 5; ++k)
+        ustaw(KolumnaWyliczanaProbki(W_k8 + k), dziesiate(v(PoleZrodlaProbki(Z_K8 + k))));
 
-    if (!v("CYCL_MIN").isNull())
-        r[QStringLiteral("CycleHM")] = godzinyMinuty(v("CYCL_MIN").toInt());
-    r[QStringLiteral("SET_CYCL_HM")] = godzinyMinuty(v("SET_CYCL_MIN").toInt());
+    if (!v(Z_CYCL_MIN).isNull())
+        ustaw(W_CycleHM, godzinyMinuty(v(Z_CYCL_MIN).toInt()));
+    ustaw(W_SET_CYCL_HM, godzinyMinuty(v(Z_SET_CYCL_MIN).toInt()));
 
-    const QVariant alarm = v("ALARM");
+    const QVariant& alarm = v(Z_ALARM);
     QString alarmStr = alarm.isNull() || !z.tekstZdarzenia ? QString() : z.tekstZdarzenia(alarm.toInt());
     const auto ustawAlarm = [&] {
         if (!alarmStr.isEmpty())
-            r[QStringLiteral("ALARM_STR")] = alarmStr.left(50);
+            ustaw(W_ALARM_STR, alarmStr.left(50));
     };
 
     if (typ == kTypeRav120)
-        r[QStringLiteral("_temp_plyty")] = dziesiate(v("HUMIDITY"));
+        ustaw(W_temp_plyty, dziesiate(v(Z_HUMIDITY)));
     if (typ == kTypeTkr023) {
-        if (!v("PHASE").isNull())
-            r[QStringLiteral("_nazwa_kroku")] = QString::number(v("PHASE").toInt());
+        if (!v(Z_PHASE).isNull())
+            ustaw(W_nazwa_kroku, QString::number(v(Z_PHASE).toInt()));
         ustawAlarm();
         return r;
     }
@@ -105,7 +149,7 @@ QVariantMap wyliczProbke(const QVariantMap& w, const ProcesProbek& p, const Zrod
         return r;
     }
 
-    const int alarmHls = v("ALARM_HLS").toInt();
+    const int alarmHls = v(Z_ALARM_HLS).toInt();
     if (alarmHls != 0) {
         if (alarmStr.isEmpty() && z.tekstAlarmu
             && isOneOf(typ,
@@ -116,15 +160,15 @@ QVariantMap wyliczProbke(const QVariantMap& w, const ProcesProbek& p, const Zrod
             alarmStr = z.tekstKoduAlarmuSterownika(alarmHls);
     }
 
-    const int krok = v("PHASE").toInt();
+    const int krok = v(Z_PHASE).toInt();
     const bool mycie = p.programNr == 101;
-    const int idData = v("ID_DATA").toInt();
+    const int idData = v(Z_ID_DATA).toInt();
     if (z.nazwaKroku)
-        r[QStringLiteral("_nazwa_kroku")] = z.nazwaKroku(p.idLogger, krok, typ, p.idProces, mycie, idData).left(30);
+        ustaw(W_nazwa_kroku, z.nazwaKroku(p.idLogger, krok, typ, p.idProces, mycie, idData).left(30));
     if (typ == kTypeQvex700 && z.dodatkiKroku) {
         const QString d = z.dodatkiKroku(p.idLogger, krok, typ, p.idProces, mycie, idData);
         if (!d.isEmpty())
-            r[QStringLiteral("Dodatki")] = d.left(70);
+            ustaw(W_Dodatki, d.left(70));
     }
 
     if (!alarm.isNull() && alarm.toInt() == 75) {

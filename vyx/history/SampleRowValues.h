@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include <QString>
@@ -35,6 +36,60 @@ struct ZrodlaProbki {
 
     static ZrodlaProbki zModulu(Tdm1& dm);
 };
+
+// The stored columns the calculated columns read, and their upper-case names in this order.
+enum PoleZrodlaProbki {
+    Z_TEMPERATURE,
+    Z_TEMP_BAR,
+    Z_TEMP_PLYTY,
+    Z_TEMP_DYMU,
+    Z_TEMP_KOM_MOKRY,
+    Z_TEMP_K6,
+    Z_K7,
+    Z_K8,
+    Z_K9,
+    Z_K10,
+    Z_K11,
+    Z_K12,
+    Z_HUMIDITY,
+    Z_CYCL_MIN,
+    Z_SET_CYCL_MIN,
+    Z_ALARM,
+    Z_ALARM_HLS,
+    Z_PHASE,
+    Z_ID_DATA,
+    kLiczbaPolZrodlaProbki
+};
+const QStringList& polaZrodlaProbki();
+using ZrodloProbki = std::array<QVariant, kLiczbaPolZrodlaProbki>;
+
+// The calculated columns, in the order of kolumnyWyliczaneProbek().
+enum KolumnaWyliczanaProbki {
+    W_TemperatureF,
+    W_TEMP_BARF,
+    W_temp_plyty,
+    W_temp_dymu,
+    W_temp_mokry,
+    W_tempk6,
+    W_k7,
+    W_k8,
+    W_k9,
+    W_k10,
+    W_k11,
+    W_k12,
+    W_CycleHM,
+    W_SET_CYCL_HM,
+    W_ALARM_STR,
+    W_nazwa_kroku,
+    W_Dodatki,
+    kLiczbaKolumnWyliczanychProbki
+};
+using WyliczonaProbka = std::array<QVariant, kLiczbaKolumnWyliczanychProbki>;
+
+// The calculated columns of one sample row from its stored columns by position (what the
+// QVariantMap form below computes, for readers of many rows).
+WyliczonaProbka wyliczPolaProbki(const ZrodloProbki& wiersz, const ProcesProbek& proces, const ZrodlaProbki& zrodla,
+                                 bool pokazOpisy = PokazOpisyProbek);
 
 // The calculated columns of one sample row (the PROCES_DATA_026 columns by upper-case name):
 // TemperatureF, TEMP_BARF, _temp_plyty, _temp_dymu, _temp_mokry, _tempk6, _k7 .. _k12,

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
@@ -22,10 +23,12 @@
 
 #include "common/ini/IniFile.h"
 #include "common/platform/Waits.h"
+#include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/report/GridPrintout.h"
 #include "common/report/Report.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OneBarProgress.h"
 #include "common/ui/ReportPreview.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
@@ -585,6 +588,21 @@ void TFormProcesyLista::WeryfikujKoniecProcesu()
                 QCoreApplication::processEvents();
                 platform::CzekajMs(10);
             };
+        // The zips are extracted on a worker, with the common progress window: the window
+        // keeps answering whatever a zip holds.
+        ui::TpasekPostepu& pasek = ui::pasekPostepu();
+        pasek.wyczyscPrzerwanie();
+        const auto ukryjPasek = qScopeGuard([&pasek] {
+            QCoreApplication::sendPostedEvents();  // the last progress call, before the window goes
+            pasek.hide();
+            pasek.wyczyscPrzerwanie();
+        });
+        if (!u.naWatku)
+            u.naWatku = [](const std::function<void()>& praca) { platform::runOnWorker(praca); };
+        u.postep = [tekst = tr("Распаковка архивов данных")](int numer, int ile, const QString& nazwa) {
+            platform::postToGuiThread([=] { ui::PokazPostep(numer, ile, tekst + QStringLiteral(": ") + nazwa); });
+        };
+        u.przerwano = [&pasek] { return pasek.przerwano(); };
         WeryfikacjaKoncaProcesu w(QDir(processSettings().programFolder()).filePath(QStringLiteral("data")), u);
         dobrze = w.Wykonaj(p);
         bledy = w.bledy();

@@ -78,6 +78,22 @@ LoginPrompts programLoginPrompts(QWidget* parent)
                                                          "Первого администратора создаёт команда установки:\n"
                                                          "vyxfolder <папка программы> --admin <логин>"));
     };
+    // An older database's user without a password chooses one, typed twice, before the
+    // login goes on; an empty answer cancels.
+    p.noweHaslo = [](const QString& login) -> QString {
+        for (;;) {
+            const QString nowe = ui::prompt().hiddenText(
+                QCoreApplication::translate("vyx::TPasswordDlg",
+                                            "У пользователя %1 нет пароля. Задайте пароль для входа:")
+                    .arg(login));
+            if (nowe.trimmed().isEmpty())
+                return {};
+            if (ui::prompt().hiddenText(QCoreApplication::translate("vyx::TPasswordDlg", "Повторите пароль:")) == nowe)
+                return nowe;
+            ui::prompt().message(ui::MessageIcon::Warning, QCoreApplication::translate("vyx::TPasswordDlg", "Warning"),
+                                 QCoreApplication::translate("vyx::TPasswordDlg", "Пароли не совпадают."));
+        }
+    };
     return p;
 }
 

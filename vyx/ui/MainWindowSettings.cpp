@@ -114,12 +114,14 @@ MainWindowSettings loadMainWindowSettings(const QString& programFolder)
 bool writeLastPing(const QString& programFolder, double lastPing)
 {
     ini::IniFile ini(file(programFolder, kMainIniFile));
+    ini.setOwnerOnly(true);
     return ini.WriteString(kMain, QStringLiteral("LastPing"), QString::number(lastPing, 'g', 15));
 }
 
 bool writeEraseBuffer(const QString& programFolder, bool on)
 {
     ini::IniFile ini(file(programFolder, kMainIniFile));
+    ini.setOwnerOnly(true);
     return ini.WriteInteger(kMain, QStringLiteral("EraseBuffer"), on ? 1 : 0);
 }
 
@@ -127,6 +129,7 @@ bool writeNetworkMode(const QString& programFolder, bool network, const QString&
 {
     // Both keys in one rewrite of the file.
     ini::IniFile ini(file(programFolder, kMainIniFile));
+    ini.setOwnerOnly(true);
     ini.setAutoSave(false);
     return ini.WriteString(kMain, QStringLiteral("Network"), network ? QStringLiteral("True") : QStringLiteral("False"))
         && ini.WriteString(kMain, QStringLiteral("DataBasePath"), databasePath) && ini.UpdateFile();
@@ -135,12 +138,14 @@ bool writeNetworkMode(const QString& programFolder, bool network, const QString&
 bool writeSoundAlarmMark(const QString& programFolder, bool checked)
 {
     ini::IniFile ini(file(programFolder, kMainIniFile));
+    ini.setOwnerOnly(true);
     return ini.WriteInteger(kMain, kSoundAlarmKey, checked ? 1 : 0);
 }
 
 bool writeAlarmMailSwitch(const QString& programFolder, bool on)
 {
     ini::IniFile ini(file(programFolder, kMainIniFile));
+    ini.setOwnerOnly(true);
     return ini.WriteString(kMain, QStringLiteral("TimerAlarmSend_Enabled"), on ? QStringLiteral("True") : QStringLiteral("False"));
 }
 

@@ -35,6 +35,8 @@ void ZatrzymajTransmisje(SterowanieTransmisja& s, bool stop)
     const bool polling = !stop && !(s.listaAktywnychPusta && s.listaAktywnychPusta());
     wlacz(s.timerMain, polling);
     wlacz(s.timerAlarm, polling);
+    if (s.pokazPrzerwe)
+        s.pokazPrzerwe(stop);
     if (stop) {
         wywolaj(s.czekajNaWatki);
         wywolaj(s.zamknijPort);

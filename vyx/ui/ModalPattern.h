@@ -27,6 +27,8 @@ struct SterowanieTransmisja {
     std::function<void()> odswiezListeAktywnych;
     std::function<void()> usunKafelki;
     std::function<void()> zbudujKafelki;
+    // Shows (true) or hides the note that the polling stands.
+    std::function<void(bool)> pokazPrzerwe;
     // The polling timer may close and reopen the database while set.
     bool* moznaZamknacBaze = nullptr;
 };

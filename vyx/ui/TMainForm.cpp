@@ -122,9 +122,22 @@ void TMainForm::buildTopPanel()
     debugLabel_->setVisible(state_.debugLabelVisible);
     layout->addWidget(debugLabel_);
 
+    pausedLabel_ = new QLabel(tr("Опрос приостановлен"), panel);
+    pausedLabel_->setObjectName(QStringLiteral("L_przerwa"));
+    pausedLabel_->setToolTip(tr("Опрос контроллеров остановлен, пока открыто окно; плитки показывают последние "
+                                "прочитанные значения."));
+    pausedLabel_->setStyleSheet(QStringLiteral("color: #c05000; font-weight: bold;"));
+    pausedLabel_->setVisible(false);
+    layout->addWidget(pausedLabel_);
+
     clockLabel_ = new QLabel(panel);
     clockLabel_->setObjectName(QStringLiteral("Label3"));
     layout->addWidget(clockLabel_);
+    pausedClock_.setInterval(1000);
+    connect(&pausedClock_, &QTimer::timeout, this, [this] {
+        if (onPausedClockTick)
+            onPausedClockTick();
+    });
 
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("Panel1"));
@@ -155,7 +168,17 @@ vyx::SterowanieTransmisja TMainForm::sterowanieTransmisja()
     // The watchdog joins once it has a handler; until then nothing starts it.
     s.ustawOdczytDostepny = [this](bool on) { ui::setEnabledIfBuilt(readOutButton_, on); };
     s.moznaZamknacBaze = &state_.moznaZamknacBaze;
+    s.pokazPrzerwe = [this](bool on) { pokazPrzerweOpytu(on); };
     return s;
+}
+
+void TMainForm::pokazPrzerweOpytu(bool on)
+{
+    pausedLabel_->setVisible(on);
+    if (on)
+        pausedClock_.start();
+    else
+        pausedClock_.stop();
 }
 
 void TMainForm::buildBoard()

@@ -52,6 +52,11 @@ public:
     QLabel* debugLabel() const { return debugLabel_; }
     // Label3 of the top panel: the server clock.
     QLabel* clockLabel() const { return clockLabel_; }
+    // Beside the clock while the controller traffic stands for an open window: what the
+    // tiles show is not current. The clock goes on meanwhile (onPausedClockTick each second).
+    QLabel* pausedLabel() const { return pausedLabel_; }
+    void pokazPrzerweOpytu(bool on);
+    std::function<void()> onPausedClockTick;
     QLabel* userPanel() const { return userPanel_; }
     // The second status-bar panel (what the program is doing now).
     QLabel* statusPanel() const { return statusPanel_; }
@@ -81,6 +86,8 @@ private:
     QHash<QString, QMenu*> menus_;
     QLabel* debugLabel_ = nullptr;
     QLabel* clockLabel_ = nullptr;
+    QLabel* pausedLabel_ = nullptr;
+    QTimer pausedClock_;
     QLabel* userPanel_ = nullptr;
     QLabel* statusPanel_ = nullptr;
     QToolButton* readOutButton_ = nullptr;

@@ -136,6 +136,8 @@ void ProjectTransfer::start(S section, int gaugeMax)
     gauges_[section] = 0;
     gaugeMax_[section] = gaugeMax;
     results_.remove(section);
+    failures_.remove(section);
+    lastFailure_ = {};
     if (observer_.sectionStarted)
         observer_.sectionStarted(section, gaugeMax);
     cmds_.master().timing().processEvents();
@@ -161,7 +163,7 @@ void ProjectTransfer::show(S section, RowResult r)
 ProjectTransfer::Step ProjectTransfer::writeGroup(const Call& direct, const Call& handOver, const StepHook& stepDone)
 {
     if (!moduleLink())
-        return direct() == bus::ResultOk ? Step::Ok : Step::Failed;
+        return passed(FailedStep::Command, direct());
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
     switch (stopCheck(cmds_, connection_)) {
@@ -173,33 +175,41 @@ ProjectTransfer::Step ProjectTransfer::writeGroup(const Call& direct, const Call
     case StopCheck::StateUnknown:
         return Step::Failed;  // nothing written: the row says "Błąd"
     }
-    if (handOver() != bus::ResultOk)
+    if (passed(FailedStep::HandOver, handOver()) != Step::Ok)
         return Step::Failed;
     if (stepDone)
         stepDone(1);
-    if (cmds_.waitForPanel(adres, param) != bus::ResultOk)
+    if (passed(FailedStep::PanelWait, cmds_.waitForPanel(adres, param)) != Step::Ok)
         return Step::Failed;
     if (stepDone)
         stepDone(2);
-    return cmds_.ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param) == bus::ResultOk ? Step::Ok : Step::Failed;
+    return passed(FailedStep::Answer, cmds_.ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param));
 }
 
 ProjectTransfer::Step ProjectTransfer::readGroup(const Call& direct, const Call& handOver, const Call& collect,
                                                  const StepHook& stepDone)
 {
     if (!moduleLink())
-        return direct() == bus::ResultOk ? Step::Ok : Step::Failed;
+        return passed(FailedStep::Command, direct());
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    if (handOver() != bus::ResultOk)
+    if (passed(FailedStep::HandOver, handOver()) != Step::Ok)
         return Step::Failed;
     if (stepDone)
         stepDone(1);
-    if (cmds_.waitForPanel(adres, param) != bus::ResultOk)
+    if (passed(FailedStep::PanelWait, cmds_.waitForPanel(adres, param)) != Step::Ok)
         return Step::Failed;
     if (stepDone)
         stepDone(2);
-    return collect() == bus::ResultOk ? Step::Ok : Step::Failed;
+    return passed(FailedStep::Answer, collect());
+}
+
+ProjectTransfer::Step ProjectTransfer::passed(FailedStep step, int code)
+{
+    if (code == bus::ResultOk)
+        return Step::Ok;
+    lastFailure_ = {step, code};
+    return Step::Failed;
 }
 
 ProjectTransfer::Step ProjectTransfer::eachGroup(S section, int count, bool& cancelled,
@@ -297,10 +307,12 @@ bool ProjectTransfer::showSectionEnd(S section, std::optional<Step> step, bool c
 {
     if (cancelled)
         return false;
-    if (step == Step::Ok)
+    if (step == Step::Ok) {
         show(section, RowResult::Ok);
-    else if (step == Step::Failed)
+    } else if (step == Step::Failed) {
+        failures_[section] = lastFailure_;
         show(section, RowResult::Error);
+    }
     return true;
 }
 

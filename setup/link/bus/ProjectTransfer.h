@@ -25,6 +25,16 @@ namespace setuplink {
 
 enum class RowResult { None, Ok, Error, Difference };
 
+// Where a failed section stopped: the command itself (direct link), or on the module
+// link the hand-over, the wait for the panel or the collect of its answer.
+enum class FailedStep { Command, HandOver, PanelWait, Answer };
+
+// The failure of a section: its step and the result code of the call that failed.
+struct SectionFailure {
+    FailedStep step = FailedStep::Command;
+    int code = 0;  // 0 when no call reported one
+};
+
 enum class TransferOutcome { Completed, Cancelled };
 
 // What a transfer works on: the project record and the members kept beside it.
@@ -74,6 +84,8 @@ public:
     TransferOutcome read(const QSet<TransferSection>& ticked, bool comparison);
 
     RowResult result(TransferSection section) const { return results_.value(section, RowResult::None); }
+    // Where and why a section marked "Błąd" failed.
+    SectionFailure failure(TransferSection section) const { return failures_.value(section); }
     int gauge(TransferSection section) const { return gauges_.value(section, -1); }
     int gaugeMax(TransferSection section) const { return gaugeMax_.value(section, -1); }
     bool sectionRan(TransferSection section) const { return gaugeMax_.contains(section); }
@@ -100,6 +112,8 @@ private:
     // hand-over, the wait and the collect of the 4-byte answer.
     Step writeGroup(const Call& direct, const Call& handOver, const StepHook& stepDone = {});
     Step readGroup(const Call& direct, const Call& handOver, const Call& collect, const StepHook& stepDone = {});
+    // Ok for a result of 0; else notes the failure (step and code) and gives Failed.
+    Step passed(FailedStep step, int code);
     // Groups 0 .. count-1 of a section in turn: a cancel asked for before a group ends
     // the run (`cancelled` set, Failed), a group that does not go through ends it with
     // its step, and each group done moves the section's gauge to its number.
@@ -141,6 +155,8 @@ private:
     Observer observer_;
     std::function<bool()> cancelled_;
     QHash<TransferSection, RowResult> results_;
+    QHash<TransferSection, SectionFailure> failures_;
+    SectionFailure lastFailure_;  // of the section running
     QHash<TransferSection, int> gauges_;
     QHash<TransferSection, int> gaugeMax_;
     int blocksPerProgram_ = 0;

@@ -189,6 +189,35 @@ private slots:
         QCOMPARE(QDir(dir_.path()).entryList({"tidy*"}, QDir::Files | QDir::Hidden), QStringList{"tidy.ini"});
     }
 
+    // A file that holds a password is written 0600, an older one readable by all included;
+    // other files keep the mode they have.
+    void ownerOnlyFileMode()
+    {
+        const auto mode = [](const QString& f) {
+            return QFile::permissions(f) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        };
+        const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const QFileDevice::Permissions readable = ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        const QString fresh = path("secret-new.ini");
+        IniFile a(fresh);
+        a.setOwnerOnly(true);
+        QVERIFY(a.WriteString("main", "Password", "x"));
+        QCOMPARE(mode(fresh), ownerOnly);
+        const QString older = path("secret-old.ini");
+        QVERIFY(IniFile(older).WriteString("main", "Password", "x"));
+        QVERIFY(QFile::setPermissions(older, readable));
+        IniFile b(older);
+        b.setOwnerOnly(true);
+        QVERIFY(b.WriteString("main", "Login", "y"));
+        QCOMPARE(mode(older), ownerOnly);
+        QCOMPARE(IniFile(older).ReadString("main", "Password"), QStringLiteral("x"));
+        const QString plain = path("plain.ini");
+        QVERIFY(IniFile(plain).WriteString("main", "a", "1"));
+        QVERIFY(QFile::setPermissions(plain, readable));
+        QVERIFY(IniFile(plain).WriteString("main", "a", "2"));
+        QCOMPARE(mode(plain), readable);
+    }
+
     void batchedWritesWaitForUpdate()
     {
         const QString file = path("batch.ini");

@@ -44,8 +44,12 @@ inline QByteArray randomBytes(int size, quint32 seed)
 inline bool saveNewProject(const setup::BuildProfile& build, const QString& folder, const QString& path)
 {
     setup::ProjectDocument maker(build, folder);
-    return maker.NowyProjekt() == setup::ProjectResult::Ok
-        && maker.ZapiszProjekt(true, path) == setup::ProjectResult::Ok;
+    if (maker.NowyProjekt() != setup::ProjectResult::Ok)
+        return false;
+    // Without a template the setup words are zeros; the RS-485 address (parameter 1)
+    // starts at 1, as a template holds it, so the file opens without a limits message.
+    maker.projekt().setupBlock[1] = 1;
+    return maker.ZapiszProjekt(true, path) == setup::ProjectResult::Ok;
 }
 
 }  // namespace setuptest

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTranslator>
 
 #include "common/prompt/ScriptedPrompt.h"
@@ -12,6 +13,10 @@
 #include "setup/app/ProjectTransferDialog.h"
 #include "setup/app/SetupApplication.h"
 #include "setup/app/SetupTranslations.h"
+#include "setup/editors/AnalogOutputEditing.h"
+#include "setup/editors/ProgramStepTable.h"
+#include "setup/editors/SetupParameters.h"
+#include "setup/editors/ValueLimits.h"
 #include "setup/link/bus/ItemFields.h"
 #include "sim/PtyEndpoint.h"
 #include "tests/common/ui/ControlWalk.h"
@@ -37,11 +42,49 @@ public:
     }
 };
 
+// The transfer fixture brought within the limits the editors keep (the dialogs send
+// nothing outside them): setup words, relay inputs and parameters, step values, the
+// analog outputs' values.
+transfertest::ProjectFixture fixtureWithinLimits(const BuildProfile& build)
+{
+    transfertest::ProjectFixture f = transfertest::projectFixture(build);
+    TProjekt& p = f.projekt;
+    const SetupParameters parameters(build.kind, QString());
+    for (int n = 1; n <= parameters.rowCount(); ++n)
+        p.setupBlock[std::size_t(n)] = qint16(
+            std::clamp(int(p.setupBlock[std::size_t(n)]), parameters.MinParametru(n), parameters.MaxParametru(n)));
+    for (int i = 0; i < p.relays.size(); ++i) {
+        TPrzekaznikProj& r = p.relays[i];
+        r.inputWord = (i % 5) | ((i % 18) << 8);
+        r.offset = std::clamp(r.offset, -RelayOffsetLimit, RelayOffsetLimit);
+        r.upperHysteresis = -r.upperHysteresis;
+    }
+    const auto withinLimits = [&build](TProgramProj& program, int processes) {
+        for (TKrokProj& k : program.steps) {
+            k.processNumber = std::min(k.processNumber, processes);
+            for (int column = programgrid::Hours; column <= programgrid::PauseTime; ++column) {
+                const programgrid::Limits l = programgrid::limits(build, column);
+                programgrid::setField(k, column, std::clamp(programgrid::field(k, column), l.minimum, l.maximum));
+            }
+        }
+    };
+    for (TProgramProj& program : p.programs)
+        withinLimits(program, build.processCount);
+    withinLimits(p.washingProgram, build.washingProcessCount);
+    for (TWyjscieAnalogoweProj& o : p.analogOutputs) {
+        for (qint32* v : {&o.valueAt0V, &o.valueAt10V, &o.stopValue, &o.pauseValue})
+            *v = std::min(*v, AnalogValueBoxMax);
+        for (qint32& v : o.functionValues)
+            v = std::min(v, AnalogValueBoxMax);
+    }
+    return f;
+}
+
 // The dialogs of one build over a simulated controller at address 1, in memory.
 struct Bench {
     explicit Bench(const BuildProfile& build, bool moduleLink = false)
         : build(build)
-        , fixture(transfertest::projectFixture(build))
+        , fixture(fixtureWithinLimits(build))
     {
         auto personality = std::make_unique<sim::HlsPersonality>();
         device = personality.get();
@@ -109,6 +152,9 @@ private slots:
     void comparisonInEnglish();
     void closeRefusedDuringRun();
     void fromTheMainWindowOnSerialLine();
+    void randomProjectOpensWithListAndIsNotSent();
+    void failedSectionShowsItsCause_data();
+    void failedSectionShowsItsCause();
 };
 
 void TestProjectTransferDialog::firstBuildRows()
@@ -216,7 +262,8 @@ void TestProjectTransferDialog::comparisonInEnglish()
     const bool english = profile.englishTexts;
     QVERIFY(installSetupTranslations(*QCoreApplication::instance(), profile));
     Bench b(profile, moduleLink);
-    b.fixture.projekt.setupBlock[99] = 600;
+    if (profile.kind != BuildKind::SetupQvex500)  // there word 99 is a parameter of 0..1
+        b.fixture.projekt.setupBlock[99] = 600;
     b.device->sections().programBlocks = 3;
     {
         TFProjektRsOut out(b.build, b.link(), b.members());
@@ -312,7 +359,7 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
     SetupMainWindow& w = program.window();
     w.show();
     w.newProject();
-    const transfertest::ProjectFixture f = transfertest::projectFixture(build);
+    const transfertest::ProjectFixture f = fixtureWithinLimits(build);
     w.document().projekt() = f.projekt;
     w.document().pids() = f.pids;
 
@@ -349,6 +396,112 @@ void TestProjectTransferDialog::fromTheMainWindowOnSerialLine()
     QVERIFY(prompt.calls().size() >= 2);
     qputenv("PROGRAM_FOLDER", oldFolder);
     w.close();
+}
+
+// A file of random bytes of the right size: opened with one message listing the values
+// outside their limits; its send refused before START with the first of them named;
+// nothing on the simulator's line.
+void TestProjectTransferDialog::randomProjectOpensWithListAndIsNotSent()
+{
+    QTemporaryDir dir;
+    const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
+    qputenv("PROGRAM_FOLDER", QFile::encodeName(dir.path()));
+    sim::SimBus bus;
+    bus.addDevice(1, std::make_unique<sim::HlsPersonality>());
+    sim::PtyEndpoint endpoint(bus);
+    QVERIFY2(endpoint.start(), qPrintable(endpoint.errorString()));
+    QFile ini(QDir(dir.path()).filePath("ustawienia.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Parametry]\r\nJestModul=0\r\ntimeoutStand=300\r\n[Porty]\r\nCOM1=" + endpoint.slavePath().toLocal8Bit()
+              + "\r\n");
+    ini.close();
+    ui::ScriptedPrompt prompt;
+    ui::ScopedPrompt promptInUse(prompt);
+
+    const BuildProfile& build = BuildProfile::setupHls();
+    const QString path = QDir(dir.path()).filePath("random.hv3");
+    QRandomGenerator random(84);
+    QByteArray bytes(build.layout->size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(random.bounded(256));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    file.close();
+
+    SetupProgram program(build, dir.path(), StartupOptions{});
+    SetupMainWindow& w = program.window();
+    w.show();
+    prompt.answerPicker(path);
+    w.openProject();
+    QVERIFY(w.document().isLoaded());
+    QCOMPARE(prompt.calls().size(), 2);  // the file dialog, then one message
+    const QString opened = prompt.calls().last().text;
+    QVERIFY2(opened.startsWith(openedOutOfLimitsText(path, {})), qPrintable(opened));
+    QVERIFY(opened.count(QLatin1Char('\n')) > 5);
+    const QVector<OutOfLimits> found
+        = projectOutOfLimits(build, w.document().projekt(), w.document().pids(), allSections(build.kind));
+    QVERIFY(opened.contains(outOfLimitsLine(found.first())));
+
+    prompt.clear();
+    QAction* send = w.findChild<QAction*>("WyslijProjekt");
+    QVERIFY(send && send->isEnabled());
+    const QString dialog = controltest::modalOpenedBy([send] { send->trigger(); }, &w,
+                                                      [&](QWidget* window) {
+                                                          auto* d = qobject_cast<ProjectTransferDialog*>(window);
+                                                          QVERIFY(d);
+                                                          d->selectAllButton()->click();
+                                                          const QString start = d->startButton()->text();
+                                                          d->startButton()->click();
+                                                          QVERIFY(!d->running());
+                                                          QCOMPARE(d->startButton()->text(), start);
+                                                          QTest::qWait(500);  // past the run's start delay
+                                                          QVERIFY(!d->runActive());
+                                                          d->reject();
+                                                      });
+    QVERIFY(!dialog.isEmpty());
+    QCOMPARE(prompt.calls().size(), 1);
+    QVERIFY(prompt.calls().first().text.startsWith(sendRefusedText({})));
+    QVERIFY(prompt.calls().first().text.contains(outOfLimitsLine(found.first())));
+    QVERIFY(bus.journal().entries().empty());
+    // The English build says it in English.
+    QVERIFY(installSetupTranslations(*QCoreApplication::instance(), build));
+    QVERIFY(sendRefusedText({}).startsWith(QStringLiteral("Nothing was sent")));
+    QVERIFY(outOfLimitsLine({QStringLiteral("x"), 2, 3, QStringLiteral("y"), QStringLiteral("9"), QStringLiteral("0"),
+                             QStringLiteral("1")})
+                .contains(QStringLiteral("step 3")));
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    qputenv("PROGRAM_FOLDER", oldFolder);
+    w.close();
+}
+
+void TestProjectTransferDialog::failedSectionShowsItsCause_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("label");  // the setup row's label after the send
+    QTest::newRow("no answer") << int(sim::FaultKind::Silent) << "Błąd: polecenie, brak odpowiedzi (kod 8)";
+    QTest::newRow("bad CRC") << int(sim::FaultKind::BadCrc) << "Błąd: polecenie, błędna odpowiedź (kod 4)";
+    QTest::newRow("other address") << int(sim::FaultKind::OtherAddress) << "Błąd: polecenie, błędna odpowiedź (kod 10)";
+}
+
+// A section that fails shows beside "Błąd" the step that failed and the cause.
+void TestProjectTransferDialog::failedSectionShowsItsCause()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, label);
+    Bench b(BuildProfile::setupQvex500());
+    sim::FaultRule rule;
+    rule.kind = sim::FaultKind(fault);
+    b.bus.addFault(1, rule);
+    TFProjektRsOut d(b.build, b.link(), b.members());
+    d.show();
+    for (const S s : setuplink::transferOrder(b.build.kind))
+        d.tickBox(s)->setChecked(s == S::Setup);
+    QVERIFY(Bench::runToEnd(d));
+    QCOMPARE(d.resultLabel(S::Setup)->text(), label);
 }
 
 QTEST_MAIN(TestProjectTransferDialog)

@@ -4,10 +4,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "SetupTestFiles.h"
 #include "common/bus/SerialLine.h"
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/OneBarProgress.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/link/bus/DataFlashCommands.h"
@@ -88,8 +90,10 @@ private slots:
     void dumpThroughModule();
     void frameTraceWritesTransactions();
     void connectionTestOnSerialLine();
+    void lineThatComesBackWorksAgain();
     void connectionTestKeepsTheWindowLive_data();
     void connectionTestKeepsTheWindowLive();
+    void connectionTestCancelled();
 };
 
 void TestSetupControllerLink::flashFrames()
@@ -221,6 +225,59 @@ void TestSetupControllerLink::connectionTestOnSerialLine()
     qputenv("PROGRAM_FOLDER", oldFolder);
 }
 
+// The serial device disappears and comes back (the simulator's pseudo-terminal removed
+// and made again under the same name): the next connection test opens the port again,
+// whether or not one failed while the device was away.
+void TestSetupControllerLink::lineThatComesBackWorksAgain()
+{
+    QTemporaryDir dir;
+    sim::SimBus bus;
+    auto personality = std::make_unique<sim::HlsPersonality>();
+    personality->setModuleMode(false);
+    bus.addDevice(1, std::move(personality));
+    const QString device = dir.filePath("ttyController");
+    auto endpoint = std::make_unique<sim::PtyEndpoint>(bus);
+    QVERIFY2(endpoint->start(), qPrintable(endpoint->errorString()));
+    QVERIFY(endpoint->linkTo(device));
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"),
+                      "[Parametry]\r\ntimeoutStand=200\r\n[Porty]\r\nCOM1=" + device.toLocal8Bit() + "\r\n"));
+    const QByteArray oldFolder = qgetenv("PROGRAM_FOLDER");
+    qputenv("PROGRAM_FOLDER", dir.path().toLocal8Bit());
+    {
+        bus::SerialLine line;
+        ui::ScriptedPrompt prompt;
+        SetupControllerLink link(BuildProfile::setupHls(), line, prompt, dir.path());
+        SetupMainWindow w(BuildProfile::setupHls(), dir.path(), StartupOptions{}, prompt, link);
+        w.show();
+        auto* test = w.findChild<QPushButton*>("AOLButton2");
+        const auto replug = [&] {
+            endpoint.reset();
+            QFile::remove(device);
+            endpoint = std::make_unique<sim::PtyEndpoint>(bus);
+            QVERIFY2(endpoint->start(), qPrintable(endpoint->errorString()));
+            QVERIFY(endpoint->linkTo(device));
+        };
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("OK"));
+
+        // Away and back between two tests.
+        replug();
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("OK"));
+
+        // A test while the device is away fails; the next one after it is back succeeds.
+        endpoint.reset();
+        QFile::remove(device);
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("ERR"));
+        replug();
+        test->click();
+        QCOMPARE(w.testResultLabel()->text(), QString("OK"));
+        w.close();
+    }
+    qputenv("PROGRAM_FOLDER", oldFolder);
+}
+
 void TestSetupControllerLink::connectionTestKeepsTheWindowLive_data()
 {
     QTest::addColumn<bool>("portMissing");
@@ -291,6 +348,53 @@ void TestSetupControllerLink::connectionTestKeepsTheWindowLive()
     QCOMPARE(w.testCauseLabel()->isVisible(), !cause.isEmpty());
     QCOMPARE(bus.journal().count(), requests);
     QVERIFY(test->isEnabled());
+    w.close();
+}
+
+// A test to a silent address shows its progress with a cancel button; cancel ends it
+// before its tries are spent, and the cause says it was cancelled.
+void TestSetupControllerLink::connectionTestCancelled()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeText(dir.filePath("ustawienia.ini"), "[Parametry]\r\ntimeoutStand=50\r\n"));
+    sim::SimBus bus;
+    auto personality = std::make_unique<sim::HlsPersonality>();
+    personality->setModuleMode(false);
+    bus.addDevice(1, std::move(personality));
+    sim::FaultRule silent;
+    silent.kind = sim::FaultKind::Silent;
+    bus.addFault(1, silent);
+    sim::MemoryPort memory{bus};
+    GatedPort port(memory);
+    platform::ManualTiming timing;
+    ui::ScriptedPrompt prompt;
+    SetupControllerLink link(BuildProfile::setupHls(), port, prompt, dir.path(), timing);
+    SetupMainWindow w(BuildProfile::setupHls(), dir.path(), StartupOptions{}, prompt, link);
+    w.show();
+    auto* test = w.findChild<QPushButton*>("AOLButton2");
+    bool cancelShown = false;
+    QTimer tick;
+    tick.setInterval(1);
+    connect(&tick, &QTimer::timeout, &w, [&] {
+        if (!port.held)
+            return;
+        tick.stop();
+        ui::TpasekPostepu& progress = ui::pasekPostepu();
+        cancelShown = progress.isVisible() && progress.cancelButton()->isVisible();
+        progress.cancelButton()->click();
+        port.released = true;
+    });
+    tick.start();
+    test->click();
+    QVERIFY(cancelShown);
+    QCOMPARE(w.testResultLabel()->text(), QString("ERR"));
+    QVERIFY2(w.testCauseLabel()->text().startsWith(QString("przerwano")), qPrintable(w.testCauseLabel()->text()));
+    QVERIFY(bus.journal().count() < 3);
+    QVERIFY(test->isEnabled());
+    // The next test runs in full again.
+    bus.clearFaults(1);
+    test->click();
+    QCOMPARE(w.testResultLabel()->text(), QString("OK"));
     w.close();
 }
 

@@ -229,6 +229,42 @@ private slots:
                  + buildControls)
             QVERIFY2(used.contains(name), qPrintable(name + " was not used"));
     }
+
+    // Close, "yes" to the save question, the file dialog cancelled: the program runs on
+    // with the edits; a second close answered "no" ends it. New and Open stop the same way.
+    void saveCancelledOnCloseKeepsTheEdits()
+    {
+        QTemporaryDir dir;
+        qputenv("PROGRAM_FOLDER", QFile::encodeName(dir.path()));
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+        SetupProgram program(BuildProfile::setupHls(), dir.path(), StartupOptions{});
+        SetupMainWindow& w = program.window();
+        w.show();
+        w.newProject();
+        QVERIFY(w.document().isLoaded());
+        w.document().projekt().title = "edited";
+        w.shell().projectChanged();
+
+        QAction* exit = w.findChild<QAction*>(QStringLiteral("PlikWyjscie"));
+        QVERIFY(exit);
+        for (const char* command : {"PlikWyjscie", "PlikNowy", "PlikOtworz"}) {
+            prompt.clear();
+            prompt.answerOwnYesNo(ui::kOwnYes);
+            prompt.answerPicker(QString());  // the save dialog cancelled
+            w.findChild<QAction*>(QString::fromLatin1(command))->trigger();
+            QCoreApplication::processEvents();
+            QVERIFY2(w.isVisible(), command);
+            QCOMPARE(w.document().projekt().title, QByteArray("edited"));
+            QVERIFY(w.document().isModified());
+            QCOMPARE(prompt.calls().last().kind, ui::ScriptedPrompt::Kind::SaveFile);
+        }
+
+        prompt.clear();
+        prompt.answerOwnYesNo(ui::kOwnNo);
+        exit->trigger();
+        QVERIFY(!w.isVisible());
+    }
 };
 
 QTEST_MAIN(TestSetupWiring)

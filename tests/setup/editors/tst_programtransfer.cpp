@@ -340,7 +340,7 @@ void TestProgramTransfer::onOffDeltaTravelsSigned()
     QVERIFY(b.started);
     TProgramProj p = sampleProgram(BuildProfile::setupHls(), 4, "SIGNED");
     p.steps[0].onOffDelta = -128;
-    p.steps[1].onOffDelta = 127;
+    p.steps[1].onOffDelta = 1;  // the highest the editors allow
     p.steps[2].delta = 255;
     ProgramEditing out(b.context, p);
     QCOMPARE(out.send(), R::Completed);
@@ -353,14 +353,14 @@ void TestProgramTransfer::onOffDeltaTravelsSigned()
         wireDelta = d.sections().programs[3].steps[2].delta;
     });
     QCOMPARE(wire0, 0x80);
-    QCOMPARE(wire1, 0x7F);
+    QCOMPARE(wire1, 0x01);
     QCOMPARE(wireDelta, 255);
     TProgramProj back = TProgramProj::blank(200);
     back.number = 4;
     ProgramEditing in(b.context, back);
     QCOMPARE(in.read(), R::Completed);
     QCOMPARE(in.record().steps[0].onOffDelta, -128);
-    QCOMPARE(in.record().steps[1].onOffDelta, 127);
+    QCOMPARE(in.record().steps[1].onOffDelta, 1);
     QCOMPARE(in.record().steps[2].delta, 255);
 }
 

@@ -198,14 +198,26 @@ void TestSetupParameters::setupSend()
     bench.device([](sim::HlsPersonality& d) { d.sections().setup[0] = 99; });
     setuplink::SetupBlock words{};
     words[0] = 1234;  // never sent: the first position goes out as 0
+    // Varied values within each parameter's limits (the words past the grid as they come).
+    const SetupParameters parameters(bench.build.kind, QString());
     for (int i = 1; i <= 100; ++i)
-        words[std::size_t(i)] = std::int16_t(i * 3 - 150);
+        words[std::size_t(i)] = std::int16_t(
+            i <= parameters.rowCount() ? std::clamp(i * 3 - 150, parameters.MinParametru(i), parameters.MaxParametru(i))
+                                       : i * 3 - 150);
     SetupTransfer transfer(bench.context);
+    // One word outside its limits: nothing goes out.
+    setuplink::SetupBlock spoilt = words;
+    spoilt[1] = 0;
+    QVERIFY(!transfer.sendSetup(spoilt));
+    QVERIFY(bench.journal().empty());
+    QVERIFY(bench.ownMessages().value(0).contains(QStringLiteral("Setup 1: 0")));
+    bench.prompt.clear();
+
     QVERIFY(transfer.sendSetup(words));
     bench.device([&](sim::HlsPersonality& d) {
         QCOMPARE(d.sections().setup[0], 0);
         for (int i = 1; i <= 100; ++i)
-            QCOMPARE(d.sections().setup[std::size_t(i)], i * 3 - 150);
+            QCOMPARE(d.sections().setup[std::size_t(i)], words[std::size_t(i)]);
     });
     QCOMPARE(blockFromProject(bench.doc), words);
     QVERIFY(bench.settings.WyslanoDoSterownika);

@@ -18,6 +18,7 @@
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModelAdapter.h"
 #include "vyx/comm/PortOptions.h"
+#include "vyx/comm/ResultTexts.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
@@ -243,6 +244,10 @@ private slots:
             OknoCyklu okno;
             okno.moznaZamknacBaze = [] { return true; };
             zestaw.cykl().setOkno(okno);
+            int zegaryBezBazy = 0;
+            ObowiazkiCyklu obowiazki = zestaw.cykl().obowiazki();
+            obowiazki.zegarBezBazy = [&] { ++zegaryBezBazy; };
+            zestaw.cykl().setObowiazki(obowiazki);
             QTimer timer;
             int przebiegi = 0;
             connect(&timer, &QTimer::timeout, this, [&] { ++przebiegi; });
@@ -267,10 +272,17 @@ private slots:
             const int przebiegiPrzed = przebiegi;
             const auto* kafelek = dynamic_cast<const KafelekNaModelu*>(zestaw.kafelki().kafelekSterownika(id));
             QVERIFY(kafelek);
-            QCOMPARE(kafelek->model().transmitStatus(), 200);
+            // The tile tells that the database is lost, not that the controller is silent.
+            QCOMPARE(kafelek->model().transmitStatus(), kWynikBazaNiedostepna);
+            QCOMPARE(kafelek->model().EtykietaStanu.tekst, QStringLiteral("База данных недоступна"));
+            QVERIFY(kafelek->model().EtykietaStanu.widoczna);
+            QCOMPARE(kafelek->model().liniaWyrobu(), QStringLiteral("База данных недоступна"));
 
-            // Several passes without the server: one try each, nothing visited.
+            // Several passes without the server: one try each, nothing visited; the clock
+            // runs on.
+            const int zegaryPrzed = zegaryBezBazy;
             QTest::qWait(3000);
+            QVERIFY2(zegaryBezBazy - zegaryPrzed >= 5, qPrintable(QString::number(zegaryBezBazy - zegaryPrzed)));
             QVERIFY(zestaw.cykl().bazaUtracona());
             QCOMPARE(przeczytane(), 2);
             QVERIFY(serwer(QStringLiteral("start")));

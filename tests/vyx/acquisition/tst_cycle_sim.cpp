@@ -3,7 +3,10 @@
 #include <QJsonDocument>
 
 #include <atomic>
+#include <functional>
+#include <map>
 
+#include "common/platform/Timing.h"
 #include "sim/HlsPageBuilder.h"
 #include "sim/HlsPersonality.h"
 #include "sim/HlsProcessPages.h"
@@ -52,6 +55,8 @@ public:
     void uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec) override
     {
         rodzaje.push_back("pomiar");
+        if (naPomiar)
+            naPomiar(dane.IdLoggera);
         zacznij();
         w_.uruchomPomiar(dane, [this, koniec](const TDaneBiezace& d, int s) {
             --dzialajace;
@@ -61,13 +66,16 @@ public:
     void uruchomOdczyt(const TRekordOdczytu& r, const TDaneBiezace& d, PostepOdczytu p, KoniecOdczytu k) override
     {
         rodzaje.push_back("odczyt");
+        odczytyId.push_back(r.IdSterownika);
         zacznij();
         w_.uruchomOdczyt(r, d, p, [this, k](bool zapisano) {
             --dzialajace;
             k(zapisano);
         });
     }
-    std::vector<QString> rodzaje;  // "pomiar" or "odczyt", in start order
+    std::vector<QString> rodzaje;                 // "pomiar" or "odczyt", in start order
+    std::vector<int> odczytyId;                   // the controller of each read, in start order
+    std::function<void(int idLoggera)> naPomiar;  // called as a measurement starts
     int dzialajace = 0;
     int najwiecej = 0;
     int najwiecejTx = 0;
@@ -108,8 +116,9 @@ struct Stanowisko {
 
     // `naLinii`: the bus master opens its serial port (COMn through the port map) instead
     // of talking to `bus` in memory.
-    Stanowisko(sim::SimBus& bus, Tdm1& dm, bool naLinii = false)
-        : kom(PortOptions{}, naLinii ? nullptr : std::make_unique<sim::MemoryPort>(bus))
+    // `timing`: the bus master's waits (a manual clock makes them cost no time).
+    Stanowisko(sim::SimBus& bus, Tdm1& dm, bool naLinii = false, platform::Timing& timing = platform::Timing::real())
+        : kom(PortOptions{}, naLinii ? nullptr : std::make_unique<sim::MemoryPort>(bus), true, timing)
         , watki(kom, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu(), bezPauz())
         , lista(dm.IBQuerySterownikiMonitor)
         , sterowniki(dm)
@@ -896,6 +905,75 @@ private slots:
                     .value("OSTATNI_ODCZYT_REJ")
                     .toDateTime()
                     .isValid());
+    }
+
+    // A TKS controller whose register image never reads, never read before (so due for a
+    // forced read), beside two healthy HLS controllers. The bus master waits on a manual
+    // clock that is also the cycle's, so each failed try costs its time-out on that clock
+    // and nothing on the machine's: the failed forced read is not tried again for 15
+    // minutes, so over ten visits of each controller it is tried once (one run-log line),
+    // and the healthy controllers' visits keep their interval, apart from the one the try
+    // fell in.
+    void nieudanyWymuszonyOdczytNieWstrzymujeInnych()
+    {
+        const int idTks = 60;
+        {
+            db::Query q(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 0"});
+            QVERIFY(dm_->WykonajZapis(q));
+            db::Query a(dm_->IBTransactionSet, {"update LOGGERS set ACTIVE_STATUS = 1 where ID_LOGGER in (1, 2)"});
+            QVERIFY(dm_->WykonajZapis(a));
+            db::Query w(dm_->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, PROTOCOL,",
+                         " DEVICETYPE, ACTIVE_STATUS) values (:ID, 'Komora TKS', 1, 14, 19200, 1, 'tks2100', 1)"});
+            w.setParam("ID", idTks);
+            QVERIFY(dm_->WykonajZapis(w));
+        }
+        sim::SimBus bus;
+        bus.addDevice(1, sim::createPersonality("hls2000"));
+        bus.addDevice(2, sim::createPersonality("hls2000"));
+        bus.addDevice(14, sim::createPersonality("tks2100"));
+        sim::FaultRule obrazMilczy;  // the image blocks ('D', register 0x01nn) never answer
+        obrazMilczy.letter = 'D';
+        obrazMilczy.subCommand = 0x01;
+        bus.addFault(14, obrazMilczy);
+
+        QDateTime start = QDateTime::currentDateTime();
+        start.setTime(QTime(start.time().hour(), start.time().minute(), start.time().second()));
+        platform::ManualTiming linia;
+        Stanowisko s(bus, *dm_, false, linia);
+        s.cykl.setZegar([&] { return start.addMSecs(linia.nowMs()); });
+        QStringList dziennik;
+        s.cykl.setDziennik([&](const QString& wiersz) { dziennik << wiersz; });
+        std::map<int, std::vector<qint64>> wizyty;
+        s.licznik.naPomiar = [&](int id) { wizyty[id].push_back(linia.nowMs()); };
+
+        linia.advance(20000);  // past the first 15 seconds
+        for (int przebieg = 0; przebieg < 30; ++przebieg) {
+            linia.advance(1200);  // the timer's interval
+            s.cykl.TimerMainTimer();
+            QTRY_COMPARE_WITH_TIMEOUT(s.tx.load(), 0, 30000);
+        }
+        QCOMPARE(int(wizyty[idTks].size()), 10);
+        QCOMPARE(std::count(s.licznik.odczytyId.begin(), s.licznik.odczytyId.end(), idTks), 1);
+        QCOMPARE(dziennik.filter(QStringLiteral("forced log read failed: Komora TKS")).size(), 1);
+        QVERIFY(!wiersze("select OSTATNI_ODCZYT_REJ from LOGGERS where ID_LOGGER = :ID", idTks)
+                     .value(0)
+                     .value("OSTATNI_ODCZYT_REJ")
+                     .toDateTime()
+                     .isValid());
+
+        for (int id : {1, 2}) {
+            std::vector<qint64> odstepy;
+            for (size_t i = 1; i < wizyty[id].size(); ++i)
+                odstepy.push_back(wizyty[id][i] - wizyty[id][i - 1]);
+            QCOMPARE(int(odstepy.size()), 9);
+            std::sort(odstepy.begin(), odstepy.end());
+            // One interval holds the failed try; the others stay within 20 % of the shortest.
+            QVERIFY2(odstepy[odstepy.size() - 2] <= odstepy.front() * 12 / 10,
+                     qPrintable(QStringLiteral("%1 ms, %2 ms").arg(odstepy.front()).arg(odstepy[odstepy.size() - 2])));
+        }
+        bus.withDevice<sim::TksPersonality>(14,
+                                            [](sim::TksPersonality& t) { QCOMPARE(t.registerMemory().confirms(), 0); });
     }
 
     // A KEV-120 with unread log pages: each pass of the cycle measures it and starts the

@@ -9,6 +9,7 @@
 #include "vyx/acquisition/PollingCycle.h"
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModelAdapter.h"
+#include "vyx/comm/ResultTexts.h"
 
 using namespace vyx;
 
@@ -34,6 +35,8 @@ struct Stanowisko {
     bool moznaZamknac = true;
     bool jestOpty = false;
     int zegarySerwera = 0;
+    int zegaryBezBazy = 0;
+    bool zegarRzuca = false;  // the server clock's read fails
     int ponownePolaczenia = 0;
     std::vector<TDaneBiezace> zapisaneStany;
     std::vector<std::pair<int, QDateTime>> stemple;
@@ -71,7 +74,12 @@ struct Stanowisko {
         };
         cykl->setBaza(b);
         ObowiazkiCyklu o;
-        o.obslugaZegaraSerwera = [this] { ++zegarySerwera; };
+        o.obslugaZegaraSerwera = [this] {
+            ++zegarySerwera;
+            if (zegarRzuca)
+                throw std::runtime_error("connection lost");
+        };
+        o.zegarBezBazy = [this] { ++zegaryBezBazy; };
         cykl->setObowiazki(o);
         cykl->przylaczTimer(timer);
         timer.start();
@@ -187,17 +195,19 @@ void TestPollingCycle::przebiegBezCzynnosci_data()
 {
     QTest::addColumn<int>("przypadek");
     QTest::addColumn<bool>("zegarSerwera");
-    QTest::newRow("no connection") << 0 << false;
-    QTest::newRow("BreakTransmit") << 1 << false;
-    QTest::newRow("archive mode") << 2 << false;
-    QTest::newRow("JestOpty") << 3 << false;
-    QTest::newRow("no active controller") << 4 << true;
+    QTest::addColumn<bool>("zegarBezBazy");
+    QTest::newRow("no connection") << 0 << false << true;
+    QTest::newRow("BreakTransmit") << 1 << false << false;
+    QTest::newRow("archive mode") << 2 << false << false;
+    QTest::newRow("JestOpty") << 3 << false << false;
+    QTest::newRow("no active controller") << 4 << true << false;
 }
 
 void TestPollingCycle::przebiegBezCzynnosci()
 {
     QFETCH(int, przypadek);
     QFETCH(bool, zegarSerwera);
+    QFETCH(bool, zegarBezBazy);
     OpcjeCyklu o;
     o.tylkoPodglad = przypadek == 2;
     Stanowisko s(przypadek == 4 ? 0 : 2, "hls2000", o);
@@ -209,6 +219,7 @@ void TestPollingCycle::przebiegBezCzynnosci()
     QVERIFY(s.watki.wizyty.empty());
     QCOMPARE(s.zegarySerwera > 0, zegarSerwera);
     QVERIFY(s.timer.isActive());
+    QCOMPARE(s.zegaryBezBazy > 0, zegarBezBazy);
     QCOMPARE(s.threads.load(), 0);
 }
 
@@ -238,6 +249,11 @@ void TestPollingCycle::utrataBazy()
     Stanowisko s(2);
     for (int i = 0; i < 2; ++i)
         s.przebieg();
+    // A server clock that cannot be read: the clock runs on its own time.
+    s.zegarRzuca = true;
+    s.przebieg();
+    QCOMPARE(s.zegaryBezBazy, 1);
+    s.zegarRzuca = false;
 
     // The server goes away during a measurement, which fails with it: that is no
     // failure of the controller's link.
@@ -250,16 +266,20 @@ void TestPollingCycle::utrataBazy()
 
     // Every pass tries once, nothing is visited, the loss is logged once and the
     // tiles show it once.
+    const int zegarySerwera = s.zegarySerwera;
     for (int i = 0; i < 5; ++i)
         s.przebieg();
     QCOMPARE(s.ponownePolaczenia, 5);
-    QCOMPARE(s.watki.wizyty.size(), size_t(3));
+    QCOMPARE(s.watki.wizyty.size(), size_t(4));
+    // The clock keeps running: the first pass still read the server's, the others their own.
+    QCOMPARE(s.zegarySerwera, zegarySerwera + 1);
+    QCOMPARE(s.zegaryBezBazy, 1 + 4);
     QVERIFY(s.cykl->bazaUtracona());
     QVERIFY(s.timer.isActive());
     QCOMPARE(s.dziennik,
              QStringList{"database connection lost: Unable to complete network request to host \"localhost\"."});
     for (int id : {1, 2}) {
-        QCOMPARE(s.kafelek(id)->dane.StatusTransmisji, 200);
+        QCOMPARE(s.kafelek(id)->dane.StatusTransmisji, kWynikBazaNiedostepna);
         QCOMPARE(s.kafelek(id)->dane.TypUrzadzenia, QString("hls2000"));
     }
     QCOMPARE(s.kafelek(1)->odswiezenia, odswiezenia + 1);
@@ -268,7 +288,7 @@ void TestPollingCycle::utrataBazy()
     s.serwerDziala = true;
     s.przebieg();
     QCOMPARE(s.ponownePolaczenia, 6);
-    QCOMPARE(s.watki.wizyty.size(), size_t(4));
+    QCOMPARE(s.watki.wizyty.size(), size_t(5));
     QVERIFY(!s.cykl->bazaUtracona());
     s.przebieg();
     QCOMPARE(s.ponownePolaczenia, 6);

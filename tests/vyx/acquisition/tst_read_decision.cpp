@@ -28,6 +28,8 @@ private slots:
     void zegarCofniety();
     void tks051nStabilnosc();
     void wymuszonyOdczyt();
+    void przerwaPoNieudanymWymuszeniu_data();
+    void przerwaPoNieudanymWymuszeniu();
 };
 
 void TestReadDecision::regulaTypu_data()
@@ -174,6 +176,42 @@ void TestReadDecision::wymuszonyOdczyt()
     QVERIFY(!CzyCzytacRejestracje(we, s, {}, teraz));
     QCOMPARE(we.ostatni, 0xFFFF);
     QCOMPARE(we.poprzedni, 0xFFFF);
+}
+
+// A failed forced read holds off the next one for 15 minutes; a clock moved back ends the
+// pause. An ordinary read by the type rule is not held off.
+void TestReadDecision::przerwaPoNieudanymWymuszeniu_data()
+{
+    QTest::addColumn<int>("sekundyOdNieudanego");  // -1: no failed forced read
+    QTest::addColumn<int>("ostatni");              // the last address (40: nothing new)
+    QTest::addColumn<bool>("czytaj");
+    QTest::addColumn<bool>("wymuszony");
+    QTest::newRow("no failure") << -1 << 40 << true << true;
+    QTest::newRow("just failed") << 0 << 40 << false << false;
+    QTest::newRow("14:59 ago") << 899 << 40 << false << false;
+    QTest::newRow("15 minutes ago") << 900 << 40 << true << true;
+    QTest::newRow("clock moved back") << -60 << 40 << true << true;
+    QTest::newRow("new records, just failed") << 0 << 41 << true << false;
+}
+
+void TestReadDecision::przerwaPoNieudanymWymuszeniu()
+{
+    QFETCH(int, sekundyOdNieudanego);
+    QFETCH(int, ostatni);
+    QFETCH(bool, czytaj);
+    QFETCH(bool, wymuszony);
+    const QDateTime teraz = kStart.addSecs(24 * 3600);
+    WejscieDecyzjiOdczytu we;
+    we.typ = "tks2100";
+    we.poprzedni = 40;
+    we.ostatni = ostatni;
+    we.ostatniOdczyt = teraz.addSecs(-301 * 60);
+    if (sekundyOdNieudanego != -1)
+        we.nieudaneWymuszenie = teraz.addSecs(-sekundyOdNieudanego);
+    StanDecyzjiOdczytu s = stanGotowy();
+    QCOMPARE(CzyCzytacRejestracje(we, s, {}, teraz), czytaj);
+    QCOMPARE(we.wymuszony, wymuszony);
+    QCOMPARE(we.ostatni, wymuszony ? 0 : ostatni);
 }
 
 QTEST_APPLESS_MAIN(TestReadDecision)

@@ -125,6 +125,24 @@ private slots:
         QVERIFY(w.czerwony);
         QVERIFY(w.tekst.endsWith("ПРОВЕРЬТЕ СЕРВЕР VYX"));
     }
+
+    // Without the database the clock runs on its own time; a network copy warns, since
+    // the server's time is unknown then.
+    void bezBazy()
+    {
+        ZegarSerwera serwer = zegar(false);
+        ZegarSerwera siec = zegar(true);
+        for (int s : {0, 1, 2}) {
+            teraz_ = text::wallClock(QDate(2026, 3, 14), QTime(10, 0, s));
+            const WskazanieZegara a = serwer.BezBazy();
+            QCOMPARE(a.tekst, text::CzasTekst(teraz_.time()));
+            QVERIFY(!a.czerwony);
+            const WskazanieZegara b = siec.BezBazy();
+            QCOMPARE(b.tekst, text::CzasTekst(teraz_.time()) + " ПРОВЕРЬТЕ СЕРВЕР VYX");
+            QVERIFY(b.czerwony);
+        }
+        QCOMPARE(wierszy(), 0);  // nothing written
+    }
 };
 
 QTEST_GUILESS_MAIN(TestServerClock)

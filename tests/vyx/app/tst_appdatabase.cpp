@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "NightChores.h"
+#include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
@@ -136,6 +138,7 @@ private slots:
     {
         const QTemporaryDir& dir = made_;
         createDatalogDatabase(datalogPath(dir), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        const qint32 firstDay = vyx::numerDnia(QDate::currentDate());
         FirebirdDatabaseParts database;
         ProgramBody body(options(dir), database);
         int attachments = -1;
@@ -152,6 +155,10 @@ private slots:
         QCOMPARE(body.run(), 0);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("vyx3.gdb"))));
         QVERIFY(attachments >= 1);
+        // The new database's day counts as the last night optimisation.
+        const qint32 recorded = vyx::loadRepairSettings(dir.path()).lastOptyVYX3;
+        QVERIFY2(recorded >= firstDay && recorded <= vyx::numerDnia(QDate::currentDate()),
+                 qPrintable(QString::number(recorded)));
         QVERIFY(!checkSaidYes);
         QCOMPARE(rowsWhileRunning, 1);
         QCOMPARE(procesyRows(dir), 0);  // removed at the end
@@ -245,6 +252,8 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Qvex1000/SetupQvex1000.exe"))).isExecutable());
         QCOMPARE(loginLevel(dir.path(), "szef", password), 100);
         QCOMPARE(loginLevel(dir.path(), "szef", "Inne-Haslo"), 0);
+        // The database it made is a new installation: its day is in "naprawa.ini".
+        QVERIFY(vyx::loadRepairSettings(dir.path()).lastOptyVYX3 > 0);
 
         std::unique_ptr<QProcess> again(runVyxfolder(dir.path(), {"--admin", "szef"}, "Inne-Haslo"));
         QCOMPARE(again->exitCode(), 1);
@@ -270,6 +279,31 @@ private slots:
                      qPrintable(f.fileName()));
         }
         QVERIFY(read >= 2);  // vyx3.gdb and DATALOG.gdb at least
+    }
+
+    // The first day of a new installation in "naprawa.ini": written when the file holds no
+    // day, a day already there kept, the file's other keys kept.
+    void firstOptimisationDay_data()
+    {
+        QTest::addColumn<QByteArray>("repairFile");
+        QTest::addColumn<int>("expected");
+        const int day = vyx::numerDnia(QDate(2026, 12, 14));
+        QTest::newRow("no file") << QByteArray() << day;
+        QTest::newRow("no day") << QByteArray("[Opcje]\r\nLastZip=46000\r\n") << day;
+        QTest::newRow("day 0") << QByteArray("[Opcje]\r\nlastOptyVYX3=0\r\nLastZip=46000\r\n") << day;
+        QTest::newRow("a day kept") << QByteArray("[opcje]\r\nLASTOPTYVYX3=46001\r\nLastZip=46000\r\n") << 46001;
+    }
+    void firstOptimisationDay()
+    {
+        QFETCH(QByteArray, repairFile);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        if (!repairFile.isEmpty())
+            writeFile(dir, QStringLiteral("naprawa.ini"), repairFile);
+        QVERIFY(recordFirstOptimisationDay(dir.path(), QDate(2026, 12, 14)));
+        const vyx::RepairSettings repair = vyx::loadRepairSettings(dir.path());
+        QCOMPARE(repair.lastOptyVYX3, expected);
+        QCOMPARE(repair.LastZip, repairFile.isEmpty() ? 0 : 46000);
     }
 
     // The FTP gateway is started by the main module's start when FTP has a row: a stub
@@ -338,6 +372,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir runtime;
         copyMadeDatabases(dir);
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PROGRAM_FOLDER"), dir.path());
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -375,6 +410,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir runtime;
         copyMadeDatabases(dir);
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         std::unique_ptr<QProcess> setup(runVyxfolder(dir.path(), {}, QString()));
         QCOMPARE(setup->exitCode(), 0);
         const QString tool = dir.filePath(QStringLiteral("Mendwell.exe"));

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include "NightChores.h"
 #include "sim/HlsPersonality.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
@@ -181,6 +182,7 @@ class NetworkModeTest : public QObject {
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
+    // A copy's program folder with its "vyx3.ini" (the night optimisation turned off).
     void makeCopy(Copy& copy, const QString& name, const QByteArray& ini)
     {
         copy.folder = work_.filePath(name);
@@ -190,6 +192,8 @@ class NetworkModeTest : public QObject {
         QFile f(QDir(copy.folder).filePath(QStringLiteral("vyx3.ini")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(ini);
+        f.close();
+        QVERIFY(turnOffNightOptimisation(copy.folder));
     }
 
     // Starts the copy (standard error appended to "stderr.log" of its folder, where the

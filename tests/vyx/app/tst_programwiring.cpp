@@ -29,6 +29,7 @@
 
 #include "../core/db/DbTestSupport.h"
 #include "common/bus/SerialLine.h"
+#include "NightChores.h"
 #include "common/ini/IniFile.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/ScriptedPrompt.h"
@@ -319,6 +320,7 @@ const std::vector<HookRow>& hookRows()
         {"ObowiazkiCyklu::chmuraCoMinute", [](const S& s) { return has(s.obowiazki.chmuraCoMinute); }, {}},
         {"ObowiazkiCyklu::obowiazkiGodzinowe", [](const S& s) { return has(s.obowiazki.obowiazkiGodzinowe); }, {}},
         {"ObowiazkiCyklu::sprawdzAlarmyEmail", [](const S& s) { return has(s.obowiazki.sprawdzAlarmyEmail); }, {}},
+        {"ObowiazkiCyklu::zegarBezBazy", [](const S& s) { return has(s.obowiazki.zegarBezBazy); }, {}},
         {"OknoCyklu::panelStatusu", [](const S& s) { return has(s.okno.panelStatusu); }, {}},
         {"OknoCyklu::zapiszLogStart", [](const S& s) { return has(s.okno.zapiszLogStart); },
          [](const S& s) { return s.opcje.trybDebug; }},
@@ -378,6 +380,8 @@ HookSnapshot runAndSnapshot(const QByteArray& mainSection)
         text.replace("$DIR", dir.path().toLocal8Bit());
         ini.write("[main]\r\n" + text);
     }
+    if (!turnOffNightOptimisation(dir.path()))
+        return snap;
     ProgramOptions options = mainProgramOptions({QStringLiteral("vyx")});
     snap.login = static_cast<bool>(options.login);
     snap.busPortGiven = static_cast<bool>(options.busPort);
@@ -444,6 +448,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -514,6 +519,7 @@ private slots:
         CountingSink sink;
         ui::setSoundSink(&sink);
         auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -952,9 +958,11 @@ private slots:
                             prompt.clear();
                             counter->click();
                             // Without a port of the bus the connection check answers instead.
-                            if (boxes(ui::ScriptedPrompt::Kind::Message, QStringLiteral("Предупреждение"))
-                                    + boxes(ui::ScriptedPrompt::Kind::OwnMessage,
-                                            QStringLiteral("Поля не могут быть пустыми "))
+                            int emptyField = 0;  // the message names the empty selector
+                            for (const auto& call : prompt.calls())
+                                emptyField += call.kind == ui::ScriptedPrompt::Kind::OwnMessage
+                                    && call.text.startsWith(QStringLiteral("Поля не могут быть пустыми: "));
+                            if (boxes(ui::ScriptedPrompt::Kind::Message, QStringLiteral("Предупреждение")) + emptyField
                                 != 1)
                                 problems << QStringLiteral("settings window: the counter button does nothing");
                             prompt.clear();
@@ -1185,6 +1193,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nNetwork=True\r\nDataBasePath=" + dir.path().toLocal8Bit() + "\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1327,6 +1336,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nDebugMode=0\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         const auto bytes = [&] {
             QFile f(iniPath);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -1420,6 +1430,7 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Mendwell.exe")));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1486,6 +1497,7 @@ private slots:
             ini.WriteString(QStringLiteral("Diagnostyka"), QStringLiteral("AdresSerwisu"),
                             QStringLiteral("service@maker.test"));
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1573,6 +1585,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1655,6 +1668,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1801,6 +1815,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[FormProcesyLista]\r\nPanelBottom.Height=260\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -1987,6 +2002,7 @@ private slots:
             QVERIFY(ini.open(QIODevice::WriteOnly));
             ini.write("[main]\r\nBledyProgram_Visible=TRUE\r\n");
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -2075,6 +2091,7 @@ private slots:
             stub.close();
             stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -2265,6 +2282,7 @@ private slots:
         const int typeRow = vyx::IndeksUrzadzenia(QString(vyx::kTypeRav120));
         QVERIFY(typeRow > 0);
 
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = mainProgramOptions({QStringLiteral("vyx"), QStringLiteral("/D")});
         options.programFolder = dir.path();
         options.lockFolder = lockFolder.path();
@@ -2382,6 +2400,7 @@ private slots:
         ui::setSoundSink(&sink);
         auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
 
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();
@@ -2473,6 +2492,7 @@ private slots:
         QTemporaryDir dir;
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options;
         options.arguments = {QStringLiteral("vyx")};
         options.programFolder = dir.path();

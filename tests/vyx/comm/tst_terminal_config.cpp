@@ -277,22 +277,27 @@ private slots:
         QCOMPARE(d.Listy[1][1].Kod, QStringLiteral("1234567890123456"));
     }
 
-    // A database failure inside a block's mirror keeps that block's previous rows and
-    // stops the read.
-    void bladBazyWBloku()
+    // A database failure in the mirror rolls it back whole: the rows of every list read
+    // stay as they were, and the read ends with 200 after every block was read.
+    void bladBazyWLustrze()
     {
         TDaneTerminala wzor;
         wzor.NazwyList[1] = QStringLiteral("Partia");
         wzor.DlugosciKodow[1] = 4;
+        wzor.NazwyList[2] = QStringLiteral("Linia");
+        wzor.DlugosciKodow[2] = 4;
         QByteArray blok = packSetupBlock(wzor);
         blok.resize(207);
         konfiguracja().setup = blok;
         for (int i = 0; i < 10; ++i)
             idWpis(2, i, QStringLiteral("%1000").arg(i + 1, 1, 16), "nowy");
+        idWpis(3, 0, QStringLiteral("9000"), "nowy");
         for (int i = 0; i < 10; ++i)
             sql(QStringLiteral("insert into KEV120_ID1_ID8 (ID1_ID8, ID_NUMBER, ID_CODE, ID_NAME, ID_ACTIVE) "
                                "values (2, ?, ?, 'stary', 1)"),
                 {i, QStringLiteral("7%1").arg(i)});
+        sql(QStringLiteral("insert into KEV120_ID1_ID8 (ID1_ID8, ID_NUMBER, ID_CODE, ID_NAME, ID_ACTIVE) "
+                           "values (3, 0, '5555', 'stary', 1)"));
         sql(QStringLiteral("create exception E_SZOSTY 'sixth insert'"));
         sql(QStringLiteral("create trigger T_SZOSTY for KEV120_ID1_ID8 before insert as begin "
                            "if (new.ID1_ID8 = 2 and new.ID_NUMBER = 5) then exception E_SZOSTY; end"));
@@ -305,7 +310,36 @@ private slots:
         QCOMPARE(w.size(), 10);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(w.value(i), QStringLiteral("7%1|stary|1").arg(i));
-        QCOMPARE(ileBlokowListy(zapytania(), "F2", 2), 1);
+        QCOMPARE(wiersze(3), (QMap<int, QString>{{0, QStringLiteral("5555|stary|1")}}));
+        QCOMPARE(ileBlokowListy(zapytania(), "F2", 2), terminalListBlocks(2));
+        QCOMPARE(ileBlokowListy(zapytania(), "F2", 3), terminalListBlocks(3));
+    }
+
+    // Codes that moved to other positions on the terminal (two swapped within a list, one
+    // moved to another block): the read replaces the list's rows, the unique code index
+    // meets no old row.
+    void przeniesionyKod()
+    {
+        TDaneTerminala wzor;
+        wzor.NazwyList[1] = QStringLiteral("Partia");
+        wzor.DlugosciKodow[1] = 4;
+        QByteArray blok = packSetupBlock(wzor);
+        blok.resize(207);
+        konfiguracja().setup = blok;
+        const int dalej = kTerminalEntriesPerBlock + 3;  // a position of the second block
+        idWpis(2, 0, QStringLiteral("2222"), "drugi");
+        idWpis(2, 1, QStringLiteral("1111"), "pierwszy");
+        idWpis(2, dalej, QStringLiteral("3333"), "trzeci");
+        for (const auto& [numer, kod] : {std::pair{0, "1111"}, std::pair{1, "2222"}, std::pair{2, "3333"}})
+            sql(QStringLiteral("insert into KEV120_ID1_ID8 (ID1_ID8, ID_NUMBER, ID_CODE, ID_NAME, ID_ACTIVE) "
+                               "values (2, ?, ?, 'stary', 1)"),
+                {numer, QString::fromLatin1(kod)});
+        TDaneTerminala d;
+        QCOMPARE(czytaj(d), 0);
+        QCOMPARE(wiersze(2),
+                 (QMap<int, QString>{{0, QStringLiteral("2222|drugi|1")},
+                                     {1, QStringLiteral("1111|pierwszy|1")},
+                                     {dalej, QStringLiteral("3333|trzeci|1")}}));
     }
 
     // What the write selection and the mask choose goes out, nothing else.

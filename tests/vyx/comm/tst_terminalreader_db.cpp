@@ -386,16 +386,25 @@ private slots:
         QCOMPARE(cut.size(), 790);
         write("short.txt", cut);
         write("a_1.txt", hexLine(device().state().pages[1]));
-        const QList<PlikStronyTerminala> files{{"a_0.txt", 0}, {"short.txt", 5}, {"a_1.txt", 1}};
+        QString blank = hexLine(device().state().pages[1]);
+        blank.insert(300, QLatin1Char(' '));
+        write("blank.txt", blank);
+        const QList<PlikStronyTerminala> files{{"a_0.txt", 0}, {"short.txt", 5}, {"blank.txt", 1}, {"a_1.txt", 1}};
         for (int run = 0; run < 2; ++run) {
             TRekordOdczytu rec;
             rec.IdSterownika = controller_;
             int pages = 0;
+            QStringList skipped;
             MagazynStronTerminala magazyn(*module_);
-            ImportujStronyKEV120(
-                "kev120", rec, [&] { ++pages; }, files, folder, magazyn);
+            QCOMPARE(ImportujStronyKEV120(
+                         "kev120", rec, [&] { ++pages; }, files, folder, magazyn, &skipped),
+                     2);
             QCOMPARE(rec.WynikOdczytu, 0);
             QCOMPARE(pages, 2);
+            // The cut line and the one with a blank too many are named, nothing of them stored.
+            QCOMPARE(skipped.size(), 2);
+            QVERIFY2(skipped[0].startsWith("short.txt: ") && skipped[1].startsWith("blank.txt: "),
+                     qPrintable(skipped.join('|')));
         }
         const auto h = headers();
         QCOMPARE(h.size(), 1);

@@ -200,7 +200,7 @@ private slots:
         QVERIFY(readFile(dir.filePath("trans.txt")).endsWith("   [0] 1\r\n"));
         port->setBroken(false);
         QVERIFY(master->Transakcja(request, reply, 32, count, descriptor(1), false) != 1);
-        QCOMPARE(port->openCount(), 2);
+        QCOMPARE(port->openCount(), 3);  // once more within the failing transaction, then by the next
         qunsetenv("PROGRAM_FOLDER");
     }
 

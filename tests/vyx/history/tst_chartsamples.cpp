@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <ctime>
+
 #include "vyx/history/ChartCursor.h"
 #include "vyx/history/ChartIdentifiers.h"
 #include "vyx/history/ChartMarks.h"
@@ -65,6 +67,31 @@ private slots:
         QFETCH(bool, zdarzenie);
         QCOMPARE(all.liczba(), 2);
         QCOMPARE(wyk.liczba(), zdarzenie ? 1 : 2);
+    }
+
+    // The time axis in a zone with summer time: every ten minutes through both changes of
+    // 2026, the same instants as QDateTime gives them.
+    void sampleTimesAcrossOffsetChanges()
+    {
+        const QByteArray tz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Warsaw");
+        tzset();
+        for (const QDate dzien : {QDate(2026, 3, 29), QDate(2026, 10, 25)}) {
+            QVariantList czasy;
+            for (QDateTime t(dzien.addDays(-1), QTime(20, 0)); t < QDateTime(dzien, QTime(6, 0)); t = t.addSecs(600))
+                czasy << t;
+            czasy << QDateTime(dzien, QTime(2, 30)) << QDateTime(dzien, QTime(1, 59, 59, 999));
+            TabelaProbekWykresu all;
+            for (const QVariant& t : czasy)
+                all.dodaj(probka(0, {{"SAMPLE_DT", t}}));
+            for (int i = 0; i < czasy.size(); ++i)
+                QCOMPARE(all.czas(i), double(czasy[i].toDateTime().toMSecsSinceEpoch()) / 1000.0);
+        }
+        if (tz.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", tz);
+        tzset();
     }
 
     // Columns as arrays: NULL stays NULL, the swap reaches the chart table only.

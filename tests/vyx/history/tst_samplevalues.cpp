@@ -79,6 +79,10 @@ private slots:
             << "rav120" << true << w({{"HUMIDITY", QVariant()}, {"TEMP_PLYTY", 999}}) << "_temp_plyty" << QVariant();
         QTest::newRow("cycle minutes") << "tks026" << true << w({{"CYCL_MIN", 75}}) << "CycleHM"
                                        << QVariant(QStringLiteral("01:15"));
+        QTest::newRow("cycle of 100 hours")
+            << "tks026" << true << w({{"CYCL_MIN", 6001}}) << "CycleHM" << QVariant(QStringLiteral("100:01"));
+        QTest::newRow("cycle of 99 hours")
+            << "tks026" << true << w({{"CYCL_MIN", 5999}}) << "CycleHM" << QVariant(QStringLiteral("99:59"));
         QTest::newRow("cycle null") << "tks026" << true << w({{"CYCL_MIN", QVariant()}}) << "CycleHM" << QVariant();
         QTest::newRow("set cycle null is 0") << "tks026" << true << w({{"SET_CYCL_MIN", QVariant()}}) << "SET_CYCL_HM"
                                              << QVariant(QStringLiteral("00:00"));

@@ -310,6 +310,27 @@ private slots:
         QVERIFY(moznaZamknacBaze);
     }
 
+    // While a window holds the traffic the top panel says the polling stands and the clock
+    // goes on; after the window the note goes.
+    void pausedPollingIsShownAndTheClockGoesOn()
+    {
+        MainWindowState state;
+        TMainForm form(state);
+        form.show();
+        int ticks = 0;
+        form.onPausedClockTick = [&ticks] { ++ticks; };
+        SterowanieTransmisja s = form.sterowanieTransmisja();
+        QVERIFY(!form.pausedLabel()->isVisible());
+        wOknieModalnym(s, WzorOkna::A, [&] {
+            QVERIFY(form.pausedLabel()->isVisible());
+            QVERIFY(form.pausedLabel()->toolTip().contains(QStringLiteral("последние")));
+            QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 10000);
+        });
+        QVERIFY(!form.pausedLabel()->isVisible());
+        // Pattern D holds only the database release: the polling goes on, no note.
+        wOknieModalnym(s, WzorOkna::D, [&] { QVERIFY(!form.pausedLabel()->isVisible()); });
+    }
+
     void windowStateHelper()
     {
         MainWindowState state;

@@ -128,6 +128,43 @@ private slots:
         QCOMPARE(loadPortOptions(dir.filePath(QStringLiteral("ustawienia.ini"))).IleSleep, 5);  // 10 is taken as 5
     }
 
+    // "vyx3.ini" holds the database password and the stored login: every writer leaves it
+    // readable by its owner only, a new file and an older one readable by all alike.
+    void mainIniIsOwnerOnly_data()
+    {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<bool>("older");
+        for (int w = 0; w < 5; ++w) {
+            QTest::addRow("writer %d, new file", w) << w << false;
+            QTest::addRow("writer %d, older file readable by all", w) << w << true;
+        }
+    }
+    void mainIniIsOwnerOnly()
+    {
+        QFETCH(int, writer);
+        QFETCH(bool, older);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vyx3.ini"));
+        if (older) {
+            writeFile(path, "[main]\r\nDataBasePassword=masterkey\r\n");
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QList<std::function<bool()>> writers{
+            [&] { return writeLastPing(dir.path(), 46001.25); },
+            [&] { return writeEraseBuffer(dir.path(), true); },
+            [&] { return writeNetworkMode(dir.path(), true, QStringLiteral("host:/db/vyx3.gdb")); },
+            [&] { return writeSoundAlarmMark(dir.path(), true); },
+            [&] { return writeAlarmMailSwitch(dir.path(), true); },
+        };
+        QVERIFY(writers[writer]());
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        if (older)
+            QCOMPARE(ini::IniFile(path).ReadString(QStringLiteral("main"), QStringLiteral("DataBasePassword")),
+                     QStringLiteral("masterkey"));
+    }
+
     void writtenFilesReadWithConfigParser()
     {
         QTemporaryDir dir;

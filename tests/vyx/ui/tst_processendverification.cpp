@@ -5,6 +5,15 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <atomic>
+
+#include <QThread>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include "common/platform/WorkerThread.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "sim/TksImageBuilder.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
@@ -211,11 +220,102 @@ private slots:
         QVERIFY(mine.open(QIODevice::WriteOnly));
         mine.write("mine");
         mine.close();
-        QStringList refused;
-        QVERIFY(RozpakujArchiwumDnia(QDir(data()).filePath("2015_3_4.zip"), data(), refused));
-        QVERIFY(refused.isEmpty());
+        const WynikRozpakowania w = RozpakujArchiwumDnia(QDir(data()).filePath("2015_3_4.zip"), data());
+        QVERIFY(w.odczytany);
+        QVERIFY(w.pozaFolderem.isEmpty() && w.zaDuze.isEmpty());
         QVERIFY(mine.open(QIODevice::ReadOnly));
         QCOMPARE(mine.readAll(), QByteArray("mine"));
+    }
+
+    // A 1 MB zip holding one 1 GiB entry: refused by the limits (nothing of it left), or,
+    // with limits raised above it, streamed to its file; either way memory stays small and
+    // the extraction runs off the window thread, which answers meanwhile.
+    void hugeEntry_data()
+    {
+        QTest::addColumn<qint64>("entryLimit");
+        QTest::addColumn<qint64>("zipLimit");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("over the entry limit") << (qint64(64) << 20) << (qint64(512) << 20) << true;
+        QTest::newRow("over the zip limit") << (qint64(2) << 30) << (qint64(96) << 20) << true;
+        QTest::newRow("streamed with the limits raised") << (qint64(2) << 30) << (qint64(2) << 30) << false;
+    }
+    void hugeEntry()
+    {
+        QFETCH(qint64, entryLimit);
+        QFETCH(qint64, zipLimit);
+        QFETCH(bool, refused);
+        QTemporaryDir folder;
+        const QString zipPath = folder.filePath("2020_1_1.zip");
+        {
+            // Made as a stream: one MiB of zeros 1,024 times, never a 1 GiB buffer or file.
+            QuaZip z(zipPath);
+            QVERIFY(z.open(QuaZip::mdCreate));
+            QuaZipFile e(&z);
+            QVERIFY(e.open(QIODevice::WriteOnly, QuaZipNewInfo("2020-01-01 120000_2_.log"), nullptr, 0, Z_DEFLATED, 9));
+            const QByteArray mib(1 << 20, '\0');
+            for (int i = 0; i < 1024; ++i)
+                QCOMPARE(e.write(mib), qint64(mib.size()));
+            e.close();
+            QCOMPARE(e.getZipError(), ZIP_OK);
+            z.close();
+        }
+        QVERIFY(QFileInfo(zipPath).size() < (4 << 20));
+        const auto rss = [] {
+            QFile f("/proc/self/status");
+            if (!f.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray& l : f.readAll().split('\n'))
+                if (l.startsWith("VmRSS:"))
+                    return l.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+            return qint64(-1);
+        };
+        const qint64 before = rss();
+        QVERIFY(before > 0);
+        std::atomic<qint64> highest{before};
+        const auto sample = [&] {
+            const qint64 now = rss();
+            qint64 h = highest.load();
+            while (now > h && !highest.compare_exchange_weak(h, now)) {
+            }
+        };
+        bool offTheWindowThread = false;
+        int windowAnswers = 0;
+        WeryfikacjaKoncaProcesu::Uslugi u;
+        u.limity.wpis = entryLimit;
+        u.limity.archiwum = zipLimit;
+        u.naWatku = [](const std::function<void()>& work) { platform::runOnWorker(work); };
+        u.postep = [&](int, int, const QString&) {
+            offTheWindowThread = QThread::currentThread() != qApp->thread();
+            platform::runOnGuiThread([&] { ++windowAnswers; });  // blocks unless the window thread answers
+        };
+        int blocks = 0;
+        u.przerwano = [&] {
+            if (++blocks % 64 == 0)
+                sample();
+            return false;
+        };
+        WeryfikacjaKoncaProcesu v(folder.path(), u);
+        WeryfikacjaKoncaProcesu::Proces p;
+        p.koniec = QDateTime(QDate(2020, 1, 1), QTime(12, 0));
+        QCOMPARE(v.Wykonaj(p), !refused);
+        sample();
+        QVERIFY(offTheWindowThread);
+        QCOMPARE(windowAnswers, 1);
+        const QString image = folder.filePath("2020-01-01 120000_2_.log");
+        if (refused) {
+            QCOMPARE(v.bledy().size(), 1);
+            QVERIFY2(v.bledy()[0].contains("2020-01-01 120000_2_.log"), qPrintable(v.bledy()[0]));
+            QVERIFY(!QFile::exists(image));
+            QCOMPARE(blocks, 0);  // refused by its stated size, before a byte was inflated
+        } else {
+            QVERIFY2(v.bledy().isEmpty(), qPrintable(v.bledy().join('\n')));
+            QCOMPARE(QFileInfo(image).size(), qint64(1) << 30);
+            QVERIFY(blocks >= (1 << 30) / (64 * 1024));  // really streamed, block by block
+            QVERIFY(QFile::remove(image));
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"2020_1_1.zip"});
+        QVERIFY2(highest.load() - before < (qint64(50) << 20),
+                 qPrintable(QStringLiteral("RSS grew by %1 bytes").arg(highest.load() - before)));
     }
 
     void zipNamesReadAsDates()

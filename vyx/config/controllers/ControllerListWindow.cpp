@@ -216,6 +216,8 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
     KontekstOknaSterownika k = kontekst_.oknoSterownika;
     if (!k.textCheck)
         k.textCheck = [this](const StanFormularzaSterownika& f) { return controllerTextRefusal(dm_, f); };
+    if (!k.aktywneSterowniki)
+        k.aktywneSterowniki = [this] { return AdresyAktywnychSterownikow(dm_); };
     if (!k.sterowniki)
         k.sterowniki = &st_;
     if (!k.utworzMagazyn)

@@ -172,6 +172,43 @@ QString controllerTextRefusal(Tdm1& dm, const StanFormularzaSterownika& f)
     });
 }
 
+QStringList KolizjeAdresu(const StanFormularzaSterownika& f, const QList<AdresAktywnegoSterownika>& aktywne)
+{
+    QStringList kolizje;
+    const QString ip = f.lanIp.trimmed();
+    for (const AdresAktywnegoSterownika& a : aktywne) {
+        if (f.idLogger != 0 && a.idLogger == f.idLogger)
+            continue;
+        if (f.stronaLan) {
+            if (a.lan && !ip.isEmpty() && a.lanIp.trimmed() == ip)
+                kolizje << QCoreApplication::translate("vyx::OknoUstawienSterownika", "%1: IP адрес %2")
+                               .arg(a.nazwa, a.lanIp.trimmed());
+        } else if (!a.lan && a.com == f.indeksPortu + 1 && a.adres == f.adres) {
+            kolizje << QCoreApplication::translate("vyx::OknoUstawienSterownika", "%1: COM%2, адрес %3")
+                           .arg(a.nazwa)
+                           .arg(a.com)
+                           .arg(a.adres);
+        }
+    }
+    return kolizje;
+}
+
+QList<AdresAktywnegoSterownika> AdresyAktywnychSterownikow(Tdm1& dm)
+{
+    QList<AdresAktywnegoSterownika> lista;
+    db::Query q(dm.IBTransactionGet,
+                {QStringLiteral("select ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, LAN_ACTIVE, "
+                                "LAN_IP from LOGGERS where ACTIVE_STATUS = 1")});
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        lista.append({q.field(QStringLiteral("ID_LOGGER")).toInt(),
+                      q.field(QStringLiteral("CAPTION_LOGGER")).toString(), q.field(QStringLiteral("COM")).toInt(),
+                      q.field(QStringLiteral("ADDRESS485")).toInt(), q.field(QStringLiteral("LAN_ACTIVE")).toInt() == 1,
+                      q.field(QStringLiteral("LAN_IP")).toString()});
+    q.close();
+    return lista;
+}
+
 QString BladPolaczeniaLan(const StanFormularzaSterownika& f)
 {
     if (f.numerSeryjny < kNumerSeryjnyMin || f.numerSeryjny > kNumerSeryjnyMax)

@@ -838,7 +838,7 @@ void OknoUstawienSterownika::accept()
         return;
     if (!NazwaPoprawna(nazwa_->text())) {
         nazwa_->setFocus();
-        ui::PokazKomunikat(tr("Поля не могут быть пустыми "));
+        ui::PokazKomunikat(tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ") + tr("Nazwa urządzenia"));
         return;
     }
     // The SETUP grid's values go into the record; a cell that is not a number keeps the
@@ -853,6 +853,20 @@ void OknoUstawienSterownika::accept()
             ui::PokazOstrzezenie(tr("Предупреждение"), odmowa);
             return;
         }
+    }
+    // Two controllers at one address answer over each other: the user is told which and asked.
+    if (kontekst_.aktywneSterowniki) {
+        QStringList kolizje;
+        try {
+            kolizje = KolizjeAdresu(stan(), kontekst_.aktywneSterowniki());
+        } catch (const std::exception& e) {
+            ui::PokazOstrzezenie(tr("Предупреждение"), QString::fromUtf8(e.what()));
+            return;
+        }
+        if (!kolizje.isEmpty()
+            && !ui::ZapytajTakNie(tr("Этот адрес уже занят активным устройством управления:") + QLatin1Char('\n')
+                                  + kolizje.join(QLatin1Char('\n')) + QLatin1Char('\n') + tr("Сохранить всё равно?")))
+            return;
     }
     QDialog::accept();
 }

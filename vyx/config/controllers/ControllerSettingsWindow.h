@@ -80,6 +80,9 @@ struct KontekstOknaSterownika {
     // The check of the typed texts before OK closes the window: the refusal to show, empty
     // when the form may be stored. Unset: no check.
     std::function<QString(const StanFormularzaSterownika&)> textCheck;
+    // The active controllers, for the check that OK makes of the form's port and address
+    // (or LAN address): another one reached there is named and the user asked. Unset: no check.
+    std::function<QList<AdresAktywnegoSterownika>()> aktywneSterowniki;
     // The PC's clock of the date and time page. Unset: the system clock.
     std::function<QDateTime()> zegarPC;
     // The waits of the pages (the pause before the clock is sent). Unset: the real one.

@@ -106,7 +106,8 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
     const auto adres = static_cast<std::uint8_t>(u.ADDRESS485);
     try {
         if (!przezLan) {
-            RozpoznajTypSterownika(kom, u.COM, u.ADDRESS485, u.BAUDRATE, kProtokolTestu, o.typ, o.wynik, o.konwerter);
+            RozpoznajTypSterownika(kom, u.COM, u.ADDRESS485, u.BAUDRATE, kProtokolTestu, o.typ, o.wynik, o.konwerter,
+                                   p.param.ReadTotalTimeoutConstant);
         } else {
             QString typLan;
             o.wynik = lan.CzytajTypSterownika(u, kProbyLan, typLan);
@@ -187,7 +188,9 @@ bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
         for (QComboBox* wybor : {okno.port(), okno.predkosc()}) {
             if (wybor->currentIndex() < 0) {
                 wybor->setFocus();
-                ui::PokazKomunikat(TekstyTestu::tr("Поля не могут быть пустыми "));
+                ui::PokazKomunikat(
+                    TekstyTestu::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ")
+                    + (wybor == okno.port() ? TekstyTestu::tr("Порт COM") : TekstyTestu::tr("Скорость передачи")));
                 return false;
             }
         }

@@ -129,7 +129,9 @@ void TFormProgramQvex700::otworz(const TProgramQvex700& program, const TParamTra
     port_ = port;
     ustawienia_ = u;
     lacze_ = std::move(lacze);
-    siatka_->setHorizontalHeaderLabels(q7grid::tytuly(u.KANAL_NAZWA[0], u.KANAL_NAZWA[1]));
+    kanal1_ = u.KANAL_NAZWA[0];
+    kanal2_ = u.KANAL_NAZWA[1];
+    siatka_->setHorizontalHeaderLabels(q7grid::tytuly(kanal1_, kanal2_));
     ustawSzerokosci();
     lista_->clear();
     lista_->addItems(q7grid::listaNazwKrokow(wzor_, mycie()));
@@ -273,9 +275,21 @@ void TFormProgramQvex700::czytaj()
     ok_->setEnabled(true);
 }
 
+bool TFormProgramQvex700::wartosciWGranicach()
+{
+    const QStringList linie = q7grid::poZaGranicami(program_, q7grid::tytuly(kanal1_, kanal2_));
+    if (linie.isEmpty())
+        return true;
+    ui::PokazBlad(
+        q7grid::tekstPozaGranicami(tr("Программа не отправлена: значения вне допустимого диапазона:"), linie));
+    return false;
+}
+
 void TFormProgramQvex700::wyslij()
 {
     ukryjPola();
+    if (!wartosciWGranicach())
+        return;
     ui::TpasekPostepu& postep = ui::pasekPostepu();
     ui::PokazPostep(0, 100, tr("Жди ..."));
     ui::PokazPostep(50, 100, tr("Жди ..."));
@@ -305,6 +319,10 @@ void TFormProgramQvex700::otworzPlik()
     }
     zaladuj();
     ok_->setEnabled(true);
+    const QStringList linie = q7grid::poZaGranicami(program_, q7grid::tytuly(kanal1_, kanal2_));
+    if (!linie.isEmpty())
+        ui::PokazUwage(
+            q7grid::tekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), linie));
 }
 
 void TFormProgramQvex700::zapiszPlik()
@@ -348,6 +366,9 @@ void TFormProgramQvex700::porownaj()
 void TFormProgramQvex700::zatwierdz()
 {
     ukryjPola();
+    // Online, OK sends: a program it would refuse keeps the window open.
+    if (!offline_ && !wartosciWGranicach())
+        return;
     if (!offline_)
         wyslij();
     // Disabled first, so closing does not ask about unsaved changes.

@@ -49,6 +49,8 @@ public:
 
     // The buttons.
     void czytaj();
+    // A program with a value outside its column's limits is not sent (the first are named);
+    // a file holding such values opens with their list.
     void wyslij();
     void otworzPlik();
     void zapiszPlik();
@@ -91,8 +93,12 @@ private:
     int pobierzZeSterownika(TProgramQvex700& cel);
     bool mycie() const { return indeks_ >= TProgramQvex700::kIndeksMycia; }
     void wezWartosc(int wiersz, int kolumna);
+    // Before a send: false, after a message naming the first values outside their limits.
+    bool wartosciWGranicach();
 
     TProgramQvex700 program_;
+    QString kanal1_;  // the channel names of columns 4 and 5
+    QString kanal2_;
     TProgramQvex700 wzor_;
     qint32 indeks_ = 0;
     bool zmieniony_ = false;

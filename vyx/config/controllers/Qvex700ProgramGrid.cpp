@@ -124,6 +124,38 @@ QStringList tytuly(const QString& kanal1, const QString& kanal2)
     return t;
 }
 
+QStringList poZaGranicami(const TProgramQvex700& p, const QStringList& tytuly)
+{
+    const auto tekst = [](int kolumna, qint32 v) {
+        return kolumnaDziesietna(kolumna) ? QString::number(v / 10.0, 'f', 1) : QString::number(v);
+    };
+    QStringList linie;
+    for (int krok = 1; krok <= TProgramQvex700::kLiczbaKrokow; ++krok) {
+        const TKrokQvex700& k = p.kroki[size_t(krok - 1)];
+        for (int kolumna = Godziny; kolumna < kKolumny; ++kolumna) {
+            const Limity l = limity(kolumna);
+            const qint32 v = pole(k, kolumna);
+            if (v < l.minimum || v > l.maksimum)
+                linie << Teksty::tr("Шаг %1, %2: %3 (допустимо %4 .. %5)")
+                             .arg(krok)
+                             .arg(tytuly.value(kolumna).trimmed(), tekst(kolumna, v), tekst(kolumna, l.minimum),
+                                  tekst(kolumna, l.maksimum));
+        }
+    }
+    return linie;
+}
+
+QString tekstPozaGranicami(const QString& naglowek, const QStringList& linie)
+{
+    constexpr int kPokazane = 10;
+    QString t = naglowek;
+    for (int i = 0; i < linie.size() && i < kPokazane; ++i)
+        t += QLatin1Char('\n') + linie[i];
+    if (linie.size() > kPokazane)
+        t += QLatin1Char('\n') + Teksty::tr("... и ещё %1").arg(linie.size() - kPokazane);
+    return t;
+}
+
 QString tekstNumeru(int krok)
 {
     return QString::asprintf("%4d", krok).rightJustified(6, QLatin1Char(' '));

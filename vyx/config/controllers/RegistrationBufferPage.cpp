@@ -177,8 +177,8 @@ void AnalizaZOkna(OknoUstawienSterownika& okno)
     okno.ZablokujPrzyciski(false);
     if (!bladBazy.isEmpty())
         ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), bladBazy);
-    else if (!w.bladPliku.isEmpty())
-        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), w.bladPliku);
+    else if (w.strony == 0 || !w.pominiete.isEmpty())
+        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), serwis::OpisAnalizy(w, folder));
     else
         ui::PokazKomunikat(QStringLiteral("OK"));
 }

@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/comm/logs/Qvex700PageInterpreter.h"
@@ -111,7 +113,13 @@ WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, MagazynStronyQve
         const QByteArray rekord = f.read(kDlugoscRekorduLogu);
         if (rekord.size() != kDlugoscRekorduLogu) {
             w.koniec = WynikRejestracji::Koniec::BladPliku;
-            w.blad = rekord.isEmpty() && f.error() != QFileDevice::NoError ? f.errorString() : QString();
+            w.blad = rekord.isEmpty() && f.error() != QFileDevice::NoError
+                ? f.errorString()
+                : QCoreApplication::translate("vyx::OknoUstawienSterownika",
+                                              "%1: последняя запись обрезана (%2 байт из %3)")
+                      .arg(QFileInfo(plik).fileName())
+                      .arg(rekord.size())
+                      .arg(kDlugoscRekorduLogu);
             break;
         }
         if (grupa.isEmpty())

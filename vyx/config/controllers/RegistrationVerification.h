@@ -65,7 +65,8 @@ struct ImportIo {
 // The records of a registrations file (32-byte records, no header) through the
 // log-record processor, with running numbers from 0; up to 32 records are committed in
 // one transaction. A short last record ends the import as a file error after the whole
-// records before it; a database failure rolls that group back and ends it.
+// records before it (`blad` names the file); a database failure rolls that group back
+// and ends it. `strony` 0 at the end: the file held no whole record, nothing imported.
 WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, MagazynStronyQvex700& magazyn,
                                            const TSterownikUstawienia& u, const ImportIo& io);
 

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -220,14 +221,18 @@ void DaneZPlikuZOkna(OknoUstawienSterownika& okno)
         MagazynStronyQvex700 magazyn(*modul);
         w = ImportujRejestracjeZPliku(plik, magazyn, u, io);
     }
+    const QString nicNieImportowano
+        = Teksty::tr("В файле %1 нет ни одной целой записи: ничего не импортировано.").arg(QFileInfo(plik).fileName());
     switch (w.koniec) {
     case WynikRejestracji::Koniec::Gotowe:
-        if (!pasek.przerwano())
+        if (w.strony == 0)
+            ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), nicNieImportowano);
+        else if (!pasek.przerwano())
             ui::PokazKomunikat(Teksty::tr("Конец"));
         break;
     case WynikRejestracji::Koniec::BladPliku:
-        ui::PokazBlad(Teksty::tr("Ошибка ввода-вывода")
-                      + (w.blad.isEmpty() ? QString() : QStringLiteral(": ") + w.blad));
+        ui::PokazBlad(Teksty::tr("Ошибка ввода-вывода") + (w.blad.isEmpty() ? QString() : QStringLiteral(": ") + w.blad)
+                      + (w.strony == 0 ? QLatin1Char('\n') + nicNieImportowano : QString()));
         break;
     case WynikRejestracji::Koniec::BladBazy:
         pokazBladBazy(w.blad);
@@ -252,22 +257,22 @@ void UstawLicznikZOkna(OknoUstawienSterownika& okno)
         ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), QString::fromUtf8(e.what()));
         return;
     }
-    const QString pusto = Teksty::tr("Поля не могут быть пустыми ");
+    const auto pusto = [](const QString& pole) {
+        return Teksty::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ") + pole;
+    };
     const bool lan = okno.stronaLanAktywna();
     TSterownikUstawienia sprawdzenie;
-    if (!okno.UstawieniaDoTransmisji(sprawdzenie, lan)) {
-        ui::PokazKomunikat(pusto);
-        return;
-    }
+    if (!okno.UstawieniaDoTransmisji(sprawdzenie, lan))
+        return;  // the LAN value at fault has been named
     if (!lan) {
         if (okno.port()->currentIndex() < 0) {
             okno.port()->setFocus();
-            ui::PokazKomunikat(pusto);
+            ui::PokazKomunikat(pusto(Teksty::tr("Порт COM")));
             return;
         }
         if (okno.predkosc()->currentIndex() < 0) {
             okno.predkosc()->setFocus();
-            ui::PokazKomunikat(pusto);
+            ui::PokazKomunikat(pusto(Teksty::tr("Скорость передачи")));
             return;
         }
     }

@@ -26,23 +26,34 @@ WynikPlikuSetup CzytajPlikSetup(const QString& sciezka, WartosciSetup& w)
         wynik.blad = plik.errorString();
         return wynik;
     }
+    const QString nazwa = QFileInfo(sciezka).fileName();
+    const auto odrzuc = [&](int linia, const QString& powod) {
+        wynik.zlaLinia = linia;
+        wynik.blad = TekstyPlikuSetup::tr("%1, строка %2: %3").arg(nazwa).arg(linia).arg(powod);
+        return wynik;
+    };
+    if (tresc.isEmpty())
+        return odrzuc(1, TekstyPlikuSetup::tr("файл пуст"));
     QList<QByteArray> linie = tresc.split('\n');
-    if (!linie.isEmpty() && linie.last().isEmpty())
+    const bool koniecLinii = linie.last().isEmpty();
+    if (koniecLinii)
         linie.removeLast();  // the end of the last line
     WartosciSetup nowe = w;
     for (int k = 0; k < linie.size() && k < int(nowe.size()); ++k) {
         QByteArray linia = linie[k];
+        if (linia.contains('\0'))
+            return odrzuc(k + 1, TekstyPlikuSetup::tr("строка содержит байт NUL"));
+        // A file copied only in part ends inside a line: its last value may be cut short.
+        if (k == linie.size() - 1 && !koniecLinii)
+            return odrzuc(k + 1, TekstyPlikuSetup::tr("файл обрезан, последняя строка без конца строки"));
         if (linia.endsWith('\r'))
             linia.chop(1);
         bool ok = false;
         const int v = linia.trimmed().toInt(&ok);
-        if (!ok) {
-            wynik.zlaLinia = k + 1;
-            wynik.blad = TekstyPlikuSetup::tr("Строка %1 не является целым числом: \"%2\"")
-                             .arg(k + 1)
-                             .arg(QString::fromLatin1(linia.left(40)));
-            return wynik;
-        }
+        if (!ok)
+            return odrzuc(k + 1,
+                          TekstyPlikuSetup::tr("значение не является целым числом: \"%1\"")
+                              .arg(QString::fromLatin1(linia.left(40))));
         nowe[size_t(k)] = v;
     }
     w = nowe;

@@ -20,7 +20,9 @@ struct WynikPlikuSetup {
 
 // Reads the values of the file's lines, up to line 100 (later lines are ignored); the
 // values of lines the file does not have keep theirs. A line that is not an integer, or
-// a file that cannot be read, changes nothing.
+// a file that cannot be read, changes nothing; so does an empty file, a line holding a NUL
+// byte, or a last line (within the first 100) that lacks its line end, as a file copied
+// only in part leaves it. `blad` then names the file and the line.
 WynikPlikuSetup CzytajPlikSetup(const QString& sciezka, WartosciSetup& w);
 
 // Writes all 100 values, value 0 first, to a temporary name that then replaces the file.

@@ -209,6 +209,12 @@ void TFListaProgramow::wyslijDoSterownika()
         return;
     zakonczEdycje();
     zapiszNazwe();
+    const QStringList poza = siatkaTks2100::poZaGranicami(program_);
+    if (!poza.isEmpty()) {
+        ui::PokazKomunikat(siatkaTks2100::tekstPozaGranicami(
+            tr("Программа не отправлена: значения вне допустимого диапазона:"), poza));
+        return;
+    }
     ui::PokazPostep(1, 1, QString());
     const int wynik = WyslijProgramSterownika(*kom_, program_.doSterownika(), numer_, adres_, param_);
     ui::pasekPostepu().hide();
@@ -226,6 +232,10 @@ void TFListaProgramow::czytajZDysku()
     doTablicy();
     nazwa_->setText(program_.nazwa());
     rysuj();
+    const QStringList poza = siatkaTks2100::poZaGranicami(program_);
+    if (!poza.isEmpty())
+        ui::PokazKomunikat(
+            siatkaTks2100::tekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), poza));
 }
 
 void TFListaProgramow::zapiszNaDysk()

@@ -220,6 +220,9 @@ void TFProgramMycia::czytajZeSterownika()
 
 void TFProgramMycia::wyslijDoSterownika()
 {
+    zakonczEdycje();
+    if (!edycja_.mozeBycWyslany())
+        return;
     if (przenies([this](TransferProgramuMycia& t) { return t.wyslij(edycja_.program()); }))
         rysuj();
 }

@@ -233,6 +233,7 @@ TFormProgram::TFormProgram(Tdm1& dm, const QString& folderProgramu, QWidget* par
 TFormProgram::~TFormProgram()
 {
     ini::IniFile ini(plikIni_);
+    ini.setOwnerOnly(true);  // "vyx3.ini" holds the database password
     const QString s = QStringLiteral("program");
     const QRect g = geometry();
     ini.WriteString(s, QStringLiteral("Left"), QString::number(g.left()));

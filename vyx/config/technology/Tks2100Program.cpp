@@ -105,6 +105,36 @@ int maksimum(int kolumna)
     return kolumna >= 2 && kolumna < kKolumny ? maksima[kolumna] : 0;
 }
 
+QStringList poZaGranicami(const ProgramTks2100& p)
+{
+    const QStringList t = tytuly();
+    QStringList linie;
+    for (int krok = 1; krok <= ProgramTks2100::kKroki; ++krok)
+        for (int kolumna = 2; kolumna < kKolumny; ++kolumna) {
+            const qint32 w = p.pole(krok, kolumna - 1);
+            if (w < 0 || w > maksimum(kolumna))
+                linie << QCoreApplication::translate("vyx::ProgramTks2100", "Шаг %1, %2: %3 (допустимо %4 .. %5)")
+                             .arg(krok)
+                             .arg(t.value(kolumna).trimmed())
+                             .arg(w)
+                             .arg(0)
+                             .arg(maksimum(kolumna));
+        }
+    return linie;
+}
+
+QString tekstPozaGranicami(const QString& naglowek, const QStringList& linie)
+{
+    constexpr int kPokazane = 10;
+    QString tekst = naglowek;
+    for (int i = 0; i < linie.size() && i < kPokazane; ++i)
+        tekst += QLatin1Char('\n') + linie[i];
+    if (linie.size() > kPokazane)
+        tekst += QLatin1Char('\n')
+            + QCoreApplication::translate("vyx::ProgramTks2100", "... и ещё %1").arg(linie.size() - kPokazane);
+    return tekst;
+}
+
 QString komorka(const ProgramTks2100& p, const QStringList& nazwyKrokow, int krok, int kolumna)
 {
     if (kolumna == 0)

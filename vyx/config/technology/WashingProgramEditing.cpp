@@ -24,10 +24,24 @@ constexpr int kProcesy32 = 32;
 constexpr int kProcesy16 = 16;
 constexpr int kWierszeNazwMycia32 = 16;
 constexpr double kSkalaDelty = 10.0;
+constexpr int kGornaTemperatura = 200;
+constexpr int kPokazanePozaZakresem = 10;  // lines of a message listing values outside their limits
 
 QString wPrawo(const QString& s, int szerokosc)
 {
     return s.rightJustified(szerokosc, QLatin1Char(' '));
+}
+
+QString listaPozaZakresem(const QString& naglowek, const QStringList& linie)
+{
+    QString tekst = naglowek;
+    for (int k = 0; k < linie.size() && k < kPokazanePozaZakresem; ++k)
+        tekst += QLatin1Char('\n') + linie[k];
+    if (linie.size() > kPokazanePozaZakresem)
+        tekst += QLatin1Char('\n')
+            + QCoreApplication::translate("vyx::EdycjaProgramuMycia", "... и ещё %1")
+                  .arg(linie.size() - kPokazanePozaZakresem);
+    return tekst;
 }
 
 // The range message names both limits ("-99..200").
@@ -170,30 +184,42 @@ QString EdycjaProgramuMycia::tekstEdytora(int krok, int kolumna) const
 
 EdycjaProgramuMycia::Zakres EdycjaProgramuMycia::zakres(int kolumna)
 {
-    switch (kolumna) {
-    case pg::Hours:
-        return {0, 99};
-    case pg::Minutes:
-        return {0, 59};
-    case pg::Chamber:
-    case pg::Core:
-        return {-99, 200};
-    case pg::Humidity:
-        return {0, 99};
-    case pg::Delta:
-        return {0, 200};
-    case pg::OnOffDelta:
-        return {-999, 1};
-    case pg::Additional1:
-        return {-999, 2000};
-    case pg::Additional2:
-        return {0, 2000};
-    case pg::WorkTime:
-    case pg::PauseTime:
-        return {0, 65000};
-    default:
-        return {0, 0};
+    const pg::Limits l = pg::limits(kGornaTemperatura, kolumna);
+    return {l.minimum, l.maximum};
+}
+
+QStringList EdycjaProgramuMycia::wartosciPozaZakresem() const
+{
+    QVector<int> bezProcesow{0};
+    for (int n = 1; n <= 32; ++n)
+        if (bezProcesu(n))
+            bezProcesow << n;
+    const QStringList tytuly = tytulyKolumn();
+    QStringList linie;
+    for (const pg::StepOutOfLimits& p :
+         pg::stepsOutOfLimits(program_, kGornaTemperatura, LiczbaProcesowRodziny(rodzina_, mycie()), bezProcesow)) {
+        const bool delta = p.column == pg::Delta;
+        const auto liczba
+            = [delta](qint64 v) { return delta ? QString::number(v / kSkalaDelty, 'f', 1) : QString::number(v); };
+        QString pole = tytuly.value(p.column).trimmed();
+        pole.remove(QStringLiteral(">>"));
+        linie << QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Шаг %1, %2: %3 (допустимо %4 .. %5)")
+                     .arg(p.step + 1)
+                     .arg(pole, liczba(p.value), liczba(p.limits.minimum), liczba(p.limits.maximum));
     }
+    return linie;
+}
+
+bool EdycjaProgramuMycia::mozeBycWyslany() const
+{
+    const QStringList linie = wartosciPozaZakresem();
+    if (linie.isEmpty())
+        return true;
+    prompt_.ownMessage(
+        listaPozaZakresem(QCoreApplication::translate("vyx::EdycjaProgramuMycia",
+                                                      "Программа не отправлена: значения вне допустимого диапазона:"),
+                          linie));
+    return false;
 }
 
 void EdycjaProgramuMycia::wezProces(int krok, int indeks)
@@ -263,6 +289,12 @@ bool EdycjaProgramuMycia::wczytaj(const QString& sciezka)
     const qint32 numer = program_.number;
     program_ = setup::TProgramProj::unpack(bajty, 0, setup::TProgramProj::LongSteps);
     program_.number = numer;
+    const QStringList linie = wartosciPozaZakresem();
+    if (!linie.isEmpty())
+        prompt_.ownMessage(listaPozaZakresem(
+            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "В файле %1 значения вне допустимого диапазона:")
+                .arg(sciezka),
+            linie));
     return true;
 }
 

@@ -67,8 +67,14 @@ public:
     };
     static Zakres zakres(int kolumna);
 
+    // The step values outside their columns' limits, one line each, in step order.
+    QStringList wartosciPozaZakresem() const;
+    // Before a send: false, after a message naming the first values outside their limits.
+    bool mozeBycWyslany() const;
+
     // "*.p1w": exactly one 17,672-byte record. A load keeps the window's program number; a
-    // file of another size or unreadable is reported and changes nothing. A save goes to a
+    // file of another size or unreadable is reported and changes nothing; values outside
+    // their limits are listed in one message (the program is loaded). A save goes to a
     // temporary name that replaces the file; a failure is reported. False after a report.
     bool wczytaj(const QString& sciezka);
     bool zapisz(const QString& sciezka);

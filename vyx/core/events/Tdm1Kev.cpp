@@ -105,21 +105,27 @@ bool Tdm1Kev::UsunIdKEV(int lista, int numer)
     return zapisz(kUsun, {lista, numer});
 }
 
-bool Tdm1Kev::replaceTerminalEntries(int lista, const QList<TerminalEntry>& entries, QString* error)
+bool Tdm1Kev::replaceTerminalLists(const std::map<int, QList<TerminalEntry>>& lists, QString* error)
 {
     db::Transaction& t = dm_.IBTransactionSet;
     try {
         if (!t.isActive())
             t.start();
         db::Query usun(t, {kUsun});
+        for (const auto& [lista, entries] : lists) {
+            for (const TerminalEntry& e : entries) {
+                usun.setParams({lista, e.number});
+                usun.execSql();
+            }
+        }
         db::Query wstaw(t, {kWstaw});
-        for (const TerminalEntry& e : entries) {
-            usun.setParams({lista, e.number});
-            usun.execSql();
-            if (e.code.isEmpty())
-                continue;
-            wstaw.setParams({lista, e.number, e.code, e.name, 1});
-            wstaw.execSql();
+        for (const auto& [lista, entries] : lists) {
+            for (const TerminalEntry& e : entries) {
+                if (e.code.isEmpty())
+                    continue;
+                wstaw.setParams({lista, e.number, e.code, e.name, 1});
+                wstaw.execSql();
+            }
         }
         t.commit();
         return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <QList>
 #include <QString>
 
@@ -37,11 +39,12 @@ public:
         QString code;
         QString name;
     };
-    // Mirrors entries read from a terminal in one transaction: each entry's row is deleted
-    // (UsunIdKEV) and, when it has a code, inserted again as active (DodajIdKEV). On any
-    // failure nothing of the call is kept and the rows stay as they were. `error` gets the
-    // database's message.
-    bool replaceTerminalEntries(int lista, const QList<TerminalEntry>& entries, QString* error = nullptr);
+    // Mirrors the lists read from a terminal (list number -> its entries) in one
+    // transaction: first every entry's row is deleted (UsunIdKEV), then each entry with a
+    // code is inserted as active (DodajIdKEV), so a code that moved to another position
+    // does not meet its old row. On any failure nothing of the call is kept and the rows
+    // stay as they were. `error` gets the database's message.
+    bool replaceTerminalLists(const std::map<int, QList<TerminalEntry>>& lists, QString* error = nullptr);
 
     // The name of a code in list `lista`; the code itself when the list has no such code or
     // the lookup fails.

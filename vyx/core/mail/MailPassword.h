@@ -26,4 +26,15 @@ QString ZakodujHaslo(const QString& haslo);
 // The password back; nothing when the text is no scrambled password.
 std::optional<QString> OdkodujHaslo(const QString& zakodowane);
 
+// The stored form of a password in a database column (the FTP connections' passwords, the
+// mail settings' password): the scramble written as two upper-case hexadecimal digits a
+// character, so at least 82 digits. BladHaslaDoZapisu says why a password cannot be stored
+// whole in a column of `cyfry` characters (a character outside Latin-1, or too long), or
+// is empty when it can; ZakodujHasloHex is then empty too (nothing is cut).
+QString BladHaslaDoZapisu(const QString& haslo, int cyfry);
+QString ZakodujHasloHex(const QString& haslo, int cyfry);
+// The password from the stored form; nothing when the text is not an even run of
+// hexadecimal digits or does not descramble.
+std::optional<QString> OdkodujHasloHex(const QString& zapisane);
+
 }  // namespace vyx

@@ -1,12 +1,39 @@
 #include "vyx/core/mail/MailSettings.h"
 
+#include "vyx/core/mail/MailPassword.h"
+
 namespace vyx {
+
+namespace {
+constexpr int kNajkrotszaPostacZapisana = 82;  // 41 scrambled characters, two digits each
+}  // namespace
+
+QString BladHaslaPoczty(const QString& haslo)
+{
+    return BladHaslaDoZapisu(haslo, kDlugoscHaslaPocztyZapisanego);
+}
+
+QString HasloPocztyDoZapisu(const QString& haslo)
+{
+    if (haslo.isEmpty())
+        return {};
+    const QString zapisane = ZakodujHasloHex(haslo, kDlugoscHaslaPocztyZapisanego);
+    return zapisane.isEmpty() ? haslo : zapisane;
+}
+
+QString HasloPocztyZZapisu(const QString& zapisane)
+{
+    if (zapisane.size() >= kNajkrotszaPostacZapisana)
+        if (const std::optional<QString> haslo = OdkodujHasloHex(zapisane))
+            return *haslo;
+    return zapisane;
+}
 
 void CzytajUstawieniaPoczty(const CzytnikUstawien& czytaj, TMailUstaw& u)
 {
     u.serwer = czytaj(QStringLiteral("SERWER_SMTP"));
     u.nadawca = czytaj(QStringLiteral("SMTP_SENDER"));
-    u.haslo = czytaj(QStringLiteral("SMTP_PASSWD"));
+    u.haslo = HasloPocztyZZapisu(czytaj(QStringLiteral("SMTP_PASSWD")));
     u.uzytkownik = czytaj(QStringLiteral("SMTP_USERNAME"));
     const auto liczba = [&](const char* nazwa, qint32& cel) {
         bool ok = false;
@@ -28,7 +55,7 @@ void ZapiszUstawieniaPoczty(const PisarzUstawien& zapisz, const TMailUstaw& u)
     zapisz(QStringLiteral("SERWER_SMTP"), u.serwer);
     zapisz(QStringLiteral("SERWER_SMTP_PORT"), QString::number(u.port));
     zapisz(QStringLiteral("SMTP_SENDER"), u.nadawca);
-    zapisz(QStringLiteral("SMTP_PASSWD"), u.haslo);
+    zapisz(QStringLiteral("SMTP_PASSWD"), HasloPocztyDoZapisu(u.haslo));
     zapisz(QStringLiteral("SMTP_USERNAME"), u.uzytkownik);
     zapisz(QStringLiteral("SMTP_PING"), QString::number(u.ping));
     zapisz(QStringLiteral("SMTP_PING_TIME"), QString::number(u.pingCzas));

@@ -11,13 +11,23 @@ struct TMailUstaw {
     QString serwer;        // "SERWER_SMTP"
     qint32 port = 0;       // "SERWER_SMTP_PORT"
     QString nadawca;       // "SMTP_SENDER", the sender address
-    QString haslo;         // "SMTP_PASSWD", as typed
+    QString haslo;         // "SMTP_PASSWD", stored scrambled (see HasloPocztyDoZapisu)
     QString uzytkownik;    // "SMTP_USERNAME"
     qint32 ping = 0;       // "SMTP_PING", the monitoring mail (0 off)
     qint32 pingCzas = 0;   // "SMTP_PING_TIME", the monitoring interval in hours
     qint32 pingStart = 0;  // "SMTP_PING_STARTTIME", the monitoring start hour
     bool ssl = false;      // "SMTP_SSL", "1" or "0"
 };
+
+// The stored form of the SMTP password: the scrambled hexadecimal form of the FTP
+// passwords (at least 82 digits that descramble), so the row does not show it as typed.
+// Rows written by older versions hold it as typed: a stored text that is not such a form
+// is taken as it stands. An empty password stays empty. A password the column cannot hold
+// scrambled (BladHaslaPoczty) is stored as typed rather than lost; the window refuses it.
+inline constexpr int kDlugoscHaslaPocztyZapisanego = 100;  // MY_STRINGS.VALUE_STR
+QString BladHaslaPoczty(const QString& haslo);
+QString HasloPocztyDoZapisu(const QString& haslo);
+QString HasloPocztyZZapisu(const QString& zapisane);
 
 using CzytnikUstawien = std::function<QString(const QString& nazwa)>;
 using PisarzUstawien = std::function<void(const QString& nazwa, const QString& wartosc)>;

@@ -192,16 +192,17 @@ bool ProcessStore::sampleStored(int idProces, const QVariant& time, const std::a
     return row && row->value(QStringLiteral("I")).toInt() > 0;
 }
 
-bool ProcessStore::qvexSampleAtTime(int idProces, const QVariant& time, int cycle)
+bool ProcessStore::qvexSampleAtTime(int idProces, const QVariant& time)
 {
-    const auto matches = [cycle](bool cycleMinute, const QVariant& alarm, const QVariant& rowCycle) {
-        const bool kind = cycleMinute || alarm.isNull() || (alarm.toInt() != 9 && alarm.toInt() != 73);
-        return kind && ((!rowCycle.isNull() && rowCycle.toInt() == cycle) || (!alarm.isNull() && alarm.toInt() == 1));
+    // The process and the time make the sample, whatever the cycle: a page read again
+    // after a cycle change logged on it starts in the new cycle, and its earlier samples
+    // are there already with the cycle they were logged in.
+    const auto matches = [](bool cycleMinute, const QVariant& alarm) {
+        return cycleMinute || alarm.isNull() || (alarm.toInt() != 9 && alarm.toInt() != 73);
     };
     const QString sameTimeSql
         = QStringLiteral("select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? "
-                         "and (CYCL_MIN is not null or ALARM is null or ALARM not in (9, 73)) "
-                         "and (CYCLE = ? or ALARM = 1)");
+                         "and (CYCL_MIN is not null or ALARM is null or ALARM not in (9, 73))");
     if (!hasDate(time))
         return false;  // no time equals NULL
     const qint64 key = sampleKeyTime(time.toDateTime());
@@ -227,11 +228,11 @@ bool ProcessStore::qvexSampleAtTime(int idProces, const QVariant& time, int cycl
     if (page_ && key >= it->second.from) {
         const auto [first, last] = it->second.rows.equal_range(key);
         for (auto row = first; row != last; ++row)
-            if (matches(row->second.cycleMinute, row->second.alarm, row->second.cycle))
+            if (matches(row->second.cycleMinute, row->second.alarm))
                 return true;
         return false;
     }
-    const auto row = selectFirst(sameTimeSql, {idProces, time, cycle});
+    const auto row = selectFirst(sameTimeSql, {idProces, time});
     return row && row->value(QStringLiteral("I")).toInt() > 0;
 }
 
@@ -369,7 +370,7 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
         // A sample of the process at the time is there already: an ordinary row (with a
         // cycle minute) whatever alarm an event or the end set on it later, or an event row
         // other than 9 and 73.
-        if (qvexSampleAtTime(r.idProcesu, sampleTime, r.cykl))
+        if (qvexSampleAtTime(r.idProcesu, sampleTime))
             return;
     } catch (const db::Error& e) {
         statementFailed(QStringLiteral("Qvex 700 sample duplicate test"), e.message());

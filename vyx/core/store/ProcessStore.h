@@ -193,10 +193,9 @@ private:
     bool insertSample(const QVariantMap& columns);
     // Whether the process has a sample at the time with one of the alarms; throws db::Error.
     bool sampleStored(int idProces, const QVariant& time, const std::array<int, 3>& alarms);
-    // Whether a Qvex 700 sample of the process at the time is stored: an ordinary row (with
-    // a cycle minute) or an event row other than 9 and 73, of the cycle or the start row;
-    // throws db::Error.
-    bool qvexSampleAtTime(int idProces, const QVariant& time, int cycle);
+    // Whether a Qvex 700 sample of the process at the time is stored, of whatever cycle: an
+    // ordinary row (with a cycle minute) or an event row other than 9 and 73; throws db::Error.
+    bool qvexSampleAtTime(int idProces, const QVariant& time);
     // Inside a caller's transaction: ID_DATA of the process's latest sample with a cycle
     // minute (before `before` when that is valid; null when none), read from the newest
     // sample back, so that the keys of the samples read on the way serve the duplicate

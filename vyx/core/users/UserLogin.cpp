@@ -9,14 +9,14 @@ namespace vyx {
 
 namespace {
 
-void zapiszSkrot(Tdm1& dm, const QString& login, const QString& haslo)
+bool zapiszSkrot(Tdm1& dm, const QString& login, const QString& haslo)
 {
     db::Query q(dm.IBTransactionSet,
                 {QStringLiteral("update USER_VYX set USER_PASSWD = :USER_PASSWD"),
                  QStringLiteral("where LOGIN_VYX = :LOGIN_VYX")});
     q.setParam(QStringLiteral("USER_PASSWD"), hashPassword(haslo));
     q.setParam(QStringLiteral("LOGIN_VYX"), login);
-    db::runWrite(q);
+    return db::runWrite(q);
 }
 
 // True when USER_VYX has no row at all.
@@ -44,14 +44,31 @@ void sprawdzHaslo(Tdm1& dm, const QString& login, const QString& haslo, int& wyn
         if (!q.isEmpty()) {
             const PasswordCheck check = checkPassword(q.field(QStringLiteral("USER_PASSWD")).toString(), haslo);
             if (check != PasswordCheck::Wrong) {
-                poprawne = true;
-                wynik = q.field(QStringLiteral("USER_RIGHTS")).toInt();
-                nazwa = q.field(QStringLiteral("USER_NAME")).toString();
-                idOperatora = q.field(QStringLiteral("ID_OPERATOR")).toInt();
+                const int prawa = q.field(QStringLiteral("USER_RIGHTS")).toInt();
+                const QString zapisanaNazwa = q.field(QStringLiteral("USER_NAME")).toString();
+                const int id = q.field(QStringLiteral("ID_OPERATOR")).toInt();
                 const QString zapisanyLogin = q.field(QStringLiteral("LOGIN_VYX")).toString();
                 q.close();
-                if (check == PasswordCheck::MatchesClearText)
-                    zapiszSkrot(dm, zapisanyLogin, haslo);
+                // The stored password is empty (it matched an empty one): the user chooses
+                // a password first; an empty one never opens the program.
+                QString nowe;
+                if (haslo.trimmed().isEmpty() && prompts.noweHaslo)
+                    nowe = prompts.noweHaslo(zapisanyLogin);
+                if (!haslo.trimmed().isEmpty() || !nowe.trimmed().isEmpty()) {
+                    if (!nowe.trimmed().isEmpty()) {
+                        if (!zapiszSkrot(dm, zapisanyLogin, nowe)) {
+                            wynik = -1;  // the new password was not stored: no login
+                            return;
+                        }
+                    } else if (check == PasswordCheck::MatchesClearText)
+                        zapiszSkrot(dm, zapisanyLogin, haslo);
+                    poprawne = true;
+                    wynik = prawa;
+                    nazwa = zapisanaNazwa;
+                    idOperatora = id;
+                } else if (prompts.noweHaslo) {
+                    return;  // cancelled: the login fails without a further box
+                }
             }
         } else {
             q.close();

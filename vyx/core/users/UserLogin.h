@@ -19,6 +19,10 @@ struct LoginPrompts {
     // The refusal on a database without any user (a new one): says how the first
     // administrator is made. When unset, zleHaslo is shown instead.
     std::function<void()> noUserYet;
+    // A user whose stored password is empty (an older database) chooses one before the
+    // login goes on: the new password (typed twice by the window), or empty when the user
+    // cancelled. When unset, such a login is refused with zleHaslo.
+    std::function<QString(const QString& login)> noweHaslo;
 };
 
 // ZalogujUzytkownika: checks a login and password and returns the user's rights level.
@@ -27,7 +31,9 @@ struct LoginPrompts {
 // until OK is pressed with a login typed, or the dialog is cancelled.
 // The login is looked up with a bound parameter; the password is checked against the
 // stored salted hash, or against a clear password of an older database, which is replaced
-// by its hash at once.
+// by its hash at once. An empty password is never accepted: a user whose stored password
+// is empty is asked for a new one (noweHaslo), whose hash replaces it before the login
+// succeeds; without one the login fails.
 // Result: the level on success (then `nazwa` and `idOperatora` are set), 0 for an unknown
 // login, a wrong password or a cancelled dialog (the warning box is shown for the first
 // two, or noUserYet when USER_VYX has no row at all), -1 when the database failed

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/ui/MessageBoxes.h"
 #include "vyx/ui/MainWindowSettings.h"
 
 namespace vyx {
@@ -168,6 +169,12 @@ TMailUstaw TFormUstawMail::odczytaj() const
 void TFormUstawMail::okClick()
 {
     if (!opcje_.tylkoPodglad) {
+        const QString blad = BladHaslaPoczty(ed_haslo_->text());
+        if (!blad.isEmpty()) {
+            ui::PokazOstrzezenie(windowTitle(), blad);
+            ed_haslo_->setFocus();
+            return;
+        }
         writeAlarmMailSwitch(opcje_.folderProgramu, cb_alarmy_->isChecked());
         if (opcje_.zdarzenieZmiany)
             opcje_.zdarzenieZmiany();

@@ -167,6 +167,12 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner)
 
     // Name, program and product, state.
     EtykietaNazwa = etykieta(this, 30, 3, 214, 18, 10, true, Qt::white, Qt::AlignLeft);
+    // The colours of the name, explained where they show.
+    EtykietaNazwa->setToolTip(tr("Цвет названия:\n"
+                                 "белый — ожидание опроса, показаны последние прочитанные значения\n"
+                                 "зелёный — идёт опрос текущих значений\n"
+                                 "жёлтый — идёт считывание регистраций\n"
+                                 "красный — часы контроллера расходятся с часами компьютера более чем на час"));
     etykietaProgram_ = etykieta(this, 6, 23, 64, 13, 8, true, Qt::black, Qt::AlignLeft);
     etykietaProdukt_ = etykieta(this, 6, 36, 64, 13, 8, true, Qt::black, Qt::AlignLeft);
     wartoscProgram_ = etykieta(this, 70, 23, 172, 13, 8, true, Qt::black, Qt::AlignLeft);

@@ -314,6 +314,86 @@ private slots:
         QCOMPARE(p.strony.value(0, -1), first);
     }
 
+    // A page file whose line is not exactly one page is passed over and named; nothing of
+    // it reaches the database.
+    void damagedPageFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        const QByteArray clean = text::TekstHex(fullProcessPage(kT0, 40)).toLatin1();
+        QCOMPARE(clean.size(), 792);
+        QByteArray blank = clean;
+        blank.insert(301, ' ');
+        QByteArray nul = clean;
+        nul.replace(100, 4, QByteArray(4, '\0'));
+        const QByteArray longer = text::TekstHex(fullProcessPage(kT0, 40) + QByteArray(1, '\x11')).toLatin1();
+        QTest::newRow("one blank inserted") << blank;
+        QTest::newRow("NUL bytes") << nul;
+        QTest::newRow("cut line") << clean.left(500);
+        QTest::newRow("one value too many") << longer;
+        QTest::newRow("one value too few") << clean.left(clean.size() - 3);
+        QTest::newRow("a Qvex 700 page's length") << text::TekstHex(QByteArray(1024, '\x22')).toLatin1();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a digit missing") << QByteArray(clean).remove(10, 1);
+    }
+    void damagedPageFileRefused()
+    {
+        QFETCH(QByteArray, line);
+        addController(QStringLiteral("hls2000"));
+        const QString folder = dir_.filePath(QStringLiteral("damaged%1").arg(controller_));
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QStringLiteral("%1_5.txt").arg(controller_);
+        QFile f(QDir(folder).filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(line + "\r\n");
+        f.close();
+        TSterownikUstawienia u;
+        u.ID_LOGGER = controller_;
+        u.DEVICETYPE = QStringLiteral("hls2000");
+        const serwis::WynikAnalizy w = serwis::AnalizujStrony(folder, u, *module_, {});
+        QCOMPARE(w.strony, 0);
+        QCOMPARE(w.pominiete.size(), 1);
+        QVERIFY2(w.pominiete[0].startsWith(name + QStringLiteral(": ")), qPrintable(w.pominiete[0]));
+        QCOMPARE(sampleCount(), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) as N from PROCES_MAIN where ID_LOGGER = ?")), 0);
+        const QString message = serwis::OpisAnalizy(w, folder);
+        QVERIFY2(message.contains(name), qPrintable(message));
+    }
+
+    // A damaged page among clean ones: the clean ones are stored, the damaged one named;
+    // once it is mended, importing the folder again adds its page and nothing twice.
+    void mendedPageImportedOnce()
+    {
+        addController(QStringLiteral("hls2000"));
+        const QString folder = dir_.filePath(QStringLiteral("mended%1").arg(controller_));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray page9 = fullProcessPage(kT0, 41);
+        const QByteArray page10 = fullProcessPage(kT0.addSecs(7200), 42);
+        const auto write = [&](int page, const QByteArray& line) {
+            QFile f(QDir(folder).filePath(QStringLiteral("%1_%2.txt").arg(controller_).arg(page)));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(line + "\r\n");
+        };
+        write(9, text::TekstHex(page9).toLatin1());
+        QByteArray blank = text::TekstHex(page10).toLatin1();
+        blank.insert(301, ' ');
+        write(10, blank);
+        TSterownikUstawienia u;
+        u.ID_LOGGER = controller_;
+        u.DEVICETYPE = QStringLiteral("hls2000");
+        serwis::WynikAnalizy w = serwis::AnalizujStrony(folder, u, *module_, {});
+        QCOMPARE(w.strony, 1);
+        QCOMPARE(w.pominiete.size(), 1);
+        QCOMPARE(sampleCount(), 5);
+        write(10, text::TekstHex(page10).toLatin1());
+        for (int run = 0; run < 2; ++run) {
+            w = serwis::AnalizujStrony(folder, u, *module_, {});
+            QCOMPARE(w.strony, 2);
+            QVERIFY(w.pominiete.isEmpty());
+            QCOMPARE(sampleCount(), 10);
+            QCOMPARE(count(QStringLiteral("select count(*) as N from PROCES_MAIN where ID_LOGGER = ?")), 2);
+        }
+    }
+
     // Files of pages 10, 9 and "x" are parsed 9 then 10; a short first line is skipped; the
     // rows equal those the polling reader stores; a second import adds nothing.
     void reimportParsesPagesInOrderOnce()
@@ -343,7 +423,8 @@ private slots:
         u.DEVICETYPE = QStringLiteral("hls2000");
         const serwis::WynikAnalizy w = serwis::AnalizujStrony(folder, u, *module_, {});
         QCOMPARE(w.strony, 2);
-        QVERIFY(w.bladPliku.isEmpty());
+        QCOMPARE(w.pominiete.size(), 1);
+        QVERIFY2(w.pominiete[0].startsWith(QStringLiteral("%1_7.txt: ").arg(controller_)), qPrintable(w.pominiete[0]));
         // Counted by isql-fb, a client of its own.
         const auto isqlSamples = [&] {
             const dbtest::ToolResult r = dbtest::isql(

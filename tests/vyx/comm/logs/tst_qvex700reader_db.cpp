@@ -251,6 +251,38 @@ private slots:
         QCOMPARE(s[3].value("SAMPLE_DT").toDateTime(), at(180));
     }
 
+    // The newest page read again after a cycle change was logged on it: its samples before
+    // the change are not stored a second time with the new cycle's set values (the page
+    // starts in the cycle the previous page set); each sample time is there once, with the
+    // cycle and set temperature it was logged in.
+    void cycleChangeOnAPageReadAgain()
+    {
+        putLog(0,
+               {B::processStart(at(0), kProc, 1, kCh), B::allSetValues(at(1), kProc, 90, 0, 1, 800, 700, 60),
+                B::sample(at(60), kProc, kCh, 50)});
+        putLog(32,
+               {B::sample(at(120), kProc, kCh, 50), B::sample(at(180), kProc, kCh, 50),
+                B::allSetValues(at(200), kProc, 45, 1, 1, 650, 600, 40), B::sample(at(240), kProc, kCh, 50)});
+        QCOMPARE(read(36).result, 0);
+        QCOMPARE(position(), 32);
+        QCOMPARE(read(36).result, 0);
+        QCOMPARE(position(), 36);
+        const auto first = samples();
+        QCOMPARE(read(36).result, 0);  // page 1 again: the write address lies inside it
+        const auto s = samples();
+        QCOMPARE(s, first);
+        QList<QDateTime> times;
+        for (const auto& row : s)
+            times << row.value("SAMPLE_DT").toDateTime();
+        QCOMPARE(times, (QList<QDateTime>{at(0), at(120), at(180), at(240)}));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(s[i].value("CYCLE").toInt(), 1);
+            QCOMPARE(s[i].value("SET_TEMPERATURE").toInt(), 80);
+        }
+        QCOMPARE(s[3].value("CYCLE").toInt(), 2);
+        QCOMPARE(s[3].value("SET_TEMPERATURE").toInt(), 65);
+    }
+
     void unswappedChannels()
     {
         exec("insert into PROCES_MAIN (ID_LOGGER, START_DT, PROGRAM_NR, CONTROLLER_PROC_NR, QVEX700_K2K5_NOTSWAP) "

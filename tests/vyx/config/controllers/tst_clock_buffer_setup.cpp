@@ -787,7 +787,7 @@ private slots:
         bad.close();
         prompt_.answerPicker(bad.fileName());
         w.stronaSetup()->przyciskOtwarcia()->click();
-        QVERIFY2(lastBox(QStringLiteral("Предупреждение")).contains(QStringLiteral("Строка 2")),
+        QVERIFY2(lastBox(QStringLiteral("Предупреждение")).contains(QStringLiteral("bad.vxs, строка 2:")),
                  qPrintable(lastBox(QStringLiteral("Предупреждение"))));
         QCOMPARE(w.kopia().SETUP[0], 0);
         QCOMPARE(cell(w, 0, 2), QStringLiteral("      0 "));

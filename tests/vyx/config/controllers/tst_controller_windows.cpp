@@ -230,6 +230,67 @@ private slots:
         QCOMPARE(row.value("AUTO_SYNCHR_TIME"), QStringLiteral("1"));
     }
 
+    // A new controller at the COM port and RS-485 address (or the LAN address) of another
+    // active one: OK names that one and asks; No keeps the window open, Yes stores.
+    void sameAddressAsAnActiveControllerAsks_data()
+    {
+        QTest::addColumn<int>("otherActive");
+        QTest::addColumn<int>("otherLan");
+        QTest::addColumn<bool>("lan");
+        QTest::addColumn<int>("port");  // index: COM(port + 1)
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("named");  // the line naming the other one; empty: no question
+        QTest::newRow("same port and address") << 1 << 0 << false << 1 << 7 << "busy one: COM2, адрес 7";
+        QTest::newRow("another address") << 1 << 0 << false << 1 << 8 << "";
+        QTest::newRow("another port") << 1 << 0 << false << 2 << 7 << "";
+        QTest::newRow("the other inactive") << 0 << 0 << false << 1 << 7 << "";
+        QTest::newRow("same LAN address") << 1 << 1 << true << 0 << 1 << "busy one: IP адрес 192.168.1.40";
+    }
+    void sameAddressAsAnActiveControllerAsks()
+    {
+        QFETCH(int, otherActive);
+        QFETCH(int, otherLan);
+        QFETCH(bool, lan);
+        QFETCH(int, port);
+        QFETCH(int, address);
+        QFETCH(QString, named);
+        QVERIFY(addController(QStringLiteral("busy one"), QStringLiteral("hls-500"), otherActive, otherLan) > 0);
+        KontekstListySterownikow k = context(100);
+        int questions = 0;
+        bool keptOpen = false;
+        k.oknoSterownika.pokaz = [&](OknoUstawienSterownika& w) {
+            w.nazwa()->setText(QStringLiteral("new one"));
+            w.port()->setCurrentIndex(port);
+            w.adres()->setValue(address);
+            w.predkosc()->setCurrentIndex(1);
+            if (lan) {
+                prompt_.answerQuestion(true);
+                w.przyciskLan()->click();
+                w.lanIp()->setText(QStringLiteral("192.168.1.40"));
+                w.numerSeryjny()->setValue(123456);
+            }
+            prompt_.clear();
+            if (!named.isEmpty()) {
+                prompt_.answerQuestion(false);
+                w.przyciskOk()->click();
+                keptOpen = w.result() != QDialog::Accepted;
+                prompt_.answerQuestion(true);
+            }
+            w.przyciskOk()->click();
+            for (const auto& c : prompt_.calls())
+                if (c.kind == ui::ScriptedPrompt::Kind::Question) {
+                    ++questions;
+                    [&] { QVERIFY2(c.text.contains(named), qPrintable(c.text)); }();
+                }
+            return w.result();
+        };
+        OknoListySterownikow okno(*dm_, *st_, k);
+        okno.NowySterownik();
+        QCOMPARE(questions, named.isEmpty() ? 0 : 2);
+        QCOMPARE(keptOpen, !named.isEmpty());
+        QCOMPARE(count(QStringLiteral("where CAPTION_LOGGER = 'new one'")), 1);
+    }
+
     void cancelledNewControllerRemovesOnlyItsOwnRow()
     {
         KontekstListySterownikow k = context(100);
@@ -328,7 +389,8 @@ private slots:
         const qint32 known = addController(QStringLiteral("ftp 7"), QStringLiteral("hls-500"));
         const qint32 unknown = addController(QStringLiteral("ftp 8"), QStringLiteral("hls-500"));
         exec(QStringLiteral("update LOGGERS set FTP_ID = 7, FTP_DIR = 'in' where ID_LOGGER = :ID"), {known});
-        exec(QStringLiteral("update LOGGERS set FTP_ID = 8 where ID_LOGGER = :ID"), {unknown});
+        // At an address of its own: two active controllers at one address make OK ask.
+        exec(QStringLiteral("update LOGGERS set FTP_ID = 8, ADDRESS485 = 8 where ID_LOGGER = :ID"), {unknown});
         KontekstListySterownikow k = context(100);
         k.oknoSterownika.pokaz = [](OknoUstawienSterownika& w) {
             w.accept();
@@ -780,7 +842,7 @@ private slots:
         w.przyciskOk()->click();
         QCOMPARE(w.result(), int(QDialog::Rejected));
         QCOMPARE(prompt_.calls().size(), 1);
-        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Поля не могут быть пустыми "));
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Поля не могут быть пустыми: Наименование"));
     }
 
     // The Polish sources of the settings window and their Russian replacements; the

@@ -477,6 +477,33 @@ private slots:
         QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message).size(), 1);
     }
 
+    // A program holding a value outside its column's limits (from a file written elsewhere)
+    // opens with their list; Send refuses it naming them, and nothing goes to the controller.
+    void valuesOutsideLimitsAreNotSent()
+    {
+        FakeLink link;
+        TFormProgramQvex700 e;
+        e.otworz(program(8), {}, settings(), true, link.link());
+        TProgramQvex700 spoilt = program(8);
+        spoilt.kroki[2].minuty = 75;
+        spoilt.kroki[4].delta = 12000;
+        const QString path = dir_.filePath(QStringLiteral("spoilt.q7pog"));
+        QVERIFY(q7grid::zapiszPlik(path, spoilt));
+        prompt_.answerPicker(path);
+        e.otworzPlik();
+        const QStringList warned = texts(ui::ScriptedPrompt::Kind::Message);
+        QCOMPARE(warned.size(), 1);
+        QVERIFY2(warned.first().contains(QStringLiteral("Шаг 3, минут: 75 (допустимо 0 .. 59)")),
+                 qPrintable(warned.first()));
+        QVERIFY2(warned.first().contains(QStringLiteral("Шаг 5, Дельта: 1200.0 (допустимо 0.0 .. 999.9)")),
+                 qPrintable(warned.first()));
+        prompt_.clear();
+        e.przyciskWyslij()->click();
+        QCOMPARE(link.sends, 0);
+        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message).size(), 1);
+        QVERIFY(texts(ui::ScriptedPrompt::Kind::Message).first().contains(QStringLiteral("Шаг 3, минут: 75")));
+    }
+
     // Layout: at least 500 x 450, OK and Cancel 10 pixels either side of the middle; the
     // OK button of each mode; Read and Send offline only. Pictures of both modes.
     void layoutAndPictures_data()

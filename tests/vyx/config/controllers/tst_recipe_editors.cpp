@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -384,6 +385,47 @@ private slots:
         QCOMPARE(e.program().pack(), before);
     }
 
+    // A file of random bytes of the right size opens with one message listing the values
+    // outside their limits; the send is refused with the first of them and the line stays quiet.
+    void washingValuesOutsideLimits()
+    {
+        onBus<sim::HlsPersonality>(QStringLiteral("hls2000"));
+        const QString path = dir_.filePath(QStringLiteral("random.p1w"));
+        QRandomGenerator random(84);
+        QByteArray bytes(setup::TProgramProj::sizeFor(setup::TProgramProj::LongSteps), Qt::Uninitialized);
+        for (char& c : bytes)
+            c = char(random.bounded(256));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 4;
+        EdycjaProgramuMycia e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
+        TFProgramMycia w(e, kom_.get(), kAddress, port());
+        prompt_.clear();
+        prompt_.answerPicker(path);
+        w.przyciskZDysku()->click();
+        QCOMPARE(prompt_.calls().size(), 2);  // the picker and one message
+        const QStringList found = e.wartosciPozaZakresem();
+        QVERIFY(found.size() > 10);
+        QVERIFY(prompt_.calls()[1].text.contains(path));
+        QVERIFY(prompt_.calls()[1].text.contains(found.first()));
+        QVERIFY(found.first().startsWith(QStringLiteral("Шаг 1, ")));
+
+        prompt_.clear();
+        QVERIFY(w.przyciskWyslij()->isEnabled());
+        w.przyciskWyslij()->click();
+        QCOMPARE(prompt_.calls().size(), 1);
+        QVERIFY(prompt_.calls()[0].text.contains(found.first()));
+        QVERIFY(bus_.journal().entries().empty());
+
+        // Within the limits again: the check lets it go.
+        e.program() = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        QVERIFY(e.wartosciPozaZakresem().isEmpty());
+    }
+
     // The block count through the module by the firmware version, and the send's blocks.
     void moduleBlocks_data()
     {
@@ -701,6 +743,35 @@ private slots:
     }
 
     // "*.poo" against the Python reader; the step kinds; a long name.
+    // A TKS 2100 program file of random bytes opens with the list of values outside their
+    // limits; the send is refused naming them and the line stays quiet.
+    void tksValuesOutsideLimits()
+    {
+        onBus<sim::TksPersonality>(QStringLiteral("tks2100"));
+        QRandomGenerator random(84);
+        QByteArray bytes(ProgramTks2100::kRozmiar, Qt::Uninitialized);
+        for (char& c : bytes)
+            c = char(random.bounded(256));
+        const QString path = dir_.filePath(QStringLiteral("random.poo"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        RekordTks2100 table;
+        TFListaProgramow w(table, names(12, QStringLiteral("K")), 7, kom_.get(), kAddress, port());
+        prompt_.clear();
+        prompt_.answerPicker(path);
+        w.przyciskZDysku()->click();
+        QCOMPARE(messages().size(), 2);  // the picker and one message
+        QVERIFY2(messages().last().contains(QStringLiteral("Шаг 1, ")), qPrintable(messages().last()));
+        prompt_.clear();
+        QVERIFY(w.przyciskWyslij()->isEnabled());
+        w.przyciskWyslij()->click();
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().first().contains(QStringLiteral("Шаг 1, ")));
+        QVERIFY(bus_.journal().entries().empty());
+    }
+
     void tksFiles()
     {
         RekordTks2100 table;

@@ -534,6 +534,36 @@ private slots:
         QCOMPARE(prompt_.calls().size(), 1);
     }
 
+    // A file without one whole record imports nothing and says so, naming the file.
+    void fromFileImportsNothing_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << 0;
+        QTest::newRow("a cut first record") << 20;
+    }
+    void fromFileImportsNothing()
+    {
+        QFETCH(int, size);
+        const QString file = dir_.filePath(QStringLiteral("nothing%1.bin").arg(size));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(size, '\x01'));
+        f.close();
+        storedController(QStringLiteral("qvex700"), 0, 0);
+        exec(QStringLiteral("delete from PROCES_MAIN where ID_LOGGER = %1").arg(kId));
+        TSterownikUstawienia r = record(false);
+        r.ID_LOGGER = kId;
+        OknoUstawienSterownika w(r, context());
+        prompt_.answerPicker(file);
+        qobject_cast<QPushButton*>(w.kontrolka(Kontrolka::DaneZPliku))->click();
+        QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Конец")), 0);
+        QCOMPARE(messages().size(), 1);
+        QVERIFY2(messages()[0].text.contains(QFileInfo(file).fileName()), qPrintable(messages()[0].text));
+        QVERIFY2(messages()[0].text.contains(QStringLiteral("ничего не импортировано")),
+                 qPrintable(messages()[0].text));
+        QCOMPARE(count(QStringLiteral("PROCES_MAIN")), 0);
+    }
+
     // The counter window's choices, through the headless prompt: the zero, the TKR 023's
     // counter, the date on a TKR 023; Cancel without asking, OK after asking.
     void counterWindow_data()
@@ -669,7 +699,9 @@ private slots:
         prompt_.clear();
         button->click();
         QVERIFY(shown);
-        QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Поля не могут быть пустыми ")), 0);
+        QCOMPARE(
+            countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Поля не могут быть пустыми: Порт COM")),
+            0);
         QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::Message, OpisBleduTransmisji(1, QStringLiteral("qvex700"))), 1);
         QCOMPARE(isqlValue(QStringLiteral("select READ_ADDRESSPREVREG from LOGGERS where ID_LOGGER = %1").arg(kId)),
                  QStringLiteral("64"));
@@ -690,7 +722,8 @@ private slots:
             shown = false;
             button->click();
             QVERIFY(!shown);
-            QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Поля не могут быть пустыми ")),
+            QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage,
+                                QStringLiteral("Поля не могут быть пустыми: Порт COM")),
                      1);
         }
     }

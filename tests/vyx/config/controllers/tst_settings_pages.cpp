@@ -14,6 +14,7 @@
 #include "common/platform/RunningProcesses.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/text/TextUtils.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/Prek50Personality.h"
 #include "sim/PtyEndpoint.h"
@@ -21,6 +22,7 @@
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
 #include "sim/TerminalPersonality.h"
+#include "tests/vyx/comm/logs/HlsTestPages.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
@@ -355,6 +357,45 @@ private slots:
         QVERIFY(!w.etykietaId()->isVisibleTo(&w));
     }
 
+    // F10's "Анализ" imports the page files of a chosen folder: a damaged one is passed
+    // over and named in the closing box, the clean one imported.
+    void pageFileImportNamesWhatItPassedOver()
+    {
+        constexpr qint32 kId = 77;
+        exec(QStringLiteral("delete from LOGGERS where ID_LOGGER = %1").arg(kId));
+        exec(QStringLiteral("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, "
+                            "ACTIVE_STATUS) values (%1, 'Komora', 1, 5, 'hls2000', 1)")
+                 .arg(kId));
+        QTemporaryDir pages;
+        const auto write = [&](int page, QByteArray line) {
+            QFile f(pages.filePath(QStringLiteral("%1_%2.txt").arg(kId).arg(page)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(line + "\r\n");
+        };
+        write(3, text::TekstHex(hlstest::fullProcessPage(hlstest::kT0, 51)).toLatin1());
+        QByteArray blank = text::TekstHex(hlstest::fullProcessPage(hlstest::kT0.addSecs(3600), 52)).toLatin1();
+        blank.insert(299, ' ');
+        write(4, blank);
+        Tdm1* before = dm1;
+        dm1 = dm_.get();
+        const auto restore = qScopeGuard([before] { dm1 = before; });
+        OknoUstawienSterownika w(record(QStringLiteral("hls2000"), kId), context());
+        QTest::keyClick(&w, Qt::Key_F10);
+        auto* analysis = qobject_cast<QPushButton*>(w.kontrolka(Kontrolka::Analiza));
+        QVERIFY(analysis && !analysis->isHidden());
+        prompt_.answerPicker(pages.path());
+        analysis->click();
+        const QString box = lastBox(QStringLiteral("Предупреждение"));
+        QVERIFY2(box.contains(QStringLiteral("%1_4.txt: ").arg(kId)), qPrintable(box));
+        QVERIFY2(!box.contains(QStringLiteral("%1_3.txt").arg(kId)), qPrintable(box));
+        QVERIFY2(box.startsWith(QStringLiteral("Импортировано страниц: 1.")), qPrintable(box));
+        db::Query q(dm_->IBTransactionGet,
+                    {QStringLiteral("select count(*) from PROCES_MAIN where ID_LOGGER = %1").arg(kId)});
+        q.open();
+        QCOMPARE(q.field(0).toInt(), 1);
+        q.close();
+    }
+
     // The converter form of the type label, the names grids of the HLS group.
     void typeLabelAndNamesGrids()
     {
@@ -602,7 +643,7 @@ private slots:
         bus_.journal().clear();
         w.przyciskTestRs()->click();
         QCOMPARE(prompt_.calls().size(), 1);
-        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Поля не могут быть пустыми "));
+        QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Поля не могут быть пустыми: Скорость передачи"));
         QVERIFY(bus_.journal().entries().empty());
     }
 

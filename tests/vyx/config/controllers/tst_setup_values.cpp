@@ -181,6 +181,34 @@ private slots:
         QCOMPARE(w[99], lines.size() > 100 ? 198 : 99);
     }
 
+    // A damaged file changes nothing and its message names the file and the line.
+    void damagedFileRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("badLine");
+        QTest::newRow("empty") << QByteArray() << 1;
+        QTest::newRow("cut inside line 3") << QByteArray("5\r\n6\r\n1") << 3;
+        QTest::newRow("cut after CR") << QByteArray("5\r\n6\r") << 2;
+        QTest::newRow("NUL in line 2") << QByteArray("5\r\n6\0\r\n7\r\n", 10) << 2;
+        QTest::newRow("NUL line") << QByteArray("5\r\n\0\0\0\0\r\n", 9) << 2;
+    }
+    void damagedFileRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, badLine);
+        const QString path = dir_.filePath(QStringLiteral("damaged.vxs"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(content), content.size());
+        f.close();
+        WartosciSetup w = numbered(0);
+        const WynikPlikuSetup r = CzytajPlikSetup(path, w);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.zlaLinia, badLine);
+        QVERIFY2(r.blad.startsWith(QStringLiteral("damaged.vxs, строка %1:").arg(badLine)), qPrintable(r.blad));
+        QCOMPARE(w, numbered(0));
+    }
+
     void fileRoundTripIsIdentical()
     {
         const QString first = dir_.filePath(QStringLiteral("one.vxs"));

@@ -303,13 +303,17 @@ private slots:
 
     void settingsOnTheModule()
     {
-        TMailUstaw u{"smtp.example", 465, "vyx@example", "Пароль", "vyx", 1, 8, 6, true};
+        TMailUstaw u{"smtp.example", 465, "vyx@example", "Haslo 1", "vyx", 1, 8, 6, true};
         ZapiszUstawieniaPoczty(*dm_, u);
         TMailUstaw back;
         CzytajUstawieniaPoczty(*dm_, back);
         QCOMPARE(back.serwer, u.serwer);
         QCOMPARE(back.port, 465);
-        QCOMPARE(back.haslo, QStringLiteral("Пароль"));
+        QCOMPARE(back.haslo, QStringLiteral("Haslo 1"));
+        const QString stored
+            = column("select VALUE_STR from MY_STRINGS where VALUE_NAME = 'SMTP_PASSWD'").value(0).toString();
+        QCOMPARE(stored.size(), 82);  // scrambled, not as typed
+        QVERIFY(!stored.contains(QStringLiteral("Haslo")));
         QCOMPARE(back.pingStart, 6);
         QVERIFY(back.ssl);
         QCOMPARE(column("select VALUE_STR from MY_STRINGS where VALUE_NAME = 'SMTP_SSL'").value(0).toString(),

@@ -94,18 +94,63 @@ private slots:
 
     void settingsWrittenAndReadBack()
     {
-        TMailUstaw u{"smtp.example", 465, "vyx@example", "Пароль 1", "vyx", 1, 8, 6, true};
+        TMailUstaw u{"smtp.example", 465, "vyx@example", "Tajne 1;", "vyx", 1, 8, 6, true};
         QMap<QString, QString> rows;
         ZapiszUstawieniaPoczty([&](const QString& n, const QString& v) { rows[n] = v; }, u);
         QCOMPARE(rows.size(), 9);
         QCOMPARE(rows.value("SMTP_SSL"), QStringLiteral("1"));
-        QCOMPARE(rows.value("SMTP_PASSWD"), QStringLiteral("Пароль 1"));  // as typed
+        // Scrambled as the FTP passwords are: 41 characters, two hexadecimal digits each.
+        const QString stored = rows.value("SMTP_PASSWD");
+        QVERIFY2(QRegularExpression("^[0-9A-F]{82}$").match(stored).hasMatch(), qPrintable(stored));
+        QCOMPARE(OdkodujHasloHex(stored).value_or(QString()), u.haslo);
         TMailUstaw back;
         CzytajUstawieniaPoczty([&](const QString& n) { return rows.value(n); }, back);
+        QCOMPARE(back.haslo, u.haslo);
         QCOMPARE(back.port, 465);
         QCOMPARE(back.pingCzas, 8);
         QCOMPARE(back.pingStart, 6);
         QVERIFY(back.ssl);
+    }
+
+    // Rows of older versions hold the password as typed; the scrambled form is told from
+    // them by being at least 82 hexadecimal digits that descramble.
+    void storedMailPassword_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("older row, as typed") << "tajne"
+                                             << "tajne";
+        QTest::newRow("older row, Cyrillic") << "Пароль 1"
+                                             << "Пароль 1";
+        QTest::newRow("older row, hex digits") << "DEADBEEF"
+                                               << "DEADBEEF";
+        QTest::newRow("older row, 82 digits that do not descramble") << QString(82, '0') << QString(82, '0');
+        QTest::newRow("scrambled") << HasloPocztyDoZapisu("tajne") << "tajne";
+        QTest::newRow("scrambled, 45 characters") << HasloPocztyDoZapisu(QString(45, 'x')) << QString(45, 'x');
+    }
+    void storedMailPassword()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, password);
+        QCOMPARE(HasloPocztyZZapisu(stored), password);
+    }
+
+    // A password the column cannot hold scrambled is refused by the window; the settings
+    // writer keeps it as typed rather than lose it.
+    void mailPasswordTheColumnCannotHold_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("Cyrillic") << QStringLiteral("Пароль 1");
+        QTest::newRow("50 characters") << QString(50, 'a');
+    }
+    void mailPasswordTheColumnCannotHold()
+    {
+        QFETCH(QString, password);
+        QVERIFY(!BladHaslaPoczty(password).isEmpty());
+        QCOMPARE(HasloPocztyDoZapisu(password), password);
+        QCOMPARE(HasloPocztyZZapisu(HasloPocztyDoZapisu(password)), password);
+        QVERIFY(BladHaslaPoczty(QString(49, 'a')).isEmpty());
     }
 
     void passwordScramble_data()

@@ -22,10 +22,18 @@ class TestUserLogin : public QObject {
     int noUserBoxes_ = 0;
     QStringList dialogs_;  // logins and passwords the scripted dialog answers, "login|password" or "cancel"
     int dialogShown_ = 0;
+    bool newPasswordWindow_ = true;  // the window that has a user choose a password
+    QString newPassword_;            // its answer, empty: cancelled
+    QStringList newPasswordAsked_;   // the logins it was shown for
 
     LoginPrompts prompts()
     {
         LoginPrompts p;
+        if (newPasswordWindow_)
+            p.noweHaslo = [this](const QString& login) {
+                newPasswordAsked_ << login;
+                return newPassword_;
+            };
         p.zleHaslo = [this] { ++warnings_; };
         p.noUserYet = [this] { ++noUserBoxes_; };
         p.pytaj = [this](QString& login, QString& haslo) {
@@ -96,6 +104,9 @@ private slots:
         noUserBoxes_ = 0;
         dialogShown_ = 0;
         dialogs_.clear();
+        newPasswordWindow_ = true;
+        newPassword_.clear();
+        newPasswordAsked_.clear();
     }
 
     void storedAsSaltedHash()
@@ -232,6 +243,59 @@ private slots:
         QVERIFY(isPasswordHash(stored));
         QCOMPARE(login("stary", "haslo"), 99);
         QCOMPARE(login("stary", stored), 0);  // the hash itself is no password
+    }
+
+    // An older database's user with an empty password: an empty password never logs in;
+    // the user chooses a password at that login, and only then is logged in.
+    void emptyStoredPassword_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("window");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("warnings");
+        const QString emptyHash = hashPassword(QString(), 4);
+        QTest::newRow("clear empty, password chosen") << QString() << QString() << true << "Nowe haslo" << 99 << 0;
+        QTest::newRow("blanks, password chosen") << "  "
+                                                 << " " << true << "Nowe haslo" << 99 << 0;
+        QTest::newRow("hash of empty, password chosen") << emptyHash << QString() << true << "Nowe haslo" << 99 << 0;
+        QTest::newRow("choice cancelled") << QString() << QString() << true << QString() << 0 << 0;
+        QTest::newRow("blank choice") << emptyHash << QString() << true << "   " << 0 << 0;
+        QTest::newRow("no window to choose") << QString() << QString() << false << QString() << 0 << 1;
+        QTest::newRow("a password typed") << QString() << "cos" << true << "Nowe haslo" << 0 << 1;
+    }
+    void emptyStoredPassword()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, window);
+        QFETCH(QString, chosen);
+        QFETCH(int, level);
+        QFETCH(int, warnings);
+        QVERIFY(exec("delete from USER_VYX where LOGIN_VYX = 'pusty'"));
+        QVERIFY(exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS, USER_PASSWD) "
+                     "values ('pusty', 'Pusty', 99, :P)",
+                     {{"P", stored}}));
+        newPasswordWindow_ = window;
+        newPassword_ = chosen;
+        QString name;
+        int id = -5;
+        QCOMPARE(login("pusty", typed, &name, &id), level);
+        QCOMPARE(warnings_, warnings);
+        QCOMPARE(newPasswordAsked_, window && typed.trimmed().isEmpty() ? QStringList{"pusty"} : QStringList{});
+        const QString after = scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = :P", "pusty").toString();
+        if (level > 0) {
+            QCOMPARE(name, QString("Pusty"));
+            QVERIFY(isPasswordHash(after));
+            QCOMPARE(checkPassword(after, chosen), PasswordCheck::Matches);
+            init();
+            QCOMPARE(login("pusty", QString()), 0);  // the empty password is gone
+            QCOMPARE(login("pusty", chosen), 99);
+        } else {
+            QCOMPARE(id, -5);
+            QCOMPARE(after, stored);  // nothing changed
+        }
     }
 
     void interactiveLogin()

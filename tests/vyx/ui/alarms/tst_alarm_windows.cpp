@@ -8,6 +8,7 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/ui/alarms/AlarmLevelEditor.h"
@@ -138,6 +139,34 @@ private slots:
         QCOMPARE(u.ping, 1);
         QCOMPARE(u.pingCzas, 8);
         QCOMPARE(u.pingStart, 6);
+    }
+
+    // The password is kept scrambled in a 100-character row: one the row cannot hold so
+    // (outside Latin-1, or longer than 49 characters) is refused and the window stays open.
+    void passwordTheRowCannotHoldIsRefused()
+    {
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt scoped(prompt);
+        QTemporaryDir folder;
+        TMailUstaw u = kStored;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<TFormUstawMail*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            auto* haslo = w->findChild<QLineEdit*>(QStringLiteral("Edit5"));
+            auto* ok = w->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+            QVERIFY(haslo && ok);
+            for (const QString& refused : {QStringLiteral("Пароль 1"), QString(50, QLatin1Char('a'))}) {
+                haslo->setText(refused);
+                ok->click();
+            }
+            stayedOpen = w->isVisible() && prompt.calls().size() == 2;
+            haslo->setText(QStringLiteral("Haslo 1"));
+            ok->click();
+        });
+        QVERIFY(EdytujUstawieniaPoczty(u, {folder.path(), false, {}}));
+        QVERIFY(stayedOpen);
+        QCOMPARE(u.haslo, QStringLiteral("Haslo 1"));
     }
 
     void okWritesTheSwitchAndTheEvent_data()

@@ -365,6 +365,34 @@ private slots:
         QCOMPARE(scalar("select first 1 EVENT1 from MYEVENTS order by ID_EV desc").toInt(), 33);
         QCOMPARE(scalar("select first 1 ID_OPERATOR from MYEVENTS order by ID_EV desc").toInt(), 9);
     }
+
+    // The start's login of a user an older database keeps without a password: the program
+    // does not open with the empty password; the user chooses one, typed twice, first.
+    void emptyPasswordChosenAtTheStartLogin()
+    {
+        addUser("pusty", "Pusty", 1, QString());
+        const int level = scalar("select USER_RIGHTS from USER_VYX where LOGIN_VYX = 'pusty'").toInt();
+        QVERIFY(level > 0);
+        int id = 0;
+        QString name;
+        // Cancelled: no login, the stored password stays empty.
+        prompt_.clear();
+        QCOMPARE(zalogujPrzyStarcie(*dm_, "pusty", "", id, name), 0);
+        QCOMPARE(prompt_.calls().size(), 1);  // the question only
+        // Two different answers: a warning and the question again; then the same twice.
+        prompt_.clear();
+        for (const char* answer : {"Nowe1", "Inne", "Nowe1", "Nowe1"})
+            prompt_.answerHiddenText(answer);
+        QCOMPARE(zalogujPrzyStarcie(*dm_, "pusty", "", id, name), level);
+        QCOMPARE(name, QString("Pusty"));
+        QCOMPARE(prompt_.calls().size(), 5);
+        QCOMPARE(prompt_.calls().at(2).kind, ui::ScriptedPrompt::Kind::Message);
+        // The empty password no longer logs in; the chosen one does.
+        prompt_.clear();
+        QCOMPARE(zalogujPrzyStarcie(*dm_, "pusty", "", id, name), 0);
+        QCOMPARE(zalogujPrzyStarcie(*dm_, "pusty", "Nowe1", id, name), level);
+        QVERIFY(isPasswordHash(scalar("select USER_PASSWD from USER_VYX where LOGIN_VYX = 'pusty'").toString()));
+    }
 };
 
 QTEST_MAIN(TestUserWindows)
