@@ -17,7 +17,7 @@ const char* const kParameters[] = {
 QString longTimeFormat()
 {
     // The long format may carry a time-zone field; a plain time has none.
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString format = QLocale().timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));
     return format.trimmed();
 }
@@ -40,7 +40,7 @@ QList<ReadingRow> emptyReadingRows()
 
 QString localTimeText(const QTime& time)
 {
-    return QLocale::system().toString(time, longTimeFormat());
+    return QLocale().toString(time, longTimeFormat());
 }
 
 QString localDateTimeText(const QDateTime& dateTime)

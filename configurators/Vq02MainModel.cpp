@@ -131,9 +131,9 @@ bool Vq02MainModel::connectedVq02(int port, int baudCode, bool silent, int timeo
     const bool isConverter = code == bus::ResultOk && type.toUpper() == QLatin1String("KON-VQ-");
     if (!isConverter && !silent) {
         if (code == bus::ResultOk)
-            s_.prompts.errorBox(QStringLiteral("Check connected device - This is not VQ-02!"));
+            s_.prompts.errorBox(tr("Check connected device - This is not VQ-02!"));
         else
-            s_.prompts.errorBox(withCause(QStringLiteral("Device not responding!"), code));
+            s_.prompts.errorBox(withCause(tr("Device not responding!"), code));
     }
     return isConverter;
 }
@@ -181,7 +181,7 @@ void Vq02MainModel::search()
     przerwij = false;
     ports.refreshKeepingSelection();
     if (ports.items().isEmpty()) {
-        s_.prompts.warningBox(QStringLiteral("No comports found!"));
+        s_.prompts.warningBox(tr("No comports found!"));
         connectEnabled = false;
         notify();
         return;
@@ -233,10 +233,10 @@ void Vq02MainModel::connectNow()
     defaultBaudPc = connectionBaud.value();
     blokada = false;
     if (!KonfiguracjaDlg())
-        s_.prompts.warningBox(QStringLiteral(
-            "Communication with VQ-02 correct, but configuration is not possible. Probably because a new type of "
-            "controller is connected. Please try to disconnect the controller and restart VQ-02 to do the "
-            "configuration. "));
+        s_.prompts.warningBox(
+            tr("Communication with VQ-02 correct, but configuration is not possible. Probably because a new type of "
+               "controller is connected. Please try to disconnect the controller and restart VQ-02 to do the "
+               "configuration. "));
     blokuj(false);
     pauseEnabled = false;
     notify();
@@ -357,7 +357,7 @@ void Vq02MainModel::sendConnectionParams()
         s_.prompts.errorBox(withCause(OpisBleduTransmisji(result), result));
         backToStart();
     } else {
-        s_.prompts.informationBox(QStringLiteral("Settings sent."));
+        s_.prompts.informationBox(tr("Settings sent."));
         connectionBaud.setValue(pcBaud.value());
         address485 = pcAddress;
         blokuj(false);
@@ -383,7 +383,7 @@ void Vq02MainModel::sendLogging()
     if (result != bus::ResultOk) {
         s_.prompts.errorBox(withCause(OpisBleduTransmisji(result), result));
     } else {
-        s_.prompts.informationBox(QStringLiteral("Settings sent."));
+        s_.prompts.informationBox(tr("Settings sent."));
         blokuj(false);
         readAll();
     }
@@ -395,7 +395,7 @@ void Vq02MainModel::initializeConverter()
     const LinkCommand command(*this, true);
     if (!command)
         return;
-    if (!s_.prompts.questionBox(QStringLiteral("Sending default values and init VQ-02.") + QChar(13)
+    if (!s_.prompts.questionBox(tr("Sending default values and init VQ-02.") + QChar(13)
                                 + QStringLiteral("Are You sure?")))
         return;
     waitVisible = true;
@@ -406,7 +406,7 @@ void Vq02MainModel::initializeConverter()
     if (result != bus::ResultOk) {
         s_.prompts.errorBox(withCause(OpisBleduTransmisji(result), result));
     } else {
-        s_.prompts.informationBox(QStringLiteral("Init settings sent."));
+        s_.prompts.informationBox(tr("Init settings sent."));
         connectionBaud.setValue(defaultBaudPc);
         notify();
         s_.timing.waitMs(6000);
@@ -435,7 +435,7 @@ void Vq02MainModel::restartDevice(bool pressedByUser)
             exitCode = result;
         backToStart();
     } else if (pressedByUser) {
-        s_.prompts.informationBox(QStringLiteral("Device restarted"));
+        s_.prompts.informationBox(tr("Device restarted"));
     } else {
         exitCode = 0;
     }

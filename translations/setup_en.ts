@@ -452,6 +452,10 @@
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
 </context>
 <context>
     <name>setup::Tflistaprojektow</name>
@@ -557,6 +561,30 @@
     <message>
         <source>Brak danych</source>
         <translation>No data</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Minuta</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Temp komory</source>
+        <translation>Chamber temp.</translation>
+    </message>
+    <message>
+        <source>Temp baton</source>
+        <translation>Core temp.</translation>
+    </message>
+    <message>
+        <source>Wilgotność</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>DeltaOn</source>
+        <translation>DeltaOn</translation>
     </message>
 </context>
 <context>
@@ -928,6 +956,18 @@
         <source>Licznik impulsów</source>
         <translation>Counter</translation>
     </message>
+    <message>
+        <source>Impuls dodatni</source>
+        <translation>Positive pulse</translation>
+    </message>
+    <message>
+        <source>Impuls ujemny</source>
+        <translation>Negative pulse</translation>
+    </message>
+    <message>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
 </context>
 <context>
     <name>setup::RelayEditing</name>
@@ -980,6 +1020,10 @@
     <message>
         <source>Lista procesów</source>
         <translation>Processes</translation>
+    </message>
+    <message>
+        <source>Warunek</source>
+        <translation>Condition</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1080,10 @@
         <source>Lista przekaźników</source>
         <translation>Relays</translation>
     </message>
+    <message>
+        <source>Ustawienia przekaźników</source>
+        <translation>Relay settings</translation>
+    </message>
 </context>
 <context>
     <name>setup::TFEditParPrzek</name>
@@ -1074,6 +1122,18 @@
     <message>
         <source>Wartość zadana</source>
         <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Ta</source>
+        <translation>Ta</translation>
+    </message>
+    <message>
+        <source>Tb</source>
+        <translation>Tb</translation>
+    </message>
+    <message>
+        <source>WARNING! For panels older than 4.28 set value MUST be 1.chamber temperature</source>
+        <translation>WARNING! For panels older than 4.28 set value MUST be 1.chamber temperature</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1360,34 @@
         <source>German</source>
         <translation>German</translation>
     </message>
+    <message>
+        <source>Cust 1:</source>
+        <translation>Cust 1:</translation>
+    </message>
+    <message>
+        <source>Cust 2:</source>
+        <translation>Cust 2:</translation>
+    </message>
+    <message>
+        <source>Nr</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Polski</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Cust 1</source>
+        <translation>Cust 1</translation>
+    </message>
+    <message>
+        <source>Cust 2</source>
+        <translation>Cust 2</translation>
+    </message>
 </context>
 <context>
     <name>setup::Tfzmianawpisu</name>
@@ -1349,6 +1437,10 @@
     <message>
         <source>Anuluj</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nazwa języka</source>
+        <translation>Language name</translation>
     </message>
 </context>
 <context>
@@ -1646,6 +1738,10 @@
         <source>Czas różniczkowania Td</source>
         <translation>Time Td</translation>
     </message>
+    <message>
+        <source>Nr PID</source>
+        <translation>PID no.</translation>
+    </message>
 </context>
 <context>
     <name>setup::Tflistapid</name>
@@ -1664,6 +1760,10 @@
     <message>
         <source>Zadane</source>
         <translation>Set value</translation>
+    </message>
+    <message>
+        <source>Ustawienia PID</source>
+        <translation>PID settings</translation>
     </message>
 </context>
 <context>
@@ -1703,6 +1803,18 @@
     <message>
         <source>Okres impulsowania dla wyjść cyfrowych To [ms]</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Czas całkowania Ti [s]</source>
+        <translation>Time Ti [s]</translation>
+    </message>
+    <message>
+        <source>Czas różniczkowania Td [s]</source>
+        <translation>Time Td [s]</translation>
     </message>
 </context>
 <context>
@@ -1938,6 +2050,40 @@
     <message>
         <source>Zadane</source>
         <translation>Set value source</translation>
+    </message>
+</context>
+<context>
+    <name>setup::TFTypWejscPomiarowych</name>
+    <message>
+        <source>Typ wejść pomiarowych</source>
+        <translation>Measuring input types</translation>
+    </message>
+    <message>
+        <source>Odczyt danych ze sterownika</source>
+        <translation>Read from controller</translation>
+    </message>
+    <message>
+        <source>Wysłanie danych do sterownika</source>
+        <translation>Write to controller</translation>
+    </message>
+    <message>
+        <source>Wyjście z zatwierdzeniem</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Kanał %1</source>
+        <translation>Channel %1</translation>
+    </message>
+</context>
+<context>
+    <name>setup::Tfwyborikony</name>
+    <message>
+        <source>Wybierz ikonę</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

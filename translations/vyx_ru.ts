@@ -18,6 +18,11 @@
     </message>
     <message>
         <location line="+9" />
+        <source>Нет связи</source>
+        <translation>Нет связи</translation>
+    </message>
+    <message>
+        <location line="+9" />
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
@@ -264,6 +269,11 @@
         <translation>Отсчёт</translation>
     </message>
     <message>
+        <location line="+6" />
+        <source>Debug Mode !!!</source>
+        <translation>Режим отладки !!!</translation>
+    </message>
+    <message>
         <location line="+12" />
         <source>Опрос приостановлен</source>
         <translation>Опрос приостановлен</translation>
@@ -278,26 +288,20 @@
     <name>Tdm1</name>
     <message>
         <location filename="../vyx/core/db/Tdm1.cpp" line="+97" />
-        <source>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd" />
-        </source>
-        <translation>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd" />
-        </translation>
+        <source>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd" /></source>
+        <translation>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd" /></translation>
     </message>
     <message>
         <location line="+3" />
         <source>Проверьте, запущенный ли сервер Interbase.<byte value="xd" />
-Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd" />
-        </source>
+Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd" /></source>
         <translation>Проверьте, запущенный ли сервер Interbase.<byte value="xd" />
-Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd" />
-        </translation>
+Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd" /></translation>
     </message>
     <message>
         <location line="+5" />
-        <source>Проверьте, запущенный ли сервер Firebird<byte value="xd" />
-        </source>
-        <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd" />
-        </translation>
+        <source>Проверьте, запущенный ли сервер Firebird<byte value="xd" /></source>
+        <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd" /></translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1084,11 @@
         <translation>Закройте</translation>
     </message>
     <message>
+        <location line="+1" />
+        <source>Zamknij okno</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
         <location line="+23" />
         <location line="+140" />
         <source>Предупреждение</source>
@@ -1286,6 +1295,11 @@
         <location line="+1" />
         <source>Analizuj</source>
         <translation>Старт верификации</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>LD control</source>
+        <translation>Управление LD</translation>
     </message>
     <message>
         <location line="+42" />
@@ -1747,6 +1761,12 @@
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
+    <message>
+        <location filename="../vyx/ui/details/ValueTableWindow.cpp" line="+70" />
+        <location line="+2" />
+        <source>Zapełnienie bufora rejestracji</source>
+        <translation>Заполнение буфера регистрации</translation>
+    </message>
 </context>
 <context>
     <name>vyx::OknoWyboruIkony</name>
@@ -1818,6 +1838,11 @@
         <translation>Пульт управления не может быть удален</translation>
     </message>
     <message>
+        <location line="-8" />
+        <source>Не удалось проверить процессы пульта управления.</source>
+        <translation>Не удалось проверить процессы пульта управления.</translation>
+    </message>
+    <message>
         <location line="+2" />
         <source>У выбранного пульта управления зарегистрированы процессы</source>
         <translation>У выбранного пульта управления зарегистрированы процессы</translation>
@@ -1831,6 +1856,11 @@
         <location line="+1" />
         <source>Удалить ли выбранный контроллер: %1</source>
         <translation>Удалить ли выбранный контроллер: %1</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Пульт управления не удален</source>
+        <translation>Пульт управления не удален</translation>
     </message>
 </context>
 <context>
@@ -2102,11 +2132,6 @@
         <location line="+7" />
         <source>значение не является целым числом: "%1"</source>
         <translation>значение не является целым числом: "%1"</translation>
-    </message>
-    <message>
-        <location filename="../vyx/config/controllers/SetupFile.cpp" line="+41" />
-        <source>Строка %1 не является целым числом: "%2"</source>
-        <translation>Строка %1 не является целым числом: "%2"</translation>
     </message>
 </context>
 <context>
@@ -4155,6 +4180,11 @@
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
+    <message>
+        <location line="+1" />
+        <source>Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены.</source>
+        <translation>Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены.</translation>
+    </message>
 </context>
 <context>
     <name>vyx::StronaPoziomowAlarmow</name>
@@ -4324,6 +4354,11 @@
         <source>автоматически настроить Время и Дату</source>
         <translation>автоматически настроить Время и Дату</translation>
     </message>
+    <message>
+        <location line="+77" />
+        <source>Предупреждение</source>
+        <translation>Предупреждение</translation>
+    </message>
 </context>
 <context>
     <name>vyx::TFDzialaniaOperatora</name>
@@ -4341,6 +4376,21 @@
         <location line="+2" />
         <source>Снятие </source>
         <translation>Снятие </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Drukuj</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Подтверждение</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Удалить все операции оператора этого контроллера?</source>
+        <translation>Удалить все операции оператора этого контроллера?</translation>
     </message>
     <message>
         <location line="+40" />
@@ -4738,6 +4788,11 @@
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
+    <message>
+        <location filename="../vyx/config/controllers/WashingProgramWindow.cpp" line="+46" />
+        <source>Program</source>
+        <translation>Программа</translation>
+    </message>
 </context>
 <context>
     <name>vyx::TFRodzajeIdent</name>
@@ -4926,6 +4981,11 @@
         <location line="+32" />
         <source>Отправить в файл</source>
         <translation>Отправить в файл</translation>
+    </message>
+    <message>
+        <location line="-19" />
+        <source>Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 (раздел [%2]).</source>
+        <translation>Диагностические данные не отправлены: в файле vyx3.ini не задан параметр %1 (раздел [%2]).</translation>
     </message>
     <message>
         <location line="-5" />
@@ -6034,6 +6094,26 @@
         <translation>Wystaw szczegółowy raport do CSV</translation>
     </message>
     <message>
+        <location line="+18" />
+        <source>Первая запись</source>
+        <translation>Первая запись</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Предыдущая запись</source>
+        <translation>Предыдущая запись</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Следующая запись</source>
+        <translation>Следующая запись</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Последняя запись</source>
+        <translation>Последняя запись</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>Удалить запись</source>
         <translation>Удалить запись</translation>
@@ -6624,6 +6704,11 @@ Proszę czekać...</translation>
         <location line="+1" />
         <source>Записывание</source>
         <translation>Записывание</translation>
+    </message>
+    <message>
+        <location line="+37" />
+        <source>&lt; все &gt;</source>
+        <translation>&lt; все &gt;</translation>
     </message>
     <message>
         <location line="+46" />
@@ -7729,6 +7814,11 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <source>Подождите, пожалуйста... Сервер осуществляет оптимизацию базы.</source>
         <translation>Подождите, пожалуйста... Сервер осуществляет оптимизацию базы.</translation>
     </message>
+    <message>
+        <location filename="../vyx/ui/TfOczekiwanieopty.cpp" line="+17" />
+        <source>Oczekiwanie na serwer</source>
+        <translation>Ожидание сервера</translation>
+    </message>
 </context>
 <context>
     <name>vyx::TfProgramySerwisowe</name>
@@ -8134,6 +8224,22 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 зелёный — идёт опрос текущих значений
 жёлтый — идёт считывание регистраций
 красный — часы контроллера расходятся с часами компьютера более чем на час</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFInfoDaneDiagn</name>
+    <message>
+        <location filename="../vyx/ui/diagnostics/TFInfoDaneDiagn.cpp" line="+23" />
+        <source>Info</source>
+        <translation>Информация</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::TFszczegolyHls</name>
+    <message>
+        <location filename="../vyx/ui/details/TFszczegolyHls.cpp" line="+46" />
+        <source>Zapełnienie bufora rejestracji</source>
+        <translation>Заполнение буфера регистрации</translation>
     </message>
 </context>
 </TS>

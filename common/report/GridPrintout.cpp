@@ -1,5 +1,7 @@
 #include "common/report/GridPrintout.h"
 
+#include <algorithm>
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 
@@ -45,16 +47,23 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
     tytul.wysokosc = QFontMetricsF(tytulFont).height() * 2;
     tytul.teksty << Tekst{0, 0, szerokosc, s.tytul, tytulFont, Qt::AlignHCenter};
     r.tytulowe << tytul;
+    // Column titles wrap inside their columns (up to three lines); the band grows with them.
     Pasmo naglowek = wiersz(s.kolumny, naglowekFont);
-    naglowek.prostokaty << Prostokat{QRectF(0, wysWiersza, szerokosc, 0), QColor(), Qt::black};
+    int linie = 1;
+    for (Tekst& t : naglowek.teksty) {
+        t.zawijaj = true;
+        linie = std::max(linie, int(linieWSzerokosci(t.tekst, t.czcionka, t.szerokosc, 3).size()));
+    }
+    naglowek.wysokosc = wysWiersza + (linie - 1) * QFontMetricsF(naglowekFont).lineSpacing();
+    naglowek.prostokaty << Prostokat{QRectF(0, naglowek.wysokosc, szerokosc, 0), QColor(), Qt::black};
     r.naglowekKolumn << naglowek;
     for (const QStringList& komorki : s.wiersze)
         r.wiersze << wiersz(komorki, wierszFont);
     r.stopkaStrony = [szerokosc, wysWiersza, wierszFont](int strona, int stron) {
         Pasmo p;
         p.wysokosc = wysWiersza * 2;
-        p.teksty << Tekst{0, wysWiersza, szerokosc, QStringLiteral("%1 / %2").arg(strona).arg(stron), wierszFont,
-                          Qt::AlignRight};
+        p.teksty << Tekst{0,          wysWiersza,    szerokosc, QStringLiteral("%1 / %2").arg(strona).arg(stron),
+                          wierszFont, Qt::AlignRight};
         return p;
     };
     return r;

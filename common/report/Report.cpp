@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -55,6 +56,15 @@ void rysujPasmo(QPainter& painter, const Pasmo& p, double y, double szerokosc)
         painter.setPen(t.kolor);
         const QFontMetricsF fm(t.czcionka);
         const double w = t.szerokosc > 0 ? t.szerokosc : fm.horizontalAdvance(t.tekst) + 2;
+        if (t.szerokosc > 0 && (t.zawijaj || t.przytnij)) {
+            // Kept inside its column: a title never runs into its neighbour.
+            const QStringList linie
+                = linieWSzerokosci(t.tekst, t.czcionka, w, t.zawijaj ? std::max(1, t.maksLinii) : 1, painter.device());
+            for (int i = 0; i < linie.size(); ++i)
+                painter.drawText(QRectF(t.x, t.y + i * fm.lineSpacing(), w, fm.height()),
+                                 int(t.wyrownanie | Qt::AlignTop) | Qt::TextSingleLine, linie.at(i));
+            continue;
+        }
         painter.drawText(QRectF(t.x, t.y, w, fm.height() * (t.zawijaj ? 3 : 1)),
                          int(t.wyrownanie | Qt::AlignTop) | (t.zawijaj ? Qt::TextWordWrap : Qt::TextSingleLine),
                          t.tekst);
@@ -67,12 +77,68 @@ void rysujPasmo(QPainter& painter, const Pasmo& p, double y, double szerokosc)
     painter.restore();
 }
 
+// The device a layout measures texts on before painting: a PDF writer, as the printouts'.
+const QPaintDevice& urzadzeniePomiaru()
+{
+    static QBuffer bufor;
+    static QPdfWriter pdf(&bufor);
+    return pdf;
+}
+
 struct Umieszczone {
     const Pasmo* pasmo;
     double y;
 };
 
 }  // namespace
+
+QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
+                             const QPaintDevice* urzadzenie)
+{
+    const QFontMetricsF fm(czcionka, urzadzenie ? urzadzenie : &urzadzeniePomiaru());
+    // A small allowance for the rounding of glyph advances on the printer.
+    const double miejsce = std::max(1.0, szerokosc - 1.0);
+    const auto miesci = [&](const QString& s) { return fm.horizontalAdvance(s) <= miejsce; };
+    const auto skrocona = [&](const QString& s) { return fm.elidedText(s, Qt::ElideRight, miejsce); };
+    const QString prosty = tekst.simplified();
+    if (maksLinii <= 1)
+        return {miesci(prosty) ? prosty : skrocona(prosty)};
+
+    QStringList linie;
+    QString linia;
+    for (QString slowo : prosty.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString razem = linia.isEmpty() ? slowo : linia + QLatin1Char(' ') + slowo;
+        if (miesci(razem)) {
+            linia = razem;
+            continue;
+        }
+        if (!linia.isEmpty())
+            linie << linia;
+        // A word wider than the column is broken at the last letter that fits.
+        while (!miesci(slowo)) {
+            int n = 1;
+            while (n < slowo.size() && miesci(slowo.left(n + 1)))
+                ++n;
+            // A break after a point, dash or slash reads better (not after the first letters).
+            for (int p = n; p >= 3 && p < slowo.size(); --p)
+                if (QStringView(u".-/").contains(slowo.at(p - 1))) {
+                    n = p;
+                    break;
+                }
+            linie << slowo.left(n);
+            slowo = slowo.mid(n);
+        }
+        linia = slowo;
+    }
+    if (!linia.isEmpty())
+        linie << linia;
+    if (linie.size() > maksLinii) {
+        const QString reszta = QStringList(linie.mid(maksLinii - 1)).join(QLatin1Char(' '));
+        linie = linie.mid(0, maksLinii - 1);
+        linie << skrocona(reszta);
+    }
+    return linie;
+}
 
 QFont czcionka(double punkty, bool pogrubiona)
 {

@@ -10,8 +10,10 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 class QPainter;
 
 namespace report {
@@ -28,7 +30,9 @@ struct Tekst {
     QFont czcionka;  // its pixel size counts in report pixels
     Qt::Alignment wyrownanie = Qt::AlignLeft;
     QColor kolor = Qt::black;
-    bool zawijaj = false;  // wraps at the width (up to three lines)
+    bool zawijaj = false;  // wraps at the width (up to `maksLinii` lines), never wider than it
+    int maksLinii = 3;
+    bool przytnij = false;  // one line cut short with an ellipsis at the width (column titles)
 };
 
 // A coloured square (a legend entry) or a frame.
@@ -48,6 +52,13 @@ struct Pasmo {
     // Own painting (a picture), the painter in report pixels with the origin at the band.
     std::function<void(QPainter&)> rysuj;
 };
+
+// The lines a text takes at a width: wrapped at spaces, a word wider than the width broken
+// after a '.', '-' or '/' where one fits, else where it must, the last of `maksLinii` lines cut short with an ellipsis
+// when the text goes on. With one line: the text, cut short when it is wider. No line is wider than the width. Measured
+// on `urzadzenie`, by default on a PDF writer: a printer's glyph advances differ from the screen's.
+QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, int maksLinii,
+                             const QPaintDevice* urzadzenie = nullptr);
 
 // The font of the reports (Arial where the fonts have it) at a point size.
 QFont czcionka(double punkty, bool pogrubiona = false);

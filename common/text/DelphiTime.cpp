@@ -9,7 +9,10 @@ namespace {
 
 constexpr qint64 kMsPerDay = 86400000;
 
-QDate epoch() { return QDate(1899, 12, 30); }
+QDate epoch()
+{
+    return QDate(1899, 12, 30);
+}
 
 // The format without its time-zone fields (unquoted 't'), and the blanks they leave.
 QString withoutTimeZone(const QString& format)
@@ -84,6 +87,20 @@ QString CzasTekst(const QTime& time)
 {
     const QLocale locale;
     return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+}
+
+QTime CzasZTekstuLokalnego(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const QLocale& locale : {QLocale(), QLocale::system()}) {
+        const QString format = locale.timeFormat(QLocale::LongFormat);
+        for (const QString& f : {withoutTimeZone(format).trimmed(), format}) {
+            const QTime time = locale.toTime(t, f);
+            if (time.isValid())
+                return time;
+        }
+    }
+    return {};
 }
 
 QString DataCzasTekst(double serial)

@@ -9,8 +9,14 @@
 // 1899-12-29 06:00). The value holds wall-clock time with no time zone.
 namespace text {
 
-constexpr double JednaMinuta() { return 1.0 / 1440.0; }
-constexpr double JednaSekunda() { return 1.0 / 86400.0; }
+constexpr double JednaMinuta()
+{
+    return 1.0 / 1440.0;
+}
+constexpr double JednaSekunda()
+{
+    return 1.0 / 86400.0;
+}
 
 // time + n seconds.
 double DodajSekundy(double n, double time);
@@ -36,5 +42,9 @@ QString DataCzasTekst(double serial);
 QString DataCzasTekst(const QDateTime& dateTime);
 // The time of day in the locale's long time format, without a time zone.
 QString CzasTekst(const QTime& time);
+// A time of day read back from a text CzasTekst wrote: in the long time format of the
+// default locale (the display language) or, for texts an earlier version wrote, of the
+// system locale. Invalid when it is neither.
+QTime CzasZTekstuLokalnego(const QString& text);
 
 }  // namespace text

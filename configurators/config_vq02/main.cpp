@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 
 #include "common/bus/SerialLine.h"
 #include "common/ui/WidgetPrompt.h"
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ui::useWidgetPrompt();
+    // The program's texts are English; its dates and times follow.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QApplication::setApplicationName(vq02::Vq02Program::title());
 
     bus::SerialLine port;

@@ -1,6 +1,7 @@
 #include "configurators/converter_window/ConverterProgram.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include "common/bus/SerialLine.h"
 #include "common/platform/ProgramFolder.h"
@@ -54,6 +55,8 @@ int runConverterProgram(int argc, char* argv[], const ConverterProgramKind& kind
     QApplication app(argc, argv);
     ui::useWidgetPrompt();
     ui::installQtTranslations(app, QStringLiteral("pl"));  // Qt's dialogs in the program's Polish
+    // Both converter programs show Polish texts; their dates follow.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     QApplication::setApplicationDisplayName(kind.caption);
     bus::SerialLine converter;
     bus::SerialLine belora;

@@ -7,10 +7,10 @@
 namespace setup {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("setup::LinkFailureText", text);
-}
+// The texts' translation context, named so that lupdate files them under it too.
+struct LinkFailureText {
+    Q_DECLARE_TR_FUNCTIONS(setup::LinkFailureText)
+};
 }  // namespace
 
 QString linkFailureCause(int code, bus::OpenFailure openFailure)
@@ -20,28 +20,28 @@ QString linkFailureCause(int code, bus::OpenFailure openFailure)
     case bus::LinkFailure::None:
         return {};
     case bus::LinkFailure::PortMissing:
-        cause = tr("brak portu");
+        cause = LinkFailureText::tr("brak portu");
         break;
     case bus::LinkFailure::PortBusy:
-        cause = tr("port zajęty lub niedostępny");
+        cause = LinkFailureText::tr("port zajęty lub niedostępny");
         break;
     case bus::LinkFailure::PortUnusable:
-        cause = tr("błąd portu");
+        cause = LinkFailureText::tr("błąd portu");
         break;
     case bus::LinkFailure::NoAnswer:
-        cause = tr("brak odpowiedzi");
+        cause = LinkFailureText::tr("brak odpowiedzi");
         break;
     case bus::LinkFailure::BadAnswer:
-        cause = tr("błędna odpowiedź");
+        cause = LinkFailureText::tr("błędna odpowiedź");
         break;
     case bus::LinkFailure::Cancelled:
-        cause = tr("przerwano");
+        cause = LinkFailureText::tr("przerwano");
         break;
     case bus::LinkFailure::Other:
-        cause = tr("błąd");
+        cause = LinkFailureText::tr("błąd");
         break;
     }
-    return tr("%1 (kod %2)").arg(cause).arg(code);
+    return LinkFailureText::tr("%1 (kod %2)").arg(cause).arg(code);
 }
 
 }  // namespace setup

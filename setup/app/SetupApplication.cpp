@@ -94,6 +94,7 @@ int runSetupApplication(const BuildProfile& build, int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(build.programName);
     installSetupTranslations(app, build);
+    QLocale::setDefault(setupDisplayLocale(build));
 
     const StartupOptions options = parseStartupOptions(QApplication::arguments().mid(1));
     setup::SetupWidgetPrompt prompt;

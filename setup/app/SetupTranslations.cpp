@@ -22,4 +22,10 @@ bool installSetupTranslations(QCoreApplication& app, const BuildProfile& build)
     return QCoreApplication::installTranslator(translator);
 }
 
+QLocale setupDisplayLocale(const BuildProfile& build)
+{
+    return build.englishTexts ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                              : QLocale(QLocale::Polish, QLocale::Poland);
+}
+
 }  // namespace setup

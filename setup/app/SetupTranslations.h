@@ -2,6 +2,8 @@
 
 #include "setup/link/BuildProfile.h"
 
+#include <QLocale>
+
 class QCoreApplication;
 
 namespace setup {
@@ -10,5 +12,9 @@ namespace setup {
 // application (the first build keeps its Polish texts). True when the build
 // needs none or they were installed.
 bool installSetupTranslations(QCoreApplication& app, const BuildProfile& build);
+
+// The locale of the build's display language (English for the builds with English texts,
+// Polish for the first): dates follow it. The program makes it the default locale at start.
+QLocale setupDisplayLocale(const BuildProfile& build);
 
 }  // namespace setup

@@ -93,7 +93,7 @@ TFkonfigwyjsc::TFkonfigwyjsc(const EditorContext& context, const TWyjscieAnalogo
     source_ = comboOf(QStringLiteral("ComboBoxZadane"), setValueSources());
     form->addRow(tr("Wartość zadana"), source_);
     pid_ = comboOf(QStringLiteral("ComboBoxPID"), pidNumbers());
-    form->addRow(QStringLiteral("Nr PID"), pid_);
+    form->addRow(tr("Nr PID"), pid_);
     const QStringList labels{tr("Wartość dla 0V (0 mA, 4 mA)"), tr("Wartość dla 10V (20 mA)"),
                              tr("Wartość zadana dla STOP"),     tr("Wartość zadana dla PAUZA"),
                              tr("Wartość zadana dla F1"),       tr("Wartość zadana dla F2"),

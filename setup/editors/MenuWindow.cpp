@@ -71,7 +71,7 @@ Tfmenu::Tfmenu(const EditorContext& context, const QString& folder, QWidget* par
         box->setMinimumWidth(130);
         connect(box, &QComboBox::activated, this, [this, i] { chooserPicked(i); });
         choosers_[std::size_t(i)] = box;
-        bar->addWidget(new QLabel(i == 0 ? QStringLiteral("Cust 1:") : QStringLiteral("Cust 2:")));
+        bar->addWidget(new QLabel(i == 0 ? tr("Cust 1:") : tr("Cust 2:")));
         bar->addWidget(box);
     }
     bar->addStretch(1);
@@ -92,8 +92,7 @@ Tfmenu::Tfmenu(const EditorContext& context, const QString& folder, QWidget* par
 
     grid_ = new QTableWidget(0, kColumns);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Nr"), QStringLiteral("Polski"), QStringLiteral("English"),
-                                      QStringLiteral("Cust 1"), QStringLiteral("Cust 2")});
+    grid_->setHorizontalHeaderLabels({tr("Nr"), tr("Polski"), tr("English"), tr("Cust 1"), tr("Cust 2")});
     grid_->verticalHeader()->hide();
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -365,7 +364,7 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle(tr("Ustawienia wersji językowej"));
     auto* layout = new QVBoxLayout(this);
     // The label keeps its Polish text in every build.
-    layout->addWidget(new QLabel(QStringLiteral("Nazwa języka")));
+    layout->addWidget(new QLabel(tr("Nazwa języka")));
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("EditNazwa"));
     name_->setMaxLength(100);

@@ -22,10 +22,10 @@ constexpr int kShownLines = 10;
 constexpr int kInputTypeCount = 13;  // PT-100 .. thermocouple N
 constexpr int kRelayInputShift = 8;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("setup::ValueLimits", text);
-}
+// The texts' translation context, named so that lupdate files them under it too.
+struct ValueLimits {
+    Q_DECLARE_TR_FUNCTIONS(setup::ValueLimits)
+};
 
 // One table line: the field's name, its value in a record and its limits.
 template <typename Record>
@@ -43,7 +43,7 @@ void checkFields(QVector<OutOfLimits>& found, const QString& section, int number
     for (const FieldLimit<Record>& f : table) {
         const qint64 v = f.value(r);
         if (v < f.minimum || v > f.maximum)
-            found.append({section, number, 0, tr(f.name), QString::number(v), QString::number(f.minimum),
+            found.append({section, number, 0, ValueLimits::tr(f.name), QString::number(v), QString::number(f.minimum),
                           QString::number(f.maximum)});
     }
 }
@@ -52,7 +52,7 @@ void checkRelayPattern(QVector<OutOfLimits>& found, const QString& section, int 
 {
     for (std::size_t k = 0; k < relays.size(); ++k)
         if (relays[k] > 1)
-            found.append({section, number, 0, tr("Przekaźnik %1").arg(k + 1), QString::number(relays[k]),
+            found.append({section, number, 0, ValueLimits::tr("Przekaźnik %1").arg(k + 1), QString::number(relays[k]),
                           QStringLiteral("0"), QStringLiteral("1")});
 }
 
@@ -61,29 +61,29 @@ QString programFieldName(int column)
     namespace pg = programgrid;
     switch (column) {
     case pg::Process:
-        return tr("Proces");
+        return ValueLimits::tr("Proces");
     case pg::Hours:
-        return tr("Godziny");
+        return ValueLimits::tr("Godziny");
     case pg::Minutes:
-        return tr("Minuty");
+        return ValueLimits::tr("Minuty");
     case pg::Chamber:
-        return tr("Temp. komory");
+        return ValueLimits::tr("Temp. komory");
     case pg::Core:
-        return tr("Temp. batonu");
+        return ValueLimits::tr("Temp. batonu");
     case pg::Humidity:
-        return tr("Wilgotność");
+        return ValueLimits::tr("Wilgotność");
     case pg::Delta:
-        return tr("Delta");
+        return ValueLimits::tr("Delta");
     case pg::OnOffDelta:
-        return tr("ON/OFF Delta");
+        return ValueLimits::tr("ON/OFF Delta");
     case pg::Additional1:
-        return tr("Dodatek 1");
+        return ValueLimits::tr("Dodatek 1");
     case pg::Additional2:
-        return tr("Dodatek 2");
+        return ValueLimits::tr("Dodatek 2");
     case pg::WorkTime:
-        return tr("Czas pracy");
+        return ValueLimits::tr("Czas pracy");
     case pg::PauseTime:
-        return tr("Czas pauzy");
+        return ValueLimits::tr("Czas pauzy");
     default:
         return {};
     }
@@ -95,7 +95,7 @@ QVector<OutOfLimits> programOutOfLimits(const BuildProfile& build, const TProgra
 {
     namespace pg = programgrid;
     const bool washing = program.number == BuildProfile::WashingProgramNumber;
-    const QString section = washing ? tr("Program mycia") : tr("Program");
+    const QString section = washing ? ValueLimits::tr("Program mycia") : ValueLimits::tr("Program");
     QVector<OutOfLimits> found;
     for (const pg::StepOutOfLimits& s : pg::stepsOutOfLimits(
              program, build.temperatureLimit, pg::processCount(build, washing), {build.noProcessNumber})) {
@@ -110,7 +110,7 @@ QVector<OutOfLimits> programOutOfLimits(const BuildProfile& build, const TProgra
 QVector<OutOfLimits> processOutOfLimits(const TProcesProj& record, bool washing, int number)
 {
     QVector<OutOfLimits> found;
-    const QString section = washing ? tr("Proces mycia") : tr("Proces");
+    const QString section = washing ? ValueLimits::tr("Proces mycia") : ValueLimits::tr("Proces");
     checkFields<TProcesProj>(found, section, number, record,
                              {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Warunek końca"),
                                [](const TProcesProj& r) -> qint64 { return r.endCondition; }, 0, 24}});
@@ -121,7 +121,7 @@ QVector<OutOfLimits> processOutOfLimits(const TProcesProj& record, bool washing,
 QVector<OutOfLimits> relayOutOfLimits(const BuildProfile& build, const TPrzekaznikProj& record, int number)
 {
     QVector<OutOfLimits> found;
-    const QString section = tr("Przekaźnik");
+    const QString section = ValueLimits::tr("Przekaźnik");
     using R = TPrzekaznikProj;
     checkFields<R>(
         found, section, number, record,
@@ -149,7 +149,7 @@ QVector<OutOfLimits> relayOutOfLimits(const BuildProfile& build, const TPrzekazn
         const int inputs = int(relayInputs(relayInputKindOf(record.regulatorType)).size());
         const int input = record.inputWord & 0xFF;
         if (input >= inputs)
-            found.append({section, number, 0, tr("Wejście"), QString::number(input), QStringLiteral("0"),
+            found.append({section, number, 0, ValueLimits::tr("Wejście"), QString::number(input), QStringLiteral("0"),
                           QString::number(inputs - 1)});
     }
     return found;
@@ -158,7 +158,7 @@ QVector<OutOfLimits> relayOutOfLimits(const BuildProfile& build, const TPrzekazn
 QVector<OutOfLimits> alarmOutOfLimits(const TAlarmProj& record, int number)
 {
     QVector<OutOfLimits> found;
-    const QString section = tr("Alarm");
+    const QString section = ValueLimits::tr("Alarm");
     using R = TAlarmProj;
     checkFields<R>(found, section, number, record,
                    {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Opóźnienie"),
@@ -174,7 +174,7 @@ QVector<OutOfLimits> alarmOutOfLimits(const TAlarmProj& record, int number)
 QVector<OutOfLimits> specialStateOutOfLimits(const TStanSpecProj& record, int number)
 {
     QVector<OutOfLimits> found;
-    const QString section = tr("Stan specjalny");
+    const QString section = ValueLimits::tr("Stan specjalny");
     using R = TStanSpecProj;
     checkFields<R>(found, section, number, record,
                    {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Czas wyłączenia"),
@@ -190,7 +190,7 @@ QVector<OutOfLimits> analogOutputOutOfLimits(const TWyjscieAnalogoweProj& record
     QVector<OutOfLimits> found;
     using R = TWyjscieAnalogoweProj;
     const qint64 top = AnalogValueBoxMax;
-    checkFields<R>(found, tr("Wyjście analogowe"), number, record,
+    checkFields<R>(found, ValueLimits::tr("Wyjście analogowe"), number, record,
                    {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ wyjścia"),
                      [](const R& r) -> qint64 { return r.outputType; }, 0, AnalogOutputTypeCount - 1},
                     {QT_TRANSLATE_NOOP("setup::ValueLimits", "Kanał pomiarowy"),
@@ -222,7 +222,7 @@ QVector<OutOfLimits> pidOutOfLimits(const TPIDProj& record, int number)
 {
     QVector<OutOfLimits> found;
     using R = TPIDProj;
-    checkFields<R>(found, tr("PID"), number, record,
+    checkFields<R>(found, ValueLimits::tr("PID"), number, record,
                    {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Typ"), [](const R& r) -> qint64 { return r.type; }, 0,
                      PidTypeCount - 1},
                     {QT_TRANSLATE_NOOP("setup::ValueLimits", "Kanał pomiarowy"),
@@ -231,7 +231,7 @@ QVector<OutOfLimits> pidOutOfLimits(const TPIDProj& record, int number)
                      [](const R& r) -> qint64 { return r.setValueSource; }, 0, setValueSources().size() - 1}});
     // Tp is kept as a real number; the dialog edits whole seconds.
     if (!(record.tp >= 0 && record.tp <= PidTpMax))
-        found.append({tr("PID"), number, 0, tr("Tp"), QString::number(record.tp), QStringLiteral("0"),
+        found.append({ValueLimits::tr("PID"), number, 0, ValueLimits::tr("Tp"), QString::number(record.tp), QStringLiteral("0"),
                       QString::number(PidTpMax)});
     return found;
 }
@@ -241,7 +241,7 @@ QVector<OutOfLimits> inputTypesOutOfLimits(const std::array<qint32, ProjectLayou
     QVector<OutOfLimits> found;
     for (std::size_t k = 0; k < types.size(); ++k)
         if (types[k] < 0 || types[k] >= kInputTypeCount)
-            found.append({tr("Typ wejścia pomiarowego"), int(k) + 1, 0, tr("Typ"), QString::number(types[k]),
+            found.append({ValueLimits::tr("Typ wejścia pomiarowego"), int(k) + 1, 0, ValueLimits::tr("Typ"), QString::number(types[k]),
                           QStringLiteral("0"), QString::number(kInputTypeCount - 1)});
     return found;
 }
@@ -254,7 +254,7 @@ QVector<OutOfLimits> setupWordsOutOfLimits(BuildKind build, const qint16* words,
         const int minimum = parameters.MinParametru(n);
         const int maximum = parameters.MaxParametru(n);
         if (words[n] < minimum || words[n] > maximum)
-            found.append({tr("Setup"), n, 0, QString(), QString::number(words[n]), QString::number(minimum),
+            found.append({ValueLimits::tr("Setup"), n, 0, QString(), QString::number(words[n]), QString::number(minimum),
                           QString::number(maximum)});
     }
     return found;
@@ -333,10 +333,10 @@ QString outOfLimitsLine(const OutOfLimits& v)
     if (v.record > 0)
         where += QLatin1Char(' ') + QString::number(v.record);
     if (v.step > 0)
-        where += tr(", krok %1").arg(v.step);
+        where += ValueLimits::tr(", krok %1").arg(v.step);
     if (!v.field.isEmpty())
         where += QStringLiteral(", ") + v.field;
-    return tr("%1: %2 (dozwolone %3 .. %4)").arg(where, v.value, v.minimum, v.maximum);
+    return ValueLimits::tr("%1: %2 (dozwolone %3 .. %4)").arg(where, v.value, v.minimum, v.maximum);
 }
 
 QString outOfLimitsMessage(const QString& heading, const QVector<OutOfLimits>& values)
@@ -345,20 +345,20 @@ QString outOfLimitsMessage(const QString& heading, const QVector<OutOfLimits>& v
     for (int k = 0; k < values.size() && k < kShownLines; ++k)
         text += QLatin1Char('\n') + outOfLimitsLine(values[k]);
     if (values.size() > kShownLines)
-        text += QLatin1Char('\n') + tr("... i %1 więcej").arg(values.size() - kShownLines);
+        text += QLatin1Char('\n') + ValueLimits::tr("... i %1 więcej").arg(values.size() - kShownLines);
     return text;
 }
 
 QString openedOutOfLimitsText(const QString& file, const QVector<OutOfLimits>& values)
 {
-    return outOfLimitsMessage(tr("Plik %1 zawiera wartości spoza dozwolonych zakresów (popraw je przed wysłaniem):")
+    return outOfLimitsMessage(ValueLimits::tr("Plik %1 zawiera wartości spoza dozwolonych zakresów (popraw je przed wysłaniem):")
                                   .arg(QDir::toNativeSeparators(file)),
                               values);
 }
 
 QString sendRefusedText(const QVector<OutOfLimits>& values)
 {
-    return outOfLimitsMessage(tr("Nic nie wysłano: wartości spoza dozwolonych zakresów:"), values);
+    return outOfLimitsMessage(ValueLimits::tr("Nic nie wysłano: wartości spoza dozwolonych zakresów:"), values);
 }
 
 bool refusedForLimits(ui::Prompt& prompt, const QVector<OutOfLimits>& values)

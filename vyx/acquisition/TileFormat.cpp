@@ -39,9 +39,9 @@ QString FormatujLiczbe(const QString& maska, double wartosc)
         }
         if (j < n && (maska[j] == QLatin1Char('f') || maska[j] == QLatin1Char('d'))) {
             QString liczba = maska[j] == QLatin1Char('f')
-                ? QLocale().toString(wartosc, 'f', precyzja < 0 ? 2 : qMin(precyzja, 15))
+                ? QLocale::system().toString(wartosc, 'f', precyzja < 0 ? 2 : qMin(precyzja, 15))
                 : QString::number(qint64(std::nearbyint(wartosc)));
-            liczba.remove(QLocale().groupSeparator());
+            liczba.remove(QLocale::system().groupSeparator());
             if (liczba.size() < szerokosc)
                 liczba = doLewej ? liczba.leftJustified(szerokosc) : liczba.rightJustified(szerokosc);
             wynik += liczba;

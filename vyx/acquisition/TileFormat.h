@@ -8,7 +8,7 @@ namespace vyx {
 // "%1.1f "): one %[-][width][.precision]f (also d for the rounded value) takes the value,
 // "%%" is a percent sign, every other character is copied. The mask comes from the
 // database, so no other conversion is honoured: it stays as written. Decimal point from
-// the locale (QLocale()).
+// the system's locale (QLocale::system()), not from the display language.
 QString FormatujLiczbe(const QString& maska, double wartosc);
 // "%2.2d:%2.2d" of (minutes div 60, minutes mod 60).
 QString GodzinyMinuty(int minuty);

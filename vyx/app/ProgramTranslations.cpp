@@ -30,4 +30,9 @@ bool loadProgramTranslations(QCoreApplication& app)
     return shared && own;
 }
 
+QLocale programDisplayLocale()
+{
+    return QLocale(QLocale::Russian, QLocale::Russia);
+}
+
 }  // namespace vyxapp

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QLocale>
 
 #include "common/ui/DialogDismissal.h"
 #include "common/ui/WidgetPrompt.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     ui::useWidgetPrompt();
     if (!vyxapp::loadProgramTranslations(app))
         std::fputs("vyx: the Russian texts could not be loaded\n", stderr);
+    QLocale::setDefault(vyxapp::programDisplayLocale());
 
     vyxapp::FirebirdDatabaseParts database;
     vyxapp::ProgramBody body(vyxapp::mainProgramOptions(QApplication::arguments()), database);

@@ -114,7 +114,9 @@ report::Raport raportWykresuProcesu(const DaneWydrukuProcesu& d, std::function<v
                 const double x = 4 + i * kolumna;
                 if (w.kwadrat)
                     blok.prostokaty << report::Prostokat{QRectF(x, y + 2, 10, 10), kolorWindows(w.kolor), Qt::black};
-                blok.teksty << report::Tekst{x + 14, y, kolumna - 18, w.podpis, f};
+                report::Tekst t{x + 14, y, kolumna - 18, w.podpis, f};
+                t.przytnij = true;
+                blok.teksty << t;
             }
             if (cos)
                 y += 16;

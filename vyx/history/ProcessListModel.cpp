@@ -98,7 +98,7 @@ QVariant ProcessListModel::data(const QModelIndex& index, int role) const
             if (pole == QLatin1String("ZATWIERDZONY"))
                 return v.toInt() == 1 ? QStringLiteral("✔") : QString();
             if (v.metaType().id() == QMetaType::QDateTime)
-                return QLocale::system().toString(v.toDateTime(), QLocale::ShortFormat);
+                return QLocale().toString(v.toDateTime(), QLocale::ShortFormat);
             return v;
         }
         const QVariant v = wartoscWyliczona(pole, lista_.wyliczony(row));

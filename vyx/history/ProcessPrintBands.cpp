@@ -56,8 +56,11 @@ double linieProcesu(report::Pasmo& pasmo, double y, const DaneWydrukuProcesu& d,
 void naglowkiId(report::Pasmo& pasmo, double y, const QStringList& naglowki, double szerokosc)
 {
     const double w = szerokoscKolumnyId(szerokosc, int(naglowki.size()));
-    for (int i = 0; i < naglowki.size(); ++i)
-        pasmo.teksty << report::Tekst{1 + i * w, y, w, naglowki.at(i), report::czcionka(8, true)};
+    for (int i = 0; i < naglowki.size(); ++i) {
+        report::Tekst t{1 + i * w, y, w - 2, naglowki.at(i), report::czcionka(8, true)};
+        t.przytnij = true;
+        pasmo.teksty << t;
+    }
 }
 
 report::Pasmo siatkaId(const DaneWydrukuProcesu& d, const QList<int>& kolumny, double szerokosc)

@@ -17,7 +17,7 @@ QString tekstStopki(const QString& tytulProgramu, const QString& wersja, const Q
 {
     return tytulProgramu + QStringLiteral(" ver. ") + wersja + QStringLiteral("   ")
         + QCoreApplication::translate("vyx::WydrukTabeli", "Дата: ") + QLatin1Char(' ')
-        + QLocale::system().toString(dzis, QLocale::ShortFormat);
+        + QLocale().toString(dzis, QLocale::ShortFormat);
 }
 
 DaneWydrukuProcesu zbierzDaneWydruku(ProcesyLista& lista)

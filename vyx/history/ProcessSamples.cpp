@@ -64,12 +64,14 @@ QString tekstWartosci(const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
         return {};
+    // Numbers keep the system's notation: the samples' text export reads as before. Dates
+    // follow the display language.
     const QLocale l = QLocale::system();
     switch (v.typeId()) {
     case QMetaType::QDateTime:
         return text::DataCzasTekst(v.toDateTime());
     case QMetaType::QDate:
-        return l.toString(v.toDate(), QLocale::ShortFormat);
+        return QLocale().toString(v.toDate(), QLocale::ShortFormat);
     case QMetaType::Double:
     case QMetaType::Float:
         return l.toString(v.toDouble(), 'g', 15);

@@ -87,8 +87,7 @@ bool EdytujUwagiProcesu(const ProcesUwag& proces, int& idProces, QByteArray& uwa
     const bool wynik = okno.exec() == QDialog::Accepted;
     const int wybrane = okno.tak()->isChecked() ? 1 : 0;
     if (wynik && wybrane != zatwierdzony && (zatwierdzony == 0 || zatwierdzony == 1))
-        okno.memo()->appendPlainText(
-            liniaZatwierdzenia(QDateTime::currentDateTime(), wybrane == 1, login, QLocale::system()));
+        okno.memo()->appendPlainText(liniaZatwierdzenia(QDateTime::currentDateTime(), wybrane == 1, login, QLocale()));
     zatwierdzony = wybrane;
     uwagi = uwagiZTekstu(okno.memo()->toPlainText());
     idProces = proces.idProces;

@@ -1,5 +1,6 @@
 #include "vyx/history/TablePrintout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QLocale>
@@ -93,7 +94,13 @@ report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydr
         for (const KolumnaWydruku& c : uklad.kolumny) {
             if (!c.wlaczona)
                 continue;
-            report::Tekst t{c.podpisX, 2, c.podpisW, c.podpis, podpis};
+            // A title ends before the next title starts (a moved column may sit closer than
+            // its width), with a small gap.
+            double w = c.podpisW;
+            for (const KolumnaWydruku& n : uklad.kolumny)
+                if (n.wlaczona && n.podpisX > c.podpisX)
+                    w = std::min(w, n.podpisX - c.podpisX);
+            report::Tekst t{c.podpisX, 2, w - 3, c.podpis, podpis};
             t.zawijaj = true;
             naglowek.teksty << t;
             if (c.maJednostke)

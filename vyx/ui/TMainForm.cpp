@@ -116,7 +116,7 @@ void TMainForm::buildTopPanel()
     layout->addWidget(readOutButton_);
     layout->addStretch(1);
 
-    debugLabel_ = new QLabel(QStringLiteral("Debug Mode !!!"), panel);
+    debugLabel_ = new QLabel(tr("Debug Mode !!!"), panel);
     debugLabel_->setObjectName(QStringLiteral("L_debug"));
     debugLabel_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     debugLabel_->setVisible(state_.debugLabelVisible);

@@ -14,7 +14,7 @@ TfOczekiwanieopty::TfOczekiwanieopty(UslugiOczekiwania uslugi, QWidget* parent)
     , uslugi_(std::move(uslugi))
 {
     setObjectName(QStringLiteral("fOczekiwanieopty"));
-    setWindowTitle(QStringLiteral("Oczekiwanie na serwer"));
+    setWindowTitle(tr("Oczekiwanie na serwer"));
     setFixedSize(430, 100);
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(tr("Подождите, пожалуйста... Сервер осуществляет оптимизацию базы."), this);

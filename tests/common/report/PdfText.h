@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +44,54 @@ inline double xSlowa(const QString& bbox, const QString& slowo)
         return -1;
     const int p = bbox.lastIndexOf(QStringLiteral("xMin=\""), i);
     return bbox.mid(p + 6, bbox.indexOf(QLatin1Char('"'), p + 6) - p - 6).toDouble();
+}
+
+// The words of `pdftotext -layout` text that are part of no allowed text: a column title
+// running into its neighbour reads as one word made of both ("шагаКамера"). Only the lines
+// holding a word of `tytuly` count; `inne` are the other texts those lines may hold.
+inline QStringList obceSlowa(const QString& tekst, const QStringList& tytuly, const QStringList& inne = {})
+{
+    QStringList dozwolone = tytuly + inne;
+    QStringList slowaTytulow;
+    for (const QString& t : tytuly)
+        slowaTytulow += t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList obce;
+    for (const QString& linia : tekst.split(QLatin1Char('\n'))) {
+        const QStringList slowa = linia.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool tytulowa = std::any_of(slowa.begin(), slowa.end(), [&](const QString& s) {
+            return std::any_of(slowaTytulow.begin(), slowaTytulow.end(),
+                               [&](const QString& w) { return s.size() >= 3 && w.startsWith(s); });
+        });
+        if (!tytulowa)
+            continue;
+        for (QString s : slowa) {
+            s.remove(QChar(0x2026));  // the ellipsis of a title cut short
+            if (!s.isEmpty() && !std::any_of(dozwolone.begin(), dozwolone.end(), [&](QString d) {
+                    return d.contains(s) || d.remove(QLatin1Char(' ')).contains(s);
+                }))
+                obce << s;
+        }
+    }
+    return obce;
+}
+
+// Whether a column title shows in `pdftotext -layout` text, on one line or wrapped in its
+// column: each of its pieces (split at spaces and after '.', '-' or '/') is there, or a word
+// too wide for the column is there broken in two.
+inline bool maTytul(const QString& tekst, const QString& tytul)
+{
+    QString t = tytul;
+    t.replace(QRegularExpression(QStringLiteral("([./-])")), QStringLiteral("\\1 "));
+    const QStringList czesci = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList slowa = tekst.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return std::all_of(czesci.begin(), czesci.end(), [&](const QString& c) {
+        if (tekst.contains(c))
+            return true;
+        for (int k = 1; k < c.size(); ++k)
+            if (slowa.contains(c.left(k)) && slowa.contains(c.mid(k)))
+                return true;
+        return false;
+    });
 }
 
 // With PRINTOUT_SHOTS set to a folder, the first page of the PDF as "<name>-1.png" there, to

@@ -58,6 +58,26 @@ private slots:
         QLocale::setDefault(saved);
     }
 
+    // A time written in the default locale's long format reads back in it; one written by
+    // an earlier version in the system's format reads back too.
+    void timeTextReadBack()
+    {
+        const QLocale saved;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+        const QTime t(15, 0, 7);
+        for (const QLocale& l :
+             {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Russian, QLocale::Russia),
+              QLocale(QLocale::Polish, QLocale::Poland)}) {
+            QLocale::setDefault(l);
+            QCOMPARE(CzasZTekstuLokalnego(CzasTekst(t)), t);
+        }
+        QLocale::setDefault(QLocale::system());  // an earlier version wrote in the system's format
+        const QString systemowy = CzasTekst(t);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // "h:mm:ss AP": cannot read it alone
+        QCOMPARE(CzasZTekstuLokalnego(systemowy), t);
+        QVERIFY(!CzasZTekstuLokalnego(QStringLiteral("soon")).isValid());
+    }
+
     void exactWaitSpins()
     {
         QElapsedTimer timer;

@@ -454,7 +454,8 @@ void TestAlarmStatePidWindows::windowsOfEachBuild()
     for (QLabel* l : pid.findChildren<QLabel*>())
         labels << l->text();
     QVERIFY2(labels.contains(pidLabel), qPrintable(labels.join('|')));
-    QVERIFY(labels.contains(QStringLiteral("Czas całkowania Ti [s]")));
+    QVERIFY(labels.contains(build == "SetupQvex500" ? QStringLiteral("Czas całkowania Ti [s]")
+                                                    : QStringLiteral("Time Ti [s]")));
     QCOMPARE(pid.typeBox()->itemText(1), build == "SetupQvex500" ? "1 - Chłodzenie" : "1 - Cooling");
     shoot(&pid, "pid-dialog");
 }

@@ -18,6 +18,7 @@
 #include "setup/editors/ProgramListWindow.h"
 #include "setup/editors/ProgramStepTable.h"
 #include "setup/editors/ProgressWindow.h"
+#include "tests/common/report/PdfText.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;
@@ -231,13 +232,13 @@ void TestProgramEditorWindows::printoutTitlesAndColumns()
     if (text.isEmpty())
         QSKIP("pdftotext not available");
     QVERIFY2(text.contains(QStringLiteral("Program 7: SEVEN")), qPrintable(text.left(400)));
-    int at = 0;
-    for (const QString& title : {"Krok", "Nazwa", "Godzina", "Minuta", "Temp komory", "Temp baton", "Wilgotność",
-                                 "Delta", "DeltaOn", "Dodatek 1", "Dodatek 2"}) {
-        const int found = text.indexOf(title, at);
-        QVERIFY2(found >= 0, qPrintable(title));
-        at = found + int(title.size());
-    }
+    // The titles, wrapped inside their columns where they are wider, none running into the next.
+    const QStringList titles{"Krok",       "Nazwa", "Godzina", "Minuta",    "Temp komory", "Temp baton",
+                             "Wilgotność", "Delta", "DeltaOn", "Dodatek 1", "Dodatek 2"};
+    for (const QString& title : titles)
+        QVERIFY2(pdftest::maTytul(text, title), qPrintable(title));
+    const QStringList foreign = pdftest::obceSlowa(text, titles);
+    QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QStringLiteral(" / "))));
     QVERIFY(!text.contains(QStringLiteral("Czas pracy")));
 
     Tflistaprojektow list(b.context);

@@ -367,7 +367,8 @@ private slots:
         clock.start();
         QTRY_COMPARE_WITH_TIMEOUT(modal(network_), QStringLiteral("vyx::TfOczekiwanieopty"), 5000);
         QVERIFY2(clock.elapsed() <= 3500, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(ask(network_, "state").value("modalTitle").toString(), QStringLiteral("Oczekiwanie na serwer"));
+        // The Polish caption in the program's Russian.
+        QCOMPARE(ask(network_, "state").value("modalTitle").toString(), QStringLiteral("Ожидание сервера"));
         QTRY_COMPARE_WITH_TIMEOUT(quickRow(), networkAddress_ + QStringLiteral("|2|0"), 3000);
         QCOMPARE(networkRow(), networkAddress_ + QStringLiteral("|2|0"));
         QTRY_COMPARE_WITH_TIMEOUT(attachments(*network_.process), 0, 8000);

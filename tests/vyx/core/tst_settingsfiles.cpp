@@ -91,8 +91,9 @@ private slots:
     {
         QFETCH(QByteArray, value);
         QFETCH(bool, on);
-        writeFile("vyx3.ini", "[main]\r\nDebugMode=" + value + "\r\nNetwork=" + value + "\r\nJESTPASTER=" + value
-                                  + "\r\nEraseBuffer=" + value + "\r\n");
+        writeFile("vyx3.ini",
+                  "[main]\r\nDebugMode=" + value + "\r\nNetwork=" + value + "\r\nJESTPASTER=" + value
+                      + "\r\nEraseBuffer=" + value + "\r\n");
         writeFile("archivstatus.ini", "[Opcje]\r\nIsArchive=" + value + "\r\n");
         ProcessSettings& s = processSettings();
         loadProcessSettings(s, dir_->path());
@@ -108,16 +109,28 @@ private slots:
     {
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<QDate>("expected");
-        QTest::newRow("iso") << QByteArray("2025-03-14") << QDate(2025, 3, 14);
-        QTest::newRow("day.month.year") << QByteArray("14.03.2025") << QDate(2025, 3, 14);
-        QTest::newRow("day serial") << QByteArray("45730") << QDate(2025, 3, 14);
-        QTest::newRow("missing") << QByteArray() << QDate();
-        QTest::newRow("not a date") << QByteArray("soon") << QDate();
+        QTest::addColumn<bool>("russian");  // the program's display language as the default locale
+        QTest::newRow("iso") << QByteArray("2025-03-14") << QDate(2025, 3, 14) << false;
+        QTest::newRow("iso, Russian display") << QByteArray("2025-03-14") << QDate(2025, 3, 14) << true;
+        // Written in the system's short format (by an earlier version): still read in a
+        // Russian display.
+        QTest::newRow("system short format, Russian display")
+            << QLocale::system().toString(QDate(2025, 3, 14), QLocale::ShortFormat).toUtf8() << QDate(2025, 3, 14)
+            << true;
+        QTest::newRow("day.month.year") << QByteArray("14.03.2025") << QDate(2025, 3, 14) << false;
+        QTest::newRow("day serial") << QByteArray("45730") << QDate(2025, 3, 14) << false;
+        QTest::newRow("missing") << QByteArray() << QDate() << false;
+        QTest::newRow("not a date") << QByteArray("soon") << QDate() << true;
     }
     void archiveDates()
     {
         QFETCH(QByteArray, start);
         QFETCH(QDate, expected);
+        QFETCH(bool, russian);
+        const QLocale saved;
+        if (russian)
+            QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
         QByteArray ini = "[Opcje]\r\nIsArchive=1\r\nEndDate=2025-04-01\r\n";
         if (!start.isEmpty())
             ini += "StartDate=" + start + "\r\n";

@@ -190,6 +190,32 @@ private slots:
         QVERIFY(!lista.IBQueryMain.isOpen());
     }
 
+    // In the Russian display the list's dates take the Russian order and month numbers, not
+    // the system's English month names.
+    void russianDisplayDates()
+    {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+        ProcesyLista lista(*dm_);
+        TFormProcesyLista okno(lista);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        const QAbstractItemModel* m = okno.grid()->model();
+        QStringList teksty;
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c)
+                teksty << m->index(r, c).data().toString();
+        const QString wszystko = teksty.join(QLatin1Char('|'));
+        QVERIFY2(wszystko.contains(QStringLiteral("01.03.2026 09:00")), qPrintable(wszystko));
+        QVERIFY2(wszystko.contains(QStringLiteral("02.03.2026 08:00")), qPrintable(wszystko));
+        QVERIFY2(!wszystko.contains(QStringLiteral("Mar")), qPrintable(wszystko));
+        const QString folder = qEnvironmentVariable("PRINTOUT_SHOTS");
+        if (!folder.isEmpty())
+            okno.grab().save(folder + QStringLiteral("/process-list-ru.png"));
+        okno.close();
+    }
+
     // The identifier print toggles: read from "column.ini" at creation, the mask of the
     // toggles not pressed, written back at close, and nothing written in archive mode.
     void printToggles_data()

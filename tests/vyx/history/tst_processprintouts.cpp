@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -220,6 +222,22 @@ private slots:
         QVERIFY2(i.contains(QRegularExpression(QStringLiteral("Title:\\s+VYX"))), qPrintable(i));
     }
 
+    // In the Russian display the printout's dates (samples, footer) take the Russian short
+    // format, not the system's English month names; numbers keep the system's point.
+    void russianDisplayDates()
+    {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+        DaneWydrukuProcesu d = dane(QStringLiteral("hls2000"));
+        d.kanalWykres = QStringLiteral("0");
+        const QString t = pdftest::tekst(pdf(QStringLiteral("table-ru"), raportTabeliProcesu(d, probki(3), {}, 0)));
+        for (const char* s : {"01.03.2026 08:00:00", "01.03.2026 08:02:00", "13.12.2026", "70.2"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        for (const char* s : {"Mar", "Dec"})
+            QVERIFY2(!t.contains(QString::fromUtf8(s)), s);
+    }
+
     void pageNumbers()
     {
         DaneWydrukuProcesu d = dane(QStringLiteral("hls2000"));
@@ -345,6 +363,133 @@ private slots:
         QCOMPARE(t.PrintFrequency, 15);
         QCOMPARE(CzytajTrybWydruku(ini).PrintMode, 1);
         QCOMPARE(CzytajTrybWydruku(ini).PrintFrequency, 15);
+    }
+
+    // A text kept at a width: whole words where they fit, a longer word broken, the last
+    // allowed line cut short; no line wider than the width.
+    void linesWithinWidth_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<double>("szerokosc");
+        QTest::addColumn<int>("maks");
+        QTest::addColumn<QString>("oczekiwane");  // the lines joined by '|'; empty: only checked
+        QTest::addColumn<bool>("skrocony");
+        QTest::newRow("fits") << "Шаг" << 80.0 << 3 << "Шаг" << false;
+        QTest::newRow("wraps at spaces") << "Заданная температура в камере" << 90.0 << 3 << "" << false;
+        QTest::newRow("one line cut short") << "Заданная температура в камере" << 60.0 << 1 << "" << true;
+        QTest::newRow("long word broken") << "Температура" << 45.0 << 3 << "" << false;
+        QTest::newRow("too many lines") << "abc def ghi jkl mno pqr stu vwx yz" << 20.0 << 3 << "" << true;
+    }
+
+    void linesWithinWidth()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(double, szerokosc);
+        QFETCH(int, maks);
+        QFETCH(QString, oczekiwane);
+        QFETCH(bool, skrocony);
+        const QFont f = report::czcionka(8, true);
+        const QStringList linie = report::linieWSzerokosci(tekst, f, szerokosc, maks);
+        QVERIFY(!linie.isEmpty() && linie.size() <= maks);
+        QBuffer bufor;
+        QPdfWriter pdf(&bufor);  // the printouts' device
+        const QFontMetricsF fm(f, &pdf);
+        for (const QString& l : linie)
+            QVERIFY2(fm.horizontalAdvance(l) <= szerokosc, qPrintable(l));
+        if (!oczekiwane.isEmpty())
+            QCOMPARE(linie.join(QLatin1Char('|')), oczekiwane);
+        const QString razem = linie.join(QString());
+        QCOMPARE(razem.contains(QChar(0x2026)), skrocony);
+        if (!skrocony) {  // nothing lost: the letters in order
+            QString bez = tekst;
+            bez.remove(QLatin1Char(' '));
+            QString got = razem;
+            got.remove(QLatin1Char(' '));
+            QCOMPARE(got, bez);
+        }
+    }
+
+    // The column titles of the printouts stay inside their columns: pdftotext reads no word
+    // made of two titles. Long channel names as the users give them.
+    void columnTitlesInsideColumns_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QString>("k");
+        QTest::newRow("hls2000 narrow") << "hls2000"
+                                        << "0";
+        QTest::newRow("hls2000 wide") << "hls2000"
+                                      << "5";
+        QTest::newRow("tks051n") << "tks051n"
+                                 << "5";
+        QTest::newRow("tks050n") << "tks050n"
+                                 << "2";
+        QTest::newRow("rav120") << "rav120"
+                                << "0";
+        QTest::newRow("kev120") << "kev120"
+                                << "0";
+    }
+
+    void columnTitlesInsideColumns()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QString, k);
+        DaneWydrukuProcesu d = dane(typ);
+        d.kanalWykres = k;
+        d.kanaly[0] = QStringLiteral("Температура в камере");
+        d.kanaly[1] = QStringLiteral("Температура батона");
+        d.kanaly[2] = QStringLiteral("Влажность в камере");
+        d.nazwyId[0] = QStringLiteral("Номер партии продукта");
+        d.nazwyId[1] = QStringLiteral("Наименование продукта");
+        WejscieUkladuTabeli we;
+        we.typ = d.typ;
+        we.kanalWykres = d.kanalWykres;
+        we.formatTemperatury = d.formatTemperatury;
+        we.maska = 3;
+        we.kanaly = d.kanaly;
+        we.jednostki = d.jednostki;
+        we.nazwyId = d.nazwyId;
+        const UkladWydrukuTabeli u = UstawKolumnyWydruku(we);
+        QStringList tytuly = u.naglowkiId;
+        QStringList inne;
+        for (const KolumnaWydruku& c : u.kolumny)
+            if (c.wlaczona) {
+                tytuly << c.podpis;
+                inne << c.jednostka;
+            }
+        const QString plik
+            = pdf(QStringLiteral("titles-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'),
+                  raportTabeliProcesu(d, probki(2), {}, 3));
+        const QStringList obce = pdftest::obceSlowa(pdftest::tekst(plik), tytuly, inne);
+        QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
+    }
+
+    // The grid printouts (process list, the setup tool's listings) and the chart legend.
+    void gridAndLegendTitlesInsideColumns()
+    {
+        report::SiatkaDoDruku s;
+        s.tytul = QStringLiteral("Lista programów");
+        s.kolumny = QStringList{QStringLiteral("Nr"), QStringLiteral("Temperatura komory wędzarniczej"),
+                                QStringLiteral("Czas"), QStringLiteral("Wilgotność")};
+        s.szerokosci = {10, 20, 10, 60};
+        s.wiersze << QStringList{QStringLiteral("1"), QStringLiteral("70"), QStringLiteral("10"), QStringLiteral("55")};
+        report::Raport r;
+        r.przygotuj = [s](report::Raport& r, double w) { r = report::raportSiatki(s, w); };
+        QStringList obce = pdftest::obceSlowa(pdftest::tekst(pdf(QStringLiteral("grid-titles"), r)), s.kolumny);
+        QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
+
+        DaneWydrukuProcesu d = dane(QStringLiteral("tks026"));
+        for (int i = 0; i < 13; ++i)
+            d.kanaly[size_t(i)] = QStringLiteral("Температура в камере %1").arg(i + 1);
+        const auto legenda = UstawLegendeWykresu(d.typ, d.kanaly, false, 0xFF0000);
+        QStringList podpisy;
+        for (const WpisLegendy& w : legenda)
+            if (w.widoczny)
+                podpisy << w.podpis;
+        const QString t = pdftest::tekst(pdf(QStringLiteral("chart-titles"),
+                                             raportWykresuProcesu(
+                                                 d, [](QPainter&) {}, legenda, 0)));
+        obce = pdftest::obceSlowa(t, podpisy);
+        QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
     }
 
     // The grid printout (the process list's printout): title, column titles on every page,

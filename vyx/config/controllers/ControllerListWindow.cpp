@@ -72,7 +72,7 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
         pasek->addWidget(b);
     pasek->addStretch();
     auto* zamknij = new QPushButton(tr("Закройте"), this);
-    zamknij->setToolTip(QStringLiteral("Zamknij okno"));
+    zamknij->setToolTip(tr("Zamknij okno"));
     pasek->addWidget(zamknij);
     l->addLayout(pasek);
 

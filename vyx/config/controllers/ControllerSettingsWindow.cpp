@@ -228,7 +228,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneRejestracji()
     auto* serwis = new QPushButton(tr("Odczyt serwisowy"), strona);
     auto* analiza = new QPushButton(tr("Analizuj"), strona);
     auto* wskaznik = new QProgressBar(strona);
-    sterowanieLd_ = new QCheckBox(QStringLiteral("LD control"), strona);
+    sterowanieLd_ = new QCheckBox(tr("LD control"), strona);
     wskaznik->setRange(0, 104);
     wskaznik->setValue(0);
     kasujRejestracje_ = kasuj;

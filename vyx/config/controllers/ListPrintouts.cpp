@@ -1,8 +1,10 @@
 #include "vyx/config/controllers/ListPrintouts.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLocale>
 
 #include "common/report/RichTextBlob.h"
@@ -43,7 +45,7 @@ report::Pasmo stopkaStronyListy(const QString& stopka, double szerokosc, int str
 QString stopkaListy(const QString& tytulProgramu, const QString& wersja, const QDate& dzis)
 {
     return tytulProgramu + QStringLiteral(" ver. ") + wersja + QStringLiteral("   ") + tr("Дата: ") + QLatin1Char(' ')
-        + QLocale::system().toString(dzis, QLocale::ShortFormat);
+        + QLocale().toString(dzis, QLocale::ShortFormat);
 }
 
 report::Raport raportListy(const QString& rodzaj, const db::Query& dane, const QByteArray& naglowek,
@@ -78,7 +80,9 @@ report::Raport raportListy(const QString& rodzaj, const db::Query& dane, const Q
         report::Pasmo k;
         k.wysokosc = 22;
         k.teksty << report::Tekst{4, 2, 60, tr("№"), report::czcionka(10, true)}
-                 << report::Tekst{80, 2, 0, tr("Наименование"), report::czcionka(10, true)};
+                 << report::Tekst{80, 2, szerokosc - 84, tr("Наименование"), report::czcionka(10, true)};
+        for (report::Tekst& t : k.teksty)
+            t.przytnij = true;
         k.prostokaty << report::Prostokat{QRectF(0, 20, szerokosc, 0), QColor(), Qt::black};
         r.naglowekKolumn << k;
         for (const auto& w : wiersze) {
@@ -148,13 +152,21 @@ report::Raport raportListySterownikow(const QList<SterownikDoDruku>& sterowniki,
         const QFont tytul = report::czcionka(14, true);
         const QFont podpis = report::czcionka(9, true);
         report::Pasmo naglowek;
-        naglowek.wysokosc = 62;
         naglowek.teksty << report::Tekst{0, 4, szerokosc, tr("Установка пульта"), tytul, Qt::AlignHCenter};
         const QStringList tytuly{tr("Наименование"),   tr("Tип"),   tr("Порт COM"), tr("RS-485"), tr("Скор.трансм."),
                                  tr("Серийный номер"), tr("LAN IP")};
-        for (int i = 0; i < 7; ++i)
-            naglowek.teksty << report::Tekst{x[i], 40, (i < 6 ? x[i + 1] : szerokosc) - x[i] - 4, tytuly[i], podpis};
-        naglowek.prostokaty << report::Prostokat{QRectF(0, 58, szerokosc, 0), QColor(), Qt::black};
+        // A title wider than its column takes a second line; the band grows with it.
+        int linie = 1;
+        for (int i = 0; i < 7; ++i) {
+            report::Tekst t{x[i], 40, (i < 6 ? x[i + 1] : szerokosc) - x[i] - 4, tytuly[i], podpis};
+            t.zawijaj = true;
+            t.maksLinii = 2;
+            linie = std::max(linie, int(report::linieWSzerokosci(t.tekst, podpis, t.szerokosc, 2).size()));
+            naglowek.teksty << t;
+        }
+        const double dodatek = (linie - 1) * QFontMetricsF(podpis).lineSpacing();
+        naglowek.wysokosc = 62 + dodatek;
+        naglowek.prostokaty << report::Prostokat{QRectF(0, 58 + dodatek, szerokosc, 0), QColor(), Qt::black};
         r.naglowekStrony << naglowek;
         for (const SterownikDoDruku& s : sterowniki) {
             const QFont f = report::czcionka(9, s.pogrubiony);

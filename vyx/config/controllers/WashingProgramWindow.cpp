@@ -43,7 +43,7 @@ TFProgramMycia::TFProgramMycia(EdycjaProgramuMycia& edycja, TFkomunikacja* kom, 
     , adres_(adres)
     , param_(param)
 {
-    setWindowTitle(QStringLiteral("Program"));
+    setWindowTitle(tr("Program"));
     auto* l = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;
     const auto przycisk = [this](const QString& podpowiedz) {

@@ -124,7 +124,7 @@ int TFormTransmisja::Pokaz()
     nieudane_.clear();
 
     lista_->clear();
-    lista_->addItem(QStringLiteral("< все >"));
+    lista_->addItem(tr("< все >"));
     if (zapytanie_) {
         QStringList nazwy;
         for (const QString& typ : reczny::typyOdczytuRecznego())

@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include "common/ini/IniFile.h"
+#include "common/text/DelphiTime.h"
 
 namespace vyx {
 
@@ -50,7 +51,7 @@ bool godzinaZTekstu(const QString& tekst, QTime& czas)
             return true;
         }
     }
-    const QTime c = QLocale().toTime(t, QLocale::LongFormat);
+    const QTime c = text::CzasZTekstuLokalnego(t);
     if (!c.isValid())
         return false;
     czas = c;

@@ -21,7 +21,7 @@ bool CzasZTekstu(const QString& tekst, double& wynik)
             break;
     }
     if (!czas.isValid())
-        czas = QLocale().toTime(t, QLocale::LongFormat);
+        czas = text::CzasZTekstuLokalnego(t);
     if (!czas.isValid())
         return false;
     wynik = czas.msecsSinceStartOfDay() / 86400000.0;

@@ -57,7 +57,7 @@ TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQ
     Button2 = new QPushButton(tr("Снятие "), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     // Not translated.
-    BitBtn1 = new QPushButton(QStringLiteral("Drukuj"), this);
+    BitBtn1 = new QPushButton(tr("Drukuj"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     Button2->setEnabled(mayDeleteOperatorActions(poziomUprawnien_));

@@ -43,7 +43,7 @@ TFszczegolyHls::TFszczegolyHls(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje
     L_Wersja->setGeometry(10, 462, 250, 24);
     L_Data->setGeometry(262, 462, 180, 24);
     Panel_Odczyt->setGeometry(446, 464, 196, 20);
-    Gauge_Odczyt->setToolTip(QStringLiteral("Zapełnienie bufora rejestracji"));
+    Gauge_Odczyt->setToolTip(tr("Zapełnienie bufora rejestracji"));
 
     // Service panel (F10): channels 3 to 10, and the log addresses.
     Panel3 = new QWidget(this);

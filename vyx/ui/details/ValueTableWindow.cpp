@@ -67,9 +67,9 @@ void OknoWartosci::zbudujWartosci(int szerokosc, int dol)
     Gauge1->setGeometry(386, dol + 5, 56, 14);
     Gauge1->setRange(0, 100);
     Gauge1->setTextVisible(false);
-    Gauge1->setToolTip(QStringLiteral("Zapełnienie bufora rejestracji"));
+    Gauge1->setToolTip(tr("Zapełnienie bufora rejestracji"));
     Panel_Odczyt->setGeometry(szerokosc - 202, dol + 2, 196, 20);
-    Gauge_Odczyt->setToolTip(QStringLiteral("Zapełnienie bufora rejestracji"));
+    Gauge_Odczyt->setToolTip(tr("Zapełnienie bufora rejestracji"));
     L_odczyt->setText(tr("Считывание "));
 }
 

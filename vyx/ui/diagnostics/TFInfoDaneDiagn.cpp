@@ -20,7 +20,7 @@ TFInfoDaneDiagn::TFInfoDaneDiagn(QWidget* parent)
     , Label1(new QLabel(this))
 {
     setObjectName(QStringLiteral("TFInfoDaneDiagn"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     Label1->setMinimumWidth(420);

@@ -562,10 +562,16 @@ private slots:
         QCOMPARE(raporty.size(), 1);
         pdftest::obrazStrony(plik, QStringLiteral("controller-list"));
         const QString t = pdftest::tekst(plik);
-        for (const char* s : {"Установка пульта", "Наименование", "Tип", "Порт COM", "RS-485", "Скор.трансм.",
-                              "Серийный номер", "LAN IP", "Komora LAN", "61234", "192.168.1.40", "19200",
-                              "Страница 1/ 1", "Дата: "})
+        for (const char* s : {"Установка пульта", "Komora LAN", "61234", "192.168.1.40", "19200", "Страница 1/ 1",
+                              "Дата: "})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        // The column titles, wrapped inside their columns where they are wider.
+        const QStringList tytuly{"Наименование", "Tип", "Порт COM", "RS-485", "Скор.трансм.", "Серийный номер", "LAN IP"};
+        for (const QString& s : tytuly)
+            QVERIFY2(pdftest::maTytul(t, s), qPrintable(s));
+        // ("LAN" also names the first controller: its row is read too.)
+        const QStringList obce = pdftest::obceSlowa(t, tytuly, {"Komora LAN", "HLS 500", "61234"});
+        QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
         QVERIFY(!t.contains(QStringLiteral("192.168.1.99")));
         const QString linia = t.split(QLatin1Char('\n')).filter(QStringLiteral("Komora RS")).value(0);
         QVERIFY2(!linia.contains(QRegularExpression(QStringLiteral("\\s0\\s*$"))), qPrintable(linia));

@@ -641,7 +641,7 @@ private slots:
         p.number = kProgramMycia;
         onModal<TFProgramMycia>([](TFProgramMycia& w) {
             QVERIFY(!w.poleNazwy()->isEnabled());
-            QCOMPARE(w.windowTitle(), QStringLiteral("Program"));
+            QCOMPARE(w.windowTitle(), QStringLiteral("Программа"));  // "Program" in Russian
             QCOMPARE(w.siatka()->rowCount(), 30);
             w.przyciskCzytaj()->click();
             QCOMPARE(w.siatka()->rowCount() + 1, 51);  // the title row and 50 steps
