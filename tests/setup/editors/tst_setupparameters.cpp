@@ -237,7 +237,7 @@ void TestSetupParameters::failedSetupReadKeepsWords()
     SetupTransfer transfer(bench.context);
     QVERIFY(!transfer.readSetup(words));
     QCOMPARE(words, before);
-    QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("No communication")});
+    QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("No communication: brak odpowiedzi (kod 8)")});
 
     THaslaProj table;
     table.entries[0] = "111111";
@@ -379,7 +379,7 @@ void TestSetupParameters::inputTypes()
     bench.context.PobierzParametryPolaczenia = nobody;
     QVERIFY(!transfer.readInputTypes(shown));
     QCOMPARE(shown, (std::array<int, 4>{4, 2, 4, 11}));
-    QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("Brak komunikacji")});
+    QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("Brak komunikacji: odczyt, brak odpowiedzi (kod 8)")});
 }
 
 QTEST_GUILESS_MAIN(TestSetupParameters)
