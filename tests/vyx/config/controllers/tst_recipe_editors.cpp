@@ -524,8 +524,9 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString noLink = QStringLiteral("Отсутствие связи");
         QTest::newRow("SETUP page, hls2000 through the module")
-            << "hls2000" << true << int(GuardedSend::SetupPage) << 0x00 << noLink;
-        QTest::newRow("SETUP page, hls-500 direct") << "hls-500" << false << int(GuardedSend::SetupPage) << 0x00 << noLink;
+            << "hls2000" << true << int(GuardedSend::SetupPage) << 0x00 << noLink + QStringLiteral(": отправка SETUP");
+        QTest::newRow("SETUP page, hls-500 direct") << "hls-500" << false << int(GuardedSend::SetupPage) << 0x00
+                                    << noLink + QStringLiteral(": отправка SETUP");
         QTest::newRow("washing program through the module")
             << "hls2000" << true << int(GuardedSend::WashingProgram) << 0x00 << QStringLiteral("Нет связи");
         QTest::newRow("Qvex 700 program") << "qvex700" << false << int(GuardedSend::Qvex700Program) << 0x01 << noLink;
