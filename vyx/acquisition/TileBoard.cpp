@@ -30,8 +30,8 @@ void TablicaKafelkow::ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerok
         opis.typSterownika = lista.pole(QStringLiteral("DEVICETYPE")).toString();
         opis.formatTemperatury = lista.pole(QStringLiteral("FORMAT_TEMPERATURE")).toString();
         opis.konwerter026 = lista.pole(QStringLiteral("TKS026")).toInt() == 1;
-        const auto taSama = std::find_if(odlozone_.begin(), odlozone_.end(),
-                                         [&opis](const Kafelek& k) { return k.opis == opis; });
+        const auto taSama
+            = std::find_if(odlozone_.begin(), odlozone_.end(), [&opis](const Kafelek& k) { return k.opis == opis; });
         if (taSama != odlozone_.end()) {
             gniazda_[i] = std::move(taSama->kafelek);
             odlozone_.erase(taSama);

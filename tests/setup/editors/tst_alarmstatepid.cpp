@@ -4,8 +4,8 @@
 
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/AnalogOutputEditing.h"
-#include "setup/editors/PidEditing.h"
 #include "setup/editors/FunctionStateEditing.h"
+#include "setup/editors/PidEditing.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "setup/link/bus/SetupLinkSettings.h"
 #include "tests/setup/editors/EditorBench.h"

@@ -1,6 +1,6 @@
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "setup/editors/ProgramEditing.h"
@@ -279,7 +279,9 @@ void TestProgramTransfer::failingBlockLeavesProgram()
     ProgramListing listing(b.context);
     ProgramEditing editing(b.context, programs[0]);
     QCOMPARE(list ? listing.read() : editing.read(), R::Failed);
-    QVERIFY(!b.ownMessages().filter(QRegularExpression(QStringLiteral("^No communication: .*\\(kod -?\\d+\\)$"))).isEmpty());
+    QVERIFY(!b.ownMessages()
+                 .filter(QRegularExpression(QStringLiteral("^No communication: .*\\(kod -?\\d+\\)$")))
+                 .isEmpty());
     QCOMPARE(programs[0].pack(), before);
     QCOMPARE(editing.record().pack(), before);
     QCOMPARE(b.changes, 0);

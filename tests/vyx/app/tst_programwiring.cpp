@@ -28,8 +28,8 @@
 #include <qcustomplot.h>
 
 #include "../core/db/DbTestSupport.h"
-#include "common/bus/SerialLine.h"
 #include "NightChores.h"
+#include "common/bus/SerialLine.h"
 #include "common/ini/IniFile.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/ScriptedPrompt.h"
@@ -1707,9 +1707,8 @@ private slots:
             wiring.polling()->odswiezListe();
             wiring.polling()->usunKafelki();
             wiring.polling()->zbudujKafelki();
-            const auto tile = [&] {
-                return dynamic_cast<vyx::KafelekWidzetu*>(wiring.polling()->kafelki().kafelekSterownika(1));
-            };
+            const auto tile
+                = [&] { return dynamic_cast<vyx::KafelekWidzetu*>(wiring.polling()->kafelki().kafelekSterownika(1)); };
             vyx::KafelekWidzetu* before = tile();
             if (!before) {
                 problems << QStringLiteral("no tile");

@@ -302,7 +302,8 @@ void StronaSetup::porownaj()
     WartosciSetup sterownik{};
     const int wynik = odczytaj(sterownik);
     if (wynik != 0) {
-        ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("чтение SETUP для сравнения")));
+        ui::PokazOstrzezenie(tr("Предупреждение"),
+                             OpisNieudanegoKroku(wynik, okno_.typ(), tr("чтение SETUP для сравнения")));
         okno_.ZablokujPrzyciski(false);
         return;
     }

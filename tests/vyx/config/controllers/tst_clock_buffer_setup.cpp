@@ -342,7 +342,8 @@ private slots:
         page.timer().stop();
         QCOMPARE(events(5), 1);
         QCOMPARE(prompt_.calls().size(), 1);
-        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisNieudanegoKroku(failCode, type, QStringLiteral("установка часов")));
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                 OpisNieudanegoKroku(failCode, type, QStringLiteral("установка часов")));
         bus_.clearFaults(kAddress);
         w.lanIp()->setText(kLanHost);
 
@@ -662,7 +663,8 @@ private slots:
         sim::FaultRule silent;
         bus_.addFault(kAddress, silent);
         w.stronaSetup()->przyciskOdczytu()->click();
-        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisNieudanegoKroku(200, type, QStringLiteral("чтение SETUP")));
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                 OpisNieudanegoKroku(200, type, QStringLiteral("чтение SETUP")));
         QCOMPARE(w.kopia().SETUP[59], 62);
         QVERIFY(w.stronaSetup()->przyciskOdczytu()->isEnabled());
     }

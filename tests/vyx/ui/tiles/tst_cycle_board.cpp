@@ -101,10 +101,14 @@ private slots:
         QTest::addColumn<QString>("nazwaPo");
         QTest::addColumn<bool>("naLiscie");
         QTest::addColumn<bool>("tenSam");
-        QTest::newRow("unchanged") << "hls2000" << "S001" << true << true;
-        QTest::newRow("other family") << "tks026" << "S001" << true << false;
-        QTest::newRow("renamed") << "hls2000" << "Komora" << true << false;
-        QTest::newRow("removed") << "hls2000" << "S001" << false << false;
+        QTest::newRow("unchanged") << "hls2000"
+                                   << "S001" << true << true;
+        QTest::newRow("other family") << "tks026"
+                                      << "S001" << true << false;
+        QTest::newRow("renamed") << "hls2000"
+                                 << "Komora" << true << false;
+        QTest::newRow("removed") << "hls2000"
+                                 << "S001" << false << false;
     }
 
     void kafelkiPoOknie()
