@@ -8,6 +8,18 @@
         <translation>port missing</translation>
     </message>
     <message>
+        <source>odczyt</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>wysyłanie</source>
+        <translation>sending</translation>
+    </message>
+    <message>
+        <source>odczyt stanu sterownika</source>
+        <translation>reading the controller&apos;s state</translation>
+    </message>
+    <message>
         <source>port zajęty lub niedostępny</source>
         <translation>port busy or not accessible</translation>
     </message>

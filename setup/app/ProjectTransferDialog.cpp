@@ -9,9 +9,9 @@
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
-#include "setup/app/LinkFailureText.h"
 #include "setup/app/PieGauge.h"
 #include "setup/editors/ValueLimits.h"
+#include "setup/link/bus/LinkFailureText.h"
 
 namespace setup {
 

@@ -27,7 +27,7 @@
 #include "common/ui/UnbuiltControls.h"
 #include "setup/app/DataFlashDump.h"
 #include "setup/app/EmulatorLauncher.h"
-#include "setup/app/LinkFailureText.h"
+#include "setup/link/bus/LinkFailureText.h"
 
 namespace setup {
 

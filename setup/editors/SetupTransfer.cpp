@@ -8,6 +8,7 @@
 #include "setup/editors/TransferStep.h"
 #include "setup/editors/ValueLimits.h"
 #include "setup/link/bus/InputTypeCommands.h"
+#include "setup/link/bus/LinkFailureText.h"
 #include "setup/link/bus/PasswordCommands.h"
 #include "setup/link/bus/SetupBlockWrite.h"
 
@@ -129,7 +130,7 @@ bool SetupTransfer::readInputTypes(std::array<int, 4>& indexes)
                                                        step.connection().param);
     step.end();
     if (r != bus::ResultOk) {
-        noCommunication();
+        noCommunication(setup::readingStepText(), r);
         return false;
     }
     for (std::size_t i = 0; i < indexes.size(); ++i)
@@ -150,15 +151,17 @@ bool SetupTransfer::sendInputTypes(const std::array<int, 4>& indexes)
                                                        step.connection().param);
     step.end();
     if (r != bus::ResultOk) {
-        noCommunication();
+        noCommunication(setup::sendingStepText(), r);
         return false;
     }
     return true;
 }
 
-void SetupTransfer::noCommunication()
+void SetupTransfer::noCommunication(const QString& step, int code)
 {
-    context_.prompt.ownMessage(QString::fromUtf8(setuplink::brakKomunikacjiText(context_.build.kind)));
+    context_.prompt.ownMessage(
+        setup::linkFailureMessage(QString::fromUtf8(setuplink::brakKomunikacjiText(context_.build.kind)), step, code,
+                                  context_.commands.master().port().openFailure()));
 }
 
 QByteArray passwordEntry(const QString& cell)

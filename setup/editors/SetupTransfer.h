@@ -36,7 +36,7 @@ public:
 
 private:
     void sentMessage(bool ok);
-    void noCommunication();
+    void noCommunication(const QString& step, int code);
 
     const EditorContext& context_;
 };

@@ -3,6 +3,7 @@
 #include "common/bus/Frame.h"
 #include "common/prompt/Prompt.h"
 #include "setup/editors/TransferProgress.h"
+#include "setup/link/bus/LinkFailureText.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "setup/link/bus/ResetQuestion.h"
 #include "setup/link/bus/SetupFrames.h"
@@ -58,9 +59,10 @@ bool TransferStep::cancelled() const
     return context_.progress.cancelled();
 }
 
-void TransferStep::failed(const char* text)
+void TransferStep::failed(const char* text, const QString& step, int code)
 {
-    context_.prompt.ownMessage(QString::fromUtf8(text));
+    context_.prompt.ownMessage(setup::linkFailureMessage(QString::fromUtf8(text), step, code,
+                                                         context_.commands.master().port().openFailure()));
 }
 
 bool TransferStep::passesStopCheck(const Block& b)
@@ -72,12 +74,12 @@ bool TransferStep::passesStopCheck(const Block& b)
     case setuplink::StopCheck::Stopped:
         return true;
     case setuplink::StopCheck::NotInStop:
-        failed(setuplink::notInStopText(build));
+        context_.prompt.ownMessage(QString::fromUtf8(setuplink::notInStopText(build)));
         return false;
     case setuplink::StopCheck::StateUnknown:
         if (b.reading)
             return true;
-        failed(setuplink::brakKomunikacjiText(build));
+        failed(setuplink::brakKomunikacjiText(build), setup::stopCheckStepText());
         return false;
     }
     return false;
@@ -88,8 +90,8 @@ TransferStep::Result TransferStep::block(const Block& b)
     setuplink::SetupCommands& cmds = context_.commands;
     const BuildKind build = context_.settings.build;
     if (!moduleLink()) {
-        if (b.direct() != bus::ResultOk) {
-            failed(setuplink::brakKomunikacjiText(build));
+        if (const int r = b.direct(); r != bus::ResultOk) {
+            failed(setuplink::brakKomunikacjiText(build), QString(), r);
             return Result::Failed;
         }
         cmds.master().timing().processEvents();
@@ -104,7 +106,7 @@ TransferStep::Result TransferStep::block(const Block& b)
     if (r == setuplink::kPanelTimeout && b.quietPanelTimeout)
         return Result::Failed;
     if (r != bus::ResultOk) {
-        failed(setuplink::brakKomunikacjiText(build));
+        failed(setuplink::brakKomunikacjiText(build), QString(), r);
         return Result::Failed;
     }
     return Result::Ok;

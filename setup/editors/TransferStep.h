@@ -62,7 +62,8 @@ public:
     bool cancelled() const;
 
 private:
-    void failed(const char* text);
+    // The box of a failed block: `text`, the step, and the cause of `code` (0: none).
+    void failed(const char* text, const QString& step, int code = 0);
     // The block's STOP check on the module link: false, after its message, when the
     // block must not go.
     bool passesStopCheck(const Block& b);

@@ -98,7 +98,7 @@ void ZestawCyklu::odswiezListe()
 
 void ZestawCyklu::usunKafelki()
 {
-    kafelki_->UsunKafelki();
+    kafelki_->OdlozKafelki();
 }
 
 void ZestawCyklu::zbudujKafelki()

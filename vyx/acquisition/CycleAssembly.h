@@ -50,7 +50,9 @@ public:
 
     // What stopping the traffic around a modal window needs of the cycle: whether the
     // active-controller list is empty, the list reopened at its current row, the tiles
-    // removed and built again (for the panel and tile size given to uruchom).
+    // removed and built again (for the panel and tile size given to uruchom). Removing
+    // sets the tiles aside: a controller whose row is unchanged gets its own tile back,
+    // with its layout and last values, until the cycle visits it again.
     bool listaPusta() const;
     void odswiezListe();
     void usunKafelki();

@@ -1,5 +1,7 @@
 #include "vyx/acquisition/TileBoard.h"
 
+#include <algorithm>
+
 #include "vyx/acquisition/ActiveControllerList.h"
 
 namespace vyx {
@@ -8,13 +10,17 @@ TablicaKafelkow::TablicaKafelkow(FabrykaKafelkow& fabryka)
     : fabryka_(fabryka)
 {
     gniazda_.resize(kLiczbaGniazd);
+    opisy_.resize(kLiczbaGniazd);
 }
 
 void TablicaKafelkow::ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerokoscPanelu, int szerokoscKafelka,
                                     int wysokoscKafelka)
 {
-    if (!lista.otwarta())
+    if (!lista.otwarta()) {
+        odlozone_.clear();
         return;
+    }
+    OdlozKafelki();
     lista.zamknij();
     lista.otworz();
     for (int i = 0; i < kNajwiecejKafelkow && !lista.koniec(); ++i) {
@@ -24,9 +30,18 @@ void TablicaKafelkow::ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerok
         opis.typSterownika = lista.pole(QStringLiteral("DEVICETYPE")).toString();
         opis.formatTemperatury = lista.pole(QStringLiteral("FORMAT_TEMPERATURE")).toString();
         opis.konwerter026 = lista.pole(QStringLiteral("TKS026")).toInt() == 1;
-        gniazda_[i] = fabryka_.utworz(opis);
+        const auto taSama
+            = std::find_if(odlozone_.begin(), odlozone_.end(), [&opis](const Kafelek& k) { return k.opis == opis; });
+        if (taSama != odlozone_.end()) {
+            gniazda_[i] = std::move(taSama->kafelek);
+            odlozone_.erase(taSama);
+        } else {
+            gniazda_[i] = fabryka_.utworz(opis);
+        }
+        opisy_[i] = opis;
         lista.nastepny();
     }
+    odlozone_.clear();
     lista.zamknij();
     lista.otworz();
     UlozKafelki(szerokoscPanelu, szerokoscKafelka, wysokoscKafelka);
@@ -36,6 +51,16 @@ void TablicaKafelkow::UsunKafelki()
 {
     for (auto& k : gniazda_)
         k.reset();
+    odlozone_.clear();
+}
+
+void TablicaKafelkow::OdlozKafelki()
+{
+    for (int i = 0; i < kLiczbaGniazd; ++i) {
+        if (gniazda_[i])
+            odlozone_.push_back({opisy_[i], std::move(gniazda_[i])});
+        gniazda_[i].reset();
+    }
 }
 
 void TablicaKafelkow::UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka)

@@ -38,6 +38,8 @@ struct OpisKafelka {
     QString typSterownika;      // DEVICETYPE
     QString formatTemperatury;  // FORMAT_TEMPERATURE
     bool konwerter026 = false;  // column TKS026 = 1
+
+    bool operator==(const OpisKafelka&) const = default;
 };
 
 // Makes the tile of one controller (the widget, or a plain record in tests).
@@ -56,11 +58,18 @@ public:
     explicit TablicaKafelkow(FabrykaKafelkow& fabryka);
 
     // ZbudujKafelki: when the list is open, reopens it and fills slots 1..49 from
-    // its rows, then reopens it again (back at the first row) and lays them out.
+    // its rows, then reopens it again (back at the first row) and lays them out. A tile
+    // set aside (or still in a slot) whose row reads the same is taken again as it is,
+    // with its layout and last values; the others are made anew, and the tiles no row
+    // takes are freed.
     void ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerokoscPanelu, int szerokoscKafelka,
                        int wysokoscKafelka);
-    // UsunKafelki: frees the tiles and clears the slots.
+    // UsunKafelki: frees the tiles (those set aside too) and clears the slots.
     void UsunKafelki();
+    // OdlozKafelki: clears the slots but keeps the tiles on the board until the next
+    // ZbudujKafelki (a window that stops the polling: the board keeps showing the last
+    // values meanwhile, and afterwards until each controller's next visit).
+    void OdlozKafelki();
     // UlozKafelki: from left 5, top 4, left to right, wrapping when the panel is too
     // narrow for one more tile.
     void UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka);
@@ -71,8 +80,15 @@ public:
     int liczbaKafelkow() const;
 
 private:
+    struct Kafelek {
+        OpisKafelka opis;
+        std::unique_ptr<KafelekCyklu> kafelek;
+    };
+
     FabrykaKafelkow& fabryka_;
     std::vector<std::unique_ptr<KafelekCyklu>> gniazda_;  // index 0 = slot 1
+    std::vector<OpisKafelka> opisy_;                      // the row each slot was built from
+    std::vector<Kafelek> odlozone_;
 };
 
 // A tile without widgets: keeps what the cycle sets (the board until the tile

@@ -92,3 +92,11 @@ QString OpisBleduTransmisji(int kod, const QString& typSterownika)
         return QCoreApplication::translate("ResultTexts", "База данных недоступна");
     return usesFirstTable(typSterownika) ? firstTable(kod) : secondTable(kod);
 }
+
+QString OpisNieudanegoKroku(int kod, const QString& typSterownika, const QString& krok)
+{
+    QString tekst = OpisBleduTransmisji(kod, typSterownika);
+    if (tekst.isEmpty())
+        tekst = unknownCode(kod);
+    return krok.isEmpty() ? tekst : tekst + QStringLiteral(": ") + krok;
+}

@@ -6,6 +6,11 @@
 // code. An empty text means the caller shows nothing for that code.
 QString OpisBleduTransmisji(int kod, const QString& typSterownika);
 
+// The box of a failed link action: the result's own text first (the code itself when
+// the table has no text for it), then the step that failed and, for a bare code, what
+// kind of failure it is: "Отсутствие связи (8): чтение SETUP".
+QString OpisNieudanegoKroku(int kod, const QString& typSterownika, const QString& krok);
+
 // Not a bus result: the tiles' status while the program's database is lost. The
 // controllers may well answer; what they show is not current because nothing can be
 // stored.

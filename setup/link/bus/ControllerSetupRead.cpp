@@ -1,6 +1,7 @@
 #include "setup/link/bus/ControllerSetupRead.h"
 
 #include "common/bus/ByteToolkit.h"
+#include "setup/link/bus/LinkFailureText.h"
 #include "setup/link/bus/SetupFrames.h"
 
 namespace setuplink {
@@ -63,7 +64,9 @@ bool CzytajSetupSterownika(SetupCommands& cmds, ui::Prompt& prompt, const SetupC
                                      [&] { return ModulOdbierzSetup(cmds, block, adres, param); });
     }
     if (result != bus::ResultOk) {
-        prompt.ownMessage(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)));
+        prompt.ownMessage(setup::linkFailureMessage(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)),
+                                                    setup::readingStepText(), result,
+                                                    cmds.master().port().openFailure()));
         return false;
     }
     return true;

@@ -4,8 +4,8 @@
 
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/AnalogOutputEditing.h"
-#include "setup/editors/PidEditing.h"
 #include "setup/editors/FunctionStateEditing.h"
+#include "setup/editors/PidEditing.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "setup/link/bus/SetupLinkSettings.h"
 #include "tests/setup/editors/EditorBench.h"
@@ -426,7 +426,7 @@ void TestAlarmStatePid::outputsWithoutSetupBlock()
         [](sim::HlsPersonality& d) { d.sections().analogOutputs[2].name = QByteArray("DEVICE").leftJustified(14); });
     AnalogOutputListing listing(b.context);
     QCOMPARE(listing.read(), goesOn ? R::Completed : R::Failed);
-    QCOMPARE(b.ownMessages().first(), noCommunication(profile));
+    QCOMPARE(b.ownMessages().first(), noCommunication(profile) + QStringLiteral(": odczyt, brak odpowiedzi (kod 8)"));
     QCOMPARE(b.ownMessages().size(), 1);
     QCOMPARE(innerFrames(b, 'F', kOutputs).size(), goesOn ? 1 : 0);
     QCOMPARE(outputs[2].name, goesOn ? QByteArray("DEVICE") : QByteArray("OUT 3"));
@@ -579,7 +579,7 @@ void TestAlarmStatePid::pidTransfers()
     b.bus.addFault(1, silent);
     PidListing listing(b.context);
     QCOMPARE(listing.read(), R::Failed);
-    QCOMPARE(b.ownMessages(), QStringList{QStringLiteral("Brak komunikacji")});
+    QCOMPARE(b.ownMessages(), QStringList{QStringLiteral("Brak komunikacji: brak odpowiedzi (kod 8)")});
     for (int i = 0; i < 5; ++i)
         QCOMPARE(packed(b.doc.pids()[std::size_t(i)]), before[i]);
 }

@@ -304,7 +304,9 @@ void TestMenuEditing::failedReadKeepsRowsAndState()
 
     silence(b, failingId);
     QVERIFY(!e.readFromController());
-    QCOMPARE(b.ownMessages(), QStringList{QString::fromUtf8(setuplink::brakKomunikacjiText(BuildKind::SetupHLS))});
+    QCOMPARE(b.ownMessages(),
+             QStringList{QString::fromUtf8(setuplink::brakKomunikacjiText(BuildKind::SetupHLS))
+                         + QStringLiteral(": brak odpowiedzi (kod 8)")});
     QVERIFY(sameTexts(e.rows(), before));
     QCOMPARE(e.blockSize(), kS);
     QVERIFY(e.loaded());

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -264,7 +265,10 @@ void TestProcessRelayTransfer::setValueFailureKeepsEveryZk()
 
     ProcessListing listing(b.context, false);
     QCOMPARE(listing.read(), R::Failed);
-    QVERIFY(b.ownMessages().contains(QString::fromUtf8(setuplink::brakKomunikacjiText(profile.kind))));
+    QVERIFY(!b.ownMessages()
+                 .filter(QRegularExpression(QStringLiteral("^%1: .*\\(kod -?\\d+\\)$")
+                                                .arg(QString::fromUtf8(setuplink::brakKomunikacjiText(profile.kind)))))
+                 .isEmpty());
     for (int i = 0; i < profile.processCount; ++i) {
         QCOMPARE(list[i].name.trimmed(), QByteArray("NEW"));
         QCOMPARE(list[i].setValues[0], qint16(i * 7 + 1));

@@ -1,4 +1,5 @@
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -278,7 +279,9 @@ void TestProgramTransfer::failingBlockLeavesProgram()
     ProgramListing listing(b.context);
     ProgramEditing editing(b.context, programs[0]);
     QCOMPARE(list ? listing.read() : editing.read(), R::Failed);
-    QVERIFY(b.ownMessages().contains(QStringLiteral("No communication")));
+    QVERIFY(!b.ownMessages()
+                 .filter(QRegularExpression(QStringLiteral("^No communication: .*\\(kod -?\\d+\\)$")))
+                 .isEmpty());
     QCOMPARE(programs[0].pack(), before);
     QCOMPARE(editing.record().pack(), before);
     QCOMPARE(b.changes, 0);
@@ -374,7 +377,7 @@ void TestProgramTransfer::setupReadFailureEndsTransfer()
     b.settings.timeoutStand = 50;
     ProgramListing listing(b.context);
     QCOMPARE(listing.send(), R::NoSetup);
-    QCOMPARE(b.ownMessages(), QStringList{QStringLiteral("Brak komunikacji")});
+    QCOMPARE(b.ownMessages(), QStringList{QStringLiteral("Brak komunikacji: odczyt, brak odpowiedzi (kod 8)")});
     QVERIFY(!b.settings.WyslanoDoSterownika);
     QVERIFY(b.programFrames('G').isEmpty());
     QCOMPARE(b.changes, 0);  // nothing renumbered

@@ -221,7 +221,7 @@ private slots:
         bench.bus.addFault(1, sim::FaultRule{});
         bench.cmds.overridePanelWaitMs(200);
         QVERIFY(!exchange.programVersion(exchange.connection(), bench.prompt, word));
-        QCOMPARE(bench.ownMessages(), QStringList{"No communication"});
+        QCOMPARE(bench.ownMessages(), QStringList{"No communication: odczyt, brak odpowiedzi (kod 8)"});
 
         EditorBench first(BuildProfile::setupQvex500());
         QVERIFY(!ReadingsExchange(first.context).showsVersion());
@@ -480,7 +480,7 @@ print('ok')
         silent.innerId = 0x1F;
         bench.bus.addFault(1, silent);
         QCOMPARE(m.send(), SectionTransferResult::Failed);
-        QCOMPARE(bench.ownMessages(), QStringList{"Brak komunikacji"});
+        QCOMPARE(bench.ownMessages(), QStringList{"Brak komunikacji: brak odpowiedzi (kod 8)"});
         for (const PageWrite& w : pageWrites(bench))
             QCOMPARE(w.id, 0x1F);  // no data page after the failed index page
     }

@@ -186,7 +186,7 @@ void TestSendStateGuard::sendIntoUnknownState()
         QCOMPARE(project->result(setuplink::TransferSection::Relays), setuplink::RowResult::Error);
         QCOMPARE(project->result(setuplink::TransferSection::Pid), setuplink::RowResult::Error);
     } else {
-        QCOMPARE(b.ownMessages(), QStringList{noLink});
+        QCOMPARE(b.ownMessages(), QStringList{noLink + QStringLiteral(": odczyt stanu sterownika")});
     }
     const auto entries = b.journal();
     const auto failed = std::find_if(entries.begin(), entries.end(),

@@ -64,6 +64,8 @@ private slots:
     void passwordsSendAndRead_data();
     void passwordsSendAndRead();
     void inputTypes();
+    void failureNamesItsCause_data();
+    void failureNamesItsCause();
 };
 
 void TestSetupParameters::descriptors_data()
@@ -237,7 +239,7 @@ void TestSetupParameters::failedSetupReadKeepsWords()
     SetupTransfer transfer(bench.context);
     QVERIFY(!transfer.readSetup(words));
     QCOMPARE(words, before);
-    QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("No communication")});
+    QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("No communication: brak odpowiedzi (kod 8)")});
 
     THaslaProj table;
     table.entries[0] = "111111";
@@ -379,7 +381,50 @@ void TestSetupParameters::inputTypes()
     bench.context.PobierzParametryPolaczenia = nobody;
     QVERIFY(!transfer.readInputTypes(shown));
     QCOMPARE(shown, (std::array<int, 4>{4, 2, 4, 11}));
-    QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("Brak komunikacji")});
+    QCOMPARE(bench.ownMessages(), QStringList{QStringLiteral("Brak komunikacji: odczyt, brak odpowiedzi (kod 8)")});
+}
+
+// A failed read or send says, after "Brak komunikacji", which step failed and why.
+void TestSetupParameters::failureNamesItsCause_data()
+{
+    QTest::addColumn<bool>("sending");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("port");  // 0 = COM1
+    QTest::addColumn<QString>("expected");
+    const int none = int(sim::FaultKind::None);
+    QTest::newRow("read, no answer") << false << int(sim::FaultKind::Silent) << 0
+                                     << QStringLiteral("Brak komunikacji: odczyt, brak odpowiedzi (kod 8)");
+    QTest::newRow("read, bad CRC") << false << int(sim::FaultKind::BadCrc) << 0
+                                   << QStringLiteral("Brak komunikacji: odczyt, błędna odpowiedź (kod 4)");
+    QTest::newRow("send, other address") << true << int(sim::FaultKind::OtherAddress) << 0
+                                         << QStringLiteral("Brak komunikacji: wysyłanie, błędna odpowiedź (kod 10)");
+    // COM7: not in the port map.
+    QTest::newRow("send, port missing") << true << none << 6
+                                        << QStringLiteral("Brak komunikacji: wysyłanie, brak portu (kod 1)");
+}
+
+void TestSetupParameters::failureNamesItsCause()
+{
+    QFETCH(bool, sending);
+    QFETCH(int, fault);
+    QFETCH(int, port);
+    QFETCH(QString, expected);
+    EditorBench bench(profileOf(QStringLiteral("SetupQvex500")));
+    QVERIFY(bench.started);
+    if (fault != int(sim::FaultKind::None)) {
+        sim::FaultRule rule;
+        rule.kind = sim::FaultKind(fault);
+        bench.bus.addFault(1, rule);
+    }
+    bench.context.PobierzParametryPolaczenia = [port] {
+        TParamTrans p;
+        p.port = port;
+        return setuplink::SetupConnection{1, p};
+    };
+    SetupTransfer transfer(bench.context);
+    std::array<int, 4> shown{};
+    QVERIFY(sending ? !transfer.sendInputTypes({0, 5, 12, 3}) : !transfer.readInputTypes(shown));
+    QCOMPARE(bench.ownMessages(), QStringList{expected});
 }
 
 QTEST_GUILESS_MAIN(TestSetupParameters)

@@ -28,8 +28,8 @@
 #include <qcustomplot.h>
 
 #include "../core/db/DbTestSupport.h"
-#include "common/bus/SerialLine.h"
 #include "NightChores.h"
+#include "common/bus/SerialLine.h"
 #include "common/ini/IniFile.h"
 #include "common/platform/ProgramFolder.h"
 #include "common/prompt/ScriptedPrompt.h"
@@ -1659,6 +1659,104 @@ private slots:
         QCOMPARE(shownProcess.toInt(), 9);
         QVERIFY(listStale);
     }
+    // A window that stops the polling, opened and closed from the main window: the tile
+    // keeps its layout and last values until the controller's next visit, instead of a
+    // blank tile.
+    void tileKeepsItsValuesAcrossAModalWindow_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("controller list (menu)") << QStringLiteral("Listasterownikw1");
+        QTest::newRow("process browser (button)") << QStringLiteral("processes button");
+    }
+    void tileKeepsItsValuesAcrossAModalWindow()
+    {
+        QFETCH(QString, opener);
+        QTemporaryDir dir;
+        QTemporaryDir lockFolder;
+        createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
+        QVERIFY(turnOffNightOptimisation(dir.path()));
+        ProgramOptions options;
+        options.arguments = {QStringLiteral("vyx")};
+        options.programFolder = dir.path();
+        options.lockFolder = lockFolder.path();
+        options.waitTries = 2;
+        options.waitIntervalMs = 10;
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt promptInUse(prompt);
+
+        FirebirdDatabaseParts database;
+        ProgramBody body(options, database);
+        ProgramWiring wiring(database);
+        wiring.attach(body);
+
+        QStringList problems;
+        QString shownWindow;
+        const auto wire = body.onRunning;
+        body.onRunning = [&](ProgramBody& b) {
+            wire(b);
+            TMainForm* form = b.mainForm();
+            if (!form || !wiring.polling()) {
+                problems << QStringLiteral("no wiring");
+                b.requestClose();
+                return;
+            }
+            db::Query q(dm1->IBTransactionSet,
+                        {"insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, "
+                         "ACTIVE_STATUS) values (1, 'Komora 1', 1, 1, 'hls2000', 1)"});
+            dm1->WykonajZapis(q);
+            wiring.polling()->odswiezListe();
+            wiring.polling()->usunKafelki();
+            wiring.polling()->zbudujKafelki();
+            const auto tile
+                = [&] { return dynamic_cast<vyx::KafelekWidzetu*>(wiring.polling()->kafelki().kafelekSterownika(1)); };
+            vyx::KafelekWidzetu* before = tile();
+            if (!before) {
+                problems << QStringLiteral("no tile");
+                b.requestClose();
+                return;
+            }
+            form->resize(1024, 700);
+            form->state().rightsLevel = 100;
+            form->UstawUprawnienia();
+            before->setOnline(true);
+            vyx::TDaneBiezace dane;
+            dane.IdLoggera = 1;
+            dane.TypUrzadzenia = QStringLiteral("hls2000");
+            dane.StatusTransmisji = 200;
+            dane.OstatniOdczyt = 46000.5;
+            before->odswiez(dane);
+            const QImage image = before->widzet()->grab().toImage();
+            const QPoint place = before->widzet()->pos();
+
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* w = controltest::modalWindow(form);
+                if (!w)
+                    return;
+                shownWindow = QString::fromLatin1(w->metaObject()->className());
+                static_cast<QDialog*>(w)->reject();
+            });
+            watch.start();
+            if (opener == QLatin1String("processes button"))
+                form->processesButton()->click();
+            else
+                form->menuAction(opener)->trigger();
+            watch.stop();
+
+            vyx::KafelekWidzetu* after = tile();
+            if (!after)
+                problems << QStringLiteral("no tile after the window");
+            else if (after->widzet()->pos() != place || after->ostatniOdczyt() != 46000.5
+                     || after->widzet()->grab().toImage() != image)
+                problems << QStringLiteral("the tile changed before the next visit");
+            b.requestClose();
+        };
+        QCOMPARE(body.run(), 0);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        QVERIFY(!shownWindow.isEmpty());
+    }
+
     // The tile board of the running program with 12 and then 32 active controllers, at
     // 1024 x 700, at 1920 x 1080 and maximised, with the side pane closed and open: every
     // tile lies inside the panel the board scrolls and can be scrolled into view, no two

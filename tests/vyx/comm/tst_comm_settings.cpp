@@ -150,6 +150,26 @@ private slots:
         OpisBleduTransmisji(code, type, out);
         QCOMPARE(out, text);
     }
+
+    // A failed link action's box: the result's text (its code when the table has none),
+    // then the step.
+    void failedStepTexts_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no answer") << 8 << "hls2000" << QStringLiteral("Отсутствие связи (8): чтение SETUP");
+        QTest::newRow("port") << 300 << "hls2000" << QStringLiteral("Выбранный порт недоступен: чтение SETUP");
+        QTest::newRow("bare code") << -1 << "hls2000" << QStringLiteral("Ошибка нр.-1: чтение SETUP");
+        QTest::newRow("code without text") << -1 << "tks" << QStringLiteral("Ошибка нр.-1: чтение SETUP");
+    }
+    void failedStepTexts()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, type);
+        QFETCH(QString, text);
+        QCOMPARE(OpisNieudanegoKroku(code, type, QStringLiteral("чтение SETUP")), text);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCommSettings)

@@ -133,7 +133,7 @@ void StronaZegara::wyslijCzas()
     platform::runOnWorker([&] { wynik = UstawZegarSterownika(k.kom, lan, u, pc); });
     if (wynik != 0) {
         // The clock was not set: the result says why, and no event is written.
-        ui::PokazOstrzezenie(tr("Предупреждение"), OpisBleduTransmisji(wynik, okno_.typ()));
+        ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("установка часов")));
         return;
     }
     if (k.zapiszZdarzenie)

@@ -290,7 +290,8 @@ void StronaNazw::czytajZUrzadzenia()
     okno_.ustawLaczeZajete(true);
     int wynik = -1;
     TSterownikUstawienia u;
-    if (okno_.UstawieniaDoTransmisji(u, qvex700 && okno_.stronaLanAktywna())) {
+    const bool ustawieniaPrzyjete = okno_.UstawieniaDoTransmisji(u, qvex700 && okno_.stronaLanAktywna());
+    if (ustawieniaPrzyjete) {
         TParamTrans param;
         param.port = okno_.port()->currentIndex() + 1;
         param.predkosc = WezIndeksBaudRate(okno_.predkosc()->currentText(), 6);
@@ -334,7 +335,11 @@ void StronaNazw::czytajZUrzadzenia()
         zaladowana_ = true;
         zapisz();
     } else if (wynik != 0 && !qvex700) {
-        ui::PokazInformacje(tr("Сообщение"), OpisBleduTransmisji(wynik, okno_.typ()));
+        // Nothing went out when the window's link settings were refused: the box says so.
+        const QString krok = ustawieniaPrzyjete
+            ? tr("чтение названий")
+            : tr("чтение названий") + QStringLiteral(", ") + tr("настройки связи не приняты");
+        ui::PokazInformacje(tr("Сообщение"), OpisNieudanegoKroku(wynik, okno_.typ(), krok));
     }
 }
 

@@ -234,7 +234,7 @@ void StronaSetup::czytaj()
     WartosciSetup w = okno_.kopia().SETUP;
     const int wynik = odczytaj(w);
     if (wynik != 0) {
-        ui::PokazOstrzezenie(tr("Предупреждение"), OpisBleduTransmisji(wynik, okno_.typ()));
+        ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("чтение SETUP")));
     } else {
         okno_.kopia().SETUP = w;
         informacja_->setText(InformacjaSetup());
@@ -278,7 +278,7 @@ void StronaSetup::wyslij()
     });
     okno_.ustawLaczeZajete(false);
     if (wynik != 0) {
-        ui::PokazOstrzezenie(tr("Предупреждение"), OpisBleduTransmisji(wynik, okno_.typ()));
+        ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("отправка SETUP")));
     } else {
         ui::PokazInformacje(tr("Сообщение"), tr("Setup - отправленный"));
         if (okno_.kontekst().zapiszZdarzenie)
@@ -302,7 +302,8 @@ void StronaSetup::porownaj()
     WartosciSetup sterownik{};
     const int wynik = odczytaj(sterownik);
     if (wynik != 0) {
-        ui::PokazOstrzezenie(tr("Предупреждение"), OpisBleduTransmisji(wynik, okno_.typ()));
+        ui::PokazOstrzezenie(tr("Предупреждение"),
+                             OpisNieudanegoKroku(wynik, okno_.typ(), tr("чтение SETUP для сравнения")));
         okno_.ZablokujPrzyciski(false);
         return;
     }

@@ -226,13 +226,13 @@ void TestSetupHelpers::setupReadFailureShowsMessage()
     b.cmds.overridePanelWaitMs(50);
     SetupBlock block{};
     QVERIFY(!CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
-    QCOMPARE(b.messages(), QStringList{"No communication"});
+    QCOMPARE(b.messages(), QStringList{"No communication: odczyt, błąd (kod -1)"});
     Bench d;
     d.settings.build = BuildKind::SetupQvex500;
     d.device->setModuleMode(true);  // direct commands go unanswered
     block.fill(5);
     QVERIFY(!CzytajSetupSterownika(d.cmds, d.prompt, d.connection, block));
-    QCOMPARE(d.messages(), QStringList{"Brak komunikacji"});
+    QCOMPARE(d.messages(), QStringList{"Brak komunikacji: odczyt, brak odpowiedzi (kod 8)"});
     QCOMPARE(int(block[0]), 0);
 }
 

@@ -342,7 +342,8 @@ private slots:
         page.timer().stop();
         QCOMPARE(events(5), 1);
         QCOMPARE(prompt_.calls().size(), 1);
-        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisBleduTransmisji(failCode, type));
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                 OpisNieudanegoKroku(failCode, type, QStringLiteral("установка часов")));
         bus_.clearFaults(kAddress);
         w.lanIp()->setText(kLanHost);
 
@@ -384,7 +385,8 @@ private slots:
         lanBus_.clearFaults(1);
         QCOMPARE(q.clockWrites(), 0);
         QCOMPARE(events(5), 0);
-        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisBleduTransmisji(200, QStringLiteral("qvex700")));
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                 OpisNieudanegoKroku(200, QStringLiteral("qvex700"), QStringLiteral("установка часов")));
     }
 
     // A LAN serial number out of range: the warning, "******", the timer runs on; the
@@ -661,7 +663,8 @@ private slots:
         sim::FaultRule silent;
         bus_.addFault(kAddress, silent);
         w.stronaSetup()->przyciskOdczytu()->click();
-        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisBleduTransmisji(200, type));
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                 OpisNieudanegoKroku(200, type, QStringLiteral("чтение SETUP")));
         QCOMPARE(w.kopia().SETUP[59], 62);
         QVERIFY(w.stronaSetup()->przyciskOdczytu()->isEnabled());
     }
@@ -721,7 +724,8 @@ private slots:
         h.setState(4);
         prompt_.answerQuestion(true);
         w.stronaSetup()->przyciskWysylki()->click();
-        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisBleduTransmisji(2, QStringLiteral("hls-500")));
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                 OpisNieudanegoKroku(2, QStringLiteral("hls-500"), QStringLiteral("отправка SETUP")));
         QCOMPARE(events(53), 1);
     }
 

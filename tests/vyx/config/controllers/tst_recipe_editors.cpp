@@ -255,7 +255,7 @@ private slots:
         QTest::newRow("delta 25.0") << int(pg::Delta) << "25.0" << 77 << " Неверный диапазон параметров ! 0..20";
         QTest::newRow("delta 2.5") << int(pg::Delta) << "2.5" << 25 << "";
         QTest::newRow("on/off -1000") << int(pg::OnOffDelta) << "-1000" << 77
-                                  << " Неверный диапазон параметров ! -999..1";
+                                      << " Неверный диапазон параметров ! -999..1";
         QTest::newRow("minutes 60") << int(pg::Minutes) << "60" << 33 << " Неверный диапазон параметров ! 0..59";
         QTest::newRow("pause 65000") << int(pg::PauseTime) << "65000" << 65000 << "";
         QTest::newRow("text") << int(pg::Humidity) << "abc" << 0 << " Это не числовой формат";
@@ -524,8 +524,9 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString noLink = QStringLiteral("Отсутствие связи");
         QTest::newRow("SETUP page, hls2000 through the module")
-            << "hls2000" << true << int(GuardedSend::SetupPage) << 0x00 << noLink;
-        QTest::newRow("SETUP page, hls-500 direct") << "hls-500" << false << int(GuardedSend::SetupPage) << 0x00 << noLink;
+            << "hls2000" << true << int(GuardedSend::SetupPage) << 0x00 << noLink + QStringLiteral(": отправка SETUP");
+        QTest::newRow("SETUP page, hls-500 direct")
+            << "hls-500" << false << int(GuardedSend::SetupPage) << 0x00 << noLink + QStringLiteral(": отправка SETUP");
         QTest::newRow("washing program through the module")
             << "hls2000" << true << int(GuardedSend::WashingProgram) << 0x00 << QStringLiteral("Нет связи");
         QTest::newRow("Qvex 700 program") << "qvex700" << false << int(GuardedSend::Qvex700Program) << 0x01 << noLink;
@@ -543,13 +544,11 @@ private slots:
         bus_.addDevice(kAddress, sim::createPersonality(family));
         const auto setRunning = [&](bool running) {
             if (qvex)
-                bus_.withDevice<sim::Qvex700Personality>(kAddress, [&](sim::Qvex700Personality& d) {
-                    d.state().state1 = running ? 3 : 0;
-                });
+                bus_.withDevice<sim::Qvex700Personality>(
+                    kAddress, [&](sim::Qvex700Personality& d) { d.state().state1 = running ? 3 : 0; });
             else
-                bus_.withDevice<sim::HlsPersonality>(kAddress, [&](sim::HlsPersonality& d) {
-                    d.setState(running ? 4 : 0);
-                });
+                bus_.withDevice<sim::HlsPersonality>(kAddress,
+                                                     [&](sim::HlsPersonality& d) { d.setState(running ? 4 : 0); });
         };
         if (!qvex)
             bus_.withDevice<sim::HlsPersonality>(kAddress, [&](sim::HlsPersonality& d) {
@@ -623,7 +622,8 @@ private slots:
                                          [](const auto& e) { return e.fault == sim::FaultKind::OtherAddress; });
         QVERIFY(failed != entries.end());
         for (auto e = failed; e != entries.end(); ++e)
-            QVERIFY2(e->request.at(1) == 'F' && quint8(e->request.at(2)) == stateRead, e->request.left(8).toHex(' ').data());
+            QVERIFY2(e->request.at(1) == 'F' && quint8(e->request.at(2)) == stateRead,
+                     e->request.left(8).toHex(' ').data());
         bus_.clearFaults(kAddress);
     }
 

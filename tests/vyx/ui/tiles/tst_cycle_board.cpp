@@ -90,6 +90,78 @@ private slots:
         QVERIFY(!w->PanelWykresu->isHidden());
         QVERIFY(w->PanelAlarmu->isHidden());
     }
+
+    // A window that stops the polling sets the tiles aside and builds them again when it
+    // closes: a controller whose row is unchanged keeps its tile as it was (layout, last
+    // values) until its next visit; a changed row gets a new tile of its own family, and
+    // a controller no longer listed loses its tile.
+    void kafelkiPoOknie_data()
+    {
+        QTest::addColumn<QString>("typPo");
+        QTest::addColumn<QString>("nazwaPo");
+        QTest::addColumn<bool>("naLiscie");
+        QTest::addColumn<bool>("tenSam");
+        QTest::newRow("unchanged") << "hls2000"
+                                   << "S001" << true << true;
+        QTest::newRow("other family") << "tks026"
+                                      << "S001" << true << false;
+        QTest::newRow("renamed") << "hls2000"
+                                 << "Komora" << true << false;
+        QTest::newRow("removed") << "hls2000"
+                                 << "S001" << false << false;
+    }
+
+    void kafelkiPoOknie()
+    {
+        QFETCH(QString, typPo);
+        QFETCH(QString, nazwaPo);
+        QFETCH(bool, naLiscie);
+        QFETCH(bool, tenSam);
+        QWidget scrollBox;
+        ListaWPamieci lista;
+        lista.wiersze.push_back(ListaWPamieci::wiersz(1, "hls2000"));
+        lista.wiersze.push_back(ListaWPamieci::wiersz(2, "hls2000"));
+        lista.otworz();
+        FabrykaKafelkowWidzetow fabryka(&scrollBox);
+        TablicaKafelkow kafelki(fabryka);
+        kafelki.ZbudujKafelki(lista, 248 + 10, 248, 207);
+        auto* przed = dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(1));
+        QVERIFY(przed);
+        przed->setOnline(true);
+        TDaneBiezace dane;
+        dane.IdLoggera = 1;
+        dane.TypUrzadzenia = QStringLiteral("hls2000");
+        dane.StatusTransmisji = 200;
+        dane.OstatniOdczyt = 46000.5;
+        przed->odswiez(dane);
+        const QImage obraz = przed->widzet()->grab().toImage();
+        const QPoint miejsce = przed->widzet()->pos();
+
+        kafelki.OdlozKafelki();
+        QCOMPARE(kafelki.liczbaKafelkow(), 0);
+        // Meanwhile the board still shows them.
+        QCOMPARE(scrollBox.findChildren<TVYXSimple2*>().size(), 2);
+        lista.wiersze[0] = ListaWPamieci::wiersz(1, typPo, nazwaPo);
+        if (!naLiscie)
+            lista.wiersze.erase(lista.wiersze.begin());
+        kafelki.ZbudujKafelki(lista, 248 + 10, 248, 207);
+
+        QCOMPARE(scrollBox.findChildren<TVYXSimple2*>().size(), naLiscie ? 2 : 1);
+        QVERIFY(kafelki.kafelekSterownika(2));
+        auto* po = dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(1));
+        QCOMPARE(po != nullptr, naLiscie);
+        if (!naLiscie)
+            return;
+        QCOMPARE(po == przed, tenSam);
+        QCOMPARE(po->typSterownika(), typPo);
+        if (tenSam) {
+            QCOMPARE(po->widzet()->pos(), miejsce);
+            QCOMPARE(po->ostatniOdczyt(), 46000.5);
+            QCOMPARE(po->widzet()->grab().toImage(), obraz);
+        } else {
+            QCOMPARE(po->ostatniOdczyt(), 0.0);
+        }
+    }
 };
 
 QTEST_MAIN(TestCycleBoard)

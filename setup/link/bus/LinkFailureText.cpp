@@ -1,6 +1,7 @@
-#include "setup/app/LinkFailureText.h"
+#include "setup/link/bus/LinkFailureText.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "common/bus/LinkFailure.h"
 
@@ -42,6 +43,32 @@ QString linkFailureCause(int code, bus::OpenFailure openFailure)
         break;
     }
     return LinkFailureText::tr("%1 (kod %2)").arg(cause).arg(code);
+}
+
+QString linkFailureMessage(const QString& head, const QString& step, int code, bus::OpenFailure openFailure)
+{
+    QStringList parts;
+    if (!step.isEmpty())
+        parts << step;
+    const QString cause = linkFailureCause(code, openFailure);
+    if (!cause.isEmpty())
+        parts << cause;
+    return parts.isEmpty() ? head : head + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
+QString readingStepText()
+{
+    return LinkFailureText::tr("odczyt");
+}
+
+QString sendingStepText()
+{
+    return LinkFailureText::tr("wysyłanie");
+}
+
+QString stopCheckStepText()
+{
+    return LinkFailureText::tr("odczyt stanu sterownika");
 }
 
 }  // namespace setup
