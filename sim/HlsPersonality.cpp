@@ -290,6 +290,8 @@ void HlsPersonality::configure(const QJsonObject& j)
     num("operator", s.operatorNumber);
     num("panelDelayPolls", s.panelDelayPolls);
     num("directSpecialStates", sections_.directSpecialStates);
+    num("setValueItems", sections_.setValueItems);
+    sections_.setValuesInHalves = j.value("setValuesInHalves").toBool(sections_.setValuesInHalves);
     if (j.contains("readyAfterPolls"))
         setReadyAfterPolls(j.value("readyAfterPolls").toInt());
     moduleMode_ = j.value("moduleMode").toBool(moduleMode_);
