@@ -269,6 +269,18 @@ QString tileControlName(const QObject* control)
 
 // What the running program's wiring put in place, seen once while it runs: the polling
 // cycle's service structs and options, and the hooks of the program body and its window.
+// The options of a program run in a test folder: the lock in its own folder, short waits.
+ProgramOptions testOptions(const QString& programFolder, const QString& lockFolder)
+{
+    ProgramOptions options;
+    options.arguments = {QStringLiteral("vyx")};
+    options.programFolder = programFolder;
+    options.lockFolder = lockFolder;
+    options.waitTries = 2;
+    options.waitIntervalMs = 10;
+    return options;
+}
+
 struct HookSnapshot {
     bool taken = false;
     vyx::BazaCyklu baza;
@@ -449,12 +461,7 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
 
         FirebirdDatabaseParts database;
         ProgramBody body(options, database);
@@ -520,12 +527,7 @@ private slots:
         ui::setSoundSink(&sink);
         auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
         QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Zalmoro.exe")));
@@ -1194,12 +1196,7 @@ private slots:
             ini.write("[main]\r\nNetwork=True\r\nDataBasePath=" + dir.path().toLocal8Bit() + "\r\n");
         }
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
 
         db::Connection tool(db::ConnectionParams{datalog, QStringLiteral("SYSDBA"), QStringLiteral("pondicrew")});
         tool.attach();
@@ -1342,12 +1339,7 @@ private slots:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         };
         const QByteArray before = bytes();
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
 
@@ -1431,12 +1423,7 @@ private slots:
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(writeRecordingTool(dir.path(), QStringLiteral("Mendwell.exe")));
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
 
@@ -1498,12 +1485,7 @@ private slots:
                             QStringLiteral("service@maker.test"));
         }
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
 
@@ -1586,12 +1568,7 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
 
@@ -1675,12 +1652,7 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
 
@@ -1767,12 +1739,7 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
         // Pictures of the board for a person to look at, when a folder is named.
@@ -1914,12 +1881,7 @@ private slots:
             ini.write("[FormProcesyLista]\r\nPanelBottom.Height=260\r\n");
         }
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
 
@@ -2101,12 +2063,7 @@ private slots:
             ini.write("[main]\r\nBledyProgram_Visible=TRUE\r\n");
         }
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         FirebirdDatabaseParts database;
         ProgramBody body(options, database);
         ProgramWiring wiring(database);
@@ -2190,12 +2147,7 @@ private slots:
             stub.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
         FirebirdDatabaseParts database;
@@ -2499,12 +2451,7 @@ private slots:
         auto restoreSink = qScopeGuard([] { ui::setSoundSink(nullptr); });
 
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         options.busPort = [&simBus] { return std::make_unique<sim::MemoryPort>(simBus); };
         FirebirdDatabaseParts database;
         ProgramBody body(options, database);
@@ -2591,12 +2538,7 @@ private slots:
         QTemporaryDir lockFolder;
         createDatalogDatabase(dir.filePath(datalogFileName()), QStringLiteral("SYSDBA"), QStringLiteral("pondicrew"));
         QVERIFY(turnOffNightOptimisation(dir.path()));
-        ProgramOptions options;
-        options.arguments = {QStringLiteral("vyx")};
-        options.programFolder = dir.path();
-        options.lockFolder = lockFolder.path();
-        options.waitTries = 2;
-        options.waitIntervalMs = 10;
+        ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt promptInUse(prompt);
         FirebirdDatabaseParts database;
