@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "bench/common/Median.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Statement.h"
@@ -29,12 +30,6 @@ namespace {
 
 constexpr int kProcesy = 100000;
 constexpr int kRok = 2024;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void seed(Tdm1& dm)
 {

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <qcustomplot.h>
 
+#include "bench/common/Median.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/DbError.h"
@@ -40,12 +41,6 @@ namespace {
 
 int kRows = 100000;  // the second argument changes it (a profile runs on fewer)
 constexpr int kProces = 1;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void seed(Tdm1& dm)
 {

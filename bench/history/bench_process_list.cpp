@@ -20,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "bench/common/Median.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Connection.h"
@@ -39,12 +40,6 @@ constexpr int kProcesy = 100000;
 constexpr int kEkran = 40;  // rows on the first screen
 const QDate kOd(2024, 1, 1);
 const QDate kDo(2026, 1, 1);
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void seed(Tdm1& dm)
 {

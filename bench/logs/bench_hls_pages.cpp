@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "bench/common/Median.h"
 #include "common/text/DelphiTime.h"
 #include "sim/HlsProcessPages.h"
 #include "vyx/comm/logs/HlsPageParser.h"
@@ -117,12 +118,6 @@ public:
 private:
     HlsPageStore& inner_;
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 double cpuSeconds()
 {

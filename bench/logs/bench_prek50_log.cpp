@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bench/common/Median.h"
 #include "common/bus/Frame.h"
 #include "sim/PrekRecordBuilder.h"
 #include "vyx/comm/logs/MagazynRejestracjiPrek.h"
@@ -56,12 +57,6 @@ std::vector<QByteArray> buildBlocks(int blocks, QDateTime& t, int& sample)
         replies.push_back(bus::buildFrame(3, 'D', 0x01, echoed + content));
     }
     return replies;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "bench/common/Median.h"
 #include "common/bus/Frame.h"
 #include "common/text/DelphiTime.h"
 #include "sim/Qvex700RecordBuilder.h"
@@ -97,12 +98,6 @@ std::vector<QByteArray> buildPages(int count)
         pages.push_back(B::page(page));
     }
     return pages;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 double cpuSeconds()

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "bench/common/Median.h"
 #include "sim/TkrRecordBuilder.h"
 #include "vyx/comm/logs/MagazynRejestracjiTKR.h"
 #include "vyx/comm/logs/TkrLogRead.h"
@@ -51,12 +52,6 @@ std::vector<QByteArray> buildPages(int count)
         t = t.addSecs(inProcess == kRecordsPerProcess - 1 ? 3600 : 60);
     }
     return pages;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

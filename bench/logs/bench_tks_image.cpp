@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "bench/common/Median.h"
 #include "sim/TksImageBuilder.h"
 #include "vyx/comm/logs/TksRegistrationFile.h"
 #include "vyx/core/db/Statement.h"
@@ -46,12 +47,6 @@ QByteArray fullImage()
             b.sample(50, 300 + i % 400, 600 + i % 500);
     }
     return b.image();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace
