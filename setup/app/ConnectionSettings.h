@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 
 namespace ini {
 class IniFile;

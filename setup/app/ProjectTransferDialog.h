@@ -6,7 +6,7 @@
 #include <QList>
 #include <QTimer>
 
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 #include "setup/link/bus/ProjectTransfer.h"
 
 class QCheckBox;

@@ -8,7 +8,7 @@
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/StartupOptions.h"
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 #include "setup/link/bus/TransferRows.h"
 
 namespace setup {

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 
 namespace ini {
 class IniFile;

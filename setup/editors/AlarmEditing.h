@@ -7,7 +7,7 @@
 #include "common/report/GridPrintout.h"
 #include "setup/editors/AlarmTransfer.h"
 #include "setup/editors/EditorContext.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 // The alarm window and the alarm list without their windows. The window works on its
 // own copy of one alarm, which the opener hands back only on accept; the list works on

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "setup/link/Projekt.h"
+#include "common/records/Projekt.h"
 #include "setup/link/bus/AlarmCommands.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "setup/link/bus/StateTableCommands.h"

@@ -2,7 +2,7 @@
 
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/TransferStep.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 // Alarms and special states to and from the controller, for their windows (one
 // record) and their lists (the project's table).

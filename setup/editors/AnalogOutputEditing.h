@@ -8,7 +8,7 @@
 #include "common/report/GridPrintout.h"
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/OutputPidTransfer.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 // The analog-output window and list without their windows. The window edits a copy of
 // one output and hands it back only on accept; the list works on the project's five

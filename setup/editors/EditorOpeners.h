@@ -1,8 +1,8 @@
 #pragma once
 
 #include "setup/editors/EditorContext.h"
-#include "setup/link/ProgramRecord.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/ProgramRecord.h"
+#include "common/records/SectionRecords.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 #include "common/report/GridPrintout.h"
 #include "setup/editors/AlarmTransfer.h"
 #include "setup/editors/EditorContext.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 // The special-state window and list without their windows. The window works on its own
 // copy of one state (its name is shown, not edited), which the opener hands back only

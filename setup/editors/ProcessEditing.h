@@ -6,7 +6,7 @@
 
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/ProcessTransfer.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 // The process window without its window: its own copy of one process (technological
 // or washing), which the opener hands back only when the window was left accepted.

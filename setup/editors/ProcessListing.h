@@ -7,7 +7,7 @@
 #include "common/report/GridPrintout.h"
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/ProcessTransfer.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 // The process list without its window: the technological (kind 0) or the washing
 // (kind 1) table of the project, worked on in place; every change is told to the main

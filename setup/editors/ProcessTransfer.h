@@ -4,7 +4,7 @@
 
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/TransferStep.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 // Processes to and from the controller, for the process window (one process) and the
 // process list (the technological or the washing table of the project).

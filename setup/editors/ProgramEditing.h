@@ -6,7 +6,7 @@
 #include "common/report/GridPrintout.h"
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/ProgramTransfer.h"
-#include "setup/link/ProgramRecord.h"
+#include "common/records/ProgramRecord.h"
 
 // The program editor without its window: its own copy of one program, kept current
 // by every commit and every change of the name; the opener hands it back only when

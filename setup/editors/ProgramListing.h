@@ -7,7 +7,7 @@
 #include "common/report/GridPrintout.h"
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/ProgramTransfer.h"
-#include "setup/link/ProgramRecord.h"
+#include "common/records/ProgramRecord.h"
 
 // The program list without its window: programs 1..100 (first build) or 1..99 of the
 // project, worked on in place. Every change it makes to the project (an accepted

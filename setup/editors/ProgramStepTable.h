@@ -3,9 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "setup/link/BuildProfile.h"
-#include "setup/link/ProgramStepFields.h"
-#include "setup/link/Projekt.h"
+#include "common/records/BuildProfile.h"
+#include "common/records/ProgramStepFields.h"
+#include "common/records/Projekt.h"
 
 // The program editor's step grid without the window: what each of the 13 columns
 // shows, which field it edits, its limits, and how a typed value is taken (checked;

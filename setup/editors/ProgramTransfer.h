@@ -1,7 +1,7 @@
 #pragma once
 
 #include "setup/editors/EditorContext.h"
-#include "setup/link/ProgramRecord.h"
+#include "common/records/ProgramRecord.h"
 
 // Programs to and from the controller, for the program editor (one program) and the
 // program list (every listed program). Each starts with the controller's setup block

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 
 // The choices of the relay editors, per build, in one place (the other editors that
 // pick a channel or a set-value source take theirs from here): measuring channels,

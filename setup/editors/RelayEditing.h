@@ -6,7 +6,7 @@
 
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/RelayChoices.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 // The relay window without its window: its own copy of one relay and, in the first
 // build, of the relay's icon number; the opener hands both back only on accept.

@@ -7,7 +7,7 @@
 #include "common/report/GridPrintout.h"
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/RelayTransfer.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 // The relay list without its window: the project's 32 relays (and, in the first
 // build, their icon numbers), worked on in place; every change is told to the main

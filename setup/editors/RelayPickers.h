@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QList>
 
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 
 class QPushButton;
 class QToolButton;

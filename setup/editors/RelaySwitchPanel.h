@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <QList>
 
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 
 class QToolButton;
 

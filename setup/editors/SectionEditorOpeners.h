@@ -1,7 +1,7 @@
 #pragma once
 
 #include "setup/editors/EditorContext.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 #include "setup/link/SideRecords.h"
 
 class QWidget;

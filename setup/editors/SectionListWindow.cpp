@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "setup/editors/EditorToolbar.h"
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 
 namespace setup {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 
 // The descriptors of the controller's setup parameters 1..100 per build: name,
 // value text, how the parameter is edited and its limits (real parameters in

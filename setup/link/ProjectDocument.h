@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "setup/link/BuildProfile.h"
-#include "setup/link/ProjectConversion.h"
-#include "setup/link/Projekt.h"
+#include "common/records/BuildProfile.h"
+#include "common/records/ProjectConversion.h"
+#include "common/records/Projekt.h"
 #include "setup/link/SideRecords.h"
 
 // The project the setup tool holds: the record, its side-file members, its

@@ -1,6 +1,6 @@
 #include "setup/link/SideRecords.h"
 
-#include "setup/link/RecordBytes.h"
+#include "common/records/RecordBytes.h"
 
 namespace setup {
 

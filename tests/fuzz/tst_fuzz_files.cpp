@@ -13,7 +13,7 @@
 
 #include "common/ini/IniFile.h"
 #include "common/prompt/ScriptedPrompt.h"
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 #include "setup/link/ProjectDocument.h"
 #include "tests/fuzz/FuzzFiles.h"
 #include "vyx/config/controllers/Qvex700ProgramGrid.h"

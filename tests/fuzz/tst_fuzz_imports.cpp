@@ -17,7 +17,7 @@
 #include "sim/TksImageBuilder.h"
 #include "tests/fuzz/FuzzFiles.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
-#include "vyx/comm/ServiceLogPages.h"
+#include "vyx/comm/workers/ServiceLogPages.h"
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/comm/logs/TksRegistrationFile.h"
 #include "vyx/config/controllers/RegistrationVerification.h"

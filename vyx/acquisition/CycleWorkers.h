@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "vyx/comm/TRekordOdczytu.h"
+#include "vyx/comm/logs/TRekordOdczytu.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
 namespace vyx {

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "common/text/DelphiTime.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"

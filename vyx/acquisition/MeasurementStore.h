@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "vyx/comm/BazaCzytnika.h"
-#include "vyx/comm/TThreadVYXMeasure.h"
+#include "vyx/comm/workers/BazaCzytnika.h"
+#include "vyx/comm/workers/TThreadVYXMeasure.h"
 
 class Tdm1;
 class TDataModule1;

@@ -8,9 +8,9 @@
 
 #include "common/text/DelphiTime.h"
 #include "vyx/acquisition/ActiveControllerList.h"
-#include "vyx/acquisition/CurrentValueForwarding.h"
+#include "vyx/comm/commands/CurrentValueForwarding.h"
 #include "vyx/acquisition/TileBoard.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "vyx/comm/CzytnikRejestracji.h"
-#include "vyx/comm/KomendyVq02.h"
+#include "vyx/comm/workers/CzytnikRejestracji.h"
+#include "vyx/comm/commands/KomendyVq02.h"
 
 namespace vyx {
 

@@ -6,8 +6,8 @@
 #include <QObject>
 
 #include "vyx/acquisition/CycleWorkers.h"
-#include "vyx/comm/TThreadVYXMeasure.h"
-#include "vyx/comm/TThreadVYXReadlog.h"
+#include "vyx/comm/workers/TThreadVYXMeasure.h"
+#include "vyx/comm/workers/TThreadVYXReadlog.h"
 #include "vyx/core/db/Connection.h"
 
 class TFkomunikacja;

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "common/text/DelphiTime.h"
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/events/ControllerStatusText.h"
 
@@ -243,12 +243,12 @@ void KafelekModel::IkonaClick(Ikona ikona)
 
 QString KafelekModel::temperatura(double v, double brak) const
 {
-    return v <= brak ? QStringLiteral("***") : FormatujLiczbe(FormatTemperatury, v);
+    return v <= brak ? QStringLiteral("***") : text::FormatujLiczbe(FormatTemperatury, v);
 }
 
 QString KafelekModel::wilgotnosc(double v, const QString& maska) const
 {
-    return (v >= 101 || v < 0) ? QStringLiteral("***") : FormatujLiczbe(maska, v);
+    return (v >= 101 || v < 0) ? QStringLiteral("***") : text::FormatujLiczbe(maska, v);
 }
 
 void KafelekModel::poszerz(ZakresOsi& os, double x)
@@ -379,20 +379,20 @@ void KafelekModel::rysujWspolnie()
                 dodajPunkt(Zielona, teraz, Wilgotnosc, 0);
             OstatniPunktWykresu = teraz;
         }
-        Zadana[0].tekst = FormatujLiczbe(FormatTemperatury, TempKomoryZad);
+        Zadana[0].tekst = text::FormatujLiczbe(FormatTemperatury, TempKomoryZad);
         Zadana[1].tekst
-            = (tks || tks05) ? FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu) : Zaokraglona(d.TempZadanaBatonu);
+            = (tks || tks05) ? text::FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu) : text::Zaokraglona(d.TempZadanaBatonu);
         if (!tks05)
             Zadana[2].tekst
-                = FormatujLiczbe(tkr ? QStringLiteral("%3.0f ") : QStringLiteral("%3.0f %%"), WilgotnoscZad);
+                = text::FormatujLiczbe(tkr ? QStringLiteral("%3.0f ") : QStringLiteral("%3.0f %%"), WilgotnoscZad);
         if (tkr)
-            Biezaca[3].tekst = GodzinyMinuty(d.CzasZadany - d.CzasCyklu);
+            Biezaca[3].tekst = text::GodzinyMinuty(d.CzasZadany - d.CzasCyklu);
         else if (vrl)
             Biezaca[3].tekst
-                = GodzinyMinuty(d.CzasCyklu) + QStringLiteral(":%1").arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'));
+                = text::GodzinyMinuty(d.CzasCyklu) + QStringLiteral(":%1").arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'));
         else
-            Biezaca[3].tekst = GodzinyMinuty(d.CzasCyklu);
-        Zadana[3].tekst = GodzinyMinuty(d.CzasZadany);
+            Biezaca[3].tekst = text::GodzinyMinuty(d.CzasCyklu);
+        Zadana[3].tekst = text::GodzinyMinuty(d.CzasZadany);
         if (!tks05) {
             NumerKrokuEtykieta.tekst = numerKroku;
             if (tkr)
@@ -415,7 +415,7 @@ void KafelekModel::rysujWspolnie()
     }
 
     Biezaca[0].tekst = temperatura(TempKomory);
-    Biezaca[1].tekst = (hlsmas || tkr || vrl) ? (TempBatonu <= -300 ? QStringLiteral("***") : Zaokraglona(TempBatonu))
+    Biezaca[1].tekst = (hlsmas || tkr || vrl) ? (TempBatonu <= -300 ? QStringLiteral("***") : text::Zaokraglona(TempBatonu))
                                               : temperatura(TempBatonu);
     if (tkr)
         Biezaca[2].tekst = wilgotnosc(Wilgotnosc, QStringLiteral("%3.0f "));
@@ -439,12 +439,12 @@ void KafelekModel::rysujTks026()
                 dodajPunkt(Zielona, teraz, Wilgotnosc, 0);
             OstatniPunktWykresu = teraz;
         }
-        Zadana[0].tekst = FormatujLiczbe(FormatTemperatury, TempKomoryZad);
-        Zadana[1].tekst = FormatujLiczbe(QStringLiteral("%3.0f %%"), WilgotnoscZad);
-        Zadana[2].tekst = DwieLiczby(d.CzasZadanyGodziny, d.CzasZadany % 60);
+        Zadana[0].tekst = text::FormatujLiczbe(FormatTemperatury, TempKomoryZad);
+        Zadana[1].tekst = text::FormatujLiczbe(QStringLiteral("%3.0f %%"), WilgotnoscZad);
+        Zadana[2].tekst = text::DwieLiczby(d.CzasZadanyGodziny, d.CzasZadany % 60);
         const int pozostalo
             = (d.CzasZadanyGodziny * 60 + d.CzasZadany % 60) - (d.CzasCykluGodziny * 60 + d.CzasCyklu % 60);
-        Biezaca[2].tekst = GodzinyMinuty(pozostalo);
+        Biezaca[2].tekst = text::GodzinyMinuty(pozostalo);
         Zadana[3].tekst = QCoreApplication::translate("vyx::KafelekModel", "[Фаза:%1] %2 ").arg(Faza).arg(FazaMinZad);
         Biezaca[3].tekst = QStringLiteral("%1 ").arg(FazaMin);
     } else {
@@ -477,11 +477,11 @@ void KafelekModel::rysujPrek50()
                 dodajPunkt(Czerwona, teraz, kanal3, 0);
             OstatniPunktWykresu = teraz;
         }
-        Zadana[0].tekst = FormatujLiczbe(FormatTemperatury, TempKomoryZad);
-        Zadana[1].tekst = FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu);
+        Zadana[0].tekst = text::FormatujLiczbe(FormatTemperatury, TempKomoryZad);
+        Zadana[1].tekst = text::FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu);
         Zadana[2].tekst.clear();
-        Biezaca[3].tekst = DwieLiczby(d.CzasCyklu / 60, d.CzasCyklu % 60 + 1);
-        Zadana[3].tekst = GodzinyMinuty(d.CzasZadany);
+        Biezaca[3].tekst = text::DwieLiczby(d.CzasCyklu / 60, d.CzasCyklu % 60 + 1);
+        Zadana[3].tekst = text::GodzinyMinuty(d.CzasZadany);
     } else {
         resetujWykres(true);
         for (EtykietaKafelka& z : Zadana)
@@ -502,7 +502,7 @@ void KafelekModel::rysujTerminal()
     const bool rav = typ_ == kTypeRav120;
     if (fyn) {
         auto zJednostka = [](double v, const QString& j) {
-            return v <= -300 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%1.1f "), v) + j;
+            return v <= -300 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%1.1f "), v) + j;
         };
         Biezaca[0].tekst = zJednostka(d.Kanal(1), Jednostka[0]);
         Biezaca[1].tekst = zJednostka(TempBatonu, Jednostka[1]);
@@ -514,7 +514,7 @@ void KafelekModel::rysujTerminal()
         Biezaca[2].tekst = wilgotnosc(Wilgotnosc, rav ? QStringLiteral("%3.1f") : QStringLiteral("%3.0f %%"));
         if (rav)
             Biezaca[3].tekst
-                = d.Kanal(3) >= 1000 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
+                = d.Kanal(3) >= 1000 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
     }
     switch (stan_) {
     case 0:

@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/acquisition/TileModel.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/core/events/EventTexts.h"
@@ -112,7 +112,7 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
         }
     } else {
         auto temp = [&](float v) {
-            return v > -299 ? FormatujLiczbe(k.FormatTemperatury, v).left(20) : QStringLiteral(" *** ");
+            return v > -299 ? text::FormatujLiczbe(k.FormatTemperatury, v).left(20) : QStringLiteral(" *** ");
         };
         const QString pierwsza = temp(k.TempKomory), druga = temp(k.TempBatonu);
         wyrob = typ == kTypeKev120 ? QStringLiteral("TK: ") + pierwsza + QStringLiteral("  TB: ") + druga
@@ -156,10 +156,10 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
 
     if (k.ReadlogProcent < 0) {
         QString czas = typ == kTypeVrl500 ? QStringLiteral("%1:%2")
-                                                .arg(GodzinyMinuty(rekord.CzasCyklu))
+                                                .arg(text::GodzinyMinuty(rekord.CzasCyklu))
                                                 .arg(rekord.SekundyCyklu, 2, 10, QLatin1Char('0'))
-                                          : GodzinyMinuty(rekord.CzasCyklu);
-        czas += QStringLiteral("  ( %1 )").arg(GodzinyMinuty(rekord.CzasZadany));
+                                          : text::GodzinyMinuty(rekord.CzasCyklu);
+        czas += QStringLiteral("  ( %1 )").arg(text::GodzinyMinuty(rekord.CzasZadany));
         k.setLiniaCzasu(czas);
     }
     k.setLiniaStanu(typ == kTypeTks051n

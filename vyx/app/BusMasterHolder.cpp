@@ -1,6 +1,6 @@
 #include "vyx/app/BusMasterHolder.h"
 
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 
 namespace vyxapp {
 

@@ -6,7 +6,7 @@
 #include <QProcess>
 
 #include "common/text/TextUtils.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/TextLogs.h"

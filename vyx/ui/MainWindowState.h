@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "vyx/comm/PortOptions.h"
+#include "vyx/comm/link/PortOptions.h"
 #include "vyx/ui/MainMenuTable.h"
 #include "vyx/ui/MainWindowSettings.h"
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "common/ui/UnbuiltControls.h"
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/backup/ToolProcesses.h"

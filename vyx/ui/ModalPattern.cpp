@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/link/TransmitState.h"
 
 namespace vyx {
 

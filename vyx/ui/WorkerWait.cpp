@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/link/TransmitState.h"
 
 namespace vyx {
 

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The alarm table in two parts of twelve items, and one alarm alone (both

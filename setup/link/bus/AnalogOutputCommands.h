@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The five analog outputs as one table (both links): a byte 0x00, then five

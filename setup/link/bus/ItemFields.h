@@ -7,7 +7,7 @@
 
 #include <QByteArray>
 
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // Fields that the items of the section commands (relays, alarms, special states,

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/bus/ByteToolkit.h"
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 #include "setup/link/bus/ItemFields.h"
 #include "setup/link/bus/SetupFrames.h"
 

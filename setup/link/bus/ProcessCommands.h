@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QList>
 
-#include "setup/link/BuildProfile.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/BuildProfile.h"
+#include "common/records/SectionRecords.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The processes and the washing processes (both links, every build; `mycie`

@@ -4,8 +4,8 @@
 
 #include <QByteArray>
 
-#include "setup/link/BuildProfile.h"
-#include "setup/link/ProgramRecord.h"
+#include "common/records/BuildProfile.h"
+#include "common/records/ProgramRecord.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // A program travels in blocks (both links, every build; the washing program as

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-#include "setup/link/BuildProfile.h"
-#include "setup/link/ProgramRecord.h"
+#include "common/records/BuildProfile.h"
+#include "common/records/ProgramRecord.h"
 
 // Delta and ON/OFF Delta travel as one byte each: Delta unsigned (0..255 tenths),
 // ON/OFF Delta signed (-128..127). The editors allow more (Delta up to 900 tenths,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "setup/link/BuildProfile.h"
-#include "setup/link/Projekt.h"
+#include "common/records/BuildProfile.h"
+#include "common/records/Projekt.h"
 #include "setup/link/SideRecords.h"
 #include "setup/link/bus/TransferRows.h"
 

@@ -8,7 +8,7 @@
 #include <QSet>
 
 #include "common/prompt/Prompt.h"
-#include "setup/link/Projekt.h"
+#include "common/records/Projekt.h"
 #include "setup/link/SideRecords.h"
 #include "setup/link/bus/ControllerSetupRead.h"
 #include "setup/link/bus/SetupCommands.h"

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 #include "setup/link/SideRecords.h"
 #include "setup/link/bus/SetupCommands.h"
 

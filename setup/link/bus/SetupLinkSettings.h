@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 
 namespace setuplink {
 

@@ -4,7 +4,7 @@
 
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Frame.h"
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 #include "setup/link/bus/ItemFields.h"
 #include "setup/link/bus/SetupFrames.h"
 

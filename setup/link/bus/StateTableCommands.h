@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include "setup/link/SectionRecords.h"
+#include "common/records/SectionRecords.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // The special states (stop, pause, F1 and up) as consecutive 7-byte items with

@@ -3,7 +3,7 @@
 #include <QHashFunctions>
 #include <QList>
 
-#include "setup/link/BuildProfile.h"
+#include "common/records/BuildProfile.h"
 
 // The sections of a whole-project transfer and the rows the send and read
 // dialogs show for them, in run order, per build.

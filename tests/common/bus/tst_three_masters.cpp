@@ -8,7 +8,7 @@
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
 #include "sim/Vq02ConverterPersonality.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 
 // The three programs' bus masters over the same line faults: each gives its own
 // result code, and where they differ the table says so.

@@ -7,10 +7,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "setup/link/BuildProfile.h"
-#include "setup/link/ProjectConversion.h"
+#include "common/records/BuildProfile.h"
+#include "common/records/ProjectConversion.h"
 #include "setup/link/ProjectDocument.h"
-#include "setup/link/RecordBytes.h"
+#include "common/records/RecordBytes.h"
 
 using namespace setup;
 

@@ -35,8 +35,8 @@
 #include "vyx/acquisition/ThreadFactory.h"
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModelAdapter.h"
-#include "vyx/comm/PortOptions.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/link/PortOptions.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 

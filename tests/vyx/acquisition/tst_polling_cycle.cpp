@@ -5,11 +5,11 @@
 
 #include "CycleFakes.h"
 #include "common/text/DelphiTime.h"
-#include "vyx/acquisition/CurrentValueForwarding.h"
+#include "vyx/comm/commands/CurrentValueForwarding.h"
 #include "vyx/acquisition/PollingCycle.h"
 #include "vyx/acquisition/TileBoard.h"
 #include "vyx/acquisition/TileModelAdapter.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/link/ResultTexts.h"
 
 using namespace vyx;
 

@@ -6,7 +6,7 @@
 #include "vyx/acquisition/DbTileServices.h"
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/acquisition/TileRefresh.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"

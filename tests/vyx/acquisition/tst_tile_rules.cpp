@@ -2,7 +2,7 @@
 
 #include "TileFixtures.h"
 #include "common/text/DelphiTime.h"
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/acquisition/TileRefresh.h"
 
@@ -605,11 +605,11 @@ private slots:
 
     void formatMasks()
     {
-        QCOMPARE(FormatujLiczbe("%3.1f °C", 5.25), QStringLiteral("5.3 °C"));
-        QCOMPARE(FormatujLiczbe("%5.1f", 5.5), QStringLiteral("  5.5"));
-        QCOMPARE(FormatujLiczbe("%3.0f %%", 65), QStringLiteral(" 65 %"));
-        QCOMPARE(FormatujLiczbe("%s%n%3.0f", 7), QStringLiteral("%s%n  7"));  // other conversions stay text
-        QCOMPARE(GodzinyMinuty(83), QStringLiteral("01:23"));
+        QCOMPARE(text::FormatujLiczbe("%3.1f °C", 5.25), QStringLiteral("5.3 °C"));
+        QCOMPARE(text::FormatujLiczbe("%5.1f", 5.5), QStringLiteral("  5.5"));
+        QCOMPARE(text::FormatujLiczbe("%3.0f %%", 65), QStringLiteral(" 65 %"));
+        QCOMPARE(text::FormatujLiczbe("%s%n%3.0f", 7), QStringLiteral("%s%n  7"));  // other conversions stay text
+        QCOMPARE(text::GodzinyMinuty(83), QStringLiteral("01:23"));
     }
 
     // The texts of the value table for one fixed live record per device type.

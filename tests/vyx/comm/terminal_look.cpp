@@ -13,9 +13,9 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
 #include "tests/vyx/core/events/TestDatabase.h"
-#include "vyx/comm/DaneTerminala.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/TransferTerminala.h"
+#include "vyx/comm/commands/DaneTerminala.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/commands/TransferTerminala.h"
 #include "vyx/core/events/Tdm1Kev.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <QtTest>
 
 #include "common/bus/BaudRates.h"
-#include "vyx/comm/ControllerPortParams.h"
-#include "vyx/comm/PortOptions.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/link/ControllerPortParams.h"
+#include "vyx/comm/link/PortOptions.h"
+#include "vyx/comm/link/ResultTexts.h"
 
 class TestCommSettings : public QObject {
     Q_OBJECT

@@ -4,9 +4,9 @@
 
 #include "common/text/DelphiTime.h"
 #include "tests/common/bus/ReplyBytes.h"
-#include "vyx/comm/BiezaceDekodery.h"
-#include "vyx/comm/CzescProgramuQvex700.h"
-#include "vyx/comm/OdczytyNaDane.h"
+#include "vyx/comm/readings/BiezaceDekodery.h"
+#include "vyx/comm/commands/CzescProgramuQvex700.h"
+#include "vyx/comm/readings/OdczytyNaDane.h"
 
 // The Prek-50 current-values decoder against replies assembled byte by byte here.
 class TestDekodery : public QObject {

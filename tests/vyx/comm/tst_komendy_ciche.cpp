@@ -4,10 +4,10 @@
 #include "common/platform/Timing.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
-#include "vyx/comm/KomendyBezposrednie.h"
-#include "vyx/comm/KomendyModulu.h"
-#include "vyx/comm/KomendyZegara.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/commands/KomendyModulu.h"
+#include "vyx/comm/commands/KomendyZegara.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 
 // Every command procedure against a silent line: the number of tries, the pause
 // after each failed one, the result, and the exact request frames.

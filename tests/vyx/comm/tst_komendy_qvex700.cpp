@@ -6,10 +6,10 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
-#include "vyx/comm/KomendyBezposrednie.h"
-#include "vyx/comm/KomendyQvex700.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/ZegarSterownika.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/commands/KomendyQvex700.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/commands/ZegarSterownika.h"
 
 // The Qvex 700 commands against the simulated controller: programs, SETUP, names,
 // the transmission password and the clock read, with the frames checked in the journal.

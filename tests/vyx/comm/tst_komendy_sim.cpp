@@ -10,11 +10,11 @@
 #include "sim/Prek50Personality.h"
 #include "sim/SimBus.h"
 #include "sim/Tkr023Personality.h"
-#include "vyx/comm/BiezaceDekodery.h"
-#include "vyx/comm/KomendyBezposrednie.h"
-#include "vyx/comm/KomendyModulu.h"
-#include "vyx/comm/KomendyZegara.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/readings/BiezaceDekodery.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/commands/KomendyModulu.h"
+#include "vyx/comm/commands/KomendyZegara.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 
 // The commands against the simulated controllers: what the simulator holds is

@@ -10,13 +10,13 @@
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
-#include "vyx/comm/CzekajNaGotowosc.h"
-#include "vyx/comm/KomendyModulu.h"
-#include "vyx/comm/KomendyProgramu.h"
-#include "vyx/comm/ModuleConversation.h"
-#include "vyx/comm/ProgramTks.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/WashingProgramTransfer.h"
+#include "vyx/comm/commands/CzekajNaGotowosc.h"
+#include "vyx/comm/commands/KomendyModulu.h"
+#include "vyx/comm/commands/KomendyProgramu.h"
+#include "vyx/comm/commands/ModuleConversation.h"
+#include "vyx/comm/commands/ProgramTks.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/commands/WashingProgramTransfer.h"
 
 using Wait = platform::ManualTiming::Wait;
 

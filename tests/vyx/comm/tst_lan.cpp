@@ -9,11 +9,11 @@
 #include "sim/Qvex700Personality.h"
 #include "sim/SimBus.h"
 #include "sim/TcpEndpoint.h"
-#include "vyx/comm/BiezaceDekodery.h"
-#include "vyx/comm/KomendyQvex700Multi.h"
-#include "vyx/comm/OperacjeLan.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/TFormLan.h"
+#include "vyx/comm/readings/BiezaceDekodery.h"
+#include "vyx/comm/commands/KomendyQvex700Multi.h"
+#include "vyx/comm/commands/OperacjeLan.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/commands/TFormLan.h"
 
 // The LAN transport of the Qvex 700 against a simulated LAN adapter on loopback, and
 // the serial-or-LAN dispatcher with a simulated serial line beside it.

@@ -10,8 +10,8 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/TransakcjaCPL.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/link/TransakcjaCPL.h"
 
 // libmodbus as an outside peer on pseudo-terminals: our MODBUS client against its RTU
 // server, and its RTU client against our simulator. Each side checks the other's

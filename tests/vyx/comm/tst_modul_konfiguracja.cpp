@@ -9,12 +9,12 @@
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"
-#include "vyx/comm/KomendyModulu.h"
-#include "vyx/comm/KomendyProgramu.h"
-#include "vyx/comm/ModuleConversation.h"
-#include "vyx/comm/ProgramTks.h"
-#include "vyx/comm/PytajOReset.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/commands/KomendyModulu.h"
+#include "vyx/comm/commands/KomendyProgramu.h"
+#include "vyx/comm/commands/ModuleConversation.h"
+#include "vyx/comm/commands/ProgramTks.h"
+#include "vyx/comm/commands/PytajOReset.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 
 // The configuration blocks of the HLS family on both links, the washing-program
 // and operator pages, the TKS 2100 program frames and the restart question.

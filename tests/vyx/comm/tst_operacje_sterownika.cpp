@@ -11,10 +11,10 @@
 #include "sim/SimBus.h"
 #include "sim/TerminalPersonality.h"
 #include "sim/TksPersonality.h"
-#include "vyx/comm/BuforSterownika.h"
-#include "vyx/comm/SetupSterownika.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/commands/BuforSterownika.h"
+#include "vyx/comm/commands/SetupSterownika.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/link/TransmitState.h"
 
 // The maintenance operations of one controller (registration buffer, PC counter, SETUP
 // read and send) against the simulated controllers on an in-memory line, with a clock

@@ -14,9 +14,9 @@
 #include "sim/TcpEndpoint.h"
 #include "sim/Tkr023Personality.h"
 #include "sim/Vq02ConverterPersonality.h"
-#include "vyx/comm/OdczytyNaDane.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/TThreadVYXMeasure.h"
+#include "vyx/comm/readings/OdczytyNaDane.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/workers/TThreadVYXMeasure.h"
 #include "vyx/core/ProcessSettings.h"
 
 // The measurement thread against simulated controllers: one poll fills the live

@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "sim/TerminalPageBuilder.h"
-#include "vyx/comm/TerminalIdentifierArea.h"
-#include "vyx/comm/TerminalLogPage.h"
+#include "vyx/comm/logs/TerminalIdentifierArea.h"
+#include "vyx/comm/logs/TerminalLogPage.h"
 
 using sim::TerminalPageBuilder;
 

@@ -8,7 +8,7 @@
 #include "sim/ControllerPersonality.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 
 // The transaction against a simulated controller on a pseudo-terminal, reached
 // as COM3 through the COMn map of a temporary program folder.

@@ -6,7 +6,7 @@
 #include "common/platform/Timing.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 
 namespace {
 

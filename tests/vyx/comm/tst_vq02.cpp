@@ -13,9 +13,9 @@
 #include "sim/SimBus.h"
 #include "sim/TksPersonality.h"
 #include "sim/Vq02ConverterPersonality.h"
-#include "vyx/comm/KomendyVq02.h"
-#include "vyx/comm/RozpoznanieTypu.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/commands/KomendyVq02.h"
+#include "vyx/comm/commands/RozpoznanieTypu.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 
 // The VQ-02 converter commands and the device-type detection against simulated devices,
 // and their decoders against hand-written reply bytes.

@@ -8,7 +8,7 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/UnbuiltControls.h"
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/ui/FolderChooser.h"

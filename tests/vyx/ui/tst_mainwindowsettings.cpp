@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
-#include "vyx/comm/PortOptions.h"
+#include "vyx/comm/link/PortOptions.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/ui/MainWindowSettings.h"

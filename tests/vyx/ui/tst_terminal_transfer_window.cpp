@@ -11,9 +11,9 @@
 #include "sim/SimBus.h"
 #include "sim/TerminalPersonality.h"
 #include "tests/vyx/core/events/TestDatabase.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/TransferTerminala.h"
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/commands/TransferTerminala.h"
+#include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/events/Tdm1Kev.h"
 
 // A terminal transfer shown in the two-bar progress window, the way the terminal

@@ -2,8 +2,8 @@
 
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
-#include "vyx/comm/KomendyModulu.h"
-#include "vyx/comm/ModuleConversation.h"
+#include "vyx/comm/commands/KomendyModulu.h"
+#include "vyx/comm/commands/ModuleConversation.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"

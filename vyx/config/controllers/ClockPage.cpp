@@ -14,9 +14,9 @@
 #include "common/platform/WorkerThread.h"
 #include "common/text/DelphiTime.h"
 #include "common/ui/MessageBoxes.h"
-#include "vyx/comm/ResultTexts.h"
-#include "vyx/comm/TFormLan.h"
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/commands/TFormLan.h"
+#include "vyx/comm/link/TransmitState.h"
 #include "vyx/config/controllers/ControllerClockLink.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
 

@@ -4,8 +4,8 @@
 
 #include <exception>
 
-#include "vyx/comm/TFormLan.h"
-#include "vyx/comm/ZegarSterownika.h"
+#include "vyx/comm/commands/TFormLan.h"
+#include "vyx/comm/commands/ZegarSterownika.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {

@@ -1,9 +1,9 @@
 #include "vyx/config/controllers/ControllerOperators.h"
 
 #include "common/text/CodePages.h"
-#include "vyx/comm/KomendyModulu.h"
-#include "vyx/comm/KomendyProgramu.h"
-#include "vyx/comm/ModuleConversation.h"
+#include "vyx/comm/commands/KomendyModulu.h"
+#include "vyx/comm/commands/KomendyProgramu.h"
+#include "vyx/comm/commands/ModuleConversation.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/dictionaries/DictionaryStatements.h"

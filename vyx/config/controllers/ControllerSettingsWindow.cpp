@@ -29,7 +29,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
 #include "common/ui/UnbuiltControls.h"
-#include "vyx/comm/TFormLan.h"
+#include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/AlarmNames.h"
 #include "vyx/config/controllers/ChannelDefaults.h"
 #include "vyx/config/controllers/ClockPage.h"

@@ -13,7 +13,7 @@
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/Qvex700NamesPageRead.h"
 #include "vyx/config/controllers/Qvex700ProgramOpening.h"

@@ -1,7 +1,7 @@
 #include "vyx/config/controllers/Qvex700NamesPageRead.h"
 
 #include "common/prompt/Prompt.h"
-#include "vyx/comm/TFormLan.h"
+#include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
 #include "vyx/config/technology/Qvex700NamesRead.h"
 

@@ -12,7 +12,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/ProgramComparisonWindow.h"
 #include "vyx/config/controllers/Qvex700ProgramGrid.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"

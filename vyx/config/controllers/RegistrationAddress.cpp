@@ -7,8 +7,8 @@
 #include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
-#include "vyx/comm/KomendyQvex700Multi.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/commands/KomendyQvex700Multi.h"
+#include "vyx/comm/link/ResultTexts.h"
 
 namespace vyx {
 

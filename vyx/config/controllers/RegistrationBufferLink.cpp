@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "common/bus/TOdczyty.h"
-#include "vyx/comm/BuforSterownika.h"
-#include "vyx/comm/KomendyBezposrednie.h"
-#include "vyx/comm/KomendyTerminala.h"
-#include "vyx/comm/PortCPL.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/commands/BuforSterownika.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/commands/KomendyTerminala.h"
+#include "vyx/comm/link/PortCPL.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {

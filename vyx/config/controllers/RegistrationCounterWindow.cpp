@@ -13,8 +13,8 @@
 #include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
-#include "vyx/comm/KomendyBezposrednie.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/RegistrationAddress.h"
 #include "vyx/config/controllers/RegistrationDateSearch.h"
 

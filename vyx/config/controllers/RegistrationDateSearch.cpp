@@ -9,10 +9,10 @@
 #include "common/text/DelphiTime.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
-#include "vyx/comm/ControllerPortParams.h"
-#include "vyx/comm/KomendyBezposrednie.h"
-#include "vyx/comm/ResultTexts.h"
-#include "vyx/comm/TFormLan.h"
+#include "vyx/comm/link/ControllerPortParams.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/RegistrationAddress.h"
 
 namespace vyx {

@@ -15,7 +15,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OneBarProgress.h"
-#include "vyx/comm/ProgramTks.h"
+#include "vyx/comm/commands/ProgramTks.h"
 #include "vyx/config/technology/Tks2100Record.h"
 
 namespace vyx {

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "common/ui/CellOverlayEditor.h"
-#include "vyx/comm/ControllerPortParams.h"
+#include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/config/technology/Tks2100Program.h"
 
 class QComboBox;

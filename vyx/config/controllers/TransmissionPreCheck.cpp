@@ -6,8 +6,8 @@
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "vyx/comm/BiezaceDekodery.h"
-#include "vyx/comm/KomendyQvex700Multi.h"
+#include "vyx/comm/readings/BiezaceDekodery.h"
+#include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/config/controllers/TransmissionLock.h"
 #include "vyx/config/technology/LinkCall.h"
 

@@ -15,7 +15,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/OneBarProgress.h"
-#include "setup/link/ProgramStepFields.h"
+#include "common/records/ProgramStepFields.h"
 #include "vyx/config/technology/WashingProgramTransfer.h"
 
 namespace vyx {

@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include "common/ui/CellOverlayEditor.h"
-#include "setup/link/ProgramRecord.h"
-#include "vyx/comm/ControllerPortParams.h"
+#include "common/records/ProgramRecord.h"
+#include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 
 class QComboBox;

@@ -15,8 +15,8 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/TwoBarProgress.h"
-#include "vyx/comm/ResultTexts.h"
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/link/TransmitState.h"
 #include "vyx/config/kev/KevEditors.h"
 #include "vyx/config/kev/KevLists.h"
 #include "vyx/core/events/Tdm1Kev.h"

@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-#include "vyx/comm/ResultTexts.h"
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "vyx/comm/DaneTerminala.h"
-#include "vyx/comm/TransferTerminala.h"
+#include "vyx/comm/commands/DaneTerminala.h"
+#include "vyx/comm/commands/TransferTerminala.h"
 
 class Tdm1;
 class TFkomunikacja;

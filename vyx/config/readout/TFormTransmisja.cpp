@@ -12,9 +12,9 @@
 
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
-#include "vyx/comm/ResultTexts.h"
-#include "vyx/comm/TFormLan.h"
-#include "vyx/comm/TransmitState.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/commands/TFormLan.h"
+#include "vyx/comm/link/TransmitState.h"
 #include "vyx/config/controllers/RegistrationAddress.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"

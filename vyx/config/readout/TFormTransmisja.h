@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "vyx/comm/ManualLogRead.h"
+#include "vyx/comm/workers/ManualLogRead.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 class QLabel;

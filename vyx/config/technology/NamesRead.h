@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "vyx/comm/ControllerPortParams.h"
+#include "vyx/comm/link/ControllerPortParams.h"
 
 class TFkomunikacja;
 namespace ui {

@@ -1,8 +1,8 @@
 #include "vyx/config/technology/TechnologyConversion.h"
 
-#include "setup/link/ProjectConversion.h"
-#include "setup/link/Projekt.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/ProjectConversion.h"
+#include "common/records/Projekt.h"
+#include "common/records/SectionRecords.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 
 namespace vyx {

@@ -2,8 +2,8 @@
 
 #include "common/bus/ByteToolkit.h"
 #include "common/text/Charsets.h"
-#include "setup/link/ProjectLayout.h"
-#include "setup/link/SectionRecords.h"
+#include "common/records/ProjectLayout.h"
+#include "common/records/SectionRecords.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {

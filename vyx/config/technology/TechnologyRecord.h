@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "setup/link/ProgramRecord.h"
+#include "common/records/ProgramRecord.h"
 
 namespace vyx {
 

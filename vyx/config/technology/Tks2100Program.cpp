@@ -9,7 +9,7 @@
 #include "common/bus/ByteToolkit.h"
 #include "common/prompt/Prompt.h"
 #include "common/text/TextUtils.h"
-#include "vyx/comm/ProgramTks.h"
+#include "vyx/comm/commands/ProgramTks.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 
 namespace vyx {

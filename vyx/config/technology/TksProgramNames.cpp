@@ -1,6 +1,6 @@
 #include "vyx/config/technology/TksProgramNames.h"
 
-#include "vyx/comm/ProgramTks.h"
+#include "vyx/comm/commands/ProgramTks.h"
 #include "vyx/config/technology/LinkCall.h"
 #include "vyx/config/technology/Tks2100Program.h"
 #include "vyx/config/technology/Tks2100Record.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "vyx/comm/ControllerPortParams.h"
+#include "vyx/comm/link/ControllerPortParams.h"
 
 class TFkomunikacja;
 class Tdm1;

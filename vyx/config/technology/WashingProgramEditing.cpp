@@ -8,7 +8,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/text/TextUtils.h"
-#include "setup/link/ProgramStepFields.h"
+#include "common/records/ProgramStepFields.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 

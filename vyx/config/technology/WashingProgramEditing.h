@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "setup/link/ProgramRecord.h"
+#include "common/records/ProgramRecord.h"
 
 namespace ui {
 class Prompt;

@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 
 #include "common/prompt/Prompt.h"
-#include "vyx/comm/CzekajNaGotowosc.h"
-#include "vyx/comm/KomendyBezposrednie.h"
-#include "vyx/comm/KomendyModulu.h"
-#include "vyx/comm/KomendyProgramu.h"
-#include "vyx/comm/PytajOReset.h"
-#include "vyx/comm/StanPrzedWysylka.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/commands/CzekajNaGotowosc.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/commands/KomendyModulu.h"
+#include "vyx/comm/commands/KomendyProgramu.h"
+#include "vyx/comm/commands/PytajOReset.h"
+#include "vyx/comm/commands/StanPrzedWysylka.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "setup/link/ProgramRecord.h"
-#include "vyx/comm/ControllerPortParams.h"
+#include "common/records/ProgramRecord.h"
+#include "vyx/comm/link/ControllerPortParams.h"
 
 class TFkomunikacja;
 namespace ui {

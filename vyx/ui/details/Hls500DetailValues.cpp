@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/ui/details/HlsDetailValues.h"
 
@@ -100,26 +100,26 @@ QString WidokHls500Logika::tekstAlarmu() const
 
 QString WidokHls500Logika::temperatura(double v) const
 {
-    return v > kBrakCzujnika ? FormatujLiczbe(k_.FormatTemperatury, v) : QStringLiteral("***");
+    return v > kBrakCzujnika ? text::FormatujLiczbe(k_.FormatTemperatury, v) : QStringLiteral("***");
 }
 
 QString WidokHls500Logika::rdzen(double v) const
 {
     switch (odmiana_) {
     case OdmianaHls500::Hls500:
-        return FormatujLiczbe(k_.FormatTemperatury, v);
+        return text::FormatujLiczbe(k_.FormatTemperatury, v);
     case OdmianaHls500::Ziz500:
     case OdmianaHls500::Hlsmas:
-        return Zaokraglona(v);
+        return text::Zaokraglona(v);
     case OdmianaHls500::Mieszarka:
-        return FormatujLiczbe(QStringLiteral("%3.0f"), v);
+        return text::FormatujLiczbe(QStringLiteral("%3.0f"), v);
     }
     return QString();
 }
 
 QString WidokHls500Logika::wilgotnoscTekst(double v) const
 {
-    return FormatujLiczbe(odmiana_ == OdmianaHls500::Ziz500 ? QStringLiteral("%3.0f") : QStringLiteral("%3.0f %%"), v);
+    return text::FormatujLiczbe(odmiana_ == OdmianaHls500::Ziz500 ? QStringLiteral("%3.0f") : QStringLiteral("%3.0f %%"), v);
 }
 
 void WidokHls500Logika::wyczyscProces()
@@ -154,7 +154,7 @@ void WidokHls500Logika::wypelnijMieszarke()
     stanDziezy = StanDziezy(d.Kanaly[3], stanDziezy);
     stanMieszadla = QString::number(najblizsza(d.Kanaly[2]));
     stanWodomierza = QString::number(najblizsza(d.Kanaly[4]));
-    temperaturaWody = FormatujLiczbe(k_.FormatTemperatury, d.Kanaly[5]);
+    temperaturaWody = text::FormatujLiczbe(k_.FormatTemperatury, d.Kanaly[5]);
     warunekKonca = WarunekKonca(d.Faza, warunekKonca);
 }
 
@@ -174,13 +174,13 @@ void WidokHls500Logika::wartosciWidoku()
             ? k_.uslugi().NazwaProgramuKrotko(k_.Tag, d.NumerProgramu)
             : QString::number(k_.NumerProgramu);
         produkt = k_.liniaWyrobu();
-        tempZadana = FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
+        tempZadana = text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
         tempBatonuZadana = rdzen(d.TempZadanaBatonu);
         wilgotnoscZadana = wilgotnoscTekst(k_.WilgotnoscZad);
         czasKroku = mieszarka
-            ? QStringLiteral("%1:%2").arg(GodzinyMinuty(d.CzasCyklu)).arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'))
-            : GodzinyMinuty(d.CzasCyklu);
-        czasKrokuZadany = GodzinyMinuty(d.CzasZadany);
+            ? QStringLiteral("%1:%2").arg(text::GodzinyMinuty(d.CzasCyklu)).arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'))
+            : text::GodzinyMinuty(d.CzasCyklu);
+        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
         faza = QString::number(d.NumerCyklu);
         if (mieszarka)
             wypelnijMieszarke();
@@ -206,7 +206,7 @@ void WidokHls500Logika::wartosciWidoku()
         const double v = d.Kanaly[i + 2];
         kanaly[i] = QLatin1String(odmiana_ == OdmianaHls500::Hlsmas && i < 3 ? przedrostkiMas[i] : przedrostki[i]);
         if (v > kBrakCzujnika)
-            kanaly[i] += FormatujLiczbe(k_.FormatTemperatury, v);
+            kanaly[i] += text::FormatujLiczbe(k_.FormatTemperatury, v);
     }
     temp = temperatura(k_.TempKomory);
     tempBatonu = d.Kanaly[1] > kBrakCzujnika ? rdzen(d.Kanaly[1]) : QStringLiteral("***");

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
@@ -58,7 +58,7 @@ QString WidokHlsLogika::tekstAlarmu() const
 
 QString WidokHlsLogika::temperatura(double v) const
 {
-    return v > -300 ? FormatujLiczbe(k_.FormatTemperatury, v) : QStringLiteral("***");
+    return v > -300 ? text::FormatujLiczbe(k_.FormatTemperatury, v) : QStringLiteral("***");
 }
 
 void WidokHlsLogika::wyczyscProces()
@@ -110,11 +110,11 @@ void WidokHlsLogika::wartosciWidoku()
         wypelnijIdentyfikatory();
         program = QString::number(k_.NumerProgramu);
         produkt = k_.liniaWyrobu();
-        tempZadana = FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
+        tempZadana = text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
         tempBatonuZadana = temperatura(d.TempZadanaBatonu);
-        wilgotnoscZadana = FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
-        czasKroku = GodzinyMinuty(k_.FazaMin);
-        czasKrokuZadany = GodzinyMinuty(k_.FazaMinZad);
+        wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
+        czasKroku = text::GodzinyMinuty(k_.FazaMin);
+        czasKrokuZadany = text::GodzinyMinuty(k_.FazaMinZad);
         faza = QString::number(d.NumerCyklu);
         nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, d.NumerProgramu == kProgramMycia, k_.typSterownika());
     } else {
@@ -128,12 +128,12 @@ void WidokHlsLogika::wartosciWidoku()
         const double v = d.Kanaly[i + 2];
         kanaly[i] = QLatin1String(przedrostki[i]);
         if (v > -300)
-            kanaly[i] += FormatujLiczbe(k_.FormatTemperatury, v);
+            kanaly[i] += text::FormatujLiczbe(k_.FormatTemperatury, v);
     }
     temp = temperatura(k_.TempKomory);
     tempBatonu = temperatura(d.Kanaly[1]);
     wilgotnosc
-        = k_.Wilgotnosc < 101 ? FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
+        = k_.Wilgotnosc < 101 ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
 }
 
 }  // namespace vyx

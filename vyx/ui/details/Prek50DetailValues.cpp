@@ -1,6 +1,6 @@
 #include "vyx/ui/details/Prek50DetailValues.h"
 
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 
 namespace vyx {
 
@@ -61,19 +61,19 @@ void WidokPrek50Logika::wartosciWidoku()
     if (pracuje()) {
         program = QString::number(k_.NumerProgramu);
         produkt = k_.liniaWyrobu();
-        tempZadana = FormatujLiczbe(maska, k_.TempKomoryZad);
-        tempBatonuZadana = FormatujLiczbe(maska, d.TempZadanaBatonu);
+        tempZadana = text::FormatujLiczbe(maska, k_.TempKomoryZad);
+        tempBatonuZadana = text::FormatujLiczbe(maska, d.TempZadanaBatonu);
         wilgotnoscZadana.clear();
-        czasKroku = DwieLiczby(d.CzasCyklu / 60, d.CzasCyklu % 60 + 1);
-        czasKrokuZadany = GodzinyMinuty(d.CzasZadany);
+        czasKroku = text::DwieLiczby(d.CzasCyklu / 60, d.CzasCyklu % 60 + 1);
+        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
         faza = QString::number(d.NumerCyklu);
         krok = QString::number(d.Faza);
     } else {
         wyczyscProces();
     }
-    temp = k_.TempKomory > -300 ? FormatujLiczbe(maska, k_.TempKomory) : QStringLiteral("***");
-    tempBatonu = d.Kanaly[1] > -200 ? FormatujLiczbe(maska, d.Kanaly[1]) : QStringLiteral("***");
-    wilgotnosc = d.Kanal(3) > -200 ? FormatujLiczbe(maska, d.Kanal(3)) : QStringLiteral("***");
+    temp = k_.TempKomory > -300 ? text::FormatujLiczbe(maska, k_.TempKomory) : QStringLiteral("***");
+    tempBatonu = d.Kanaly[1] > -200 ? text::FormatujLiczbe(maska, d.Kanaly[1]) : QStringLiteral("***");
+    wilgotnosc = d.Kanal(3) > -200 ? text::FormatujLiczbe(maska, d.Kanal(3)) : QStringLiteral("***");
 }
 
 }  // namespace vyx

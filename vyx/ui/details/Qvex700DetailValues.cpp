@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/ui/details/HlsDetailValues.h"
 
@@ -31,12 +31,12 @@ RamkaWidoku::Opcje opcjeQvex700(bool tylkoPodglad)
 
 QString FormatujWartosc(const QString& format, double wartosc)
 {
-    return wartosc > kBrakCzujnika ? FormatujLiczbe(format, wartosc) : QStringLiteral("***");
+    return wartosc > kBrakCzujnika ? text::FormatujLiczbe(format, wartosc) : QStringLiteral("***");
 }
 
 QString WilgotnoscQvex700(double wilgotnosc)
 {
-    return wilgotnosc >= 0 && wilgotnosc < 101 ? FormatujLiczbe(QStringLiteral("%3.0f %%"), wilgotnosc)
+    return wilgotnosc >= 0 && wilgotnosc < 101 ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), wilgotnosc)
                                                : QStringLiteral("***");
 }
 
@@ -111,11 +111,11 @@ void WidokQvex700Logika::wartosciWidoku()
         program = typProduktu >= 1 ? k_.uslugi().NazwaProgramuKrotko(k_.Tag, d.NumerProgramu)
                                    : QString::number(k_.NumerProgramu);
         produkt = k_.liniaWyrobu();
-        tempZadana = FormatujLiczbe(T, k_.TempKomoryZad);
-        tempBatonuZadana = FormatujLiczbe(T, d.TempZadanaBatonu);
-        wilgotnoscZadana = FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
-        czasKroku = GodzinyMinuty(d.CzasCyklu);
-        czasKrokuZadany = GodzinyMinuty(d.CzasZadany);
+        tempZadana = text::FormatujLiczbe(T, k_.TempKomoryZad);
+        tempBatonuZadana = text::FormatujLiczbe(T, d.TempZadanaBatonu);
+        wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
+        czasKroku = text::GodzinyMinuty(d.CzasCyklu);
+        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
         faza = QString::number(d.NumerCyklu);
         nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, d.NumerProgramu == kProgramMycia, k_.typSterownika());
     } else {

@@ -6,7 +6,7 @@
 #include "common/text/DelphiTime.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/ui/details/Qvex700EventDecoder.h"
+#include "vyx/comm/logs/Qvex700EventDecoder.h"
 
 namespace vyx {
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/core/events/ControllerStatusText.h"
 
 namespace vyx {
@@ -79,20 +79,20 @@ void WidokKev120Logika::wartosciWidoku()
     const auto wartosc = [&](double v, const QString& jednostka) {
         if (v <= -299)
             return QStringLiteral("***");
-        return TrybFyn ? FormatujLiczbe(QStringLiteral("%1.1f "), v) + jednostka
-                       : FormatujLiczbe(k_.FormatTemperatury, v);
+        return TrybFyn ? text::FormatujLiczbe(QStringLiteral("%1.1f "), v) + jednostka
+                       : text::FormatujLiczbe(k_.FormatTemperatury, v);
     };
     temp = wartosc(k_.TempKomory, Jednostka[0]);
     tempB = wartosc(k_.TempBatonu, Jednostka[1]);
     if (TrybFyn) {
         const double v = d.Kanal(4);
-        wilgotnosc = v <= -299 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%1.1f "), v) + Jednostka[2];
+        wilgotnosc = v <= -299 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%1.1f "), v) + Jednostka[2];
     } else if (k_.Wilgotnosc >= 101) {
         wilgotnosc = QStringLiteral("***");
     } else {
-        wilgotnosc = FormatujLiczbe(TrybRav ? QStringLiteral("%3.1f") : QStringLiteral("%3.0f %%"), k_.Wilgotnosc);
+        wilgotnosc = text::FormatujLiczbe(TrybRav ? QStringLiteral("%3.1f") : QStringLiteral("%3.0f %%"), k_.Wilgotnosc);
     }
-    kpa = d.Kanal(3) >= 1000 ? QStringLiteral("***") : FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
+    kpa = d.Kanal(3) >= 1000 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
 
     switch (k_.stanSterownika()) {
     case 0:

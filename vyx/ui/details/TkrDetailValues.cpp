@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "common/text/TextUtils.h"
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/ui/details/HlsDetailValues.h"
 
@@ -84,19 +84,19 @@ void WidokTkr023Logika::wartosciWidoku()
         }
         program = QString::number(k_.NumerProgramu);
         produkt = k_.liniaWyrobu();
-        tempZadana = FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
-        tempBatonuZadana = Zaokraglona(d.TempZadanaBatonu);
-        wilgotnoscZadana = FormatujLiczbe(QStringLiteral("%3.0f "), k_.WilgotnoscZad);
+        tempZadana = text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
+        tempBatonuZadana = text::Zaokraglona(d.TempZadanaBatonu);
+        wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f "), k_.WilgotnoscZad);
         // Elapsed beyond the set time: nothing remains.
-        czasKroku = GodzinyMinuty(std::max(0, d.CzasZadany - d.CzasCyklu));
-        czasKrokuZadany = GodzinyMinuty(d.CzasZadany);
+        czasKroku = text::GodzinyMinuty(std::max(0, d.CzasZadany - d.CzasCyklu));
+        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
         faza = QString::number(d.NumerCyklu);
         krok = QString::number(d.Faza);
     } else {
         wyczyscProces();
     }
-    temp = k_.TempKomory > -300 ? FormatujLiczbe(k_.FormatTemperatury, k_.TempKomory) : QStringLiteral("***");
-    tempBatonu = d.Kanaly[1] > -300 ? Zaokraglona(d.Kanaly[1]) : QStringLiteral("***");
+    temp = k_.TempKomory > -300 ? text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomory) : QStringLiteral("***");
+    tempBatonu = d.Kanaly[1] > -300 ? text::Zaokraglona(d.Kanaly[1]) : QStringLiteral("***");
     gauge1Widoczny = false;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/core/events/ControllerStatusText.h"
 
 namespace vyx {
@@ -90,10 +90,10 @@ void Widok0026Logika::wartosciWidoku()
     } else {
         program = QString::number(k_.NumerProgramu);
         produkt = k_.liniaWyrobu();
-        tempZadana = FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
-        wilgotnoscZadana = FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
-        czasKroku = GodzinyMinuty(d.CzasCyklu);
-        czasKrokuZadany = DwieLiczby(d.CzasZadanyGodziny, d.CzasZadany % 60);
+        tempZadana = text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
+        wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
+        czasKroku = text::GodzinyMinuty(d.CzasCyklu);
+        czasKrokuZadany = text::DwieLiczby(d.CzasZadanyGodziny, d.CzasZadany % 60);
         fazaZadana = QStringLiteral("[%1:%2] %3 ")
                          .arg(QCoreApplication::translate("TForm0026", "Фаза"))
                          .arg(k_.Faza)
@@ -104,10 +104,10 @@ void Widok0026Logika::wartosciWidoku()
     }
     for (int i = 1; i <= 8; ++i)
         zaladuj(ObrazyPrzekaznikow[i - 1], (k_.Przekazniki >> (i - 1)) & 1u ? kWlaczony : kWylaczony);
-    temp = k_.TempKomory > -100 && k_.TempKomory < 400 ? FormatujLiczbe(k_.FormatTemperatury, k_.TempKomory)
+    temp = k_.TempKomory > -100 && k_.TempKomory < 400 ? text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomory)
                                                        : QStringLiteral("***");
     wilgotnosc
-        = k_.Wilgotnosc < 101 ? FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
+        = k_.Wilgotnosc < 101 ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
     gauge1Widoczny = true;
     gauge1Postep = k_.ZapelnienieBufora > 100 ? 0 : k_.ZapelnienieBufora;
 }

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "vyx/acquisition/TileFormat.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/ui/details/HlsDetailValues.h"
@@ -197,11 +197,11 @@ void WidokTksLogika::wartosciWidoku()
             wypelnijIdentyfikatoryTks();
         program = QString::number(k_.NumerProgramu);
         produkt = k_.liniaWyrobu();
-        tempZadana = FormatujLiczbe(maska, k_.TempKomoryZad);
-        tempBatonuZadana = FormatujLiczbe(maska, d.TempZadanaBatonu);
-        wilgotnoscZadana = FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
-        czasKrokuZadany = GodzinyMinuty(d.CzasZadany);
-        czasKroku = GodzinyMinuty(d.CzasCyklu);
+        tempZadana = text::FormatujLiczbe(maska, k_.TempKomoryZad);
+        tempBatonuZadana = text::FormatujLiczbe(maska, d.TempZadanaBatonu);
+        wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
+        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
+        czasKroku = text::GodzinyMinuty(d.CzasCyklu);
         const bool bezNazwy = (czlon_ == CzlonTks::Tks2100 || belora) && trybTks100;
         faza = QString::number(bezNazwy ? d.NumerCyklu - 1 : d.NumerCyklu);
         if (bezNazwy || czlon_ == CzlonTks::Tks150)
@@ -220,24 +220,24 @@ void WidokTksLogika::wartosciWidoku()
             const double v = d.Kanaly[i + 2];
             kanaly[i] = QLatin1String(przedrostki[i]);
             if (v > -300)
-                kanaly[i] += FormatujLiczbe(maska, v);
+                kanaly[i] += text::FormatujLiczbe(maska, v);
         }
     }
 
     const float baton = d.Kanaly[1];
     if (belora) {
-        temp = k_.TempKomory > -300 ? FormatujLiczbe(maska, k_.TempKomory) : QStringLiteral("***");
-        tempBatonu = baton > -300 ? FormatujLiczbe(maska, baton) : QStringLiteral("***");
+        temp = k_.TempKomory > -300 ? text::FormatujLiczbe(maska, k_.TempKomory) : QStringLiteral("***");
+        tempBatonu = baton > -300 ? text::FormatujLiczbe(maska, baton) : QStringLiteral("***");
         wilgotnosc
-            = k_.Wilgotnosc < 101 ? FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
+            = k_.Wilgotnosc < 101 ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
         gauge1Widoczny = false;
     } else {
         const auto zakres
-            = [&](double v) { return v > -1000 && v < 5000 ? FormatujLiczbe(maska, v) : QStringLiteral("***"); };
+            = [&](double v) { return v > -1000 && v < 5000 ? text::FormatujLiczbe(maska, v) : QStringLiteral("***"); };
         temp = zakres(k_.TempKomory);
         tempBatonu = zakres(baton);
         wilgotnosc = k_.Wilgotnosc > 0 && k_.Wilgotnosc < 101
-            ? FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc)
+            ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc)
             : QStringLiteral("***");
         gauge1Widoczny = true;
         gauge1Postep = k_.ZapelnienieBufora > 100 ? 0 : k_.ZapelnienieBufora;

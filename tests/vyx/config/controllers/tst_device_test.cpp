@@ -7,8 +7,8 @@
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
 #include "tests/vyx/config/controllers/PortMapFile.h"
-#include "vyx/comm/TFkomunikacja.h"
-#include "vyx/comm/TFormLan.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/DeviceTest.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 

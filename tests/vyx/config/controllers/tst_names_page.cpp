@@ -24,7 +24,7 @@
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/app/ProgramTranslations.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/NamesPage.h"
 #include "vyx/config/dictionaries/ProgramEditors.h"

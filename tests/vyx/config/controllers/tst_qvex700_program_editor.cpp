@@ -12,7 +12,7 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/app/ProgramTranslations.h"
-#include "vyx/comm/ResultTexts.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/ProgramComparisonWindow.h"
 #include "vyx/config/controllers/Qvex700ProgramEditor.h"
 #include "vyx/config/controllers/Qvex700ProgramGrid.h"

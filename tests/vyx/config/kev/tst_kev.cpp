@@ -21,7 +21,7 @@
 #include "sim/TerminalPersonality.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
-#include "vyx/comm/TFkomunikacja.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/config/kev/KevConfigWindow.h"
 #include "vyx/config/kev/KevEditors.h"
 #include "vyx/config/kev/KevLists.h"

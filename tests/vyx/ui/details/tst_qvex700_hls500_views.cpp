@@ -17,7 +17,7 @@
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/ui/details/DetailViewChoice.h"
 #include "vyx/ui/details/Hls500DetailWindows.h"
-#include "vyx/ui/details/Qvex700EventDecoder.h"
+#include "vyx/comm/logs/Qvex700EventDecoder.h"
 #include "vyx/ui/details/Qvex700History.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
 #include "vyx/ui/details/Tfszczegolyqvex700.h"

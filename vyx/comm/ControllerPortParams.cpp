@@ -1,9 +1,0 @@
-#include "vyx/comm/ControllerPortParams.h"
-
-void UstawParamTrans(TParamTrans& trans, int com, int baudRate, int liczbaProb, int timeoutOdczytu)
-{
-    trans.port = com;
-    trans.predkosc = baudRate;
-    trans.IlePowtorzen = liczbaProb;
-    trans.ReadTotalTimeoutConstant = timeoutOdczytu;
-}

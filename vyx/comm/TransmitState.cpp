@@ -1,8 +1,0 @@
-#include "vyx/comm/TransmitState.h"
-
-namespace vyx {
-
-std::atomic<bool> BreakTransmit{false};
-std::atomic<int> TX_ThreadsRunning{0};
-
-}  // namespace vyx

@@ -1,0 +1,371 @@
+#include "vyx/comm/commands/KomendyModulu.h"
+
+#include <algorithm>
+
+#include "common/bus/ByteToolkit.h"
+#include "common/bus/InnerBlock.h"
+#include "common/platform/Timing.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/link/ProceduraKomendy.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+
+namespace {
+
+constexpr int kRekordAlarmu = 22;
+constexpr int kRekordProcesu = 19;
+constexpr int kBajtyNazwy = 14;
+constexpr int kPrzerwaMiedzyOdczytamiMs = 10;
+
+// A name field of a wire record: its bytes with 0x00 left out, cut to 30 characters.
+QByteArray nazwaRekordu(const QByteArray& b, int off)
+{
+    QByteArray nazwa;
+    for (int i = 0; i < kBajtyNazwy; ++i)
+        if (const char c = static_cast<char>(bus::getU8(b, off + i)); c != '\0')
+            nazwa.append(c);
+    return nazwa.left(30);
+}
+
+setup::RelayPattern flagi(const QByteArray& b, int off)
+{
+    setup::RelayPattern f{};
+    for (int j = 0; j < 32; ++j)
+        f[static_cast<std::size_t>(j)] = (bus::getU8(b, off + j / 8) >> (j % 8)) & 1;
+    return f;
+}
+
+template <typename Rekord>
+void wyczysc(std::vector<Rekord>& rekordy, int n)
+{
+    rekordy.assign(static_cast<std::size_t>(std::max(n + 1, 0)), Rekord{});
+}
+
+int jedenRestart(TFkomunikacja& kom, const std::function<int()>& proba)
+{
+    kom.UstawStalaOdczytu(kom.opcje().timeoutStand);
+    const int wynik = proba();
+    kom.timing().waitExactMs(kPauzaPonowieniaMs);
+    return wynik;
+}
+
+}  // namespace
+
+QByteArray RamkaBezposrednia(std::uint8_t adres, const QByteArray& blok)
+{
+    return Zapytanie(adres, 'F', 0x08, blok);
+}
+
+QByteArray RamkaPostuModulu(std::uint8_t adres, const QByteArray& blok)
+{
+    return Zapytanie(adres, 'G', 0x09, blok);
+}
+
+QByteArray BlokCzytajSetup()
+{
+    return bus::innerBlock('F', 0x0A);
+}
+
+QByteArray BlokZapiszSetup(const TablicaSetup& setup)
+{
+    QByteArray dane;
+    bus::appendU16Be(dane, 0);  // F00 always goes as 0
+    for (int k = 1; k <= 99; ++k)
+        bus::appendU16Be(dane, static_cast<quint16>(setup[static_cast<std::size_t>(k)]));
+    return bus::innerBlock('G', 0x0A, dane);
+}
+
+QByteArray BlokCzytajAlarmy(int blok)
+{
+    return bus::innerBlock('F', 0x0F, QByteArray(1, static_cast<char>(blok)));
+}
+
+QByteArray BlokCzytajProcesyNazwy(int czesc, bool mycie)
+{
+    return bus::innerBlock('F', mycie ? 0x10 : 0x0D, QByteArray(1, static_cast<char>(czesc)));
+}
+
+QByteArray BlokCzytajInfoMenu()
+{
+    return bus::innerBlock('D', 0x20);
+}
+
+QByteArray BlokResetujBezposrednio()
+{
+    return bus::innerBlock('G', 0xE6);
+}
+
+QByteArray BlokResetujModul()
+{
+    return bus::innerBlock('G', 0xE6, QByteArray(2, '\0'));
+}
+
+void DekodujSetup(const QByteArray& odpowiedz, TablicaSetup& setup)
+{
+    setup.fill(0);
+    for (int k = 0; k < 100; ++k)
+        setup[static_cast<std::size_t>(k)] = bus::getI16Be(odpowiedz, kPoczatekOdpowiedzi + 2 * k);
+}
+
+void DekodujAlarmy(const QByteArray& odpowiedz, std::vector<setup::TAlarmProj>& alarmy)
+{
+    const int blok = bus::getU8(odpowiedz, kPoczatekOdpowiedzi);
+    for (int p = 0; p < kAlarmyWBloku && p < static_cast<int>(alarmy.size()); ++p) {
+        const int off = kPoczatekOdpowiedzi + 1 + p * kRekordAlarmu;
+        setup::TAlarmProj a;
+        a.number = blok * kAlarmyWBloku + p + 1;
+        a.message = nazwaRekordu(odpowiedz, off);
+        a.delay = bus::getU16Be(odpowiedz, off + 14);
+        a.status = bus::getU8(odpowiedz, off + 16);
+        a.relayLogic = bus::getU8(odpowiedz, off + 17);
+        a.relays = flagi(odpowiedz, off + 18);
+        alarmy[static_cast<std::size_t>(p)] = a;
+    }
+}
+
+void DekodujProcesy(const QByteArray& odpowiedz, std::vector<setup::TProcesProj>& procesy)
+{
+    const int czesc = bus::getU8(odpowiedz, kPoczatekOdpowiedzi);
+    for (int p = 0; p < kProcesyWCzesci && p < static_cast<int>(procesy.size()); ++p) {
+        const int off = kPoczatekOdpowiedzi + 1 + p * kRekordProcesu;
+        setup::TProcesProj r;
+        r.number = czesc * kProcesyWCzesci + p + 1;
+        r.name = nazwaRekordu(odpowiedz, off);
+        r.endCondition = bus::getU8(odpowiedz, off + 14);
+        r.relays = flagi(odpowiedz, off + 15);
+        procesy[static_cast<std::size_t>(p)] = r;
+    }
+}
+
+namespace proba {
+
+int ModulWyslijBlok(TFkomunikacja& kom, const QByteArray& blok, bool odczyt, std::uint8_t adres,
+                    const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'G', 0x09, blok), odp, kDlugoscPotwierdzeniaModulu, param);
+    if (wynik != 0 || !odczyt)
+        return wynik;
+    return bus::getU8(odp, 1) == 'G' && bus::getU8(odp, 2) == 0x09 ? 0 : 7;
+}
+
+int ModulOdbierz(TFkomunikacja& kom, QByteArray& odpowiedz, int dlugoscOdpowiedzi, std::uint8_t adres,
+                 const TParamTrans& param)
+{
+    return Wymiana(kom, Zapytanie(adres, 'F', 0x09), odpowiedz, dlugoscOdpowiedzi, param);
+}
+
+int WymianaBezposrednia(TFkomunikacja& kom, const QByteArray& blok, QByteArray& odpowiedz, int dlugoscOdpowiedzi,
+                        std::uint8_t adres, const TParamTrans& param)
+{
+    return Wymiana(kom, RamkaBezposrednia(adres, blok), odpowiedz, dlugoscOdpowiedzi, param);
+}
+
+}  // namespace proba
+
+int ModulCzytajIdentyfikatory(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
+{
+    const QByteArray blok = bus::innerBlock('F', 0x1D);
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, true, adres, param); });
+}
+
+int ModulZapiszCzas(TFkomunikacja& kom, const PolaCzasu& czas, std::uint8_t adres, TParamTrans param)
+{
+    const QByteArray blok = bus::innerBlock('G', 0x06, ZegarNajpierwRok(czas));
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
+}
+
+int ModulZapiszCzas(TFkomunikacja& kom, const QDateTime& czas, std::uint8_t adres, TParamTrans param)
+{
+    return ModulZapiszCzas(kom, PolaCzasuZ(czas), adres, param);
+}
+
+int ModulOdbierzOdpowiedz(TFkomunikacja& kom, int dlugosc, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        const int wynik = proba::ModulOdbierz(kom, odp, dlugosc + 7, adres, param);
+        if (wynik != 0)
+            return wynik;
+        return bus::getU8(odp, 1) == 'F' ? 0 : 7;
+    });
+}
+
+int ModulOdbierzIdentyfikatory(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        const int wynik = proba::ModulOdbierz(kom, odp, kDlugoscIdentyfikatorowModulu, adres, param);
+        if (wynik == 0)
+            DekodujIdentyfikatory(odp, 9, d);
+        return wynik;
+    });
+}
+
+int CzytajKomSetup(TFkomunikacja& kom, TablicaSetup& setup, std::uint8_t adres, TParamTrans param)
+{
+    setup.fill(0);
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        const int wynik = proba::WymianaBezposrednia(kom, BlokCzytajSetup(), odp, kDlugoscOdpowiedziSetup, adres, param);
+        if (wynik == 0)
+            DekodujSetup(odp, setup);
+        return wynik;
+    });
+}
+
+int ZapiszKomSetup(TFkomunikacja& kom, const TablicaSetup& setup, std::uint8_t adres, TParamTrans param)
+{
+    const QByteArray blok = BlokZapiszSetup(setup);
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        return proba::WymianaBezposrednia(kom, blok, odp, kDlugoscOdpowiedziZapisu, adres, param);
+    });
+}
+
+int CzytajAlarmy(TFkomunikacja& kom, std::vector<setup::TAlarmProj>& alarmy, int n, int blok, std::uint8_t adres,
+                 TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        wyczysc(alarmy, n);
+        QByteArray odp;
+        const int wynik
+            = proba::WymianaBezposrednia(kom, BlokCzytajAlarmy(blok), odp, kDlugoscOdpowiedziAlarmow, adres, param);
+        if (wynik != 0)
+            return wynik;
+        if (bus::getU8(odp, kPoczatekOdpowiedzi) != blok)
+            return 7;
+        DekodujAlarmy(odp, alarmy);
+        return 0;
+    });
+}
+
+int CzytajProcesyNazwy(TFkomunikacja& kom, std::vector<setup::TProcesProj>& procesy, int n, bool mycie, int czesc,
+                       std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        wyczysc(procesy, n);
+        QByteArray odp;
+        const int wynik = proba::WymianaBezposrednia(kom, BlokCzytajProcesyNazwy(czesc, mycie), odp,
+                                                     kDlugoscOdpowiedziProcesow, adres, param);
+        if (wynik != 0)
+            return wynik;
+        if (bus::getU8(odp, kPoczatekOdpowiedzi) != czesc)
+            return 7;
+        DekodujProcesy(odp, procesy);
+        return 0;
+    });
+}
+
+int ResetujSterownik(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
+{
+    return jedenRestart(kom, [&] {
+        QByteArray odp;
+        return proba::WymianaBezposrednia(kom, BlokResetujBezposrednio(), odp, kDlugoscOdpowiedziZapisu, adres, param);
+    });
+}
+
+int ModulCzytajSetup(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, BlokCzytajSetup(), true, adres, param); });
+}
+
+int ModulZapiszSetup(TFkomunikacja& kom, const TablicaSetup& setup, std::uint8_t adres, TParamTrans param)
+{
+    const QByteArray blok = BlokZapiszSetup(setup);
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
+}
+
+int ModulCzytajAlarmy(TFkomunikacja& kom, int blok, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom,
+                              [&] { return proba::ModulWyslijBlok(kom, BlokCzytajAlarmy(blok), true, adres, param); });
+}
+
+int ModulCzytajProcesyNazwy(TFkomunikacja& kom, int czesc, bool mycie, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        return proba::ModulWyslijBlok(kom, BlokCzytajProcesyNazwy(czesc, mycie), true, adres, param);
+    });
+}
+
+int ModulCzytajInfoMenu(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, BlokCzytajInfoMenu(), true, adres, param); });
+}
+
+int ModulResetujSterownik(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
+{
+    return jedenRestart(kom, [&] { return proba::ModulWyslijBlok(kom, BlokResetujModul(), false, adres, param); });
+}
+
+int ModulOdbierzSetup(TFkomunikacja& kom, TablicaSetup& setup, std::uint8_t adres, TParamTrans param)
+{
+    setup.fill(0);
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        const int wynik = proba::ModulOdbierz(kom, odp, kDlugoscOdpowiedziSetup, adres, param);
+        if (wynik == 0)
+            DekodujSetup(odp, setup);
+        return wynik;
+    });
+}
+
+int ModulOdbierzAlarmy(TFkomunikacja& kom, std::vector<setup::TAlarmProj>& alarmy, int n, std::uint8_t adres,
+                       TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        wyczysc(alarmy, n);
+        QByteArray odp;
+        const int wynik = proba::ModulOdbierz(kom, odp, kDlugoscOdpowiedziAlarmow, adres, param);
+        if (wynik == 0)
+            DekodujAlarmy(odp, alarmy);
+        return wynik;
+    });
+}
+
+int ModulOdbierzProcesyNazwy(TFkomunikacja& kom, std::vector<setup::TProcesProj>& procesy, int n, std::uint8_t adres,
+                             TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        wyczysc(procesy, n);
+        QByteArray odp;
+        const int wynik = proba::ModulOdbierz(kom, odp, kDlugoscOdpowiedziProcesow, adres, param);
+        if (wynik == 0)
+            DekodujProcesy(odp, procesy);
+        return wynik;
+    });
+}
+
+int ModulOdbierzInfoMenu(TFkomunikacja& kom, InfoMenu& menu, std::uint8_t adres, TParamTrans param)
+{
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        const int wynik = proba::ModulOdbierz(kom, odp, kDlugoscInfoMenu, adres, param);
+        if (wynik == 0) {
+            menu.rozmiar = bus::getU16Be(odp, kPoczatekOdpowiedzi);
+            for (int i = 0; i < 4; ++i)
+                menu.jezyki[static_cast<std::size_t>(i)] = bus::getU8(odp, kPoczatekOdpowiedzi + 2 + i);
+        }
+        return wynik;
+    });
+}
+
+bool CzekajNaOdpowiedzPanela(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& param, int limitMs,
+                             const std::function<void()>& przerwa, const std::atomic<bool>* anuluj)
+{
+    platform::Timing& czas = kom.timing();
+    const qint64 poczatek = czas.nowMs();
+    while (true) {
+        bus::TOdczyty o;
+        if (CzytajBiezaceHLS2000(kom, o, adres, param) == 0 && o.JestOdpowiedzPanela)
+            return true;
+        if (czas.nowMs() - poczatek >= limitMs)
+            return false;
+        if (przerwa)
+            przerwa();
+        else
+            czas.waitMs(kPrzerwaMiedzyOdczytamiMs);
+        if (anuluj && anuluj->load())
+            return false;
+    }
+}

@@ -1,0 +1,194 @@
+#include "vyx/comm/commands/KomendyProgramu.h"
+
+#include <cmath>
+
+#include "common/bus/ByteToolkit.h"
+#include "common/bus/InnerBlock.h"
+#include "common/text/CodePages.h"
+#include "vyx/comm/commands/KomendyModulu.h"
+#include "vyx/comm/link/ProceduraKomendy.h"
+
+namespace {
+
+constexpr int kBajtyNazwy = 14;
+constexpr int kPolaOperatorow = 15;
+constexpr int kBajtyOperatora = 16;
+
+setup::TProgramProj pustyProgram()
+{
+    return setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+}
+
+QByteArray krokNaDrut(const setup::TKrokProj& k, int rozmiar)
+{
+    QByteArray w;
+    for (const qint32 v : {k.chamberTemp, k.additional1, k.coreTemp, k.additional2, k.humidity})
+        bus::appendU16Be(w, static_cast<quint16>(v));
+    w.append(static_cast<char>(k.hiddenValue));
+    w.append(static_cast<char>(k.onOffDelta));
+    w.append(static_cast<char>(k.delta));
+    w.append(static_cast<char>(k.processNumber > 0 ? k.processNumber - 1 : k.processNumber));
+    w.append(static_cast<char>(k.hours));
+    w.append(static_cast<char>(k.minutes));
+    if (rozmiar == 20) {
+        bus::appendU16Be(w, k.workTime);
+        bus::appendU16Be(w, k.pauseTime);
+    }
+    return w;
+}
+
+void krokZDrutu(const QByteArray& b, int off, int rozmiar, setup::TKrokProj& k)
+{
+    k.chamberTemp = bus::getI16Be(b, off);
+    k.additional1 = bus::getI16Be(b, off + 2);
+    k.coreTemp = bus::getI16Be(b, off + 4);
+    k.additional2 = bus::getI16Be(b, off + 6);
+    k.humidity = bus::getI16Be(b, off + 8);
+    k.hiddenValue = bus::getU8(b, off + 10);
+    k.onOffDelta = bus::getU8(b, off + 11);
+    k.delta = bus::getU8(b, off + 12);
+    k.processNumber = bus::getU8(b, off + 13) + 1;
+    k.hours = bus::getU8(b, off + 14);
+    k.minutes = bus::getU8(b, off + 15);
+    if (rozmiar == 20) {
+        k.workTime = bus::getU16Be(b, off + 16);
+        k.pauseTime = bus::getU16Be(b, off + 18);
+    }
+}
+
+// The record's step `numer` (from 1); the record grows to the 200-step form when it is shorter.
+setup::TKrokProj& krok(setup::TProgramProj& p, int numer)
+{
+    if (p.steps.size() < numer)
+        p.steps.resize(setup::TProgramProj::LongSteps);
+    return p.steps[numer - 1];
+}
+
+}  // namespace
+
+int krokiNaStrone(int strony)
+{
+    if (strony > 3)
+        return 10;
+    return static_cast<int>(std::nearbyint(30.0 / std::max(strony, 1)));
+}
+
+int bajtyKroku(int strony)
+{
+    return strony <= 2 ? 16 : 20;
+}
+
+int dlugoscOdpowiedziStrony(int strony)
+{
+    return krokiNaStrone(strony) * bajtyKroku(strony) + 27;
+}
+
+QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int strony)
+{
+    const int q = krokiNaStrone(strony);
+    const int r = bajtyKroku(strony);
+    QByteArray dane;
+    dane.append(static_cast<char>(strona));
+    dane.append(static_cast<char>(program.number - 1));
+    const QByteArray nazwa
+        = text::kodujWgTrybu(text::TrybKodowania.load(), program.name).left(setup::TProgramProj::NameMax);
+    dane.append(nazwa.left(kBajtyNazwy).leftJustified(kBajtyNazwy, ' '));
+    for (int i = 1; i <= q; ++i) {
+        const int numer = strona * q + i;
+        const setup::TKrokProj k = numer <= program.steps.size() ? program.steps[numer - 1] : setup::TKrokProj{};
+        dane.append(krokNaDrut(k, r));
+    }
+    return bus::innerBlock('G', 0x0B, dane);
+}
+
+QByteArray BlokCzytajProgram(int numerMinus1, int strona)
+{
+    QByteArray dane;
+    dane.append(static_cast<char>(strona));
+    dane.append(static_cast<char>(numerMinus1));
+    return bus::innerBlock('F', 0x0B, dane);
+}
+
+QByteArray BlokOperatorow(int strona, const std::array<QString, 30>& operatorzy)
+{
+    QByteArray dane(1, static_cast<char>(strona));
+    for (int i = 1; i <= kPolaOperatorow; ++i) {
+        const QString& nazwa = operatorzy[static_cast<std::size_t>(strona * kPolaOperatorow + i - 1)];
+        QByteArray pole = text::nazwaDoUrzadzenia(text::TrybKodowania.load(), nazwa.left(kBajtyOperatora));
+        dane.append(pole.left(kBajtyOperatora).leftJustified(kBajtyOperatora, '\0'));
+    }
+    return bus::innerBlock('G', 0x3E, dane);
+}
+
+int DekodujStroneProgramu(const QByteArray& odpowiedz, setup::TProgramProj& program, int strona, int strony)
+{
+    const int a = kPoczatekOdpowiedzi;
+    if (bus::getU8(odpowiedz, a) != strona)
+        return 7;
+    const int q = krokiNaStrone(strony);
+    const int r = bajtyKroku(strony);
+    program.number = bus::getU8(odpowiedz, a + 1) + 1;
+    QByteArray nazwa;
+    for (int i = 0; i < kBajtyNazwy; ++i)
+        if (const quint8 c = bus::getU8(odpowiedz, a + 2 + i); c != 0x00 && c != 0xFF)
+            nazwa.append(static_cast<char>(c));
+    program.name = text::dekodujWgTrybu(text::TrybKodowania.load(), nazwa).trimmed();
+    for (int i = 1; i <= q; ++i)
+        krokZDrutu(odpowiedz, a + 16 + (i - 1) * r, r, krok(program, strona * q + i));
+    return 0;
+}
+
+int ZapiszKomProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int strona, std::uint8_t adres,
+                     TParamTrans param, int strony)
+{
+    const QByteArray blok = BlokZapiszProgram(program, strona, strony);
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        return proba::WymianaBezposrednia(kom, blok, odp, kDlugoscOdpowiedziZapisu, adres, param);
+    });
+}
+
+int CzytajKomProgram(TFkomunikacja& kom, setup::TProgramProj& program, int numerMinus1, int strona, std::uint8_t adres,
+                     TParamTrans param, int strony)
+{
+    if (strona == 0)
+        program = pustyProgram();
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        const int wynik = proba::WymianaBezposrednia(kom, BlokCzytajProgram(numerMinus1, strona), odp,
+                                                     dlugoscOdpowiedziStrony(strony), adres, param);
+        return wynik != 0 ? wynik : DekodujStroneProgramu(odp, program, strona, strony);
+    });
+}
+
+int ModulZapiszProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int strona, std::uint8_t adres,
+                       TParamTrans param, int strony)
+{
+    const QByteArray blok = BlokZapiszProgram(program, strona, strony);
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
+}
+
+int ModulCzytajProgram(TFkomunikacja& kom, int numerMinus1, int strona, std::uint8_t adres, TParamTrans param)
+{
+    const QByteArray blok = BlokCzytajProgram(numerMinus1, strona);
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, true, adres, param); });
+}
+
+int ModulOdbierzProgram(TFkomunikacja& kom, setup::TProgramProj& program, int strona, std::uint8_t adres,
+                        TParamTrans param, int strony)
+{
+    if (strona == 0)
+        program = pustyProgram();
+    return WykonajStandardowo(kom, [&] {
+        QByteArray odp;
+        const int wynik = proba::ModulOdbierz(kom, odp, dlugoscOdpowiedziStrony(strony), adres, param);
+        return wynik != 0 ? wynik : DekodujStroneProgramu(odp, program, strona, strony);
+    });
+}
+
+int ModulZapiszOperatorow(TFkomunikacja& kom, int strona, const std::array<QString, 30>& operatorzy, std::uint8_t adres,
+                          TParamTrans param)
+{
+    const QByteArray blok = BlokOperatorow(strona, operatorzy);
+    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
+}

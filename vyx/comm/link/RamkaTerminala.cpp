@@ -1,0 +1,111 @@
+#include "vyx/comm/link/RamkaTerminala.h"
+
+#include "common/bus/ByteToolkit.h"
+#include "common/bus/Crc16.h"
+#include "common/bus/Port.h"
+#include "common/platform/Timing.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+
+namespace {
+
+bool poczatkiRowne(const QByteArray& a, const QByteArray& b, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (bus::getU8(a, i) != bus::getU8(b, i))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int ZbudujRamke(QByteArray& bufor, std::uint8_t adres, std::uint8_t funkcja, std::uint8_t podfunkcja,
+                const QByteArray& dane)
+{
+    bufor.clear();
+    bufor.append(char(adres));
+    bufor.append(char(funkcja));
+    bufor.append(char(podfunkcja));
+    bus::appendU16Be(bufor, quint16(dane.size() + 7));
+    bufor.append(dane);
+    return static_cast<int>(bufor.size());
+}
+
+int WyslijRamkeCPL(TFkomunikacja& kom, const QByteArray& ramka)
+{
+    auto blokada = kom.zablokujPort();
+    bus::Port& port = kom.ComPort1();
+    platform::Timing& t = kom.timing();
+    if (!port.isOpen())
+        port.open();
+    if (!port.isOpen())
+        return 300;
+    if (!port.purge())
+        return 200;
+    t.waitMs(20);
+    t.waitMs(100);
+    QByteArray wysylka = ramka;
+    bus::appendCrc(wysylka);
+    t.waitMs(50);
+    return port.write(wysylka) == wysylka.size() ? 0 : 200;
+}
+
+int ZapytanieCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QByteArray& zapytanie,
+                 const QList<std::pair<int, int>>& ukryte)
+{
+    auto blokada = kom.zablokujPort();
+    bus::Port& port = kom.ComPort1();
+    int wynik = 200;
+    try {
+        for (int proba = 0; wynik != 0 && proba < proby; ++proba) {
+            kom.ZapiszBlok(zapytanie, QStringLiteral("Wysylka MOdbus"), static_cast<int>(zapytanie.size()), ukryte);
+            const int wyslano = WyslijRamkeCPL(kom, zapytanie);
+            if (wyslano != 0)
+                return wyslano;
+            wynik = 200;
+            odpowiedz.clear();
+
+            bus::ReadTimeouts czasy = port.readTimeouts();
+            if (czasy.intervalMs <= 0)
+                czasy.intervalMs = 100;
+            port.setReadTimeouts(czasy);
+            const QByteArray glowa = port.read(5);
+            if (glowa.size() != 5)
+                continue;
+            const int reszta = bus::getU16Be(glowa, 3) - 5;
+            // A frame shorter than its head and CRC is no reply either.
+            if (reszta > kTerminalNajwiecejPoGlowie || reszta < 2) {
+                kom.ZapiszBlok(glowa, QStringLiteral("Odbior 5: NOK count > 3000 : %1").arg(reszta), 5);
+                continue;
+            }
+            kom.ZapiszBlok(glowa, QStringLiteral("Odbior 5: OK count:%1").arg(reszta), 5);
+
+            czasy.constantMs = kom.opcje().timeoutStand;
+            port.setReadTimeouts(czasy);
+            const QByteArray dalej = port.read(reszta);
+            odpowiedz = glowa + dalej;
+            if (dalej.size() == reszta)
+                wynik = bus::crcMatches(odpowiedz) ? 0 : 2;
+            kom.ZapiszBlok(odpowiedz,
+                           QStringLiteral("Odbior block: status:%1 odebral: %2 powinien: %3")
+                               .arg(wynik)
+                               .arg(dalej.size())
+                               .arg(reszta),
+                           static_cast<int>(odpowiedz.size()), ukryte);
+            if (wynik == 2)
+                port.purge();
+        }
+    } catch (...) {
+        return 201;
+    }
+    return wynik;
+}
+
+bool PorownajNaglowek(const QByteArray& a, const QByteArray& b)
+{
+    return poczatkiRowne(a, b, 3);
+}
+
+bool PorownajSzesc(const QByteArray& a, const QByteArray& b)
+{
+    return poczatkiRowne(a, b, 6);
+}

@@ -1,0 +1,162 @@
+#include "vyx/comm/link/TransakcjaCPL.h"
+
+#include <stdexcept>
+
+#include "common/bus/ByteToolkit.h"
+#include "common/bus/Crc16.h"
+#include "common/bus/Port.h"
+#include "common/platform/Timing.h"
+#include "common/text/DelphiTime.h"
+#include "vyx/comm/link/PortCPL.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/link/TransmitState.h"
+#include "vyx/core/TextLogs.h"
+
+namespace {
+
+// A wait that ran out or a read that came short: ends the exchange.
+struct BladWymiany : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void debug(const QString& tekst)
+{
+    vyx::ZapiszLogTrDebug(text::DataCzasTekst(QDateTime::currentDateTime()) + tekst);
+}
+
+void czekajLubZglos(bus::Port& port, platform::Timing& t, int ile, int czasMs, const char* etap)
+{
+    if (!CzekajNaBajty(port, t, ile, czasMs))
+        throw BladWymiany(etap);
+}
+
+QByteArray czytajLubZglos(bus::Port& port, int ile, const char* etap)
+{
+    const QByteArray b = port.read(ile);
+    if (b.size() != ile)
+        throw BladWymiany(etap);
+    return b;
+}
+
+bool sumaZgodna(const QByteArray& b, int n)
+{
+    const std::uint16_t crc = bus::CRC16(b, n);
+    return bus::getU8(b, n) == (crc & 0xFF) && bus::getU8(b, n + 1) == (crc >> 8);
+}
+
+}  // namespace
+
+bool CzekajNaBajty(bus::Port& port, platform::Timing& timing, int ile, int czasMs)
+{
+    const qint64 start = timing.nowMs();
+    while (port.bytesAvailable() < ile && timing.nowMs() - start < czasMs && !vyx::BreakTransmit)
+        timing.waitMs(20);
+    timing.waitMs(100);
+    return port.bytesAvailable() >= ile;
+}
+
+int TransakcjaCPL(TFkomunikacja& kom, int numerCom, int predkosc, int czas, std::uint8_t adres, std::uint8_t funkcja,
+                  int rejestr, int ile, const QByteArray& dane, QByteArray& odpowiedz)
+{
+    odpowiedz = QByteArray(kBuforCPL, '\0');
+    if (funkcja != kFunkcjaCzytajRejestry && funkcja != kFunkcjaA && funkcja != kFunkcjaC && funkcja != kFunkcjaD
+        && funkcja != kFunkcjaF)
+        return kCplNieznanaFunkcja;
+    QByteArray lokalne = dane.left(kBuforCPL);
+    lokalne.resize(kBuforCPL, '\0');
+
+    auto blokada = kom.zablokujPort();
+    bus::Port& port = kom.ComPort1();
+    platform::Timing& t = kom.timing();
+    try {
+        UstawPortCPL(port, numerCom, predkosc);
+        if (!port.isOpen())
+            port.open();
+        t.waitMs(300);
+    } catch (const std::exception& e) {
+        debug(QStringLiteral(" :SetCPLComPort: ") + QString::fromLocal8Bit(e.what()));
+        return 300;
+    }
+    if (!port.isOpen()) {
+        debug(QStringLiteral(" :A_CplComPort.Connected=false"));
+        return 300;
+    }
+
+    try {
+        if (port.bytesAvailable() > 0) {
+            port.purge();
+            t.waitMs(20);
+        }
+        t.waitMs(100);
+
+        QByteArray zapytanie;
+        zapytanie.append(char(adres));
+        zapytanie.append(char(funkcja));
+        switch (funkcja) {
+        case kFunkcjaA:
+            zapytanie.append(lokalne.left(qBound(0, ile, kBuforCPL)));
+            break;
+        case kFunkcjaC:
+            bus::appendU16Be(zapytanie, quint16(rejestr));
+            zapytanie.append(char((ile >> 8) & 0xFF));
+            zapytanie.append(lokalne.left(128));
+            break;
+        case kFunkcjaD:
+            bus::appendU16Be(zapytanie, quint16(rejestr));
+            zapytanie.append(char((ile >> 8) & 0xFF));
+            break;
+        default:  // 4 and 'F'
+            bus::appendU16Be(zapytanie, quint16(rejestr));
+            bus::appendU16Be(zapytanie, quint16(ile));
+            break;
+        }
+        bus::appendCrc(zapytanie);
+        if (port.write(zapytanie) != zapytanie.size())
+            throw BladWymiany("write");
+
+        if (funkcja == kFunkcjaCzytajRejestry) {
+            const int n = 2 * ile + 5;
+            czekajLubZglos(port, t, n, n + czas, " :waitforbuffer 4 ");
+            const QByteArray r = czytajLubZglos(port, n, " :waitforbuffer 4 ");
+            if (!sumaZgodna(r, n - 2))
+                return kCplZlaSumaRejestrow;
+            if (quint8(r[0]) != adres || quint8(r[1]) != funkcja)
+                return kCplZlyNaglowek;
+            odpowiedz.replace(0, 2 * ile, r.mid(3, 2 * ile));
+            return 0;
+        }
+        if (funkcja == kFunkcjaA || funkcja == kFunkcjaC) {
+            czekajLubZglos(port, t, 5, czas + 5, " :waitforbuffer 65,67 ");
+            const QByteArray r = czytajLubZglos(port, 5, " :waitforbuffer 65,67 ");
+            odpowiedz.replace(0, 5, r);
+            return sumaZgodna(r, 3) ? 0 : kCplZlaSumaKomendy;
+        }
+        if (funkcja == kFunkcjaD) {
+            const int n = ((rejestr >> 8) & 0xFF) == 1 ? 4103 : 5;
+            czekajLubZglos(port, t, n, n + czas, " :waitforbuffer 68 ");
+            const QByteArray r = czytajLubZglos(port, n, " :.read 68 ");
+            odpowiedz.replace(0, n, r);
+            return sumaZgodna(r, n - 2) ? 0 : kCplZlaSumaKomendy;
+        }
+        // 'F'
+        czekajLubZglos(port, t, 5, czas, " :waitforbuffer 70 ");
+        const QByteArray glowa = czytajLubZglos(port, 5, " :waitforbuffer 70 ");
+        if (quint8(glowa[1]) > 0x80)
+            return kCplZlyNaglowek;
+        const int n = bus::getU16Be(glowa, 3) - 1;
+        // A length that leaves no room for the CRC, or a reply longer than the buffer,
+        // cannot be a reply of these devices.
+        if (n < 2 || n + 5 > kBuforCPL)
+            throw BladWymiany(" :waitforbuffer 70 ");
+        czekajLubZglos(port, t, n, n + czas, " :waitforbuffer 70 ");
+        const QByteArray reszta = czytajLubZglos(port, n, " :waitforbuffer 70 ");
+        const QByteArray r = glowa + reszta;
+        if (!sumaZgodna(r, n + 3))
+            return kCplZlaSumaKomendy;
+        odpowiedz.replace(0, n, r.mid(5, n));
+        return 0;
+    } catch (const std::exception& e) {
+        debug(QString::fromLatin1(e.what()));
+        return vyx::BreakTransmit ? kCplPrzerwano : kCplBrakOdpowiedzi;
+    }
+}

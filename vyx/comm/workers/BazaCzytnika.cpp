@@ -1,0 +1,84 @@
+#include "vyx/comm/workers/BazaCzytnika.h"
+
+#include "vyx/comm/logs/MagazynStronyHLS.h"
+#include "vyx/comm/logs/MagazynStronyQvex700.h"
+#include "vyx/core/TextLogs.h"
+#include "vyx/core/db/TDataModule1.h"
+
+BazaCzytnika::BazaCzytnika(std::unique_ptr<TDataModule1> modul)
+    : modul_(std::move(modul))
+{
+}
+
+BazaCzytnika::~BazaCzytnika()
+{
+    // The page stores go before the connection their statements belong to.
+    hls_.reset();
+    qvex700_.reset();
+}
+
+MagazynStronyHLS& BazaCzytnika::stronyHLS()
+{
+    if (!hls_)
+        hls_ = std::make_unique<MagazynStronyHLS>(*modul_);
+    hls_->store().startJob();
+    return *hls_;
+}
+
+MagazynStronyQvex700& BazaCzytnika::stronyQvex700()
+{
+    if (!qvex700_)
+        qvex700_ = std::make_unique<MagazynStronyQvex700>(*modul_);
+    qvex700_->store().startJob();
+    return *qvex700_;
+}
+
+ZapasBazCzytnikow::ZapasBazCzytnikow(db::ConnectionParams parametry)
+    : parametry_(std::move(parametry))
+{
+}
+
+ZapasBazCzytnikow::~ZapasBazCzytnikow() = default;
+
+std::unique_ptr<BazaCzytnika> ZapasBazCzytnikow::wez()
+{
+    unsigned pokolenie = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (zachowana_)
+            return std::move(zachowana_);
+        pokolenie = pokolenie_;
+    }
+    auto modul = std::make_unique<TDataModule1>(parametry_, [](const QString& t) { vyx::ZapiszRaportSystem(t); });
+    modul->Polacz();
+    auto baza = std::make_unique<BazaCzytnika>(std::move(modul));
+    baza->pokolenie_ = pokolenie;
+    return baza;
+}
+
+void ZapasBazCzytnikow::oddaj(std::unique_ptr<BazaCzytnika> baza)
+{
+    if (!baza || !baza->zdatna())
+        return;
+    std::unique_ptr<BazaCzytnika> nadmiar;
+    std::lock_guard lock(mutex_);
+    if (zachowana_ || baza->pokolenie_ != pokolenie_)
+        nadmiar = std::move(baza);  // closed outside the lock
+    else
+        zachowana_ = std::move(baza);
+}
+
+void ZapasBazCzytnikow::zamknij()
+{
+    std::unique_ptr<BazaCzytnika> zamykana;
+    std::lock_guard lock(mutex_);
+    zamykana = std::move(zachowana_);
+    ++pokolenie_;
+}
+
+void ZwrotBazyCzytnika::operator()(BazaCzytnika* baza) const
+{
+    std::unique_ptr<BazaCzytnika> zwracana(baza);
+    if (zapas)
+        zapas->oddaj(std::move(zwracana));
+}

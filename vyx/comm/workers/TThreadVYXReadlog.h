@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "vyx/comm/workers/BazaCzytnika.h"
+#include "vyx/comm/logs/TRekordOdczytu.h"
+#include "vyx/comm/workers/TThreadVYX.h"
+#include "vyx/core/db/Connection.h"
+
+class TDataModule1;
+
+// The log readers' frame and the generic reader.
+//
+// A reader runs one RunDevice on its worker: it opens its process store
+// (`Baza`, a connection made from the main database's parameters, or the one the
+// readers of its polling cycle keep between runs, setZapasBazy), works on a
+// copy of the read record, reports progress and, whatever happened, closes the
+// store and hands the record back. Everything reaches the main thread as queued
+// signals: postepOdczytu during the read (in place of the progress window
+// message: the running count and the phase, 0 reading from the controller,
+// 1 writing to the database, 2 the generic import finished) and
+// odczytZakonczony at the end, with the record and the thread's result.
+//
+// The generic reader serves every device type without a reader of its own (the
+// TKS-type controllers and the other codes of CzytnikRejestracji.h): its work is
+// the TKS register-image import (read the image, save it, confirm it on the
+// controller, import it: CzytajObrazTKS, unless setImportTKS gives another). A
+// controller with a PROTOCOL other than 1 is not read; its import finds no image
+// and the result is 303.
+class TThreadVYXReadlog : public TThreadVYX {
+    Q_OBJECT
+public:
+    // The import of a TKS register image: port, connection, process store, the read
+    // record (its two positions), the progress reporter and the baud rate come from
+    // the thread; the result is the import's code.
+    struct KontekstImportu {
+        TFkomunikacja& port;
+        const Polaczenie& polaczenie;
+        TDataModule1& baza;
+        TRekordOdczytu& rekord;
+        std::function<void(int licznik, int faza)> postep;
+    };
+    using ImportTKS = std::function<int(KontekstImportu&)>;
+
+    static constexpr int kWynikBrakBazy = 200;
+    static constexpr int kWynikBrakObrazu = 303;
+
+    // `parametryBazy`: the main database's connection parameters (Tdm1::parametryMagazynu()).
+    TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,
+                      db::ConnectionParams parametryBazy, QObject* parent = nullptr);
+
+    // The store the readers of a polling cycle keep between their runs: the run takes it
+    // (or attaches a new one) and gives it back unless the run failed on the database
+    // (result 200). Without one each run attaches and closes a store of its own.
+    void setZapasBazy(std::shared_ptr<ZapasBazCzytnikow> zapas) { zapasBazy_ = std::move(zapas); }
+    // An empty import reads nothing (result 303).
+    void setImportTKS(ImportTKS import) { importTKS_ = std::move(import); }
+    // The generic reader's work: CzytajRejestracjeTKS into the program folder, with the
+    // EraseBuffer setting of the moment.
+    static int CzytajObrazTKS(KontekstImportu& k);
+    // The pause after each progress report (5 ms); tests shorten it.
+    void setPauzaPostepu(int ms) { pauzaPostepuMs_ = ms; }
+
+    // The read record as the reader hands it back (valid once the thread has finished).
+    TRekordOdczytu Dane() const { return rekord_; }
+
+signals:
+    void postepOdczytu(int licznik, int faza);
+    void odczytZakonczony(const TRekordOdczytu& dane, int wynik);
+
+protected:
+    void RunDevice(int& Wynik) override;
+    void oddajWynik(int wynik) override;
+
+    // Frame step 1: the process store, connected; throws db::Error.
+    UchwytBazy otworzBaze() const;
+    // Adds `krok` to the counter, reports it with the phase and pauses.
+    void zglosPostep(int& licznik, int krok, int faza);
+    void zglosPostepBezPrzyrostu(int licznik, int faza);
+
+    TRekordOdczytu rekord_;
+
+private:
+    db::ConnectionParams parametryBazy_;
+    std::shared_ptr<ZapasBazCzytnikow> zapasBazy_;
+    ImportTKS importTKS_;
+    int pauzaPostepuMs_ = 5;
+};
