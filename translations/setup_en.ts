@@ -4,6 +4,26 @@
 <context>
     <name>setup::LinkFailureText</name>
     <message>
+        <source>przekroczony czas oczekiwania</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>polecenie</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>przekazanie do modułu</source>
+        <translation>hand-over to the module</translation>
+    </message>
+    <message>
+        <source>oczekiwanie na panel</source>
+        <translation>waiting for the panel</translation>
+    </message>
+    <message>
+        <source>odpowiedź modułu</source>
+        <translation>module's answer</translation>
+    </message>
+    <message>
         <source>brak portu</source>
         <translation>port missing</translation>
     </message>
@@ -108,22 +128,6 @@
 </context>
 <context>
     <name>setup::ProjectTransferDialog</name>
-    <message>
-        <source>polecenie</source>
-        <translation>command</translation>
-    </message>
-    <message>
-        <source>przekazanie do modułu</source>
-        <translation>hand-over to the module</translation>
-    </message>
-    <message>
-        <source>oczekiwanie na panel</source>
-        <translation>waiting for the panel</translation>
-    </message>
-    <message>
-        <source>odpowiedź modułu</source>
-        <translation>module's answer</translation>
-    </message>
     <message>
         <source>wartość odrzucona</source>
         <translation>value refused</translation>

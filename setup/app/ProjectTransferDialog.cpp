@@ -137,21 +137,7 @@ QString ProjectTransferDialog::caption(S section) const
 
 QString ProjectTransferDialog::failureText(const setuplink::SectionFailure& failure) const
 {
-    QString step;
-    switch (failure.step) {
-    case setuplink::FailedStep::Command:
-        step = tr("polecenie");
-        break;
-    case setuplink::FailedStep::HandOver:
-        step = tr("przekazanie do modułu");
-        break;
-    case setuplink::FailedStep::PanelWait:
-        step = tr("oczekiwanie na panel");
-        break;
-    case setuplink::FailedStep::Answer:
-        step = tr("odpowiedź modułu");
-        break;
-    }
+    const QString step = failedStepText(failure.step);
     // No code: the tool refused a value before sending it (its message named it).
     const QString cause = failure.code == 0
         ? tr("wartość odrzucona")

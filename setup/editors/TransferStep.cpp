@@ -106,7 +106,7 @@ TransferStep::Result TransferStep::block(const Block& b)
     if (r == setuplink::kPanelTimeout && b.quietPanelTimeout)
         return Result::Failed;
     if (r != bus::ResultOk) {
-        failed(setuplink::brakKomunikacjiText(build), QString(), r);
+        failed(setuplink::brakKomunikacjiText(build), setup::failedStepText(cmds.lastModuleStep()), r);
         return Result::Failed;
     }
     return Result::Ok;

@@ -64,8 +64,11 @@ bool CzytajSetupSterownika(SetupCommands& cmds, ui::Prompt& prompt, const SetupC
                                      [&] { return ModulOdbierzSetup(cmds, block, adres, param); });
     }
     if (result != bus::ResultOk) {
+        QString step = setup::readingStepText();
+        if (cmds.settings().JestModul)
+            step += QStringLiteral(", ") + setup::failedStepText(cmds.lastModuleStep());
         prompt.ownMessage(setup::linkFailureMessage(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)),
-                                                    setup::readingStepText(), result,
+                                                    step, result,
                                                     cmds.master().port().openFailure()));
         return false;
     }

@@ -16,6 +16,9 @@ struct LinkFailureText {
 
 QString linkFailureCause(int code, bus::OpenFailure openFailure)
 {
+    // The module's panel gave no answer within the wait.
+    if (code == setuplink::kPanelTimeout)
+        return LinkFailureText::tr("%1 (kod %2)").arg(LinkFailureText::tr("przekroczony czas oczekiwania")).arg(code);
     QString cause;
     switch (bus::classifyLinkResult(code, openFailure)) {
     case bus::LinkFailure::None:
@@ -69,6 +72,21 @@ QString sendingStepText()
 QString stopCheckStepText()
 {
     return LinkFailureText::tr("odczyt stanu sterownika");
+}
+
+QString failedStepText(setuplink::FailedStep step)
+{
+    switch (step) {
+    case setuplink::FailedStep::Command:
+        break;
+    case setuplink::FailedStep::HandOver:
+        return LinkFailureText::tr("przekazanie do modułu");
+    case setuplink::FailedStep::PanelWait:
+        return LinkFailureText::tr("oczekiwanie na panel");
+    case setuplink::FailedStep::Answer:
+        return LinkFailureText::tr("odpowiedź modułu");
+    }
+    return LinkFailureText::tr("polecenie");
 }
 
 }  // namespace setup

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/bus/Port.h"
+#include "setup/link/bus/SetupCommands.h"
 
 namespace setup {
 
@@ -20,5 +21,8 @@ QString linkFailureMessage(const QString& head, const QString& step, int code, b
 QString readingStepText();
 QString sendingStepText();
 QString stopCheckStepText();
+// The part of an exchange that failed: "polecenie" on the direct link; on the module link
+// "przekazanie do modułu", "oczekiwanie na panel" or "odpowiedź modułu".
+QString failedStepText(setuplink::FailedStep step);
 
 }  // namespace setup

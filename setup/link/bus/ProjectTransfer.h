@@ -25,10 +25,6 @@ namespace setuplink {
 
 enum class RowResult { None, Ok, Error, Difference };
 
-// Where a failed section stopped: the command itself (direct link), or on the module
-// link the hand-over, the wait for the panel or the collect of its answer.
-enum class FailedStep { Command, HandOver, PanelWait, Answer };
-
 // The failure of a section: its step and the result code of the call that failed.
 struct SectionFailure {
     FailedStep step = FailedStep::Command;

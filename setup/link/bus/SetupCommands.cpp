@@ -192,11 +192,16 @@ int SetupCommands::waitForPanel(std::uint8_t adres, const TParamTrans& param, co
 int SetupCommands::moduleSequence(const std::function<int()>& handOver, std::uint8_t adres, const TParamTrans& param,
                                   const std::function<bool()>& cancelled, const std::function<int()>& collect)
 {
+    lastModuleStep_ = FailedStep::HandOver;
     int result = handOver();
-    if (result == bus::ResultOk)
+    if (result == bus::ResultOk) {
+        lastModuleStep_ = FailedStep::PanelWait;
         result = waitForPanel(adres, param, cancelled);
-    if (result == bus::ResultOk)
+    }
+    if (result == bus::ResultOk) {
+        lastModuleStep_ = FailedStep::Answer;
         result = collect();
+    }
     return result;
 }
 

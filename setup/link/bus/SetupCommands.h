@@ -28,6 +28,10 @@ constexpr int kDirectWriteReplyLength = 11;
 // generic direct/module exchanges the data-block commands are built on, the
 // retry procedure and the module-link wait. Each command exists once as a
 // single try (`...Once`) and once as the retrying procedure of the same name.
+// Where a failed exchange stopped: the command itself (direct link), or on the module
+// link the hand-over, the wait for the panel or the collect of its answer.
+enum class FailedStep { Command, HandOver, PanelWait, Answer };
+
 class SetupCommands {
 public:
     SetupCommands(SetupBusMaster& master, const SetupLinkSettings& settings);
@@ -82,6 +86,8 @@ public:
     // hand-over, waitForPanel, then the collect.
     int moduleSequence(const std::function<int()>& handOver, std::uint8_t adres, const TParamTrans& param,
                        const std::function<bool()>& cancelled, const std::function<int()>& collect);
+    // The step of the last module sequence that failed (HandOver when none has).
+    FailedStep lastModuleStep() const { return lastModuleStep_; }
 
     // The whole module-link sequence of a write: hand-over, wait, collect the
     // answer of `answerLength` (4, or 6 after data-flash page writes).
@@ -107,6 +113,7 @@ private:
     SetupBusMaster& master_;
     const SetupLinkSettings& settings_;
     int panelWaitOverrideMs_ = -1;
+    FailedStep lastModuleStep_ = FailedStep::HandOver;
 };
 
 }  // namespace setuplink

@@ -426,7 +426,11 @@ void TestAlarmStatePid::outputsWithoutSetupBlock()
         [](sim::HlsPersonality& d) { d.sections().analogOutputs[2].name = QByteArray("DEVICE").leftJustified(14); });
     AnalogOutputListing listing(b.context);
     QCOMPARE(listing.read(), goesOn ? R::Completed : R::Failed);
-    QCOMPARE(b.ownMessages().first(), noCommunication(profile) + QStringLiteral(": odczyt, brak odpowiedzi (kod 8)"));
+    // On the module link the box also names the part of the exchange that failed.
+    QCOMPARE(b.ownMessages().first(),
+             noCommunication(profile)
+                 + (module ? QStringLiteral(": odczyt, przekazanie do modułu, brak odpowiedzi (kod 8)")
+                           : QStringLiteral(": odczyt, brak odpowiedzi (kod 8)")));
     QCOMPARE(b.ownMessages().size(), 1);
     QCOMPARE(innerFrames(b, 'F', kOutputs).size(), goesOn ? 1 : 0);
     QCOMPARE(outputs[2].name, goesOn ? QByteArray("DEVICE") : QByteArray("OUT 3"));

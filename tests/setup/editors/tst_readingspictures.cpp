@@ -221,7 +221,8 @@ private slots:
         bench.bus.addFault(1, sim::FaultRule{});
         bench.cmds.overridePanelWaitMs(200);
         QVERIFY(!exchange.programVersion(exchange.connection(), bench.prompt, word));
-        QCOMPARE(bench.ownMessages(), QStringList{"No communication: odczyt, brak odpowiedzi (kod 8)"});
+        QCOMPARE(bench.ownMessages(),
+                 QStringList{"No communication: odczyt, przekazanie do modułu, brak odpowiedzi (kod 8)"});
 
         EditorBench first(BuildProfile::setupQvex500());
         QVERIFY(!ReadingsExchange(first.context).showsVersion());

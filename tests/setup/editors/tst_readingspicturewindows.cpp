@@ -150,7 +150,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitFor([&] { return w.opened(); }, 10000));
         QTest::qWait(2500);
-        QCOMPARE(bench.ownMessages(), QStringList{"No communication: odczyt, brak odpowiedzi (kod 8)"});
+        QCOMPARE(bench.ownMessages(),
+                 QStringList{"No communication: odczyt, przekazanie do modułu, brak odpowiedzi (kod 8)"});
         QCOMPARE(w.versionLabel()->text(), QStringLiteral("Wersja programu"));
         w.reject();
     }

@@ -7,6 +7,7 @@
 #include "setup/editors/SetupParameters.h"
 #include "setup/editors/SetupTransfer.h"
 #include "setup/link/bus/PasswordCommands.h"
+#include "setup/link/bus/SetupFrames.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;
@@ -66,6 +67,8 @@ private slots:
     void inputTypes();
     void failureNamesItsCause_data();
     void failureNamesItsCause();
+    void moduleFailureNamesItsPart_data();
+    void moduleFailureNamesItsPart();
 };
 
 void TestSetupParameters::descriptors_data()
@@ -424,6 +427,40 @@ void TestSetupParameters::failureNamesItsCause()
     SetupTransfer transfer(bench.context);
     std::array<int, 4> shown{};
     QVERIFY(sending ? !transfer.sendInputTypes({0, 5, 12, 3}) : !transfer.readInputTypes(shown));
+    QCOMPARE(bench.ownMessages(), QStringList{expected});
+}
+
+// On the module link a failed block also says which part of the module exchange failed:
+// the hand-over, the wait for the panel or the module's answer.
+void TestSetupParameters::moduleFailureNamesItsPart_data()
+{
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<int>("subCommand");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("hand-over") << int('G') << int(setuplink::kModuleSub)
+                               << QStringLiteral("Brak komunikacji: przekazanie do modułu, brak odpowiedzi (kod 8)");
+    QTest::newRow("module's answer") << int('F') << int(setuplink::kModuleSub)
+                                     << QStringLiteral("Brak komunikacji: odpowiedź modułu, brak odpowiedzi (kod 8)");
+    QTest::newRow("panel wait") << int('F') << 0x00
+                                << QStringLiteral("Brak komunikacji: oczekiwanie na panel, przekroczony czas oczekiwania (kod -1)");
+}
+
+void TestSetupParameters::moduleFailureNamesItsPart()
+{
+    QFETCH(int, letter);
+    QFETCH(int, subCommand);
+    QFETCH(QString, expected);
+    EditorBench bench(profileOf(QStringLiteral("SetupQvex500")), true);
+    QVERIFY(bench.started);
+    bench.cmds.overridePanelWaitMs(600);
+    sim::FaultRule rule;
+    rule.letter = letter;
+    rule.subCommand = subCommand;
+    rule.kind = sim::FaultKind::Silent;
+    bench.bus.addFault(1, rule);
+    SetupTransfer transfer(bench.context);
+    setuplink::SetupBlock words{};
+    QVERIFY(!transfer.readSetup(words));
     QCOMPARE(bench.ownMessages(), QStringList{expected});
 }
 
