@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFormLayout>
+#include <QIntValidator>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPalette>
@@ -35,6 +37,32 @@ QBoxLayout* przyciskiZapiszAnuluj(QDialog* okno, std::function<void()> zapisz, s
     dol->addWidget(z);
     dol->addWidget(a);
     return dol;
+}
+
+QLineEdit* nowePoleNumeru(QWidget* okno, const QString& tekst, bool tylkoDoOdczytu)
+{
+    auto* pole = new QLineEdit(tekst, okno);
+    pole->setObjectName(QStringLiteral("EditNr"));
+    if (tylkoDoOdczytu)
+        poleTylkoDoOdczytu(pole);
+    else
+        pole->setValidator(new QIntValidator(0, 2147483647, pole));
+    return pole;
+}
+
+QLineEdit* nowePoleNazwy(QWidget* okno, const QString& tekst)
+{
+    auto* pole = new QLineEdit(tekst, okno);
+    pole->setObjectName(QStringLiteral("EditNazwa"));
+    pole->setMaxLength(100);
+    pole->setMinimumWidth(300);
+    return pole;
+}
+
+void wierszeNumerNazwa(QFormLayout* pola, QWidget* numer, QWidget* nazwa)
+{
+    pola->addRow(QCoreApplication::translate("vyx::Slowniki", "№"), numer);
+    pola->addRow(QCoreApplication::translate("vyx::Slowniki", "Наименование"), nazwa);
 }
 
 }  // namespace vyx

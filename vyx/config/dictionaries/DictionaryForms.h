@@ -4,7 +4,9 @@
 
 class QBoxLayout;
 class QDialog;
+class QFormLayout;
 class QLineEdit;
+class QString;
 class QWidget;
 
 namespace vyx {
@@ -16,5 +18,11 @@ void poleTylkoDoOdczytu(QLineEdit* pole);
 // "Записать" (default, object name "BitBtnZapisz") and "аннулируй" ("BitBtnAnuluj") at the
 // bottom of a dialog.
 QBoxLayout* przyciskiZapiszAnuluj(QDialog* okno, std::function<void()> zapisz, std::function<void()> anuluj);
+// The number field ("EditNr"): whole numbers from 0 typed, or read-only as above.
+QLineEdit* nowePoleNumeru(QWidget* okno, const QString& tekst, bool tylkoDoOdczytu);
+// The name field ("EditNazwa"): up to 100 characters, at least 300 pixels wide.
+QLineEdit* nowePoleNazwy(QWidget* okno, const QString& tekst);
+// The rows "№" and "Наименование" of a dialog's form.
+void wierszeNumerNazwa(QFormLayout* pola, QWidget* numer, QWidget* nazwa);
 
 }  // namespace vyx

@@ -48,10 +48,7 @@ Tfeditident::Tfeditident(Tdm1& dm, int rodzaj, const QString& identyfikator, con
     identyfikator_ = new QLineEdit(identyfikator, this);
     identyfikator_->setObjectName(QStringLiteral("EditIdentyfikator"));
     identyfikator_->setMaxLength(30);
-    nazwa_ = new QLineEdit(nazwa, this);
-    nazwa_->setObjectName(QStringLiteral("EditNazwa"));
-    nazwa_->setMaxLength(100);
-    nazwa_->setMinimumWidth(300);
+    nazwa_ = nowePoleNazwy(this, nazwa);
     rodzaj_ = new QComboBox(this);
     rodzaj_->setObjectName(QStringLiteral("ComboBoxRodzaj"));
     wypelnijRodzaje(dm, rodzaj_, rodzaj);
@@ -102,15 +99,9 @@ TForm9::TForm9(Tdm1& dm, int klucz, const GrupyIdent::RodzajePozycji& rodzaje, Q
     setWindowTitle(tr("Группы идентификаторов"));
     auto* uklad = new QVBoxLayout(this);
     auto* pola = new QFormLayout;
-    numer_ = new QLineEdit(this);
-    numer_->setObjectName(QStringLiteral("EditNr"));
-    poleTylkoDoOdczytu(numer_);
-    nazwa_ = new QLineEdit(this);
-    nazwa_->setObjectName(QStringLiteral("EditNazwa"));
-    nazwa_->setMaxLength(100);
-    nazwa_->setMinimumWidth(300);
-    pola->addRow(tr("№"), numer_);
-    pola->addRow(tr("Наименование"), nazwa_);
+    numer_ = nowePoleNumeru(this, QString(), true);
+    nazwa_ = nowePoleNazwy(this, QString());
+    wierszeNumerNazwa(pola, numer_, nazwa_);
     uklad->addLayout(pola);
     auto* siatka = new QGridLayout;
     for (int n = 0; n < 12; ++n) {

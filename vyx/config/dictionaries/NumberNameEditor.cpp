@@ -21,15 +21,9 @@ TFNowyCzujnikN::TFNowyCzujnikN(Tdm1& dm, const TabelaNrNazwa& tabela, int klucz,
     setWindowTitle(tr("Наименование"));
     auto* uklad = new QVBoxLayout(this);
     auto* pola = new QFormLayout;
-    numer_ = new QLineEdit(this);
-    numer_->setObjectName(QStringLiteral("EditNr"));
-    poleTylkoDoOdczytu(numer_);
-    nazwa_ = new QLineEdit(this);
-    nazwa_->setObjectName(QStringLiteral("EditNazwa"));
-    nazwa_->setMaxLength(100);
-    nazwa_->setMinimumWidth(300);
-    pola->addRow(tr("№"), numer_);
-    pola->addRow(tr("Наименование"), nazwa_);
+    numer_ = nowePoleNumeru(this, QString(), true);
+    nazwa_ = nowePoleNazwy(this, QString());
+    wierszeNumerNazwa(pola, numer_, nazwa_);
     uklad->addLayout(pola);
     uklad->addLayout(przyciskiZapiszAnuluj(
         this, [this] { zapisz(); }, [this] { anuluj(); }));

@@ -16,22 +16,14 @@ Tfoperedit::Tfoperedit(int numer, const QString& nazwa, bool numerTylkoDoOdczytu
     setWindowTitle(tr("Издание"));
     auto* uklad = new QVBoxLayout(this);
     auto* pola = new QFormLayout;
-    numer_ = new QLineEdit(QString::number(numer), this);
-    numer_->setObjectName(QStringLiteral("EditNr"));
-    numer_->setValidator(new QIntValidator(0, 2147483647, numer_));
-    nazwa_ = new QLineEdit(nazwa, this);
-    nazwa_->setObjectName(QStringLiteral("EditNazwa"));
-    nazwa_->setMaxLength(100);
-    nazwa_->setMinimumWidth(300);
-    pola->addRow(tr("№"), numer_);
-    pola->addRow(tr("Наименование"), nazwa_);
+    numer_ = nowePoleNumeru(this, QString::number(numer), numerTylkoDoOdczytu);
+    nazwa_ = nowePoleNazwy(this, nazwa);
+    wierszeNumerNazwa(pola, numer_, nazwa_);
     uklad->addLayout(pola);
     uklad->addLayout(przyciskiZapiszAnuluj(
         this, [this] { accept(); }, [this] { reject(); }));
-    if (numerTylkoDoOdczytu) {
-        poleTylkoDoOdczytu(numer_);
+    if (numerTylkoDoOdczytu)
         nazwa_->setFocus();
-    }
 }
 
 bool EdytujOperatora(int& numer, QString& nazwa, bool numerTylkoDoOdczytu, QWidget* parent)

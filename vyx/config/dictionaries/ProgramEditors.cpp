@@ -25,13 +25,8 @@ Tfeditprog::Tfeditprog(int numer, const QString& nazwa, int minuty, int odchylka
     setWindowTitle(tr("Издание"));
     auto* uklad = new QVBoxLayout(this);
     auto* pola = new QFormLayout;
-    numer_ = new QLineEdit(QString::number(numer), this);
-    numer_->setObjectName(QStringLiteral("EditNr"));
-    numer_->setValidator(new QIntValidator(0, 2147483647, numer_));
-    nazwa_ = new QLineEdit(nazwa, this);
-    nazwa_->setObjectName(QStringLiteral("EditNazwa"));
-    nazwa_->setMaxLength(100);
-    nazwa_->setMinimumWidth(300);
+    numer_ = nowePoleNumeru(this, QString::number(numer), numerTylkoDoOdczytu);
+    nazwa_ = nowePoleNazwy(this, nazwa);
     czas_ = new QLineEdit(this);
     czas_->setObjectName(QStringLiteral("MaskEditCzas"));
     czas_->setInputMask(QStringLiteral("999:99;_"));
@@ -39,17 +34,14 @@ Tfeditprog::Tfeditprog(int numer, const QString& nazwa, int minuty, int odchylka
     odchylka_ = new QLineEdit(QString::number(odchylka), this);
     odchylka_->setObjectName(QStringLiteral("EditOdchylka"));
     odchylka_->setValidator(new QIntValidator(-2147483647, 2147483647, odchylka_));
-    pola->addRow(tr("№"), numer_);
-    pola->addRow(tr("Наименование"), nazwa_);
+    wierszeNumerNazwa(pola, numer_, nazwa_);
     pola->addRow(tr("Расчетное время "), czas_);
     pola->addRow(tr("Отклонение "), odchylka_);
     uklad->addLayout(pola);
     uklad->addLayout(przyciskiZapiszAnuluj(
         this, [this] { zapisz(); }, [this] { reject(); }));
-    if (numerTylkoDoOdczytu) {
-        poleTylkoDoOdczytu(numer_);
+    if (numerTylkoDoOdczytu)
         nazwa_->setFocus();
-    }
 }
 
 std::optional<int> Tfeditprog::minuty() const
@@ -100,8 +92,7 @@ TFormProgramEdit::TFormProgramEdit(bool numerEdytowalny, const TProgramUstawieni
     nazwa_->setObjectName(QStringLiteral("EditNazwa"));
     nazwa_->setMinimumWidth(300);
     pola->addRow(tr("тип"), typ_);
-    pola->addRow(tr("№"), numer_);
-    pola->addRow(tr("Наименование"), nazwa_);
+    wierszeNumerNazwa(pola, numer_, nazwa_);
     uklad->addLayout(pola);
     auto* przyciski = przyciskiZapiszAnuluj(
         this, [this] { accept(); }, [this] { reject(); });
