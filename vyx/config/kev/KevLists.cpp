@@ -8,7 +8,7 @@
 
 #include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
-#include "vyx/config/controllers/ListPrintouts.h"
+#include "vyx/config/listprintouts/ListPrintouts.h"
 #include "vyx/config/kev/KevEditors.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Tdm1.h"
