@@ -39,9 +39,7 @@ TFormTransmisja::TFormTransmisja(KontekstOdczytuRecznego kontekst, QWidget* pare
     setWindowTitle(tr("Передача"));
     if (k_.dm)
         zapytanie_ = std::make_unique<db::Query>(k_.dm->IBTransactionGet,
-                                                 QStringList{QStringLiteral("Select *"), QStringLiteral("From LOGGERS"),
-                                                             QStringLiteral("where ACTIVE_STATUS>0"),
-                                                             QStringLiteral("order by CAPTION_LOGGER")});
+                                                 ZapytanieAktywnychSterownikow());
 
     auto* glowny = new QVBoxLayout(this);
     strony_ = new QStackedWidget(this);

@@ -15,18 +15,12 @@
 #include "vyx/config/controllers/pages/Pickers.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/dictionaries/AlarmLevels.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 
 namespace vyx {
 
 namespace {
-
-QStringList linieZapytaniaPoziomow()
-{
-    return {QStringLiteral("Select *"), QStringLiteral("From ALARM_SET C JOIN ALARM_LEVELS D"),
-            QStringLiteral("ON C.LEVEL_NUMBER = D.LEVEL_NUMBER"), QStringLiteral("WHERE C.ID_LOGGER = :ID_LOGGER"),
-            QStringLiteral("ORDER BY C.LEVEL_NUMBER")};
-}
 
 constexpr int kKolumnaNazwy = 1;
 
@@ -37,7 +31,7 @@ StronaPoziomowAlarmow::StronaPoziomowAlarmow(OknoUstawienSterownika& okno, Tdm1&
     , okno_(okno)
     , dm_(dm)
     , zdarzenia_(std::make_unique<Tdm1Zdarzenia>(dm))
-    , poziomy_(dm.IBTransactionGet, linieZapytaniaPoziomow())
+    , poziomy_(dm.IBTransactionGet, ZapytaniePoziomowSterownika())
 {
     QWidget* strona = okno.strona(Strona::AL);
     auto* l = qobject_cast<QVBoxLayout*>(strona->layout());

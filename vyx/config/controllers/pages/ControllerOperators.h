@@ -8,29 +8,14 @@
 #include <QString>
 
 #include "common/bus/ParamTrans.h"
+#include "vyx/core/dictionaries/ControllerOperatorRows.h"
 
 class TFkomunikacja;
-class Tdm1;
 struct InfoMenu;
 
 namespace vyx {
 
-// The operators of one controller (OPERATORZY) as the operators page keeps them, and the
-// operator list sent to an "hls2000".
-namespace OperatorzySterownika {
-
-// The grid's statement (parameter STER: the controller number).
-inline constexpr const char* kZapytanie = "select * from OPERATORZY where ID_STEROWNIKA= :STER\norder by ID_OPERATOR";
-
-// One more than the highest operator number of the controller; 1 without operators.
-int nastepnyNumer(Tdm1& dm, qint32 idLogger);
-bool jestOperator(Tdm1& dm, qint32 idLogger, int numer);
-bool usun(Tdm1& dm, qint32 idLogger, int numer);
-// Number -> name of every operator of the controller.
-std::map<int, QString> wszystkie(Tdm1& dm, qint32 idLogger);
-
-}  // namespace OperatorzySterownika
-
+// The operator list sent to an "hls2000" (the operators' rows: ControllerOperatorRows).
 // The list the controller takes: 30 slots, slot n for operator n, each 16 characters: 16
 // blanks, characters 1 to 15 replaced by the operator's name when operator n exists (a
 // longer name is cut, character 16 stays a blank). Numbers above 30 are not sent.

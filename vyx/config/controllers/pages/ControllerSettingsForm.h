@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "vyx/core/catalog/TSterownikUstawienia.h"
+#include "vyx/core/controllers/ActiveControllerAddresses.h"
 
 class Tdm1;
 
@@ -82,22 +83,10 @@ void UstawieniaZFormularza(const StanFormularzaSterownika& f, const QStringList&
 // the column's character set lacks, or a text longer than the column. Empty when all fit.
 QString controllerTextRefusal(Tdm1& dm, const StanFormularzaSterownika& f);
 
-// Where an active controller is reached: its serial bus port and RS-485 address, or its
-// LAN address.
-struct AdresAktywnegoSterownika {
-    qint32 idLogger = 0;
-    QString nazwa;
-    int com = 0;  // 1 = COM1
-    int adres = 0;
-    bool lan = false;
-    QString lanIp;
-};
 // The active controllers other than the form's one that are reached where the form's
 // controller would be (the same COM port and RS-485 address, or the same LAN address),
 // one line each ("<name>: COM3, адрес 5"); empty when none.
 QStringList KolizjeAdresu(const StanFormularzaSterownika& f, const QList<AdresAktywnegoSterownika>& aktywne);
-// The active controllers of the LOGGERS table.
-QList<AdresAktywnegoSterownika> AdresyAktywnychSterownikow(Tdm1& dm);
 
 // The check of a LAN connection before a device operation: an empty text when it may
 // start, else the warning to show ("Введите допустимое значение: ...").

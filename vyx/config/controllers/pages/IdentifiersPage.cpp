@@ -13,7 +13,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "vyx/config/controllers/pages/ControllerIdentifiers.h"
+#include "vyx/core/dictionaries/ControllerIdentifiers.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/IdentifierEditors.h"

@@ -6,25 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
-
-QStringList LiniePoziomow(Tdm1& dm)
-{
-    db::Query& q = dm.IBQueryTemporaryGet;
-    q.close();
-    q.setSql(QStringList{QStringLiteral("Select *"), QStringLiteral("From ALARM_LEVELS"),
-                         QStringLiteral("ORDER BY LEVEL_NUMBER")});
-    q.open();
-    QStringList linie;
-    for (q.first(); !q.eof(); q.next())
-        linie << q.field(QStringLiteral("LEVEL_NUMBER")).toString() + QStringLiteral(", ")
-                + q.field(QStringLiteral("LEVEL_NAME")).toString();
-    q.close();
-    return linie;
-}
 
 int PoziomZLinii(const QString& linia)
 {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "vyx/config/controllers/pages/RelayIcons.h"
+#include "vyx/core/dictionaries/AlarmLevels.h"
 
 class QListWidget;
 class QPushButton;
@@ -13,9 +14,6 @@ class Tdm1;
 
 namespace vyx {
 
-// The lines of the level picker: "<LEVEL_NUMBER>, <LEVEL_NAME>" in level order, from the
-// rows of the module's levels query.
-QStringList LiniePoziomow(Tdm1& dm);
 // The level of a picker line: the text before its first comma, as a number (-1 when it
 // is none).
 int PoziomZLinii(const QString& linia);

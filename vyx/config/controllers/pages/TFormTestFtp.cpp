@@ -9,33 +9,10 @@
 #include <QVBoxLayout>
 
 #include "common/platform/RunningProcesses.h"
-#include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/ftp/FtpConnections.h"
 
 namespace vyx {
-
-namespace {
-
-// The last activity time; an invalid time when there is none or the read fails.
-QDateTime ostatniaAktywnosc(Tdm1& dm, qint32 idLogger)
-{
-    try {
-        db::Query q(dm.IBTransactionGet,
-                    {QStringLiteral("select"), QStringLiteral("id_logger, FTP_LAST_ACTIVITY_DT"), QString(),
-                     QStringLiteral("from LOGGERS"), QStringLiteral("where"), QStringLiteral("id_logger=:id")});
-        q.setParam(QStringLiteral("id"), idLogger);
-        q.open();
-        QDateTime czas;
-        if (!q.isEmpty())
-            czas = q.field(1).toDateTime();
-        q.close();
-        return czas;
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-}  // namespace
 
 TFormTestFtp::TFormTestFtp(Tdm1& dm, const QString& folderProgramu, QWidget* parent)
     : QDialog(parent)
@@ -84,7 +61,7 @@ void TFormTestFtp::SprawdzFtp()
         return;
     }
     wynik_->setText(
-        TekstOstatniegoOdczytu(ostatniaAktywnosc(dm_, idLogger_), QDateTime::currentDateTime(), idLogger_, QLocale()));
+        TekstOstatniegoOdczytu(OstatniaAktywnoscFtp(dm_, idLogger_), QDateTime::currentDateTime(), idLogger_, QLocale()));
     // The bar wraps to its start after its maximum, as a step bar does.
     postep_->setValue(postep_->value() >= postep_->maximum() ? postep_->minimum() : postep_->value() + 1);
 }

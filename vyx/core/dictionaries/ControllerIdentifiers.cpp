@@ -1,4 +1,4 @@
-#include "vyx/config/controllers/pages/ControllerIdentifiers.h"
+#include "vyx/core/dictionaries/ControllerIdentifiers.h"
 
 #include "vyx/core/dictionaries/DictionaryStatements.h"
 
