@@ -11,7 +11,7 @@
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/TFormLan.h"
-#include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/config/dictionaries/IdentifierGroupsWindow.h"
 #include "vyx/config/dictionaries/OperatorGroupsWindow.h"
 #include "vyx/config/dictionaries/ProgramGroupsWindow.h"

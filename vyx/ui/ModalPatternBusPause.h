@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "vyx/config/controllers/BusPause.h"
+#include "vyx/config/controllers/list/BusPause.h"
 #include "vyx/ui/ModalPattern.h"
 
 namespace vyx {

@@ -4,7 +4,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "vyx/config/controllers/ListPrintouts.h"
+#include "vyx/config/listprintouts/ListPrintouts.h"
 #include "vyx/config/dictionaries/NumberNameEditor.h"
 #include "vyx/config/dictionaries/ProgramEditors.h"
 #include "vyx/core/db/Tdm1.h"

@@ -8,9 +8,11 @@
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
+#include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/dictionaries/KevListStatements.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/schema/SettingsRows.h"
 
@@ -110,12 +112,11 @@ TDaneTerminala FormularzDoKonfiguracji(const UstawieniaKev& u, Tdm1& dm)
     }
     db::Query operatorzy(
         dm.IBTransactionGet,
-        {QStringLiteral("select * "), QStringLiteral("from KEV120_OPERATORS"), QStringLiteral("ORDER BY ID_OPERATOR")});
+        ZapytanieOperatorowKev());
     operatorzy.open();
     WypelnijListeKev(operatorzy, 0, d);
     db::Query id(dm.IBTransactionGet,
-                 {QStringLiteral("select *"), QStringLiteral("from KEV120_ID1_ID8"),
-                  QStringLiteral("WHERE ID1_ID8 = :ID1_ID8"), QStringLiteral("ORDER BY ID_NUMBER")});
+                 ZapytanieIdentyfikatorowKev());
     for (int n = 1; n <= 8; ++n) {
         id.close();
         id.setParam(QStringLiteral("ID1_ID8"), n);
@@ -139,8 +140,7 @@ void KonfiguracjaDoFormularza(const TDaneTerminala& d, UstawieniaKev& u)
 QList<UrzadzenieKev> UrzadzeniaKev(Tdm1& dm)
 {
     db::Query q(dm.IBTransactionGet,
-                {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"), QStringLiteral("where ACTIVE_STATUS>0"),
-                 QStringLiteral("order by CAPTION_LOGGER")});
+                ZapytanieAktywnychSterownikow());
     q.open();
     QList<UrzadzenieKev> r;
     for (const QLatin1StringView typ : {kTypeKev120, kTypeRav120, kTypeFyn120}) {

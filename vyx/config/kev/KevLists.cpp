@@ -8,26 +8,17 @@
 
 #include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
-#include "vyx/config/controllers/ListPrintouts.h"
+#include "vyx/config/listprintouts/ListPrintouts.h"
 #include "vyx/config/kev/KevEditors.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/dictionaries/KevListStatements.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 
 namespace vyx {
-
-namespace {
-
-QStringList zapytanieListy()
-{
-    return {QStringLiteral("select * "), QStringLiteral("from KEV120_ID1_ID8"),
-            QStringLiteral("WHERE ID1_ID8 = :ID1_ID8"), QStringLiteral("ORDER BY ID_NUMBER")};
-}
-
-}  // namespace
 
 OknoListyKev::OknoListyKev(Tdm1& dm, const QStringList& sql, QList<SiatkaSlownika::Kolumna> kolumny, QString kluczPola,
                            QWidget* parent)
@@ -105,7 +96,7 @@ bool OknoListyKev::eventFilter(QObject* o, QEvent* e)
 TFormListaOperKev120::TFormListaOperKev120(Tdm1& dm, QWidget* parent)
     : OknoListyKev(
         dm,
-        {QStringLiteral("select * "), QStringLiteral("from KEV120_OPERATORS"), QStringLiteral("ORDER BY ID_OPERATOR")},
+        ZapytanieOperatorowKev(),
         {{QStringLiteral("ID_OPERATOR"), tr("№"), {}},
          {QStringLiteral("OPERATOR_NAME"), tr("Фамилия"), {}},
          {QStringLiteral("OPERATOR_CODE"), tr("Код"), {}}},
@@ -140,7 +131,7 @@ void TFormListaOperKev120::edytuj()
 }
 
 TFormListaID::TFormListaID(Tdm1& dm, int lista, const QString& nazwa, int dlugoscKodu, QWidget* parent)
-    : OknoListyKev(dm, zapytanieListy(),
+    : OknoListyKev(dm, ZapytanieIdentyfikatorowKev(),
                    {{QStringLiteral("ID_NAME"), tr("Наименование "), {}}, {QStringLiteral("ID_CODE"), tr("Код "), {}}},
                    QStringLiteral("ID_NUMBER"), parent)
     , lista_(lista)
@@ -204,7 +195,7 @@ void TFormListaID::drukuj()
 }
 
 TFormProgram::TFormProgram(Tdm1& dm, const QString& folderProgramu, QWidget* parent)
-    : OknoListyKev(dm, zapytanieListy(),
+    : OknoListyKev(dm, ZapytanieIdentyfikatorowKev(),
                    {{QStringLiteral("ID_NAME"), tr("Наименование"), {}}, {QStringLiteral("ID_CODE"), tr("Код"), {}}},
                    QStringLiteral("ID_NUMBER"), parent)
     , plikIni_(folderProgramu + QStringLiteral("/vyx3.ini"))

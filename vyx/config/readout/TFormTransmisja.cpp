@@ -15,7 +15,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/link/TransmitState.h"
-#include "vyx/config/controllers/RegistrationAddress.h"
+#include "vyx/config/controllers/pages/RegistrationAddress.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/ControllerLists.h"
@@ -39,9 +39,7 @@ TFormTransmisja::TFormTransmisja(KontekstOdczytuRecznego kontekst, QWidget* pare
     setWindowTitle(tr("Передача"));
     if (k_.dm)
         zapytanie_ = std::make_unique<db::Query>(k_.dm->IBTransactionGet,
-                                                 QStringList{QStringLiteral("Select *"), QStringLiteral("From LOGGERS"),
-                                                             QStringLiteral("where ACTIVE_STATUS>0"),
-                                                             QStringLiteral("order by CAPTION_LOGGER")});
+                                                 ZapytanieAktywnychSterownikow());
 
     auto* glowny = new QVBoxLayout(this);
     strony_ = new QStackedWidget(this);

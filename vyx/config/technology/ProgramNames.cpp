@@ -3,6 +3,7 @@
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/dictionaries/NamesPageStatements.h"
 #include "vyx/core/events/Tdm1NazwyZapis.h"
 
 namespace vyx {
@@ -65,8 +66,7 @@ DaneStronyNazw CzytajNazwyStrony(Tdm1& dm, qint32 idLogger, int wierszeKrokow, i
 {
     DaneStronyNazw d;
     db::Query programy(dm.IBTransactionGet,
-                       {QStringLiteral("select * from NAZWY_PROGRAMOW where NR_PROGRAMU > 0 and ID_LOGGER = :ID_LOGGER "
-                                       "order by NR_PROGRAMU")});
+                       {QString::fromLatin1(ZapytaniaStronyNazw::kProgramy)});
     programy.setParam(QStringLiteral("ID_LOGGER"), idLogger);
     programy.open();
     for (int n = 1; n <= kProgramyStronyNazw; ++n) {
@@ -81,8 +81,7 @@ DaneStronyNazw CzytajNazwyStrony(Tdm1& dm, qint32 idLogger, int wierszeKrokow, i
         programy.next();
     }
     db::Query kroki(dm.IBTransactionGet,
-                    {QStringLiteral("select * from NAZWY_KROKOW where ID_LOGGER = :ID_LOGGER and "
-                                    "(ID_PROCES = 0 or ID_PROCES is null) order by NR_PROGRAMU")});
+                    {QString::fromLatin1(ZapytaniaStronyNazw::kKroki)});
     kroki.setParam(QStringLiteral("ID_LOGGER"), idLogger);
     kroki.open();
     d.kroki = nazwyKrokow(kroki, 1, wierszeKrokow);
@@ -115,7 +114,7 @@ void NazwyProgramowDoTechnologii(RekordTechnologiczny& r, const DaneStronyNazw& 
 
 void ProgramyZGrupy(Tdm1& dm, int idGrupy, DaneStronyNazw& d)
 {
-    db::Query q(dm.IBTransactionGet, {QStringLiteral("select * from PROG_W_GR where ID_GRUPY = :ID_GRUPY")});
+    db::Query q(dm.IBTransactionGet, {QString::fromLatin1(ZapytaniaStronyNazw::kProgramyGrupy)});
     q.setParam(QStringLiteral("ID_GRUPY"), idGrupy);
     q.open();
     for (q.first(); !q.eof(); q.next()) {

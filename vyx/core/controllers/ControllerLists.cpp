@@ -47,4 +47,10 @@ KolumnyWyliczoneSterownika IBQuerySterownikiAllCalcFields(const db::Query& zapyt
                             v("COM").toLongLong(), v("ADDRESS485").toLongLong(), v("LAN_ACTIVE").toLongLong());
 }
 
+QStringList ZapytanieAktywnychSterownikow()
+{
+    return {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"), QStringLiteral("where ACTIVE_STATUS>0"),
+            QStringLiteral("order by CAPTION_LOGGER")};
+}
+
 }  // namespace vyx

@@ -18,6 +18,9 @@ namespace vyx {
 void ListaNazwSterownikow(QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu);
 void ListaSterownikow(QStringList& klucze, QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu);
 
+// The statement of the active controllers (ACTIVE_STATUS above 0) in name order.
+QStringList ZapytanieAktywnychSterownikow();
+
 // The calculated columns of the current row of a LOGGERS query (DEVICETYPE, DEVICECODE,
 // BAUDRATE, COM, ADDRESS485, LAN_ACTIVE); of row `wiersz` with the second form.
 KolumnyWyliczoneSterownika IBQuerySterownikiAllCalcFields(const db::Query& zapytanie);

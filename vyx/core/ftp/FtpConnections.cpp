@@ -1,8 +1,11 @@
 #include "vyx/core/ftp/FtpConnections.h"
 
+#include <exception>
+
 #include <QCoreApplication>
 
 #include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/ftp/FtpPassword.h"
 
@@ -118,6 +121,24 @@ void ListaFtp(Tdm1& dm, QStringList& nazwy, QStringList& id)
         id << q.field(QStringLiteral("FTP_ID")).toString();
     }
     q.close();
+}
+
+QDateTime OstatniaAktywnoscFtp(Tdm1& dm, qint32 idLogger)
+{
+    try {
+        db::Query q(dm.IBTransactionGet,
+                    {QStringLiteral("select"), QStringLiteral("id_logger, FTP_LAST_ACTIVITY_DT"), QString(),
+                     QStringLiteral("from LOGGERS"), QStringLiteral("where"), QStringLiteral("id_logger=:id")});
+        q.setParam(QStringLiteral("id"), idLogger);
+        q.open();
+        QDateTime czas;
+        if (!q.isEmpty())
+            czas = q.field(1).toDateTime();
+        q.close();
+        return czas;
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace vyx

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -51,5 +52,9 @@ bool BrakPolaczenFtp(Tdm1& dm);
 // order, after a first entry "<nie podłączony>" with id "0" that stands for "not
 // connected". Database errors reach the caller.
 void ListaFtp(Tdm1& dm, QStringList& nazwy, QStringList& id);
+
+// The controller's last FTP activity (FTP_LAST_ACTIVITY_DT of LOGGERS); an invalid time
+// when there is none or the read fails.
+QDateTime OstatniaAktywnoscFtp(Tdm1& dm, qint32 idLogger);
 
 }  // namespace vyx

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "vyx/config/controllers/RelayIcons.h"
+#include "vyx/config/controllers/pages/RelayIcons.h"
 
 class QCustomPlot;
 class QGroupBox;

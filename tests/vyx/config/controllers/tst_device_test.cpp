@@ -9,7 +9,7 @@
 #include "tests/vyx/config/controllers/PortMapFile.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/TFormLan.h"
-#include "vyx/config/controllers/DeviceTest.h"
+#include "vyx/config/technology/DeviceTest.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 using namespace vyx;

@@ -19,11 +19,11 @@
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/TFormLan.h"
-#include "vyx/config/controllers/ControllerSettingsWindow.h"
-#include "vyx/config/controllers/ProgramComparison.h"
-#include "vyx/config/controllers/ProgramComparisonWindow.h"
-#include "vyx/config/controllers/TransmissionLock.h"
-#include "vyx/config/controllers/TransmissionPreCheck.h"
+#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/programs/ProgramComparison.h"
+#include "vyx/config/controllers/programs/ProgramComparisonWindow.h"
+#include "vyx/config/technology/TransmissionLock.h"
+#include "vyx/config/technology/TransmissionPreCheck.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 using namespace vyx;

@@ -13,9 +13,9 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/comm/link/ResultTexts.h"
-#include "vyx/config/controllers/ProgramComparisonWindow.h"
-#include "vyx/config/controllers/Qvex700ProgramEditor.h"
-#include "vyx/config/controllers/Qvex700ProgramGrid.h"
+#include "vyx/config/controllers/programs/ProgramComparisonWindow.h"
+#include "vyx/config/controllers/programs/Qvex700ProgramEditor.h"
+#include "vyx/config/controllers/programs/Qvex700ProgramGrid.h"
 #include "vyx/core/catalog/ProgramQvex700Image.h"
 
 using namespace vyx;

@@ -3,9 +3,9 @@
 #include "vyx/core/db/GridFilterSql.h"
 
 #include "common/prompt/ScriptedPrompt.h"
-#include "vyx/config/controllers/ControllerListOperations.h"
-#include "vyx/config/controllers/ControllerSettingsForm.h"
-#include "vyx/config/controllers/SettingsPageLayout.h"
+#include "vyx/config/listprintouts/ControllerListOperations.h"
+#include "vyx/config/controllers/pages/ControllerSettingsForm.h"
+#include "vyx/config/controllers/pages/SettingsPageLayout.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
 

@@ -9,12 +9,12 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
-#include "vyx/config/controllers/ControllerClockLink.h"
-#include "vyx/config/controllers/RegistrationBufferLink.h"
-#include "vyx/config/controllers/SetupDifferenceList.h"
-#include "vyx/config/controllers/SetupFile.h"
-#include "vyx/config/controllers/SetupGrid.h"
-#include "vyx/config/controllers/SetupValueEditor.h"
+#include "vyx/config/controllers/pages/ControllerClockLink.h"
+#include "vyx/config/controllers/pages/RegistrationBufferLink.h"
+#include "vyx/config/controllers/pages/SetupDifferenceList.h"
+#include "vyx/config/controllers/pages/SetupFile.h"
+#include "vyx/config/controllers/pages/SetupGrid.h"
+#include "vyx/config/controllers/pages/SetupValueEditor.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 using namespace vyx;

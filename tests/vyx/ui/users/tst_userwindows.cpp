@@ -17,7 +17,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/comm/link/TransmitState.h"
-#include "vyx/config/controllers/ControllerListWindow.h"
+#include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/users/PasswordHash.h"
 #include "vyx/core/users/UserRights.h"

@@ -1,0 +1,62 @@
+#include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+#include "vyx/config/controllers/pages/AlarmPages.h"
+#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/IdentifiersPage.h"
+#include "vyx/config/controllers/pages/OperatorsPage.h"
+#include "vyx/config/controllers/pages/Tks2100StepsPage.h"
+#include "vyx/config/controllers/pages/TksNamesPage.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/TextRoutines.h"
+
+namespace vyx {
+
+namespace {
+constexpr int kDomyslnaPredkosc = 6;
+}
+
+TParamTrans ParametryPortuOkna(const OknoUstawienSterownika& okno)
+{
+    TParamTrans p;
+    p.port = okno.port()->currentIndex() + 1;
+    p.predkosc = WezIndeksBaudRate(okno.predkosc()->currentText(), kDomyslnaPredkosc);
+    return p;
+}
+
+std::uint8_t AdresOkna(const OknoUstawienSterownika& okno)
+{
+    return static_cast<std::uint8_t>(okno.adres()->value());
+}
+
+void ZainstalujStronyBazySterownika(OknoUstawienSterownika& okno, Tdm1& dm)
+{
+    auto* poziomy = new StronaPoziomowAlarmow(okno, dm);
+    auto* nazwy = new StronaNazwAlarmow(okno, dm);
+    auto* operatorzy = new StronaOperatorow(okno, dm);
+    auto* identyfikatory = new StronaIdentyfikatorow(okno, dm);
+    auto* programyTks = new StronaNazwTks(okno, dm);
+    auto* krokiTks = new StronaKrokowTks2100(okno, dm);
+    AkcjeStron& a = okno.akcje();
+    const auto przyWejsciu
+        = [&a](Strona s) -> std::function<void()>& { return a.przyWejsciu[static_cast<size_t>(indeks(s))]; };
+    przyWejsciu(Strona::AL) = [poziomy] { poziomy->odswiez(); };
+    przyWejsciu(Strona::AN) = [nazwy] { nazwy->zaladuj(); };
+    przyWejsciu(Strona::Op) = [operatorzy] { operatorzy->odswiez(); };
+    przyWejsciu(Strona::Id) = [identyfikatory] { identyfikatory->odswiez(); };
+    przyWejsciu(Strona::P2) = [programyTks] { programyTks->odswiez(); };
+    przyWejsciu(Strona::St) = [krokiTks] { krokiTks->zaladuj(); };
+    // The first OK step: the TKS 2100 step names, before the program file is written.
+    a.poOk.insert(a.poOk.begin(), [&okno, krokiTks] {
+        if (okno.typ() == kTypeTks2100 && okno.nazwyZmienione())
+            krokiTks->zapisz();
+    });
+    a.domyslneNazwyAlarmow = [nazwy] { nazwy->domyslne(); };
+    a.zapiszNazwyAlarmow = [nazwy] { nazwy->zapisz(); };
+    a.zaladujFormularz = [identyfikatory](const StanFormularzaSterownika& f) { identyfikatory->zaladujFormularz(f); };
+    a.wezFormularz = [identyfikatory](StanFormularzaSterownika& f) { identyfikatory->wezFormularz(f); };
+}
+
+}  // namespace vyx

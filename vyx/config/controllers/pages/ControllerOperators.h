@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include <QString>
+
+#include "common/bus/ParamTrans.h"
+#include "vyx/core/dictionaries/ControllerOperatorRows.h"
+
+class TFkomunikacja;
+struct InfoMenu;
+
+namespace vyx {
+
+// The operator list sent to an "hls2000" (the operators' rows: ControllerOperatorRows).
+// The list the controller takes: 30 slots, slot n for operator n, each 16 characters: 16
+// blanks, characters 1 to 15 replaced by the operator's name when operator n exists (a
+// longer name is cut, character 16 stays a blank). Numbers above 30 are not sent.
+std::array<QString, 30> ListaOperatorowDoWyslania(const std::map<int, QString>& operatorzy);
+
+// The device code page of the names (text::TrybKodowania) after a menu-descriptor read:
+// 2; its first code-page byte (d1) 17 gives 1 and 18 gives 3; its second one (d3), when
+// 17 or 18, decides instead. A failed read (`menu` null) leaves 2.
+int KodStronyZMenu(const InfoMenu* menu);
+
+struct WysylkaOperatorow {
+    TFkomunikacja* kom = nullptr;
+    std::uint8_t adres = 1;
+    TParamTrans param;
+    std::function<void(int)> pauza;           // the 100 ms pauses (default: the bus master's)
+    std::function<void()> miedzyOdpytaniami;  // between the module polls
+};
+
+// The module's answer wait of each step (5 seconds).
+inline constexpr int kCzekanieNaOperatorowMs = 5000;
+
+// Reads the menu descriptor and sets the device code page from it, then hands parts 0
+// (operators 1 to 15) and 1 (16 to 30) of the list to the module, each answered before
+// the next. The number of parts answered: 2 when all went; a part already sent stays in
+// the controller after a failure.
+inline constexpr int kCzesciOperatorow = 2;
+int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista);
+
+}  // namespace vyx

@@ -1,0 +1,320 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QDateTime>
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+#include "vyx/config/controllers/pages/ControllerSettingsForm.h"
+#include "vyx/config/controllers/pages/RelayIcons.h"
+#include "vyx/config/controllers/pages/SettingsPageLayout.h"
+#include "vyx/config/technology/TransmissionLock.h"
+#include "vyx/config/technology/TransmissionPreCheck.h"
+#include "vyx/core/catalog/TSterownikUstawienia.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class TDataModule1;
+class Tdm1;
+class TFkomunikacja;
+class TFormLan;
+
+namespace platform {
+class Timing;
+}
+
+namespace vyx {
+
+class OknoUstawienSterownika;
+class PlikiTechnologiczne;
+class StronaNazw;
+class StronaSetup;
+class StronaZegara;
+class Tdm1Sterowniki;
+struct DomyslneKanaly;
+
+// What the settings window takes from the rest of the program.
+struct KontekstOknaSterownika {
+    // The pictures of relay icon n: the main window's template switch when it has one.
+    std::function<ObrazyIkony(int)> ikonaPrzekaznika = RysowanaIkonaPrzekaznika;
+    // The relay icon picker (1..32, 0 cancelled).
+    std::function<int(QWidget*)> wybierzIkone;
+    // FTP connections: names and ids as text; the first entry is "not connected" with id "0".
+    QStringList nazwyFtp{QString()};
+    QStringList idFtp{QStringLiteral("0")};
+    // The bus master and the LAN runner of the device operations; the test buttons stay
+    // disabled without a bus master (the LAN runner is the program's one unless set).
+    TFkomunikacja* kom = nullptr;
+    TFormLan* lan = nullptr;
+    // The controller rows (the registration counter reads the stored row and writes the
+    // read counter) and a process store of one operation on the main module's database
+    // (the registration verification and the registrations from a file). Unset: those
+    // commands do nothing.
+    Tdm1Sterowniki* sterowniki = nullptr;
+    std::function<std::unique_ptr<TDataModule1>()> utworzMagazyn;
+    // The logged-in user's rights level (unset: 100, an administrator).
+    std::function<int()> poziomUprawnien;
+    // Writes an event (MYEVENTS) with the logged-in user's operator id; status is the
+    // controller number. Unset: nothing is written.
+    std::function<void(int kod, qint32 status)> zapiszZdarzenie;
+    // Called once the pages are built, before the first layout: the pages' own parts
+    // register their actions here (akcje()).
+    std::function<void(OknoUstawienSterownika&)> zarejestrujAkcje;
+    // Shows the window modally and returns its result (tests drive the window here).
+    std::function<int(OknoUstawienSterownika&)> pokaz;
+    // The check of the typed texts before OK closes the window: the refusal to show, empty
+    // when the form may be stored. Unset: no check.
+    std::function<QString(const StanFormularzaSterownika&)> textCheck;
+    // The active controllers, for the check that OK makes of the form's port and address
+    // (or LAN address): another one reached there is named and the user asked. Unset: no check.
+    std::function<QList<AdresAktywnegoSterownika>()> aktywneSterowniki;
+    // The PC's clock of the date and time page. Unset: the system clock.
+    std::function<QDateTime()> zegarPC;
+    // The waits of the pages (the pause before the clock is sent). Unset: the real one.
+    platform::Timing* timing = nullptr;
+    // Shows a page's modal sub-window (value editor, difference list) and returns its
+    // result (tests drive it here). Unset: exec().
+    std::function<int(QDialog&)> pokazOkno;
+    // The database of the name pages; without it they neither load nor store.
+    Tdm1* dm = nullptr;
+    // The technology records of the run. Unset: the program's (PlikiTechnologiczne::programu()).
+    PlikiTechnologiczne* technologia = nullptr;
+};
+
+// What the pages of the window run, registered by the pages' own parts: on arriving at a
+// page (and for PN on leaving it), the loads of the layout, the alarm-name reset.
+struct AkcjeStron {
+    std::array<std::function<void()>, kLiczbaStron> przyWejsciu;
+    std::function<void()> przyWyjsciuPN;         // stores the names before the next page shows
+    std::function<void()> zaladujTechnologie;    // the controller's technology file
+    std::function<void()> zaladujPlikTks2100;    // the TKS 2100 program file
+    std::function<void()> domyslneNazwyAlarmow;  // the 21 alarm names back to their defaults
+    // What OK runs after the window closed with OK, before the record is filled, in order.
+    std::vector<std::function<void()>> poOk;
+    std::function<void()> zapiszNazwyAlarmow;    // OK: stores the alarm names page
+    // The fields of the form that the pages' own controls hold: loaded into them with the
+    // form, and taken back from them by every store.
+    std::function<void(const StanFormularzaSterownika&)> zaladujFormularz;
+    std::function<void(StanFormularzaSterownika&)> wezFormularz;
+};
+
+// The controller settings window: the connection (RS-485 or LAN), name, activity and the
+// seventeen pages, shown by the device type and the user's rights (SettingsPageLayout.h).
+class OknoUstawienSterownika : public QDialog {
+    Q_OBJECT
+public:
+    OknoUstawienSterownika(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst, QWidget* parent = nullptr);
+    ~OknoUstawienSterownika() override;
+
+    // The window's store: fills the record from the controls (fields without a control
+    // keep their values).
+    void UstawieniaZFormularza(TSterownikUstawienia& r) const;
+    // The record of a device operation (zeroed, filled, checked for LAN); false after a
+    // warning.
+    bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const;
+    // The program-transmission lock of the window (created and freed with it).
+    TLockedTransmissionPrg& blokada() const { return *blokada_; }
+    // The check before a Qvex 700 program transfer (TransmissionPreCheck.h) with the
+    // window's lock, bus master and LAN runner; -1 without a bus master.
+    int SprawdzPrzedTransmisja(const TSterownikUstawienia& u, bool cichy, int prog = kProgHaslaSterownika);
+    // Disables the device-operation buttons and the page control while one runs.
+    void ZablokujPrzyciski(bool zablokuj);
+    // A device call of a page runs (on a worker, the window's events running): the others
+    // wait for it.
+    bool laczeZajete() const { return laczeZajete_; }
+    void ustawLaczeZajete(bool zajete) { laczeZajete_ = zajete; }
+    // The PC's clock and the waits of the pages.
+    QDateTime teraz() const;
+    platform::Timing& timing() const;
+
+    // The form as shown; and loading one into the controls.
+    StanFormularzaSterownika stan() const;
+    void zaladuj(const StanFormularzaSterownika& f);
+
+    // Pages and the controls that follow the device type.
+    QWidget* strona(Strona s) const { return strony17_[static_cast<size_t>(indeks(s))]; }
+    bool stronaWidoczna(Strona s) const;
+    QWidget* kontrolka(Kontrolka k) const;
+    AkcjeStron& akcje() { return akcje_; }
+    const UkladStron& uklad() const { return uklad_; }
+    int dodajStrone(QWidget* strona, const QString& tytul);
+    void ustawWidocznoscStrony(QWidget* strona, bool widoczna);
+    void ustawLiczbeKanalow(int liczba);
+
+    // UkryjStrony() and UstawStronyTypu() for the window's type, shown (after a test
+    // `poTescie` hides the device pages first).
+    void ulozStrony(bool poTescie);
+    // What a device test changes.
+    void ustawTyp(const QString& typ) { typ_ = typ; }
+    void ustawKonwerter(bool konwerter);
+    void ustawLimitStronTerminala(quint16 limit) { ukryte_.limitStronTerminala = limit; }
+    void zastosujDomyslneKanaly(const DomyslneKanaly& d);
+    void odswiezCzcionkeNazwy();
+    bool testTrwa() const { return testTrwa_; }
+    const KontekstOknaSterownika& kontekst() const { return kontekst_; }
+    // The page flags the OK steps consult.
+    bool nazwyZmienione() const { return nazwyZmienione_; }
+    bool nazwyAlarmowZmienione() const { return nazwyAlarmowZmienione_; }
+
+    const TSterownikUstawienia& kopia() const { return kopia_; }
+    TSterownikUstawienia& kopia() { return kopia_; }
+    const QString& typ() const { return typ_; }
+    bool stronaLanAktywna() const;
+
+    // Controls, for the page builders and the tests.
+    QTabWidget* strony() const { return strony_; }
+    QLineEdit* nazwa() const { return nazwa_; }
+    QCheckBox* aktywny() const { return aktywny_; }
+    QComboBox* port() const { return port_; }
+    QSpinBox* adres() const { return adres_; }
+    QComboBox* predkosc() const { return predkosc_; }
+    QPushButton* przyciskRs485() const { return przyciskRs_; }
+    QPushButton* przyciskLan() const { return przyciskLan_; }
+    QLineEdit* lanIp() const { return lanIp_; }
+    QSpinBox* numerSeryjny() const { return numerSeryjny_; }
+    QComboBox* formatTemperatury() const { return format_; }
+    QComboBox* identyfikacjaProduktu() const { return typProduktu_; }
+    QSpinBox* numerProduktu() const { return numerProduktu_; }
+    QTableWidget* kanaly() const { return kanaly_; }
+    QComboBox* typWartosci(int i) const { return typWartosci_[i]; }
+    QDoubleSpinBox* maks(int i) const { return maks_[i]; }
+    QDoubleSpinBox* min(int i) const { return min_[i]; }
+    QToolButton* przekaznik(int n) const { return przekazniki_.value(n - 1); }
+    QLabel* etykietaId() const { return etykietaId_; }
+    QLabel* etykietaTypu() const { return etykietaTypu_; }
+    QLabel* zegarSterownika() const { return zegarSterownika_; }
+    StronaZegara* stronaZegara() const { return stronaZegara_; }
+    StronaSetup* stronaSetup() const { return stronaSetup_; }
+    StronaNazw* stronaNazw() const { return stronaNazw_; }
+    QPushButton* przyciskKasowania() const { return kasujRejestracje_; }
+    QPushButton* przyciskZerowania() const { return zerujLicznik_; }
+    QCheckBox* pozostawStrony() const { return pozostaw_; }
+    QSpinBox* ileStron() const { return ileStron_; }
+    QCheckBox* odswiez() const { return odswiez_; }
+    QCheckBox* sterowanieLd() const { return sterowanieLd_; }
+    QSpinBox* numerUrzadzenia() const { return numer_; }
+    QCheckBox* starszeSterowniki() const { return starsze_; }
+    QPushButton* przyciskOk() const { return ok_; }
+    QPushButton* przyciskTestRs() const { return testRs_; }
+    QPushButton* przyciskTestLan() const { return testLan_; }
+    QPushButton* przyciskWeryfikacji() const { return weryfikacja_; }
+    QWidget* panelWeryfikacji() const { return panelWeryfikacji_; }
+    QTableWidget* siatkaKrokow() const { return siatkaKrokow_; }
+    QTableWidget* siatkaMycia() const { return siatkaMycia_; }
+
+    void accept() override;
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QWidget* zbudujStronePolaczenia();
+    QWidget* zbudujStronyInne();
+    QWidget* zbudujStroneKanalow();
+    QWidget* zbudujStroneKolumn();
+    QWidget* zbudujStronePrzekaznikow();
+    QWidget* zbudujStroneZegara();
+    QWidget* zbudujStroneRejestracji();
+    QWidget* zbudujStroneWeryfikacji();
+    QWidget* zbudujStroneNazw();
+    QWidget* zbudujStroneOperatorow();
+    QWidget* zbudujStroneNazwTks();
+    QWidget* zbudujStroneIdentyfikatorow();
+    QWidget* pustaStrona();
+    void dodajKontrolke(Kontrolka k, QWidget* w);
+    void pokazUklad();
+    void zmianaStrony(int nowa);
+    void testuj(bool lan);
+    void ustawStronePolaczenia(bool lan, bool pytaj);
+    void ustawWyborProduktu();
+    void ustawIkone(int przekaznik, int ikona);
+    void odswiezTytulyKolumn();
+    void wypelnijKanaly(const StanFormularzaSterownika& f);
+
+    KontekstOknaSterownika kontekst_;
+    std::unique_ptr<TLockedTransmissionPrg> blokada_;
+    AkcjeStron akcje_;
+    UkladStron uklad_;
+    std::array<QWidget*, kLiczbaStron> strony17_{};
+    std::array<QList<QWidget*>, kLiczbaKontrolek> kontrolki_;
+    int biezacaStrona_ = -1;
+    bool nazwyZmienione_ = false;
+    bool nazwyAlarmowZmienione_ = false;
+    bool testTrwa_ = false;
+    bool laczeZajete_ = false;
+    TSterownikUstawienia kopia_;
+    QString typ_;
+    int liczbaKanalow_ = TSterownikUstawienia::kLiczbaKanalow;
+    StanFormularzaSterownika ukryte_;  // fields without a control of their own
+
+    QLineEdit* nazwa_ = nullptr;
+    QCheckBox* aktywny_ = nullptr;
+    QLabel* etykietaNumeru_ = nullptr;
+    QSpinBox* numer_ = nullptr;
+    QLabel* etykietaId_ = nullptr;
+    QLabel* etykietaTypu_ = nullptr;
+    QLabel* zegarSterownika_ = nullptr;
+    StronaZegara* stronaZegara_ = nullptr;
+    StronaSetup* stronaSetup_ = nullptr;
+    StronaNazw* stronaNazw_ = nullptr;
+    QPushButton* kasujRejestracje_ = nullptr;
+    QPushButton* zerujLicznik_ = nullptr;
+    QCheckBox* pozostaw_ = nullptr;
+    QSpinBox* ileStron_ = nullptr;
+    QCheckBox* odswiez_ = nullptr;
+    QCheckBox* sterowanieLd_ = nullptr;
+    QCheckBox* starsze_ = nullptr;
+    QTableWidget* siatkaKrokow_ = nullptr;
+    QTableWidget* siatkaMycia_ = nullptr;
+    QPushButton* anuluj_ = nullptr;
+    QPushButton* weryfikacja_ = nullptr;
+    QWidget* panelWeryfikacji_ = nullptr;
+    QTabWidget* strony_ = nullptr;
+    QPushButton* przyciskRs_ = nullptr;
+    QPushButton* przyciskLan_ = nullptr;
+    QStackedWidget* polaczenie_ = nullptr;
+    QComboBox* port_ = nullptr;
+    QSpinBox* adres_ = nullptr;
+    QComboBox* predkosc_ = nullptr;
+    QCheckBox* kasujBufor_ = nullptr;
+    QLineEdit* lanIp_ = nullptr;
+    QSpinBox* numerSeryjny_ = nullptr;
+    QPushButton* testRs_ = nullptr;
+    QPushButton* testLan_ = nullptr;
+    QComboBox* format_ = nullptr;
+    QComboBox* typProduktu_ = nullptr;
+    QLabel* etykietaNumeruProduktu_ = nullptr;
+    QSpinBox* numerProduktu_ = nullptr;
+    QTableWidget* kanaly_ = nullptr;
+    QGroupBox* grupy_[TSterownikUstawienia::kLiczbaProgow] = {};
+    QComboBox* typWartosci_[TSterownikUstawienia::kLiczbaProgow] = {};
+    QDoubleSpinBox* maks_[TSterownikUstawienia::kLiczbaProgow] = {};
+    QDoubleSpinBox* min_[TSterownikUstawienia::kLiczbaProgow] = {};
+    QList<QToolButton*> przekazniki_;
+    std::array<int, TSterownikUstawienia::kLiczbaIkon> ikony_{};
+    QPushButton* ok_ = nullptr;
+};
+
+// The entry point: edits the record in the window; true when closed with OK (the record
+// then holds the edited settings), the record untouched otherwise. `nowy` does not change
+// what the window does.
+bool EdytujUstawieniaSterownika(bool nowy, TSterownikUstawienia& r, const KontekstOknaSterownika& kontekst = {},
+                                QWidget* parent = nullptr);
+
+}  // namespace vyx

@@ -1,0 +1,126 @@
+#include "vyx/config/controllers/pages/DeviceTestAction.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "common/platform/WorkerThread.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/OneBarProgress.h"
+#include "vyx/comm/commands/TFormLan.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/config/controllers/pages/ChannelDefaults.h"
+#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/technology/DeviceTest.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/TextRoutines.h"
+
+namespace vyx {
+
+namespace {
+
+// The port descriptor's read time-out, and the one the device is given to answer the test.
+constexpr int kCzasOdczytuMs = 1000;
+constexpr int kCzasOdczytuTestuMs = 2000;
+constexpr int kZdarzenieZmianaTypu = 60;
+
+struct TekstyTestu {
+    Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
+};
+
+}  // namespace
+
+bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
+{
+    const KontekstOknaSterownika& k = okno.kontekst();
+    if (!k.kom)
+        return false;
+    // 1. The descriptor and the record of the operation.
+    PolaczenieTestu p;
+    p.param = ParametryTestu(okno.port()->currentIndex(), okno.predkosc()->currentText(), kCzasOdczytuMs);
+    if (!okno.UstawieniaDoTransmisji(p.u, lan))
+        return false;
+    p.param.ReadTotalTimeoutConstant = kCzasOdczytuTestuMs;
+    // 2. The bus needs its port and baud.
+    if (p.u.LAN_ACTIVE == 0) {
+        for (QComboBox* wybor : {okno.port(), okno.predkosc()}) {
+            if (wybor->currentIndex() < 0) {
+                wybor->setFocus();
+                ui::PokazKomunikat(
+                    TekstyTestu::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ")
+                    + (wybor == okno.port() ? TekstyTestu::tr("Порт COM") : TekstyTestu::tr("Скорость передачи")));
+                return false;
+            }
+        }
+    }
+    // 3. to 5. and 7., 8.: the device, on a worker.
+    okno.ZablokujPrzyciski(true);
+    const QString stary = okno.typ();
+    const QString etykietaPrzed = okno.etykietaTypu()->text();
+    ui::TpasekPostepu& pasek = ui::pasekPostepu();
+    const QString zdanie = TekstyTestu::tr("Жди ...");
+    pasek.pokaz(5, 100, zdanie, false);
+    OdpowiedzUrzadzenia o;
+    TFkomunikacja& kom = *k.kom;
+    TFormLan& lanRunner = k.lan ? *k.lan : TFormLan::instance();
+    platform::runOnWorker([&] {
+        o = RozpoznajUrzadzenie(kom, lanRunner, p, stary, [&pasek, zdanie](int pozycja) {
+            platform::postToGuiThread([&pasek, zdanie, pozycja] { pasek.pokaz(pozycja, 100, zdanie, false); });
+        });
+    });
+    QCoreApplication::processEvents();  // the progress the worker posted is shown before it is moved on
+    // The answer is in: the progress window goes before any box opens.
+    pasek.hide();
+
+    // 6. Failure: the type stays.
+    if (!o.znaleziony) {
+        okno.ustawTyp(stary);
+        ui::PokazOstrzezenie(TekstyTestu::tr("Предупреждение"), OpisBleduTransmisji(o.wynik, stary));
+        okno.ZablokujPrzyciski(false);
+        return false;
+    }
+    okno.ustawTyp(o.typ);
+    if (o.jestTerminal)
+        okno.ustawLimitStronTerminala(o.limitStron);
+    // The type field shows the type found at once, while the report is read.
+    okno.etykietaTypu()->setText(TekstyTestu::tr("Tип: ") + NazwaTypuSterownika(o.typ, o.konwerter));
+
+    // 9. The report.
+    const QString crlf = QStringLiteral("\r\n");
+    ui::PokazInformacje(TekstyTestu::tr("Сообщение"),
+                        OpisBleduTransmisji(o.wynik, o.typ) + crlf + TekstyTestu::tr("Tип") + QStringLiteral(": ")
+                            + NazwaTypuSterownika(o.typ, o.konwerter) + crlf + TekstWersji(o) + crlf
+                            + TekstNumeruSeryjnego(o));
+
+    // 10. A known type that changed is confirmed and logged.
+    if (!stary.isEmpty() && stary != o.typ) {
+        const QChar cr = QLatin1Char('\r');
+        const QString pytanie = TekstyTestu::tr("Предупреждение!!!") + cr
+            + TekstyTestu::tr("Тип контроллера изменился!") + cr + TekstyTestu::tr("Ранее: ")
+            + NazwaTypuSterownika(stary, o.konwerter) + cr + TekstyTestu::tr("Теперь") + QStringLiteral(": ")
+            + NazwaTypuSterownika(o.typ, o.konwerter) + cr + TekstyTestu::tr("Вы принимаете изменение?");
+        if (!ui::PytanieTakNie(TekstyTestu::tr("Подтверждение"), pytanie)) {
+            okno.ustawTyp(stary);
+            okno.etykietaTypu()->setText(etykietaPrzed);
+            okno.ZablokujPrzyciski(false);
+            return false;
+        }
+        if (k.zapiszZdarzenie)
+            k.zapiszZdarzenie(kZdarzenieZmianaTypu, okno.kopia().ID_LOGGER);
+    }
+    // 11. The new type's channel names.
+    if (o.typ != stary) {
+        if (const std::optional<DomyslneKanaly> d = KanalyPoTescie(o.typ))
+            okno.zastosujDomyslneKanaly(*d);
+    }
+    // 12. The converter mark, the pages of the type, the activity.
+    okno.ustawKonwerter(o.konwerter);
+    okno.ulozStrony(true);
+    okno.aktywny()->setChecked(AktywnoscPoKliknieciu(o.typ, true));
+    okno.odswiezCzcionkeNazwy();
+    okno.ZablokujPrzyciski(false);
+    return true;
+}
+
+}  // namespace vyx

@@ -1,0 +1,346 @@
+#include "vyx/config/controllers/pages/NamesPage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "common/platform/WorkerThread.h"
+#include "common/prompt/Prompt.h"
+#include "common/ui/MessageBoxes.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/Qvex700NamesPageRead.h"
+#include "vyx/config/controllers/pages/Qvex700ProgramOpening.h"
+#include "vyx/config/controllers/pages/WashingProgramOpening.h"
+#include "vyx/config/dictionaries/ProgramEditors.h"
+#include "vyx/config/dictionaries/ProgramGroupsWindow.h"
+#include "vyx/config/technology/NamesRead.h"
+#include "vyx/config/technology/TechnologyFiles.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/TextRoutines.h"
+#include "vyx/core/db/DbError.h"
+
+namespace vyx {
+
+namespace {
+
+enum KolumnaProgramu { kNumer, kNazwa, kCzas, kOdchylka };
+
+QTableWidget* siatkaNazw(QWidget* rodzic, int wiersze, const QStringList& naglowki)
+{
+    auto* s = new QTableWidget(wiersze, int(naglowki.size()), rodzic);
+    s->verticalHeader()->setVisible(false);
+    s->setHorizontalHeaderLabels(naglowki);
+    s->horizontalHeader()->setStretchLastSection(true);
+    s->verticalHeader()->setDefaultSectionSize(20);
+    return s;
+}
+
+QString tekst(const QTableWidget* s, int wiersz, int kolumna)
+{
+    const QTableWidgetItem* i = s->item(wiersz, kolumna);
+    return i ? i->text() : QString();
+}
+
+void ustawTekst(QTableWidget* s, int wiersz, int kolumna, const QString& t, bool edytowalny = true)
+{
+    auto* i = new QTableWidgetItem(t);
+    if (!edytowalny)
+        i->setFlags(i->flags() & ~Qt::ItemIsEditable);
+    s->setItem(wiersz, kolumna, i);
+}
+
+QStringList nazwy(const QTableWidget* s)
+{
+    QStringList wynik;
+    for (int r = 0; r < s->rowCount(); ++r)
+        wynik << tekst(s, r, 1);
+    return wynik;
+}
+
+void pokazNazwy(QTableWidget* s, const QStringList& n)
+{
+    for (int r = 0; r < s->rowCount(); ++r) {
+        ustawTekst(s, r, 0, QString::number(r + 1), false);
+        ustawTekst(s, r, 1, n.value(r));
+    }
+}
+
+}  // namespace
+
+StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
+    : okno_(okno)
+{
+    auto* l = new QGridLayout(this);
+    programy_ = siatkaNazw(this, kProgramyStronyNazw, {tr("№"), tr("Наименование"), tr("Время"), tr("Отклонение ")});
+    for (const auto& [kolumna, szerokosc] : {std::pair{kNumer, 30}, {kNazwa, 122}, {kCzas, 45}, {kOdchylka, 46}})
+        programy_->setColumnWidth(kolumna, szerokosc);
+    programy_->horizontalHeader()->setStretchLastSection(false);
+    for (int r = 0; r < kProgramyStronyNazw; ++r)
+        ustawTekst(programy_, r, kNumer, QString::number(r + 1), false);
+    kroki_ = siatkaNazw(this, 16, {tr("№"), tr("Наименование")});
+    mycie_ = siatkaNazw(this, kKrokiMyciaStronyNazw, {tr("№"), tr("Наименование")});
+    for (QTableWidget* s : {kroki_, mycie_}) {
+        s->setColumnWidth(0, 30);
+        pokazNazwy(s, {});
+    }
+    tytulProgramow_ = new QLabel(tr("Programy"), this);
+    tytulKrokow_ = new QLabel(tr("Kroki"), this);
+    tytulMycia_ = new QLabel(tr("Kroki mycie"), this);
+    czytaj_ = new QPushButton(tr("Czytaj z urządzenia"), this);
+    wskaznik_ = new QProgressBar(this);
+    stop_ = new QPushButton(tr("Stop"), this);
+    edycja_ = new QPushButton(tr("Edycja"), this);
+    edycjaProgramu_ = new QPushButton(tr("Edycja"), this);
+    grupa_ = new QPushButton(tr("Pobierz z grupy"), this);
+    const bool zBaza = okno_.kontekst().dm != nullptr;
+    czytaj_->setEnabled(zBaza && okno_.kontekst().kom != nullptr);
+    edycja_->setEnabled(zBaza);
+    edycjaProgramu_->setEnabled(zBaza);
+    // A double click opens the program; the cells are edited by typing.
+    programy_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                               | QAbstractItemView::SelectedClicked);
+    grupa_->setEnabled(zBaza);
+
+    auto* przyciskiProgramow = new QHBoxLayout;
+    przyciskiProgramow->addWidget(edycja_);
+    przyciskiProgramow->addWidget(grupa_);
+    przyciskiProgramow->addStretch();
+    l->addWidget(tytulProgramow_, 0, 0);
+    l->addWidget(tytulKrokow_, 0, 1);
+    l->addWidget(tytulMycia_, 0, 2);
+    l->addWidget(programy_, 1, 0);
+    l->addWidget(kroki_, 1, 1);
+    l->addWidget(mycie_, 1, 2);
+    l->addLayout(przyciskiProgramow, 2, 0);
+    auto* dol = new QHBoxLayout;
+    dol->addWidget(czytaj_);
+    dol->addWidget(wskaznik_, 1);
+    dol->addWidget(stop_);
+    dol->addWidget(edycjaProgramu_);
+    l->addLayout(dol, 3, 0, 1, 3);
+    l->setColumnStretch(0, 3);
+    l->setColumnStretch(1, 2);
+    l->setColumnStretch(2, 2);
+
+    connect(edycja_, &QPushButton::clicked, this, [this] { edytujProgram(); });
+    connect(edycjaProgramu_, &QPushButton::clicked, this, [this] { otworzProgram(); });
+    connect(programy_, &QTableWidget::cellDoubleClicked, this, [this] { otworzProgram(); });
+    connect(grupa_, &QPushButton::clicked, this, [this] { zGrupy(); });
+    connect(czytaj_, &QPushButton::clicked, this, [this] { czytajZUrzadzenia(); });
+    connect(stop_, &QPushButton::clicked, this, [this] { zatrzymaj(); });
+}
+
+PlikiTechnologiczne& StronaNazw::pliki() const
+{
+    PlikiTechnologiczne* p = okno_.kontekst().technologia;
+    return p ? *p : PlikiTechnologiczne::programu();
+}
+
+RekordTechnologiczny& StronaNazw::rekord() const
+{
+    return pliki().rekordTypu(okno_.typ());
+}
+
+void StronaNazw::pokazBlad(const QString& tekst) const
+{
+    if (!tekst.isEmpty())
+        ui::PokazOstrzezenie(tr("Предупреждение"), tekst);
+}
+
+DaneStronyNazw StronaNazw::dane() const
+{
+    DaneStronyNazw d;
+    for (int n = 1; n <= kProgramyStronyNazw; ++n) {
+        WierszProgramuPN& w = d.programy[size_t(n - 1)];
+        w.nazwa = tekst(programy_, n - 1, kNazwa);
+        w.czas = tekst(programy_, n - 1, kCzas);
+        w.odchylka = tekst(programy_, n - 1, kOdchylka);
+    }
+    d.kroki = nazwy(kroki_);
+    d.krokiMycia = nazwy(mycie_);
+    return d;
+}
+
+void StronaNazw::ustawWiersz(int n, const WierszProgramuPN& w)
+{
+    ustawTekst(programy_, n - 1, kNazwa, w.nazwa);
+    ustawTekst(programy_, n - 1, kCzas, w.czas);
+    ustawTekst(programy_, n - 1, kOdchylka, w.odchylka);
+}
+
+void StronaNazw::pokazDane(const DaneStronyNazw& d)
+{
+    for (int n = 1; n <= kProgramyStronyNazw; ++n)
+        ustawWiersz(n, d.programy[size_t(n - 1)]);
+    pokazNazwy(kroki_, d.kroki);
+    pokazNazwy(mycie_, d.krokiMycia);
+}
+
+void StronaNazw::zaladuj()
+{
+    Tdm1* dm = okno_.kontekst().dm;
+    if (!dm)
+        return;
+    try {
+        pokazDane(CzytajNazwyStrony(*dm, okno_.kopia().ID_LOGGER, kroki_->rowCount(), mycie_->rowCount()));
+        zaladowana_ = true;
+    } catch (const std::exception& e) {
+        // Nothing is stored from grids that were not loaded.
+        zaladowana_ = false;
+        pokazBlad(db::failureText(tr("Не удалось прочитать названия программ."), e));
+    }
+}
+
+void StronaNazw::zapisz()
+{
+    Tdm1* dm = okno_.kontekst().dm;
+    if (!dm || !zaladowana_)
+        return;
+    const DaneStronyNazw d = dane();
+    QString blad;
+    if (!ZapiszNazwyStrony(*dm, okno_.kopia().ID_LOGGER, okno_.typ() == kTypeQvex700, d, &blad))
+        pokazBlad(blad);
+    NazwyKrokowDoTechnologii(rekord(), d.kroki);
+}
+
+void StronaNazw::krokiPoOk()
+{
+    const QString& typ = okno_.typ();
+    if (okno_.nazwyZmienione() && isSettingsHlsGroup(typ)) {
+        zapisz();
+        pokazBlad(pliki().ZapiszPlikTechnologiczny(typ, okno_.kopia().ID_LOGGER).blad);
+    }
+    if (typ == kTypeTks2100)
+        pokazBlad(pliki().ZapiszPlik2100(okno_.kopia().ID_LOGGER).blad);
+}
+
+void StronaNazw::zaladujTechnologie()
+{
+    pokazBlad(pliki().CzytajPlikTechnologiczny(okno_.typ(), okno_.kopia().ID_LOGGER).blad);
+}
+
+void StronaNazw::zaladujPlik2100()
+{
+    pokazBlad(pliki().CzytajPlik2100(okno_.kopia().ID_LOGGER).blad);
+}
+
+void StronaNazw::edytujProgram()
+{
+    const int wiersz = qMax(0, programy_->currentRow());
+    int numer = wiersz + 1;
+    QString nazwa = tekst(programy_, wiersz, kNazwa);
+    int minuty = CzasZTekstu(tekst(programy_, wiersz, kCzas));
+    int odchylka = OdchylkaZTekstu(tekst(programy_, wiersz, kOdchylka));
+    const bool ok = edytorProgramu ? edytorProgramu(numer, nazwa, minuty, odchylka, true)
+                                   : EdytujDaneProgramu(numer, nazwa, minuty, odchylka, true, this);
+    if (!ok)
+        return;
+    ustawWiersz(wiersz + 1, {nazwa, CzasJakoTekst(minuty), QString::number(odchylka)});
+    rekord().ustawNazweProgramu(wiersz + 1, nazwa);
+}
+
+void StronaNazw::otworzProgram()
+{
+    const int y = programy_->currentRow() + 1;
+    if (y < 1 || y > kProgramyStronyNazw)
+        return;
+    if (okno_.typ() == kTypeQvex700)
+        OtworzProgramQvex700(okno_, *this, y);
+    else
+        OtworzProgramMycia(okno_, *this, rekord(), y);
+}
+
+void StronaNazw::zGrupy()
+{
+    Tdm1* dm = okno_.kontekst().dm;
+    if (!dm)
+        return;
+    const int grupa = wyborGrupy ? wyborGrupy() : PokazGrupyProgramow(*dm, true, this);
+    if (grupa <= 0)
+        return;
+    DaneStronyNazw d = dane();
+    try {
+        ProgramyZGrupy(*dm, grupa, d);
+    } catch (const std::exception& e) {
+        pokazBlad(db::failureText(tr("Не удалось прочитать группу программ."), e));
+        return;
+    }
+    pokazDane(d);
+    NazwyProgramowDoTechnologii(rekord(), d);
+}
+
+void StronaNazw::czytajZUrzadzenia()
+{
+    TFkomunikacja* kom = okno_.kontekst().kom;
+    if (!kom || okno_.laczeZajete())
+        return;
+    const bool qvex700 = okno_.typ() == kTypeQvex700;
+    przerwij_ = false;
+    wskaznik_->setValue(0);
+    wskaznik_->setVisible(true);
+    stop_->setVisible(true);
+    czytaj_->setEnabled(false);
+    okno_.ustawLaczeZajete(true);
+    int wynik = -1;
+    TSterownikUstawienia u;
+    const bool ustawieniaPrzyjete = okno_.UstawieniaDoTransmisji(u, qvex700 && okno_.stronaLanAktywna());
+    if (ustawieniaPrzyjete) {
+        TParamTrans param;
+        param.port = okno_.port()->currentIndex() + 1;
+        param.predkosc = WezIndeksBaudRate(okno_.predkosc()->currentText(), 6);
+        ZdarzeniaOdczytuNazw z;
+        z.wskaznik = [this](int maksimum) {
+            wskaznik_->setRange(0, maksimum);
+            wskaznik_->setValue(0);
+        };
+        z.postep = [this] {
+            wskaznik_->setValue(wskaznik_->value() + 1);
+            QApplication::processEvents();
+        };
+        z.program = [this](int n, const QString& nazwa) { ustawTekst(programy_, n - 1, kNazwa, nazwa); };
+        z.krok = [this](int n, const QString& nazwa) {
+            if (n <= kroki_->rowCount())
+                ustawTekst(kroki_, n - 1, 1, nazwa);
+        };
+        z.krokMycia = [this](int n, const QString& nazwa) {
+            if (n <= mycie_->rowCount())
+                ustawTekst(mycie_, n - 1, 1, nazwa);
+        };
+        z.naLaczu = [](const std::function<void()>& praca) { platform::runOnWorker(praca); };
+        if (qvex700) {
+            wynik = CzytajNazwyQvex700(okno_, u, rekord(), przerwij_, std::move(z));
+        } else {
+            OdczytNazw odczyt(*kom, ui::prompt(), rekord(), okno_.typ(), std::uint8_t(u.ADDRESS485), param, przerwij_,
+                              std::move(z));
+            wynik = odczyt.czytajProgramy();
+            if (wynik == 0 && !przerwij_ && !OdczytNazw::laczeBezposrednie(okno_.typ()))
+                wynik = odczyt.czytajKroki(true);
+            if (wynik == 0 && !przerwij_)
+                wynik = odczyt.czytajKroki(false);
+        }
+    }
+    wskaznik_->setVisible(false);
+    stop_->setVisible(false);
+    czytaj_->setEnabled(true);
+    okno_.ustawLaczeZajete(false);
+    QApplication::processEvents();
+    if (wynik == 0 && !przerwij_) {
+        zaladowana_ = true;
+        zapisz();
+    } else if (wynik != 0 && !qvex700) {
+        // Nothing went out when the window's link settings were refused: the box says so.
+        const QString krok = ustawieniaPrzyjete
+            ? tr("чтение названий")
+            : tr("чтение названий") + QStringLiteral(", ") + tr("настройки связи не приняты");
+        ui::PokazInformacje(tr("Сообщение"), OpisNieudanegoKroku(wynik, okno_.typ(), krok));
+    }
+}
+
+}  // namespace vyx

@@ -1,0 +1,35 @@
+#include "vyx/config/controllers/pages/Qvex700NamesPageRead.h"
+
+#include "common/prompt/Prompt.h"
+#include "vyx/comm/commands/TFormLan.h"
+#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/technology/Qvex700NamesRead.h"
+
+namespace vyx {
+
+int CzytajNazwyQvex700(OknoUstawienSterownika& okno, const TSterownikUstawienia& u, RekordTechnologiczny& rekord,
+                       const std::atomic<bool>& stop, ZdarzeniaOdczytuNazw zdarzenia)
+{
+    const KontekstOknaSterownika& k = okno.kontekst();
+    if (!k.kom || !k.dm)
+        return -1;
+    BlokadaOdczytuQvex700 b;
+    b.sprawdz = [&okno, &u] {
+        const int r = okno.SprawdzPrzedTransmisja(u, false);
+        // The page's read goes on: its other device commands keep waiting.
+        okno.ustawLaczeZajete(true);
+        return r;
+    };
+    b.sprawdzBlokade = [&okno, &u] { return okno.blokada().Check(u); };
+    b.lokalnie = [&okno] { return okno.blokada().LocalCheck; };
+    OdczytNazwQvex700 odczyt(*k.kom, k.lan ? *k.lan : TFormLan::instance(), *k.dm, ui::prompt(), okno.timing(), rekord,
+                             okno.kopia().ID_LOGGER, u, stop, std::move(zdarzenia), std::move(b));
+    int wynik = odczyt.czytajProgramy();
+    if (wynik == 0 && !stop)
+        wynik = odczyt.czytajKroki(true);
+    if (wynik == 0 && !stop)
+        wynik = odczyt.czytajKroki(false);
+    return wynik;
+}
+
+}  // namespace vyx

@@ -1,0 +1,186 @@
+#include "vyx/config/controllers/pages/RegistrationBufferPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <QDate>
+#include <QPointer>
+#include <QProgressBar>
+
+#include "common/platform/WorkerThread.h"
+#include "common/prompt/Prompt.h"
+#include "common/ui/MessageBoxes.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/workers/ServiceLogPages.h"
+#include "vyx/comm/link/TransmitState.h"
+#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/technology/DeviceTest.h"
+#include "vyx/config/controllers/pages/RegistrationBufferLink.h"
+#include "vyx/core/ProcessSettings.h"
+#include "vyx/core/TextLogs.h"
+#include "vyx/core/db/TDataModule1.h"
+#include "vyx/core/db/Tdm1.h"
+
+namespace vyx {
+
+namespace {
+constexpr int kCzasOdczytuMs = 1000;
+constexpr int kZdarzenieBufor = 52;
+constexpr int kPonownieMs = 50;
+
+struct TekstyRejestracji {
+    Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
+};
+
+// Runs the device call on a worker with the buttons disabled; the result code.
+template <typename F>
+int naWatku(OknoUstawienSterownika& okno, F&& praca)
+{
+    okno.ZablokujPrzyciski(true);
+    okno.ustawLaczeZajete(true);
+    BreakTransmit = false;
+    int wynik = 200;
+    platform::runOnWorker([&] { wynik = praca(); });
+    okno.ustawLaczeZajete(false);
+    return wynik;
+}
+}  // namespace
+
+void KasujBuforZOkna(OknoUstawienSterownika& okno)
+{
+    TFkomunikacja* kom = okno.kontekst().kom;
+    if (!kom)
+        return;
+    if (okno.laczeZajete()) {
+        // A clock read is on the line: the command follows it.
+        QTimer::singleShot(kPonownieMs, &okno, [&okno] { KasujBuforZOkna(okno); });
+        return;
+    }
+    if (!ui::PytanieTakNie(TekstyRejestracji::tr("Подтверждение"),
+                           TekstyRejestracji::tr("Подтвердить удаление буфера регистрации")))
+        return;
+    ZlecenieKasowania z;
+    okno.UstawieniaDoTransmisji(z.u, false);
+    z.param = ParametryTestu(okno.port()->currentIndex(), okno.predkosc()->currentText(), kCzasOdczytuMs);
+    z.odswiezZaznaczony = okno.uklad().widoczna(Kontrolka::Odswiez) && okno.odswiez()->isChecked();
+    z.pozostaw = okno.pozostawStrony()->isChecked();
+    z.ileStron = okno.ileStron()->value();
+    const int wynik = naWatku(okno, [&] { return KasujBuforRejestracji(*kom, z); });
+    if (wynik != 0) {
+        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), OpisBleduTransmisji(wynik, okno.typ()));
+    } else {
+        ui::PokazInformacje(TekstyRejestracji::tr("Сообщение"), TekstyRejestracji::tr("Выполнено удаление буфера"));
+        if (okno.kontekst().zapiszZdarzenie)
+            okno.kontekst().zapiszZdarzenie(kZdarzenieBufor, okno.kopia().ID_LOGGER);
+    }
+    okno.ZablokujPrzyciski(false);
+}
+
+void ZerujLicznikZOkna(OknoUstawienSterownika& okno)
+{
+    TFkomunikacja* kom = okno.kontekst().kom;
+    if (!kom)
+        return;
+    if (okno.laczeZajete()) {
+        // A clock read is on the line: the command follows it.
+        QTimer::singleShot(kPonownieMs, &okno, [&okno] { ZerujLicznikZOkna(okno); });
+        return;
+    }
+    if (!ui::PytanieTakNie(TekstyRejestracji::tr("Подтверждение"), TekstyRejestracji::tr("Очистить счетчик PC ? ")))
+        return;
+    TSterownikUstawienia u;
+    okno.UstawieniaDoTransmisji(u, false);
+    const int wynik = naWatku(okno, [&] { return ZerujLicznikRejestracji(*kom, u); });
+    if (wynik != 0)
+        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), OpisBleduTransmisji(wynik, okno.typ()));
+    else
+        ui::PokazInformacje(TekstyRejestracji::tr("Сообщение"), TekstyRejestracji::tr("Очищено счетчик записей PC"));
+    okno.ZablokujPrzyciski(false);
+}
+
+namespace {
+
+// The registrations page's gauge, moved from a worker through the window's events.
+serwis::PostepSerwisowy postepNaWskazniku(OknoUstawienSterownika& okno)
+{
+    QPointer<QProgressBar> wskaznik = qobject_cast<QProgressBar*>(okno.kontrolka(Kontrolka::WskaznikSerwisowy));
+    serwis::PostepSerwisowy p;
+    p.maksimum = [wskaznik](int m) {
+        platform::postToGuiThread([wskaznik, m] {
+            if (wskaznik) {
+                wskaznik->setMaximum(qMax(m, 1));
+                wskaznik->setValue(0);
+            }
+        });
+    };
+    p.pozycja = [wskaznik](int v) {
+        platform::postToGuiThread([wskaznik, v] {
+            if (wskaznik)
+                wskaznik->setValue(qMin(v, wskaznik->maximum()));
+        });
+    };
+    return p;
+}
+
+}  // namespace
+
+void OdczytSerwisowyZOkna(OknoUstawienSterownika& okno)
+{
+    TFkomunikacja* kom = okno.kontekst().kom;
+    if (!kom || okno.laczeZajete())
+        return;
+    TSterownikUstawienia u;
+    okno.UstawieniaDoTransmisji(u, false);
+    const TParamTrans p = ParametryTestu(okno.port()->currentIndex(), okno.predkosc()->currentText(), kCzasOdczytuMs);
+    const qint32 id = okno.kopia().ID_LOGGER;
+    const serwis::PostepSerwisowy postep = postepNaWskazniku(okno);
+    serwis::WynikOdczytuSerwisowego w;
+    naWatku(okno, [&] {
+        w = serwis::OdczytSerwisowy(*kom, u.ADDRESS485, p, id, QDate::currentDate(), postep);
+        return w.wynik;
+    });
+    okno.ZablokujPrzyciski(false);
+    if (w.wynik != 0)
+        ui::PokazKomunikat(TekstyRejestracji::tr("Нет связи"));
+    else if (w.czytano)
+        ui::PokazKomunikat(QStringLiteral("OK"));
+}
+
+void AnalizaZOkna(OknoUstawienSterownika& okno)
+{
+    if (okno.laczeZajete() || !dm1)
+        return;
+    const QString folder = ui::prompt().existingFolder(TekstyRejestracji::tr("Старт верификации"),
+                                                       processSettings().programFolder() + QStringLiteral("data"));
+    if (folder.isEmpty())
+        return;
+    TSterownikUstawienia u = okno.kopia();
+    u.DEVICETYPE = okno.typ();
+    const db::ConnectionParams baza = dm1->parametryMagazynu();
+    const serwis::PostepSerwisowy postep = postepNaWskazniku(okno);
+    serwis::WynikAnalizy w;
+    QString bladBazy;
+    naWatku(okno, [&] {
+        // The private process store lives on the worker that uses it.
+        try {
+            TDataModule1 magazyn(baza, [](const QString& t) { ZapiszRaportSystem(t); });
+            magazyn.Polacz();
+            w = serwis::AnalizujStrony(folder, u, magazyn, postep);
+        } catch (const std::exception& e) {
+            bladBazy = QString::fromUtf8(e.what());
+        }
+        return 0;
+    });
+    okno.ZablokujPrzyciski(false);
+    if (!bladBazy.isEmpty())
+        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), bladBazy);
+    else if (w.strony == 0 || !w.pominiete.isEmpty())
+        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), serwis::OpisAnalizy(w, folder));
+    else
+        ui::PokazKomunikat(QStringLiteral("OK"));
+}
+
+}  // namespace vyx

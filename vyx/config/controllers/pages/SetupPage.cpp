@@ -1,0 +1,357 @@
+#include "vyx/config/controllers/pages/SetupPage.h"
+
+#include <exception>
+#include <vector>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/platform/WorkerThread.h"
+#include "common/prompt/Prompt.h"
+#include "common/ui/MessageBoxes.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/commands/SetupSterownika.h"
+#include "vyx/comm/link/TransmitState.h"
+#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SetupDifferenceList.h"
+#include "vyx/config/controllers/pages/SetupFile.h"
+#include "vyx/config/controllers/pages/SetupValueEditor.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/SetupParameterTable.h"
+
+namespace vyx {
+
+namespace {
+constexpr int kKolumnaNumeru = 0;
+constexpr int kKolumnaNazwy = 1;
+constexpr int kKolumnaWartosci = 2;
+constexpr int kOstatniIndeks = 99;
+constexpr int kCzasOdczytuMs = 400;
+constexpr int kCzasWysylkiMs = 1000;
+constexpr int kProtokol = 1;
+constexpr int kMiejscaDziesietne = 1;
+constexpr int kZdarzenieSetup = 53;
+constexpr int kBrakOdpowiedzi = 200;
+constexpr int kPonownieMs = 50;
+}  // namespace
+
+StronaSetup::StronaSetup(OknoUstawienSterownika& okno)
+    : okno_(okno)
+{
+    auto* l = new QVBoxLayout(this);
+    informacja_ = new QLabel(this);
+    l->addWidget(informacja_);
+    auto* srodek = new QHBoxLayout;
+    siatka_ = new QTableWidget(0, 3, this);
+    siatka_->verticalHeader()->setVisible(false);
+    siatka_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    siatka_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A value is typed in place or edited in the value editor (double click, "Edycja").
+    siatka_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    srodek->addWidget(siatka_, 1);
+    auto* przyciski = new QVBoxLayout;
+    edycja_ = new QPushButton(tr("Edycja"), this);
+    czytaj_ = new QPushButton(tr("Czytaj"), this);
+    wyslij_ = new QPushButton(tr("Wyslij"), this);
+    porownaj_ = new QPushButton(tr("Porównaj"), this);
+    otworz_ = new QPushButton(tr("Otwórz"), this);
+    zapisz_ = new QPushButton(tr("Zapisz"), this);
+    for (QPushButton* b : {edycja_, czytaj_, wyslij_, porownaj_})
+        przyciski->addWidget(b);
+    przyciski->addSpacing(16);
+    przyciski->addWidget(otworz_);
+    przyciski->addWidget(zapisz_);
+    przyciski->addStretch();
+    srodek->addLayout(przyciski);
+    l->addLayout(srodek, 1);
+    for (QPushButton* b : przyciskiUrzadzenia())
+        b->setEnabled(okno_.kontekst().kom != nullptr);
+
+    connect(edycja_, &QPushButton::clicked, this, [this] { edytuj(); });
+    connect(siatka_, &QTableWidget::cellDoubleClicked, this, [this] { edytuj(); });
+    connect(czytaj_, &QPushButton::clicked, this, [this] { czytaj(); });
+    connect(wyslij_, &QPushButton::clicked, this, [this] { wyslij(); });
+    connect(porownaj_, &QPushButton::clicked, this, [this] { porownaj(); });
+    connect(otworz_, &QPushButton::clicked, this, [this] { otworz(); });
+    connect(zapisz_, &QPushButton::clicked, this, [this] { zapisz(); });
+}
+
+QList<QPushButton*> StronaSetup::przyciski() const
+{
+    return {edycja_, czytaj_, porownaj_, wyslij_, otworz_, zapisz_};
+}
+
+QList<QPushButton*> StronaSetup::przyciskiUrzadzenia() const
+{
+    return {czytaj_, porownaj_, wyslij_};
+}
+
+void StronaSetup::przyWejsciu()
+{
+    // Values typed into the grid before the page was left are kept.
+    if (siatka_->rowCount() > 0)
+        wezSiatke();
+    const QString typ = okno_.typ();
+    siatka_->setColumnCount(3);
+    siatka_->setHorizontalHeaderLabels({QString(), tr(" Наименование"), tr(" Значение")});
+    siatka_->setColumnWidth(kKolumnaNumeru, 34);
+    siatka_->setColumnWidth(kKolumnaNazwy, 262);
+    siatka_->setColumnWidth(kKolumnaWartosci, 76);
+    const QList<WierszSiatkiSetup> wiersze = WierszeSiatkiSetup(typ, okno_.kopia().SETUP);
+    siatka_->clearContents();
+    siatka_->setRowCount(int(wiersze.size()));
+    for (int i = 0; i < wiersze.size(); ++i) {
+        for (int k : {kKolumnaNumeru, kKolumnaNazwy}) {
+            auto* item = new QTableWidgetItem(k == kKolumnaNumeru ? wiersze[i].etykieta : wiersze[i].nazwa);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            siatka_->setItem(i, k, item);
+        }
+        auto* wartosc = new QTableWidgetItem(wiersze[i].wartosc);
+        wartosc->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        siatka_->setItem(i, kKolumnaWartosci, wartosc);
+    }
+    bool zera = true;
+    for (int i = 0; i < wiersze.size(); ++i)
+        zera = zera && okno_.kopia().SETUP[size_t(i)] == 0;
+    if (zera
+        && ui::PytanieTakNie(tr("Подтверждение"),
+                             tr("Отсутствие записанных значений SETUP – отсчитать с контроллера?")))
+        czytaj();
+    pokazWartosci();
+}
+
+QStringList StronaSetup::komorkiWartosci() const
+{
+    QStringList k;
+    for (int i = 0; i < siatka_->rowCount(); ++i)
+        k << (siatka_->item(i, kKolumnaWartosci) ? siatka_->item(i, kKolumnaWartosci)->text() : QString());
+    return k;
+}
+
+QStringList StronaSetup::nazwyWierszy() const
+{
+    QStringList n;
+    for (int i = 0; i < siatka_->rowCount(); ++i)
+        n << (siatka_->item(i, kKolumnaNazwy) ? siatka_->item(i, kKolumnaNazwy)->text() : QString());
+    return n;
+}
+
+bool StronaSetup::wezSiatke()
+{
+    const QStringList komorki = komorkiWartosci();
+    const std::optional<int> zly = WezWartosciZSiatki(komorki, okno_.kopia().SETUP);
+    if (!zly)
+        return true;
+    siatka_->setCurrentCell(*zly, kKolumnaWartosci);
+    ui::PokazOstrzezenie(tr("Предупреждение"),
+                         tr("%1: \"%2\" не является целым числом")
+                             .arg(EtykietaFunkcjiSetup(okno_.typ(), *zly + 1).trimmed(), komorki[*zly].trimmed()));
+    return false;
+}
+
+void StronaSetup::pokazWartosci()
+{
+    for (int i = 0; i < siatka_->rowCount() && i < TSterownikUstawienia::kLiczbaSetup; ++i) {
+        auto* item = siatka_->item(i, kKolumnaWartosci);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            siatka_->setItem(i, kKolumnaWartosci, item);
+        }
+        item->setText(TekstWartosciSetup(okno_.kopia().SETUP[size_t(i)]));
+    }
+}
+
+void StronaSetup::edytuj()
+{
+    const int i = siatka_->currentRow();
+    // Data row i is grid row i + 1 under the title row.
+    if (i < 0 || siatka_->rowCount() + 1 <= 3)
+        return;
+    const QString tekst
+        = siatka_->item(i, kKolumnaWartosci) ? siatka_->item(i, kKolumnaWartosci)->text().trimmed() : QString();
+    bool ok = false;
+    int wartosc = tekst.toInt(&ok);
+    if (!ok) {
+        ui::PokazOstrzezenie(
+            tr("Предупреждение"),
+            tr("%1: \"%2\" не является целым числом").arg(EtykietaFunkcjiSetup(okno_.typ(), i + 1).trimmed(), tekst));
+        return;
+    }
+    const int wiersz = IndeksUrzadzenia(okno_.typ());
+    const QStringList opcje = OpcjeParametruSetup(wiersz, i);
+    ParametrSetup opis;
+    ZakresParametruSetup(wiersz, i, opis);
+    const QString nazwa = siatka_->item(i, kKolumnaNazwy) ? siatka_->item(i, kKolumnaNazwy)->text() : QString();
+    EdytujWartoscSetup(NumerFunkcjiWiersza(okno_.typ(), i + 1), nazwa, opcje, opis.rodzaj, opis.minimum, opis.maksimum,
+                       kMiejscaDziesietne, wartosc, this, okno_.kontekst().pokazOkno);
+    if (auto* item = siatka_->item(i, kKolumnaWartosci))
+        item->setText(TekstWartosciSetup(wartosc));
+}
+
+int StronaSetup::odczytaj(WartosciSetup& w)
+{
+    TFkomunikacja* kom = okno_.kontekst().kom;
+    if (!kom)
+        return kBrakOdpowiedzi;
+    TSterownikUstawienia u;
+    okno_.UstawieniaDoTransmisji(u, false);
+    std::vector<int> wartosci(w.begin(), w.end());
+    int wynik = kBrakOdpowiedzi;
+    BreakTransmit = false;
+    okno_.ustawLaczeZajete(true);
+    platform::runOnWorker([&] {
+        try {
+            OdczytajSetup(*kom, u.COM, u.ADDRESS485, wynik, kOstatniIndeks, wartosci, TypSetup(u.DEVICETYPE),
+                          kCzasOdczytuMs, kProtokol, u.BAUDRATE);
+        } catch (const std::exception&) {
+            wynik = kBrakOdpowiedzi;
+        }
+    });
+    okno_.ustawLaczeZajete(false);
+    if (wynik == 0)
+        for (size_t i = 0; i < w.size(); ++i)
+            w[i] = wartosci[i];
+    return wynik;
+}
+
+void StronaSetup::czytaj()
+{
+    if (okno_.laczeZajete()) {
+        // A clock read is on the line: the command follows it.
+        QTimer::singleShot(kPonownieMs, this, [this] { czytaj(); });
+        return;
+    }
+    okno_.ZablokujPrzyciski(true);
+    WyczyscInformacjeSetup();
+    informacja_->clear();
+    WartosciSetup w = okno_.kopia().SETUP;
+    const int wynik = odczytaj(w);
+    if (wynik != 0) {
+        ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("чтение SETUP")));
+    } else {
+        okno_.kopia().SETUP = w;
+        informacja_->setText(InformacjaSetup());
+        pokazWartosci();
+        ui::PokazInformacje(tr("Сообщение"), tr("Setup - отсчитанный"));
+    }
+    okno_.ZablokujPrzyciski(false);
+}
+
+void StronaSetup::wyslij()
+{
+    TFkomunikacja* kom = okno_.kontekst().kom;
+    if (!kom)
+        return;
+    if (okno_.laczeZajete()) {
+        QTimer::singleShot(kPonownieMs, this, [this] { wyslij(); });
+        return;
+    }
+    if (!ui::PytanieTakNie(tr("Подтверждение"), tr("Отправить SETUP в контроллер: %1").arg(okno_.nazwa()->text())))
+        return;
+    okno_.ZablokujPrzyciski(true);
+    const bool jestWartosc = siatka_->rowCount() > 0 && siatka_->item(0, kKolumnaWartosci)
+        && !siatka_->item(0, kKolumnaWartosci)->text().isEmpty();
+    if (jestWartosc && !wezSiatke()) {
+        okno_.ZablokujPrzyciski(false);
+        return;
+    }
+    TSterownikUstawienia u;
+    okno_.UstawieniaDoTransmisji(u, false);
+    const std::vector<int> wartosci(okno_.kopia().SETUP.begin(), okno_.kopia().SETUP.end());
+    int wynik = kBrakOdpowiedzi;
+    BreakTransmit = false;
+    okno_.ustawLaczeZajete(true);
+    platform::runOnWorker([&] {
+        try {
+            WyslijSetup(*kom, u.COM, u.ADDRESS485, wynik, kOstatniIndeks, wartosci, TypSetup(u.DEVICETYPE),
+                        kCzasWysylkiMs, kProtokol, u.BAUDRATE);
+        } catch (const std::exception&) {
+            wynik = kBrakOdpowiedzi;
+        }
+    });
+    okno_.ustawLaczeZajete(false);
+    if (wynik != 0) {
+        ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("отправка SETUP")));
+    } else {
+        ui::PokazInformacje(tr("Сообщение"), tr("Setup - отправленный"));
+        if (okno_.kontekst().zapiszZdarzenie)
+            okno_.kontekst().zapiszZdarzenie(kZdarzenieSetup, okno_.kopia().ID_LOGGER);
+    }
+    okno_.ZablokujPrzyciski(false);
+}
+
+void StronaSetup::porownaj()
+{
+    if (okno_.laczeZajete()) {
+        // A clock read is on the line: the command follows it.
+        QTimer::singleShot(kPonownieMs, this, [this] { porownaj(); });
+        return;
+    }
+    okno_.ZablokujPrzyciski(true);
+    if (!wezSiatke()) {
+        okno_.ZablokujPrzyciski(false);
+        return;
+    }
+    WartosciSetup sterownik{};
+    const int wynik = odczytaj(sterownik);
+    if (wynik != 0) {
+        ui::PokazOstrzezenie(tr("Предупреждение"),
+                             OpisNieudanegoKroku(wynik, okno_.typ(), tr("чтение SETUP для сравнения")));
+        okno_.ZablokujPrzyciski(false);
+        return;
+    }
+    pokazWartosci();
+    const QList<RoznicaSetup> roznice = RozniceSetup(okno_.typ(), nazwyWierszy(), okno_.kopia().SETUP, sterownik);
+    if (roznice.isEmpty()) {
+        ui::PokazInformacje(tr("Сообщение"), tr("Setup на компьютере и в контроллере выглядят одинаково!"));
+    } else {
+        TForm_Setup_Porownanie lista(this);
+        lista.WyczyscRozniceSetup();
+        for (const RoznicaSetup& r : roznice)
+            lista.DodajRozniceSetup(r.nazwa, r.numer, r.sterownik, r.pc);
+        if (okno_.kontekst().pokazOkno)
+            okno_.kontekst().pokazOkno(lista);
+        else
+            lista.exec();
+    }
+    okno_.ZablokujPrzyciski(false);
+}
+
+void StronaSetup::otworz()
+{
+    const QString sciezka = ui::prompt().openFileName(QString(), QString(), QLatin1String(kFiltrPlikuSetup));
+    if (sciezka.isEmpty())
+        return;
+    WartosciSetup w = okno_.kopia().SETUP;
+    const WynikPlikuSetup wynik = CzytajPlikSetup(sciezka, w);
+    if (!wynik.ok) {
+        ui::PokazOstrzezenie(tr("Предупреждение"),
+                             tr("Файл SETUP не прочитан, значения не изменены.") + QLatin1Char('\n') + sciezka
+                                 + QLatin1Char('\n') + wynik.blad);
+        return;
+    }
+    okno_.kopia().SETUP = w;
+    pokazWartosci();
+}
+
+void StronaSetup::zapisz()
+{
+    const QString sciezka
+        = ZRozszerzeniemSetup(ui::prompt().saveFileName(QString(), QString(), QLatin1String(kFiltrPlikuSetup)));
+    if (sciezka.isEmpty() || !wezSiatke())
+        return;
+    const WynikPlikuSetup wynik = ZapiszPlikSetup(sciezka, okno_.kopia().SETUP);
+    if (!wynik.ok)
+        ui::PokazOstrzezenie(tr("Предупреждение"),
+                             tr("Файл SETUP не записан.") + QLatin1Char('\n') + sciezka + QLatin1Char('\n')
+                                 + wynik.blad);
+}
+
+}  // namespace vyx

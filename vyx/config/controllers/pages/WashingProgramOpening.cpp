@@ -1,0 +1,56 @@
+#include "vyx/config/controllers/pages/WashingProgramOpening.h"
+
+#include <algorithm>
+
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
+#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/NamesPage.h"
+#include "vyx/config/controllers/programs/WashingProgramWindow.h"
+#include "vyx/config/technology/TechnologyRecord.h"
+#include "vyx/config/technology/WashingProgramEditing.h"
+
+namespace vyx {
+
+namespace {
+constexpr int kKolumnaNazwy = 1;
+constexpr int kNazwaProcesuMaks = 30;
+}  // namespace
+
+bool OtworzProgramMycia(OknoUstawienSterownika& okno, StronaNazw& strona, RekordTechnologiczny& rekord, int y)
+{
+    if (y < 1 || y > kProgramyTechnologii)
+        return false;
+    const RodzinaProgramuMycia rodzina = RodzinaProgramuMyciaTypu(okno.typ());
+    const DaneStronyNazw d = strona.dane();
+    const int liczba = LiczbaProcesowRodziny(rodzina, false);
+    QStringList procesy;
+    for (int n = 1; n <= liczba; ++n) {
+        rekord.ustawNazweProcesu(n, d.kroki.value(n - 1).left(kNazwaProcesuMaks));
+        procesy << rekord.nazwaProcesu(n);
+    }
+    for (int n = 1; n <= kProgramyTechnologii; ++n)
+        rekord.ustawNazweProgramu(n, d.programy[size_t(n - 1)].nazwa.left(setup::TProgramProj::NameMax));
+    setup::TProgramProj program = rekord.program(y);
+    // A record no file was read into has its slots unnumbered.
+    if (program.number == 0)
+        program.number = y;
+    if (program.number == kProgramMycia) {
+        // The washing list names the washing program's processes.
+        procesy.clear();
+        const int myciowe = std::min(LiczbaProcesowRodziny(rodzina, true), rekord.uklad().liczbaProcesowMycia);
+        for (int n = 1; n <= myciowe; ++n)
+            procesy << rekord.nazwaProcesuMycia(n);
+    }
+    if (!EdytujProgramMycia(program, okno.adres()->value(), ParametryPortuOkna(okno), rodzina.modul, rodzina.rodzina20,
+                            rodzina.rodzina32, procesy, okno.kontekst().kom, &okno))
+        return false;
+    rekord.ustawProgram(y, program);
+    QTableWidget* programy = strona.siatkaProgramow();
+    programy->setItem(y - 1, kKolumnaNazwy, new QTableWidgetItem(rekord.nazwaProgramu(y)));
+    return true;
+}
+
+}  // namespace vyx

@@ -1,0 +1,140 @@
+#include "vyx/config/listprintouts/ControllerListOperations.h"
+
+#include <QCoreApplication>
+
+#include "common/ui/MessageBoxes.h"
+#include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/DbError.h"
+
+namespace vyx {
+
+const QVector<KolumnaListySterownikow>& KolumnyListySterownikow()
+{
+    // "Tип" begins with the Latin letter T.
+    static const QVector<KolumnaListySterownikow> kolumny{
+        {QStringLiteral("CAPTION_LOGGER"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Наименование"),
+         false},
+        {QStringLiteral("DEVICETYPE_STR"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Tип"), true},
+        {QStringLiteral("comStr"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Порт COM"), true},
+        {QStringLiteral("ADDRESS485str"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Нр RS-485"),
+         true},
+        {QStringLiteral("NUMER_SERYJNY"), QStringLiteral("LAN S/N"), false},
+        {QStringLiteral("LAN_IP"), QStringLiteral("LAN IP"), false},
+    };
+    return kolumny;
+}
+
+KolumnySiatki KolumnySiatkiListySterownikow()
+{
+    KolumnySiatki k;
+    for (const KolumnaListySterownikow& c : KolumnyListySterownikow())
+        k.append({c.pole, c.tytul, 64, c.wyliczona ? RodzajPola::Wyliczone : RodzajPola::Dane, false, {}});
+    k[0].szerokosc = 220;
+    k[1].szerokosc = 150;
+    return k;
+}
+
+QString WartoscWyliczona(const KolumnyWyliczoneSterownika& w, const QString& pole)
+{
+    if (pole == QLatin1String("DEVICETYPE_STR"))
+        return w.DEVICETYPE_STR;
+    if (pole == QLatin1String("comStr"))
+        return w.comStr;
+    if (pole == QLatin1String("ADDRESS485str"))
+        return w.ADDRESS485str;
+    return {};
+}
+
+bool SortowanieListy::klik(const QString& pole)
+{
+    bool sortowalna = false;
+    for (const auto& k : KolumnyListySterownikow())
+        sortowalna = sortowalna || (k.pole == pole && !k.wyliczona);
+    if (!sortowalna)
+        return false;
+    rosnaco_ = pole == pole_ ? !rosnaco_ : true;
+    pole_ = pole;
+    return true;
+}
+
+qint32 OperacjeListySterownikow::Nowy(const EdytorSterownika& edytor)
+{
+    TSterownikUstawienia r = NowySterownik();
+    if (!st_.DodajSterownik(r))
+        return 0;
+    const qint32 id = r.ID_LOGGER;
+    if (edytor(true, r)) {
+        r.ID_LOGGER = id;
+        r.PROTOCOL = 1;
+        st_.ZmienSterownik(r);
+        return id;
+    }
+    st_.UsunSterownik(id);
+    return 0;
+}
+
+bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
+{
+    TSterownikUstawienia r;
+    try {
+        st_.CzytajSterownik(id, r, true);
+    } catch (const std::exception& e) {
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+                             db::failureText(QCoreApplication::translate("vyx::OperacjeListySterownikow",
+                                                                         "Не удалось прочитать настройки контроллера."),
+                                             e));
+        return false;
+    }
+    if (!edytor(false, r))
+        return false;
+    r.ID_LOGGER = id;
+    r.PROTOCOL = 1;
+    const bool zmieniony = st_.ZmienSterownik(r);
+    const bool setup = st_.ZapiszSetup(id, r.SETUP);
+    return zmieniony && setup;
+}
+
+bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
+{
+    QString blad;
+    const int procesy = st_.PoliczProcesySterownika(id, blad);
+    if (procesy < 0) {
+        // Whether processes hang on the controller is unknown: it stays.
+        ui::PokazOstrzezenie(
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален")
+                + QChar(13)
+                + QCoreApplication::translate("vyx::OperacjeListySterownikow",
+                                              "Не удалось проверить процессы пульта управления.")
+                + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad));
+        return false;
+    }
+    if (procesy >= 1) {
+        ui::PokazOstrzezenie(
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален")
+                + QChar(13)
+                + QCoreApplication::translate("vyx::OperacjeListySterownikow",
+                                              "У выбранного пульта управления зарегистрированы процессы"));
+        return false;
+    }
+    if (!ui::PytanieTakNie(
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Подтверждение"),
+            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Удалить ли выбранный контроллер: %1")
+                .arg(nazwa)))
+        return false;
+    if (!st_.UsunSterownik(id, &blad)) {
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
+                             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не удален")
+                                 + (blad.isEmpty() ? QString() : QChar(13) + blad));
+        return false;
+    }
+    return true;
+}
+
+bool MozeDodacSterownik(int poziomUprawnien)
+{
+    return poziomUprawnien != kPoziomTechnologa;
+}
+
+}  // namespace vyx
