@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "tests/fuzz/FuzzFiles.h"
+#include "vyx/core/chores/PeriodicChores.h"
 #include "vyx/history/ProcessEndVerification.h"
-#include "vyx/ui/PeriodicChores.h"
 
 namespace {
 

@@ -14,12 +14,6 @@
 
 namespace vyxapp {
 
-QString databaseName(const vyx::ProcessSettings& process, const QString& file)
-{
-    QString folder = process.databaseFolder;
-    return vyx::SciezkaBazy(folder, process.programFolder(), file);
-}
-
 FirebirdDatabaseParts::FirebirdDatabaseParts() = default;
 
 FirebirdDatabaseParts::~FirebirdDatabaseParts()
@@ -34,7 +28,7 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
     Tdm1Config config;
     config.login.user = settings.main.DataBaseUser;
     config.login.password = settings.main.DataBasePassword;
-    config.databaseName = databaseName(process, Tdm1::nazwaPlikuBazy());
+    config.databaseName = vyx::databaseName(process, Tdm1::nazwaPlikuBazy());
     config.tylkoPodglad = process.TylkoPodglad;
 
     Tdm1Services services;
@@ -69,7 +63,7 @@ bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process
 bool FirebirdDatabaseParts::connectDatalog(const vyx::ProcessSettings& process, const vyx::MainWindowSettings& settings)
 {
     Tdm2Config config;
-    config.databaseName = databaseName(process, datalogFileName());
+    config.databaseName = vyx::databaseName(process, datalogFileName());
     config.user = settings.main.LogDataBaseUser;
     config.password = settings.main.LogDataBasePassword;
     config.localIp = adresWDatalog.isEmpty() ? process.localIp : adresWDatalog;

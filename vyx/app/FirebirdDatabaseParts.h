@@ -13,9 +13,6 @@ namespace vyxapp {
 // with the schema upgrade chain, and Tdm2 on "DATALOG.gdb". Both database
 // names come from the database folder of the settings (SciezkaBazy): a plain
 // folder is opened by the embedded engine, "host:folder" on a server.
-// The name the program opens a database file of the settings' database folder by.
-QString databaseName(const vyx::ProcessSettings& process, const QString& file);
-
 class FirebirdDatabaseParts : public DatabaseParts {
 public:
     FirebirdDatabaseParts();

@@ -10,9 +10,9 @@
 #include "common/platform/ProgramFolder.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/app/CommandLine.h"
-#include "vyx/app/InstanceGuard.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransmitState.h"
+#include "vyx/core/InstanceGuard.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/ui/TMainForm.h"
@@ -40,7 +40,7 @@ int ProgramBody::run()
     frameTrace_ = frameTraceRequested(options_.arguments);
 
     // 2. One copy per user session; a second one ends without a trace.
-    InstanceGuard guard(options_.lockFolder);
+    vyx::InstanceGuard guard(options_.lockFolder);
     if (!guard.acquire()) {
         outcome_ = Outcome::SecondInstance;
         return 0;

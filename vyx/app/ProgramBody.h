@@ -48,7 +48,7 @@ using LoginRoutine
 struct ProgramOptions {
     QStringList arguments;  // with the program name first
     QString programFolder;  // empty: the common rule (platform::programFolder())
-    QString lockFolder;     // empty: InstanceGuard::defaultFolder()
+    QString lockFolder;     // empty: vyx::InstanceGuard::defaultFolder()
     LoginRoutine login;     // none: nobody is logged in
     // The bus master's port; none: the serial line of the COMn map.
     std::function<std::unique_ptr<bus::Port>()> busPort;

@@ -10,12 +10,12 @@
 #include "common/bus/PortMap.h"
 #include "common/ini/IniFile.h"
 #include "common/text/TextUtils.h"
+#include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/backup/KopiaBezpieczenstwa.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/users/UserRights.h"
 #include "vyx/core/users/UserStore.h"
-#include "vyx/ui/MainWindowSettings.h"
 #include "vyx/ui/MainWindowState.h"
 
 namespace vyxapp {

@@ -29,12 +29,12 @@
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramFolderSetup.h"
 #include "vyx/core/DatabaseName.h"
+#include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
-#include "vyx/ui/MainWindowSettings.h"
 
 namespace {
 
@@ -173,7 +173,7 @@ int main(int argc, char** argv)
         return fail(e.message());
     }
 
-    const QString datalog = vyxapp::databaseName(process, datalogFileName());
+    const QString datalog = vyx::databaseName(process, datalogFileName());
     if (!vyx::isServerDatabaseName(datalog) && !QFileInfo::exists(datalog)) {
         try {
             createDatalogDatabase(datalog, settings.main.LogDataBaseUser, settings.main.LogDataBasePassword);

@@ -1,6 +1,7 @@
 #include "vyx/core/DatabaseName.h"
 
 #include "common/text/TextUtils.h"
+#include "vyx/core/ProcessSettings.h"
 
 namespace vyx {
 
@@ -32,6 +33,12 @@ bool isServerDatabaseName(const QString& name)
         return portSlash > 0 && numeric;
     }
     return !host.contains(QLatin1Char('\\'));
+}
+
+QString databaseName(const ProcessSettings& process, const QString& file)
+{
+    QString folder = process.databaseFolder;
+    return SciezkaBazy(folder, process.programFolder(), file);
 }
 
 }  // namespace vyx

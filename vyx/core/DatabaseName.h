@@ -4,6 +4,8 @@
 
 namespace vyx {
 
+class ProcessSettings;
+
 // The name of a database file in the database folder.
 // An empty folder is replaced (in the caller's variable too) by the program
 // folder, so the database is a plain path opened by the embedded engine; a
@@ -15,5 +17,8 @@ QString SciezkaBazy(QString& databaseFolder, const QString& programFolder, const
 // True for "host:path" and "host/port:path" names (a Firebird server), false
 // for a plain path (the embedded engine).
 bool isServerDatabaseName(const QString& name);
+
+// The name the program opens a database file of the settings' database folder by.
+QString databaseName(const ProcessSettings& process, const QString& file);
 
 }  // namespace vyx

@@ -12,14 +12,14 @@
 #include <QThread>
 
 #include "common/ini/IniFile.h"
-#include "vyx/app/FirebirdDatabaseParts.h"
-#include "vyx/app/InstanceGuard.h"
+#include "vyx/core/DatabaseName.h"
+#include "vyx/core/InstanceGuard.h"
+#include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/backup/ToolProcesses.h"
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Tdm2.h"
-#include "vyx/ui/MainWindowSettings.h"
 
 namespace vyxtool {
 
@@ -98,7 +98,7 @@ Tdm2Config datalogProgramu(const QString& folderProgramu)
     vyx::loadProcessSettings(process, folderProgramu);
     const vyx::MainSectionSettings main = vyx::loadMainSectionSettings(folderProgramu);
     Tdm2Config c;
-    c.databaseName = vyxapp::databaseName(process, datalogFileName());
+    c.databaseName = vyx::databaseName(process, datalogFileName());
     c.user = main.LogDataBaseUser;
     c.password = main.LogDataBasePassword;
     return c;
@@ -198,7 +198,7 @@ int optymalizuj(const QString& folderProgramu, const QString& program, int czeka
     QDeadlineTimer termin(czekajMs);
     bool wolne = false;
     while (true) {
-        vyxapp::InstanceGuard blokada;
+        vyx::InstanceGuard blokada;
         if (blokada.acquire()) {
             wolne = true;
             break;

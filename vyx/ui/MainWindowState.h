@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "vyx/comm/link/PortOptions.h"
+#include "vyx/core/MainWindowSettings.h"
 #include "vyx/ui/MainMenuTable.h"
-#include "vyx/ui/MainWindowSettings.h"
 
 class TFkomunikacja;
 
@@ -15,7 +15,6 @@ class TFkomunikacja;
 namespace vyx {
 
 inline constexpr char kMailSenderProgram[] = "EMAIL_SENDER/ms.exe";
-inline constexpr char kAutoArchiveProgram[] = "Zalmoro.exe";
 
 class MainWindowState {
 public:

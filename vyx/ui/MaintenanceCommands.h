@@ -7,8 +7,8 @@
 
 #include "vyx/acquisition/PollingCycle.h"
 #include "vyx/core/backup/KopiaBezpieczenstwa.h"
+#include "vyx/core/chores/PeriodicChores.h"
 #include "vyx/ui/ModalPattern.h"
-#include "vyx/ui/PeriodicChores.h"
 
 class TMainForm;
 class Tdm1;

@@ -16,6 +16,7 @@
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramFolderSetup.h"
+#include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/TextLogs.h"
@@ -24,7 +25,6 @@
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/ftp/FtpConnections.h"
 #include "vyx/core/users/UserLogin.h"
-#include "vyx/ui/MainWindowSettings.h"
 #include "vyx/ui/TMainForm.h"
 
 using namespace vyxapp;

@@ -12,10 +12,10 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/app/BusMasterHolder.h"
 #include "vyx/app/CommandLine.h"
-#include "vyx/app/InstanceGuard.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransmitState.h"
+#include "vyx/core/InstanceGuard.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/ui/TMainForm.h"
@@ -234,7 +234,7 @@ private slots:
 
     void secondCopyEndsAtOnce()
     {
-        InstanceGuard first(lockFolder_.path());
+        vyx::InstanceGuard first(lockFolder_.path());
         QVERIFY(first.acquire());
         FakeDatabase db;
         ProgramBody body(options(), db);
@@ -248,12 +248,12 @@ private slots:
     void guardIsReleasedAndStaleLocksAreTaken()
     {
         {
-            InstanceGuard a(lockFolder_.path());
+            vyx::InstanceGuard a(lockFolder_.path());
             QVERIFY(a.acquire());
-            InstanceGuard b(lockFolder_.path());
+            vyx::InstanceGuard b(lockFolder_.path());
             QVERIFY(!b.acquire());
         }
-        InstanceGuard c(lockFolder_.path());
+        vyx::InstanceGuard c(lockFolder_.path());
         QVERIFY(c.acquire());
     }
 

@@ -109,6 +109,27 @@ private slots:
         QCOMPARE(zero.TransmisjaNT, false);
     }
 
+    // A program folder without "ustawienia.ini" gives the defaults; "[parametry]" is
+    // "[Parametry]", and a stored IleSleep of 10 is taken as 5 there too.
+    void portOptionsOfTheProgramFolder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ustawienia.ini"));
+        const PortOptions none = loadPortOptions(path);
+        QCOMPARE(none.IleSleep, 5);
+        QCOMPARE(none.timeoutStand, 1000);
+        QCOMPARE(none.ReadInterval, -1);
+        QCOMPARE(none.TotalMultipler, 2);
+
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[parametry]\r\nIleSleep=10\r\nReadInterval=20\r\nCoIleWymusOdczytRej=0\r\n");
+        f.close();
+        const PortOptions stored = loadPortOptions(path);
+        QCOMPARE(stored.IleSleep, 5);
+        QCOMPARE(stored.ReadInterval, 20);
+    }
+
     void resultTexts_data()
     {
         QTest::addColumn<int>("code");

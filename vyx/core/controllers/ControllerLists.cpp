@@ -1,6 +1,7 @@
 #include "vyx/core/controllers/ControllerLists.h"
 
 #include "vyx/core/db/Query.h"
+#include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
 
@@ -32,6 +33,14 @@ void ListaSterownikow(QStringList& klucze, QStringList& nazwy, db::Query& zapyta
         klucze << QString::number(zapytanie.field(QStringLiteral("ID_LOGGER")).toInt());
         nazwy << zapytanie.field(QStringLiteral("CAPTION_LOGGER")).toString();
     });
+}
+
+void ListaWszystkichSterownikow(Tdm1& dm, QStringList& klucze, QStringList& nazwy)
+{
+    db::Query zapytanie(
+        dm.IBTransactionGet,
+        {QStringLiteral("Select *"), QStringLiteral("From LOGGERS"), QStringLiteral("order by CAPTION_LOGGER")});
+    ListaSterownikow(klucze, nazwy, zapytanie, QString());
 }
 
 KolumnyWyliczoneSterownika IBQuerySterownikiAllCalcFields(const db::Query& zapytanie)

@@ -4,6 +4,8 @@
 
 #include "vyx/core/catalog/ControllerListColumns.h"
 
+class Tdm1;
+
 namespace db {
 class Query;
 }
@@ -17,6 +19,9 @@ namespace vyx {
 // query's; the query is left open. Database errors reach the caller.
 void ListaNazwSterownikow(QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu);
 void ListaSterownikow(QStringList& klucze, QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu);
+// Every controller by CAPTION_LOGGER, read with a LOGGERS query of its own in the main
+// module's read transaction (the module's shared lists are left alone).
+void ListaWszystkichSterownikow(Tdm1& dm, QStringList& klucze, QStringList& nazwy);
 
 // The statement of the active controllers (ACTIVE_STATUS above 0) in name order.
 QStringList ZapytanieAktywnychSterownikow();

@@ -1,5 +1,7 @@
 #include "vyx/core/users/UserStore.h"
 
+#include <iterator>
+
 #include <QCoreApplication>
 
 #include "vyx/core/db/ColumnTextCheck.h"
@@ -10,6 +12,9 @@
 namespace vyx {
 
 namespace {
+
+// The sortable list columns and their table columns (a fixed list).
+const char* const kKolumnySortowania[] = {"USER_VYX.LOGIN_VYX", "USER_VYX.USER_NAME"};
 
 QString hashed(const QString& haslo, int koszt)
 {
@@ -77,6 +82,29 @@ void CzytajUzytkownika(Tdm1& dm, const QString& login, TUzytkownikUstawienia& u)
             = PoziomNaLiscie(u.poziomZapisany) ? IndeksZPoziomuUprawnien(u.poziomZapisany) : kUprawnieniaBezZmian;
     }
     q.close();
+}
+
+QString KlauzulaSortowaniaUzytkownikow(int kolumna, bool rosnaco)
+{
+    if (kolumna < 0 || kolumna >= int(std::size(kKolumnySortowania)))
+        return {};
+    return QStringLiteral(" order by ") + QLatin1String(kKolumnySortowania[kolumna])
+        + (rosnaco ? QString() : QStringLiteral(" desc"));
+}
+
+QList<WierszListyUzytkownikow> CzytajListeUzytkownikow(Tdm1& dm, int kolumnaSortowania, bool rosnaco)
+{
+    db::Query& q = dm.IBQueryUserAll;
+    q.close();
+    q.setSql(
+        QStringLiteral("Select * From USER_VYX %1").arg(KlauzulaSortowaniaUzytkownikow(kolumnaSortowania, rosnaco)));
+    q.open();
+    QList<WierszListyUzytkownikow> wiersze;
+    for (int r = 0; r < q.recordCount(); ++r)
+        wiersze << WierszListyUzytkownikow{q.model().value(r, QStringLiteral("LOGIN_VYX")).toString(),
+                                           q.model().value(r, QStringLiteral("USER_NAME")).toString(),
+                                           q.model().value(r, QStringLiteral("USER_RIGHTS")).toInt()};
+    return wiersze;
 }
 
 }  // namespace vyx

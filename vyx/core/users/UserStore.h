@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class Tdm1;
@@ -38,5 +39,18 @@ QString userTextRefusal(Tdm1& dm, const TUzytkownikUstawienia& u);
 // Reads one user; a missing login leaves the record cleared. The password is never read
 // back. Database errors reach the caller (db::Error).
 void CzytajUzytkownika(Tdm1& dm, const QString& login, TUzytkownikUstawienia& u);
+
+// One row of the user list.
+struct WierszListyUzytkownikow {
+    QString login;   // LOGIN_VYX
+    QString nazwa;   // USER_NAME
+    int poziom = 0;  // USER_RIGHTS
+};
+// The user list's order clause for list column 0 (login) or 1 (name), ascending or not,
+// from a fixed list; empty for any other column (no order).
+QString KlauzulaSortowaniaUzytkownikow(int kolumna, bool rosnaco);
+// Every USER_VYX row in that order, read with the module's user-list statement
+// (IBQueryUserAll, left open). Database errors reach the caller.
+QList<WierszListyUzytkownikow> CzytajListeUzytkownikow(Tdm1& dm, int kolumnaSortowania, bool rosnaco);
 
 }  // namespace vyx

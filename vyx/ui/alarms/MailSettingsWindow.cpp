@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/MessageBoxes.h"
-#include "vyx/ui/MainWindowSettings.h"
+#include "vyx/core/MainWindowSettings.h"
 
 namespace vyx {
 

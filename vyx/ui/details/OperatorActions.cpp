@@ -4,20 +4,19 @@
 
 #include "common/text/DelphiTime.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/events/OperatorActionStore.h"
 #include "vyx/ui/details/OperatorMenuNames.h"
 
 namespace vyx {
 
 DzialaniaOperatora::DzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QObject* parent)
     : QAbstractTableModel(parent)
-    , IBQueryBlobGet(dm.IBTransactionGet,
-                     {QStringLiteral("Select *"), QStringLiteral("From dzialania_oper where ID_LOGGER=:ID_LOGGER"),
-                      QStringLiteral("order by data")})
+    , IBQueryBlobGet(dm.IBTransactionGet)
     , dm_(dm)
     , idLoggera_(idLoggera)
     , tabelaQvx1000_(tabelaQvx1000)
 {
-    IBQueryBlobGet.setParam(QStringLiteral("ID_LOGGER"), idLoggera_);
+    UstawListeDzialanOperatora(IBQueryBlobGet, idLoggera_);
 }
 
 void DzialaniaOperatora::otworz()
@@ -25,17 +24,9 @@ void DzialaniaOperatora::otworz()
     beginResetModel();
     wiersze_.clear();
     try {
-        IBQueryBlobGet.close();
-        IBQueryBlobGet.open();
-        for (IBQueryBlobGet.first(); !IBQueryBlobGet.eof(); IBQueryBlobGet.next()) {
-            DzialanieOperatora w;
-            w.nr = IBQueryBlobGet.field(QStringLiteral("NR")).toInt();
-            w.data = IBQueryBlobGet.field(QStringLiteral("DATA")).toDateTime();
-            w.nrMenu = IBQueryBlobGet.field(QStringLiteral("NR_MENU")).toInt();
-            w.operatorNr = IBQueryBlobGet.field(QStringLiteral("OPERATOR")).toInt();
-            w.nazwaMenu = NazwaMenuOperatora(w.nrMenu, tabelaQvx1000_);
-            wiersze_ << w;
-        }
+        for (const WierszDzialaniaOperatora& r : CzytajDzialaniaOperatora(IBQueryBlobGet))
+            wiersze_ << DzialanieOperatora{r.nr, r.data, r.nrMenu, r.operatorNr,
+                                           NazwaMenuOperatora(r.nrMenu, tabelaQvx1000_)};
     } catch (...) {
         endResetModel();
         throw;
@@ -46,11 +37,7 @@ void DzialaniaOperatora::otworz()
 bool DzialaniaOperatora::usun()
 {
     IBQueryBlobGet.close();
-    // A writer of its own in the module's write transaction: the scratch writer passes
-    // its text unchanged (no parameters).
-    db::Query zapis(dm_.IBTransactionSet, {QStringLiteral("delete from dzialania_oper where ID_LOGGER = :ID_LOGGER")});
-    zapis.setParam(QStringLiteral("ID_LOGGER"), idLoggera_);
-    const bool ok = dm_.WykonajZapis(zapis);
+    const bool ok = UsunDzialaniaOperatora(dm_, idLoggera_);
     otworz();
     return ok;
 }

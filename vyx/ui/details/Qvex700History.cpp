@@ -4,9 +4,8 @@
 #include <QColor>
 
 #include "common/text/DelphiTime.h"
-#include "vyx/core/db/Query.h"
-#include "vyx/core/db/Tdm1.h"
 #include "vyx/comm/logs/Qvex700EventDecoder.h"
+#include "vyx/core/events/Qvex700EventStore.h"
 
 namespace vyx {
 
@@ -27,20 +26,9 @@ ZdarzenieQvex700 ZdarzenieZWiersza(const QDateTime& data, int typ, const QString
 
 QList<ZdarzenieQvex700> CzytajZdarzeniaQvex700(Tdm1& dm, int idLoggera, const QDateTime& start, const QDateTime& koniec)
 {
-    db::Query q(dm.IBTransactionGet,
-                {QStringLiteral("Select *"), QStringLiteral("From QVEX700_LOG where ID_STEROWNIKA=:ID_LOGGER"),
-                 QStringLiteral(" and data between :START and :END "), QStringLiteral("order by DATA")});
-    q.setParam(QStringLiteral("START"), start);
-    q.setParam(QStringLiteral("END"), koniec);
-    q.setParam(QStringLiteral("ID_LOGGER"), idLoggera);
-    q.open();
     QList<ZdarzenieQvex700> wynik;
-    for (q.first(); !q.eof(); q.next())
-        wynik << ZdarzenieZWiersza(
-            q.field(QStringLiteral("DATA")).toDateTime(), q.field(QStringLiteral("TYP_ZDARZENIA")).toInt(),
-            q.field(QStringLiteral("OPIS_TYPU")).toString(), q.field(QStringLiteral("OPIS_TYPU2")).toString(),
-            q.field(QStringLiteral("DANE")).toByteArray());
-    q.close();
+    for (const WierszZdarzeniaQvex700& w : CzytajWierszeZdarzenQvex700(dm, idLoggera, start, koniec))
+        wynik << ZdarzenieZWiersza(w.data, w.typ, w.opis, w.opis2, w.dane);
     return wynik;
 }
 

@@ -5,7 +5,7 @@
 
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Transaction.h"
-#include "vyx/ui/events/EventList.h"
+#include "vyx/core/events/EventList.h"
 
 class QToolButton;
 class Tdm1;

@@ -17,13 +17,6 @@
 
 namespace vyx {
 
-namespace {
-
-// The sortable grid columns and their table columns (a fixed list).
-const char* const kKolumnySortowania[] = {"USER_VYX.LOGIN_VYX", "USER_VYX.USER_NAME"};
-
-}  // namespace
-
 TFormUserList::TFormUserList(Tdm1& dm, QWidget* parent)
     : QDialog(parent)
     , dm_(dm)
@@ -109,17 +102,11 @@ void TFormUserList::showEvent(QShowEvent* e)
 
 void TFormUserList::zaladuj()
 {
-    db::Query& q = dm_.IBQueryUserAll;
-    q.close();
-    q.setSql(QStringLiteral("Select * From USER_VYX %1").arg(orderBy_));
-    q.open();
+    const QList<WierszListyUzytkownikow> lista = CzytajListeUzytkownikow(dm_, sortColumn_, ascending_);
     model_->removeRows(0, model_->rowCount());
-    for (int r = 0; r < q.recordCount(); ++r) {
-        const int poziom = q.model().value(r, QStringLiteral("USER_RIGHTS")).toInt();
-        model_->appendRow({new QStandardItem(q.model().value(r, QStringLiteral("LOGIN_VYX")).toString()),
-                           new QStandardItem(q.model().value(r, QStringLiteral("USER_NAME")).toString()),
-                           new QStandardItem(TekstUprawnien(poziom))});
-    }
+    for (const WierszListyUzytkownikow& w : lista)
+        model_->appendRow(
+            {new QStandardItem(w.login), new QStandardItem(w.nazwa), new QStandardItem(TekstUprawnien(w.poziom))});
     if (model_->rowCount() > 0)
         grid_->selectRow(0);
     QHeaderView* h = grid_->horizontalHeader();
@@ -130,12 +117,13 @@ void TFormUserList::zaladuj()
 
 void TFormUserList::kliknijTytul(int column)
 {
-    if (column < 0 || column >= int(std::size(kKolumnySortowania)))
+    const bool ascending = column == sortColumn_ ? !ascending_ : true;
+    const QString orderBy = KlauzulaSortowaniaUzytkownikow(column, ascending);
+    if (orderBy.isEmpty())
         return;  // the calculated rights text does not sort
-    ascending_ = column == sortColumn_ ? !ascending_ : true;
+    ascending_ = ascending;
     sortColumn_ = column;
-    orderBy_ = QStringLiteral(" order by ") + QLatin1String(kKolumnySortowania[column])
-        + (ascending_ ? QString() : QStringLiteral(" desc"));
+    orderBy_ = orderBy;
     zaladuj();
 }
 

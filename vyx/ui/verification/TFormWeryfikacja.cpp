@@ -161,8 +161,7 @@ void TFormWeryfikacja::PrzygotujWeryfikacje()
     ids_ << -1;
     QStringList klucze;
     QStringList nazwy;
-    db::Query zapytanie(dm_.IBTransactionGet, {"Select *", "From LOGGERS", "order by CAPTION_LOGGER"});
-    ListaSterownikow(klucze, nazwy, zapytanie, QString());
+    ListaWszystkichSterownikow(dm_, klucze, nazwy);
     for (qsizetype i = 0; i < klucze.size(); ++i) {
         co_sterownik->addItem(nazwy.value(i));
         ids_ << klucze[i].toInt();

@@ -1,10 +1,10 @@
 #include <QtTest>
 
 #include "common/ui/AlarmBeeper.h"
+#include "vyx/core/chores/AlarmSignals.h"
 #include "vyx/ui/MainWindowState.h"
 #include "vyx/ui/ModalPattern.h"
 #include "vyx/ui/TMainForm.h"
-#include "vyx/ui/alarms/AlarmSignals.h"
 
 using namespace vyx;
 

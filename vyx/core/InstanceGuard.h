@@ -6,7 +6,7 @@
 
 class QLockFile;
 
-namespace vyxapp {
+namespace vyx {
 
 // Keeps one running copy of the program per user session: a lock file in the
 // session's runtime folder. The lock is held while the object lives; a copy
@@ -32,4 +32,4 @@ private:
     std::unique_ptr<QLockFile> lock_;
 };
 
-}  // namespace vyxapp
+}  // namespace vyx

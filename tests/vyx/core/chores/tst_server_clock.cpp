@@ -2,7 +2,7 @@
 
 #include "common/text/DelphiTime.h"
 #include "tests/vyx/core/events/TestDatabase.h"
-#include "vyx/acquisition/ServerClock.h"
+#include "vyx/core/chores/ServerClock.h"
 
 using namespace vyx;
 

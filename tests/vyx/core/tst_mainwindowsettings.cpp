@@ -4,10 +4,9 @@
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
-#include "vyx/comm/link/PortOptions.h"
+#include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
-#include "vyx/ui/MainWindowSettings.h"
 
 using namespace vyx;
 
@@ -54,7 +53,7 @@ private slots:
         QCOMPARE(s.zalmoro.monthArchive, 1);
         QCOMPARE(s.zalmoro.ArchiveDay, 15);
 
-        // The keys the process-wide settings and the port options hold.
+        // The keys the process-wide settings hold (the port options' are tested with them).
         ProcessSettings process;
         loadProcessSettings(process, dir.path());
         QCOMPARE(process.TrybSieciowy, false);
@@ -63,11 +62,6 @@ private slots:
         QCOMPARE(process.databaseFolder, process.programFolder());  // embedded in the program folder
         QCOMPARE(process.lastPing, 0.0);
         QCOMPARE(process.pasteurisation.PASTER_MIN_TEMP, 52);
-        const PortOptions port = loadPortOptions(dir.filePath(QStringLiteral("ustawienia.ini")));
-        QCOMPARE(port.IleSleep, 5);
-        QCOMPARE(port.timeoutStand, 1000);
-        QCOMPARE(port.ReadInterval, -1);
-        QCOMPARE(port.TotalMultipler, 2);
     }
 
     void readLogLevel_data()
@@ -125,7 +119,6 @@ private slots:
         loadProcessSettings(process, dir.path());
         QCOMPARE(process.TrybSieciowy, true);   // " true " after trimming
         QCOMPARE(process.TylkoPodglad, true);   // "[opcje]" is "[Opcje]"
-        QCOMPARE(loadPortOptions(dir.filePath(QStringLiteral("ustawienia.ini"))).IleSleep, 5);  // 10 is taken as 5
     }
 
     // "vyx3.ini" holds the database password and the stored login: every writer leaves it

@@ -1,4 +1,4 @@
-#include "vyx/ui/events/EventList.h"
+#include "vyx/core/events/EventList.h"
 
 #include <QCoreApplication>
 

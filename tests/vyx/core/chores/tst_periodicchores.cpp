@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
+#include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/backup/KopiaBezpieczenstwa.h"
 #include "vyx/core/backup/ToolProcesses.h"
-#include "vyx/ui/MainWindowSettings.h"
-#include "vyx/ui/PeriodicChores.h"
+#include "vyx/core/chores/PeriodicChores.h"
 
 using namespace vyx;
 

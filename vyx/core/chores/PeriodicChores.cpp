@@ -1,4 +1,4 @@
-#include "vyx/ui/PeriodicChores.h"
+#include "vyx/core/chores/PeriodicChores.h"
 
 #include <cstdio>
 
@@ -12,9 +12,8 @@
 #include <quazip/quazipnewinfo.h>
 
 #include "common/ini/IniFile.h"
+#include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/backup/KopiaBezpieczenstwa.h"
-#include "vyx/ui/MainWindowSettings.h"
-#include "vyx/ui/MainWindowState.h"
 
 namespace vyx {
 

@@ -1,4 +1,4 @@
-#include "vyx/app/InstanceGuard.h"
+#include "vyx/core/InstanceGuard.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-namespace vyxapp {
+namespace vyx {
 
 namespace {
 const QString kLockName = QStringLiteral("VyxMutexQJ.lock");
@@ -39,4 +39,4 @@ QString InstanceGuard::defaultFolder()
     return QDir::temp().filePath(QStringLiteral("vyx-%1").arg(::getuid()));
 }
 
-}  // namespace vyxapp
+}  // namespace vyx

@@ -12,6 +12,8 @@ namespace vyx {
 inline constexpr char kPortSettingsIniFile[] = "ustawienia.ini";
 inline constexpr char kRepairIniFile[] = "naprawa.ini";
 inline constexpr char kAutoArchiveIniFile[] = "zalmoro.ini";
+// The archive tool of the program folder, which alone writes "zalmoro.ini".
+inline constexpr char kAutoArchiveProgram[] = "Zalmoro.exe";
 
 // "vyx3.ini" [main].
 struct MainSectionSettings {

@@ -1,4 +1,4 @@
-#include "vyx/ui/MainWindowSettings.h"
+#include "vyx/core/MainWindowSettings.h"
 
 #include "common/ini/IniFile.h"
 #include "common/text/TextUtils.h"

@@ -1,4 +1,4 @@
-#include "vyx/ui/alarms/AlarmSignals.h"
+#include "vyx/core/chores/AlarmSignals.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

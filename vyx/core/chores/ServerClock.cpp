@@ -1,4 +1,4 @@
-#include "vyx/acquisition/ServerClock.h"
+#include "vyx/core/chores/ServerClock.h"
 
 #include <QCoreApplication>
 
