@@ -21,17 +21,38 @@ RamkaWidoku::Opcje opcjeTks(CzlonTks czlon, bool tylkoPodglad)
     o.liczbaPrzelacznikow = LiczbaPrzekaznikowTks(czlon);
     // The Belora's hidden switches stand in the HLS order.
     o.ukladHls = czlon == CzlonTks::Belora;
-    o.maksimumOdczytu = 1000;
     o.liczbaIdentyfikatorow = czlon == CzlonTks::Belora ? 0 : 8;
     o.zachowajWybor = false;
+    o.alarmy = RamkaWidoku::Opcje::Alarmy::OpisStanu;
     if (czlon == CzlonTks::Belora) {
         o.typBledow = QString(kTypeHls2000);
         o.tylkoPodglad = tylkoPodglad;
+        o.pauzaPracuje = true;
+        o.alarmy = RamkaWidoku::Opcje::Alarmy::Brak;
     }
     return o;
 }
 
 }  // namespace
+
+QString KlasaWidokuTks(CzlonTks czlon)
+{
+    switch (czlon) {
+    case CzlonTks::Tks050n:
+        return QStringLiteral("TFSzczegoly50");
+    case CzlonTks::Tks051n:
+        return QStringLiteral("TForm8");
+    case CzlonTks::Tks106n:
+        return QStringLiteral("TfSzczegoly106");
+    case CzlonTks::Tks150:
+        return QStringLiteral("Tfszczegtks100");
+    case CzlonTks::Tks2100:
+        return QStringLiteral("Tfszczegoly2100");
+    case CzlonTks::Belora:
+        return QStringLiteral("TFszczegolyBelora");
+    }
+    return QString();
+}
 
 CzlonTks CzlonTksTypu(const QString& typ)
 {
@@ -102,14 +123,6 @@ WidokTksLogika::WidokTksLogika(KafelekModel& kafelek, UslugiWidoku uslugi, Czlon
 {
 }
 
-bool WidokTksLogika::pracuje() const
-{
-    const int stan = k_.stanSterownika();
-    if (czlon_ == CzlonTks::Belora)
-        return stan > 9 || stan == 2;
-    return stan >= 10;
-}
-
 void WidokTksLogika::poPierwszymOdczycie()
 {
     if (czlon_ == CzlonTks::Tks2100)
@@ -119,33 +132,11 @@ void WidokTksLogika::poPierwszymOdczycie()
     nazwaKrokuWidoczna = !(czlon_ == CzlonTks::Belora && trybTks100) && czlon_ != CzlonTks::Tks150;
 }
 
-QString WidokTksLogika::tekstAlarmu() const
-{
-    if (czlon_ == CzlonTks::Belora)
-        return QString();
-    return OpisStatusuSterownika(k_.NumerAlarmu, k_.typSterownika(), QString());
-}
-
-void WidokTksLogika::wyczyscProces()
-{
-    program.clear();
-    produkt.clear();
-    tempZadana.clear();
-    tempBatonuZadana.clear();
-    wilgotnoscZadana.clear();
-    czasKroku.clear();
-    czasKrokuZadany.clear();
-    faza.clear();
-    nazwaKroku.clear();
-    zamknijIdentyfikatory();
-}
-
 void WidokTksLogika::wyczyscWartosci()
 {
     wyczyscProces();
-    temp.clear();
-    tempBatonu.clear();
-    wilgotnosc.clear();
+    zamknijIdentyfikatory();
+    wyczyscBiezace();
     if (maKanaly())
         for (QString& k : kanaly)
             k.clear();
@@ -189,21 +180,14 @@ void WidokTksLogika::wartosciWidoku()
         licznik = LicznikHls(k_.AdresOstatniRej, k_.AdresPoprzedniRej);
 
     if (pracuje()) {
-        if (belora && k_.stanSterownika() == 2) {
-            alarm = QCoreApplication::translate("TFszczegolyBelora", "Пауза");
-            alarmWidoczny = true;
-        }
-        if (!belora)
+        if (belora)
+            pokazPauze();
+        else
             wypelnijIdentyfikatoryTks();
-        program = QString::number(k_.NumerProgramu);
-        produkt = k_.liniaWyrobu();
-        tempZadana = text::FormatujLiczbe(maska, k_.TempKomoryZad);
-        tempBatonuZadana = text::FormatujLiczbe(maska, d.TempZadanaBatonu);
-        wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
-        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
-        czasKroku = text::GodzinyMinuty(d.CzasCyklu);
+        wypelnijProces();
         const bool bezNazwy = (czlon_ == CzlonTks::Tks2100 || belora) && trybTks100;
-        faza = QString::number(bezNazwy ? d.NumerCyklu - 1 : d.NumerCyklu);
+        if (bezNazwy)
+            faza = QString::number(d.NumerCyklu - 1);
         if (bezNazwy || czlon_ == CzlonTks::Tks150)
             nazwaKroku.clear();
         else if (belora)
@@ -212,33 +196,24 @@ void WidokTksLogika::wartosciWidoku()
             nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, false, QString(kTypeTks2100));
     } else {
         wyczyscProces();
+        zamknijIdentyfikatory();
     }
 
-    if (maKanaly()) {
-        static const std::array<const char*, 8> przedrostki = {"3: ", "4: ", "5: ", "6: ", "7: ", "8: ", "9: ", "10: "};
-        for (int i = 0; i < 8; ++i) {
-            const double v = d.Kanaly[i + 2];
-            kanaly[i] = QLatin1String(przedrostki[i]);
-            if (v > -300)
-                kanaly[i] += text::FormatujLiczbe(maska, v);
-        }
-    }
+    if (maKanaly())
+        wypelnijKanaly();
 
     const float baton = d.Kanaly[1];
     if (belora) {
-        temp = k_.TempKomory > -300 ? text::FormatujLiczbe(maska, k_.TempKomory) : QStringLiteral("***");
-        tempBatonu = baton > -300 ? text::FormatujLiczbe(maska, baton) : QStringLiteral("***");
-        wilgotnosc
-            = k_.Wilgotnosc < 101 ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
+        temp = temperatura(k_.TempKomory);
+        tempBatonu = temperatura(baton);
+        wilgotnosc = wilgotnoscTekst(k_.Wilgotnosc);
         gauge1Widoczny = false;
     } else {
         const auto zakres
             = [&](double v) { return v > -1000 && v < 5000 ? text::FormatujLiczbe(maska, v) : QStringLiteral("***"); };
         temp = zakres(k_.TempKomory);
         tempBatonu = zakres(baton);
-        wilgotnosc = k_.Wilgotnosc > 0 && k_.Wilgotnosc < 101
-            ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc)
-            : QStringLiteral("***");
+        wilgotnosc = k_.Wilgotnosc > 0 ? wilgotnoscTekst(k_.Wilgotnosc) : QStringLiteral("***");
         gauge1Widoczny = true;
         gauge1Postep = k_.ZapelnienieBufora > 100 ? 0 : k_.ZapelnienieBufora;
     }

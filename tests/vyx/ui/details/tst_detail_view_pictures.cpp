@@ -13,14 +13,8 @@
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/ui/details/DetailViewChoice.h"
-#include "vyx/ui/details/Hls500DetailWindows.h"
-#include "vyx/ui/details/TForm0026.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/TFormKev120.h"
-#include "vyx/ui/details/TFszczegolyHls.h"
-#include "vyx/ui/details/Tfszczegolyprek50.h"
-#include "vyx/ui/details/Tfszczegolyqvex700.h"
-#include "vyx/ui/details/Tfszczegolytkr023.h"
-#include "vyx/ui/details/TksDetailWindow.h"
 
 using namespace vyx;
 
@@ -138,41 +132,17 @@ struct Kafelek {
     }
 };
 
-// The view the main window opens for the tile's type, built as its show routine builds it.
-std::unique_ptr<OknoSzczegolow> otworz(Kafelek& k)
+// The view the main window opens for the tile's type.
+std::unique_ptr<DetailWindow> otworz(Kafelek& k)
 {
-    const QString typ = k.model.typSterownika();
-    const std::optional<WidokSzczegolow> w = WidokDlaTypu(typ, false);
+    const std::optional<WidokSzczegolow> w = WidokDlaTypu(k.model.typSterownika(), false);
     if (!w)
         return nullptr;
-    const QString& klasa = w->klasa;
-    if (klasa == QLatin1String("TFszczegolyHls"))
-        return std::make_unique<TFszczegolyHls>(k.model, k.uslugi());
-    if (klasa == QLatin1String("Tfszczegolyhls500"))
-        return std::make_unique<Tfszczegolyhls500>(k.model, k.uslugi(), w->trybMas);
-    if (klasa == QLatin1String("TFszczegolyHlsmas"))
-        return std::make_unique<TFszczegolyHlsmas>(k.model, k.uslugi());
-    if (klasa == QLatin1String("Tfszczegolymiesiarka"))
-        return std::make_unique<Tfszczegolymiesiarka>(k.model, k.uslugi());
-    if (klasa == QLatin1String("Tfszczegolyqvex700"))
-        return std::make_unique<Tfszczegolyqvex700>(k.model, k.uslugi());
-    if (klasa == QLatin1String("Tfszczegolyprek50"))
-        return std::make_unique<Tfszczegolyprek50>(k.model, k.uslugi());
-    if (klasa == QLatin1String("Tfszczegolytkr023"))
-        return std::make_unique<Tfszczegolytkr023>(k.model, k.uslugi());
-    if (klasa == QLatin1String("TForm0026"))
-        return std::make_unique<TForm0026>(k.model, k.uslugi());
-    if (klasa == QLatin1String("TFormKev120"))
+    if (w->klasa == QLatin1String("TFormKev120"))
         return std::make_unique<TFormKev120>(k.model, k.uslugi(), Kafelek::terminal(), w->trybRav, w->trybFyn);
-    return std::make_unique<OknoSzczegolowTks>(k.model, k.uslugi(), CzlonTksTypu(typ));
-}
-
-// The first refresh as the show routine does it.
-void pierwszeOdswiezenie(OknoSzczegolow& okno)
-{
-    okno.OdswiezWidok();
-    if (auto* tkr = qobject_cast<Tfszczegolytkr023*>(&okno))
-        tkr->UkryjIdentyfikacje();
+    OpcjeWidoku o;
+    o.trybMas = w->trybMas;
+    return UtworzWidok(k.model, w->klasa, k.uslugi(), o);
 }
 
 QString folderObrazow()
@@ -205,11 +175,11 @@ private slots:
     {
         QFETCH(QString, typ);
         Kafelek k(typ);
-        std::unique_ptr<OknoSzczegolow> okno = otworz(k);
+        std::unique_ptr<DetailWindow> okno = otworz(k);
         QVERIFY(okno);
         const QString plik = folderObrazow() + QLatin1Char('/') + typ + QLatin1Char('_');
         okno->show();
-        pierwszeOdswiezenie(*okno);
+        okno->OdswiezWidok();
         const QImage dzialajacy = okno->grab().toImage();
         QCOMPARE(dzialajacy.size(), okno->size());
         QVERIFY(dzialajacy.save(plik + QStringLiteral("running.png")));
