@@ -27,6 +27,35 @@ int BitPrzelacznikaHls(int numer)
     return 8 * (4 - r) + c - 1;
 }
 
+QString UsunZera(const QString& tekst)
+{
+    QString r = tekst;
+    r.remove(QLatin1Char('0'));
+    return r;
+}
+
+RamkaWidoku::Opcje RamkaWidoku::OpcjeKomory(const QString& typBledow, bool tylkoPodglad)
+{
+    Opcje o;
+    o.liczbaIdentyfikatorow = 12;
+    o.typBledow = typBledow;
+    o.typAlarmow = QString(kTypeHls2000);
+    o.pauzaPracuje = true;
+    o.tylkoPodglad = tylkoPodglad;
+    return o;
+}
+
+RamkaWidoku::Opcje RamkaWidoku::OpcjeBezPrzekaznikow(Opcje::Alarmy alarmy, bool tylkoPodglad)
+{
+    Opcje o;
+    o.liczbaPrzelacznikow = 0;
+    o.ukladHls = false;
+    o.maksimumOdczytu = 100;
+    o.alarmy = alarmy;
+    o.tylkoPodglad = tylkoPodglad;
+    return o;
+}
+
 RamkaWidoku::RamkaWidoku(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje opcje)
     : k_(kafelek)
     , u_(std::move(uslugi))
@@ -206,7 +235,8 @@ void RamkaWidoku::wypelnijIdentyfikatory()
     const int ile = std::min<int>(opcje_.liczbaIdentyfikatorow, TDaneBiezace::kLiczbaIdentyfikatorow);
     for (int n = 1; n <= ile; ++n) {
         const QString ident = k_.DaneBiezace.Identyfikatory[n - 1];
-        if (ident.trimmed().isEmpty())
+        const QString przyciete = ident.trimmed();
+        if (przyciete.isEmpty() || (opcje_.bezZer && UsunZera(przyciete).trimmed().isEmpty()))
             continue;
         WpisIdentyfikatora wpis{QString(), ident};
         if (u_.identyfikator) {
@@ -218,7 +248,7 @@ void RamkaWidoku::wypelnijIdentyfikatory()
         }
         identyfikatory << wpis;
     }
-    wybranyIdentyfikator = identyfikatory.isEmpty() ? -1 : 0;
+    wybranyIdentyfikator = identyfikatory.isEmpty() ? -1 : opcje_.wybierzOstatni ? int(identyfikatory.size()) - 1 : 0;
     if (przywroc) {
         const qsizetype i = identyfikatory.indexOf(wybrany);
         if (i >= 0)

@@ -14,6 +14,9 @@
 
 namespace vyx {
 
+// UsunZera: the text without any "0".
+QString UsunZera(const QString& tekst);
+
 // The value through the format when it is above `granica` (no sensor below), else "***".
 QString FormatujWartosc(const QString& format, double wartosc, double granica = -300);
 
@@ -51,6 +54,10 @@ public:
         bool zachowajWybor = true;  // the selected grid row survives a refresh
         // The type the error texts are named by (empty: the tile's own).
         QString typBledow;
+        // Identifiers made of nothing but zeros are no identifiers; the last row is the
+        // selected one (else the first).
+        bool bezZer = false;
+        bool wybierzOstatni = false;
         // In archive mode the error glyph and the alarm line are hidden.
         bool tylkoPodglad = false;
         // State 2 (paused) counts as running, and the alarm line then says so.
@@ -61,6 +68,12 @@ public:
         Alarmy alarmy = Alarmy::Tabela;
         QString typAlarmow;
     };
+
+    // The chamber controllers' options: 32 switches in rows of eight, twelve identifiers,
+    // the HLS 2000 alarm texts, paused counts as running.
+    static Opcje OpcjeKomory(const QString& typBledow, bool tylkoPodglad);
+    // A view without relay switches; the read gauge counts to 100.
+    static Opcje OpcjeBezPrzekaznikow(Opcje::Alarmy alarmy, bool tylkoPodglad = false);
 
     RamkaWidoku(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje opcje);
     virtual ~RamkaWidoku() = default;

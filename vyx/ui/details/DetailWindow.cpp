@@ -34,19 +34,6 @@ int gora(int i)
     return 160 + i * 22;
 }
 
-// The switch's own glyphs: a grey and a green lamp.
-QPixmap lampka(bool wlaczona)
-{
-    QPixmap p(26, 26);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(60, 60, 60), 1.5));
-    g.setBrush(wlaczona ? QColor(40, 200, 40) : QColor(170, 170, 170));
-    g.drawEllipse(QRectF(3, 3, 20, 20));
-    return p;
-}
-
 QFont czcionka(int rozmiar, bool pogrubiona)
 {
     QFont f(QStringLiteral("Arial"));
@@ -81,7 +68,8 @@ void PrzelacznikPrzekaznika::ustawStan(bool wlaczony)
 void PrzelacznikPrzekaznika::pokaz()
 {
     const QPixmap& wlasny = wlaczony_ ? obrazy_.wlaczona : obrazy_.wylaczona;
-    QPixmap p = wlasny.isNull() ? lampka(wlaczony_) : wlasny;
+    // The switch's own glyphs: a grey and a green lamp.
+    QPixmap p = wlasny.isNull() ? Lampka(26, wlaczony_) : wlasny;
     if (!p.isNull() && (p.width() > 26 || p.height() > 26))
         p = p.scaled(26, 26, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     setPixmap(p);

@@ -17,14 +17,12 @@ constexpr double kBrakCzujnika = -300;
 
 RamkaWidoku::Opcje opcjeHls500(OdmianaHls500 odmiana, bool tylkoPodglad)
 {
-    RamkaWidoku::Opcje o;
+    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeKomory(QString(kTypeHls2000), tylkoPodglad);
     // The mixer's identifier grid is hidden: nothing to look up.
-    o.liczbaIdentyfikatorow = odmiana == OdmianaHls500::Mieszarka ? 0 : 12;
-    o.typBledow = QString(kTypeHls2000);
-    const bool hls500 = odmiana == OdmianaHls500::Hls500 || odmiana == OdmianaHls500::Ziz500;
-    o.typAlarmow = hls500 ? QString(kTypeHls500) : QString(kTypeHls2000);
-    o.pauzaPracuje = true;
-    o.tylkoPodglad = tylkoPodglad;
+    if (odmiana == OdmianaHls500::Mieszarka)
+        o.liczbaIdentyfikatorow = 0;
+    if (odmiana == OdmianaHls500::Hls500 || odmiana == OdmianaHls500::Ziz500)
+        o.typAlarmow = QString(kTypeHls500);
     return o;
 }
 

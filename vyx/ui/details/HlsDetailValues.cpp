@@ -9,17 +9,6 @@ namespace {
 
 constexpr int kProgramMycia = 101;
 
-RamkaWidoku::Opcje opcjeHls(bool tylkoPodglad)
-{
-    RamkaWidoku::Opcje o;
-    o.liczbaIdentyfikatorow = 12;
-    o.typBledow = QString(kTypeHls2000);
-    o.typAlarmow = QString(kTypeHls2000);
-    o.pauzaPracuje = true;
-    o.tylkoPodglad = tylkoPodglad;
-    return o;
-}
-
 }  // namespace
 
 QString LicznikHls(int adresOstatni, int adresPoprzedni)
@@ -28,7 +17,7 @@ QString LicznikHls(int adresOstatni, int adresPoprzedni)
 }
 
 WidokHlsLogika::WidokHlsLogika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
-    : RamkaWidoku(kafelek, std::move(uslugi), opcjeHls(tylkoPodglad))
+    : RamkaWidoku(kafelek, std::move(uslugi), OpcjeKomory(QString(kTypeHls2000), tylkoPodglad))
 {
 }
 

@@ -4,22 +4,8 @@
 
 namespace vyx {
 
-namespace {
-
-RamkaWidoku::Opcje opcjePrek(bool tylkoPodglad)
-{
-    RamkaWidoku::Opcje o;
-    o.liczbaPrzelacznikow = 0;
-    o.ukladHls = false;
-    o.maksimumOdczytu = 100;
-    o.tylkoPodglad = tylkoPodglad;
-    return o;
-}
-
-}  // namespace
-
 WidokPrek50Logika::WidokPrek50Logika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
-    : RamkaWidoku(kafelek, std::move(uslugi), opcjePrek(tylkoPodglad))
+    : RamkaWidoku(kafelek, std::move(uslugi), OpcjeBezPrzekaznikow(Opcje::Alarmy::Tabela, tylkoPodglad))
 {
 }
 

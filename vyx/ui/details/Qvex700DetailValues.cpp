@@ -12,15 +12,10 @@ constexpr int kProgramMycia = 101;
 
 RamkaWidoku::Opcje opcjeQvex700(bool tylkoPodglad)
 {
-    RamkaWidoku::Opcje o;
+    // The HLS 2000 alarm texts serve this controller.
+    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeKomory(QString(kTypeQvex700), tylkoPodglad);
     // The read panel shows only while the log is being read.
     o.najmniejszyProcent = 1;
-    o.liczbaIdentyfikatorow = 12;
-    o.typBledow = QString(kTypeQvex700);
-    // The HLS 2000 alarm texts serve this controller.
-    o.typAlarmow = QString(kTypeHls2000);
-    o.pauzaPracuje = true;
-    o.tylkoPodglad = tylkoPodglad;
     return o;
 }
 

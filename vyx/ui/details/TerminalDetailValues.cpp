@@ -10,10 +10,8 @@ namespace {
 
 RamkaWidoku::Opcje opcjeKev()
 {
-    RamkaWidoku::Opcje o;
-    o.liczbaPrzelacznikow = 0;
-    o.ukladHls = false;
-    o.alarmy = RamkaWidoku::Opcje::Alarmy::OpisStanu;
+    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeBezPrzekaznikow(RamkaWidoku::Opcje::Alarmy::OpisStanu);
+    o.maksimumOdczytu = 1000;
     // The terminal's errors are named by the family, not by the device code.
     o.typBledow = QStringLiteral("KEV-120");
     return o;

@@ -10,12 +10,8 @@ namespace {
 
 RamkaWidoku::Opcje opcje0026()
 {
-    RamkaWidoku::Opcje o;
-    o.liczbaPrzelacznikow = 0;
-    o.ukladHls = false;
+    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeBezPrzekaznikow(RamkaWidoku::Opcje::Alarmy::OpisStanu);
     o.najmniejszyProcent = 1;
-    o.maksimumOdczytu = 100;
-    o.alarmy = RamkaWidoku::Opcje::Alarmy::OpisStanu;
     return o;
 }
 

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
-
 #include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/ui/details/HlsDetailValues.h"
 
 namespace vyx {
@@ -22,7 +19,10 @@ RamkaWidoku::Opcje opcjeTks(CzlonTks czlon, bool tylkoPodglad)
     // The Belora's hidden switches stand in the HLS order.
     o.ukladHls = czlon == CzlonTks::Belora;
     o.liczbaIdentyfikatorow = czlon == CzlonTks::Belora ? 0 : 8;
+    // Rebuilt on every refresh; nothing remembered, the last row added stays current.
     o.zachowajWybor = false;
+    o.bezZer = true;
+    o.wybierzOstatni = true;
     o.alarmy = RamkaWidoku::Opcje::Alarmy::OpisStanu;
     if (czlon == CzlonTks::Belora) {
         o.typBledow = QString(kTypeHls2000);
@@ -110,13 +110,6 @@ MiejscePrzekaznika MiejscePrzekaznikaTks(CzlonTks czlon, int n)
     return {1, n};
 }
 
-QString UsunZera(const QString& tekst)
-{
-    QString r = tekst;
-    r.remove(QLatin1Char('0'));
-    return r;
-}
-
 WidokTksLogika::WidokTksLogika(KafelekModel& kafelek, UslugiWidoku uslugi, CzlonTks czlon, bool tylkoPodglad)
     : RamkaWidoku(kafelek, std::move(uslugi), opcjeTks(czlon, tylkoPodglad))
     , czlon_(czlon)
@@ -142,29 +135,6 @@ void WidokTksLogika::wyczyscWartosci()
             k.clear();
 }
 
-void WidokTksLogika::wypelnijIdentyfikatoryTks()
-{
-    // Rebuilt on every refresh; nothing remembered, the last row added stays current.
-    identyfikatory.clear();
-    identyfikatoryOtwarte = true;
-    for (int n = 1; n <= opcje_.liczbaIdentyfikatorow; ++n) {
-        const QString ident = k_.DaneBiezace.Identyfikatory[n - 1];
-        const QString przyciete = ident.trimmed();
-        if (przyciete.isEmpty() || UsunZera(przyciete).trimmed().isEmpty())
-            continue;
-        WpisIdentyfikatora wpis{QString(), ident};
-        if (u_.identyfikator) {
-            try {
-                wpis = u_.identyfikator(k_.Tag, n, ident);
-            } catch (const std::exception&) {
-                // A failing lookup shows the identifier as it came.
-            }
-        }
-        identyfikatory << wpis;
-    }
-    wybranyIdentyfikator = int(identyfikatory.size()) - 1;
-}
-
 void WidokTksLogika::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
@@ -183,7 +153,7 @@ void WidokTksLogika::wartosciWidoku()
         if (belora)
             pokazPauze();
         else
-            wypelnijIdentyfikatoryTks();
+            wypelnijIdentyfikatory();
         wypelnijProces();
         const bool bezNazwy = (czlon_ == CzlonTks::Tks2100 || belora) && trybTks100;
         if (bezNazwy)

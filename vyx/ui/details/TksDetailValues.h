@@ -21,8 +21,6 @@ struct MiejscePrzekaznika {
     bool operator==(const MiejscePrzekaznika&) const = default;
 };
 MiejscePrzekaznika MiejscePrzekaznikaTks(CzlonTks czlon, int n);
-// UsunZera: the text without any "0".
-QString UsunZera(const QString& tekst);
 
 // The form class of a TKS-family member: TFSzczegoly50, TForm8, TfSzczegoly106,
 // Tfszczegtks100, Tfszczegoly2100, TFszczegolyBelora.
@@ -48,7 +46,6 @@ protected:
     void wyczyscWartosci() override;
 
 private:
-    void wypelnijIdentyfikatoryTks();
     bool maKanaly() const { return czlon_ == CzlonTks::Tks2100 || czlon_ == CzlonTks::Belora; }
 
     CzlonTks czlon_;
