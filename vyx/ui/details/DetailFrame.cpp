@@ -95,6 +95,30 @@ void RamkaWidoku::wyczyscProces()
         s->clear();
 }
 
+void RamkaWidoku::wyczyscWartosci()
+{
+    wyczyscProces();
+    wyczyscBiezace();
+    for (QString& k : kanaly)
+        k.clear();
+    operatorNazwa.clear();
+    zamknijIdentyfikatory();
+}
+
+bool RamkaWidoku::wypelnijKomore()
+{
+    licznik = LiniaPoziomu(QStringLiteral("HLS"), k_.AdresOstatniRej, k_.AdresPoprzedniRej);
+    if (!pracuje()) {
+        wyczyscProces();
+        zamknijIdentyfikatory();
+        return false;
+    }
+    pokazPauze();
+    wypelnijIdentyfikatory();
+    wypelnijProces();
+    return true;
+}
+
 void RamkaWidoku::wyczyscBiezace()
 {
     temp.clear();

@@ -156,13 +156,18 @@ protected:
     virtual QString tekstAlarmu() const;
     // The view's values of a correct poll (between the log transfer and the version).
     virtual void wartosciWidoku() { }
-    // The view's values emptied after a transmission error.
-    virtual void wyczyscWartosci() { }
+    // The view's values emptied after a transmission error: the set block, the current
+    // values, the channels, the operator and the identifiers.
+    virtual void wyczyscWartosci();
     // The identifier grid for identifiers 1..liczbaIdentyfikatorow from the tile's record
     // copy; views call it while the controller runs.
     void wypelnijIdentyfikatory();
     void zamknijIdentyfikatory();
 
+    // The chamber controllers' refresh: the level line; while the controller runs the
+    // pause, the identifiers and the set block (true), else the set block and the
+    // identifiers emptied (false).
+    bool wypelnijKomore();
     // Empties the set block: program, product, set values, step time, phase, step name.
     void wyczyscProces();
     // Empties the current chamber, core and humidity values.

@@ -6,7 +6,6 @@
 
 #include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/ui/details/HlsDetailValues.h"
 
 namespace vyx {
 
@@ -107,16 +106,6 @@ QString WidokHls500Logika::wilgotnoscOdmiany(double v) const
     return text::FormatujLiczbe(odmiana_ == OdmianaHls500::Ziz500 ? QStringLiteral("%3.0f") : QStringLiteral("%3.0f %%"), v);
 }
 
-void WidokHls500Logika::wyczyscWartosci()
-{
-    // The mixer panel keeps the texts of the last good refresh.
-    wyczyscProces();
-    wyczyscBiezace();
-    for (QString& k : kanaly)
-        k.clear();
-    zamknijIdentyfikatory();
-}
-
 void WidokHls500Logika::wypelnijMieszarke()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
@@ -132,12 +121,9 @@ void WidokHls500Logika::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     const bool mieszarka = odmiana_ == OdmianaHls500::Mieszarka;
-    licznik = LicznikHls(k_.AdresOstatniRej, k_.AdresPoprzedniRej);
-
-    if (pracuje()) {
-        pokazPauze();
-        wypelnijIdentyfikatory();
-        wypelnijProces();
+    // The mixer panel keeps the texts of the last good refresh through an error and
+    // empties when the process stops.
+    if (wypelnijKomore()) {
         if (odmiana_ != OdmianaHls500::Hlsmas && typProduktu >= 1)
             program = k_.uslugi().NazwaProgramuKrotko(k_.Tag, d.NumerProgramu);
         tempBatonuZadana = rdzen(d.TempZadanaBatonu);
@@ -148,12 +134,9 @@ void WidokHls500Logika::wartosciWidoku()
         } else {
             nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, d.NumerProgramu == kProgramMycia, k_.typSterownika());
         }
-    } else {
-        wyczyscProces();
-        zamknijIdentyfikatory();
-        if (mieszarka)
-            for (QString* s : {&warunekKonca, &iloscWody, &stanDziezy, &stanMieszadla, &stanWodomierza, &temperaturaWody})
-                s->clear();
+    } else if (mieszarka) {
+        for (QString* s : {&warunekKonca, &iloscWody, &stanDziezy, &stanMieszadla, &stanWodomierza, &temperaturaWody})
+            s->clear();
     }
 
     // Channels 3 to 10 (the tumbler numbers its first three "3. " to "5. ").

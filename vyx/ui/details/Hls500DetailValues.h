@@ -39,7 +39,6 @@ public:
 protected:
     void poPierwszymOdczycie() override;
     void wartosciWidoku() override;
-    void wyczyscWartosci() override;
 
 private:
     void wypelnijMieszarke();

@@ -26,33 +26,15 @@ void WidokHlsLogika::poPierwszymOdczycie()
     obrazQvex = k_.typSterownika() == kTypeQvx1000;
 }
 
-void WidokHlsLogika::wyczyscWartosci()
-{
-    wyczyscProces();
-    wyczyscBiezace();
-    for (QString& k : kanaly)
-        k.clear();
-    operatorNazwa.clear();
-    zamknijIdentyfikatory();
-}
-
 void WidokHlsLogika::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     operatorNazwa = operatorZNumeru();
-    licznik = LicznikHls(k_.AdresOstatniRej, k_.AdresPoprzedniRej);
-
-    if (pracuje()) {
-        pokazPauze();
-        wypelnijIdentyfikatory();
-        wypelnijProces();
+    if (wypelnijKomore()) {
         tempBatonuZadana = temperatura(d.TempZadanaBatonu);
         czasKroku = text::GodzinyMinuty(k_.FazaMin);
         czasKrokuZadany = text::GodzinyMinuty(k_.FazaMinZad);
         nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, d.NumerProgramu == kProgramMycia, k_.typSterownika());
-    } else {
-        wyczyscProces();
-        zamknijIdentyfikatory();
     }
     wypelnijKanaly();
     temp = temperatura(k_.TempKomory);

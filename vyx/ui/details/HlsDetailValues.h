@@ -18,7 +18,6 @@ public:
 protected:
     void poPierwszymOdczycie() override;
     void wartosciWidoku() override;
-    void wyczyscWartosci() override;
 };
 
 // "HLS Level= 0x%2.2X, PC Level= 0x%2.2X" of the two log addresses.

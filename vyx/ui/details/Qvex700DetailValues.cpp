@@ -2,7 +2,6 @@
 
 #include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/ui/details/HlsDetailValues.h"
 
 namespace vyx {
 
@@ -37,31 +36,15 @@ void WidokQvex700Logika::poPierwszymOdczycie()
     typProduktu = ustawienia.TYP_PRODUKTU;
 }
 
-void WidokQvex700Logika::wyczyscWartosci()
-{
-    wyczyscProces();
-    wyczyscBiezace();
-    operatorNazwa.clear();
-    zamknijIdentyfikatory();
-}
-
 void WidokQvex700Logika::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     const QString& T = k_.FormatTemperatury;
     operatorNazwa = operatorZNumeru();
-    licznik = LicznikHls(k_.AdresOstatniRej, k_.AdresPoprzedniRej);
-
-    if (pracuje()) {
-        pokazPauze();
-        wypelnijIdentyfikatory();
-        wypelnijProces();
+    if (wypelnijKomore()) {
         if (typProduktu >= 1)
             program = k_.uslugi().NazwaProgramuKrotko(k_.Tag, d.NumerProgramu);
         nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, d.NumerProgramu == kProgramMycia, k_.typSterownika());
-    } else {
-        wyczyscProces();
-        zamknijIdentyfikatory();
     }
 
     // The service grid: AI1.1 .. AI1.6 by the channel table, then the humidity.

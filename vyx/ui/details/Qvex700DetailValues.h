@@ -18,7 +18,6 @@ public:
 protected:
     void poPierwszymOdczycie() override;
     void wartosciWidoku() override;
-    void wyczyscWartosci() override;
 };
 
 // The humidity of the Qvex 700 view: "%3.0f %%" from 0 to below 101, else "***".
