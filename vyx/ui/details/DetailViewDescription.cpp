@@ -178,12 +178,14 @@ QHash<QString, Opis> opisy()
         Opis o = hls500(QStringLiteral("Tfszczegolymiesiarka"));
         o.ukryte = {QStringLiteral("GroupBox13"), QStringLiteral("Image10"), QStringLiteral("RxDBGrid1"),
                     QStringLiteral("Label17"), QStringLiteral("Label9"), QStringLiteral("Label_krok")};
-        o.panel = {{"Label21", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Ilość wody zadana"), "Label27"},
-                   {"Label22", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Stan dzieży"), "Label28"},
-                   {"Label23", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Stan mieszadła"), "Label29"},
-                   {"Label24", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Stan wodomierza"), "Label30"},
-                   {"Label25", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Temperatura wody"), "Label31"},
-                   {"Label20", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Warunek końca:"), "Label26"}};
+        o.panel = {{"Label21", "Label27"}, {"Label22", "Label28"}, {"Label23", "Label29"},
+                   {"Label24", "Label30"}, {"Label25", "Label31"}, {"Label20", "Label26"}};
+        o.podpisy = {{"Label21", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Ilość wody zadana")},
+                     {"Label22", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Stan dzieży")},
+                     {"Label23", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Stan mieszadła")},
+                     {"Label24", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Stan wodomierza")},
+                     {"Label25", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Temperatura wody")},
+                     {"Label20", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Warunek końca:")}};
         o.f11 = Opis::F11::Brak;
         dodaj(o);
     }

@@ -51,13 +51,9 @@ struct DetailViewDescription {
     };
     enum class Serwis { Brak, Kanaly, Siatka };
     enum class F11 { Brak, DzialaniaOperatora, Historia };
-    // A row of the family's own panel: caption and value label, the last row on a strip
-    // of its own below the others.
-    struct WierszPanelu {
-        const char* podpisObiekt;
-        const char* podpis;
-        const char* wartoscObiekt;
-    };
+    // A row of the family's own panel: the caption's and the value's label names (the
+    // caption's text among `podpisy`), the last row on a strip of its own below the others.
+    using WierszPanelu = std::pair<const char*, const char*>;
     // One of the family's pictures: its label's name and place.
     struct Obrazek {
         QString obiekt;

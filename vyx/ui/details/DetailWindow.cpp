@@ -495,9 +495,8 @@ void DetailWindow::zbudujPanel()
             rodzic->setGeometry(0, 124, 628, 30);
             y = 4;
         }
-        etykieta(rodzic, QLatin1String(w.podpisObiekt), QRect(0, y, 300, 20), 10, true, kPasek)->setText(tr(w.podpis));
-        PanelWartosci.push_back(
-            etykieta(rodzic, QLatin1String(w.wartoscObiekt), QRect(310, y, 280, 20), 11, true, kBiezaca));
+        etykieta(rodzic, QLatin1String(w.first), QRect(0, y, 300, 20), 10, true, kPasek);
+        PanelWartosci.push_back(etykieta(rodzic, QLatin1String(w.second), QRect(310, y, 280, 20), 11, true, kBiezaca));
     }
 }
 
