@@ -111,31 +111,31 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
     // (the HLS 2000 view holds off the database release meanwhile) or the Qvex 700 event
     // history (the view itself holds it off).
     for (const QString& klasa : vyx::KlasyWidokow())
-        details_->dodajWidok(klasa, [okno, tylkoPodglad, klasa](vyx::KafelekModel& kafelek,
-                                                              const vyx::WidokSzczegolow& w) {
-            vyx::OpcjeWidoku o;
-            o.tylkoPodglad = tylkoPodglad;
-            const bool wstrzymajBaze = klasa == QLatin1String("TFszczegolyHls");
-            o.pokazDzialaniaOperatora = [okno, wstrzymajBaze](int id, bool qvx1000) {
-                bool& mozna = okno->state().moznaZamknacBaze;
-                const bool przedtem = wstrzymajBaze ? std::exchange(mozna, false) : mozna;
-                auto przywroc = qScopeGuard([&] {
-                    if (wstrzymajBaze)
-                        mozna = przedtem;
-                });
-                vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno->state().rightsLevel, okno);
-            };
-            o.moznaZamknacBaze = &okno->state().moznaZamknacBaze;
-            // A database error is reported and the view stays.
-            o.pokazHistorie = [okno](int id) {
-                try {
-                    vyx::PokazHistorieQvex700(*dm1, id, okno);
-                } catch (const std::exception& e) {
-                    ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromLocal8Bit(e.what()));
-                }
-            };
-            vyx::PokazSzczegoly(kafelek, w, vyx::UslugiWidokuZBazy(*dm1), o, okno);
-        });
+        details_->dodajWidok(
+            klasa, [okno, tylkoPodglad, klasa](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
+                vyx::OpcjeWidoku o;
+                o.tylkoPodglad = tylkoPodglad;
+                const bool wstrzymajBaze = klasa == QLatin1String("TFszczegolyHls");
+                o.pokazDzialaniaOperatora = [okno, wstrzymajBaze](int id, bool qvx1000) {
+                    bool& mozna = okno->state().moznaZamknacBaze;
+                    const bool przedtem = wstrzymajBaze ? std::exchange(mozna, false) : mozna;
+                    auto przywroc = qScopeGuard([&] {
+                        if (wstrzymajBaze)
+                            mozna = przedtem;
+                    });
+                    vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno->state().rightsLevel, okno);
+                };
+                o.moznaZamknacBaze = &okno->state().moznaZamknacBaze;
+                // A database error is reported and the view stays.
+                o.pokazHistorie = [okno](int id) {
+                    try {
+                        vyx::PokazHistorieQvex700(*dm1, id, okno);
+                    } catch (const std::exception& e) {
+                        ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromLocal8Bit(e.what()));
+                    }
+                };
+                vyx::PokazSzczegoly(kafelek, w, vyx::UslugiWidokuZBazy(*dm1), o, okno);
+            });
     details_->dodajWidok(QStringLiteral("TFormKev120"),
                          [okno](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
                              vyx::PokazMonitorKev(kafelek, vyx::UslugiWidokuZBazy(*dm1),

@@ -88,8 +88,8 @@
 #include "vyx/ui/TileBoardPanel.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
-#include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/DetailWindow.h"
+#include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
 #include "vyx/ui/diagnostics/TFdanediag.h"
 #include "vyx/ui/grids/TFWybor.h"
@@ -730,10 +730,11 @@ private slots:
                 } else {
                     // The detail window is named by the view it shows.
                     QString view;
-                    seen = controltest::modalOpenedBy([c] { controltest::use(c); }, form, [&](QWidget* w) {
-                        if (qobject_cast<vyx::DetailWindow*>(w))
-                            view = w->objectName();
-                    });
+                    seen = controltest::modalOpenedBy([c] { controltest::use(c); }, form,
+                                                      [&](QWidget* w) {
+                                                          if (qobject_cast<vyx::DetailWindow*>(w))
+                                                              view = w->objectName();
+                                                      });
                     if (!view.isEmpty())
                         seen += QLatin1Char(' ') + view;
                 }

@@ -101,7 +101,8 @@ Opis tks(CzlonTks czlon, const QString& nazwa)
     if (t2100 || belora) {
         // The device picture by the TKS 100/050 option; the channels 3 to 10 panel and
         // the level line on F10 (and "Детали").
-        o.obrazy = {{nazwa, QColor(210, 215, 220), "Image3"}, {QStringLiteral("TKS 100"), QColor(235, 205, 160), "Image1"}};
+        o.obrazy
+            = {{nazwa, QColor(210, 215, 220), "Image3"}, {QStringLiteral("TKS 100"), QColor(235, 205, 160), "Image1"}};
         o.serwis = Opis::Serwis::Kanaly;
         o.obszarSerwisu = kKanalyPrzyObrazie;
     }
@@ -177,7 +178,7 @@ QHash<QString, Opis> opisy()
         // captions stay Polish); no F11.
         Opis o = hls500(QStringLiteral("Tfszczegolymiesiarka"));
         o.ukryte = {QStringLiteral("GroupBox13"), QStringLiteral("Image10"), QStringLiteral("RxDBGrid1"),
-                    QStringLiteral("Label17"), QStringLiteral("Label9"), QStringLiteral("Label_krok")};
+                    QStringLiteral("Label17"),    QStringLiteral("Label9"),  QStringLiteral("Label_krok")};
         o.panel = {{"Label21", "Label27"}, {"Label22", "Label28"}, {"Label23", "Label29"},
                    {"Label24", "Label30"}, {"Label25", "Label31"}, {"Label20", "Label26"}};
         o.podpisy = {{"Label21", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Ilość wody zadana")},
@@ -216,7 +217,7 @@ QHash<QString, Opis> opisy()
                      {"L_tempTxt", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Temp. komory")},
                      {"Label4", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Temp. batonu")},
                      {"L_wilotnoscTxt", QT_TRANSLATE_NOOP("vyx::DetailWindow", "Wilgotność")}};
-        o.ukryte = {QStringLiteral("L_FazaTxt"), QStringLiteral("L_faza"), QStringLiteral("Label9"),
+        o.ukryte = {QStringLiteral("L_FazaTxt"),  QStringLiteral("L_faza"), QStringLiteral("Label9"),
                     QStringLiteral("Label_krok"), QStringLiteral("Gauge1"), QStringLiteral("Gauge_Odczyt")};
         o.etykietaOdczytu = QRect(0, 0, 196, 20);
         o.przekazniki = false;
@@ -235,8 +236,7 @@ QHash<QString, Opis> opisy()
         o.ukryte = {QStringLiteral("Gauge1")};
         o.odczytPoLogice = true;
         o.siatka = QRect(10, 314, 300, 150);
-        o.ukryjPoPierwszym
-            = {QStringLiteral("Label17"), QStringLiteral("RxDBGrid1"), QStringLiteral("L_wilgotnosc")};
+        o.ukryjPoPierwszym = {QStringLiteral("Label17"), QStringLiteral("RxDBGrid1"), QStringLiteral("L_wilgotnosc")};
         o.uklad.grupa = QRect(10, 300, 628, 80);
         for (int n = 1; n <= 10; ++n)
             o.uklad.miejsca.push_back({1, n});
@@ -271,7 +271,8 @@ QHash<QString, Opis> opisy()
         o.przekazniki = false;
         o.wykres = false;
         for (int i = 0; i < 6; ++i)
-            o.obrazki.push_back({QStringLiteral("ImStep%1").arg(i + 1), QRect(20 + (i % 3) * 22, 270 + (i / 3) * 24, 17, 19)});
+            o.obrazki.push_back(
+                {QStringLiteral("ImStep%1").arg(i + 1), QRect(20 + (i % 3) * 22, 270 + (i / 3) * 24, 17, 19)});
         for (int i = 0; i < 8; ++i)
             o.obrazki.push_back(
                 {QStringLiteral("IM_REL_%1").arg(i + 1, 2, 10, QLatin1Char('0')), QRect(120 + i * 40, 274, 32, 32)});

@@ -77,8 +77,8 @@ struct DetailViewDescription {
 
     std::vector<Obraz> obrazy;  // the second, where set, replaces the first by the logic
     Linie linie;
-    std::vector<Wiersz> wiersze;  // empty: the six rows of the chamber table
-    bool fazaZadana = false;      // L_FazaZad
+    std::vector<Wiersz> wiersze;                               // empty: the six rows of the chamber table
+    bool fazaZadana = false;                                   // L_FazaZad
     std::vector<std::pair<const char*, const char*>> podpisy;  // object name, caption
     QStringList ukryte;
     QStringList ukryjPoPierwszym;  // hidden after the first refresh for the window's life

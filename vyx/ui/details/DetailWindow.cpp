@@ -413,8 +413,8 @@ void DetailWindow::zbudujSerwis()
         static const std::array<const char*, 8> nazwy
             = {"Label8", "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16"};
         for (int i = 0; i < 8; ++i)
-            Kanaly[i] = etykieta(PanelSerwisowy, QLatin1String(nazwy[i]),
-                                 QRect(2, 2 + i * 11, opis_.szerokoscKanalu, 11), 7);
+            Kanaly[i]
+                = etykieta(PanelSerwisowy, QLatin1String(nazwy[i]), QRect(2, 2 + i * 11, opis_.szerokoscKanalu, 11), 7);
         return;
     }
     // The service grid: a caption and a value a row.
@@ -767,8 +767,8 @@ std::unique_ptr<DetailWindow> UtworzWidok(KafelekModel& kafelek, const QString& 
                                           opcje, parent);
 }
 
-void PokazSzczegoly(KafelekModel& kafelek, const WidokSzczegolow& widok, const UslugiWidoku& uslugi,
-                    OpcjeWidoku opcje, QWidget* parent)
+void PokazSzczegoly(KafelekModel& kafelek, const WidokSzczegolow& widok, const UslugiWidoku& uslugi, OpcjeWidoku opcje,
+                    QWidget* parent)
 {
     opcje.trybMas = widok.trybMas;
     const std::unique_ptr<DetailWindow> okno = UtworzWidok(kafelek, widok.klasa, uslugi, opcje, parent);

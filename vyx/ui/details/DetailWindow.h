@@ -183,7 +183,7 @@ void PokazModalnie(DetailWindow& okno);
 std::unique_ptr<DetailWindow> UtworzWidok(KafelekModel& kafelek, const QString& klasa, const UslugiWidoku& uslugi,
                                           const OpcjeWidoku& opcje, QWidget* parent = nullptr);
 // PokazSzczegoly: the show routine of the view of `widok` on a tile.
-void PokazSzczegoly(KafelekModel& kafelek, const WidokSzczegolow& widok, const UslugiWidoku& uslugi,
-                    OpcjeWidoku opcje, QWidget* parent = nullptr);
+void PokazSzczegoly(KafelekModel& kafelek, const WidokSzczegolow& widok, const UslugiWidoku& uslugi, OpcjeWidoku opcje,
+                    QWidget* parent = nullptr);
 
 }  // namespace vyx

@@ -37,8 +37,9 @@ QLineEdit* pole(QWidget* rodzic, const QString& nazwa, const QRect& r, const QCo
 
 TFormKev120::TFormKev120(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
                          bool trybFyn, QWidget* parent)
-    : DetailWindow(std::make_unique<WidokKev120Logika>(kafelek, std::move(uslugi), std::move(terminal), trybRav, trybFyn),
-                   *OpisWidoku(QStringLiteral("TFormKev120")), {}, parent)
+    : DetailWindow(
+        std::make_unique<WidokKev120Logika>(kafelek, std::move(uslugi), std::move(terminal), trybRav, trybFyn),
+        *OpisWidoku(QStringLiteral("TFormKev120")), {}, parent)
 {
     Label3 = etykieta(this, QStringLiteral("Label3"), QRect(10, 36, 110, 20), 10, true);
     Label3->setText(tr("Состояние"));

@@ -165,9 +165,9 @@ private slots:
     void obrazy_data()
     {
         QTest::addColumn<QString>("typ");
-        for (const char* typ : {"hls2000", "qvx1000", "hls-500", "ziz-500", "hlsmas", "vrl-500", "qvex700",
-                                "prek-50", "tkr023", "tks050n", "tks051n", "tks106n", "tks150", "tks2100", "belora",
-                                "tks026", "kev120", "rav120", "fyn120"})
+        for (const char* typ :
+             {"hls2000", "qvx1000", "hls-500", "ziz-500", "hlsmas", "vrl-500", "qvex700", "prek-50", "tkr023",
+              "tks050n", "tks051n", "tks106n", "tks150", "tks2100", "belora", "tks026", "kev120", "rav120", "fyn120"})
             QTest::newRow(typ) << QString::fromLatin1(typ);
     }
 

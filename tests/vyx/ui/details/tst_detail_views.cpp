@@ -9,9 +9,9 @@
 
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/ui/details/DetailFrame.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/HlsDetailValues.h"
 #include "vyx/ui/details/OperatorMenuNames.h"
-#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/TileDetails.h"
 
 using namespace vyx;
@@ -534,7 +534,7 @@ private slots:
         o.pokazDzialaniaOperatora = [&](int id, bool q) { dzialania << std::pair{id, q}; };
         for (const bool esc : {true, false}) {
             const auto widok = UtworzWidok(k.model, QStringLiteral("TFszczegolyHls"), k.uslugi(), o);
-        DetailWindow& okno = *widok;
+            DetailWindow& okno = *widok;
             QCOMPARE(okno.size(), QSize(648, 493));
             QVERIFY(okno.windowFlags() & Qt::FramelessWindowHint);
             QCOMPARE(okno.ObrazZamienny->isVisibleTo(&okno), false);

@@ -21,10 +21,10 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/users/UserRights.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/OperatorActions.h"
 #include "vyx/ui/details/OperatorMenuNames.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
-#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/TileDetails.h"
 
 #include <qcustomplot.h>

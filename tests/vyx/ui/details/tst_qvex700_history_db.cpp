@@ -26,9 +26,9 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/Qvex700History.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
-#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/TileDetails.h"
 #include "vyx/ui/grids/TFWybor.h"
 

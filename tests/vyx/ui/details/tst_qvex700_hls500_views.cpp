@@ -15,13 +15,13 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/acquisition/TileModel.h"
+#include "vyx/comm/logs/Qvex700EventDecoder.h"
 #include "vyx/ui/details/DetailViewChoice.h"
 #include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/Hls500DetailValues.h"
-#include "vyx/comm/logs/Qvex700EventDecoder.h"
+#include "vyx/ui/details/Qvex700DetailValues.h"
 #include "vyx/ui/details/Qvex700History.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
-#include "vyx/ui/details/Qvex700DetailValues.h"
 #include "vyx/ui/grids/TFWybor.h"
 
 using namespace vyx;

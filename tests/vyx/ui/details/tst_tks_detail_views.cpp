@@ -11,8 +11,8 @@
 #include <qcustomplot.h>
 
 #include "vyx/acquisition/TileModel.h"
-#include "vyx/ui/details/Prek50DetailValues.h"
 #include "vyx/ui/details/DetailWindow.h"
+#include "vyx/ui/details/Prek50DetailValues.h"
 #include "vyx/ui/details/TFormKev120.h"
 #include "vyx/ui/details/TerminalDetailValues.h"
 #include "vyx/ui/details/TkrDetailValues.h"
@@ -710,7 +710,8 @@ private slots:
         QTEST(okno.Gauge1->value(), "gauge");
         for (int i = 1; i <= 6; ++i) {
             const bool on = i == swiecacyKrok;
-            QCOMPARE(okno.logika<Widok0026Logika>().ObrazyKrokow[i - 1], on ? Widok0026Logika::kWlaczony : Widok0026Logika::kWylaczony);
+            QCOMPARE(okno.logika<Widok0026Logika>().ObrazyKrokow[i - 1],
+                     on ? Widok0026Logika::kWlaczony : Widok0026Logika::kWylaczony);
             QCOMPARE(okno.Obrazki[i - 1]->pixmap().toImage(), Obraz0026(NazwaObrazuKroku0026(i, on)).toImage());
         }
         for (int i = 1; i <= 8; ++i) {
