@@ -145,6 +145,11 @@ std::unique_ptr<DetailWindow> otworz(Kafelek& k)
     return UtworzWidok(k.model, w->klasa, k.uslugi(), o);
 }
 
+// A device type of every view.
+const char* const kTypy[]
+    = {"hls2000", "qvx1000", "hls-500", "ziz-500", "hlsmas", "vrl-500", "qvex700", "prek-50", "tkr023", "tks050n",
+       "tks051n", "tks106n", "tks150",  "tks2100", "belora", "tks026",  "kev120",  "rav120",  "fyn120"};
+
 QString folderObrazow()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/detail_view_pictures");
@@ -162,12 +167,20 @@ private slots:
         QVERIFY(QDir().mkpath(folderObrazow()));
     }
 
+    // Every described view has its pictures here.
+    void kazdyWidok()
+    {
+        QStringList klasy;
+        for (const char* typ : kTypy)
+            klasy << WidokDlaTypu(QString::fromLatin1(typ), false)->klasa;
+        for (const QString& klasa : KlasyWidokow())
+            QVERIFY2(klasy.contains(klasa), qPrintable(klasa));
+    }
+
     void obrazy_data()
     {
         QTest::addColumn<QString>("typ");
-        for (const char* typ :
-             {"hls2000", "qvx1000", "hls-500", "ziz-500", "hlsmas", "vrl-500", "qvex700", "prek-50", "tkr023",
-              "tks050n", "tks051n", "tks106n", "tks150", "tks2100", "belora", "tks026", "kev120", "rav120", "fyn120"})
+        for (const char* typ : kTypy)
             QTest::newRow(typ) << QString::fromLatin1(typ);
     }
 
