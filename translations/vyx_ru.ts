@@ -30,6 +30,11 @@
 <context>
     <name>RamkaWidoku</name>
     <message>
+        <location filename="../vyx/ui/details/DetailFrame.cpp" line="+122" />
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
         <location filename="../vyx/ui/details/DetailFrame.cpp" line="+66" />
         <source>Записывание</source>
         <translation>Записывание</translation>
@@ -241,22 +246,6 @@
     </message>
 </context>
 <context>
-    <name>TFszczegolyBelora</name>
-    <message>
-        <location filename="../vyx/ui/details/TksDetailValues.cpp" line="+193" />
-        <source>Пауза</source>
-        <translation>Пауза</translation>
-    </message>
-</context>
-<context>
-    <name>TFszczegolyHls</name>
-    <message>
-        <location filename="../vyx/ui/details/HlsDetailValues.cpp" line="+107" />
-        <source>Пауза</source>
-        <translation>Пауза</translation>
-    </message>
-</context>
-<context>
     <name>TMainForm</name>
     <message>
         <location filename="../vyx/ui/TMainForm.cpp" line="+106" />
@@ -313,14 +302,6 @@
     </message>
 </context>
 <context>
-    <name>Tfszczegolyhls500</name>
-    <message>
-        <location filename="../vyx/ui/details/Hls500DetailValues.cpp" line="+169" />
-        <source>Пауза</source>
-        <translation>Пауза</translation>
-    </message>
-</context>
-<context>
     <name>Tfszczegolymiesiarka</name>
     <message>
         <location line="-126" />
@@ -356,22 +337,6 @@
         <location line="+2" />
         <source>Obroty</source>
         <translation>Obroty</translation>
-    </message>
-</context>
-<context>
-    <name>Tfszczegolyqvex700</name>
-    <message>
-        <location filename="../vyx/ui/details/Qvex700DetailValues.cpp" line="+107" />
-        <source>Пауза</source>
-        <translation>Пауза</translation>
-    </message>
-</context>
-<context>
-    <name>Tfszczegolytkr023</name>
-    <message>
-        <location filename="../vyx/ui/details/TkrDetailValues.cpp" line="+82" />
-        <source>Пауза</source>
-        <translation>Пауза</translation>
     </message>
 </context>
 <context>
@@ -665,6 +630,188 @@
         <location line="+2" />
         <source>допустимое отклонение темп. от заданной:</source>
         <translation>допустимое отклонение темп. от заданной:</translation>
+    </message>
+</context>
+<context>
+    <name>vyx::DetailWindow</name>
+    <message>
+        <location filename="../vyx/ui/details/DetailViewDescription.cpp" line="+169" />
+        <source>Температура</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>ОБОРОТЫ</source>
+        <translation>ОБОРОТЫ</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Ilość wody zadana</source>
+        <translation>Ilość wody zadana</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stan dzieży</source>
+        <translation>Stan dzieży</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stan mieszadła</source>
+        <translation>Stan mieszadła</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stan wodomierza</source>
+        <translation>Stan wodomierza</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Temperatura wody</source>
+        <translation>Temperatura wody</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Warunek końca:</source>
+        <translation>Warunek końca:</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Program:</source>
+        <translation>Program:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Produkt:</source>
+        <translation>Produkt:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>ZADANE</source>
+        <translation>ZADANE</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>ODCZYTANE</source>
+        <translation>ODCZYTANE</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Czas cyklu</source>
+        <translation>Czas cyklu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Odczyt rejestracji</source>
+        <translation>Odczyt rejestracji</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Temp. komory</source>
+        <translation>Temp. komory</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Temp. batonu</source>
+        <translation>Temp. batonu</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Wilgotność</source>
+        <translation>Wilgotność</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <location line="+1" />
+        <location line="+30" />
+        <source>Фаза</source>
+        <translation>Фаза</translation>
+    </message>
+    <message>
+        <location filename="../vyx/ui/details/DetailWindow.cpp" line="+108" />
+        <source>Детали</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <location line="+147" />
+        <source>Программа</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Продукт</source>
+        <translation>Продукт</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Оператор</source>
+        <translation>Оператор</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Заданное</source>
+        <translation>Заданное</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Текущее</source>
+        <translation>Текущее</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Температура в камере</source>
+        <translation>Температура в камере</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Температура батона</source>
+        <translation>Температура батона</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Влажность</source>
+        <translation>Влажность</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Время шага</source>
+        <translation>Время шага</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+1" />
+        <source>Шаг</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+49" />
+        <location line="+5" />
+        <source>Zapełnienie bufora rejestracji</source>
+        <translation>Заполнение буфера регистрации</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Считывание </source>
+        <translation>Считывание </translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Идентификация</source>
+        <translation>Идентификация</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Tип</source>
+        <translation>Tип</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Наименование</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Состояние выходов</source>
+        <translation>Состояние выходов</translation>
     </message>
 </context>
 <context>
@@ -1034,24 +1181,6 @@
     </message>
 </context>
 <context>
-    <name>vyx::OknoHls500</name>
-    <message>
-        <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+29" />
-        <source>Программа</source>
-        <translation>Программа</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>Продукт</source>
-        <translation>Продукт</translation>
-    </message>
-    <message>
-        <location line="+18" />
-        <source>Считывание </source>
-        <translation>Считывание </translation>
-    </message>
-</context>
-<context>
     <name>vyx::OknoListySterownikow</name>
     <message>
         <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+60" />
@@ -1116,34 +1245,6 @@
         <location line="+4" />
         <source>Закройте</source>
         <translation>Закройте</translation>
-    </message>
-</context>
-<context>
-    <name>vyx::OknoSzczegolowTks</name>
-    <message>
-        <location filename="../vyx/ui/details/TksDetailWindow.cpp" line="+89" />
-        <source>Идентификация</source>
-        <translation>Идентификация</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Tип</source>
-        <translation>Tип</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Наименование</source>
-        <translation>Наименование</translation>
-    </message>
-    <message>
-        <location line="+25" />
-        <source>Детали</source>
-        <translation>Детали</translation>
-    </message>
-    <message>
-        <location line="+18" />
-        <source>Состояние выходов</source>
-        <translation>Состояние выходов</translation>
     </message>
 </context>
 <context>
@@ -1681,91 +1782,6 @@
         <location line="+3" />
         <source>%1: COM%2, адрес %3</source>
         <translation>%1: COM%2, адрес %3</translation>
-    </message>
-</context>
-<context>
-    <name>vyx::OknoWartosci</name>
-    <message>
-        <location filename="../vyx/ui/details/ValueTableWindow.cpp" line="+80" />
-        <source>Программа</source>
-        <translation>Программа</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>Продукт</source>
-        <translation>Продукт</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Оператор</source>
-        <translation>Оператор</translation>
-    </message>
-    <message>
-        <location line="+8" />
-        <source>Заданное</source>
-        <translation>Заданное</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>Текущее</source>
-        <translation>Текущее</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>Температура в камере</source>
-        <translation>Температура в камере</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Температура батона</source>
-        <translation>Температура батона</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Влажность</source>
-        <translation>Влажность</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Время шага</source>
-        <translation>Время шага</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <location line="+1" />
-        <source>Шаг</source>
-        <translation>Шаг</translation>
-    </message>
-    <message>
-        <location line="+27" />
-        <source>Идентификация</source>
-        <translation>Идентификация</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Tип</source>
-        <translation>Tип</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Наименование</source>
-        <translation>Наименование</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>Состояние выходов</source>
-        <translation>Состояние выходов</translation>
-    </message>
-    <message>
-        <location line="-68" />
-        <source>Считывание </source>
-        <translation>Считывание </translation>
-    </message>
-    <message>
-        <location filename="../vyx/ui/details/ValueTableWindow.cpp" line="+70" />
-        <location line="+2" />
-        <source>Zapełnienie bufora rejestracji</source>
-        <translation>Заполнение буфера регистрации</translation>
     </message>
 </context>
 <context>
@@ -5000,14 +5016,6 @@
     </message>
 </context>
 <context>
-    <name>vyx::TForm0026</name>
-    <message>
-        <location filename="../vyx/ui/details/TForm0026.cpp" line="+24" />
-        <source>Фаза</source>
-        <translation>Фаза</translation>
-    </message>
-</context>
-<context>
     <name>vyx::TForm1</name>
     <message>
         <location filename="../vyx/ui/header/TForm1.cpp" line="+32" />
@@ -7414,19 +7422,6 @@ Proszę czekać...</translation>
     </message>
 </context>
 <context>
-    <name>vyx::TFszczegolyHlsmas</name>
-    <message>
-        <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+59" />
-        <source>Температура</source>
-        <translation>Температура</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>ОБОРОТЫ</source>
-        <translation>ОБОРОТЫ</translation>
-    </message>
-</context>
-<context>
     <name>vyx::TMainForm</name>
     <message>
         <location filename="../vyx/ui/MainMenuTable.cpp" line="+25" />
@@ -7982,124 +7977,6 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
-    <name>vyx::Tfszczegolymiesiarka</name>
-    <message>
-        <location filename="../vyx/ui/details/Hls500DetailWindows.cpp" line="+31" />
-        <source>Ilość wody zadana</source>
-        <translation>Ilość wody zadana</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Stan dzieży</source>
-        <translation>Stan dzieży</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Stan mieszadła</source>
-        <translation>Stan mieszadła</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Stan wodomierza</source>
-        <translation>Stan wodomierza</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Temperatura wody</source>
-        <translation>Temperatura wody</translation>
-    </message>
-    <message>
-        <location line="+5" />
-        <source>Warunek końca:</source>
-        <translation>Warunek końca:</translation>
-    </message>
-</context>
-<context>
-    <name>vyx::Tfszczegolyprek50</name>
-    <message>
-        <location filename="../vyx/ui/details/Tfszczegolyprek50.cpp" line="+19" />
-        <source>Program:</source>
-        <translation>Program:</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Produkt:</source>
-        <translation>Produkt:</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>ZADANE</source>
-        <translation>ZADANE</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>ODCZYTANE</source>
-        <translation>ODCZYTANE</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Czas cyklu</source>
-        <translation>Czas cyklu</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Odczyt rejestracji</source>
-        <translation>Odczyt rejestracji</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Temp. komory</source>
-        <translation>Temp. komory</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Temp. batonu</source>
-        <translation>Temp. batonu</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wilgotność</source>
-        <translation>Wilgotność</translation>
-    </message>
-</context>
-<context>
-    <name>vyx::Tfszczegolyqvex700</name>
-    <message>
-        <location filename="../vyx/ui/details/Tfszczegolyqvex700.cpp" line="+44" />
-        <source>Считывание </source>
-        <translation>Считывание </translation>
-    </message>
-</context>
-<context>
-    <name>vyx::Tfszczegolytkr023</name>
-    <message>
-        <location filename="../vyx/ui/details/Tfszczegolytkr023.cpp" line="+21" />
-        <location line="+1" />
-        <source>Фаза</source>
-        <translation>Фаза</translation>
-    </message>
-    <message>
-        <location line="+5" />
-        <source>Идентификация</source>
-        <translation>Идентификация</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Tип</source>
-        <translation>Tип</translation>
-    </message>
-    <message>
-        <location line="+0" />
-        <source>Наименование</source>
-        <translation>Наименование</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Состояние выходов</source>
-        <translation>Состояние выходов</translation>
-    </message>
-</context>
-<context>
     <name>vyx::Tfwybortrybuwydruku</name>
     <message>
         <location filename="../vyx/history/Tfwybortrybuwydruku.cpp" line="+33" />
@@ -8232,14 +8109,6 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location filename="../vyx/ui/diagnostics/TFInfoDaneDiagn.cpp" line="+23" />
         <source>Info</source>
         <translation>Информация</translation>
-    </message>
-</context>
-<context>
-    <name>vyx::TFszczegolyHls</name>
-    <message>
-        <location filename="../vyx/ui/details/TFszczegolyHls.cpp" line="+46" />
-        <source>Zapełnienie bufora rejestracji</source>
-        <translation>Заполнение буфера регистрации</translation>
     </message>
 </context>
 </TS>

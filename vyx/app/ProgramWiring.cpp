@@ -36,17 +36,11 @@
 #include "vyx/ui/TileBoardPanel.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
 #include "vyx/ui/details/DbTerminalServices.h"
-#include "vyx/ui/details/Hls500DetailWindows.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
-#include "vyx/ui/details/TForm0026.h"
 #include "vyx/ui/details/TFormKev120.h"
-#include "vyx/ui/details/TFszczegolyHls.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
-#include "vyx/ui/details/Tfszczegolyprek50.h"
-#include "vyx/ui/details/Tfszczegolyqvex700.h"
-#include "vyx/ui/details/Tfszczegolytkr023.h"
 #include "vyx/ui/details/TileDetails.h"
-#include "vyx/ui/details/TksDetailWindow.h"
 #include "vyx/ui/tiles/TileWidgetFactory.h"
 
 namespace vyxapp {
@@ -113,81 +107,39 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
             polling_->cykl().UstawSterownikPriorytetowy(id);
     };
     TMainForm* okno = &form;
-    details_->dodajWidok(QStringLiteral("TFszczegolyHls"),
-                         [okno, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
-                             vyx::OpcjeOknaHls o;
-                             o.tylkoPodglad = tylkoPodglad;
-                             // The operator actions hold off the database release while open.
-                             o.pokazDzialaniaOperatora = [okno](int id, bool qvx1000) {
-                                 bool& mozna = okno->state().moznaZamknacBaze;
-                                 const bool przedtem = std::exchange(mozna, false);
-                                 auto przywroc = qScopeGuard([&] { mozna = przedtem; });
-                                 vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno->state().rightsLevel, okno);
-                             };
-                             vyx::PokazSzczegolyHls(kafelek, vyx::UslugiWidokuZBazy(*dm1), o, okno);
-                         });
-    // The TKS family and the Belora: one window per member.
-    for (const vyx::CzlonTks czlon : {vyx::CzlonTks::Tks050n, vyx::CzlonTks::Tks051n, vyx::CzlonTks::Tks106n,
-                                      vyx::CzlonTks::Tks150, vyx::CzlonTks::Tks2100, vyx::CzlonTks::Belora})
-        details_->dodajWidok(vyx::KlasaWidokuTks(czlon),
-                             [okno, czlon, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
-                                 vyx::PokazSzczegolyTks(kafelek, vyx::UslugiWidokuZBazy(*dm1), czlon, tylkoPodglad,
-                                                        okno);
-                             });
-    details_->dodajWidok(QStringLiteral("Tfszczegolytkr023"),
-                         [okno, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
-                             vyx::PokazSzczegolyTkr023(kafelek, vyx::UslugiWidokuZBazy(*dm1), tylkoPodglad, okno);
-                         });
-    details_->dodajWidok(QStringLiteral("TForm0026"), [okno](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
-        vyx::PokazMonitor0026(kafelek, vyx::UslugiWidokuZBazy(*dm1), okno);
-    });
+    // Every described view opens the one detail window; F11 opens the operator actions
+    // (the HLS 2000 view holds off the database release meanwhile) or the Qvex 700 event
+    // history (the view itself holds it off).
+    for (const QString& klasa : vyx::KlasyWidokow())
+        details_->dodajWidok(
+            klasa, [okno, tylkoPodglad, klasa](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
+                vyx::OpcjeWidoku o;
+                o.tylkoPodglad = tylkoPodglad;
+                const bool wstrzymajBaze = klasa == QLatin1String("TFszczegolyHls");
+                o.pokazDzialaniaOperatora = [okno, wstrzymajBaze](int id, bool qvx1000) {
+                    bool& mozna = okno->state().moznaZamknacBaze;
+                    const bool przedtem = wstrzymajBaze ? std::exchange(mozna, false) : mozna;
+                    auto przywroc = qScopeGuard([&] {
+                        if (wstrzymajBaze)
+                            mozna = przedtem;
+                    });
+                    vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno->state().rightsLevel, okno);
+                };
+                o.moznaZamknacBaze = &okno->state().moznaZamknacBaze;
+                // A database error is reported and the view stays.
+                o.pokazHistorie = [okno](int id) {
+                    try {
+                        vyx::PokazHistorieQvex700(*dm1, id, okno);
+                    } catch (const std::exception& e) {
+                        ui::prompt().message(ui::MessageIcon::Error, QString(), QString::fromLocal8Bit(e.what()));
+                    }
+                };
+                vyx::PokazSzczegoly(kafelek, w, vyx::UslugiWidokuZBazy(*dm1), o, okno);
+            });
     details_->dodajWidok(QStringLiteral("TFormKev120"),
                          [okno](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
                              vyx::PokazMonitorKev(kafelek, vyx::UslugiWidokuZBazy(*dm1),
                                                   vyx::UslugiTerminalaZBazy(*dm1), w.trybRav, w.trybFyn, okno);
-                         });
-    details_->dodajWidok(QStringLiteral("Tfszczegolyprek50"),
-                         [okno, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
-                             vyx::PokazSzczegolyPrek50(kafelek, vyx::UslugiWidokuZBazy(*dm1), tylkoPodglad, okno);
-                         });
-    details_->dodajWidok(QStringLiteral("Tfszczegolyqvex700"),
-                         [okno, tylkoPodglad](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
-                             vyx::OpcjeOknaQvex700 o;
-                             o.tylkoPodglad = tylkoPodglad;
-                             // The view holds off the database release while the history is open.
-                             o.moznaZamknacBaze = &okno->state().moznaZamknacBaze;
-                             // A database error is reported and the view stays.
-                             o.pokazHistorie = [okno](int id) {
-                                 try {
-                                     vyx::PokazHistorieQvex700(*dm1, id, okno);
-                                 } catch (const std::exception& e) {
-                                     ui::prompt().message(ui::MessageIcon::Error, QString(),
-                                                          QString::fromLocal8Bit(e.what()));
-                                 }
-                             };
-                             vyx::PokazSzczegolyQvex700(kafelek, vyx::UslugiWidokuZBazy(*dm1), o, okno);
-                         });
-    // The HLS 500 family: F11 opens the operator actions and leaves the database release alone.
-    const auto opcjeHls500 = [okno, tylkoPodglad] {
-        vyx::OpcjeOknaHls500 o;
-        o.tylkoPodglad = tylkoPodglad;
-        o.pokazDzialaniaOperatora = [okno](int id, bool qvx1000) {
-            vyx::PokazDzialaniaOperatora(*dm1, id, qvx1000, okno->state().rightsLevel, okno);
-        };
-        return o;
-    };
-    details_->dodajWidok(QStringLiteral("Tfszczegolyhls500"),
-                         [okno, opcjeHls500](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
-                             vyx::PokazSzczegolyHls500(kafelek, w.trybMas, vyx::UslugiWidokuZBazy(*dm1), opcjeHls500(),
-                                                       okno);
-                         });
-    details_->dodajWidok(QStringLiteral("TFszczegolyHlsmas"),
-                         [okno, opcjeHls500](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
-                             vyx::PokazSzczegolyHlsmas(kafelek, vyx::UslugiWidokuZBazy(*dm1), opcjeHls500(), okno);
-                         });
-    details_->dodajWidok(QStringLiteral("Tfszczegolymiesiarka"),
-                         [okno, opcjeHls500](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow&) {
-                             vyx::PokazSzczegolyMiesiarki(kafelek, vyx::UslugiWidokuZBazy(*dm1), opcjeHls500(), okno);
                          });
     tiles_->pokazSzczegolyKafelka = [this](int id) {
         if (details_)

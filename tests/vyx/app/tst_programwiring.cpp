@@ -88,11 +88,9 @@
 #include "vyx/ui/TileBoardPanel.h"
 #include "vyx/ui/alarms/MailSettingsWindow.h"
 #include "vyx/ui/alarms/ProcessAlarmWindow.h"
-#include "vyx/ui/details/Hls500DetailWindows.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
-#include "vyx/ui/details/TFszczegolyHls.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
-#include "vyx/ui/details/Tfszczegolyqvex700.h"
 #include "vyx/ui/diagnostics/TFdanediag.h"
 #include "vyx/ui/grids/TFWybor.h"
 #include "vyx/ui/header/TForm1.h"
@@ -129,14 +127,14 @@ const QMap<QString, QString>& mainWindowControls()
         {"SpeedButton2", "vyx::TFormTransmisja"},  // manual read-out
         {"tile chart", "vyx::TFormWykres"},        // the chart of the controller's newest process
         // The details button by the tile's device type.
-        {"tile details hls2000", "vyx::TFszczegolyHls"},
-        {"tile details qvex700", "vyx::Tfszczegolyqvex700"},
-        {"tile details hls-500", "vyx::Tfszczegolyhls500"},
-        {"tile details kon-vq-q500", "vyx::Tfszczegolyhls500"},
-        {"tile details ziz-500", "vyx::Tfszczegolyhls500"},
-        {"tile details hlsmas", "vyx::TFszczegolyHlsmas"},
-        {"tile details vrl-500", "vyx::Tfszczegolymiesiarka"},
-        {"tile details belora", "vyx::OknoSzczegolowTks"},
+        {"tile details hls2000", "vyx::DetailWindow TFszczegolyHls"},
+        {"tile details qvex700", "vyx::DetailWindow Tfszczegolyqvex700"},
+        {"tile details hls-500", "vyx::DetailWindow Tfszczegolyhls500"},
+        {"tile details kon-vq-q500", "vyx::DetailWindow Tfszczegolyhls500"},
+        {"tile details ziz-500", "vyx::DetailWindow Tfszczegolyhls500"},
+        {"tile details hlsmas", "vyx::DetailWindow TFszczegolyHlsmas"},
+        {"tile details vrl-500", "vyx::DetailWindow Tfszczegolymiesiarka"},
+        {"tile details belora", "vyx::DetailWindow TFszczegolyBelora"},
         {"Wystawdanediagnostyczne1", "vyx::TFdanediag"},
         {"Rodzajeidentyfikatorw1", "vyx::TFRodzajeIdent"},
         {"Grupyidentyfikatorw1", "vyx::TFGrupyIdent"},
@@ -730,7 +728,15 @@ private slots:
                     controltest::use(c);
                     seen = tile->model().Widok == (values ? 1 : 4) ? expected : QString();
                 } else {
-                    seen = controltest::modalOpenedBy([c] { controltest::use(c); }, form);
+                    // The detail window is named by the view it shows.
+                    QString view;
+                    seen = controltest::modalOpenedBy([c] { controltest::use(c); }, form,
+                                                      [&](QWidget* w) {
+                                                          if (qobject_cast<vyx::DetailWindow*>(w))
+                                                              view = w->objectName();
+                                                      });
+                    if (!view.isEmpty())
+                        seen += QLatin1Char(' ') + view;
                 }
                 if (seen != expected)
                     problems << QStringLiteral("%1: expected \"%2\", seen \"%3\"").arg(name, expected, seen);
@@ -814,8 +820,8 @@ private slots:
                 bool viewSeen = false;
                 bool deleteOffered = false;
                 QTimer::singleShot(100, form, [&] {
-                    auto* view = qobject_cast<vyx::TFszczegolyHls*>(controltest::modalWindow(form));
-                    if (!view)
+                    auto* view = qobject_cast<vyx::DetailWindow*>(controltest::modalWindow(form));
+                    if (!view || view->objectName() != QLatin1String("TFszczegolyHls"))
                         return;
                     viewSeen = true;
                     QTimer::singleShot(100, form, [&] {
@@ -1100,8 +1106,8 @@ private slots:
                     }
                 });
                 QTimer::singleShot(100, form, [&] {
-                    auto* view = qobject_cast<vyx::Tfszczegolyqvex700*>(controltest::modalWindow(form));
-                    if (!view)
+                    auto* view = qobject_cast<vyx::DetailWindow*>(controltest::modalWindow(form));
+                    if (!view || view->objectName() != QLatin1String("Tfszczegolyqvex700"))
                         return;
                     seen << QStringLiteral("view");
                     watch.start();
@@ -1123,8 +1129,8 @@ private slots:
                 QString actions;
                 bool releaseDuring = false;
                 QTimer::singleShot(100, form, [&] {
-                    auto* view = qobject_cast<vyx::Tfszczegolyhls500*>(controltest::modalWindow(form));
-                    if (!view)
+                    auto* view = qobject_cast<vyx::DetailWindow*>(controltest::modalWindow(form));
+                    if (!view || view->objectName() != QLatin1String("Tfszczegolyhls500"))
                         return;
                     QTimer::singleShot(100, form, [&] {
                         for (QWidget* w : QApplication::topLevelWidgets())

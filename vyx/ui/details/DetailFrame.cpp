@@ -3,15 +3,57 @@
 #include <QCoreApplication>
 
 #include "common/text/DelphiTime.h"
+#include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/events/ControllerStatusText.h"
 
 namespace vyx {
+
+QString FormatujWartosc(const QString& format, double wartosc, double granica)
+{
+    return wartosc > granica ? text::FormatujLiczbe(format, wartosc) : QStringLiteral("***");
+}
+
+QString LiniaPoziomu(const QString& nazwa, int adresOstatni, int adresPoprzedni)
+{
+    const auto hex2 = [](int v) { return QStringLiteral("%1").arg(uint(v), 2, 16, QLatin1Char('0')).toUpper(); };
+    return QStringLiteral("%1 Level= 0x%2, PC Level= 0x%3").arg(nazwa, hex2(adresOstatni), hex2(adresPoprzedni));
+}
 
 int BitPrzelacznikaHls(int numer)
 {
     const int r = (numer - 1) / 8 + 1;
     const int c = (numer - 1) % 8 + 1;
     return 8 * (4 - r) + c - 1;
+}
+
+QString UsunZera(const QString& tekst)
+{
+    QString r = tekst;
+    r.remove(QLatin1Char('0'));
+    return r;
+}
+
+RamkaWidoku::Opcje RamkaWidoku::OpcjeKomory(const QString& typBledow, bool tylkoPodglad)
+{
+    Opcje o;
+    o.liczbaIdentyfikatorow = 12;
+    o.typBledow = typBledow;
+    o.typAlarmow = QString(kTypeHls2000);
+    o.pauzaPracuje = true;
+    o.tylkoPodglad = tylkoPodglad;
+    return o;
+}
+
+RamkaWidoku::Opcje RamkaWidoku::OpcjeBezPrzekaznikow(Opcje::Alarmy alarmy, bool tylkoPodglad)
+{
+    Opcje o;
+    o.liczbaPrzelacznikow = 0;
+    o.ukladHls = false;
+    o.maksimumOdczytu = 100;
+    o.alarmy = alarmy;
+    o.tylkoPodglad = tylkoPodglad;
+    return o;
 }
 
 RamkaWidoku::RamkaWidoku(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje opcje)
@@ -26,9 +68,111 @@ RamkaWidoku::RamkaWidoku(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje opcje
     przelaczniki.assign(opcje_.liczbaPrzelacznikow, false);
 }
 
+bool RamkaWidoku::pracuje() const
+{
+    const int stan = k_.stanSterownika();
+    return stan >= 10 || (opcje_.pauzaPracuje && stan == 2);
+}
+
 QString RamkaWidoku::tekstAlarmu() const
 {
-    return k_.uslugi().TekstAlarmu(k_.NumerAlarmu, k_.Tag, k_.typSterownika());
+    switch (opcje_.alarmy) {
+    case Opcje::Alarmy::Tabela:
+        return k_.uslugi().TekstAlarmu(k_.NumerAlarmu, k_.Tag,
+                                       opcje_.typAlarmow.isEmpty() ? k_.typSterownika() : opcje_.typAlarmow);
+    case Opcje::Alarmy::OpisStanu:
+        return OpisStatusuSterownika(k_.NumerAlarmu, k_.typSterownika(), QString());
+    case Opcje::Alarmy::Brak:
+        break;
+    }
+    return QString();
+}
+
+void RamkaWidoku::wyczyscProces()
+{
+    for (QString* s : {&program, &produkt, &tempZadana, &tempBatonuZadana, &wilgotnoscZadana, &czasKroku,
+                       &czasKrokuZadany, &fazaZadana, &faza, &nazwaKroku})
+        s->clear();
+}
+
+void RamkaWidoku::wyczyscWartosci()
+{
+    wyczyscProces();
+    wyczyscBiezace();
+    for (QString& k : kanaly)
+        k.clear();
+    operatorNazwa.clear();
+    zamknijIdentyfikatory();
+}
+
+bool RamkaWidoku::wypelnijKomore()
+{
+    licznik = LiniaPoziomu(QStringLiteral("HLS"), k_.AdresOstatniRej, k_.AdresPoprzedniRej);
+    if (!pracuje()) {
+        wyczyscProces();
+        zamknijIdentyfikatory();
+        return false;
+    }
+    pokazPauze();
+    wypelnijIdentyfikatory();
+    wypelnijProces();
+    return true;
+}
+
+void RamkaWidoku::wyczyscBiezace()
+{
+    temp.clear();
+    tempBatonu.clear();
+    wilgotnosc.clear();
+}
+
+void RamkaWidoku::wypelnijProces()
+{
+    const TDaneBiezace& d = k_.DaneBiezace;
+    program = QString::number(k_.NumerProgramu);
+    produkt = k_.liniaWyrobu();
+    tempZadana = text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
+    tempBatonuZadana = text::FormatujLiczbe(k_.FormatTemperatury, d.TempZadanaBatonu);
+    wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
+    czasKroku = text::GodzinyMinuty(d.CzasCyklu);
+    czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
+    faza = QString::number(d.NumerCyklu);
+}
+
+void RamkaWidoku::pokazPauze()
+{
+    if (k_.stanSterownika() != 2)
+        return;
+    alarm = QCoreApplication::translate("RamkaWidoku", "Пауза");
+    alarmWidoczny = true;
+}
+
+QString RamkaWidoku::operatorZNumeru() const
+{
+    bool liczba = false;
+    const int numer = k_.DaneBiezace.Operator.trimmed().toInt(&liczba);
+    if (!liczba || !u_.nazwaOperatora)
+        return QString();
+    try {
+        return u_.nazwaOperatora(k_.Tag, numer);
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+void RamkaWidoku::wypelnijKanaly(QChar znakPierwszych)
+{
+    for (int i = 0; i < 8; ++i) {
+        const double v = k_.DaneBiezace.Kanaly[i + 2];
+        kanaly[i] = QStringLiteral("%1%2 ").arg(i + 3).arg(i < 3 ? znakPierwszych : QLatin1Char(':'));
+        if (v > -300)
+            kanaly[i] += text::FormatujLiczbe(k_.FormatTemperatury, v);
+    }
+}
+
+QString RamkaWidoku::wilgotnoscTekst(double v)
+{
+    return v < 101 ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), v) : QStringLiteral("***");
 }
 
 void RamkaWidoku::OdswiezWidok()
@@ -115,7 +259,8 @@ void RamkaWidoku::wypelnijIdentyfikatory()
     const int ile = std::min<int>(opcje_.liczbaIdentyfikatorow, TDaneBiezace::kLiczbaIdentyfikatorow);
     for (int n = 1; n <= ile; ++n) {
         const QString ident = k_.DaneBiezace.Identyfikatory[n - 1];
-        if (ident.trimmed().isEmpty())
+        const QString przyciete = ident.trimmed();
+        if (przyciete.isEmpty() || (opcje_.bezZer && UsunZera(przyciete).trimmed().isEmpty()))
             continue;
         WpisIdentyfikatora wpis{QString(), ident};
         if (u_.identyfikator) {
@@ -127,7 +272,7 @@ void RamkaWidoku::wypelnijIdentyfikatory()
         }
         identyfikatory << wpis;
     }
-    wybranyIdentyfikator = identyfikatory.isEmpty() ? -1 : 0;
+    wybranyIdentyfikator = identyfikatory.isEmpty() ? -1 : opcje_.wybierzOstatni ? int(identyfikatory.size()) - 1 : 0;
     if (przywroc) {
         const qsizetype i = identyfikatory.indexOf(wybrany);
         if (i >= 0)

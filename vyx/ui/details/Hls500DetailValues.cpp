@@ -6,7 +6,6 @@
 
 #include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/ui/details/HlsDetailValues.h"
 
 namespace vyx {
 
@@ -17,15 +16,12 @@ constexpr double kBrakCzujnika = -300;
 
 RamkaWidoku::Opcje opcjeHls500(OdmianaHls500 odmiana, bool tylkoPodglad)
 {
-    RamkaWidoku::Opcje o;
-    o.liczbaPrzelacznikow = 32;
-    o.ukladHls = true;
-    o.najmniejszyProcent = 0;
+    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeKomory(QString(kTypeHls2000), tylkoPodglad);
     // The mixer's identifier grid is hidden: nothing to look up.
-    o.liczbaIdentyfikatorow = odmiana == OdmianaHls500::Mieszarka ? 0 : 12;
-    o.zachowajWybor = true;
-    o.typBledow = QString(kTypeHls2000);
-    o.tylkoPodglad = tylkoPodglad;
+    if (odmiana == OdmianaHls500::Mieszarka)
+        o.liczbaIdentyfikatorow = 0;
+    if (odmiana == OdmianaHls500::Hls500 || odmiana == OdmianaHls500::Ziz500)
+        o.typAlarmow = QString(kTypeHls500);
     return o;
 }
 
@@ -75,10 +71,9 @@ WidokHls500Logika::WidokHls500Logika(KafelekModel& kafelek, UslugiWidoku uslugi,
 {
 }
 
-bool WidokHls500Logika::pracuje() const
+QStringList WidokHls500Logika::wartosciPanelu() const
 {
-    const int stan = k_.stanSterownika();
-    return stan > 9 || stan == 2;
+    return {iloscWody, stanDziezy, stanMieszadla, stanWodomierza, temperaturaWody, warunekKonca};
 }
 
 void WidokHls500Logika::poPierwszymOdczycie()
@@ -90,17 +85,6 @@ void WidokHls500Logika::poPierwszymOdczycie()
         return;
     }
     typProduktu = ustawienia.TYP_PRODUKTU;
-}
-
-QString WidokHls500Logika::tekstAlarmu() const
-{
-    const bool hls500 = odmiana_ == OdmianaHls500::Hls500 || odmiana_ == OdmianaHls500::Ziz500;
-    return k_.uslugi().TekstAlarmu(k_.NumerAlarmu, k_.Tag, hls500 ? QString(kTypeHls500) : QString(kTypeHls2000));
-}
-
-QString WidokHls500Logika::temperatura(double v) const
-{
-    return v > kBrakCzujnika ? text::FormatujLiczbe(k_.FormatTemperatury, v) : QStringLiteral("***");
 }
 
 QString WidokHls500Logika::rdzen(double v) const
@@ -117,34 +101,9 @@ QString WidokHls500Logika::rdzen(double v) const
     return QString();
 }
 
-QString WidokHls500Logika::wilgotnoscTekst(double v) const
+QString WidokHls500Logika::wilgotnoscOdmiany(double v) const
 {
     return text::FormatujLiczbe(odmiana_ == OdmianaHls500::Ziz500 ? QStringLiteral("%3.0f") : QStringLiteral("%3.0f %%"), v);
-}
-
-void WidokHls500Logika::wyczyscProces()
-{
-    program.clear();
-    produkt.clear();
-    tempZadana.clear();
-    tempBatonuZadana.clear();
-    wilgotnoscZadana.clear();
-    czasKroku.clear();
-    czasKrokuZadany.clear();
-    faza.clear();
-    nazwaKroku.clear();
-}
-
-void WidokHls500Logika::wyczyscWartosci()
-{
-    // The mixer panel keeps the texts of the last good refresh.
-    wyczyscProces();
-    for (QString& k : kanaly)
-        k.clear();
-    temp.clear();
-    tempBatonu.clear();
-    wilgotnosc.clear();
-    zamknijIdentyfikatory();
 }
 
 void WidokHls500Logika::wypelnijMieszarke()
@@ -162,56 +121,30 @@ void WidokHls500Logika::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     const bool mieszarka = odmiana_ == OdmianaHls500::Mieszarka;
-    licznik = LicznikHls(k_.AdresOstatniRej, k_.AdresPoprzedniRej);
-
-    if (pracuje()) {
-        if (k_.stanSterownika() == 2) {
-            alarm = QCoreApplication::translate("Tfszczegolyhls500", "Пауза");
-            alarmWidoczny = true;
-        }
-        wypelnijIdentyfikatory();
-        program = odmiana_ != OdmianaHls500::Hlsmas && typProduktu >= 1
-            ? k_.uslugi().NazwaProgramuKrotko(k_.Tag, d.NumerProgramu)
-            : QString::number(k_.NumerProgramu);
-        produkt = k_.liniaWyrobu();
-        tempZadana = text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
+    // The mixer panel keeps the texts of the last good refresh through an error and
+    // empties when the process stops.
+    if (wypelnijKomore()) {
+        if (odmiana_ != OdmianaHls500::Hlsmas && typProduktu >= 1)
+            program = k_.uslugi().NazwaProgramuKrotko(k_.Tag, d.NumerProgramu);
         tempBatonuZadana = rdzen(d.TempZadanaBatonu);
-        wilgotnoscZadana = wilgotnoscTekst(k_.WilgotnoscZad);
-        czasKroku = mieszarka
-            ? QStringLiteral("%1:%2").arg(text::GodzinyMinuty(d.CzasCyklu)).arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'))
-            : text::GodzinyMinuty(d.CzasCyklu);
-        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
-        faza = QString::number(d.NumerCyklu);
-        if (mieszarka)
-            wypelnijMieszarke();
-        else
-            nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, d.NumerProgramu == kProgramMycia, k_.typSterownika());
-    } else {
-        wyczyscProces();
-        zamknijIdentyfikatory();
+        wilgotnoscZadana = wilgotnoscOdmiany(k_.WilgotnoscZad);
         if (mieszarka) {
-            warunekKonca.clear();
-            iloscWody.clear();
-            stanDziezy.clear();
-            stanMieszadla.clear();
-            stanWodomierza.clear();
-            temperaturaWody.clear();
+            czasKroku = QStringLiteral("%1:%2").arg(czasKroku).arg(d.SekundyCyklu, 2, 10, QLatin1Char('0'));
+            wypelnijMieszarke();
+        } else {
+            nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, d.NumerProgramu == kProgramMycia, k_.typSterownika());
         }
+    } else if (mieszarka) {
+        for (QString* s : {&warunekKonca, &iloscWody, &stanDziezy, &stanMieszadla, &stanWodomierza, &temperaturaWody})
+            s->clear();
     }
 
     // Channels 3 to 10 (the tumbler numbers its first three "3. " to "5. ").
-    static const std::array<const char*, 8> przedrostki = {"3: ", "4: ", "5: ", "6: ", "7: ", "8: ", "9: ", "10: "};
-    static const std::array<const char*, 3> przedrostkiMas = {"3. ", "4. ", "5. "};
-    for (int i = 0; i < 8; ++i) {
-        const double v = d.Kanaly[i + 2];
-        kanaly[i] = QLatin1String(odmiana_ == OdmianaHls500::Hlsmas && i < 3 ? przedrostkiMas[i] : przedrostki[i]);
-        if (v > kBrakCzujnika)
-            kanaly[i] += text::FormatujLiczbe(k_.FormatTemperatury, v);
-    }
+    wypelnijKanaly(odmiana_ == OdmianaHls500::Hlsmas ? QLatin1Char('.') : QLatin1Char(':'));
     temp = temperatura(k_.TempKomory);
     tempBatonu = d.Kanaly[1] > kBrakCzujnika ? rdzen(d.Kanaly[1]) : QStringLiteral("***");
     // Only 101 and above mean no sensor: a negative humidity shows as a number.
-    wilgotnosc = k_.Wilgotnosc < 101 ? wilgotnoscTekst(k_.Wilgotnosc) : QStringLiteral("***");
+    wilgotnosc = k_.Wilgotnosc < 101 ? wilgotnoscOdmiany(k_.Wilgotnosc) : QStringLiteral("***");
 }
 
 }  // namespace vyx

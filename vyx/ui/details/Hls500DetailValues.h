@@ -27,41 +27,23 @@ public:
     // The mas mode flag of Tfszczegolyhls500 (ziz-500).
     bool trybMas() const { return odmiana_ == OdmianaHls500::Ziz500; }
 
-    // The controller runs: state above 9, or 2 (paused).
-    bool pracuje() const override;
-
-    int typProduktu = 0;            // TYP_PRODUKTU of the first refresh (not the tumbler)
-    QString program;                // L_Program
-    QString produkt;                // L_produkt
-    QString tempZadana;             // L_tempZad
-    QString tempBatonuZadana;       // Label2
-    QString wilgotnoscZadana;       // L_wilgotnoscZad
-    QString czasKroku;              // L_czascyklu
-    QString czasKrokuZadany;        // L_CzasCykluZad
-    QString faza;                   // L_faza
-    QString nazwaKroku;             // Label_krok
-    QString temp;                   // L_temp
-    QString tempBatonu;             // Label5
-    QString wilgotnosc;             // L_wilgotnosc
-    QString licznik;                // L_Licznik
-    std::array<QString, 8> kanaly;  // Label8, Label10 .. Label16: channels 3 to 10
+    int typProduktu = 0;  // TYP_PRODUKTU of the first refresh (not the tumbler)
 
     // The mixer panel: Label26 end condition, Label27 set water, Label28 trough, Label29
     // stirrer, Label30 water meter, Label31 water temperature.
     QString warunekKonca, iloscWody, stanDziezy, stanMieszadla, stanWodomierza, temperaturaWody;
+    // In the order of the panel's rows: set water, trough, stirrer, water meter, water
+    // temperature, end condition.
+    QStringList wartosciPanelu() const override;
 
 protected:
     void poPierwszymOdczycie() override;
-    QString tekstAlarmu() const override;
     void wartosciWidoku() override;
-    void wyczyscWartosci() override;
 
 private:
-    void wyczyscProces();
     void wypelnijMieszarke();
-    QString temperatura(double v) const;
     QString rdzen(double v) const;  // Label2 and Label5 by the window
-    QString wilgotnoscTekst(double v) const;
+    QString wilgotnoscOdmiany(double v) const;
 
     OdmianaHls500 odmiana_;
 };

@@ -4,45 +4,15 @@
 
 namespace vyx {
 
-namespace {
-
-RamkaWidoku::Opcje opcjePrek(bool tylkoPodglad)
-{
-    RamkaWidoku::Opcje o;
-    o.liczbaPrzelacznikow = 0;
-    o.ukladHls = false;
-    o.maksimumOdczytu = 100;
-    o.liczbaIdentyfikatorow = 0;
-    o.tylkoPodglad = tylkoPodglad;
-    return o;
-}
-
-}  // namespace
-
 WidokPrek50Logika::WidokPrek50Logika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
-    : RamkaWidoku(kafelek, std::move(uslugi), opcjePrek(tylkoPodglad))
+    : RamkaWidoku(kafelek, std::move(uslugi), OpcjeBezPrzekaznikow(Opcje::Alarmy::Tabela, tylkoPodglad))
 {
-}
-
-void WidokPrek50Logika::wyczyscProces()
-{
-    program.clear();
-    produkt.clear();
-    tempZadana.clear();
-    tempBatonuZadana.clear();
-    wilgotnoscZadana.clear();
-    czasKroku.clear();
-    czasKrokuZadany.clear();
-    faza.clear();
-    krok.clear();
 }
 
 void WidokPrek50Logika::wyczyscWartosci()
 {
     wyczyscProces();
-    temp.clear();
-    tempBatonu.clear();
-    wilgotnosc.clear();
+    wyczyscBiezace();
     // This window writes no text into its alarm line: only the glyph marks the error.
     alarm.clear();
 }
@@ -59,21 +29,16 @@ void WidokPrek50Logika::wartosciWidoku()
 
     const QString& maska = k_.FormatTemperatury;
     if (pracuje()) {
-        program = QString::number(k_.NumerProgramu);
-        produkt = k_.liniaWyrobu();
-        tempZadana = text::FormatujLiczbe(maska, k_.TempKomoryZad);
-        tempBatonuZadana = text::FormatujLiczbe(maska, d.TempZadanaBatonu);
+        wypelnijProces();
         wilgotnoscZadana.clear();
         czasKroku = text::DwieLiczby(d.CzasCyklu / 60, d.CzasCyklu % 60 + 1);
-        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
-        faza = QString::number(d.NumerCyklu);
-        krok = QString::number(d.Faza);
+        nazwaKroku = QString::number(d.Faza);
     } else {
         wyczyscProces();
     }
-    temp = k_.TempKomory > -300 ? text::FormatujLiczbe(maska, k_.TempKomory) : QStringLiteral("***");
-    tempBatonu = d.Kanaly[1] > -200 ? text::FormatujLiczbe(maska, d.Kanaly[1]) : QStringLiteral("***");
-    wilgotnosc = d.Kanal(3) > -200 ? text::FormatujLiczbe(maska, d.Kanal(3)) : QStringLiteral("***");
+    temp = FormatujWartosc(maska, k_.TempKomory);
+    tempBatonu = FormatujWartosc(maska, d.Kanaly[1], -200);
+    wilgotnosc = FormatujWartosc(maska, d.Kanal(3), -200);
 }
 
 }  // namespace vyx

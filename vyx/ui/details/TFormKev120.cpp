@@ -37,17 +37,10 @@ QLineEdit* pole(QWidget* rodzic, const QString& nazwa, const QRect& r, const QCo
 
 TFormKev120::TFormKev120(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
                          bool trybFyn, QWidget* parent)
-    : OknoSzczegolow(logika_, {}, parent)
-    , logika_(kafelek, std::move(uslugi), std::move(terminal), trybRav, trybFyn)
+    : DetailWindow(
+        std::make_unique<WidokKev120Logika>(kafelek, std::move(uslugi), std::move(terminal), trybRav, trybFyn),
+        *OpisWidoku(QStringLiteral("TFormKev120")), {}, parent)
 {
-    setObjectName(QStringLiteral("TFormKev120"));
-    const int szerokosc = 654;
-    zbudujRamke(szerokosc, 472);
-    Timer1->setInterval(1200);
-    L_Wersja->hide();
-
-    L_Alarm->setGeometry(300, 32, 270, 60);
-    Image_error->setGeometry(580, 36, 54, 50);
     Label3 = etykieta(this, QStringLiteral("Label3"), QRect(10, 36, 110, 20), 10, true);
     Label3->setText(tr("Состояние"));
     L_Stan = etykieta(this, QStringLiteral("L_Stan"), QRect(120, 36, 170, 20), 10, true, kBiezaca);
@@ -59,13 +52,13 @@ TFormKev120::TFormKev120(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTermi
                               Qt::AlignHCenter);
     L_OdczytaneTxt->setText(tr("Текущее"));
     // The frame's row captions: channels 1, 2 and 3 of the terminal.
-    OknoSzczegolow::Label4->setObjectName(QStringLiteral("Label1"));
+    DetailWindow::Label4->setObjectName(QStringLiteral("Label1"));
     L_wilotnoscTxt->setObjectName(QStringLiteral("Label2"));
     const auto wiersz = [](int i) { return 126 + i * 26; };
     L_tempTxt->setGeometry(10, wiersz(0), 310, 22);
     L_tempTxt->setText(tr("Температура в камере"));
-    OknoSzczegolow::Label4->setGeometry(10, wiersz(1), 310, 22);
-    OknoSzczegolow::Label4->setText(tr("Температура батона"));
+    DetailWindow::Label4->setGeometry(10, wiersz(1), 310, 22);
+    DetailWindow::Label4->setText(tr("Температура батона"));
     L_wilotnoscTxt->setGeometry(10, wiersz(2), 310, 22);
     L_wilotnoscTxt->setText(tr("Влажность"));
     const auto wartosc = [&](const char* nazwa, int i) {
@@ -84,14 +77,11 @@ TFormKev120::TFormKev120(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTermi
     for (QWidget* w : {static_cast<QWidget*>(Shape5), static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label6)})
         w->setVisible(trybRav);
 
-    L_Data->setGeometry(10, 262, 250, 22);
-    L_Licznik->setGeometry(10, 288, 300, 16);
-
     // The 72 boxes: list captions at top 317, the parts of identifier r in column r.
     for (int i = 1; i <= 8; ++i) {
         KomorkiId[0][i]
             = pole(this, QStringLiteral("ID_caption%1").arg(i), QRect(81 * (i - 1) + 3, 317, 77, 14), kTloPodpisu);
-        KomorkiId[0][i]->setText(logika_.KomorkiId[0][i]);
+        KomorkiId[0][i]->setText(logika().KomorkiId[0][i]);
     }
     const QColor przycisk = palette().color(QPalette::Button);
     for (int r = 1; r <= 8; ++r)
@@ -102,13 +92,13 @@ TFormKev120::TFormKev120(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTermi
 
 void TFormKev120::pokazWidok()
 {
-    const WidokKev120Logika& l = logika_;
+    const WidokKev120Logika& l = logika();
     if (!l.pierwszeOdswiezenie)
         Label7->setText(l.podpisCzwartego);
     L_Stan->setText(l.stan);
     L_operator->setText(l.operatorKev);
     L_temp->setText(l.temp);
-    L_tempB->setText(l.tempB);
+    L_tempB->setText(l.tempBatonu);
     L_wilgotnosc->setText(l.wilgotnosc);
     Label6->setText(l.kpa);
     L_Licznik->setText(l.licznik);

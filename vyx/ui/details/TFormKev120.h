@@ -13,14 +13,15 @@ namespace vyx {
 // The terminal monitor of a KEV-120, RAV-120 or FYN-120 (refreshed every 1200 ms): state,
 // operator, three values (a fourth in kPa for the RAV-120), the clock, the alarm line, and
 // the 72 boxes of the eight list captions over the 8 x 8 part names of the terminal's
-// identifiers. Esc closes it; F10 shows the level line.
-class TFormKev120 : public OknoSzczegolow {
+// identifiers. Esc closes it; F10 shows the level line. The detail window gives the frame
+// of its description; this window places the terminal's own labels and boxes.
+class TFormKev120 : public DetailWindow {
     Q_OBJECT
 public:
     TFormKev120(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav, bool trybFyn,
                 QWidget* parent = nullptr);
 
-    const WidokKev120Logika& logika() const { return logika_; }
+    const WidokKev120Logika& logika() const { return DetailWindow::logika<WidokKev120Logika>(); }
 
     QLabel *Label3 = nullptr, *L_Stan = nullptr, *Label4 = nullptr, *L_operator = nullptr;
     QLabel *L_OdczytaneTxt = nullptr, *L_temp = nullptr, *L_tempB = nullptr, *L_wilgotnosc = nullptr;
@@ -31,9 +32,6 @@ public:
 
 protected:
     void pokazWidok() override;
-
-private:
-    WidokKev120Logika logika_;  // built before the base uses it: the base only keeps the reference
 };
 
 // PokazMonitorKev: the show routine (the fourth row shows for a RAV-120).

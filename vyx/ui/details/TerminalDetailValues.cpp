@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "common/text/NumberFormat.h"
-#include "vyx/core/events/ControllerStatusText.h"
 
 namespace vyx {
 
@@ -11,25 +10,18 @@ namespace {
 
 RamkaWidoku::Opcje opcjeKev()
 {
-    RamkaWidoku::Opcje o;
-    o.liczbaPrzelacznikow = 0;
-    o.ukladHls = false;
-    o.liczbaIdentyfikatorow = 0;
+    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeBezPrzekaznikow(RamkaWidoku::Opcje::Alarmy::OpisStanu);
+    o.maksimumOdczytu = 1000;
     // The terminal's errors are named by the family, not by the device code.
     o.typBledow = QStringLiteral("KEV-120");
     return o;
-}
-
-QString hex2(int v)
-{
-    return QStringLiteral("%1").arg(uint(v), 2, 16, QLatin1Char('0')).toUpper();
 }
 
 }  // namespace
 
 QString LicznikKev120(int adresOstatni, int adresPoprzedni)
 {
-    return QStringLiteral("Kev120 Level= 0x%1, PC Level= 0x%2").arg(hex2(adresOstatni), hex2(adresPoprzedni));
+    return LiniaPoziomu(QStringLiteral("Kev120"), adresOstatni, adresPoprzedni);
 }
 
 WidokKev120Logika::WidokKev120Logika(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
@@ -58,11 +50,6 @@ void WidokKev120Logika::poPierwszymOdczycie()
         Jednostka[i] = ustawienia.KANAL_JEDN[i];
 }
 
-QString WidokKev120Logika::tekstAlarmu() const
-{
-    return OpisStatusuSterownika(k_.NumerAlarmu, k_.typSterownika(), QString());
-}
-
 void WidokKev120Logika::wyczyscWartosci()
 {
     // State, operator, grid and the other values keep their last texts.
@@ -83,7 +70,7 @@ void WidokKev120Logika::wartosciWidoku()
                        : text::FormatujLiczbe(k_.FormatTemperatury, v);
     };
     temp = wartosc(k_.TempKomory, Jednostka[0]);
-    tempB = wartosc(k_.TempBatonu, Jednostka[1]);
+    tempBatonu = wartosc(k_.TempBatonu, Jednostka[1]);
     if (TrybFyn) {
         const double v = d.Kanal(4);
         wilgotnosc = v <= -299 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%1.1f "), v) + Jednostka[2];

@@ -38,15 +38,10 @@ public:
 
     QString stan;         // L_Stan
     QString operatorKev;  // L_operator
-    QString temp;         // L_temp
-    QString tempB;        // L_tempB
-    QString wilgotnosc;   // L_wilgotnosc
     QString kpa;          // Label6
-    QString licznik;      // L_Licznik
 
 protected:
     void poPierwszymOdczycie() override;
-    QString tekstAlarmu() const override;
     void wartosciWidoku() override;
     void wyczyscWartosci() override;
 

@@ -1,9 +1,9 @@
 #include "vyx/ui/details/TkrDetailValues.h"
 
-#include <QCoreApplication>
+#include <algorithm>
 
-#include "common/text/TextUtils.h"
 #include "common/text/NumberFormat.h"
+#include "common/text/TextUtils.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/ui/details/HlsDetailValues.h"
 
@@ -19,8 +19,9 @@ RamkaWidoku::Opcje opcjeTkr(bool tylkoPodglad)
     o.liczbaPrzelacznikow = 10;
     o.ukladHls = false;
     o.maksimumOdczytu = 100;
-    o.liczbaIdentyfikatorow = 0;
     o.typBledow = QString(kTypeTkr023);
+    o.pauzaPracuje = true;
+    o.alarmy = RamkaWidoku::Opcje::Alarmy::Brak;
     o.tylkoPodglad = tylkoPodglad;
     return o;
 }
@@ -35,25 +36,7 @@ int PostepOdczytuTkr(int adresPoprzedni, int adresOstatni)
 WidokTkr023Logika::WidokTkr023Logika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
     : RamkaWidoku(kafelek, std::move(uslugi), opcjeTkr(tylkoPodglad))
 {
-}
-
-bool WidokTkr023Logika::pracuje() const
-{
-    const int stan = k_.stanSterownika();
-    return stan > 9 || stan == 2;
-}
-
-void WidokTkr023Logika::wyczyscProces()
-{
-    program.clear();
-    produkt.clear();
-    tempZadana.clear();
-    tempBatonuZadana.clear();
-    wilgotnoscZadana.clear();
-    czasKroku.clear();
-    czasKrokuZadany.clear();
-    faza.clear();
-    krok.clear();
+    odczytGaugeWidoczny = false;
 }
 
 void WidokTkr023Logika::wyczyscWartosci()
@@ -78,24 +61,17 @@ void WidokTkr023Logika::wartosciWidoku()
     odczytPostep = PostepOdczytuTkr(k_.AdresPoprzedniRej, k_.AdresOstatniRej);
 
     if (pracuje()) {
-        if (k_.stanSterownika() == 2) {
-            alarm = QCoreApplication::translate("Tfszczegolytkr023", "Пауза");
-            alarmWidoczny = true;
-        }
-        program = QString::number(k_.NumerProgramu);
-        produkt = k_.liniaWyrobu();
-        tempZadana = text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
+        pokazPauze();
+        wypelnijProces();
         tempBatonuZadana = text::Zaokraglona(d.TempZadanaBatonu);
         wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f "), k_.WilgotnoscZad);
         // Elapsed beyond the set time: nothing remains.
         czasKroku = text::GodzinyMinuty(std::max(0, d.CzasZadany - d.CzasCyklu));
-        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
-        faza = QString::number(d.NumerCyklu);
-        krok = QString::number(d.Faza);
+        nazwaKroku = QString::number(d.Faza);
     } else {
         wyczyscProces();
     }
-    temp = k_.TempKomory > -300 ? text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomory) : QStringLiteral("***");
+    temp = temperatura(k_.TempKomory);
     tempBatonu = d.Kanaly[1] > -300 ? text::Zaokraglona(d.Kanaly[1]) : QStringLiteral("***");
     gauge1Widoczny = false;
 }

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "common/text/NumberFormat.h"
-#include "vyx/core/events/ControllerStatusText.h"
 
 namespace vyx {
 
@@ -11,12 +10,8 @@ namespace {
 
 RamkaWidoku::Opcje opcje0026()
 {
-    RamkaWidoku::Opcje o;
-    o.liczbaPrzelacznikow = 0;
-    o.ukladHls = false;
+    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeBezPrzekaznikow(RamkaWidoku::Opcje::Alarmy::OpisStanu);
     o.najmniejszyProcent = 1;
-    o.maksimumOdczytu = 100;
-    o.liczbaIdentyfikatorow = 0;
     return o;
 }
 
@@ -42,9 +37,18 @@ Widok0026Logika::Widok0026Logika(KafelekModel& kafelek, UslugiWidoku uslugi)
 {
 }
 
-QString Widok0026Logika::tekstAlarmu() const
+std::vector<std::pair<int, QString>> Widok0026Logika::obrazki() const
 {
-    return OpisStatusuSterownika(k_.NumerAlarmu, k_.typSterownika(), QString());
+    std::vector<std::pair<int, QString>> r;
+    for (int i = 1; i <= 6; ++i) {
+        const int tag = ObrazyKrokow[i - 1];
+        r.emplace_back(tag, NazwaObrazuKroku0026(i, tag == kWlaczony));
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const int tag = ObrazyPrzekaznikow[i - 1];
+        r.emplace_back(tag, NazwaObrazuPrzekaznika0026(i, tag == kWlaczony));
+    }
+    return r;
 }
 
 void Widok0026Logika::zaladuj(int& tag, int stan)
@@ -55,18 +59,12 @@ void Widok0026Logika::zaladuj(int& tag, int stan)
     ++zaladowania;
 }
 
-void Widok0026Logika::wyczyscProces(bool przekazniki)
+void Widok0026Logika::wyczyscProcesRecznie(bool przekazniki)
 {
+    wyczyscProces();
     // The relay word tells a manual mode: anything but 0 and 8.
-    program = k_.Przekazniki != 0 && k_.Przekazniki != 8 ? QCoreApplication::translate("TForm0026", " В Р У Ч Н У Ю ")
-                                                         : QString();
-    produkt.clear();
-    tempZadana.clear();
-    wilgotnoscZadana.clear();
-    czasKrokuZadany.clear();
-    czasKroku.clear();
-    fazaZadana.clear();
-    faza.clear();
+    if (k_.Przekazniki != 0 && k_.Przekazniki != 8)
+        program = QCoreApplication::translate("TForm0026", " В Р У Ч Н У Ю ");
     for (int& t : ObrazyKrokow)
         zaladuj(t, kWylaczony);
     if (przekazniki)
@@ -76,9 +74,8 @@ void Widok0026Logika::wyczyscProces(bool przekazniki)
 
 void Widok0026Logika::wyczyscWartosci()
 {
-    wyczyscProces(true);
-    temp.clear();
-    wilgotnosc.clear();
+    wyczyscProcesRecznie(true);
+    wyczyscBiezace();
 }
 
 void Widok0026Logika::wartosciWidoku()
@@ -86,13 +83,9 @@ void Widok0026Logika::wartosciWidoku()
     const TDaneBiezace& d = k_.DaneBiezace;
     if (k_.stanSterownika() < 10) {
         // The relay pictures follow the relay word just below: not switched off first.
-        wyczyscProces(false);
+        wyczyscProcesRecznie(false);
     } else {
-        program = QString::number(k_.NumerProgramu);
-        produkt = k_.liniaWyrobu();
-        tempZadana = text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomoryZad);
-        wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
-        czasKroku = text::GodzinyMinuty(d.CzasCyklu);
+        wypelnijProces();
         czasKrokuZadany = text::DwieLiczby(d.CzasZadanyGodziny, d.CzasZadany % 60);
         fazaZadana = QStringLiteral("[%1:%2] %3 ")
                          .arg(QCoreApplication::translate("TForm0026", "Фаза"))
@@ -106,8 +99,7 @@ void Widok0026Logika::wartosciWidoku()
         zaladuj(ObrazyPrzekaznikow[i - 1], (k_.Przekazniki >> (i - 1)) & 1u ? kWlaczony : kWylaczony);
     temp = k_.TempKomory > -100 && k_.TempKomory < 400 ? text::FormatujLiczbe(k_.FormatTemperatury, k_.TempKomory)
                                                        : QStringLiteral("***");
-    wilgotnosc
-        = k_.Wilgotnosc < 101 ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
+    wilgotnosc = wilgotnoscTekst(k_.Wilgotnosc);
     gauge1Widoczny = true;
     gauge1Postep = k_.ZapelnienieBufora > 100 ? 0 : k_.ZapelnienieBufora;
 }

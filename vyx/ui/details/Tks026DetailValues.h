@@ -25,25 +25,15 @@ public:
     std::array<int, 8> ObrazyPrzekaznikow{};
     int zaladowania = 0;  // bitmaps loaded since the window opened
 
-    QString program;           // L_Program
-    QString produkt;           // L_produkt
-    QString tempZadana;        // L_tempZad
-    QString wilgotnoscZadana;  // L_wilgotnoscZad
-    QString czasKroku;         // L_czascyklu
-    QString czasKrokuZadany;   // L_CzasCykluZad
-    QString fazaZadana;        // L_FazaZad
-    QString faza;              // L_faza
-    QString temp;              // L_temp
-    QString wilgotnosc;        // L_wilgotnosc
-    int gauge1Postep = 0;      // Gauge1
+    // The step pictures, then the relay pictures.
+    std::vector<std::pair<int, QString>> obrazki() const override;
 
 protected:
-    QString tekstAlarmu() const override;
     void wartosciWidoku() override;
     void wyczyscWartosci() override;
 
 private:
-    void wyczyscProces(bool przekazniki);
+    void wyczyscProcesRecznie(bool przekazniki);
     void zaladuj(int& tag, int stan);
 };
 

@@ -5,6 +5,18 @@
 
 namespace vyx {
 
+QPixmap Lampka(int rozmiar, bool wlaczona)
+{
+    QPixmap p(rozmiar, rozmiar);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(60, 60, 60), 1.5));
+    g.setBrush(wlaczona ? QColor(40, 200, 40) : QColor(170, 170, 170));
+    g.drawEllipse(QRectF(3, 3, rozmiar - 6, rozmiar - 6));
+    return p;
+}
+
 QPixmap Obraz0026(const QString& nazwa)
 {
     static const QRegularExpression wzor(QStringLiteral("^0026_(STEP_)?(\\d\\d)_([01])$"));
@@ -32,13 +44,9 @@ QPixmap Obraz0026(const QString& nazwa)
         g.drawText(QRect(0, 0, 17, 19), Qt::AlignCenter, QString::number(numer));
         return p;
     }
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
+    QPixmap p = Lampka(32, wlaczony);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(60, 60, 60), 1.5));
-    g.setBrush(wlaczony ? QColor(40, 200, 40) : QColor(170, 170, 170));
-    g.drawEllipse(QRectF(3, 3, 26, 26));
     f.setPixelSize(13);
     g.setFont(f);
     g.setPen(wlaczony ? Qt::white : QColor(80, 80, 80));

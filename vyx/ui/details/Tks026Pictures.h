@@ -11,4 +11,7 @@ namespace vyx {
 // a null picture.
 QPixmap Obraz0026(const QString& nazwa);
 
+// A relay lamp `rozmiar` square: grey, or green when lit.
+QPixmap Lampka(int rozmiar, bool wlaczona);
+
 }  // namespace vyx

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
-
 #include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/ui/details/HlsDetailValues.h"
 
 namespace vyx {
@@ -21,17 +18,41 @@ RamkaWidoku::Opcje opcjeTks(CzlonTks czlon, bool tylkoPodglad)
     o.liczbaPrzelacznikow = LiczbaPrzekaznikowTks(czlon);
     // The Belora's hidden switches stand in the HLS order.
     o.ukladHls = czlon == CzlonTks::Belora;
-    o.maksimumOdczytu = 1000;
     o.liczbaIdentyfikatorow = czlon == CzlonTks::Belora ? 0 : 8;
+    // Rebuilt on every refresh; nothing remembered, the last row added stays current.
     o.zachowajWybor = false;
+    o.bezZer = true;
+    o.wybierzOstatni = true;
+    o.alarmy = RamkaWidoku::Opcje::Alarmy::OpisStanu;
     if (czlon == CzlonTks::Belora) {
         o.typBledow = QString(kTypeHls2000);
         o.tylkoPodglad = tylkoPodglad;
+        o.pauzaPracuje = true;
+        o.alarmy = RamkaWidoku::Opcje::Alarmy::Brak;
     }
     return o;
 }
 
 }  // namespace
+
+QString KlasaWidokuTks(CzlonTks czlon)
+{
+    switch (czlon) {
+    case CzlonTks::Tks050n:
+        return QStringLiteral("TFSzczegoly50");
+    case CzlonTks::Tks051n:
+        return QStringLiteral("TForm8");
+    case CzlonTks::Tks106n:
+        return QStringLiteral("TfSzczegoly106");
+    case CzlonTks::Tks150:
+        return QStringLiteral("Tfszczegtks100");
+    case CzlonTks::Tks2100:
+        return QStringLiteral("Tfszczegoly2100");
+    case CzlonTks::Belora:
+        return QStringLiteral("TFszczegolyBelora");
+    }
+    return QString();
+}
 
 CzlonTks CzlonTksTypu(const QString& typ)
 {
@@ -89,25 +110,10 @@ MiejscePrzekaznika MiejscePrzekaznikaTks(CzlonTks czlon, int n)
     return {1, n};
 }
 
-QString UsunZera(const QString& tekst)
-{
-    QString r = tekst;
-    r.remove(QLatin1Char('0'));
-    return r;
-}
-
 WidokTksLogika::WidokTksLogika(KafelekModel& kafelek, UslugiWidoku uslugi, CzlonTks czlon, bool tylkoPodglad)
     : RamkaWidoku(kafelek, std::move(uslugi), opcjeTks(czlon, tylkoPodglad))
     , czlon_(czlon)
 {
-}
-
-bool WidokTksLogika::pracuje() const
-{
-    const int stan = k_.stanSterownika();
-    if (czlon_ == CzlonTks::Belora)
-        return stan > 9 || stan == 2;
-    return stan >= 10;
 }
 
 void WidokTksLogika::poPierwszymOdczycie()
@@ -119,59 +125,14 @@ void WidokTksLogika::poPierwszymOdczycie()
     nazwaKrokuWidoczna = !(czlon_ == CzlonTks::Belora && trybTks100) && czlon_ != CzlonTks::Tks150;
 }
 
-QString WidokTksLogika::tekstAlarmu() const
-{
-    if (czlon_ == CzlonTks::Belora)
-        return QString();
-    return OpisStatusuSterownika(k_.NumerAlarmu, k_.typSterownika(), QString());
-}
-
-void WidokTksLogika::wyczyscProces()
-{
-    program.clear();
-    produkt.clear();
-    tempZadana.clear();
-    tempBatonuZadana.clear();
-    wilgotnoscZadana.clear();
-    czasKroku.clear();
-    czasKrokuZadany.clear();
-    faza.clear();
-    nazwaKroku.clear();
-    zamknijIdentyfikatory();
-}
-
 void WidokTksLogika::wyczyscWartosci()
 {
     wyczyscProces();
-    temp.clear();
-    tempBatonu.clear();
-    wilgotnosc.clear();
+    zamknijIdentyfikatory();
+    wyczyscBiezace();
     if (maKanaly())
         for (QString& k : kanaly)
             k.clear();
-}
-
-void WidokTksLogika::wypelnijIdentyfikatoryTks()
-{
-    // Rebuilt on every refresh; nothing remembered, the last row added stays current.
-    identyfikatory.clear();
-    identyfikatoryOtwarte = true;
-    for (int n = 1; n <= opcje_.liczbaIdentyfikatorow; ++n) {
-        const QString ident = k_.DaneBiezace.Identyfikatory[n - 1];
-        const QString przyciete = ident.trimmed();
-        if (przyciete.isEmpty() || UsunZera(przyciete).trimmed().isEmpty())
-            continue;
-        WpisIdentyfikatora wpis{QString(), ident};
-        if (u_.identyfikator) {
-            try {
-                wpis = u_.identyfikator(k_.Tag, n, ident);
-            } catch (const std::exception&) {
-                // A failing lookup shows the identifier as it came.
-            }
-        }
-        identyfikatory << wpis;
-    }
-    wybranyIdentyfikator = int(identyfikatory.size()) - 1;
 }
 
 void WidokTksLogika::wartosciWidoku()
@@ -189,21 +150,14 @@ void WidokTksLogika::wartosciWidoku()
         licznik = LicznikHls(k_.AdresOstatniRej, k_.AdresPoprzedniRej);
 
     if (pracuje()) {
-        if (belora && k_.stanSterownika() == 2) {
-            alarm = QCoreApplication::translate("TFszczegolyBelora", "Пауза");
-            alarmWidoczny = true;
-        }
-        if (!belora)
-            wypelnijIdentyfikatoryTks();
-        program = QString::number(k_.NumerProgramu);
-        produkt = k_.liniaWyrobu();
-        tempZadana = text::FormatujLiczbe(maska, k_.TempKomoryZad);
-        tempBatonuZadana = text::FormatujLiczbe(maska, d.TempZadanaBatonu);
-        wilgotnoscZadana = text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.WilgotnoscZad);
-        czasKrokuZadany = text::GodzinyMinuty(d.CzasZadany);
-        czasKroku = text::GodzinyMinuty(d.CzasCyklu);
+        if (belora)
+            pokazPauze();
+        else
+            wypelnijIdentyfikatory();
+        wypelnijProces();
         const bool bezNazwy = (czlon_ == CzlonTks::Tks2100 || belora) && trybTks100;
-        faza = QString::number(bezNazwy ? d.NumerCyklu - 1 : d.NumerCyklu);
+        if (bezNazwy)
+            faza = QString::number(d.NumerCyklu - 1);
         if (bezNazwy || czlon_ == CzlonTks::Tks150)
             nazwaKroku.clear();
         else if (belora)
@@ -212,33 +166,24 @@ void WidokTksLogika::wartosciWidoku()
             nazwaKroku = k_.uslugi().NazwaKroku(k_.Tag, d.Faza, false, QString(kTypeTks2100));
     } else {
         wyczyscProces();
+        zamknijIdentyfikatory();
     }
 
-    if (maKanaly()) {
-        static const std::array<const char*, 8> przedrostki = {"3: ", "4: ", "5: ", "6: ", "7: ", "8: ", "9: ", "10: "};
-        for (int i = 0; i < 8; ++i) {
-            const double v = d.Kanaly[i + 2];
-            kanaly[i] = QLatin1String(przedrostki[i]);
-            if (v > -300)
-                kanaly[i] += text::FormatujLiczbe(maska, v);
-        }
-    }
+    if (maKanaly())
+        wypelnijKanaly();
 
     const float baton = d.Kanaly[1];
     if (belora) {
-        temp = k_.TempKomory > -300 ? text::FormatujLiczbe(maska, k_.TempKomory) : QStringLiteral("***");
-        tempBatonu = baton > -300 ? text::FormatujLiczbe(maska, baton) : QStringLiteral("***");
-        wilgotnosc
-            = k_.Wilgotnosc < 101 ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc) : QStringLiteral("***");
+        temp = temperatura(k_.TempKomory);
+        tempBatonu = temperatura(baton);
+        wilgotnosc = wilgotnoscTekst(k_.Wilgotnosc);
         gauge1Widoczny = false;
     } else {
         const auto zakres
             = [&](double v) { return v > -1000 && v < 5000 ? text::FormatujLiczbe(maska, v) : QStringLiteral("***"); };
         temp = zakres(k_.TempKomory);
         tempBatonu = zakres(baton);
-        wilgotnosc = k_.Wilgotnosc > 0 && k_.Wilgotnosc < 101
-            ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), k_.Wilgotnosc)
-            : QStringLiteral("***");
+        wilgotnosc = k_.Wilgotnosc > 0 ? wilgotnoscTekst(k_.Wilgotnosc) : QStringLiteral("***");
         gauge1Widoczny = true;
         gauge1Postep = k_.ZapelnienieBufora > 100 ? 0 : k_.ZapelnienieBufora;
     }

@@ -21,8 +21,10 @@ struct MiejscePrzekaznika {
     bool operator==(const MiejscePrzekaznika&) const = default;
 };
 MiejscePrzekaznika MiejscePrzekaznikaTks(CzlonTks czlon, int n);
-// UsunZera: the text without any "0".
-QString UsunZera(const QString& tekst);
+
+// The form class of a TKS-family member: TFSzczegoly50, TForm8, TfSzczegoly106,
+// Tfszczegtks100, Tfszczegoly2100, TFszczegolyBelora.
+QString KlasaWidokuTks(CzlonTks czlon);
 
 // The values of a TKS-family detail view (tks050n, tks051n, tks106n, tks150, tks2100 /
 // kon-vq, Belora) without its window: set values only while the controller runs, the
@@ -34,36 +36,16 @@ public:
     WidokTksLogika(KafelekModel& kafelek, UslugiWidoku uslugi, CzlonTks czlon, bool tylkoPodglad = false);
 
     CzlonTks czlon() const { return czlon_; }
-    // TKS: state 10 and above; Belora: above 9, or 2 (paused).
-    bool pracuje() const override;
 
-    bool trybTks100 = false;         // TrybTks100, read on the first refresh (2100, Belora)
-    QString program;                 // L_Program
-    QString produkt;                 // L_produkt
-    QString tempZadana;              // L_tempZad
-    QString tempBatonuZadana;        // Label2
-    QString wilgotnoscZadana;        // L_wilgotnoscZad
-    QString czasKroku;               // L_czascyklu
-    QString czasKrokuZadany;         // L_CzasCykluZad
-    QString faza;                    // L_faza
-    QString nazwaKroku;              // Label_krok
-    bool nazwaKrokuWidoczna = true;  // Label9 and Label_krok (Belora hides them with the option)
-    QString temp;                    // L_temp
-    QString tempBatonu;              // Label5
-    QString wilgotnosc;              // L_wilgotnosc
-    int gauge1Postep = 0;            // Gauge1: the buffer fill, 0 above 100
-    QString licznik;                 // L_Licznik (2100, Belora)
-    std::array<QString, 8> kanaly;   // Label8, Label10 .. Label16: channels 3 to 10 (2100, Belora)
+    bool trybTks100 = false;  // TrybTks100, read on the first refresh (2100, Belora)
+    bool obrazZamienny() const override { return trybTks100; }
 
 protected:
     void poPierwszymOdczycie() override;
-    QString tekstAlarmu() const override;
     void wartosciWidoku() override;
     void wyczyscWartosci() override;
 
 private:
-    void wyczyscProces();
-    void wypelnijIdentyfikatoryTks();
     bool maKanaly() const { return czlon_ == CzlonTks::Tks2100 || czlon_ == CzlonTks::Belora; }
 
     CzlonTks czlon_;

@@ -9,9 +9,9 @@
 
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/ui/details/DetailFrame.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/HlsDetailValues.h"
 #include "vyx/ui/details/OperatorMenuNames.h"
-#include "vyx/ui/details/TFszczegolyHls.h"
 #include "vyx/ui/details/TileDetails.h"
 
 using namespace vyx;
@@ -247,12 +247,13 @@ private slots:
     {
         Kafelek k;
         QList<int> proszone;
-        OpcjeOknaHls o;
+        OpcjeWidoku o;
         o.ikony = [&](int n) {
             proszone << n;
             return RysowanaIkonaPrzekaznika(n);
         };
-        TFszczegolyHls okno(k.model, k.uslugi(), o);
+        const auto widok = UtworzWidok(k.model, QStringLiteral("TFszczegolyHls"), k.uslugi(), o);
+        DetailWindow& okno = *widok;
         okno.OdswiezWidok();
         QCOMPARE(okno.logika().ikonyPrzelacznikow[0], 7);
         QCOMPARE(okno.logika().ikonyPrzelacznikow[1], 2);
@@ -279,7 +280,8 @@ private slots:
     {
         Kafelek k;
         k.model.Przekazniki = 1u << 24;  // switch 1 on
-        TFszczegolyHls okno(k.model, k.uslugi(), OpcjeOknaHls{});
+        const auto widok = UtworzWidok(k.model, QStringLiteral("TFszczegolyHls"), k.uslugi(), OpcjeWidoku{});
+        DetailWindow& okno = *widok;
         okno.OdswiezWidok();
         QVERIFY(okno.Przelaczniki[0]->wlaczony());
         const QImage zywy = okno.Przelaczniki[0]->grab().toImage();
@@ -444,7 +446,8 @@ private slots:
         Kafelek k;
         k.model.Zapis = true;
         k.model.ReadlogProcent = 300;
-        TFszczegolyHls okno(k.model, k.uslugi());
+        const auto widok = UtworzWidok(k.model, QStringLiteral("TFszczegolyHls"), k.uslugi(), OpcjeWidoku{});
+        DetailWindow& okno = *widok;
         okno.OdswiezWidok();
         QVERIFY(!okno.Panel_Odczyt->isHidden());
         QCOMPARE(okno.findChild<QLabel*>("L_odczyt")->text(), QStringLiteral("Записывание"));
@@ -462,7 +465,7 @@ private slots:
         QVERIFY(okno.Panel_Odczyt->isHidden());
         for (QLabel* l : {okno.L_Program, okno.L_produkt, okno.L_tempZad, okno.L_temp, okno.Label2, okno.Label5,
                           okno.L_wilgotnoscZad, okno.L_wilgotnosc, okno.L_CzasCykluZad, okno.L_czascyklu, okno.L_faza,
-                          okno.Label_krok, okno.lboper, okno.L_Wersja, okno.L_Data, okno.KanalyPanelu3[0]})
+                          okno.Label_krok, okno.lboper, okno.L_Wersja, okno.L_Data, okno.Kanaly[0]})
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
         QCOMPARE(okno.RxDBGrid1->rowCount(), 0);
         QVERIFY(!okno.logika().gauge1Widoczny);
@@ -485,7 +488,8 @@ private slots:
     void siatkaIdentyfikatorow()
     {
         Kafelek k;
-        TFszczegolyHls okno(k.model, k.uslugi());
+        const auto widok = UtworzWidok(k.model, QStringLiteral("TFszczegolyHls"), k.uslugi(), OpcjeWidoku{});
+        DetailWindow& okno = *widok;
         okno.OdswiezWidok();
         QTableWidget* g = okno.RxDBGrid1;
         QCOMPARE(g->rowCount(), 2);
@@ -526,24 +530,25 @@ private slots:
         QFETCH(bool, flaga);
         Kafelek k(typ);
         QList<std::pair<int, bool>> dzialania;
-        OpcjeOknaHls o;
+        OpcjeWidoku o;
         o.pokazDzialaniaOperatora = [&](int id, bool q) { dzialania << std::pair{id, q}; };
         for (const bool esc : {true, false}) {
-            TFszczegolyHls okno(k.model, k.uslugi(), o);
+            const auto widok = UtworzWidok(k.model, QStringLiteral("TFszczegolyHls"), k.uslugi(), o);
+            DetailWindow& okno = *widok;
             QCOMPARE(okno.size(), QSize(648, 493));
             QVERIFY(okno.windowFlags() & Qt::FramelessWindowHint);
-            QCOMPARE(okno.Imageqvex->isVisibleTo(&okno), false);
+            QCOMPARE(okno.ObrazZamienny->isVisibleTo(&okno), false);
             okno.show();
             okno.OdswiezWidok();
             okno.Timer1->start();
-            QCOMPARE(okno.Imageqvex->isVisible(), flaga);
-            QCOMPARE(okno.Imagehls->isVisible(), !flaga);
-            QVERIFY(okno.Panel3->isHidden());
+            QCOMPARE(okno.ObrazZamienny->isVisible(), flaga);
+            QCOMPARE(okno.Obraz->isVisible(), !flaga);
+            QVERIFY(okno.PanelSerwisowy->isHidden());
             QTest::keyClick(&okno, Qt::Key_F10);
-            QVERIFY(!okno.Panel3->isHidden());
+            QVERIFY(!okno.PanelSerwisowy->isHidden());
             QVERIFY(!okno.L_Licznik->isHidden());
             QTest::keyClick(okno.RxDBGrid1, Qt::Key_F10);
-            QVERIFY(okno.Panel3->isHidden());
+            QVERIFY(okno.PanelSerwisowy->isHidden());
             QTest::keyClick(okno.RxDBGrid1, Qt::Key_F11);
             QCOMPARE(dzialania.size(), 1);
             QCOMPARE(dzialania.takeFirst(), std::pair(5, flaga));
@@ -570,7 +575,8 @@ private slots:
         k.model.serie[2].punkty = {{46000.5, 40}};
         k.model.serie[2].os = OsWykresu::Prawa;
         k.model.osLewa = {10, 90};
-        TFszczegolyHls okno(k.model, k.uslugi());
+        const auto widok = UtworzWidok(k.model, QStringLiteral("TFszczegolyHls"), k.uslugi(), OpcjeWidoku{});
+        DetailWindow& okno = *widok;
         okno.OdswiezWidok();
         QCOMPARE(okno.Chart1->graph(0)->data()->size(), 2);
         QCOMPARE(okno.Chart1->graph(1)->data()->size(), 0);
@@ -609,7 +615,8 @@ private slots:
         k.model.ReadlogProcent = 420;
         k.model.DaneBiezace.Kanaly[2] = 20.5f;
         k.model.serie[0].punkty = {{46000.5, 70}, {46000.51, 71}};
-        TFszczegolyHls okno(k.model, k.uslugi());
+        const auto widok = UtworzWidok(k.model, QStringLiteral("TFszczegolyHls"), k.uslugi(), OpcjeWidoku{});
+        DetailWindow& okno = *widok;
         okno.show();
         okno.OdswiezWidok();
         const QImage dzialajacy = okno.grab().toImage();

@@ -21,10 +21,10 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/users/UserRights.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/OperatorActions.h"
 #include "vyx/ui/details/OperatorMenuNames.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
-#include "vyx/ui/details/TFszczegolyHls.h"
 #include "vyx/ui/details/TileDetails.h"
 
 #include <qcustomplot.h>
@@ -291,7 +291,8 @@ private slots:
         bool sprawdzono = false;
         szczegoly.dodajWidok(QStringLiteral("TFszczegolyHls"), [&](KafelekModel& m, const WidokSzczegolow&) {
             QCOMPARE(zestaw.cykl().sterownikPriorytetowy(), 1);
-            TFszczegolyHls widok(m, UslugiWidokuZBazy(*dm_));
+            const auto okno = UtworzWidok(m, QStringLiteral("TFszczegolyHls"), UslugiWidokuZBazy(*dm_), {});
+            DetailWindow& widok = *okno;
             widok.OdswiezWidok();
             widok.Timer1->start();
             widok.show();

@@ -26,9 +26,9 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/Qvex700History.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
-#include "vyx/ui/details/Tfszczegolyqvex700.h"
 #include "vyx/ui/details/TileDetails.h"
 #include "vyx/ui/grids/TFWybor.h"
 
@@ -218,7 +218,8 @@ private slots:
         bool sprawdzono = false;
         szczegoly.dodajWidok(QStringLiteral("Tfszczegolyqvex700"), [&](KafelekModel& m, const WidokSzczegolow&) {
             QCOMPARE(zestaw.cykl().sterownikPriorytetowy(), 7);
-            Tfszczegolyqvex700 widok(m, UslugiWidokuZBazy(*dm_));
+            const auto okno = UtworzWidok(m, QStringLiteral("Tfszczegolyqvex700"), UslugiWidokuZBazy(*dm_), {});
+            DetailWindow& widok = *okno;
             widok.OdswiezWidok();
             widok.Timer1->start();
             widok.show();

@@ -15,12 +15,13 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/acquisition/TileModel.h"
-#include "vyx/ui/details/DetailViewChoice.h"
-#include "vyx/ui/details/Hls500DetailWindows.h"
 #include "vyx/comm/logs/Qvex700EventDecoder.h"
+#include "vyx/ui/details/DetailViewChoice.h"
+#include "vyx/ui/details/DetailWindow.h"
+#include "vyx/ui/details/Hls500DetailValues.h"
+#include "vyx/ui/details/Qvex700DetailValues.h"
 #include "vyx/ui/details/Qvex700History.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
-#include "vyx/ui/details/Tfszczegolyqvex700.h"
 #include "vyx/ui/grids/TFWybor.h"
 
 using namespace vyx;
@@ -311,7 +312,7 @@ private slots:
         Kafelek k(QStringLiteral("qvex700"));
         WidokQvex700Logika w(k.model, k.uslugi());
         w.OdswiezWidok();
-        const std::array<WierszF10, 7> oczekiwane = {{
+        const std::vector<WierszF10> oczekiwane = {
             {QStringLiteral("  AI1.1  Komora"), QStringLiteral("72.5 °C")},
             {QStringLiteral("  AI1.2  K4"), QStringLiteral("20.5 °C")},
             {QStringLiteral("  AI1.3  Baton"), QStringLiteral("61.2 °C")},
@@ -319,7 +320,7 @@ private slots:
             {QStringLiteral("  AI1.5  K6"), QStringLiteral("4.4 °C")},
             {QStringLiteral("  AI1.6  K7"), QStringLiteral("15.0 °C")},
             {QStringLiteral("Wilgoć"), QStringLiteral(" 40 %")},
-        }};
+        };
         QCOMPARE(w.wierszeF10, oczekiwane);
         k.zmien(QStringLiteral("kanal=3:-300"));
         k.zmien(QStringLiteral("kanal=1:-300.5"));
@@ -354,9 +355,10 @@ private slots:
         QFETCH(QString, blad);
         Kafelek k(QStringLiteral("qvex700"));
         k.zmien(zmiana);
-        OpcjeOknaQvex700 o;
+        OpcjeWidoku o;
         o.tylkoPodglad = archiwum;
-        Tfszczegolyqvex700 okno(k.model, k.uslugi(), o);
+        const auto widok = UtworzWidok(k.model, QStringLiteral("Tfszczegolyqvex700"), k.uslugi(), o);
+        DetailWindow& okno = *widok;
         okno.show();
         okno.OdswiezWidok();
         QCOMPARE(::pole(okno.logika(), QStringLiteral("blad")), blad);
@@ -374,10 +376,11 @@ private slots:
         k.model.ReadlogProcent = 300;
         bool mozna = true;
         QList<std::pair<int, bool>> historie;
-        OpcjeOknaQvex700 o;
+        OpcjeWidoku o;
         o.moznaZamknacBaze = &mozna;
         o.pokazHistorie = [&](int id) { historie << std::pair{id, mozna}; };
-        Tfszczegolyqvex700 okno(k.model, k.uslugi(), o);
+        const auto widok = UtworzWidok(k.model, QStringLiteral("Tfszczegolyqvex700"), k.uslugi(), o);
+        DetailWindow& okno = *widok;
         QCOMPARE(okno.size(), QSize(648, 493));
         okno.show();
         okno.OdswiezWidok();
@@ -391,9 +394,9 @@ private slots:
         QVERIFY(okno.Przelaczniki[24]->wlaczony());
         QVERIFY(okno.Przelaczniki[31]->wlaczony());
         QCOMPARE(okno.Przelaczniki[0]->Tag, 7);
-        QVERIFY(okno.PanelF10->isHidden());
+        QVERIFY(okno.PanelSerwisowy->isHidden());
         QTest::keyClick(&okno, Qt::Key_F10);
-        QVERIFY(okno.PanelF10->isVisible());
+        QVERIFY(okno.PanelSerwisowy->isVisible());
         QVERIFY(okno.L_Licznik->isVisible());
         QTableWidget* g = okno.StringGridF10;
         QCOMPARE(g->rowCount(), 7);
@@ -407,7 +410,7 @@ private slots:
         QCOMPARE(Qt::Alignment(g->item(2, 1)->textAlignment()), Qt::Alignment(Qt::AlignCenter));
         zapisz(obraz(okno), "qvex700_view_f10.png");
         QTest::keyClick(&okno, Qt::Key_F10);
-        QVERIFY(okno.PanelF10->isHidden());
+        QVERIFY(okno.PanelSerwisowy->isHidden());
         okno.Image10->click();
         zapisz(obraz(okno), "qvex700_view_chart.png");
         okno.Image8->click();
@@ -417,8 +420,8 @@ private slots:
         QVERIFY(mozna);
         // Also after a failing history.
         o.pokazHistorie = [](int) { throw std::runtime_error("no database"); };
-        Tfszczegolyqvex700 drugie(k.model, k.uslugi(), o);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, QTest::keyClick(&drugie, Qt::Key_F11));
+        const auto drugie = UtworzWidok(k.model, QStringLiteral("Tfszczegolyqvex700"), k.uslugi(), o);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, QTest::keyClick(drugie.get(), Qt::Key_F11));
         QVERIFY(mozna);
     }
 
@@ -518,15 +521,21 @@ private slots:
         Kafelek k(QStringLiteral("vrl-500"));
         k.zmien(QStringLiteral("kanal=4:1"));
         k.zmien(QStringLiteral("faza=3"));
-        Tfszczegolymiesiarka okno(k.model, k.uslugi());
+        const auto widok = UtworzWidok(k.model, QStringLiteral("Tfszczegolymiesiarka"), k.uslugi(), {});
+        DetailWindow& okno = *widok;
+        // The mixer panel's values: set water, trough, stirrer, water meter, water
+        // temperature, end condition.
+        QLabel *Label27 = okno.PanelWartosci[0], *Label28 = okno.PanelWartosci[1], *Label29 = okno.PanelWartosci[2],
+               *Label30 = okno.PanelWartosci[3], *Label31 = okno.PanelWartosci[4], *Label26 = okno.PanelWartosci[5];
+        QCOMPARE(Label26->objectName(), QStringLiteral("Label26"));
         okno.show();
         okno.OdswiezWidok();
-        QCOMPARE(okno.Label28->text(), QStringLiteral("Lewo"));
-        QCOMPARE(okno.Label26->text(), QStringLiteral("Gęstość"));
-        QCOMPARE(okno.Label27->text(), QStringLiteral("250"));
-        QCOMPARE(okno.Label29->text(), QStringLiteral("20"));
-        QCOMPARE(okno.Label30->text(), QStringLiteral("4"));
-        QCOMPARE(okno.Label31->text(), QStringLiteral("15.0 °C"));
+        QCOMPARE(Label28->text(), QStringLiteral("Lewo"));
+        QCOMPARE(Label26->text(), QStringLiteral("Gęstość"));
+        QCOMPARE(Label27->text(), QStringLiteral("250"));
+        QCOMPARE(Label29->text(), QStringLiteral("20"));
+        QCOMPARE(Label30->text(), QStringLiteral("4"));
+        QCOMPARE(Label31->text(), QStringLiteral("15.0 °C"));
         QCOMPARE(okno.L_czascyklu->text(), QStringLiteral("01:15:07"));
         QVERIFY(okno.GrupaPrzelacznikow->isHidden());
         QVERIFY(okno.RxDBGrid1->isHidden());
@@ -540,28 +549,28 @@ private slots:
         k.zmien(QStringLiteral("kanal=4:3"));
         k.zmien(QStringLiteral("faza=7"));
         okno.OdswiezWidok();
-        QCOMPARE(okno.Label28->text(), QStringLiteral("Lewo"));
-        QCOMPARE(okno.Label26->text(), QStringLiteral("Gęstość"));
+        QCOMPARE(Label28->text(), QStringLiteral("Lewo"));
+        QCOMPARE(Label26->text(), QStringLiteral("Gęstość"));
         k.zmien(QStringLiteral("kanal=4:2.4"));
         k.zmien(QStringLiteral("faza=4"));
         okno.OdswiezWidok();
-        QCOMPARE(okno.Label28->text(), QStringLiteral("Prawo"));
-        QCOMPARE(okno.Label26->text(), QStringLiteral("Obroty"));
+        QCOMPARE(Label28->text(), QStringLiteral("Prawo"));
+        QCOMPARE(Label26->text(), QStringLiteral("Obroty"));
         // A transmission error blanks the values, not the mixer panel.
         k.zmien(QStringLiteral("status=200"));
         okno.OdswiezWidok();
         QVERIFY(okno.L_Program->text().isEmpty());
         QVERIFY(okno.L_czascyklu->text().isEmpty());
         QVERIFY(okno.Label5->text().isEmpty());
-        QCOMPARE(okno.Label28->text(), QStringLiteral("Prawo"));
-        QCOMPARE(okno.Label26->text(), QStringLiteral("Obroty"));
-        QCOMPARE(okno.Label27->text(), QStringLiteral("250"));
+        QCOMPARE(Label28->text(), QStringLiteral("Prawo"));
+        QCOMPARE(Label26->text(), QStringLiteral("Obroty"));
+        QCOMPARE(Label27->text(), QStringLiteral("250"));
         zapisz(obraz(okno), "mixer_view_error.png");
         // Out of a process the panel empties.
         k.model.setTransmitStatus(0);
         k.model.setStanSterownika(0);
         okno.OdswiezWidok();
-        for (QLabel* l : {okno.Label26, okno.Label27, okno.Label28, okno.Label29, okno.Label30, okno.Label31})
+        for (QLabel* l : {Label26, Label27, Label28, Label29, Label30, Label31})
             QVERIFY(l->text().isEmpty());
         // No F11.
         QVERIFY(!okno.naF11);
@@ -616,15 +625,13 @@ private slots:
         Kafelek k(typ);
         k.model.Przekazniki = 0xFFFFFFFF;
         QList<std::pair<int, bool>> dzialania;
-        OpcjeOknaHls500 o;
+        OpcjeWidoku o;
         o.pokazDzialaniaOperatora = [&](int id, bool q) { dzialania << std::pair{id, q}; };
         const bool mas = typ == QLatin1String("hlsmas");
-        std::unique_ptr<OknoHls500> okno;
-        if (mas)
-            okno = std::make_unique<TFszczegolyHlsmas>(k.model, k.uslugi(), o);
-        else
-            okno = std::make_unique<Tfszczegolyhls500>(k.model, k.uslugi(), WidokDlaTypu(typ, false)->trybMas, o);
-        QCOMPARE(okno->logika().trybMas(), typ == QLatin1String("ziz-500"));
+        o.trybMas = WidokDlaTypu(typ, false)->trybMas;
+        const std::unique_ptr<DetailWindow> okno = UtworzWidok(k.model, WidokDlaTypu(typ, false)->klasa, k.uslugi(), o);
+        QCOMPARE(okno->objectName(), mas ? QStringLiteral("TFszczegolyHlsmas") : QStringLiteral("Tfszczegolyhls500"));
+        QCOMPARE(okno->logika<WidokHls500Logika>().trybMas(), typ == QLatin1String("ziz-500"));
         QCOMPARE(okno->L_tempTxt->text(), mas ? QStringLiteral("Температура") : QStringLiteral("Температура в камере"));
         QCOMPARE(okno->Label4->text(), mas ? QStringLiteral("ОБОРОТЫ") : QStringLiteral("Температура батона"));
         QCOMPARE(okno->L_wilotnoscTxt->text(), mas ? QString() : QStringLiteral("Влажность"));
@@ -639,10 +646,10 @@ private slots:
         QCOMPARE(okno->Przelaczniki[0]->Tag, mas ? 1 : 7);
         QCOMPARE(okno->Panel4 != nullptr, !mas);
         QCOMPARE(okno->Image10 != nullptr, !mas);
-        QVERIFY(okno->Panel3->isHidden());
+        QVERIFY(okno->PanelSerwisowy->isHidden());
         QTest::keyClick(okno.get(), Qt::Key_F10);
-        QVERIFY(okno->Panel3->isVisible());
-        QCOMPARE(okno->KanalyPanelu3[0]->text(), mas ? QStringLiteral("3. 20.5 °C") : QStringLiteral("3: 20.5 °C"));
+        QVERIFY(okno->PanelSerwisowy->isVisible());
+        QCOMPARE(okno->Kanaly[0]->text(), mas ? QStringLiteral("3. 20.5 °C") : QStringLiteral("3: 20.5 °C"));
         const QByteArray plik = "hls500_view_" + typ.toLatin1() + "_f10.png";
         zapisz(obraz(*okno), plik.constData());
         QTest::keyClick(okno->RxDBGrid1, Qt::Key_F11);

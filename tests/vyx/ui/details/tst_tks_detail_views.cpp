@@ -11,17 +11,14 @@
 #include <qcustomplot.h>
 
 #include "vyx/acquisition/TileModel.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/Prek50DetailValues.h"
-#include "vyx/ui/details/TForm0026.h"
 #include "vyx/ui/details/TFormKev120.h"
 #include "vyx/ui/details/TerminalDetailValues.h"
-#include "vyx/ui/details/Tfszczegolyprek50.h"
-#include "vyx/ui/details/Tfszczegolytkr023.h"
 #include "vyx/ui/details/TkrDetailValues.h"
 #include "vyx/ui/details/Tks026DetailValues.h"
 #include "vyx/ui/details/Tks026Pictures.h"
 #include "vyx/ui/details/TksDetailValues.h"
-#include "vyx/ui/details/TksDetailWindow.h"
 
 using namespace vyx;
 
@@ -277,7 +274,8 @@ private slots:
         QFETCH(int, zapelnienie);
         Kafelek k(QStringLiteral("tks050n"));
         k.model.ZapelnienieBufora = zapelnienie;
-        OknoSzczegolowTks okno(k.model, k.uslugi(), CzlonTks::Tks050n);
+        const auto utworzone = UtworzWidok(k.model, KlasaWidokuTks(CzlonTks::Tks050n), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         okno.OdswiezWidok();
         QTEST(okno.logika().gauge1Postep, "postep");
         QTEST(okno.Gauge1->value(), "postep");
@@ -310,17 +308,18 @@ private slots:
         Kafelek k(typCzlonu(czlon));
         k.eraseBuffer = eraseBuffer;
         k.model.DaneBiezace.NumerProgramu = 101;
-        OknoSzczegolowTks okno(k.model, k.uslugi(), czlon);
+        const auto utworzone = UtworzWidok(k.model, KlasaWidokuTks(czlon), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         okno.show();
         okno.OdswiezWidok();
-        QCOMPARE(okno.logika().trybTks100, opcja);
+        QCOMPARE(okno.logika<WidokTksLogika>().trybTks100, opcja);
         QCOMPARE(okno.L_faza->text(), opcja ? QStringLiteral("3") : QStringLiteral("4"));
         // The 2100 view names the step as a tks2100, not washing; the Belora by its own type.
         const QString nazwa
             = czlon == CzlonTks::Belora ? QStringLiteral("krok 5/2/1/belora") : QStringLiteral("krok 5/2/0/tks2100");
         QCOMPARE(okno.Label_krok->text(), opcja ? QString() : nazwa);
-        QCOMPARE(okno.Image1->isVisible(), opcja);
-        QCOMPARE(okno.Image3->isVisible(), !opcja);
+        QCOMPARE(okno.ObrazZamienny->isVisible(), opcja);
+        QCOMPARE(okno.Obraz->isVisible(), !opcja);
         if (czlon == CzlonTks::Belora) {
             QCOMPARE(okno.Label9->isVisible(), !opcja);
             QCOMPARE(okno.Label_krok->isVisible(), !opcja);
@@ -332,7 +331,8 @@ private slots:
     {
         for (const CzlonTks c : {CzlonTks::Tks050n, CzlonTks::Tks106n, CzlonTks::Tks150}) {
             Kafelek k(typCzlonu(c));
-            OknoSzczegolowTks okno(k.model, k.uslugi(), c);
+            const auto utworzone = UtworzWidok(k.model, KlasaWidokuTks(c), k.uslugi(), {});
+            DetailWindow& okno = *utworzone;
             okno.show();
             okno.OdswiezWidok();
             const bool maNazwe = c != CzlonTks::Tks150;
@@ -361,15 +361,16 @@ private slots:
         k.model.DaneBiezace.Kanaly[2] = 20.5f;
         k.model.AdresOstatniRej = 0x1A;
         k.model.AdresPoprzedniRej = 0x0F;
-        OknoSzczegolowTks okno(k.model, k.uslugi(), czlon);
+        const auto utworzone = UtworzWidok(k.model, KlasaWidokuTks(czlon), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         okno.OdswiezWidok();
-        QTEST(okno.KanalyPanelu3[7]->text(), "tekst");
-        QCOMPARE(okno.KanalyPanelu3[0]->text(), QStringLiteral("3: 20.5 °C"));
+        QTEST(okno.Kanaly[7]->text(), "tekst");
+        QCOMPARE(okno.Kanaly[0]->text(), QStringLiteral("3: 20.5 °C"));
         QCOMPARE(okno.L_Licznik->text(), QStringLiteral("HLS Level= 0x1A, PC Level= 0x0F"));
         // Cleared in the error branch.
         k.model.setTransmitStatus(201);
         okno.OdswiezWidok();
-        QVERIFY(okno.KanalyPanelu3[7]->text().isEmpty());
+        QVERIFY(okno.Kanaly[7]->text().isEmpty());
         QVERIFY(okno.L_temp->text().isEmpty());
         QVERIFY(okno.L_Program->text().isEmpty());
         QVERIFY(okno.L_Wersja->text().isEmpty());
@@ -406,7 +407,8 @@ private slots:
         QCOMPARE(MiejscePrzekaznikaTks(czlon, wlaczony), (MiejscePrzekaznika{wiersz, kolumna}));
         Kafelek k(typCzlonu(czlon));
         k.model.Przekazniki = slowo;
-        OknoSzczegolowTks okno(k.model, k.uslugi(), czlon);
+        const auto utworzone = UtworzWidok(k.model, KlasaWidokuTks(czlon), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         okno.OdswiezWidok();
         QCOMPARE(int(okno.Przelaczniki.size()), LiczbaPrzekaznikowTks(czlon));
         for (int n = 1; n <= int(okno.Przelaczniki.size()); ++n)
@@ -433,7 +435,8 @@ private slots:
     {
         Kafelek k(QStringLiteral("tks106n"));
         k.model.DaneBiezace.Identyfikatory[4] = QStringLiteral("0A0");
-        OknoSzczegolowTks okno(k.model, k.uslugi(), CzlonTks::Tks106n);
+        const auto utworzone = UtworzWidok(k.model, KlasaWidokuTks(CzlonTks::Tks106n), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         okno.OdswiezWidok();
         QTableWidget* g = okno.RxDBGrid1;
         QCOMPARE(g->rowCount(), 3);
@@ -500,7 +503,8 @@ private slots:
     {
         QFETCH(CzlonTks, czlon);
         Kafelek k(typCzlonu(czlon));
-        OknoSzczegolowTks okno(k.model, k.uslugi(), czlon);
+        const auto utworzone = UtworzWidok(k.model, KlasaWidokuTks(czlon), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         QCOMPARE(okno.objectName(), KlasaWidokuTks(czlon));
         QVERIFY(okno.windowFlags() & Qt::FramelessWindowHint);
         okno.show();
@@ -514,15 +518,15 @@ private slots:
         const bool f10 = czlon == CzlonTks::Tks2100 || czlon == CzlonTks::Belora;
         QCOMPARE(okno.L_Licznik->isVisible(), f10);
         if (f10) {
-            QVERIFY(okno.Panel3->isVisible());
+            QVERIFY(okno.PanelSerwisowy->isVisible());
             QTest::keyClick(&okno, Qt::Key_F10);
-            QVERIFY(okno.Panel3->isHidden());
+            QVERIFY(okno.PanelSerwisowy->isHidden());
         }
         QCOMPARE(okno.But_szczegoly != nullptr, czlon == CzlonTks::Tks2100);
         if (okno.But_szczegoly) {
             QCOMPARE(okno.But_szczegoly->text(), QStringLiteral("Детали"));
             okno.But_szczegoly->click();
-            QVERIFY(okno.Panel3->isVisible());
+            QVERIFY(okno.PanelSerwisowy->isVisible());
             QVERIFY(okno.L_Licznik->isVisible());
             // Only the read panel, without its gauge and label.
             QVERIFY(okno.Gauge_Odczyt->isHidden());
@@ -555,7 +559,8 @@ private slots:
         Kafelek k(QStringLiteral("tkr023"));
         k.model.AdresPoprzedniRej = poprzedni;
         k.model.AdresOstatniRej = ostatni;
-        Tfszczegolytkr023 okno(k.model, k.uslugi());
+        const auto utworzone = UtworzWidok(k.model, QStringLiteral("Tfszczegolytkr023"), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         okno.show();
         okno.OdswiezWidok();
         QTEST(okno.logika().odczytPostep, "postep");
@@ -612,13 +617,13 @@ private slots:
         QCOMPARE(w.tempBatonuZadana, QStringLiteral("72"));
         QCOMPARE(w.wilgotnoscZadana, QStringLiteral(" 45 "));
         QCOMPARE(w.faza, QStringLiteral("4"));
-        QCOMPARE(w.krok, QStringLiteral("2"));
+        QCOMPARE(w.nazwaKroku, QStringLiteral("2"));
         QVERIFY(!w.alarmWidoczny);
         QVERIFY(!w.gauge1Widoczny);
         // Stopped: the set block empties; paused: it stays with "Пауза".
         k.model.setStanSterownika(1);
         w.OdswiezWidok();
-        QVERIFY(w.czasKroku.isEmpty() && w.program.isEmpty() && w.krok.isEmpty());
+        QVERIFY(w.czasKroku.isEmpty() && w.program.isEmpty() && w.nazwaKroku.isEmpty());
         k.model.setStanSterownika(2);
         w.OdswiezWidok();
         QCOMPARE(w.program, QStringLiteral("3"));
@@ -633,10 +638,10 @@ private slots:
         Kafelek k(QStringLiteral("tkr023"));
         k.model.Przekazniki = 1u << 9;
         k.model.serie[0].punkty = {{46000.5, 70}, {46000.51, 71}};
-        Tfszczegolytkr023 okno(k.model, k.uslugi());
+        const auto utworzone = UtworzWidok(k.model, QStringLiteral("Tfszczegolytkr023"), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         okno.show();
         okno.OdswiezWidok();
-        okno.UkryjIdentyfikacje();
         QVERIFY(!okno.RxDBGrid1->isVisible());
         QVERIFY(!okno.Label17->isVisible());
         QVERIFY(!okno.L_wilgotnosc->isVisible());
@@ -697,19 +702,21 @@ private slots:
         k.model.ZapelnienieBufora = bufor;
         k.model.DaneBiezace.CzasZadanyGodziny = 2;
         k.model.DaneBiezace.CzasZadany = 150;
-        TForm0026 okno(k.model, k.uslugi());
+        const auto utworzone = UtworzWidok(k.model, QStringLiteral("TForm0026"), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         okno.OdswiezWidok();
         QTEST(okno.L_Program->text(), "program");
         QTEST(okno.L_temp->text(), "tempTekst");
         QTEST(okno.Gauge1->value(), "gauge");
         for (int i = 1; i <= 6; ++i) {
             const bool on = i == swiecacyKrok;
-            QCOMPARE(okno.logika().ObrazyKrokow[i - 1], on ? Widok0026Logika::kWlaczony : Widok0026Logika::kWylaczony);
-            QCOMPARE(okno.ImStep[i - 1]->pixmap().toImage(), Obraz0026(NazwaObrazuKroku0026(i, on)).toImage());
+            QCOMPARE(okno.logika<Widok0026Logika>().ObrazyKrokow[i - 1],
+                     on ? Widok0026Logika::kWlaczony : Widok0026Logika::kWylaczony);
+            QCOMPARE(okno.Obrazki[i - 1]->pixmap().toImage(), Obraz0026(NazwaObrazuKroku0026(i, on)).toImage());
         }
         for (int i = 1; i <= 8; ++i) {
             const bool on = (przekazniki >> (i - 1)) & 1u;
-            QCOMPARE(okno.IM_REL[i - 1]->pixmap().toImage(), Obraz0026(NazwaObrazuPrzekaznika0026(i, on)).toImage());
+            QCOMPARE(okno.Obrazki[5 + i]->pixmap().toImage(), Obraz0026(NazwaObrazuPrzekaznika0026(i, on)).toImage());
         }
         if (stan >= 10) {
             QCOMPARE(okno.L_CzasCykluZad->text(), QStringLiteral("02:30"));
@@ -742,7 +749,8 @@ private slots:
         Kafelek k(QStringLiteral("vq-026"));
         k.model.Przekazniki = 0x81;
         k.model.ReadlogProcent = 0;
-        TForm0026 okno(k.model, k.uslugi());
+        const auto utworzone = UtworzWidok(k.model, QStringLiteral("TForm0026"), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         QCOMPARE(okno.size(), QSize(650, 418));
         QCOMPARE(okno.Timer1->interval(), 1200);
         okno.show();
@@ -766,7 +774,7 @@ private slots:
         for (QLabel* l : {okno.L_temp, okno.L_wilgotnosc, okno.L_Data, okno.L_Wersja, okno.L_FazaZad})
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
         QVERIFY(okno.Gauge1->isHidden());
-        for (int t : okno.logika().ObrazyPrzekaznikow)
+        for (int t : okno.logika<Widok0026Logika>().ObrazyPrzekaznikow)
             QCOMPARE(t, Widok0026Logika::kWylaczony);
         QTest::keyClick(&okno, Qt::Key_Escape);
         QVERIFY(!okno.isVisible());
@@ -1004,7 +1012,8 @@ private slots:
         k.model.DaneBiezace.Kanaly[2] = baton;
         k.model.AdresOstatniRej = 1234;
         k.model.setAlarmJest(true);
-        Tfszczegolyprek50 okno(k.model, k.uslugi());
+        const auto utworzone = UtworzWidok(k.model, QStringLiteral("Tfszczegolyprek50"), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         okno.show();
         okno.OdswiezWidok();
         QTEST(okno.L_czascyklu->text(), "czas");
@@ -1031,7 +1040,8 @@ private slots:
     {
         Kafelek k(QStringLiteral("prek-50"));
         k.model.setStanSterownika(4);
-        Tfszczegolyprek50 okno(k.model, k.uslugi());
+        const auto utworzone = UtworzWidok(k.model, QStringLiteral("Tfszczegolyprek50"), k.uslugi(), {});
+        DetailWindow& okno = *utworzone;
         QCOMPARE(okno.findChild<QLabel*>("Label3")->text(), QStringLiteral("Program:"));
         QCOMPARE(okno.findChild<QLabel*>("L_ZadaneTxt")->text(), QStringLiteral("ZADANE"));
         QCOMPARE(okno.findChild<QLabel*>("L_OdczytaneTxt")->text(), QStringLiteral("ODCZYTANE"));
@@ -1064,10 +1074,11 @@ private slots:
             k.model.Przekazniki = 0x155;
             k.model.ReadlogProcent = 420;
             k.model.DaneBiezace.Kanaly[2] = 20.5f;
-            OknoSzczegolowTks okno(k.model, k.uslugi(), c);
+            const auto utworzone = UtworzWidok(k.model, KlasaWidokuTks(c), k.uslugi(), {});
+            DetailWindow& okno = *utworzone;
             okno.show();
             okno.OdswiezWidok();
-            if (okno.Panel3)
+            if (okno.PanelSerwisowy)
                 QTest::keyClick(&okno, Qt::Key_F10);
             zapiszObraz(okno, KlasaWidokuTks(c));
         }
@@ -1076,17 +1087,18 @@ private slots:
             k.model.Przekazniki = 0x203;
             k.model.AdresPoprzedniRej = 0;
             k.model.AdresOstatniRej = 1536;
-            Tfszczegolytkr023 okno(k.model, k.uslugi());
+            const auto utworzone = UtworzWidok(k.model, QStringLiteral("Tfszczegolytkr023"), k.uslugi(), {});
+            DetailWindow& okno = *utworzone;
             okno.show();
             okno.OdswiezWidok();
-            okno.UkryjIdentyfikacje();
             zapiszObraz(okno, QStringLiteral("Tfszczegolytkr023"));
         }
         {
             Kafelek k(QStringLiteral("tks026"));
             k.model.Przekazniki = 0x29;
             k.model.ReadlogProcent = 40;
-            TForm0026 okno(k.model, k.uslugi());
+            const auto utworzone = UtworzWidok(k.model, QStringLiteral("TForm0026"), k.uslugi(), {});
+            DetailWindow& okno = *utworzone;
             okno.show();
             okno.OdswiezWidok();
             zapiszObraz(okno, QStringLiteral("TForm0026"));
@@ -1112,7 +1124,8 @@ private slots:
             Kafelek k(QStringLiteral("prek-50"));
             k.model.setStanSterownika(4);
             k.model.AdresOstatniRej = 812;
-            Tfszczegolyprek50 okno(k.model, k.uslugi());
+            const auto utworzone = UtworzWidok(k.model, QStringLiteral("Tfszczegolyprek50"), k.uslugi(), {});
+            DetailWindow& okno = *utworzone;
             okno.show();
             okno.OdswiezWidok();
             zapiszObraz(okno, QStringLiteral("Tfszczegolyprek50"));

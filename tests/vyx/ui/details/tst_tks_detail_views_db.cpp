@@ -23,10 +23,9 @@
 #include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
 #include "vyx/ui/details/DbTerminalServices.h"
+#include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/TFormKev120.h"
-#include "vyx/ui/details/Tfszczegolytkr023.h"
 #include "vyx/ui/details/TileDetails.h"
-#include "vyx/ui/details/TksDetailWindow.h"
 
 using namespace vyx;
 
@@ -188,7 +187,7 @@ private slots:
         };
         szczegoly.ustawPriorytet = [&](int i) { zestaw.cykl().UstawSterownikPriorytetowy(i); };
         bool sprawdzono = false;
-        const auto sprawdz = [&](OknoSzczegolow& widok, const std::function<QString()>& temp) {
+        const auto sprawdz = [&](DetailWindow& widok, const std::function<QString()>& temp) {
             QCOMPARE(zestaw.cykl().sterownikPriorytetowy(), id);
             widok.OdswiezWidok();
             widok.Timer1->start();
@@ -201,11 +200,13 @@ private slots:
             sprawdzono = true;
         };
         szczegoly.dodajWidok(QStringLiteral("Tfszczegoly2100"), [&](KafelekModel& m, const WidokSzczegolow&) {
-            OknoSzczegolowTks widok(m, UslugiWidokuZBazy(*dm_), CzlonTks::Tks2100);
+            const auto okno = UtworzWidok(m, QStringLiteral("Tfszczegoly2100"), UslugiWidokuZBazy(*dm_), {});
+            DetailWindow& widok = *okno;
             sprawdz(widok, [&] { return widok.L_temp->text(); });
         });
         szczegoly.dodajWidok(QStringLiteral("Tfszczegolytkr023"), [&](KafelekModel& m, const WidokSzczegolow&) {
-            Tfszczegolytkr023 widok(m, UslugiWidokuZBazy(*dm_));
+            const auto okno = UtworzWidok(m, QStringLiteral("Tfszczegolytkr023"), UslugiWidokuZBazy(*dm_), {});
+            DetailWindow& widok = *okno;
             sprawdz(widok, [&] { return widok.L_temp->text(); });
         });
         szczegoly.dodajWidok(QStringLiteral("TFormKev120"), [&](KafelekModel& m, const WidokSzczegolow& w) {
