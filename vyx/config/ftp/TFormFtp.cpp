@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
+#include "common/ui/OkCancelRow.h"
 #include "vyx/core/ftp/FtpPassword.h"
 
 namespace vyx {
@@ -38,16 +39,11 @@ TFormFtp::TFormFtp(QWidget* parent)
     haslo_->setEchoMode(QLineEdit::Password);
     katalog_ = pole(pola, tr("Katalog główny"), "Edit5", kDlugoscKataloguFtp);
     uklad->addLayout(pola);
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    ok_ = new QPushButton(QStringLiteral("OK"));
-    ok_->setDefault(true);
-    anuluj_ = new QPushButton(tr("Anuluj"));
-    przyciski->addWidget(ok_);
-    przyciski->addWidget(anuluj_);
-    uklad->addLayout(przyciski);
+    const ui::OkCancelRow przyciski = ui::okCancelRow(this, tr("Anuluj"));
+    ok_ = przyciski.ok;
+    anuluj_ = przyciski.cancel;
+    uklad->addLayout(przyciski.row);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(anuluj_, &QPushButton::clicked, this, &QDialog::reject);
     resize(420, 220);
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/OkCancelRow.h"
 #include "vyx/core/MainWindowSettings.h"
 
 namespace vyx {
@@ -93,16 +94,8 @@ TFormUstawMail::TFormUstawMail(OpcjeOknaPoczty opcje, QWidget* parent)
     siatka->addWidget(panelStatusu_, 7, 0, 1, 3);
     uklad->addWidget(grupa_);
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setDefault(true);
-    auto* anuluj = new QPushButton(tr("аннулируй"), this);
-    anuluj->setObjectName(QStringLiteral("BitBtn2"));
-    przyciski->addWidget(ok);
-    przyciski->addWidget(anuluj);
-    uklad->addLayout(przyciski);
+    const ui::OkCancelRow przyciski = ui::okCancelRow(this, tr("аннулируй"), "BitBtn1", "BitBtn2");
+    uklad->addLayout(przyciski.row);
 
     // The input boxes take their parent's colour until the switch is ticked.
     for (QWidget* w : pola()) {
@@ -114,8 +107,7 @@ TFormUstawMail::TFormUstawMail(OpcjeOknaPoczty opcje, QWidget* parent)
     connect(cb_status_, &QCheckBox::toggled, panelStatusu_, &QWidget::setVisible);
     connect(cb_ssl_, &QCheckBox::toggled, this,
             [this](bool on) { ed_port_->setText(on ? QStringLiteral("465") : QStringLiteral("25")); });
-    connect(ok, &QPushButton::clicked, this, &TFormUstawMail::okClick);
-    connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(przyciski.ok, &QPushButton::clicked, this, &TFormUstawMail::okClick);
 }
 
 QList<QWidget*> TFormUstawMail::pola() const

@@ -9,6 +9,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/OkCancelRow.h"
+
 namespace vyx {
 
 namespace {
@@ -66,20 +68,11 @@ TForm2::TForm2(QWidget* parent)
     panel_->setVisible(false);
     uklad->addWidget(panel_);
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setDefault(true);
-    auto* anuluj = new QPushButton(tr("аннулируй"), this);
-    anuluj->setObjectName(QStringLiteral("BitBtn2"));
-    przyciski->addWidget(ok);
-    przyciski->addWidget(anuluj);
-    uklad->addLayout(przyciski);
+    const ui::OkCancelRow przyciski = ui::okCancelRow(this, tr("аннулируй"), "BitBtn1", "BitBtn2");
+    uklad->addLayout(przyciski.row);
 
     connect(cb_aktywny_, &QCheckBox::toggled, panel_, &QWidget::setVisible);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(przyciski.ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TForm2::wypelnij(const UstawieniaAlarmuProcesu& u)

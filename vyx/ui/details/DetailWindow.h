@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "vyx/config/controllers/RelayIcons.h"
+#include "vyx/config/controllers/pages/RelayIcons.h"
 #include "vyx/ui/details/DetailViewChoice.h"
 #include "vyx/ui/details/DetailViewDescription.h"
 

@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/OkCancelRow.h"
+
 namespace vyx {
 
 namespace {
@@ -50,16 +52,11 @@ TForm1::TForm1(bool jestPaster, QWidget* parent)
     }
     uklad->addWidget(grupa);
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addStretch();
-    ok_ = new QPushButton(QStringLiteral("OK"));
-    ok_->setDefault(true);
-    anuluj_ = new QPushButton(tr("аннулируй"));
-    przyciski->addWidget(ok_);
-    przyciski->addWidget(anuluj_);
-    uklad->addLayout(przyciski);
+    const ui::OkCancelRow przyciski = ui::okCancelRow(this, tr("аннулируй"));
+    ok_ = przyciski.ok;
+    anuluj_ = przyciski.cancel;
+    uklad->addLayout(przyciski.row);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(anuluj_, &QPushButton::clicked, this, &QDialog::reject);
     resize(560, 620);
 }
 

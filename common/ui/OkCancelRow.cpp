@@ -1,0 +1,27 @@
+#include "common/ui/OkCancelRow.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace ui {
+
+OkCancelRow okCancelRow(QDialog* dialog, const QString& cancelText, const char* okName, const char* cancelName)
+{
+    OkCancelRow r;
+    r.row = new QHBoxLayout;
+    r.row->addStretch(1);
+    r.ok = new QPushButton(QStringLiteral("OK"), dialog);
+    r.ok->setDefault(true);
+    r.cancel = new QPushButton(cancelText, dialog);
+    if (okName)
+        r.ok->setObjectName(QString::fromLatin1(okName));
+    if (cancelName)
+        r.cancel->setObjectName(QString::fromLatin1(cancelName));
+    r.row->addWidget(r.ok);
+    r.row->addWidget(r.cancel);
+    QObject::connect(r.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return r;
+}
+
+}  // namespace ui
