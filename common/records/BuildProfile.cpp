@@ -14,6 +14,7 @@ QList<QByteArray> stateNames(const QByteArray& stop, const QByteArray& pause, in
 
 const BuildProfile& BuildProfile::setupQvex500()
 {
+    // clang-format off
     static const BuildProfile p{
         BuildKind::SetupQvex500, QStringLiteral("SetupQvex500"), &ProjectLayout::setupQvex500(),
         QStringLiteral("hv4"), QStringLiteral("default.hv4"),
@@ -26,6 +27,7 @@ const BuildProfile& BuildProfile::setupQvex500()
         QStringLiteral("Setup Qvex500 "), QStringLiteral("8.3"),
         /*hasRelayIconCommands*/ true, /*specialStatesDirect*/ 10, /*specialStatesModule*/ 6,
         /*setValuesDirect*/ 20, /*setValuesModule*/ 20, /*hasAnalogLayoutB*/ false, /*hasInputTypeCommands*/ true};
+    // clang-format on
     return p;
 }
 

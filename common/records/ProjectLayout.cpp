@@ -10,11 +10,13 @@ int ProjectLayout::programSize() const { return TProgramProj::sizeFor(stepsPerPr
 // processes (offset, count), relays, special states (offset, count), alarms,
 // input types, setup block, analog outputs.
 
+// clang-format off
 const ProjectLayout& ProjectLayout::setupQvex500()
 {
     static const ProjectLayout l{"SetupQvex500", 287024, 30, 270904, 273612, 20, 276012, 20,
                                  278412, 281356, 10, 282796, 285484, 285500, 285704};
     return l;
+    // clang-format on
 }
 
 const ProjectLayout& ProjectLayout::setupQvex1000()

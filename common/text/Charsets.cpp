@@ -6,6 +6,7 @@ namespace text {
 namespace {
 
 // Bytes 0x80..0xFF; a byte the page leaves undefined keeps its own code (C1 control).
+// clang-format off
 constexpr std::array<char16_t, 128> kWindows1250 = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
@@ -24,6 +25,7 @@ constexpr std::array<char16_t, 128> kWindows1250 = {
     0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
+// clang-format on
 
 // Bytes 0x80..0xFF; a byte the page leaves undefined keeps its own code (C1 control).
 constexpr std::array<char16_t, 128> kWindows1251 = {

@@ -60,6 +60,7 @@ constexpr ByteMap makeDekodujCyrylica()
 }
 
 // Both cases of the Polish letters go to the CP852 codes of the capitals.
+// clang-format off
 constexpr ByteMap kKodujPolska = ByteMap::withPairs({
     {0x8C, 0x97}, {0x9C, 0x97},  // Ś ś
     {0x8F, 0x8D}, {0x9F, 0x8D},  // Ź ź
@@ -71,6 +72,7 @@ constexpr ByteMap kKodujPolska = ByteMap::withPairs({
     {0xD1, 0xE3}, {0xF1, 0xE3},  // Ń ń
     {0xD3, 0xE0}, {0xF3, 0xE0},  // Ó ó
 });
+// clang-format on
 
 constexpr ByteMap kDekodujPolska = ByteMap::withPairs({
     {0x8D, 0x8F}, {0x8F, 0xC6}, {0x97, 0x8C}, {0x9D, 0xA3}, {0xA4, 0xA5},

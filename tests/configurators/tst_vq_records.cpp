@@ -13,6 +13,7 @@ namespace {
 // relays bit 0 and bit 9, humidity band 90/20.
 QByteArray currentValuesData(quint8 month = 5)
 {
+    // clang-format off
     QByteArray d = QByteArray::fromHex("18" "05" "11" "0d" "2d" "1e"   // clock
                                        "ff83" "02c9" "37" "00"          // temps, humidity, unit
                                        "012c" "012b" "05" "02" "0000"   // pages, min, status, reserve
@@ -20,6 +21,7 @@ QByteArray currentValuesData(quint8 month = 5)
                                        "0320" "02d0" "28" "06"          // set chamber, core, humidity, delta
                                        "00" "2d" "0a"                   // cycle time
                                        "01020000" "5a" "14");           // relays, band
+    // clang-format on
     d[1] = static_cast<char>(month);
     d.append(QByteArray(17, '\0'));
     return d;
@@ -31,7 +33,9 @@ class TestVqRecords : public QObject {
 private slots:
     void infoRecordIsBigEndian()
     {
+        // clang-format off
         const QByteArray data = QByteArray::fromHex("1388" "0001" "0102" "0010" "0020" "f6" "01" "0203" "0405" "6e");
+        // clang-format on
         TVQ_info info;
         QVERIFY(unpackInfo(data, info));
         QCOMPARE(info.czasProbkowania, std::uint16_t(5000));
