@@ -6,7 +6,7 @@
 #include "configurators/TransmissionResultText.h"
 #include "configurators/Vq02BusMaster.h"
 #include "configurators/Vq02CommandLine.h"
-#include "configurators/Vq02Feedback.h"
+#include "configurators/TimedMessageSink.h"
 #include "configurators/Vq02Procedures.h"
 #include "configurators/Vq02Prompts.h"
 

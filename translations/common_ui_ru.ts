@@ -27,12 +27,12 @@
 <context>
     <name>ui::TFMyMessageDLG</name>
     <message>
-        <location filename="../common/ui/OwnYesNoDialog.cpp" line="14"/>
+        <location filename="../common/ui/TFMyMessageDLG.cpp" line="14"/>
         <source>Tak</source>
         <translation>Да</translation>
     </message>
     <message>
-        <location filename="../common/ui/OwnYesNoDialog.cpp" line="15"/>
+        <location filename="../common/ui/TFMyMessageDLG.cpp" line="15"/>
         <source>Nie</source>
         <translation>Нет</translation>
     </message>
@@ -40,12 +40,12 @@
 <context>
     <name>ui::TForm_ProcesInfo2</name>
     <message>
-        <location filename="../common/ui/TwoBarProgress.cpp" line="55"/>
+        <location filename="../common/ui/TForm_ProcesInfo2.cpp" line="55"/>
         <source>Anuluj</source>
         <translation>аннулируй</translation>
     </message>
     <message>
-        <location filename="../common/ui/TwoBarProgress.cpp" line="58"/>
+        <location filename="../common/ui/TForm_ProcesInfo2.cpp" line="58"/>
         <source>Stan wykonywanej czynności</source>
         <translation>Состояние выполняемого действия</translation>
     </message>
@@ -53,7 +53,7 @@
 <context>
     <name>ui::TpasekPostepu</name>
     <message>
-        <location filename="../common/ui/OneBarProgress.cpp" line="20"/>
+        <location filename="../common/ui/TpasekPostepu.cpp" line="20"/>
         <source>Anuluj</source>
         <translation>аннулируй</translation>
     </message>

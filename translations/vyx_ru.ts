@@ -28,7 +28,7 @@
     </message>
 </context>
 <context>
-    <name>RamkaWidoku</name>
+    <name>DetailFrame</name>
     <message>
         <location filename="../vyx/ui/details/DetailFrame.cpp" line="+122" />
         <source>Пауза</source>
@@ -391,7 +391,7 @@
     </message>
 </context>
 <context>
-    <name>ZegarSerwera</name>
+    <name>ServerClock</name>
     <message>
         <location filename="../vyx/acquisition/ServerClock.cpp" line="+64" />
         <source>ПРОВЕРЬТЕ СЕРВЕР VYX</source>
@@ -815,7 +815,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::EdycjaProgramuMycia</name>
+    <name>vyx::WashingProgramEditing</name>
     <message>
         <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+35" />
         <source> Неверный диапазон параметров ! </source>
@@ -929,7 +929,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::HistoriaQvex700</name>
+    <name>vyx::Qvex700History</name>
     <message>
         <location filename="../vyx/ui/details/Qvex700History.cpp" line="+123" />
         <source>Data i czas</source>
@@ -957,7 +957,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::KafelekModel</name>
+    <name>vyx::TileModel</name>
     <message>
         <location filename="../vyx/acquisition/PollingCycle.cpp" line="+459" />
         <source>Считывание </source>
@@ -1071,7 +1071,7 @@
 <context>
     <name>vyx::KevEditors</name>
     <message>
-        <location filename="../vyx/config/kev/KevEditors.cpp" line="+29" />
+        <location filename="../vyx/config/kev/TFormOperatorEdit.cpp" line="+29" />
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -1163,25 +1163,25 @@
 <context>
     <name>vyx::OdczytNazw</name>
     <message>
-        <location filename="../vyx/config/technology/NamesRead.cpp" line="+129" />
-        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+65" />
+        <location filename="../vyx/config/technology/OdczytNazw.cpp" line="+129" />
+        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+65" />
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
     </message>
     <message>
         <location line="+1" />
-        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="+0" />
+        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="+0" />
         <source>Отсчитать из установки</source>
         <translation>Отсчитать из установки</translation>
     </message>
     <message>
-        <location filename="../vyx/config/technology/Qvex700NamesRead.cpp" line="-11" />
+        <location filename="../vyx/config/technology/OdczytNazwQvex700.cpp" line="-11" />
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
-    <name>vyx::OknoListySterownikow</name>
+    <name>vyx::ControllerListWindow</name>
     <message>
         <location filename="../vyx/config/controllers/ControllerListWindow.cpp" line="+60" />
         <source>Установка пульта</source>
@@ -1235,7 +1235,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::OknoSlownika</name>
+    <name>vyx::DictionaryWindow</name>
     <message>
         <location filename="../vyx/config/dictionaries/DictionaryWindow.cpp" line="+41" />
         <source>Выберите</source>
@@ -1248,7 +1248,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::OknoUstawienSterownika</name>
+    <name>vyx::ControllerSettingsWindow</name>
     <message>
         <location filename="../vyx/config/controllers/ControllerSettingsWindow.cpp" line="+60" />
         <source>Ustawienia sterownika</source>
@@ -1785,7 +1785,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::OknoWyboruIkony</name>
+    <name>vyx::IconPicker</name>
     <message>
         <location filename="../vyx/config/controllers/Pickers.cpp" line="+74" />
         <source>Выбор иконок</source>
@@ -1798,7 +1798,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::OknoWyboruPoziomu</name>
+    <name>vyx::LevelPicker</name>
     <message>
         <location line="-60" />
         <source>Записать</source>
@@ -1816,7 +1816,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::OperacjeListySterownikow</name>
+    <name>vyx::ControllerListOperations</name>
     <message>
         <location filename="../vyx/config/controllers/ControllerListOperations.cpp" line="+15" />
         <source>Наименование</source>
@@ -1938,7 +1938,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::PlikiTechnologiczne</name>
+    <name>vyx::TechnologyFiles</name>
     <message>
         <location filename="../vyx/config/technology/TechnologyFiles.cpp" line="+25" />
         <source>Не удалось прочитать файл %1: %2</source>
@@ -2015,7 +2015,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::ProcesyLista</name>
+    <name>vyx::ProcessList</name>
     <message>
         <location filename="../vyx/history/ProcessList.cpp" line="+128" />
         <source>Не удалось вычислить столбцы процесса.</source>
@@ -2044,7 +2044,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::ProgramTks2100</name>
+    <name>vyx::Tks2100Program</name>
     <message>
         <location filename="../vyx/config/technology/Tks2100Program.cpp" line="+87" />
         <location line="+1" />
@@ -3822,7 +3822,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::StronaIdentyfikatorow</name>
+    <name>vyx::IdentifiersPage</name>
     <message>
         <location filename="../vyx/config/controllers/IdentifiersPage.cpp" line="+48" />
         <source>Идентификатор</source>
@@ -3917,7 +3917,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::StronaKrokowTks2100</name>
+    <name>vyx::Tks2100StepsPage</name>
     <message>
         <location filename="../vyx/config/controllers/Tks2100StepsPage.cpp" line="+24" />
         <source>№</source>
@@ -3941,7 +3941,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::StronaNazw</name>
+    <name>vyx::NamesPage</name>
     <message>
         <location filename="../vyx/config/controllers/NamesPage.cpp" line="+81" />
         <location line="+6" />
@@ -4024,7 +4024,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::StronaNazwAlarmow</name>
+    <name>vyx::AlarmNamesPage</name>
     <message>
         <location filename="../vyx/config/controllers/AlarmPages.cpp" line="+105" />
         <source>№</source>
@@ -4063,7 +4063,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::StronaNazwTks</name>
+    <name>vyx::TksNamesPage</name>
     <message>
         <location filename="../vyx/config/controllers/TksNamesPage.cpp" line="+49" />
         <source>№</source>
@@ -4137,7 +4137,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::StronaOperatorow</name>
+    <name>vyx::OperatorsPage</name>
     <message>
         <location filename="../vyx/config/controllers/OperatorsPage.cpp" line="+32" />
         <source>Операторы</source>
@@ -4203,7 +4203,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::StronaPoziomowAlarmow</name>
+    <name>vyx::AlarmLevelsPage</name>
     <message>
         <location filename="../vyx/config/controllers/AlarmPages.cpp" line="-162" />
         <source>Уровень</source>
@@ -4236,7 +4236,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::StronaSetup</name>
+    <name>vyx::SetupPage</name>
     <message>
         <location filename="../vyx/config/controllers/SetupPage.cpp" line="+59" />
         <source>Edycja</source>
@@ -4344,7 +4344,7 @@
     </message>
 </context>
 <context>
-    <name>vyx::StronaZegara</name>
+    <name>vyx::ClockPage</name>
     <message>
         <location filename="../vyx/config/controllers/ClockPage.cpp" line="+45" />
         <source>Дата и время компьютера</source>
@@ -4417,7 +4417,7 @@
 <context>
     <name>vyx::TFGrupyIdent</name>
     <message>
-        <location filename="../vyx/config/dictionaries/IdentifierGroupsWindow.cpp" line="+101" />
+        <location filename="../vyx/config/dictionaries/TFGrupyIdent.cpp" line="+101" />
         <source>Группы идентификаторов</source>
         <translation>Группы идентификаторов</translation>
     </message>
@@ -4485,7 +4485,7 @@
 <context>
     <name>vyx::TFGrupyOperatorow</name>
     <message>
-        <location filename="../vyx/config/dictionaries/OperatorGroupsWindow.cpp" line="+27" />
+        <location filename="../vyx/config/dictionaries/TFGrupyOperatorow.cpp" line="+27" />
         <source>Группы операторов</source>
         <translation>Группы операторов</translation>
     </message>
@@ -4543,7 +4543,7 @@
 <context>
     <name>vyx::TFGrupyProgramow</name>
     <message>
-        <location filename="../vyx/config/dictionaries/ProgramGroupsWindow.cpp" line="+21" />
+        <location filename="../vyx/config/dictionaries/TFGrupyProgramow.cpp" line="+21" />
         <source>Группы программ</source>
         <translation>Группы программ</translation>
     </message>
@@ -4725,7 +4725,7 @@
 <context>
     <name>vyx::TFNowyCzujnikN</name>
     <message>
-        <location filename="../vyx/config/dictionaries/NumberNameEditor.cpp" line="+21" />
+        <location filename="../vyx/config/dictionaries/TFNowyCzujnikN.cpp" line="+21" />
         <location line="+11" />
         <source>Наименование</source>
         <translation>Наименование</translation>
@@ -4813,7 +4813,7 @@
 <context>
     <name>vyx::TFRodzajeIdent</name>
     <message>
-        <location filename="../vyx/config/dictionaries/IdentifierGroupsWindow.cpp" line="-198" />
+        <location filename="../vyx/config/dictionaries/TFGrupyIdent.cpp" line="-198" />
         <source>Виды идентификаторов</source>
         <translation>Виды идентификаторов</translation>
     </message>
@@ -5082,7 +5082,7 @@
 <context>
     <name>vyx::TForm2</name>
     <message>
-        <location filename="../vyx/ui/alarms/ProcessAlarmWindow.cpp" line="+45" />
+        <location filename="../vyx/ui/alarms/TForm2.cpp" line="+45" />
         <source>Установка тревожных сигналов в случае ошибок при выполнении процесса</source>
         <translation>Установка тревожных сигналов в случае ошибок при выполнении процесса</translation>
     </message>
@@ -5116,7 +5116,7 @@
 <context>
     <name>vyx::TForm5</name>
     <message>
-        <location filename="../vyx/ui/alarms/AlarmLevelList.cpp" line="+22" />
+        <location filename="../vyx/ui/alarms/TForm5.cpp" line="+22" />
         <source>Список тревожных уровней </source>
         <translation>Список тревожных уровней </translation>
     </message>
@@ -5159,7 +5159,7 @@
 <context>
     <name>vyx::TForm6</name>
     <message>
-        <location filename="../vyx/ui/alarms/AlarmLevelEditor.cpp" line="+17" />
+        <location filename="../vyx/ui/alarms/TForm6.cpp" line="+17" />
         <location line="+19" />
         <source>Уровень</source>
         <translation>Уровень</translation>
@@ -5193,7 +5193,7 @@
 <context>
     <name>vyx::TForm9</name>
     <message>
-        <location filename="../vyx/config/dictionaries/IdentifierEditors.cpp" line="+102" />
+        <location filename="../vyx/config/dictionaries/Tfeditident.cpp" line="+102" />
         <source>Группы идентификаторов</source>
         <translation>Группы идентификаторов</translation>
     </message>
@@ -5503,7 +5503,7 @@
         <translation>Считывание установок KEV </translation>
     </message>
     <message>
-        <location filename="../vyx/config/kev/KevConfigWindow.cpp" line="+54" />
+        <location filename="../vyx/config/kev/TFormKev.cpp" line="+54" />
         <source>Конфигурация KEV</source>
         <translation>Конфигурация KEV</translation>
     </message>
@@ -5679,7 +5679,7 @@
 <context>
     <name>vyx::TFormKev120IdEdit</name>
     <message>
-        <location filename="../vyx/config/kev/KevEditors.cpp" line="+77" />
+        <location filename="../vyx/config/kev/TFormOperatorEdit.cpp" line="+77" />
         <source>Издание</source>
         <translation>Издание</translation>
     </message>
@@ -5730,7 +5730,7 @@
 <context>
     <name>vyx::TFormListaID</name>
     <message>
-        <location filename="../vyx/config/kev/KevLists.cpp" line="+143" />
+        <location filename="../vyx/config/kev/TFormListaOperKev120.cpp" line="+143" />
         <source>Наименование </source>
         <translation>Наименование </translation>
     </message>
@@ -5849,7 +5849,7 @@
 <context>
     <name>vyx::TFormOperatorEdit</name>
     <message>
-        <location filename="../vyx/config/kev/KevEditors.cpp" line="-112" />
+        <location filename="../vyx/config/kev/TFormOperatorEdit.cpp" line="-112" />
         <source>Издание</source>
         <translation>Издание</translation>
     </message>
@@ -6259,7 +6259,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormProgram</name>
     <message>
-        <location filename="../vyx/config/kev/KevLists.cpp" line="+90" />
+        <location filename="../vyx/config/kev/TFormListaOperKev120.cpp" line="+90" />
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
@@ -6302,7 +6302,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormProgramEdit</name>
     <message>
-        <location filename="../vyx/config/dictionaries/ProgramEditors.cpp" line="+86" />
+        <location filename="../vyx/config/dictionaries/Tfeditprog.cpp" line="+86" />
         <source>Параметры программа</source>
         <translation>Параметры программа</translation>
     </message>
@@ -6939,7 +6939,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormUstawMail</name>
     <message>
-        <location filename="../vyx/ui/alarms/MailSettingsWindow.cpp" line="+34" />
+        <location filename="../vyx/ui/alarms/TFormUstawMail.cpp" line="+34" />
         <location line="+3" />
         <source>Отправить уведомление о тревожных сигналах по электронной почте</source>
         <translation>Отправить уведомление о тревожных сигналах по электронной почте</translation>
@@ -7767,7 +7767,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TfMiesiac</name>
     <message>
-        <location filename="../vyx/history/CalendarFrames.cpp" line="+21" />
+        <location filename="../vyx/history/TfMiesiac.cpp" line="+21" />
         <source>Пон</source>
         <translation>Пон</translation>
     </message>
@@ -7831,7 +7831,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tfeditident</name>
     <message>
-        <location filename="../vyx/config/dictionaries/IdentifierEditors.cpp" line="-81" />
+        <location filename="../vyx/config/dictionaries/Tfeditident.cpp" line="-81" />
         <source>Издание</source>
         <translation>Издание</translation>
     </message>
@@ -7859,7 +7859,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tfeditprog</name>
     <message>
-        <location filename="../vyx/config/dictionaries/ProgramEditors.cpp" line="-84" />
+        <location filename="../vyx/config/dictionaries/Tfeditprog.cpp" line="-84" />
         <source>Издание</source>
         <translation>Издание</translation>
     </message>
@@ -7910,7 +7910,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tfmiesiacduzy</name>
     <message>
-        <location filename="../vyx/history/CalendarFrames.cpp" line="+5" />
+        <location filename="../vyx/history/TfMiesiac.cpp" line="+5" />
         <source>Понедельник</source>
         <translation>Понедельник</translation>
     </message>
@@ -7948,7 +7948,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tfoperedit</name>
     <message>
-        <location filename="../vyx/config/dictionaries/OperatorEditor.cpp" line="+16" />
+        <location filename="../vyx/config/dictionaries/Tfoperedit.cpp" line="+16" />
         <source>Издание</source>
         <translation>Издание</translation>
     </message>
@@ -8010,7 +8010,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     </message>
 </context>
 <context>
-    <name>vyx::TransferProgramuMycia</name>
+    <name>vyx::WashingProgramTransfer</name>
     <message>
         <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+76" />
         <source>Нет связи</source>

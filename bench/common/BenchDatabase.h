@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 // A benchmark's database: the program's database module on the file, created with the
 // program's schema when missing; messages go to stderr. Null (with a line on stderr) when

@@ -18,12 +18,12 @@
 
 #include "bench/common/Median.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
-#include "vyx/core/schema/Tdm1Schema.h"
-#include "vyx/history/CalendarFrames.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "vyx/history/TfMiesiac.h"
 #include "vyx/history/ProcessCalendar.h"
 
 namespace {
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         std::vector<double> fill, bare;
         long wRamkach = 0, wZapytaniu = 0;
         for (int r = 0; r < rounds; ++r) {
-            vyx::KalendarzProcesow k(dm);
+            vyx::ProcessCalendar k(dm);
             QElapsedTimer timer;
             timer.start();
             const auto liczby = k.liczbyRoku(kRok);

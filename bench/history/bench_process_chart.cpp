@@ -24,13 +24,13 @@
 #include "bench/common/Median.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/history/ChartLayout.h"
-#include "vyx/history/ChartSampleTables.h"
+#include "vyx/history/ChartSampleTable.h"
 #include "vyx/history/ChartWidget.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessSamples.h"
@@ -165,12 +165,12 @@ int main(int argc, char** argv)
         // tables, against the bare client API.
         vyx::PokazOpisyProbek = true;
         std::vector<double> fetchOurs, fetchBare;
-        vyx::TabelaProbekWykresu all, chart;
+        vyx::ChartSampleTable all, chart;
         for (int r = 0; r < rounds; ++r) {
             fetchBare.push_back(bareFetch(dm.IBDatabaseVyx));
             QElapsedTimer t;
             t.start();
-            vyx::ProbkiProcesu probki(dm);
+            vyx::ProcessSamples probki(dm);
             probki.otworz({QStringLiteral("hls2000"), 1, kProces, 3});
             const double fetched = t.nsecsElapsed() / 1e6;
             vyx::KopiujProbki(probki, vyx::zrodlaZPamiecia(probki.zrodla, QStringLiteral("hls2000")), all, chart, false,
@@ -183,7 +183,7 @@ int main(int argc, char** argv)
         }
 
         // The window as the list shows it, built once.
-        vyx::ProcesyLista lista(dm);
+        vyx::ProcessList lista(dm);
         vyx::TFormWykres okno(lista);
         okno.resize(1600, 1000);
         std::vector<double> frameOurs, frameBare;
@@ -191,7 +191,7 @@ int main(int argc, char** argv)
             okno.przeladujProbki();
             okno.show();
             QApplication::processEvents();
-            vyx::WykresProcesu* plot = okno.DBChart1();
+            vyx::ChartWidget* plot = okno.DBChart1();
 
             // The bare plot: the thirteen channel series from prepared vectors.
             QCustomPlot bare;

@@ -24,11 +24,11 @@
 #include "common/text/DelphiTime.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/ProcessStore.h"
 #include "vyx/history/ProcessFilter.h"
 #include "vyx/history/ProcessList.h"
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
             long rowsSortBare = 0;
             sortBare.push_back(bareFetch(dm.IBDatabaseVyx, posortowane, rowsSortBare));
 
-            vyx::ProcesyLista lista(dm);
+            vyx::ProcessList lista(dm);
             vyx::ProcessListModel model(lista);
             QElapsedTimer t;
             t.start();

@@ -34,7 +34,7 @@
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
 #include "bench/common/BenchDatabase.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 using namespace vyx::hlslog;
 

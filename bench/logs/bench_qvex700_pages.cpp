@@ -38,7 +38,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
 #include "bench/common/BenchDatabase.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/ProcessStore.h"
 
 using B = sim::Qvex700RecordBuilder;

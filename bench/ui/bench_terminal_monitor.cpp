@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     // A terminal with eight full identifiers whose parts are all in the lists.
     vyx::KafelekUslugi u;
     u.nazwaOperatoraKEV = [&dm](const QString& op) { return vyx::Tdm1Nazwy(*dm).NazwaOperatoraKEV(op); };
-    vyx::KafelekModel kafelek(u);
+    vyx::TileModel kafelek(u);
     kafelek.Tag = 1;
     kafelek.setTypSterownika(QStringLiteral("kev120"));
     kafelek.setStanSterownika(10);
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
             id += kod(r, (r * 11 + s * 7) % kWpisow + 1);
         kafelek.Identyfikator[r - 1] = id;
     }
-    vyx::WidokKev120Logika widok(kafelek, {}, vyx::UslugiTerminalaZBazy(*dm), false, false);
+    vyx::TerminalDetailValues widok(kafelek, {}, vyx::UslugiTerminalaZBazy(*dm), false, false);
     widok.OdswiezWidok();  // the first refresh reads the settings
     if (!widok.KomorkiId[1][1].startsWith(QLatin1String("Nazwa "))) {
         std::fprintf(stderr, "the part names were not found: %s\n", qPrintable(widok.KomorkiId[1][1]));

@@ -4,9 +4,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "common/ui/OwnMessageDialog.h"
-#include "common/ui/PasswordDialog.h"
-#include "common/ui/OwnYesNoDialog.h"
+#include "common/ui/TMymessageDlg.h"
+#include "common/ui/TFormHaslo.h"
+#include "common/ui/TFMyMessageDLG.h"
 #include "common/ui/ScreenFit.h"
 
 namespace ui {

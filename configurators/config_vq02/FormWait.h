@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "configurators/Vq02Feedback.h"
+#include "configurators/TimedMessageSink.h"
 
 class QLabel;
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "common/ui/TwoBarProgress.h"
-#include "configurators/Vq02Feedback.h"
+#include "common/ui/TForm_ProcesInfo2.h"
+#include "configurators/TimedMessageSink.h"
 
 class QWidget;
 

@@ -23,7 +23,7 @@
 #include "common/ini/IniFile.h"
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "common/ui/UnbuiltControls.h"
 #include "setup/app/DataFlashDump.h"
 #include "setup/app/EmulatorLauncher.h"

@@ -1,4 +1,4 @@
-#include "setup/app/SetupApplication.h"
+#include "setup/app/SetupProgram.h"
 
 int main(int argc, char** argv)
 {

@@ -7,7 +7,7 @@
 
 #include "common/report/GridPrintout.h"
 #include "setup/editors/EditorContext.h"
-#include "setup/editors/OutputPidTransfer.h"
+#include "setup/editors/AnalogOutputTransfer.h"
 #include "common/records/SectionRecords.h"
 
 // The analog-output window and list without their windows. The window edits a copy of

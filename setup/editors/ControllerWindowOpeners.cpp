@@ -1,8 +1,8 @@
 #include "setup/editors/ControllerWindowOpeners.h"
 
 #include "common/platform/ProgramFolder.h"
-#include "setup/editors/PictureWindow.h"
-#include "setup/editors/ReadingsWindow.h"
+#include "setup/editors/Tfobrazki.h"
+#include "setup/editors/TFOdczyty.h"
 
 namespace setup {
 

@@ -1,11 +1,11 @@
 #include "setup/editors/EditorOpeners.h"
 
-#include "setup/editors/ProcessEditorWindow.h"
-#include "setup/editors/ProcessListWindow.h"
-#include "setup/editors/ProgramEditorWindow.h"
-#include "setup/editors/ProgramListWindow.h"
-#include "setup/editors/RelayEditorWindow.h"
-#include "setup/editors/RelayListWindow.h"
+#include "setup/editors/TFStanPrzekaznikow.h"
+#include "setup/editors/TfListakrokow.h"
+#include "setup/editors/TFProgramMycia.h"
+#include "setup/editors/Tflistaprojektow.h"
+#include "setup/editors/TFEditParPrzek.h"
+#include "setup/editors/Tflistaprzekaznikow.h"
 
 namespace setup {
 

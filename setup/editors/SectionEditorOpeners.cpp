@@ -1,9 +1,9 @@
 #include "setup/editors/SectionEditorOpeners.h"
 
-#include "setup/editors/AlarmWindows.h"
-#include "setup/editors/AnalogOutputWindows.h"
-#include "setup/editors/PidWindows.h"
-#include "setup/editors/FunctionStateWindows.h"
+#include "setup/editors/TFListaAlarmow.h"
+#include "setup/editors/TfListaWyjAnal.h"
+#include "setup/editors/Tflistapid.h"
+#include "setup/editors/Tflistafunkcji.h"
 
 namespace setup {
 

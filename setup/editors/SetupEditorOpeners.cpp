@@ -1,8 +1,8 @@
 #include "setup/editors/SetupEditorOpeners.h"
 
-#include "setup/editors/InputTypesWindow.h"
-#include "setup/editors/PasswordWindow.h"
-#include "setup/editors/SetupWindow.h"
+#include "setup/editors/TFTypWejscPomiarowych.h"
+#include "setup/editors/Tfhasla.h"
+#include "setup/editors/TFsetupKPX.h"
 
 namespace setup {
 

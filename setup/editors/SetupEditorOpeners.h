@@ -1,7 +1,7 @@
 #pragma once
 
 #include "setup/editors/EditorContext.h"
-#include "setup/editors/ParameterEditWindow.h"
+#include "setup/editors/TFEdycjaParametru.h"
 
 class QWidget;
 

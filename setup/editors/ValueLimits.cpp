@@ -9,7 +9,7 @@
 #include "setup/editors/AnalogOutputEditing.h"
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/FunctionStateEditing.h"
-#include "setup/editors/PidEditing.h"
+#include "setup/editors/PidListing.h"
 #include "setup/editors/ProgramStepTable.h"
 #include "setup/editors/RelayChoices.h"
 #include "setup/editors/SetupParameters.h"

@@ -5,7 +5,7 @@
 #include "common/bus/Crc16.h"
 #include "configurators/Vq02BusMaster.h"
 #include "configurators/Vq02CommandLine.h"
-#include "configurators/Vq02Feedback.h"
+#include "configurators/TimedMessageSink.h"
 #include "configurators/Vq02MainModel.h"
 #include "configurators/Vq02Procedures.h"
 

@@ -169,7 +169,7 @@ FileFormat technologyFormat(const QString& name, QLatin1StringView typeCode, con
         if (writerType.isEmpty())
             return QList<QByteArray>{QByteArray(vyx::kRozmiarStaregoPlikuHls, '\0')};
         // The record the program writes: zeros with the fixed values, then with names in it.
-        vyx::PlikiTechnologiczne files(folder);
+        vyx::TechnologyFiles files(folder);
         files.CzytajPlikTechnologiczny(writerType, 7);
         const auto save = [&] {
             const vyx::WynikPlikuTechnologii w = files.ZapiszPlikTechnologiczny(writerType, 7);
@@ -184,13 +184,13 @@ FileFormat technologyFormat(const QString& name, QLatin1StringView typeCode, con
         return seeds;
     };
     f.readAndSave = [type](const QString& path, const QString& saveFolder, QString& message) {
-        vyx::PlikiTechnologiczne files(QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
+        vyx::TechnologyFiles files(QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
         const vyx::WynikPlikuTechnologii read = files.CzytajPlikTechnologiczny(type, 7);
         if (!read.ok) {
             message = read.blad;
             return false;
         }
-        vyx::PlikiTechnologiczne saved(saveFolder);
+        vyx::TechnologyFiles saved(saveFolder);
         saved.rekordTypu(type).ustawObraz(files.rekordTypu(type).obraz());
         const vyx::WynikPlikuTechnologii write = saved.ZapiszPlikTechnologiczny(type, 7);
         message = write.blad;
@@ -206,19 +206,19 @@ FileFormat tks2100Format()
     f.fileName = QStringLiteral("TechProg/7_2100.prg");
     f.count = 300;
     f.seeds = [](const QString& folder) {
-        vyx::PlikiTechnologiczne files(folder);
+        vyx::TechnologyFiles files(folder);
         files.CzytajPlik2100(7);
         fuzz::expect(files.ZapiszPlik2100(7).ok, "seed not written");
-        return QList<QByteArray>{fuzz::readAll(files.sciezka(7, vyx::PlikiTechnologiczne::koncowka2100()))};
+        return QList<QByteArray>{fuzz::readAll(files.sciezka(7, vyx::TechnologyFiles::koncowka2100()))};
     };
     f.readAndSave = [](const QString& path, const QString& saveFolder, QString& message) {
-        vyx::PlikiTechnologiczne files(QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
+        vyx::TechnologyFiles files(QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
         const vyx::WynikPlikuTechnologii read = files.CzytajPlik2100(7);
         if (!read.ok) {
             message = read.blad;
             return false;
         }
-        vyx::PlikiTechnologiczne saved(saveFolder);
+        vyx::TechnologyFiles saved(saveFolder);
         saved.tks2100() = files.tks2100();
         const vyx::WynikPlikuTechnologii write = saved.ZapiszPlik2100(7);
         message = write.blad;
@@ -237,7 +237,7 @@ FileFormat washingProgramFormat()
     f.seeds = [](const QString& folder) {
         ui::ScriptedPrompt prompt;
         setup::TProjekt project = setup::projectrules::freshProject(setup::BuildProfile::setupHls());
-        vyx::EdycjaProgramuMycia editing(project.washingProgram, vyx::RodzinaProgramuMyciaTypu(QString(vyx::kTypeHls2000)),
+        vyx::WashingProgramEditing editing(project.washingProgram, vyx::RodzinaProgramuMyciaTypu(QString(vyx::kTypeHls2000)),
                                          {QStringLiteral("Mycie"), QStringLiteral("Płukanie")}, prompt);
         editing.ustawNazwe(QStringLiteral("Mycie komory"));
         editing.wezProces(0, 2);
@@ -249,7 +249,7 @@ FileFormat washingProgramFormat()
     f.readAndSave = [](const QString& path, const QString& saveFolder, QString& message) {
         ui::ScriptedPrompt prompt;
         setup::TProjekt project = setup::projectrules::freshProject(setup::BuildProfile::setupHls());
-        vyx::EdycjaProgramuMycia editing(project.washingProgram, vyx::RodzinaProgramuMyciaTypu(QString(vyx::kTypeHls2000)),
+        vyx::WashingProgramEditing editing(project.washingProgram, vyx::RodzinaProgramuMyciaTypu(QString(vyx::kTypeHls2000)),
                                          {QStringLiteral("Mycie")}, prompt);
         if (!editing.wczytaj(path) || !editing.zapisz(inFolder(saveFolder, path))) {
             message = lastMessage(prompt);
@@ -267,7 +267,7 @@ FileFormat tks2100ProgramFormat()
     f.fileName = QStringLiteral("program.poo");
     f.seeds = [](const QString& folder) {
         ui::ScriptedPrompt prompt;
-        vyx::ProgramTks2100 program;
+        vyx::Tks2100Program program;
         program.ustawNazwe(QStringLiteral("Парение"));
         program.ustawPole(1, 0, 2);
         program.ustawPole(1, 3, 85);
@@ -278,7 +278,7 @@ FileFormat tks2100ProgramFormat()
     };
     f.readAndSave = [](const QString& path, const QString& saveFolder, QString& message) {
         ui::ScriptedPrompt prompt;
-        vyx::ProgramTks2100 program;
+        vyx::Tks2100Program program;
         if (!vyx::WczytajPlikTks2100(path, program, prompt)
             || !vyx::ZapiszPlikTks2100(inFolder(saveFolder, path), program, prompt)) {
             message = lastMessage(prompt);

@@ -38,8 +38,8 @@
 #include "vyx/comm/logs/PrekLogBlock.h"
 #include "vyx/comm/logs/Qvex700LogRecord.h"
 #include "vyx/comm/logs/TkrLogRecord.h"
-#include "vyx/comm/logs/TksImageWalk.h"
-#include "vyx/comm/logs/TksImageWords.h"
+#include "vyx/comm/logs/TksWalkStore.h"
+#include "vyx/comm/logs/TksImageDecoder.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 Q_DECLARE_METATYPE(fuzz::FrameFormat)

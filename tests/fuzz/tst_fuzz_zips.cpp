@@ -34,7 +34,7 @@ QList<QByteArray> seedZips(const QString& folder)
     fuzz::writeAll(data + QStringLiteral("/12.txt"), "0F 1A 03 0E 08 1E 00 01\r\n11 1A 03 0E 08 1F\r\n");
     fuzz::writeAll(data + QStringLiteral("/PREK_3.txt"), "20 1A 0E 03 08 1E 0F 02 C8 01 90\r\n");
     fuzz::writeAll(data + QStringLiteral("/raport.log"), "2026-03-14 08:30 start\r\n");
-    vyx::ObowiazkiOkresowe chores(services(folder));
+    vyx::PeriodicChores chores(services(folder));
     fuzz::expect(chores.SpakujDaneLogow(), "the seed zip is not written");
     QList<QByteArray> seeds{fuzz::readAll(data + QLatin1Char('/') + kZipName)};
     // A second zip of the day adds to the first.
@@ -112,7 +112,7 @@ void FuzzZips::dataZips()
         // The zipper meets the damaged day zip with a new dump beside it.
         QVERIFY(fuzz::writeAll(data + QStringLiteral("/13.txt"), dump));
         const QMap<QString, QByteArray> withDump = fuzz::snapshot(root.path());
-        vyx::ObowiazkiOkresowe chores(services(work));
+        vyx::PeriodicChores chores(services(work));
         const bool ok = chores.SpakujDaneLogow();
         const QMap<QString, QByteArray> after = fuzz::snapshot(root.path());
         QVERIFY2(outside(withDump, QStringLiteral("work/data")) == outside(after, QStringLiteral("work/data")),

@@ -4,13 +4,13 @@
 
 namespace vyx {
 
-void ListaSterownikowAktywnych::przejdzDo(int idLoggera)
+void ActiveControllerList::przejdzDo(int idLoggera)
 {
     while (!koniec() && idBiezacego() != idLoggera)
         nastepny();
 }
 
-void ListaSterownikowAktywnych::otworzPonownieNa(int idLoggera)
+void ActiveControllerList::otworzPonownieNa(int idLoggera)
 {
     zamknij();
     otworz();

@@ -12,9 +12,9 @@ namespace vyx {
 // The active-controller list the polling cycle walks: the rows of LOGGERS with
 // ACTIVE_STATUS above 0 in caption order, and a current row. Close and open bring
 // back the rows as the database holds them now, the current row at the first one.
-class ListaSterownikowAktywnych {
+class ActiveControllerList {
 public:
-    virtual ~ListaSterownikowAktywnych() = default;
+    virtual ~ActiveControllerList() = default;
 
     virtual void otworz() = 0;  // may throw
     virtual void zamknij() = 0;
@@ -39,7 +39,7 @@ QString sqlListySterownikowAktywnych();
 
 // The list over a statement of the main database module (Tdm1.IBQuerySterownikiMonitor):
 // sets its text on construction.
-class ListaSterownikowZapytanie final : public ListaSterownikowAktywnych {
+class ListaSterownikowZapytanie final : public ActiveControllerList {
 public:
     explicit ListaSterownikowZapytanie(db::Query& zapytanie);
 

@@ -19,7 +19,7 @@
 
 namespace vyx {
 
-ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit,
+CycleAssembly::CycleAssembly(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit,
                          std::atomic<int>& threadsRunning, OpcjeCyklu opcje, FabrykaKafelkowNaModelu* kafelki,
                          std::function<void()> rozlaczDatalog, std::function<bool()> polaczDatalog)
 {
@@ -38,11 +38,11 @@ ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& break
         kafelki->ustawienia.alarmProcesu = {};  // no settings: the alarm stays off
     }
     lista_ = std::make_unique<ListaSterownikowZapytanie>(dm.IBQuerySterownikiMonitor);
-    kafelki_ = std::make_unique<TablicaKafelkow>(*kafelki);
+    kafelki_ = std::make_unique<TileBoard>(*kafelki);
     // One process store, kept from one run to the next, serves the measurements and the
     // log reads (they take turns on the bus).
     auto zapas = std::make_shared<ZapasBazCzytnikow>(dm.parametryMagazynu());
-    watki_ = std::make_unique<FabrykaWatkowVyx>(port, FabrykaMagazynuPomiaruBazy(zapas), dm.parametryMagazynu());
+    watki_ = std::make_unique<ThreadFactory>(port, FabrykaMagazynuPomiaruBazy(zapas), dm.parametryMagazynu());
     watki_->setZapasBazy(zapas);
     cykl_
         = std::make_unique<PollingCycle>(*lista_, *kafelki_, *watki_, breakTransmit, threadsRunning, std::move(opcje));
@@ -60,9 +60,9 @@ ZestawCyklu::ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& break
     cykl_->setBaza(std::move(baza));
 }
 
-ZestawCyklu::~ZestawCyklu() = default;
+CycleAssembly::~CycleAssembly() = default;
 
-void ZestawCyklu::uruchom(QTimer& timerMain, int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka)
+void CycleAssembly::uruchom(QTimer& timerMain, int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka)
 {
     szerokoscPanelu_ = szerokoscPanelu;
     szerokoscKafelka_ = szerokoscKafelka;
@@ -79,12 +79,12 @@ void ZestawCyklu::uruchom(QTimer& timerMain, int szerokoscPanelu, int szerokoscK
     timerMain.start();
 }
 
-bool ZestawCyklu::listaPusta() const
+bool CycleAssembly::listaPusta() const
 {
     return !lista_->otwarta() || lista_->pusta();
 }
 
-void ZestawCyklu::odswiezListe()
+void CycleAssembly::odswiezListe()
 {
     try {
         if (lista_->otwarta())
@@ -96,23 +96,23 @@ void ZestawCyklu::odswiezListe()
     }
 }
 
-void ZestawCyklu::usunKafelki()
+void CycleAssembly::usunKafelki()
 {
     kafelki_->OdlozKafelki();
 }
 
-void ZestawCyklu::zbudujKafelki()
+void CycleAssembly::zbudujKafelki()
 {
     kafelki_->ZbudujKafelki(*lista_, szerokoscPanelu_, szerokoscKafelka_, wysokoscKafelka_);
 }
 
-void ZestawCyklu::ulozKafelki(int szerokoscPanelu)
+void CycleAssembly::ulozKafelki(int szerokoscPanelu)
 {
     szerokoscPanelu_ = szerokoscPanelu;
     kafelki_->UlozKafelki(szerokoscPanelu_, szerokoscKafelka_, wysokoscKafelka_);
 }
 
-void ZestawCyklu::zwolnijBazeCzytnikow()
+void CycleAssembly::zwolnijBazeCzytnikow()
 {
     watki_->zwolnijBaze();
 }

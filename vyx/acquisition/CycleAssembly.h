@@ -13,9 +13,9 @@ class Tdm1;
 namespace vyx {
 
 class FabrykaKafelkowNaModelu;
-class FabrykaWatkowVyx;
+class ThreadFactory;
 class ListaSterownikowZapytanie;
-class TablicaKafelkow;
+class TileBoard;
 class Tdm1Nazwy;
 class Tdm1Sterowniki;
 class Tdm1Zdarzenia;
@@ -27,22 +27,22 @@ class Tdm1Zdarzenia;
 // reconnect after a lost connection. The program body makes one after the database
 // and the bus master are up and hands it the main window's TimerMain:
 //
-//   ZestawCyklu cykl(*dm1, bus, BreakTransmit, TX_ThreadsRunning, opcje);
+//   CycleAssembly cykl(*dm1, bus, BreakTransmit, TX_ThreadsRunning, opcje);
 //   cykl.uruchom(form.TimerMain);
-class ZestawCyklu {
+class CycleAssembly {
 public:
-    // `kafelki`: the tile maker (FabrykaKafelkowWidzetow on the tile scroll box);
+    // `kafelki`: the tile maker (TileWidgetFactory on the tile scroll box);
     // none: tiles without widgets (FabrykaKafelkowModelu). Either way the tiles refresh
     // with the database's hooks (controller settings, alarm texts and open alarms, names),
     // the process-deviation alarm settings read from the database and the network mode.
     // `rozlaczDatalog` / `polaczDatalog`: the DATALOG module let go of and taken again
     // around a reconnect of the main database (`polaczDatalog` true once it is connected).
-    ZestawCyklu(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning,
+    CycleAssembly(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning,
                 OpcjeCyklu opcje = {}, FabrykaKafelkowNaModelu* kafelki = nullptr,
                 std::function<void()> rozlaczDatalog = {}, std::function<bool()> polaczDatalog = {});
-    ~ZestawCyklu();
-    ZestawCyklu(const ZestawCyklu&) = delete;
-    ZestawCyklu& operator=(const ZestawCyklu&) = delete;
+    ~CycleAssembly();
+    CycleAssembly(const CycleAssembly&) = delete;
+    CycleAssembly& operator=(const CycleAssembly&) = delete;
 
     // Opens the list, builds the tiles for a tile panel of the given width and starts
     // the timer (the cycle then switches it on and off itself).
@@ -67,7 +67,7 @@ public:
     void zwolnijBazeCzytnikow();
 
     PollingCycle& cykl() { return *cykl_; }
-    TablicaKafelkow& kafelki() { return *kafelki_; }
+    TileBoard& kafelki() { return *kafelki_; }
     ListaSterownikowZapytanie& lista() { return *lista_; }
 
 private:
@@ -77,8 +77,8 @@ private:
     std::unique_ptr<Tdm1Zdarzenia> zdarzenia_;
     std::unique_ptr<Tdm1Nazwy> nazwy_;
     std::unique_ptr<ListaSterownikowZapytanie> lista_;
-    std::unique_ptr<TablicaKafelkow> kafelki_;
-    std::unique_ptr<FabrykaWatkowVyx> watki_;
+    std::unique_ptr<TileBoard> kafelki_;
+    std::unique_ptr<ThreadFactory> watki_;
     std::unique_ptr<PollingCycle> cykl_;
     int szerokoscPanelu_ = 1000;
     int szerokoscKafelka_ = 200;

@@ -7,35 +7,35 @@
 
 namespace vyx {
 
-MagazynPomiaruBazy::MagazynPomiaruBazy(std::unique_ptr<TDataModule1> modul)
+MeasurementStore::MeasurementStore(std::unique_ptr<TDataModule1> modul)
     : modul_(std::move(modul))
 {
 }
 
-MagazynPomiaruBazy::MagazynPomiaruBazy(UchwytBazy baza)
+MeasurementStore::MeasurementStore(UchwytBazy baza)
     : baza_(std::move(baza))
 {
 }
 
-MagazynPomiaruBazy::~MagazynPomiaruBazy() = default;
+MeasurementStore::~MeasurementStore() = default;
 
-TDataModule1& MagazynPomiaruBazy::modul()
+TDataModule1& MeasurementStore::modul()
 {
     return baza_ ? baza_->modul() : *modul_;
 }
 
-bool MagazynPomiaruBazy::CzytajUstawienia(int idLoggera, TSterownikUstawienia& u)
+bool MeasurementStore::CzytajUstawienia(int idLoggera, TSterownikUstawienia& u)
 {
     CzytajUstawieniaSterownika(modul(), idLoggera, u);
     return u.ID_LOGGER == idLoggera && idLoggera != 0;
 }
 
-int MagazynPomiaruBazy::NumerKrokuPoNazwie(int idLoggera, const QString& nazwa)
+int MeasurementStore::NumerKrokuPoNazwie(int idLoggera, const QString& nazwa)
 {
     return ProcessStore(modul()).NumerKrokuPoNazwie(nazwa, idLoggera);
 }
 
-void MagazynPomiaruBazy::odrzuc()
+void MeasurementStore::odrzuc()
 {
     if (baza_)
         baza_->odrzuc();
@@ -45,14 +45,14 @@ FabrykaMagazynuPomiaru FabrykaMagazynuPomiaruBazy(const Tdm1& dm)
 {
     const Tdm1* modul = &dm;
     return [modul]() -> std::unique_ptr<MagazynPomiaru> {
-        return std::make_unique<MagazynPomiaruBazy>(modul->UtworzMagazyn());
+        return std::make_unique<MeasurementStore>(modul->UtworzMagazyn());
     };
 }
 
 FabrykaMagazynuPomiaru FabrykaMagazynuPomiaruBazy(std::shared_ptr<ZapasBazCzytnikow> zapas)
 {
     return [zapas]() -> std::unique_ptr<MagazynPomiaru> {
-        return std::make_unique<MagazynPomiaruBazy>(UchwytBazy(zapas->wez().release(), ZwrotBazyCzytnika{zapas}));
+        return std::make_unique<MeasurementStore>(UchwytBazy(zapas->wez().release(), ZwrotBazyCzytnika{zapas}));
     };
 }
 

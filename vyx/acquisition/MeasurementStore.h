@@ -13,11 +13,11 @@ namespace vyx {
 // What a measurement thread reads and writes in the database, on a process store of
 // its own (a connection made from the main database's parameters, on the thread) or on
 // the one the polling cycle keeps between runs.
-class MagazynPomiaruBazy final : public MagazynPomiaru {
+class MeasurementStore final : public MagazynPomiaru {
 public:
-    explicit MagazynPomiaruBazy(std::unique_ptr<TDataModule1> modul);
-    explicit MagazynPomiaruBazy(UchwytBazy baza);
-    ~MagazynPomiaruBazy() override;
+    explicit MeasurementStore(std::unique_ptr<TDataModule1> modul);
+    explicit MeasurementStore(UchwytBazy baza);
+    ~MeasurementStore() override;
 
     bool CzytajUstawienia(int idLoggera, TSterownikUstawienia& u) override;
     int NumerKrokuPoNazwie(int idLoggera, const QString& nazwa) override;

@@ -47,7 +47,7 @@ bool typOdczytuMimoBledu(const QString& typ)
 
 }  // namespace
 
-PollingCycle::PollingCycle(ListaSterownikowAktywnych& lista, TablicaKafelkow& kafelki, FabrykaWatkowCyklu& watki,
+PollingCycle::PollingCycle(ActiveControllerList& lista, TileBoard& kafelki, CycleThreadFactory& watki,
                            std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning, OpcjeCyklu opcje)
     : lista_(lista)
     , kafelki_(kafelki)
@@ -244,7 +244,7 @@ void PollingCycle::pokazBrakBazy()
 {
     // Every tile is refreshed as by a measurement without an answer: what it shows
     // is no longer current, and nothing refreshes it until the database is back.
-    for (int gniazdo = 1; gniazdo <= TablicaKafelkow::kLiczbaGniazd; ++gniazdo) {
+    for (int gniazdo = 1; gniazdo <= TileBoard::kLiczbaGniazd; ++gniazdo) {
         KafelekCyklu* k = kafelki_.kafelek(gniazdo);
         if (!k)
             continue;
@@ -458,7 +458,7 @@ void PollingCycle::InitReadLog()
     if (kafelek) {
         kafelek->setZapis(false);
         kafelek->setReadlogProcent(0);
-        kafelek->setLiniaCzasu(QCoreApplication::translate("vyx::KafelekModel", "Считывание "));
+        kafelek->setLiniaCzasu(QCoreApplication::translate("vyx::TileModel", "Считывание "));
     }
     poczatekOdczytu_ = teraz();
 

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "vyx/acquisition/CycleWorkers.h"
+#include "vyx/acquisition/CycleThreadFactory.h"
 #include "vyx/acquisition/ReadLogDecision.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
@@ -19,8 +19,8 @@ class QTimer;
 
 namespace vyx {
 
-class ListaSterownikowAktywnych;
-class TablicaKafelkow;
+class ActiveControllerList;
+class TileBoard;
 
 // The database side of the cycle. Unset functions are skipped.
 struct BazaCyklu {
@@ -105,7 +105,7 @@ struct OknoCyklu {
 // each in the run log.
 class PollingCycle {
 public:
-    PollingCycle(ListaSterownikowAktywnych& lista, TablicaKafelkow& kafelki, FabrykaWatkowCyklu& watki,
+    PollingCycle(ActiveControllerList& lista, TileBoard& kafelki, CycleThreadFactory& watki,
                  std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning, OpcjeCyklu opcje = {});
     // Lets go of the attached timer (it no longer runs passes).
     ~PollingCycle();
@@ -186,9 +186,9 @@ private:
     double poleDaty(const char* nazwa) const;
     QDateTime teraz() const { return zegar_(); }
 
-    ListaSterownikowAktywnych& lista_;
-    TablicaKafelkow& kafelki_;
-    FabrykaWatkowCyklu& watki_;
+    ActiveControllerList& lista_;
+    TileBoard& kafelki_;
+    CycleThreadFactory& watki_;
     std::atomic<bool>& break_;
     std::atomic<int>& watkiDzialajace_;
     OpcjeCyklu opcje_;

@@ -4,7 +4,7 @@
 
 #include <QThread>
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {

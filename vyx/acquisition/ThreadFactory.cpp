@@ -22,7 +22,7 @@ TThreadVYX::Polaczenie PolaczenieZDanych(const TDaneBiezace& dane)
     return p;
 }
 
-FabrykaWatkowVyx::FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn,
+ThreadFactory::ThreadFactory(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn,
                                    db::ConnectionParams parametryBazy, OpcjePomiaru opcje, QObject* parent)
     : QObject(parent)
     , port_(port)
@@ -36,12 +36,12 @@ FabrykaWatkowVyx::FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru m
         opcje_.sondaKonwertera = SondaKonwerteraVQ;
 }
 
-void FabrykaWatkowVyx::zwolnijBaze()
+void ThreadFactory::zwolnijBaze()
 {
     zapasBazy_->zamknij();
 }
 
-void FabrykaWatkowVyx::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec)
+void ThreadFactory::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec)
 {
     auto* watek = new TThreadVYXMeasure(PolaczenieZDanych(dane), port_, dane, magazyn_, opcje_);
     // The result record comes first; the end of the thread (always signalled) hands it
@@ -65,7 +65,7 @@ void FabrykaWatkowVyx::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru kon
     watek->uruchom();
 }
 
-void FabrykaWatkowVyx::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
+void ThreadFactory::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
                                      KoniecOdczytu koniec)
 {
     std::unique_ptr<TThreadVYXReadlog> czytnik = tworzCzytnik_

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "vyx/acquisition/CycleWorkers.h"
+#include "vyx/acquisition/CycleThreadFactory.h"
 #include "vyx/comm/workers/TThreadVYXMeasure.h"
 #include "vyx/comm/workers/TThreadVYXReadlog.h"
 #include "vyx/core/db/Connection.h"
@@ -20,7 +20,7 @@ namespace vyx {
 // read to the next while the reads go well) or by the one a creator function makes. A controller behind a VQ-02 converter is probed through the converter
 // (SondaKonwerteraVQ) unless the options give another probe. Completions and progress come back queued to the thread this
 // object lives in.
-class FabrykaWatkowVyx final : public QObject, public FabrykaWatkowCyklu {
+class ThreadFactory final : public QObject, public CycleThreadFactory {
     Q_OBJECT
 public:
     // Makes the (not yet started) reader for the read record and the working record;
@@ -30,7 +30,7 @@ public:
 
     // `parametryBazy`: the main database's (Tdm1::parametryMagazynu()), for the readers'
     // process stores.
-    FabrykaWatkowVyx(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn, db::ConnectionParams parametryBazy,
+    ThreadFactory(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn, db::ConnectionParams parametryBazy,
                      OpcjePomiaru opcje = {}, QObject* parent = nullptr);
 
     // In place of the family's reader (tests).

@@ -6,14 +6,14 @@
 
 namespace vyx {
 
-TablicaKafelkow::TablicaKafelkow(FabrykaKafelkow& fabryka)
+TileBoard::TileBoard(FabrykaKafelkow& fabryka)
     : fabryka_(fabryka)
 {
     gniazda_.resize(kLiczbaGniazd);
     opisy_.resize(kLiczbaGniazd);
 }
 
-void TablicaKafelkow::ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerokoscPanelu, int szerokoscKafelka,
+void TileBoard::ZbudujKafelki(ActiveControllerList& lista, int szerokoscPanelu, int szerokoscKafelka,
                                     int wysokoscKafelka)
 {
     if (!lista.otwarta()) {
@@ -47,14 +47,14 @@ void TablicaKafelkow::ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerok
     UlozKafelki(szerokoscPanelu, szerokoscKafelka, wysokoscKafelka);
 }
 
-void TablicaKafelkow::UsunKafelki()
+void TileBoard::UsunKafelki()
 {
     for (auto& k : gniazda_)
         k.reset();
     odlozone_.clear();
 }
 
-void TablicaKafelkow::OdlozKafelki()
+void TileBoard::OdlozKafelki()
 {
     for (int i = 0; i < kLiczbaGniazd; ++i) {
         if (gniazda_[i])
@@ -63,7 +63,7 @@ void TablicaKafelkow::OdlozKafelki()
     }
 }
 
-void TablicaKafelkow::UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka)
+void TileBoard::UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka)
 {
     int left = 5;
     int top = 4;
@@ -80,7 +80,7 @@ void TablicaKafelkow::UlozKafelki(int szerokoscPanelu, int szerokoscKafelka, int
     }
 }
 
-int TablicaKafelkow::ZnajdzKafelek(int idLoggera) const
+int TileBoard::ZnajdzKafelek(int idLoggera) const
 {
     for (int i = 0; i < kLiczbaGniazd; ++i)
         if (gniazda_[i] && gniazda_[i]->tag() == idLoggera)
@@ -88,19 +88,19 @@ int TablicaKafelkow::ZnajdzKafelek(int idLoggera) const
     return 0;
 }
 
-KafelekCyklu* TablicaKafelkow::kafelek(int gniazdo) const
+KafelekCyklu* TileBoard::kafelek(int gniazdo) const
 {
     if (gniazdo < 1 || gniazdo > kLiczbaGniazd)
         return nullptr;
     return gniazda_[gniazdo - 1].get();
 }
 
-KafelekCyklu* TablicaKafelkow::kafelekSterownika(int idLoggera) const
+KafelekCyklu* TileBoard::kafelekSterownika(int idLoggera) const
 {
     return kafelek(ZnajdzKafelek(idLoggera));
 }
 
-int TablicaKafelkow::liczbaKafelkow() const
+int TileBoard::liczbaKafelkow() const
 {
     int n = 0;
     for (const auto& k : gniazda_)

@@ -9,7 +9,7 @@
 
 namespace vyx {
 
-class ListaSterownikowAktywnych;
+class ActiveControllerList;
 
 // What the polling cycle sets on one controller tile.
 class KafelekCyklu {
@@ -50,19 +50,19 @@ public:
 };
 
 // The tile slots of the main window: 1 to 50, at most 49 filled in list order.
-class TablicaKafelkow {
+class TileBoard {
 public:
     static constexpr int kLiczbaGniazd = 50;
     static constexpr int kNajwiecejKafelkow = 49;
 
-    explicit TablicaKafelkow(FabrykaKafelkow& fabryka);
+    explicit TileBoard(FabrykaKafelkow& fabryka);
 
     // ZbudujKafelki: when the list is open, reopens it and fills slots 1..49 from
     // its rows, then reopens it again (back at the first row) and lays them out. A tile
     // set aside (or still in a slot) whose row reads the same is taken again as it is,
     // with its layout and last values; the others are made anew, and the tiles no row
     // takes are freed.
-    void ZbudujKafelki(ListaSterownikowAktywnych& lista, int szerokoscPanelu, int szerokoscKafelka,
+    void ZbudujKafelki(ActiveControllerList& lista, int szerokoscPanelu, int szerokoscKafelka,
                        int wysokoscKafelka);
     // UsunKafelki: frees the tiles (those set aside too) and clears the slots.
     void UsunKafelki();

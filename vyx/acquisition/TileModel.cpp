@@ -21,16 +21,16 @@ QString TekstStanu(int stan, bool recznie)
 {
     switch (stan) {
     case 0:
-        return recznie ? QCoreApplication::translate("vyx::KafelekModel", " В Р У Ч Н У Ю ")
-                       : QCoreApplication::translate("vyx::KafelekModel", " С Т О П ");
+        return recznie ? QCoreApplication::translate("vyx::TileModel", " В Р У Ч Н У Ю ")
+                       : QCoreApplication::translate("vyx::TileModel", " С Т О П ");
     case 1:
-        return QCoreApplication::translate("vyx::KafelekModel", " А В Т О - С Т А Р Т ");
+        return QCoreApplication::translate("vyx::TileModel", " А В Т О - С Т А Р Т ");
     case 2:
-        return QCoreApplication::translate("vyx::KafelekModel", " П А У З А ");
+        return QCoreApplication::translate("vyx::TileModel", " П А У З А ");
     case 10:
-        return QCoreApplication::translate("vyx::KafelekModel", " С Т А Р Т ");
+        return QCoreApplication::translate("vyx::TileModel", " С Т А Р Т ");
     case 11:
-        return QCoreApplication::translate("vyx::KafelekModel", " В Р У Ч Н У Ю ");
+        return QCoreApplication::translate("vyx::TileModel", " В Р У Ч Н У Ю ");
     default:
         return QStringLiteral(" ? ");
     }
@@ -45,29 +45,29 @@ int ZapelnienieBufora(int adresOstatni, int adresPoprzedni)
     return int(std::nearbyint(double(d) * 100.0 / kPierscien));
 }
 
-KafelekModel::KafelekModel(KafelekUslugi uslugi)
+TileModel::TileModel(KafelekUslugi uslugi)
     : uslugi_(std::move(uslugi))
 {
-    EtykietaProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Программа");
-    EtykietaProdukt.tekst = QCoreApplication::translate("vyx::KafelekModel", "Продукт");
+    EtykietaProgram.tekst = QCoreApplication::translate("vyx::TileModel", "Программа");
+    EtykietaProdukt.tekst = QCoreApplication::translate("vyx::TileModel", "Продукт");
     EtykietaStanu.widoczna = false;
-    NaglowekZadane.tekst = QCoreApplication::translate("vyx::KafelekModel", "Заданное");
-    NaglowekBiezace.tekst = QCoreApplication::translate("vyx::KafelekModel", "Текущее");
-    EtykietaWiersza[3].tekst = QCoreApplication::translate("vyx::KafelekModel", "Время шага");
-    EtykietaWiersza[4].tekst = QCoreApplication::translate("vyx::KafelekModel", "Шаг");
-    EtykietaWiersza[5].tekst = QCoreApplication::translate("vyx::KafelekModel", "Шаг");
+    NaglowekZadane.tekst = QCoreApplication::translate("vyx::TileModel", "Заданное");
+    NaglowekBiezace.tekst = QCoreApplication::translate("vyx::TileModel", "Текущее");
+    EtykietaWiersza[3].tekst = QCoreApplication::translate("vyx::TileModel", "Время шага");
+    EtykietaWiersza[4].tekst = QCoreApplication::translate("vyx::TileModel", "Шаг");
+    EtykietaWiersza[5].tekst = QCoreApplication::translate("vyx::TileModel", "Шаг");
     serie[Niebieska].os = OsWykresu::Lewa;
     serie[Czerwona].os = OsWykresu::Lewa;
     serie[Zielona].os = OsWykresu::Prawa;
 }
 
-void KafelekModel::zmieniono()
+void TileModel::zmieniono()
 {
     if (poZmianie)
         poZmianie();
 }
 
-void KafelekModel::setOnline(bool v)
+void TileModel::setOnline(bool v)
 {
     if (v == online_)
         return;
@@ -76,7 +76,7 @@ void KafelekModel::setOnline(bool v)
     zmieniono();
 }
 
-void KafelekModel::setOnline2(bool v)
+void TileModel::setOnline2(bool v)
 {
     if (v == online2_)
         return;
@@ -85,7 +85,7 @@ void KafelekModel::setOnline2(bool v)
     zmieniono();
 }
 
-void KafelekModel::setNazwaSterownika(const QString& v)
+void TileModel::setNazwaSterownika(const QString& v)
 {
     nazwa_ = v;
     if (EtykietaNazwa.tekst != v) {
@@ -94,7 +94,7 @@ void KafelekModel::setNazwaSterownika(const QString& v)
     }
 }
 
-void KafelekModel::setDataCzasSterownika(double v)
+void TileModel::setDataCzasSterownika(double v)
 {
     if (v == dataCzas_)
         return;
@@ -106,7 +106,7 @@ void KafelekModel::setDataCzasSterownika(double v)
     }
 }
 
-void KafelekModel::UstawWidok(int n)
+void TileModel::UstawWidok(int n)
 {
     bladAnimowany = false;
     Widok = n;
@@ -120,7 +120,7 @@ void KafelekModel::UstawWidok(int n)
     zmieniono();
 }
 
-void KafelekModel::setTransmitStatus(int v)
+void TileModel::setTransmitStatus(int v)
 {
     if (v == transmitStatus_)
         return;
@@ -131,7 +131,7 @@ void KafelekModel::setTransmitStatus(int v)
     zmieniono();
 }
 
-void KafelekModel::setAlarmJest(bool v)
+void TileModel::setAlarmJest(bool v)
 {
     if (v == alarmJest_)
         return;
@@ -139,7 +139,7 @@ void KafelekModel::setAlarmJest(bool v)
     UstawWidok(transmitStatus_ > 0 || v ? 3 : 1);
 }
 
-void KafelekModel::setStanSterownika(int v)
+void TileModel::setStanSterownika(int v)
 {
     Recznie = isTks026(typ_) && DaneBiezace.Przekazniki != 0 && DaneBiezace.Przekazniki != 8;
     if (v == stan_ && Recznie == ReczniePoprzednio)
@@ -151,7 +151,7 @@ void KafelekModel::setStanSterownika(int v)
 }
 
 // The state line in place of the program and product lines, or those lines.
-void KafelekModel::showStateLine()
+void TileModel::showStateLine()
 {
     auto pokazEtykiety = [this](bool tak) {
         EtykietaProgram.widoczna = EtykietaProdukt.widoczna = WartoscProgram.widoczna = WartoscProdukt.widoczna = tak;
@@ -190,12 +190,12 @@ void KafelekModel::showStateLine()
     }
 }
 
-void KafelekModel::setLiniaWyrobu(const QString& v)
+void TileModel::setLiniaWyrobu(const QString& v)
 {
     liniaWyrobu_ = (stan_ > 9 || transmitStatus_ > 0 || alarmJest_) ? v : QString();
 }
 
-void KafelekModel::setLiniaStanu(const QString& v)
+void TileModel::setLiniaStanu(const QString& v)
 {
     if (transmitStatus_ > 0 || alarmJest_)
         liniaStanu_.clear();
@@ -203,7 +203,7 @@ void KafelekModel::setLiniaStanu(const QString& v)
         liniaStanu_ = v;
 }
 
-void KafelekModel::setLiniaCzasu(const QString& v)
+void TileModel::setLiniaCzasu(const QString& v)
 {
     if (transmitStatus_ > 0 || alarmJest_ || (stan_ <= 9 && ReadlogProcent < 0) || isTerminal(typ_))
         liniaCzasu_.clear();
@@ -211,7 +211,7 @@ void KafelekModel::setLiniaCzasu(const QString& v)
         liniaCzasu_ = v;
 }
 
-void KafelekModel::setTypSterownika(const QString& v)
+void TileModel::setTypSterownika(const QString& v)
 {
     typ_ = v;
     if (v == kTypePrek50)
@@ -219,7 +219,7 @@ void KafelekModel::setTypSterownika(const QString& v)
     zmieniono();
 }
 
-void KafelekModel::IkonaClick(Ikona ikona)
+void TileModel::IkonaClick(Ikona ikona)
 {
     if (!WykresWidoczny) {
         if (ikona == Ikona::Wartosci)
@@ -241,17 +241,17 @@ void KafelekModel::IkonaClick(Ikona ikona)
 
 // ---- Drawing ----
 
-QString KafelekModel::temperatura(double v, double brak) const
+QString TileModel::temperatura(double v, double brak) const
 {
     return v <= brak ? QStringLiteral("***") : text::FormatujLiczbe(FormatTemperatury, v);
 }
 
-QString KafelekModel::wilgotnosc(double v, const QString& maska) const
+QString TileModel::wilgotnosc(double v, const QString& maska) const
 {
     return (v >= 101 || v < 0) ? QStringLiteral("***") : text::FormatujLiczbe(maska, v);
 }
 
-void KafelekModel::poszerz(ZakresOsi& os, double x)
+void TileModel::poszerz(ZakresOsi& os, double x)
 {
     if (x > os.max)
         os.max = std::nearbyint(x + 1);
@@ -261,7 +261,7 @@ void KafelekModel::poszerz(ZakresOsi& os, double x)
         os.max = os.min + 5;
 }
 
-void KafelekModel::dodajPunkt(Seria s, double x, double y, int poszerza)
+void TileModel::dodajPunkt(Seria s, double x, double y, int poszerza)
 {
     if (poszerza == 1)
         poszerz(osLewa, y);
@@ -270,7 +270,7 @@ void KafelekModel::dodajPunkt(Seria s, double x, double y, int poszerza)
     serie[s].punkty.push_back(QPointF(x, y));
 }
 
-void KafelekModel::resetujWykres(bool wszystkieOsie)
+void TileModel::resetujWykres(bool wszystkieOsie)
 {
     for (SeriaTrendu& s : serie)
         s.punkty.clear();
@@ -279,7 +279,7 @@ void KafelekModel::resetujWykres(bool wszystkieOsie)
         osPrawa = {20, 30};
 }
 
-void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
+void TileModel::RysujKafelek(const TSterownikUstawienia& ust)
 {
     const bool pierwsze = PierwszeOdswiezenie;
     if (pierwsze) {
@@ -294,8 +294,8 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
                 EtykietaWiersza[i].tekst.clear();
             if (typ_ != kTypeKev120)
                 EtykietaWiersza[3].tekst = ust.KANAL_NAZWA[3];
-            EtykietaProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Состояние");
-            EtykietaProdukt.tekst = QCoreApplication::translate("vyx::KafelekModel", "Оператор");
+            EtykietaProgram.tekst = QCoreApplication::translate("vyx::TileModel", "Состояние");
+            EtykietaProdukt.tekst = QCoreApplication::translate("vyx::TileModel", "Оператор");
             NaglowekZadane.widoczna = false;
             if (typ_ == kTypeFyn120) {
                 for (int i = 0; i < 3; ++i)
@@ -308,8 +308,8 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
     } else if (isTks026(typ_)) {
         if (pierwsze) {
             EtykietaWiersza[1].tekst = ust.KANAL_NAZWA[2];
-            EtykietaWiersza[2].tekst = QCoreApplication::translate("vyx::KafelekModel", "Время шага");
-            EtykietaWiersza[3].tekst = QCoreApplication::translate("vyx::KafelekModel", "Фаза");
+            EtykietaWiersza[2].tekst = QCoreApplication::translate("vyx::TileModel", "Время шага");
+            EtykietaWiersza[3].tekst = QCoreApplication::translate("vyx::TileModel", "Фаза");
             EtykietaWiersza[4].tekst.clear();
             EtykietaWiersza[5].tekst.clear();
         }
@@ -350,7 +350,7 @@ void KafelekModel::RysujKafelek(const TSterownikUstawienia& ust)
     zmieniono();
 }
 
-void KafelekModel::rysujWspolnie()
+void TileModel::rysujWspolnie()
 {
     const TDaneBiezace& d = DaneBiezace;
     const bool hlsmas = isOneOf(typ_, {kTypeHlsmas, kTypeZiz500});
@@ -361,7 +361,7 @@ void KafelekModel::rysujWspolnie()
     const bool tks05 = isTks050Family(typ_);
 
     if (tkr)
-        EtykietaWiersza[5].tekst = QCoreApplication::translate("vyx::KafelekModel", "Фаза");
+        EtykietaWiersza[5].tekst = QCoreApplication::translate("vyx::TileModel", "Фаза");
     if (transmitStatus_ != 0)
         return;
 
@@ -425,7 +425,7 @@ void KafelekModel::rysujWspolnie()
         Biezaca[2].tekst = wilgotnosc(Wilgotnosc);
 }
 
-void KafelekModel::rysujTks026()
+void TileModel::rysujTks026()
 {
     const TDaneBiezace& d = DaneBiezace;
     if (transmitStatus_ != 0)
@@ -445,7 +445,7 @@ void KafelekModel::rysujTks026()
         const int pozostalo
             = (d.CzasZadanyGodziny * 60 + d.CzasZadany % 60) - (d.CzasCykluGodziny * 60 + d.CzasCyklu % 60);
         Biezaca[2].tekst = text::GodzinyMinuty(pozostalo);
-        Zadana[3].tekst = QCoreApplication::translate("vyx::KafelekModel", "[Фаза:%1] %2 ").arg(Faza).arg(FazaMinZad);
+        Zadana[3].tekst = QCoreApplication::translate("vyx::TileModel", "[Фаза:%1] %2 ").arg(Faza).arg(FazaMinZad);
         Biezaca[3].tekst = QStringLiteral("%1 ").arg(FazaMin);
     } else {
         for (EtykietaKafelka& z : Zadana)
@@ -458,7 +458,7 @@ void KafelekModel::rysujTks026()
     Biezaca[1].tekst = wilgotnosc(Wilgotnosc);
 }
 
-void KafelekModel::rysujPrek50()
+void TileModel::rysujPrek50()
 {
     const TDaneBiezace& d = DaneBiezace;
     NumerKrokuEtykieta.widoczna = NazwaKrokuEtykieta.widoczna = false;
@@ -493,7 +493,7 @@ void KafelekModel::rysujPrek50()
     Biezaca[2].tekst = temperatura(kanal3, -200);
 }
 
-void KafelekModel::rysujTerminal()
+void TileModel::rysujTerminal()
 {
     const TDaneBiezace& d = DaneBiezace;
     if (transmitStatus_ != 0)
@@ -518,13 +518,13 @@ void KafelekModel::rysujTerminal()
     }
     switch (stan_) {
     case 0:
-        WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Стоп");
+        WartoscProgram.tekst = QCoreApplication::translate("vyx::TileModel", "Стоп");
         break;
     case 2:
-        WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Пауза");
+        WartoscProgram.tekst = QCoreApplication::translate("vyx::TileModel", "Пауза");
         break;
     case 10:
-        WartoscProgram.tekst = QCoreApplication::translate("vyx::KafelekModel", "Регистраци");
+        WartoscProgram.tekst = QCoreApplication::translate("vyx::TileModel", "Регистраци");
         break;
     default:
         WartoscProgram.tekst.clear();

@@ -53,9 +53,9 @@ int ZapelnienieBufora(int adresOstatni, int adresPoprzedni);
 // state and the scalar copies the detail views read), the property setters with their
 // side effects on the labels and views, and the drawing by device type. The widget
 // (TVYXSimple2) shows what this holds; a test reads it directly.
-class KafelekModel {
+class TileModel {
 public:
-    explicit KafelekModel(KafelekUslugi uslugi = {});
+    explicit TileModel(KafelekUslugi uslugi = {});
 
     KafelekUslugi& uslugi() { return uslugi_; }
 

@@ -6,9 +6,9 @@
 
 namespace vyx {
 
-void KafelekNaModelu::przygotuj(const OpisKafelka& opis)
+void TileModelAdapter::przygotuj(const OpisKafelka& opis)
 {
-    KafelekModel& m = model();
+    TileModel& m = model();
     m.Tag = opis.idLoggera;
     m.setNazwaSterownika(opis.nazwaSterownika);
     m.setTypSterownika(opis.typSterownika);
@@ -17,11 +17,11 @@ void KafelekNaModelu::przygotuj(const OpisKafelka& opis)
     m.Konwerter026 = opis.konwerter026;
 }
 
-void KafelekNaModelu::zmien(const std::function<void(KafelekModel&)>& zmiana)
+void TileModelAdapter::zmien(const std::function<void(TileModel&)>& zmiana)
 {
     // The model's own change notice (the widget showing it) is held off meanwhile: a
     // refresh changes many properties, and the tile is shown once, at the end.
-    KafelekModel& m = model();
+    TileModel& m = model();
     std::function<void()> poZmianie = std::exchange(m.poZmianie, {});
     try {
         zmiana(m);
@@ -33,48 +33,48 @@ void KafelekNaModelu::zmien(const std::function<void(KafelekModel&)>& zmiana)
     pokaz();
 }
 
-void KafelekNaModelu::setOnline(bool v)
+void TileModelAdapter::setOnline(bool v)
 {
-    zmien([v](KafelekModel& m) { m.setOnline(v); });
+    zmien([v](TileModel& m) { m.setOnline(v); });
 }
 
-void KafelekNaModelu::setOnline2(bool v)
+void TileModelAdapter::setOnline2(bool v)
 {
-    zmien([v](KafelekModel& m) { m.setOnline2(v); });
+    zmien([v](TileModel& m) { m.setOnline2(v); });
 }
 
-void KafelekNaModelu::setReadlogProcent(int v)
+void TileModelAdapter::setReadlogProcent(int v)
 {
-    zmien([v](KafelekModel& m) { m.setReadlogProcent(v); });
+    zmien([v](TileModel& m) { m.setReadlogProcent(v); });
 }
 
-void KafelekNaModelu::setZapis(bool v)
+void TileModelAdapter::setZapis(bool v)
 {
-    zmien([v](KafelekModel& m) { m.Zapis = v; });
+    zmien([v](TileModel& m) { m.Zapis = v; });
 }
 
-void KafelekNaModelu::setLiniaCzasu(const QString& v)
+void TileModelAdapter::setLiniaCzasu(const QString& v)
 {
-    zmien([&v](KafelekModel& m) { m.setLiniaCzasu(v); });
+    zmien([&v](TileModel& m) { m.setLiniaCzasu(v); });
 }
 
-void KafelekNaModelu::setZapelnienieBufora(int v)
+void TileModelAdapter::setZapelnienieBufora(int v)
 {
-    zmien([v](KafelekModel& m) { m.ZapelnienieBufora = v; });
+    zmien([v](TileModel& m) { m.ZapelnienieBufora = v; });
 }
 
-void KafelekNaModelu::setPolozenie(int left, int top)
+void TileModelAdapter::setPolozenie(int left, int top)
 {
     przesun(left, top);
 }
 
-void KafelekNaModelu::odswiez(TDaneBiezace& dane)
+void TileModelAdapter::odswiez(TDaneBiezace& dane)
 {
-    zmien([&](KafelekModel& m) { OdswiezKafelek(&m, dane, ustawienia_.alarmProcesu, ustawienia_.trybSieciowy); });
+    zmien([&](TileModel& m) { OdswiezKafelek(&m, dane, ustawienia_.alarmProcesu, ustawienia_.trybSieciowy); });
 }
 
 KafelekModelu::KafelekModelu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia)
-    : KafelekNaModelu(ustawienia)
+    : TileModelAdapter(ustawienia)
     , model_(ustawienia.uslugi)
 {
     przygotuj(opis);

@@ -19,7 +19,7 @@ struct UstawieniaKafelkow {
 // The cycle's tile over the controller tile's model: the cycle's settings go to the
 // model's properties and the refresh is OdswiezKafelek. `pokaz` runs after each
 // change (the widget shows its model); `przesun` places the widget.
-class KafelekNaModelu : public KafelekCyklu {
+class TileModelAdapter : public KafelekCyklu {
 public:
     int tag() const override { return model().Tag; }
     QString typSterownika() const override { return model().typSterownika(); }
@@ -33,18 +33,18 @@ public:
     void odswiez(TDaneBiezace& dane) override;
     double ostatniOdczyt() const override { return model().OstatniOdczyt; }
 
-    virtual KafelekModel& model() = 0;
-    virtual const KafelekModel& model() const = 0;
+    virtual TileModel& model() = 0;
+    virtual const TileModel& model() const = 0;
 
 protected:
-    explicit KafelekNaModelu(const UstawieniaKafelkow& ustawienia)
+    explicit TileModelAdapter(const UstawieniaKafelkow& ustawienia)
         : ustawienia_(ustawienia)
     {
     }
     // Fills the model from the list row's data.
     void przygotuj(const OpisKafelka& opis);
     // Makes a change to the model, then shows the tile once.
-    void zmien(const std::function<void(KafelekModel&)>& zmiana);
+    void zmien(const std::function<void(TileModel&)>& zmiana);
     virtual void pokaz() { }
     virtual void przesun(int, int) { }
 
@@ -53,14 +53,14 @@ private:
 };
 
 // A tile that is a model only (no widget).
-class KafelekModelu final : public KafelekNaModelu {
+class KafelekModelu final : public TileModelAdapter {
 public:
     KafelekModelu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia);
-    KafelekModel& model() override { return model_; }
-    const KafelekModel& model() const override { return model_; }
+    TileModel& model() override { return model_; }
+    const TileModel& model() const override { return model_; }
 
 private:
-    KafelekModel model_;
+    TileModel model_;
 };
 
 // A maker of tiles over the controller tile's model; its tiles refresh with `ustawienia`

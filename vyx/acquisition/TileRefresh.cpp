@@ -55,12 +55,12 @@ bool KrokAlarmuProcesu(double& poczatek, double biezaca, double zadana, int stan
         && std::llround((teraz - poczatek) * 86400000.0) > std::llround(czasTrwania * 86400000.0);
 }
 
-void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const UstawieniaAlarmuProcesu& alarmProcesu,
+void OdswiezKafelek(TileModel* kafelek, TDaneBiezace& rekord, const UstawieniaAlarmuProcesu& alarmProcesu,
                     bool trybSieciowy)
 {
     if (!kafelek)
         return;
-    KafelekModel& k = *kafelek;
+    TileModel& k = *kafelek;
     const KafelekUslugi& u = k.uslugi();
     const TSterownikUstawienia ust = u.CzytajSterownik(rekord.IdLoggera);
     const QString typ = rekord.TypUrzadzenia;
@@ -163,8 +163,8 @@ void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const Ustawieni
         k.setLiniaCzasu(czas);
     }
     k.setLiniaStanu(typ == kTypeTks051n
-                        ? QCoreApplication::translate("vyx::KafelekModel", "Программа %1 ").arg(rekord.NumerProgramu)
-                        : QCoreApplication::translate("vyx::KafelekModel", "Программа %1, Шаг %2")
+                        ? QCoreApplication::translate("vyx::TileModel", "Программа %1 ").arg(rekord.NumerProgramu)
+                        : QCoreApplication::translate("vyx::TileModel", "Программа %1, Шаг %2")
                               .arg(rekord.NumerProgramu)
                               .arg(rekord.NumerCyklu));
     k.OstatniOdczyt = rekord.OstatniOdczyt;

@@ -6,7 +6,7 @@
 
 namespace vyx {
 
-class KafelekModel;
+class TileModel;
 
 // Identifier completion of a poll's record (direct mode, before it is copied and
 // stored): kon-vq takes its product identifier from the first 8 characters of
@@ -26,7 +26,7 @@ bool KrokAlarmuProcesu(double& poczatek, double biezaca, double zadana, int stan
 // tile, sets the tile's properties, product, time and state lines, runs the
 // process-deviation alarm and the alarm events (direct mode only) and redraws the tile.
 // A null tile (a controller without a tile) does nothing.
-void OdswiezKafelek(KafelekModel* kafelek, TDaneBiezace& rekord, const UstawieniaAlarmuProcesu& alarmProcesu,
+void OdswiezKafelek(TileModel* kafelek, TDaneBiezace& rekord, const UstawieniaAlarmuProcesu& alarmProcesu,
                     bool trybSieciowy);
 
 }  // namespace vyx

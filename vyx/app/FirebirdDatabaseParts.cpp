@@ -10,7 +10,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/ftp/FtpGatewayStart.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 namespace vyxapp {
 

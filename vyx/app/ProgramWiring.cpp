@@ -29,7 +29,7 @@
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/AlarmMail.h"
 #include "vyx/core/mail/MailSettingsDb.h"
-#include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/core/mail/MailTaskWriter.h"
 #include "vyx/ui/MaintenanceCommands.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/TfOczekiwanieopty.h"
@@ -55,7 +55,7 @@ ProgramWiring::~ProgramWiring()
     release();
 }
 
-vyx::PoleceniaKonserwacji* ProgramWiring::maintenance() const
+vyx::MaintenanceCommands* ProgramWiring::maintenance() const
 {
     return maintenance_.data();
 }
@@ -95,11 +95,11 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
     // The tile's details button: the view of its device type, while the cycle visits
     // that controller every second step. A type whose view is not built keeps the
     // button disabled.
-    details_ = std::make_unique<vyx::SzczegolyKafelka>();
-    details_->znajdzKafelek = [this](int id) -> vyx::KafelekModel* {
+    details_ = std::make_unique<vyx::TileDetails>();
+    details_->znajdzKafelek = [this](int id) -> vyx::TileModel* {
         if (!polling_)
             return nullptr;
-        auto* k = dynamic_cast<vyx::KafelekNaModelu*>(polling_->kafelki().kafelekSterownika(id));
+        auto* k = dynamic_cast<vyx::TileModelAdapter*>(polling_->kafelki().kafelekSterownika(id));
         return k ? &k->model() : nullptr;
     };
     details_->ustawPriorytet = [this](int id) {
@@ -112,7 +112,7 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
     // history (the view itself holds it off).
     for (const QString& klasa : vyx::KlasyWidokow())
         details_->dodajWidok(
-            klasa, [okno, tylkoPodglad, klasa](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
+            klasa, [okno, tylkoPodglad, klasa](vyx::TileModel& kafelek, const vyx::WidokSzczegolow& w) {
                 vyx::OpcjeWidoku o;
                 o.tylkoPodglad = tylkoPodglad;
                 const bool wstrzymajBaze = klasa == QLatin1String("TFszczegolyHls");
@@ -137,7 +137,7 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
                 vyx::PokazSzczegoly(kafelek, w, vyx::UslugiWidokuZBazy(*dm1), o, okno);
             });
     details_->dodajWidok(QStringLiteral("TFormKev120"),
-                         [okno](vyx::KafelekModel& kafelek, const vyx::WidokSzczegolow& w) {
+                         [okno](vyx::TileModel& kafelek, const vyx::WidokSzczegolow& w) {
                              vyx::PokazMonitorKev(kafelek, vyx::UslugiWidokuZBazy(*dm1),
                                                   vyx::UslugiTerminalaZBazy(*dm1), w.trybRav, w.trybFyn, okno);
                          });
@@ -145,7 +145,7 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
         if (details_)
             details_->PokazSzczegolyKafelka(id);
     };
-    tiles_->szczegolyDostepne = [this](const vyx::KafelekModel& k) {
+    tiles_->szczegolyDostepne = [this](const vyx::TileModel& k) {
         return details_ && details_->maWidok(k.typSterownika(), k.Konwerter026);
     };
 }
@@ -154,8 +154,8 @@ bool ProgramWiring::tileAlarm() const
 {
     if (!polling_)
         return false;
-    for (int slot = 1; slot <= vyx::TablicaKafelkow::kLiczbaGniazd; ++slot)
-        if (auto* k = dynamic_cast<vyx::KafelekNaModelu*>(polling_->kafelki().kafelek(slot)))
+    for (int slot = 1; slot <= vyx::TileBoard::kLiczbaGniazd; ++slot)
+        if (auto* k = dynamic_cast<vyx::TileModelAdapter*>(polling_->kafelki().kafelek(slot)))
             if (k->model().alarmJest() || k->model().transmitStatus() > 0)
                 return true;
     return false;
@@ -165,7 +165,7 @@ void ProgramWiring::wireAlarms(TMainForm& form)
 {
     const vyx::ProcessSettings& p = vyx::processSettings();
     form_ = &form;
-    mailWriter_ = std::make_unique<vyx::PisarzZadanEmail>(p.programFolder());
+    mailWriter_ = std::make_unique<vyx::MailTaskWriter>(p.programFolder());
     mailWriter_->czytajUstawienia = [](vyx::TMailUstaw& u) { vyx::CzytajUstawieniaPoczty(*dm1, u); };
     alarmEvents_ = std::make_unique<vyx::Tdm1Zdarzenia>(*dm1);
     vyx::UslugiAlarmowEmail u;
@@ -176,7 +176,7 @@ void ProgramWiring::wireAlarms(TMainForm& form)
     u.opisBleduTransmisji = [](int kod, const QString& typ) { return OpisBleduTransmisji(kod, typ); };
     u.krotkiTemat = p.alarmSendShort;
     u.ostatniMonitoring = &vyx::processSettings().lastPing;
-    alarmMail_ = std::make_unique<vyx::AlarmyEmail>(*dm1, *alarmEvents_, std::move(u));
+    alarmMail_ = std::make_unique<vyx::AlarmMail>(*dm1, *alarmEvents_, std::move(u));
     if (!beeper_) {
         beeper_ = new ui::AlarmBeeper(&form);
         // Without an audio output the alarm signal sounds on the bell; the run log says so.
@@ -198,7 +198,7 @@ void ProgramWiring::wireAlarms(TMainForm& form)
             alarmMail_->WyslijAlarmyEmail();
     };
     w.uruchomSygnal = [this] { return beeper_ && beeper_->start(); };
-    alarmSignals_ = std::make_unique<vyx::SygnalizacjaAlarmow>(std::move(w));
+    alarmSignals_ = std::make_unique<vyx::AlarmSignals>(std::move(w));
     QObject::connect(&form.TimerAlarmSend1, &QTimer::timeout, &form, [this] {
         if (alarmSignals_)
             alarmSignals_->TimerAlarmSend1Timer();
@@ -230,7 +230,7 @@ void ProgramWiring::wire(ProgramBody& b)
     vyx::SterowanieTransmisja* sterowanie = menu_.polecenia ? &menu_.polecenia->sterowanie() : nullptr;
     if (sterowanie && form->TimerDeadlock.interval() > 0)
         sterowanie->timerDeadlock = &form->TimerDeadlock;
-    maintenance_ = new vyx::PoleceniaKonserwacji(*form, *dm1, sterowanie);
+    maintenance_ = new vyx::MaintenanceCommands(*form, *dm1, sterowanie);
     // The diagnostics export copies the database file with both connections closed (and
     // the log readers' kept one).
     if (menu_.polecenia) {
@@ -267,13 +267,13 @@ void ProgramWiring::wire(ProgramBody& b)
                   WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
               };
         QWidget* board = form->findChild<QWidget*>(QStringLiteral("Tiles"));
-        tiles_ = std::make_unique<vyx::FabrykaKafelkowWidzetow>(board);
+        tiles_ = std::make_unique<vyx::TileWidgetFactory>(board);
         wireDetails(*form, p.TylkoPodglad);
         tiles_->pokazWykresKafelka = [this](int idLogger) {
             if (menu_.pokazWykresKafelka)
                 menu_.pokazWykresKafelka(idLogger);
         };
-        polling_ = std::make_unique<vyx::ZestawCyklu>(
+        polling_ = std::make_unique<vyx::CycleAssembly>(
             *dm1, *b.busMaster(), vyx::BreakTransmit, vyx::TX_ThreadsRunning, o, tiles_.get(),
             [this] {
                 if (Tdm2* d = database_.datalogModule())
@@ -300,7 +300,7 @@ void ProgramWiring::wire(ProgramBody& b)
         maintenance_->ustawObowiazki(obowiazki);
         // The clock label: black, then the server clock's reading; while the database cannot
         // be read, the program's own time.
-        clock_ = std::make_unique<vyx::ZegarSerwera>(vyx::konfiguracjaZegaraZBazy(*dm1), p.TrybSieciowy);
+        clock_ = std::make_unique<vyx::ServerClock>(vyx::konfiguracjaZegaraZBazy(*dm1), p.TrybSieciowy);
         obowiazki.obslugaZegaraSerwera = [this, form] {
             QLabel* l = form->clockLabel();
             if (!l || !clock_)

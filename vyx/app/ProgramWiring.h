@@ -11,15 +11,15 @@ class AlarmBeeper;
 }
 
 namespace vyx {
-class AlarmyEmail;
-class FabrykaKafelkowWidzetow;
-class PisarzZadanEmail;
-class SygnalizacjaAlarmow;
+class AlarmMail;
+class TileWidgetFactory;
+class MailTaskWriter;
+class AlarmSignals;
 class Tdm1Zdarzenia;
-class PoleceniaKonserwacji;
-class SzczegolyKafelka;
-class ZestawCyklu;
-class ZegarSerwera;
+class MaintenanceCommands;
+class TileDetails;
+class CycleAssembly;
+class ServerClock;
 }  // namespace vyx
 
 class TMainForm;
@@ -47,11 +47,11 @@ public:
     void wire(ProgramBody& body);
 
     vyx::MenuInstalacja& menu() { return menu_; }
-    vyx::ZestawCyklu* polling() const { return polling_.get(); }
-    vyx::FabrykaKafelkowWidzetow* tileFactory() const { return tiles_.get(); }
-    vyx::PisarzZadanEmail* mailTaskWriter() const { return mailWriter_.get(); }
+    vyx::CycleAssembly* polling() const { return polling_.get(); }
+    vyx::TileWidgetFactory* tileFactory() const { return tiles_.get(); }
+    vyx::MailTaskWriter* mailTaskWriter() const { return mailWriter_.get(); }
     ui::AlarmBeeper* beeper() const { return beeper_; }
-    vyx::PoleceniaKonserwacji* maintenance() const;
+    vyx::MaintenanceCommands* maintenance() const;
 
     // The network copy's longest wait for the optimisation (0: the wait window's 10 minutes).
     int timerMaxCzekanieMs = 0;
@@ -69,19 +69,19 @@ private:
     // Released as the window closes, before the database goes: the cycle first
     // (after the wait for the workers), then its tiles, then the menu.
     vyx::MenuInstalacja menu_;
-    std::unique_ptr<vyx::FabrykaKafelkowWidzetow> tiles_;
-    std::unique_ptr<vyx::SzczegolyKafelka> details_;
-    std::unique_ptr<vyx::ZestawCyklu> polling_;
-    std::unique_ptr<vyx::ZegarSerwera> clock_;
+    std::unique_ptr<vyx::TileWidgetFactory> tiles_;
+    std::unique_ptr<vyx::TileDetails> details_;
+    std::unique_ptr<vyx::CycleAssembly> polling_;
+    std::unique_ptr<vyx::ServerClock> clock_;
     bool jestOpty_ = false;  // JestOpty: the database tool optimises, the polling waits
-    std::unique_ptr<vyx::PisarzZadanEmail> mailWriter_;
+    std::unique_ptr<vyx::MailTaskWriter> mailWriter_;
     std::unique_ptr<vyx::Tdm1Zdarzenia> alarmEvents_;
-    std::unique_ptr<vyx::AlarmyEmail> alarmMail_;
-    std::unique_ptr<vyx::SygnalizacjaAlarmow> alarmSignals_;
+    std::unique_ptr<vyx::AlarmMail> alarmMail_;
+    std::unique_ptr<vyx::AlarmSignals> alarmSignals_;
     ui::AlarmBeeper* beeper_ = nullptr;  // a child of the main window
     QPointer<TMainForm> form_;           // the window whose alarm timers are wired
     // The backup, optimisation, chores and watchdog (a child of the main window).
-    QPointer<vyx::PoleceniaKonserwacji> maintenance_;
+    QPointer<vyx::MaintenanceCommands> maintenance_;
 };
 
 }  // namespace vyxapp

@@ -32,7 +32,7 @@
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 

@@ -5,7 +5,7 @@
 
 namespace vyx {
 
-std::optional<double> przyciagnijCzas(const TabelaProbekWykresu& wykres, double czas, double od, double doo)
+std::optional<double> przyciagnijCzas(const ChartSampleTable& wykres, double czas, double od, double doo)
 {
     const std::vector<double>& ms = wykres.kolumna(P_SAMPLE_DT);
     const std::vector<double>& temp = wykres.kolumna(P_TemperatureF);
@@ -25,7 +25,7 @@ std::optional<double> przyciagnijCzas(const TabelaProbekWykresu& wykres, double 
     return ostatni;
 }
 
-int wierszCzasu(const TabelaProbekWykresu& wszystkie, double czas)
+int wierszCzasu(const ChartSampleTable& wszystkie, double czas)
 {
     const std::vector<double>& ms = wszystkie.kolumna(P_SAMPLE_DT);
     const long long szukany = std::llround(czas * 1000.0);

@@ -9,13 +9,13 @@ namespace vyx {
 
 namespace {
 
-int calkowita(const TabelaProbekWykresu& t, int pole, int r)
+int calkowita(const ChartSampleTable& t, int pole, int r)
 {
     const double v = t.liczba(pole, r);
     return std::isnan(v) ? 0 : int(v);
 }
 
-QVariant wartosc(const TabelaProbekWykresu& t, int pole, int r)
+QVariant wartosc(const ChartSampleTable& t, int pole, int r)
 {
     const double v = t.liczba(pole, r);
     return std::isnan(v) ? QVariant() : QVariant(int(v));
@@ -35,7 +35,7 @@ bool wierszZIkonaAlarmu(const QVariant& alarm, const QVariant& alarmHls, const Q
     return hls || (a > 0 && zwykly);
 }
 
-void ZbierzZnaczniki(const TabelaProbekWykresu& t, const ZrodlaZnacznikow& z, ZnacznikiWykresu& m,
+void ZbierzZnaczniki(const ChartSampleTable& t, const ZrodlaZnacznikow& z, ZnacznikiWykresu& m,
                      const std::function<bool()>& przerwano)
 {
     m.wyczysc();

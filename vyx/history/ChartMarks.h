@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "vyx/history/ChartSampleTables.h"
+#include "vyx/history/ChartSampleTable.h"
 
 namespace vyx {
 
@@ -66,7 +66,7 @@ bool wierszZIkonaAlarmu(const QVariant& alarm, const QVariant& alarmHls, const Q
 
 // Collects the cycle starts, the phase starts and up to 100 alarm icons over every row of
 // the table until its end or a cancel.
-void ZbierzZnaczniki(const TabelaProbekWykresu& wszystkie, const ZrodlaZnacznikow& z, ZnacznikiWykresu& znaczniki,
+void ZbierzZnaczniki(const ChartSampleTable& wszystkie, const ZrodlaZnacznikow& z, ZnacznikiWykresu& znaczniki,
                      const std::function<bool()>& przerwano = {});
 
 }  // namespace vyx

@@ -12,7 +12,7 @@
 
 namespace vyx {
 
-ChartSamplesModel::ChartSamplesModel(const TabelaProbekWykresu& tabela, QObject* parent)
+ChartSamplesModel::ChartSamplesModel(const ChartSampleTable& tabela, QObject* parent)
     : QAbstractTableModel(parent)
     , tabela_(tabela)
 {

@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 
-#include "vyx/history/ChartSampleTables.h"
+#include "vyx/history/ChartSampleTable.h"
 #include "vyx/history/SampleColumnSet.h"
 
 namespace vyx {
@@ -15,7 +15,7 @@ namespace vyx {
 // colour.
 class ChartSamplesModel : public QAbstractTableModel {
 public:
-    ChartSamplesModel(const TabelaProbekWykresu& tabela, QObject* parent = nullptr);
+    ChartSamplesModel(const ChartSampleTable& tabela, QObject* parent = nullptr);
 
     void przeladuj(const QList<KolumnaProbek>& kolumny);
     // The ID_DATA of the current row (DataSource2DataChange); its row is drawn pale green.
@@ -29,7 +29,7 @@ public:
     QString tekst(int wiersz, int kolumna) const;
 
 private:
-    const TabelaProbekWykresu& tabela_;
+    const ChartSampleTable& tabela_;
     QList<KolumnaProbek> kolumny_;
     QList<int> pola_;
     double biezacy_ = -1;

@@ -5,13 +5,13 @@
 
 namespace vyx {
 
-WykresProcesu::WykresProcesu(QWidget* parent)
+ChartWidget::ChartWidget(QWidget* parent)
     : QCustomPlot(parent)
 {
     setMouseTracking(true);
 }
 
-void WykresProcesu::paintEvent(QPaintEvent* e)
+void ChartWidget::paintEvent(QPaintEvent* e)
 {
     QCustomPlot::paintEvent(e);
     QPainter p(this);
@@ -30,7 +30,7 @@ void WykresProcesu::paintEvent(QPaintEvent* e)
         poMalowaniu(p);
 }
 
-void WykresProcesu::mouseMoveEvent(QMouseEvent* e)
+void ChartWidget::mouseMoveEvent(QMouseEvent* e)
 {
     QCustomPlot::mouseMoveEvent(e);
     if (ruchMyszy)

@@ -9,10 +9,10 @@ namespace vyx {
 // The chart of the process chart window: a QCustomPlot that lets its window paint the
 // marks and the cursor over every frame and follow the mouse. With the 3D look on, the
 // plot area gets a depth frame.
-class WykresProcesu : public QCustomPlot {
+class ChartWidget : public QCustomPlot {
     Q_OBJECT
 public:
-    explicit WykresProcesu(QWidget* parent = nullptr);
+    explicit ChartWidget(QWidget* parent = nullptr);
 
     std::function<void(QPainter&)> poMalowaniu;
     std::function<void(const QPoint&)> ruchMyszy;

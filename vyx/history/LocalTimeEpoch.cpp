@@ -41,7 +41,7 @@ std::optional<qint64> przesuniecieGodziny(const QDate& data, int godzina)
 
 }  // namespace
 
-qint64 PrzelicznikCzasuLokalnego::msOdEpoki(const QDateTime& czas)
+qint64 LocalTimeEpoch::msOdEpoki(const QDateTime& czas)
 {
     if (czas.timeSpec() != Qt::LocalTime || !czas.isValid())
         return czas.toMSecsSinceEpoch();

@@ -10,7 +10,7 @@ namespace vyx {
 // QDateTime::toMSecsSinceEpoch() gives them, with the zone offset asked once per hour of
 // local time instead of once per value. Hours next to a change of the zone offset (and
 // values in another time spec) are converted one by one.
-class PrzelicznikCzasuLokalnego {
+class LocalTimeEpoch {
 public:
     qint64 msOdEpoki(const QDateTime& czas);
 

@@ -1,7 +1,7 @@
 #include "vyx/history/ProcessCalendar.h"
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
@@ -75,12 +75,12 @@ QList<int> lataDrzewa(const QDateTime& najnowszy, const QDateTime& najstarszy, i
     return lata;
 }
 
-KalendarzProcesow::KalendarzProcesow(Tdm1& dm)
+ProcessCalendar::ProcessCalendar(Tdm1& dm)
     : dm_(dm)
 {
 }
 
-QList<int> KalendarzProcesow::lata()
+QList<int> ProcessCalendar::lata()
 {
     db::Query q(dm_.IBTransactionGet,
                 {QStringLiteral("select max(START_DT) as maks,min(START_DT) as minim from PROCES_MAIN")});
@@ -91,7 +91,7 @@ QList<int> KalendarzProcesow::lata()
     return lataDrzewa(maks, min, QDate::currentDate().year());
 }
 
-QVector<int> KalendarzProcesow::liczbyDni(int rok, int miesiac)
+QVector<int> ProcessCalendar::liczbyDni(int rok, int miesiac)
 {
     const QDate pierwszy(rok, miesiac, 1);
     QVector<int> liczby(pierwszy.daysInMonth(), 0);
@@ -108,7 +108,7 @@ QVector<int> KalendarzProcesow::liczbyDni(int rok, int miesiac)
     return liczby;
 }
 
-QVector<QVector<int>> KalendarzProcesow::liczbyRoku(int rok)
+QVector<QVector<int>> ProcessCalendar::liczbyRoku(int rok)
 {
     QVector<QVector<int>> liczby;
     for (int m = 1; m <= 12; ++m)
@@ -128,7 +128,7 @@ QVector<QVector<int>> KalendarzProcesow::liczbyRoku(int rok)
     return liczby;
 }
 
-QVector<DzienKalendarza> KalendarzProcesow::dniMiesiaca(int rok, int miesiac)
+QVector<DzienKalendarza> ProcessCalendar::dniMiesiaca(int rok, int miesiac)
 {
     const QDate pierwszy(rok, miesiac, 1);
     QVector<DzienKalendarza> dni(pierwszy.daysInMonth());

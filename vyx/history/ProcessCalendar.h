@@ -44,9 +44,9 @@ struct DzienKalendarza {
 };
 
 // The numbers of the month frames, by day (index 0 = day 1).
-class KalendarzProcesow {
+class ProcessCalendar {
 public:
-    explicit KalendarzProcesow(Tdm1& dm);
+    explicit ProcessCalendar(Tdm1& dm);
 
     // The years of the tree, newest first.
     QList<int> lata();

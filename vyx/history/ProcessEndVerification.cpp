@@ -146,13 +146,13 @@ WynikRozpakowania RozpakujArchiwumDnia(const QString& zip, const QString& folder
     return w;
 }
 
-WeryfikacjaKoncaProcesu::WeryfikacjaKoncaProcesu(QString folderDanych, Uslugi uslugi)
+ProcessEndVerification::ProcessEndVerification(QString folderDanych, Uslugi uslugi)
     : folder_(std::move(folderDanych))
     , u_(std::move(uslugi))
 {
 }
 
-bool WeryfikacjaKoncaProcesu::Wykonaj(const Proces& proces)
+bool ProcessEndVerification::Wykonaj(const Proces& proces)
 {
     rozpakowane_.clear();
     przeczytane_.clear();

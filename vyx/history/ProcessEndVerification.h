@@ -47,7 +47,7 @@ struct WynikRozpakowania {
 WynikRozpakowania RozpakujArchiwumDnia(const QString& zip, const QString& folder, const LimityArchiwum& limity = {},
                                        const std::function<bool()>& przerwano = {});
 
-class WeryfikacjaKoncaProcesu {
+class ProcessEndVerification {
 public:
     struct Uslugi {
         // ZnajdzPlikiRejestracji: the image names of the folder for the controller in the
@@ -77,7 +77,7 @@ public:
         QDateTime koniec;             // END_DT; invalid when empty
     };
 
-    WeryfikacjaKoncaProcesu(QString folderDanych, Uslugi uslugi);
+    ProcessEndVerification(QString folderDanych, Uslugi uslugi);
 
     // Runs the verification; true when every zip and image was read (the run is then "OK").
     bool Wykonaj(const Proces& proces);

@@ -117,7 +117,7 @@ ZapytanieFiltru zapytanieFiltru(const UstawieniaFiltru& u, const KodyProduktuFn&
     return z;
 }
 
-void zastosujFiltr(ProcesyLista& lista, const ZapytanieFiltru& z)
+void zastosujFiltr(ProcessList& lista, const ZapytanieFiltru& z)
 {
     lista.IBQueryMain.close();
     lista.IBQueryMain.setSql(z.linie);

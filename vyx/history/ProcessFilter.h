@@ -9,7 +9,7 @@
 
 namespace vyx {
 
-class ProcesyLista;
+class ProcessList;
 
 // One row of the identifier-kind page: a kind (ID_NAGLOWEK, 0 for none) and a value.
 struct WarunekRodzaju {
@@ -61,6 +61,6 @@ QString wzorZTekstu(const QString& tekst);
 
 // Gives the list its new SQL and parameters and opens it (an SQL error is reported by the
 // list and leaves it closed).
-void zastosujFiltr(ProcesyLista& lista, const ZapytanieFiltru& z);
+void zastosujFiltr(ProcessList& lista, const ZapytanieFiltru& z);
 
 }  // namespace vyx

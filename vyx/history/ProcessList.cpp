@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/history/SampleRowValues.h"
@@ -66,7 +66,7 @@ QString pochodzeniePola(const QString& fieldName)
     return {};
 }
 
-ProcesyLista::ProcesyLista(Tdm1& dm)
+ProcessList::ProcessList(Tdm1& dm)
     : IBTransactionMain(dm.IBDatabaseVyx, db::TransactionKind::ReadCommittedRead)
     , IBQueryMain(IBTransactionMain, domyslneZapytanieProcesow())
     , dm_(dm)
@@ -99,7 +99,7 @@ ProcesyLista::ProcesyLista(Tdm1& dm)
     });
 }
 
-DaneWiersza ProcesyLista::daneWiersza(int row) const
+DaneWiersza ProcessList::daneWiersza(int row) const
 {
     const db::ResultTableModel& m = IBQueryMain.model();
     const auto v = [&](const char* pole) { return m.value(row, QString::fromLatin1(pole)); };
@@ -120,7 +120,7 @@ DaneWiersza ProcesyLista::daneWiersza(int row) const
     return d;
 }
 
-const WierszWyliczony& ProcesyLista::wyliczony(int row)
+const WierszWyliczony& ProcessList::wyliczony(int row)
 {
     auto it = wyliczone_.find(row);
     if (it != wyliczone_.end())
@@ -137,7 +137,7 @@ const WierszWyliczony& ProcesyLista::wyliczony(int row)
             if (!bladZgloszony_ && pokazBlad) {
                 bladZgloszony_ = true;
                 const QString tekst = db::failureText(
-                    QCoreApplication::translate("vyx::ProcesyLista", "Не удалось вычислить столбцы процесса."), e);
+                    QCoreApplication::translate("vyx::ProcessList", "Не удалось вычислить столбцы процесса."), e);
                 QTimer::singleShot(0, [f = pokazBlad, tekst] { f(tekst); });
             }
         }
@@ -145,7 +145,7 @@ const WierszWyliczony& ProcesyLista::wyliczony(int row)
     return *wyliczone_.insert(row, w);
 }
 
-bool ProcesyLista::otworz()
+bool ProcessList::otworz()
 {
     if (IBQueryMain.isOpen())
         return true;
@@ -155,13 +155,13 @@ bool ProcesyLista::otworz()
         IBQueryMain.close();
         if (pokazBlad)
             pokazBlad(db::failureText(
-                QCoreApplication::translate("vyx::ProcesyLista", "Не удалось открыть список процессов."), e));
+                QCoreApplication::translate("vyx::ProcessList", "Не удалось открыть список процессов."), e));
         return false;
     }
     return true;
 }
 
-void ProcesyLista::otworzZachowajPozycje(const QVariant& id)
+void ProcessList::otworzZachowajPozycje(const QVariant& id)
 {
     if (!otworz())
         return;
@@ -177,17 +177,17 @@ void ProcesyLista::otworzZachowajPozycje(const QVariant& id)
     IBQueryMain.last();
 }
 
-bool ProcesyLista::naWierszu() const
+bool ProcessList::naWierszu() const
 {
     return IBQueryMain.isOpen() && !IBQueryMain.eof();
 }
 
-QVariant ProcesyLista::biezacyId() const
+QVariant ProcessList::biezacyId() const
 {
     return naWierszu() ? IBQueryMain.field(0) : QVariant();
 }
 
-bool ProcesyLista::sortujPoTytule(const QString& fieldName)
+bool ProcessList::sortujPoTytule(const QString& fieldName)
 {
     const QString pochodzenie = pochodzeniePola(fieldName);
     if (pochodzenie.isEmpty())
@@ -207,21 +207,21 @@ bool ProcesyLista::sortujPoTytule(const QString& fieldName)
     return true;
 }
 
-void ProcesyLista::odswiez()
+void ProcessList::odswiez()
 {
     const QVariant id = biezacyId();
     IBQueryMain.close();
     otworzZachowajPozycje(id);
 }
 
-QString ProcesyLista::czesc(int i, int j) const
+QString ProcessList::czesc(int i, int j) const
 {
     if (i < 1 || i > 8 || j < 1 || j > 8)
         return {};
     return czesci_[i - 1][j - 1];
 }
 
-void ProcesyLista::DataSource1DataChange(bool widoczne)
+void ProcessList::DataSource1DataChange(bool widoczne)
 {
     const bool wiersz = naWierszu();
     terminal_ = wiersz && isTerminal(IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString());
@@ -240,7 +240,7 @@ void ProcesyLista::DataSource1DataChange(bool widoczne)
         WypelnijIdentyfikatory();
 }
 
-void ProcesyLista::wypelnijCzesci()
+void ProcessList::wypelnijCzesci()
 {
     for (auto& wiersz : czesci_)
         for (QString& c : wiersz)
@@ -254,7 +254,7 @@ void ProcesyLista::wypelnijCzesci()
     }
 }
 
-void ProcesyLista::WypelnijIdentyfikatory()
+void ProcessList::WypelnijIdentyfikatory()
 {
     identyfikatory_.clear();
     const int idProces = IBQueryMain.field(QStringLiteral("ID_PROCES")).toInt();
@@ -275,7 +275,7 @@ void ProcesyLista::WypelnijIdentyfikatory()
     }
 }
 
-void ProcesyLista::PokazProbki(const std::function<void()>& pokaz)
+void ProcessList::PokazProbki(const std::function<void()>& pokaz)
 {
     struct Opisy {
         Opisy() { PokazOpisyProbek = true; }
@@ -287,7 +287,7 @@ void ProcesyLista::PokazProbki(const std::function<void()>& pokaz)
         pokaz();
 }
 
-void ProcesyLista::OtworzProces(int idProces, const std::function<void()>& pokazWykres)
+void ProcessList::OtworzProces(int idProces, const std::function<void()>& pokazWykres)
 {
     if (idProces <= 0)
         return;
@@ -300,7 +300,7 @@ void ProcesyLista::OtworzProces(int idProces, const std::function<void()>& pokaz
     IBQueryMain.close();
     IBQueryMain.setSql(zapytanieJednegoProcesu(idProces));
     struct Przywroc {
-        ProcesyLista& l;
+        ProcessList& l;
         const QStringList& sql;
         const QVariantMap& parametry;
         ~Przywroc()
@@ -338,7 +338,7 @@ int NajnowszyProces(Tdm1& dm, int idLogger)
     return id;
 }
 
-bool ProcesyLista::moznaPokazacWykres() const
+bool ProcessList::moznaPokazacWykres() const
 {
     return IBQueryMain.isOpen() && !IBQueryMain.isEmpty() && !WTrakcieOdswiezania;
 }

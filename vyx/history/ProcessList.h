@@ -39,11 +39,11 @@ int NajnowszyProces(Tdm1& dm, int idLogger);
 // The process list and the current process of the whole program, without its window: the
 // query IBQueryMain (its current row is the current process), the title sort, the detail
 // fill of the current row and the open-one-process sequence. Main thread only.
-class ProcesyLista {
+class ProcessList {
 public:
-    explicit ProcesyLista(Tdm1& dm);
-    ProcesyLista(const ProcesyLista&) = delete;
-    ProcesyLista& operator=(const ProcesyLista&) = delete;
+    explicit ProcessList(Tdm1& dm);
+    ProcessList(const ProcessList&) = delete;
+    ProcessList& operator=(const ProcessList&) = delete;
 
     Tdm1& dm() { return dm_; }
 

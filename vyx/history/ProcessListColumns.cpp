@@ -5,7 +5,7 @@
 
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 namespace vyx {
 

@@ -50,7 +50,7 @@ QVariant wartoscWyliczona(const QString& pole, const WierszWyliczony& w)
 
 }  // namespace
 
-ProcessListModel::ProcessListModel(ProcesyLista& lista, QObject* parent)
+ProcessListModel::ProcessListModel(ProcessList& lista, QObject* parent)
     : QAbstractTableModel(parent)
     , lista_(lista)
     , kolumny_(domyslneKolumnyListy())

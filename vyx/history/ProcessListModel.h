@@ -7,7 +7,7 @@
 
 namespace vyx {
 
-class ProcesyLista;
+class ProcessList;
 
 // The grid's table over the list's query: one column per KolumnaListy, data fields from
 // the query, calculated fields from the row calculation, with the cell colours and the
@@ -15,7 +15,7 @@ class ProcesyLista;
 class ProcessListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ProcessListModel(ProcesyLista& lista, QObject* parent = nullptr);
+    ProcessListModel(ProcessList& lista, QObject* parent = nullptr);
 
     const QList<KolumnaListy>& kolumny() const { return kolumny_; }
     void ustawKolumny(const QList<KolumnaListy>& kolumny);
@@ -29,7 +29,7 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
 private:
-    ProcesyLista& lista_;
+    ProcessList& lista_;
     QList<KolumnaListy> kolumny_;
 };
 

@@ -7,7 +7,7 @@
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/history/ProcessSamples.h"
 
@@ -20,7 +20,7 @@ QString tekstStopki(const QString& tytulProgramu, const QString& wersja, const Q
         + QLocale().toString(dzis, QLocale::ShortFormat);
 }
 
-DaneWydrukuProcesu zbierzDaneWydruku(ProcesyLista& lista)
+DaneWydrukuProcesu zbierzDaneWydruku(ProcessList& lista)
 {
     DaneWydrukuProcesu d;
     d.tytulProgramu = QCoreApplication::applicationName();

@@ -32,7 +32,7 @@ struct DaneWydrukuProcesu {
 // Reads the current row of the list, its controller's channel names, the settings rows and
 // the stored texts. An empty list gives empty process fields. Database errors reach the
 // caller.
-DaneWydrukuProcesu zbierzDaneWydruku(ProcesyLista& lista);
+DaneWydrukuProcesu zbierzDaneWydruku(ProcessList& lista);
 
 // The footer line of the printouts: "<title> ver. <version>   Дата:  <date>".
 QString tekstStopki(const QString& tytulProgramu, const QString& wersja, const QDate& dzis);

@@ -15,7 +15,7 @@
 
 namespace vyx {
 
-bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QString& typ, int maska, QWidget* parent)
+bool DrukujTabeleProcesu(ProcessList& lista, ProcessSamples& probki, const QString& typ, int maska, QWidget* parent)
 {
     const TrybWydruku tryb = WybierzTrybWydruku(parent);
     bool ok = false;
@@ -34,7 +34,7 @@ bool DrukujTabeleProcesu(ProcesyLista& lista, ProbkiProcesu& probki, const QStri
     return ok;
 }
 
-bool DrukujWykresProcesu(WykresProcesu& wykres, ProcesyLista& lista, const QString& typ, int maska, quint32 kolorKomory,
+bool DrukujWykresProcesu(ChartWidget& wykres, ProcessList& lista, const QString& typ, int maska, quint32 kolorKomory,
                          bool jestPaster, const QColor& tloWykresu, QWidget* parent)
 {
     bool ok = false;

@@ -8,21 +8,21 @@
 
 namespace vyx {
 
-ProbkiProcesu::ProbkiProcesu(Tdm1& dm)
+ProcessSamples::ProcessSamples(Tdm1& dm)
     : IBQueryProcessData026(dm.IBTransactionGet)
     , zrodla(ZrodlaProbki::zModulu(dm))
     , dm_(dm)
 {
 }
 
-void ProbkiProcesu::otworz(const ProcesProbek& proces)
+void ProcessSamples::otworz(const ProcesProbek& proces)
 {
     proces_ = proces;
     wyliczone_.clear();
     OtworzProbkiProcesu(IBQueryProcessData026, proces.idProces);
 }
 
-const QVariantMap& ProbkiProcesu::wyliczone(int row)
+const QVariantMap& ProcessSamples::wyliczone(int row)
 {
     auto it = wyliczone_.find(row);
     if (it == wyliczone_.end()) {
@@ -35,7 +35,7 @@ const QVariantMap& ProbkiProcesu::wyliczone(int row)
     return *it;
 }
 
-QVariant ProbkiProcesu::wartosc(int row, const QString& pole)
+QVariant ProcessSamples::wartosc(int row, const QString& pole)
 {
     if (row < 0 || row >= liczba())
         return {};
@@ -47,12 +47,12 @@ QVariant ProbkiProcesu::wartosc(int row, const QString& pole)
     return c < 0 ? QVariant() : IBQueryProcessData026.model().value(row, c);
 }
 
-QString ProbkiProcesu::tekst(int row, const QString& pole)
+QString ProcessSamples::tekst(int row, const QString& pole)
 {
     return tekstWartosci(wartosc(row, pole));
 }
 
-QString ProbkiProcesu::tekstSiatki(int row, const QString& pole)
+QString ProcessSamples::tekstSiatki(int row, const QString& pole)
 {
     const QVariant v = wartosc(row, pole);
     if (!v.isNull() && (pole == QLatin1String("TemperatureF") || pole == QLatin1String("TEMP_BARF")))

@@ -15,9 +15,9 @@ namespace vyx {
 // The samples of one process (IBQueryProcessData026: PROCES_DATA_026 by SAMPLE_DT, ID_DATA)
 // with their calculated columns, as the samples window, the exports and the printouts read
 // them. Main thread only.
-class ProbkiProcesu {
+class ProcessSamples {
 public:
-    explicit ProbkiProcesu(Tdm1& dm);
+    explicit ProcessSamples(Tdm1& dm);
 
     db::Query IBQueryProcessData026;
     ZrodlaProbki zrodla;

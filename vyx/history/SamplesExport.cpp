@@ -18,7 +18,7 @@ bool eksportowana(const KolumnaProbek& k)
 }  // namespace
 
 bool EksportujProbkiTXT(const QString& fileName, const QString& naglowek, const QList<KolumnaProbek>& kolumny,
-                        ProbkiProcesu& probki, QString* error)
+                        ProcessSamples& probki, QString* error)
 {
     QStringList linie{naglowek};
     const auto linia = [&](const std::function<QString(const KolumnaProbek&)>& tekst) {
@@ -65,7 +65,7 @@ QStringList identyfikatoryEksportu(Tdm1& dm, int idLogger, const QStringList& id
 
 bool EksportSzczegolowy(const QString& fileName, const QStringList& tytulyProcesow,
                         const QList<ProcesEksportu>& procesy, const QList<KolumnaProbek>& kolumny,
-                        ProbkiProcesu& probki, const std::function<void(int)>& postep, QString* error)
+                        ProcessSamples& probki, const std::function<void(int)>& postep, QString* error)
 {
     QList<KolumnaProbek> dalsze;
     for (qsizetype i = 1; i < kolumny.size(); ++i)

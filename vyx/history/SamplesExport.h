@@ -13,7 +13,7 @@ class Tdm1;
 
 namespace vyx {
 
-class ProbkiProcesu;
+class ProcessSamples;
 
 // The samples text export: the header texts of the window (process number, controller,
 // product, separated by one blank), the captions of the visible columns, then one line per
@@ -21,7 +21,7 @@ class ProbkiProcesu;
 // except in the grid's last column. Windows-1251, CR LF. False (with *error) when the file
 // could not be written.
 bool EksportujProbkiTXT(const QString& fileName, const QString& naglowek, const QList<KolumnaProbek>& kolumny,
-                        ProbkiProcesu& probki, QString* error = nullptr);
+                        ProcessSamples& probki, QString* error = nullptr);
 
 // One process of the detailed report: its samples, the texts of the process grid's
 // exported columns and its twelve identifier names.
@@ -43,6 +43,6 @@ QStringList identyfikatoryEksportu(Tdm1& dm, int idLogger, const QStringList& id
 // False (with *error) when the file could not be written or the samples could not be read.
 bool EksportSzczegolowy(const QString& fileName, const QStringList& tytulyProcesow,
                         const QList<ProcesEksportu>& procesy, const QList<KolumnaProbek>& kolumny,
-                        ProbkiProcesu& probki, const std::function<void(int)>& postep = {}, QString* error = nullptr);
+                        ProcessSamples& probki, const std::function<void(int)>& postep = {}, QString* error = nullptr);
 
 }  // namespace vyx

@@ -9,7 +9,7 @@
 
 namespace vyx {
 
-SamplesModel::SamplesModel(ProbkiProcesu& probki, QObject* parent)
+SamplesModel::SamplesModel(ProcessSamples& probki, QObject* parent)
     : QAbstractTableModel(parent)
     , probki_(probki)
 {

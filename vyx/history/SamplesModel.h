@@ -7,7 +7,7 @@
 
 namespace vyx {
 
-class ProbkiProcesu;
+class ProcessSamples;
 
 // The samples grid's model: one column per column of the set (hidden ones included, the
 // view hides them), the grid's texts and cell colours: a value of -300 drawn in the
@@ -15,7 +15,7 @@ class ProbkiProcesu;
 // green for a negative one; the ALARM_HLS cell of an ALARM 75 row in the background colour.
 class SamplesModel : public QAbstractTableModel {
 public:
-    SamplesModel(ProbkiProcesu& probki, QObject* parent = nullptr);
+    SamplesModel(ProcessSamples& probki, QObject* parent = nullptr);
 
     // Takes the samples and the column set anew.
     void przeladuj(const QList<KolumnaProbek>& kolumny);
@@ -26,7 +26,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    ProbkiProcesu& probki_;
+    ProcessSamples& probki_;
     QList<KolumnaProbek> kolumny_;
 };
 

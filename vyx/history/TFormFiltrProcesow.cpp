@@ -37,7 +37,7 @@ QSpinBox* liczba(QWidget* parent, const char* name)
 
 }  // namespace
 
-TFormFiltrProcesow::TFormFiltrProcesow(Tdm1& dm, ProcesyLista& lista, QWidget* parent)
+TFormFiltrProcesow::TFormFiltrProcesow(Tdm1& dm, ProcessList& lista, QWidget* parent)
     : QDialog(parent)
     , dm_(dm)
     , lista_(lista)

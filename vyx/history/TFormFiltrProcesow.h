@@ -22,7 +22,7 @@ class Tdm1;
 
 namespace vyx {
 
-class ProcesyLista;
+class ProcessList;
 
 // "Фильтр": the conditions of the process list (time range, program, process numbers,
 // controller, and the advanced pages of KEV-120 identifiers or identifier kinds). Lives as
@@ -30,7 +30,7 @@ class ProcesyLista;
 class TFormFiltrProcesow : public QDialog {
     Q_OBJECT
 public:
-    TFormFiltrProcesow(Tdm1& dm, ProcesyLista& lista, QWidget* parent = nullptr);
+    TFormFiltrProcesow(Tdm1& dm, ProcessList& lista, QWidget* parent = nullptr);
 
     // Shows the filter; on OK the list gets the new query and is open (0); anything else
     // leaves the list as it was (-1).
@@ -76,7 +76,7 @@ private:
     void wyczysc();
 
     Tdm1& dm_;
-    ProcesyLista& lista_;
+    ProcessList& lista_;
     QWidget* panelZakres_ = nullptr;
     QWidget* panelProgram_ = nullptr;
     QWidget* panelNumery_ = nullptr;

@@ -22,7 +22,7 @@
 
 namespace vyx {
 
-TFormProbki::TFormProbki(ProcesyLista& lista, QWidget* parent)
+TFormProbki::TFormProbki(ProcessList& lista, QWidget* parent)
     : QDialog(parent)
     , lista_(lista)
     , probki_(lista.dm())

@@ -12,7 +12,7 @@ class QToolButton;
 
 namespace vyx {
 
-class ProcesyLista;
+class ProcessList;
 class SamplesModel;
 
 // The samples window "Список записей": the samples of the process list's current process
@@ -21,7 +21,7 @@ class SamplesModel;
 class TFormProbki : public QDialog {
     Q_OBJECT
 public:
-    TFormProbki(ProcesyLista& lista, QWidget* parent = nullptr);
+    TFormProbki(ProcessList& lista, QWidget* parent = nullptr);
 
     // Reload: the column set of the current process, then its samples. Database errors
     // reach the caller.
@@ -30,7 +30,7 @@ public:
     bool EksportujProbkiTXT(const QString& fileName);
 
     const QList<KolumnaProbek>& kolumny() const { return kolumny_; }
-    ProbkiProcesu& probki() { return probki_; }
+    ProcessSamples& probki() { return probki_; }
     QTableView* grid() const { return grid_; }
 
 protected:
@@ -40,8 +40,8 @@ private:
     void RxSpeedButton2Click();
     QString naglowek() const;
 
-    ProcesyLista& lista_;
-    ProbkiProcesu probki_;
+    ProcessList& lista_;
+    ProcessSamples probki_;
     QList<KolumnaProbek> kolumny_;
     SamplesModel* model_ = nullptr;
     QTableView* grid_ = nullptr;

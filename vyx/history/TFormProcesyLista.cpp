@@ -28,7 +28,7 @@
 #include "common/report/GridPrintout.h"
 #include "common/report/Report.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "common/ui/ReportPreview.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
@@ -47,7 +47,7 @@
 
 namespace vyx {
 
-TFormProcesyLista::TFormProcesyLista(ProcesyLista& lista, QWidget* parent)
+TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
     : QDialog(parent)
     , lista_(lista)
 {
@@ -578,11 +578,11 @@ void TFormProcesyLista::WeryfikujKoniecProcesu()
     bool dobrze = false;
     QStringList bledy;
     try {
-        WeryfikacjaKoncaProcesu::Proces p;
+        ProcessEndVerification::Proces p;
         p.idLogger = pole(QStringLiteral("ID_LOGGER")).toInt();
         p.nrProcesuSterownika = pole(QStringLiteral("CONTROLLER_PROC_NR")).toInt();
         p.koniec = pole(QStringLiteral("END_DT")).toDateTime();
-        WeryfikacjaKoncaProcesu::Uslugi u = uslugiWeryfikacji;
+        ProcessEndVerification::Uslugi u = uslugiWeryfikacji;
         if (!u.pompuj)
             u.pompuj = [] {
                 QCoreApplication::processEvents();
@@ -603,7 +603,7 @@ void TFormProcesyLista::WeryfikujKoniecProcesu()
             platform::postToGuiThread([=] { ui::PokazPostep(numer, ile, tekst + QStringLiteral(": ") + nazwa); });
         };
         u.przerwano = [&pasek] { return pasek.przerwano(); };
-        WeryfikacjaKoncaProcesu w(QDir(processSettings().programFolder()).filePath(QStringLiteral("data")), u);
+        ProcessEndVerification w(QDir(processSettings().programFolder()).filePath(QStringLiteral("data")), u);
         dobrze = w.Wykonaj(p);
         bledy = w.bledy();
         if (p.nrProcesuSterownika > 0)

@@ -24,7 +24,7 @@ class IniFile;
 
 namespace vyx {
 
-class ProcesyLista;
+class ProcessList;
 class ProcessListModel;
 class TFormEditId;
 class TFormProbki;
@@ -35,7 +35,7 @@ class TFormProbki;
 class TFormProcesyLista : public QDialog {
     Q_OBJECT
 public:
-    TFormProcesyLista(ProcesyLista& lista, QWidget* parent = nullptr);
+    TFormProcesyLista(ProcessList& lista, QWidget* parent = nullptr);
     ~TFormProcesyLista() override;
 
     // Shows the list (the main menu's process item): when the list is stale, the filter
@@ -64,7 +64,7 @@ public:
     std::function<bool(int idProces, QString* blad)> przeliczF0Wymuszone;
     // The finder and the import of the register images for the end-of-process verification.
     // Unset: the menu item disabled.
-    WeryfikacjaKoncaProcesu::Uslugi uslugiWeryfikacji;
+    ProcessEndVerification::Uslugi uslugiWeryfikacji;
     // The samples window whose columns and samples the detailed report uses. Unset: the
     // report button disabled.
     TFormProbki* oknoProbek = nullptr;
@@ -146,7 +146,7 @@ private:
     void RxSpeedButton2Click();
     void RxSpeedButton3Click();
 
-    ProcesyLista& lista_;
+    ProcessList& lista_;
     ProcessListModel* model_ = nullptr;
     QAction* ustawKolumnyA_ = nullptr;
     QList<int> szerokosci_;

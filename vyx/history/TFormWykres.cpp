@@ -19,7 +19,7 @@
 
 #include "common/ini/IniFile.h"
 #include "common/text/DelphiTime.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "vyx/history/ProcessPrintouts.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -27,7 +27,7 @@
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/schema/SchemaSession.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/history/ChartCursor.h"
 #include "vyx/history/ChartDrawing.h"
 #include "vyx/history/ChartSamplesModel.h"
@@ -72,7 +72,7 @@ bool ciemny(quint32 kolor)
 
 }  // namespace
 
-TFormWykres::TFormWykres(ProcesyLista& lista, QWidget* parent)
+TFormWykres::TFormWykres(ProcessList& lista, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowStaysOnTopHint)
     , plikIni(plikUstawienWykresu())
     , lista_(lista)
@@ -86,7 +86,7 @@ TFormWykres::TFormWykres(ProcesyLista& lista, QWidget* parent)
     naglowek->setObjectName(QStringLiteral("Panel1"));
     zbudujNaglowek(naglowek);
 
-    wykres1_ = new WykresProcesu(this);
+    wykres1_ = new ChartWidget(this);
     wykres1_->setObjectName(QStringLiteral("DBChart1"));
     wykres1_->setMinimumHeight(150);
     wykres1_->setNoAntialiasingOnDrag(true);

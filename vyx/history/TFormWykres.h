@@ -11,7 +11,7 @@
 #include "vyx/history/ChartIdentifiers.h"
 #include "vyx/history/ChartLayout.h"
 #include "vyx/history/ChartMarks.h"
-#include "vyx/history/ChartSampleTables.h"
+#include "vyx/history/ChartSampleTable.h"
 #include "vyx/history/ChartSettings.h"
 #include "vyx/history/ProcessSamples.h"
 
@@ -26,8 +26,8 @@ class QWidget;
 namespace vyx {
 
 class ChartSamplesModel;
-class ProcesyLista;
-class WykresProcesu;
+class ProcessList;
+class ChartWidget;
 
 // The process chart window "Диаграмма": the current process of the process list as a time
 // chart (channels, set points, F0/P0, phase and cycle marks, alarm icons) over its samples
@@ -37,7 +37,7 @@ class WykresProcesu;
 class TFormWykres : public QDialog {
     Q_OBJECT
 public:
-    TFormWykres(ProcesyLista& lista, QWidget* parent = nullptr);
+    TFormWykres(ProcessList& lista, QWidget* parent = nullptr);
     ~TFormWykres() override;
 
     // The list's chart command: takes the list's print mask, reads the samples of the
@@ -74,13 +74,13 @@ public:
     bool pierwszeMalowanie() const { return pierwszeMalowanie_; }
     std::optional<int> liniaKursora() const { return kursorX_; }
     std::optional<double> czasKursora() const { return czasKursora_; }
-    const TabelaProbekWykresu& RxMemoryDataProbkiAll() const { return wszystkie_; }
-    const TabelaProbekWykresu& RxMemoryDataProbkiWyk() const { return wykres_; }
+    const ChartSampleTable& RxMemoryDataProbkiAll() const { return wszystkie_; }
+    const ChartSampleTable& RxMemoryDataProbkiWyk() const { return wykres_; }
     const ZnacznikiWykresu& znaczniki() const { return znaczniki_; }
     const UkladWykresu& uklad() const { return uklad_; }
     const UstawieniaWykresu& ustawienia() const { return ust_; }
     const StanOknaWykresu& stan() const { return stan_; }
-    WykresProcesu* DBChart1() const { return wykres1_; }
+    ChartWidget* DBChart1() const { return wykres1_; }
     QCPGraph* seria(int i) const { return serie_[size_t(i)]; }
     QWidget* wiersz(int i) const { return wiersze_[size_t(i)]; }
     QCheckBox* zaznaczenie(int i) const { return zaznaczenia_[size_t(i)]; }
@@ -118,11 +118,11 @@ private:
     void ustawPrzelacznik(const char* nazwa, bool stan);
     bool przelacznik(const char* nazwa) const;
 
-    ProcesyLista& lista_;
-    ProbkiProcesu probki_;
+    ProcessList& lista_;
+    ProcessSamples probki_;
     ZrodlaProbki zrodla_;
-    TabelaProbekWykresu wszystkie_;
-    TabelaProbekWykresu wykres_;
+    ChartSampleTable wszystkie_;
+    ChartSampleTable wykres_;
     ZnacznikiWykresu znaczniki_;
     UkladWykresu uklad_;
     UstawieniaWykresu ust_;
@@ -141,7 +141,7 @@ private:
     std::optional<int> kursorX_;
     std::optional<double> czasKursora_;
 
-    WykresProcesu* wykres1_ = nullptr;
+    ChartWidget* wykres1_ = nullptr;
     std::array<QCPGraph*, kLiczbaSerii> serie_{};
     std::array<QWidget*, kLiczbaWierszyKanalow> wiersze_{};
     std::array<QLabel*, kLiczbaWierszyKanalow> podpisy_{};

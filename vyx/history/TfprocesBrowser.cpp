@@ -20,7 +20,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "vyx/core/catalog/TextRoutines.h"
-#include "vyx/history/CalendarFrames.h"
+#include "vyx/history/TfMiesiac.h"
 
 namespace vyx {
 

@@ -65,7 +65,7 @@ public:
     Tfmiesiacduzy* miesiacDuzy() const { return duzy_; }
     const QList<StronaDnia*>& stronyDni() const { return strony_; }
     StronaDnia* biezacaStrona() const { return biezaca_; }
-    KalendarzProcesow& kalendarz() { return kalendarz_; }
+    ProcessCalendar& kalendarz() { return kalendarz_; }
     int rodzajWidoku() const { return rodzaj_; }
     bool zajety() const { return wTrakcie_; }
 
@@ -83,7 +83,7 @@ private:
     Tdm1& dm_;
     std::function<void(int)> otworzProces_;
     UstawieniaWykresu ustawienia_;
-    KalendarzProcesow kalendarz_;
+    ProcessCalendar kalendarz_;
     std::unique_ptr<DzienProcesow> dzien_;
     QTreeWidget* drzewo_;
     QWidget* prawy_;

@@ -18,7 +18,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/backup/ToolProcesses.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm2.h"
 
 namespace vyxtool {

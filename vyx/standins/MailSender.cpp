@@ -108,7 +108,7 @@ WynikWysylki WyslijPrzezSmtp(const ZadanieEmail& z, const QString& haslo, const 
     return w;
 }
 
-NadawcaPoczty::NadawcaPoczty(QString folder, UstawieniaNadawcy ustawienia)
+MailSender::MailSender(QString folder, UstawieniaNadawcy ustawienia)
     : folder_(std::move(folder))
     , u_(std::move(ustawienia))
 {
@@ -116,7 +116,7 @@ NadawcaPoczty::NadawcaPoczty(QString folder, UstawieniaNadawcy ustawienia)
     czekaj = [](int ms) { QThread::msleep(ulong(ms)); };
 }
 
-void NadawcaPoczty::dziennik(const QString& linia) const
+void MailSender::dziennik(const QString& linia) const
 {
     QFile f(QDir(folder_).filePath(QStringLiteral("ms.log")));
     if (f.open(QIODevice::Append | QIODevice::Text))
@@ -124,7 +124,7 @@ void NadawcaPoczty::dziennik(const QString& linia) const
                     .toUtf8());
 }
 
-void NadawcaPoczty::odloz(const QString& plik, const QString& powod) const
+void MailSender::odloz(const QString& plik, const QString& powod) const
 {
     const QString nieudane = QDir(folder_).filePath(QStringLiteral("failed"));
     QDir().mkpath(nieudane);
@@ -137,7 +137,7 @@ void NadawcaPoczty::odloz(const QString& plik, const QString& powod) const
     dziennik(QStringLiteral("failed %1: %2").arg(nazwa, powod));
 }
 
-int NadawcaPoczty::przejscie()
+int MailSender::przejscie()
 {
     int wyslane = 0;
     QDir folder(folder_);

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/core/mail/MailTaskWriter.h"
 
 namespace vyx {
 
@@ -32,9 +32,9 @@ WynikWysylki WyslijPrzezSmtp(const ZadanieEmail& z, const QString& haslo, const 
 // unscrambled and its mail sent; it is deleted only once the server accepted it; after
 // "repeatcount" failed tries (or when it cannot be read) it moves to "failed". The log
 // ("ms.log" of the folder) gets one line per file; never the password.
-class NadawcaPoczty {
+class MailSender {
 public:
-    NadawcaPoczty(QString folder, UstawieniaNadawcy ustawienia);
+    MailSender(QString folder, UstawieniaNadawcy ustawienia);
 
     // Replaceable for tests; default WyslijPrzezSmtp.
     std::function<WynikWysylki(const ZadanieEmail&, const QString& haslo)> wyslij;

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
 
     const vyx::UstawieniaNadawcy settings
         = vyx::CzytajUstawieniaNadawcy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("ms.ini")));
-    vyx::NadawcaPoczty sender(folder, settings);
+    vyx::MailSender sender(folder, settings);
     if (once || lockFile.isEmpty()) {
         sender.przejscie();
         return 0;

@@ -14,11 +14,11 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/logs/TksRegistrationFile.h"
 #include "vyx/config/controllers/list/ControllerListWindow.h"
-#include "vyx/config/dictionaries/IdentifierGroupsWindow.h"
-#include "vyx/config/dictionaries/OperatorGroupsWindow.h"
-#include "vyx/config/dictionaries/ProgramGroupsWindow.h"
-#include "vyx/config/kev/KevConfigWindow.h"
-#include "vyx/config/kev/KevLists.h"
+#include "vyx/config/dictionaries/TFGrupyIdent.h"
+#include "vyx/config/dictionaries/TFGrupyOperatorow.h"
+#include "vyx/config/dictionaries/TFGrupyProgramow.h"
+#include "vyx/config/kev/TFormKev.h"
+#include "vyx/config/kev/TFormListaOperKev120.h"
 #include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
@@ -33,7 +33,7 @@
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/FValue.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/core/users/EventLog.h"
@@ -49,9 +49,9 @@
 #include "vyx/ui/TFKonfiguracja.h"
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/WorkerWait.h"
-#include "vyx/ui/alarms/AlarmLevelList.h"
-#include "vyx/ui/alarms/MailSettingsWindow.h"
-#include "vyx/ui/alarms/ProcessAlarmWindow.h"
+#include "vyx/ui/alarms/TForm5.h"
+#include "vyx/ui/alarms/TFormUstawMail.h"
+#include "vyx/ui/alarms/TForm2.h"
 #include "vyx/ui/diagnostics/TFdanediag.h"
 #include "vyx/ui/events/TFormZdarzenia.h"
 #include "vyx/ui/header/TForm1.h"
@@ -168,7 +168,7 @@ void MainMenuCommands::Logowanie1Click()
 {
     MainWindowState& s = form_.state();
     {
-        OknoModalne wzor(sterowanie_, WzorOkna::D);
+        ModalPattern wzor(sterowanie_, WzorOkna::D);
         PrzelaczLogowanie(dm_, s.rightsLevel, s.operatorId, s.userName, prompts);
     }
     form_.UstawUprawnienia();
@@ -177,7 +177,7 @@ void MainMenuCommands::Logowanie1Click()
 void MainMenuCommands::Listauytkownikw1Click()
 {
     ZapiszZdarzenie(dm_, kZdarzenieListaUzytkownikow, form_.state().operatorId);
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     TFormUserList::PokazListeUzytkownikow(dm_, &form_);
 }
 
@@ -185,13 +185,13 @@ void MainMenuCommands::Procesy1Click()
 {
     if (!procesy_)
         return;
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     procesy_->Pokaz();
 }
 
 void MainMenuCommands::sb_procesyClick()
 {
-    OknoModalne wzor(sterowanie_, WzorOkna::C);
+    ModalPattern wzor(sterowanie_, WzorOkna::C);
     const ini::IniFile ini(plikUstawienWykresu());
     PokazPrzegladarkeProcesow(dm_, otworzProces, CzytajUstawieniaWykresu(ini), &form_);
 }
@@ -209,8 +209,8 @@ void MainMenuCommands::Listasterownikw1Click()
     kontekst.oknoSterownika.poziomUprawnien = kontekst.poziomUprawnien;
     kontekst.oknoSterownika.zapiszZdarzenie
         = [this](int kod, qint32 status) { ZapiszZdarzenie(dm_, kod, form_.state().operatorId, status); };
-    OknoListySterownikow okno(dm_, *sterowniki_, std::move(kontekst), &form_);
-    WzorOknaJakoPrzerwa wzor(sterowanie_, WzorOkna::A,
+    ControllerListWindow okno(dm_, *sterowniki_, std::move(kontekst), &form_);
+    ModalPatternBusPause wzor(sterowanie_, WzorOkna::A,
                              [this] { ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId); });
     PokazListeSterownikow(okno, wzor);
 }
@@ -224,7 +224,7 @@ void MainMenuCommands::SpeedButton2Click()
     k.sterowniki = sterowniki_;
     k.kom = bus_;
     k.lan = &TFormLan::instance();
-    OknoModalne wzor(sterowanie_, WzorOkna::B);
+    ModalPattern wzor(sterowanie_, WzorOkna::B);
     TFormTransmisja okno(std::move(k), &form_);
     okno.Pokaz();
     if (sterowanie_.odswiezListeAktywnych)
@@ -233,7 +233,7 @@ void MainMenuCommands::SpeedButton2Click()
 
 void MainMenuCommands::Weryfikacjarejestracji1Click()
 {
-    OknoModalne wzor(sterowanie_, WzorOkna::B);
+    ModalPattern wzor(sterowanie_, WzorOkna::B);
     TFormWeryfikacja::PokazWeryfikacjeRejestracji(dm_, form_.state().operatorId, &form_);
 }
 
@@ -241,31 +241,31 @@ void MainMenuCommands::Listazdarze1Click()
 {
     if (!sterowniki_)
         return;
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     TFormZdarzenia::PokazZdarzenia(dm_, *sterowniki_, &form_);
 }
 
 void MainMenuCommands::Rodzajeidentyfikatorw1Click()
 {
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     PokazRodzajeIdent(dm_, false, &form_);
 }
 
 void MainMenuCommands::Grupyidentyfikatorw1Click()
 {
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     PokazGrupyIdent(dm_, false, &form_);
 }
 
 void MainMenuCommands::Grupyoperatorw1Click()
 {
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     PokazGrupyOperatorow(dm_, false, &form_);
 }
 
 void MainMenuCommands::Grupyprogramw1Click()
 {
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     PokazGrupyProgramow(dm_, false, &form_);
 }
 
@@ -275,7 +275,7 @@ void MainMenuCommands::Konfiguracja2Click()
         return;
     ZapiszZdarzenie(dm_, kZdarzenieKonfiguracjaTerminala, form_.state().operatorId);
     {
-        OknoModalne wzor(sterowanie_, WzorOkna::B);
+        ModalPattern wzor(sterowanie_, WzorOkna::B);
         KontekstKev k;
         k.sterowniki = sterowniki_;
         k.kom = bus_;
@@ -307,7 +307,7 @@ void MainMenuCommands::Ustawieniaprogramu2Click()
     TKonfigUstaw u;
     bool zamknij = false;
     {
-        OknoModalne wzor(sterowanie_, WzorOkna::D);
+        ModalPattern wzor(sterowanie_, WzorOkna::D);
         const ProcessSettings& p = processSettings();
         u.trybSieciowy = p.TrybSieciowy;
         u.sciezkaBazy = p.databaseFolder;
@@ -335,7 +335,7 @@ void MainMenuCommands::Ustawieniaprogramu2Click()
 void MainMenuCommands::Ustawieniapocztyelektronicznej1Click()
 {
     MainWindowState& s = form_.state();
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     TMailUstaw u;
     CzytajUstawieniaPoczty(dm_, u);
     OpcjeOknaPoczty o;
@@ -350,7 +350,7 @@ void MainMenuCommands::Ustawieniapocztyelektronicznej1Click()
 
 void MainMenuCommands::Poziomypowiadamianiaoalarmach1Click()
 {
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     PokazPoziomy(*zdarzenia_, &form_);
 }
 
@@ -370,7 +370,7 @@ void MainMenuCommands::Bdyrealizacjiprocesu1Click()
 
 void MainMenuCommands::Nagwek1Click()
 {
-    OknoModalne wzor(sterowanie_, WzorOkna::D);
+    ModalPattern wzor(sterowanie_, WzorOkna::D);
     TNaglowekStopka t;
     try {
         t = CzytajNaglowekStopke(dm_);
@@ -390,7 +390,7 @@ void MainMenuCommands::Nagwek1Click()
 
 void MainMenuCommands::Narzdziakonfiguracyjne1Click()
 {
-    OknoModalne wzor(sterowanie_, WzorOkna::B);
+    ModalPattern wzor(sterowanie_, WzorOkna::B);
     PokazProgramySerwisowe(form_.state().programFolder, &form_);
 }
 
@@ -440,11 +440,11 @@ private:
 void MainMenuCommands::Wystawdanediagnostyczne1Click()
 {
     const QString folder = form_.state().programFolder;
-    EksportDiagnostyki eksport(folder, dm_.IBDatabaseVyx.databaseName(), TekstWersji());
+    DiagnosticExport eksport(folder, dm_.IBDatabaseVyx.databaseName(), TekstWersji());
     eksport.ustawienia = CzytajUstawieniaDiagnostyki(folder);
     if (przygotujEksport)
         przygotujEksport(eksport);
-    OknoModalne wzor(sterowanie_, WzorOkna::A);
+    ModalPattern wzor(sterowanie_, WzorOkna::A);
     ZwolnienieBaz zwolnienie(dm_, rozlaczDatalog, polaczDatalog);
     PokazDaneDiagnostyczne(eksport, &form_);
 }
@@ -487,9 +487,9 @@ void MenuInstalacja::zwolnij()
     sterowniki.reset();
 }
 
-WeryfikacjaKoncaProcesu::Uslugi uslugiWeryfikacjiKonca(Tdm1& dm)
+ProcessEndVerification::Uslugi uslugiWeryfikacjiKonca(Tdm1& dm)
 {
-    WeryfikacjaKoncaProcesu::Uslugi u;
+    ProcessEndVerification::Uslugi u;
     u.znajdzPliki = &ListaPlikowRejestracji;
     u.weryfikujPlik = [&dm](const QString& sciezka, int idLogger, int nrProcesu) {
         TSterownikUstawienia s;
@@ -507,7 +507,7 @@ WeryfikacjaKoncaProcesu::Uslugi uslugiWeryfikacjiKonca(Tdm1& dm)
 MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
 {
     MenuInstalacja m;
-    m.procesy = std::make_unique<ProcesyLista>(dm);
+    m.procesy = std::make_unique<ProcessList>(dm);
     m.procesy->pokazBlad = [](const QString& tekst) { ui::prompt().message(ui::MessageIcon::Error, QString(), tekst); };
     m.procesy->nazwaIdKev = [&dm](int lista, const QString& kod) { return Tdm1Kev(dm).NazwaIdKEV(lista, kod); };
     m.procesy->ilosciZnakowId = CzytajIlosciZnakowId(dm);

@@ -19,12 +19,12 @@ class Tdm1;
 
 namespace vyx {
 
-class EksportDiagnostyki;
+class DiagnosticExport;
 class TFormProcesyLista;
 class TFormProbki;
 class TFormWykres;
 class TFormFiltrProcesow;
-class ProcesyLista;
+class ProcessList;
 class Tdm1Sterowniki;
 class Tdm1Zdarzenia;
 
@@ -101,7 +101,7 @@ public:
     std::function<void()> rozlaczDatalog;
     std::function<bool()> polaczDatalog;
     // The export's program starter and clock for tests (unset: the real ones).
-    std::function<void(EksportDiagnostyki&)> przygotujEksport;
+    std::function<void(DiagnosticExport&)> przygotujEksport;
 
     // The process list's open-one-process sequence with the chart (the browser's cards).
     std::function<void(int idProces)> otworzProces;
@@ -132,7 +132,7 @@ struct MenuInstalacja {
     ~MenuInstalacja();
 
     std::unique_ptr<Tdm1Sterowniki> sterowniki;  // when the program body set none
-    std::unique_ptr<ProcesyLista> procesy;
+    std::unique_ptr<ProcessList> procesy;
     std::unique_ptr<TFormFiltrProcesow> filtrProcesow;
     std::unique_ptr<TFormProcesyLista> oknoProcesow;
     std::unique_ptr<TFormProbki> oknoProbek;
@@ -148,6 +148,6 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus);
 
 // The end-of-process verification's finder and import of the register images (the TKS
 // image import on the main database module).
-WeryfikacjaKoncaProcesu::Uslugi uslugiWeryfikacjiKonca(Tdm1& dm);
+ProcessEndVerification::Uslugi uslugiWeryfikacjiKonca(Tdm1& dm);
 
 }  // namespace vyx

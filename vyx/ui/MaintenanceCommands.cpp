@@ -14,14 +14,14 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/ui/MainWindowState.h"
 #include "vyx/ui/TFormUstawKopia.h"
 #include "vyx/ui/TMainForm.h"
 
 namespace vyx {
 
-PoleceniaKonserwacji::PoleceniaKonserwacji(TMainForm& form, Tdm1& dm, SterowanieTransmisja* sterowanie,
+MaintenanceCommands::MaintenanceCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja* sterowanie,
                                            OpcjeKonserwacji opcje)
     : QObject(&form)
     , form_(form)
@@ -84,22 +84,22 @@ PoleceniaKonserwacji::PoleceniaKonserwacji(TMainForm& form, Tdm1& dm, Sterowanie
         }
     };
     o.dziennik = [](const QString& linia) { DopiszDoLogu(QLatin1String(kRunLogFile), linia); };
-    obowiazki_ = std::make_unique<ObowiazkiOkresowe>(std::move(o));
+    obowiazki_ = std::make_unique<PeriodicChores>(std::move(o));
 
-    const auto podlacz = [this](const char* nazwa, void (PoleceniaKonserwacji::*polecenie)()) {
+    const auto podlacz = [this](const char* nazwa, void (MaintenanceCommands::*polecenie)()) {
         if (QAction* a = form_.menuAction(QLatin1String(nazwa))) {
             connect(a, &QAction::triggered, this, polecenie);
             ui::markBuilt(a);
         }
     };
-    podlacz("Kopiabezpieczestwa1", &PoleceniaKonserwacji::Kopiabezpieczestwa1Click);
-    podlacz("Optymalizacjabazy1", &PoleceniaKonserwacji::Optymalizacjabazy1Click);
-    podlacz("Ustawieniaautomatycznegoarchiwum1", &PoleceniaKonserwacji::Ustawieniaautomatycznegoarchiwum1Click);
-    connect(&form_.TimerDeadlock, &QTimer::timeout, this, &PoleceniaKonserwacji::TimerDeadlockTimer);
+    podlacz("Kopiabezpieczestwa1", &MaintenanceCommands::Kopiabezpieczestwa1Click);
+    podlacz("Optymalizacjabazy1", &MaintenanceCommands::Optymalizacjabazy1Click);
+    podlacz("Ustawieniaautomatycznegoarchiwum1", &MaintenanceCommands::Ustawieniaautomatycznegoarchiwum1Click);
+    connect(&form_.TimerDeadlock, &QTimer::timeout, this, &MaintenanceCommands::TimerDeadlockTimer);
     form_.UstawUprawnienia();
 }
 
-void PoleceniaKonserwacji::ustawObowiazki(ObowiazkiCyklu& o)
+void MaintenanceCommands::ustawObowiazki(ObowiazkiCyklu& o)
 {
     // An interval of 0 or less (TimerDeadlock=0 in "vyx3.ini") leaves the watchdog off, as
     // such a timer never fired in the program this one follows; Qt would fire it at once.
@@ -115,22 +115,22 @@ void PoleceniaKonserwacji::ustawObowiazki(ObowiazkiCyklu& o)
     o.obowiazkiGodzinowe = [this] { return obowiazki_->obowiazkiGodzinowe(); };
 }
 
-bool PoleceniaKonserwacji::optymalizuj()
+bool MaintenanceCommands::optymalizuj()
 {
     return kopia_->OptymalizujBaze(V_KopiaBezpieczenstwa, opcje_.sciezkaProgramu);
 }
 
-void PoleceniaKonserwacji::zamknijOkno()
+void MaintenanceCommands::zamknijOkno()
 {
     // Later, outside the polling pass that asked for it: closing releases the cycle.
     QTimer::singleShot(0, &form_, [f = &form_] { f->close(); });
 }
 
-void PoleceniaKonserwacji::Kopiabezpieczestwa1Click()
+void MaintenanceCommands::Kopiabezpieczestwa1Click()
 {
-    std::unique_ptr<OknoModalne> wzor;
+    std::unique_ptr<ModalPattern> wzor;
     if (sterowanie_)
-        wzor = std::make_unique<OknoModalne>(*sterowanie_, WzorOkna::D);
+        wzor = std::make_unique<ModalPattern>(*sterowanie_, WzorOkna::D);
     const auto wykonaj = [this](TKopiaBezpieczenstwa& k) { return kopia_->WykonajKopie(k, true); };
     if (EdytujKopieBezpieczenstwa(V_KopiaBezpieczenstwa, wykonaj, &form_)) {
         schema::Tdm1SchemaSession session(dm_);
@@ -141,7 +141,7 @@ void PoleceniaKonserwacji::Kopiabezpieczestwa1Click()
     }
 }
 
-void PoleceniaKonserwacji::Optymalizacjabazy1Click()
+void MaintenanceCommands::Optymalizacjabazy1Click()
 {
     bool& mozna = form_.state().moznaZamknacBaze;
     const bool przedtem = mozna;
@@ -150,17 +150,17 @@ void PoleceniaKonserwacji::Optymalizacjabazy1Click()
         mozna = przedtem;
 }
 
-void PoleceniaKonserwacji::Ustawieniaautomatycznegoarchiwum1Click()
+void MaintenanceCommands::Ustawieniaautomatycznegoarchiwum1Click()
 {
-    std::unique_ptr<OknoModalne> wzor;
+    std::unique_ptr<ModalPattern> wzor;
     if (sterowanie_)
-        wzor = std::make_unique<OknoModalne>(*sterowanie_, WzorOkna::D);
+        wzor = std::make_unique<ModalPattern>(*sterowanie_, WzorOkna::D);
     const QString program = QDir(form_.state().programFolder).filePath(QLatin1String(kAutoArchiveProgram));
     if (QFileInfo::exists(program))
         opcje_.uruchom(program, {QStringLiteral("/K")});
 }
 
-void PoleceniaKonserwacji::TimerDeadlockTimer()
+void MaintenanceCommands::TimerDeadlockTimer()
 {
     obowiazki_->TimerDeadlockTimer(dm_.isConnected(), BreakTransmit.load());
 }

@@ -6,7 +6,7 @@
 #include <QObject>
 
 #include "vyx/acquisition/PollingCycle.h"
-#include "vyx/core/backup/KopiaBezpieczenstwa.h"
+#include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/chores/PeriodicChores.h"
 #include "vyx/ui/ModalPattern.h"
 
@@ -30,10 +30,10 @@ struct OpcjeKonserwacji {
 // database tool, then the window closes) and Ustawieniaautomatycznegoarchiwum1
 // ("Zalmoro.exe /K", pattern D), the periodic chores on the polling cycle's hooks and the
 // deadlock watchdog on TimerDeadlock. A child of the main window.
-class PoleceniaKonserwacji : public QObject {
+class MaintenanceCommands : public QObject {
     Q_OBJECT
 public:
-    PoleceniaKonserwacji(TMainForm& form, Tdm1& dm, SterowanieTransmisja* sterowanie, OpcjeKonserwacji opcje = {});
+    MaintenanceCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja* sterowanie, OpcjeKonserwacji opcje = {});
 
     // The chore hooks of the polling cycle (the caller keeps the other hooks).
     void ustawObowiazki(ObowiazkiCyklu& o);
@@ -45,7 +45,7 @@ public:
 
     TKopiaBezpieczenstwa V_KopiaBezpieczenstwa;
     KopiaBazy& kopia() { return *kopia_; }
-    ObowiazkiOkresowe& obowiazki() { return *obowiazki_; }
+    PeriodicChores& obowiazki() { return *obowiazki_; }
 
 private:
     bool optymalizuj();
@@ -56,7 +56,7 @@ private:
     SterowanieTransmisja* sterowanie_;
     OpcjeKonserwacji opcje_;
     std::unique_ptr<KopiaBazy> kopia_;
-    std::unique_ptr<ObowiazkiOkresowe> obowiazki_;
+    std::unique_ptr<PeriodicChores> obowiazki_;
 };
 
 }  // namespace vyx

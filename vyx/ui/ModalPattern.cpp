@@ -43,7 +43,7 @@ void ZatrzymajTransmisje(SterowanieTransmisja& s, bool stop)
     }
 }
 
-OknoModalne::OknoModalne(SterowanieTransmisja& s, WzorOkna wzor)
+ModalPattern::ModalPattern(SterowanieTransmisja& s, WzorOkna wzor)
     : s_(s)
     , wzor_(wzor)
     , uncaught_(std::uncaught_exceptions())
@@ -70,7 +70,7 @@ OknoModalne::OknoModalne(SterowanieTransmisja& s, WzorOkna wzor)
     }
 }
 
-OknoModalne::~OknoModalne() noexcept(false)
+ModalPattern::~ModalPattern() noexcept(false)
 {
     std::exception_ptr first;
     const auto step = [&first](const std::function<void()>& f) {

@@ -49,12 +49,12 @@ enum class WzorOkna { A, B, C, D };
 
 // Runs the steps before a window of the pattern at construction and the steps after it at
 // destruction, also when the window throws; every after-step runs even when another fails.
-class OknoModalne {
+class ModalPattern {
 public:
-    OknoModalne(SterowanieTransmisja& s, WzorOkna wzor);
-    ~OknoModalne() noexcept(false);
-    OknoModalne(const OknoModalne&) = delete;
-    OknoModalne& operator=(const OknoModalne&) = delete;
+    ModalPattern(SterowanieTransmisja& s, WzorOkna wzor);
+    ~ModalPattern() noexcept(false);
+    ModalPattern(const ModalPattern&) = delete;
+    ModalPattern& operator=(const ModalPattern&) = delete;
 
 private:
     SterowanieTransmisja& s_;
@@ -66,7 +66,7 @@ private:
 template <typename Fn>
 auto wOknieModalnym(SterowanieTransmisja& s, WzorOkna wzor, Fn&& okno)
 {
-    OknoModalne guard(s, wzor);
+    ModalPattern guard(s, wzor);
     return okno();
 }
 

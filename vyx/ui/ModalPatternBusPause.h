@@ -8,12 +8,12 @@
 
 namespace vyx {
 
-// Lets a window that pauses the bus itself (through PrzerwaTransmisji) run inside one of
+// Lets a window that pauses the bus itself (through BusPause) run inside one of
 // the main window's modal patterns: stopping enters the pattern, resuming leaves it.
-class WzorOknaJakoPrzerwa : public PrzerwaTransmisji {
+class ModalPatternBusPause : public BusPause {
 public:
     // `poZatrzymaniu` runs right after the traffic has stopped (for example an event log).
-    WzorOknaJakoPrzerwa(SterowanieTransmisja& s, WzorOkna wzor, std::function<void()> poZatrzymaniu = {})
+    ModalPatternBusPause(SterowanieTransmisja& s, WzorOkna wzor, std::function<void()> poZatrzymaniu = {})
         : s_(s)
         , wzor_(wzor)
         , poZatrzymaniu_(std::move(poZatrzymaniu))
@@ -35,7 +35,7 @@ private:
     SterowanieTransmisja& s_;
     WzorOkna wzor_;
     std::function<void()> poZatrzymaniu_;
-    std::optional<OknoModalne> wOknie_;
+    std::optional<ModalPattern> wOknie_;
 };
 
 }  // namespace vyx

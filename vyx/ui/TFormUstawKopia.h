@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "vyx/core/backup/KopiaBezpieczenstwa.h"
+#include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 
 class QComboBox;
 class QLabel;

@@ -8,8 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "vyx/core/db/DbError.h"
-#include "vyx/core/db/GridFilterSql.h"
+#include "vyx/core/db/Error.h"
+#include "vyx/core/db/GridFilter.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/widgets/QueryColumnsModel.h"
 

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Query.h"
 
 namespace vyx {

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QWidget>
 
-#include "vyx/core/db/GridFilterSql.h"
+#include "vyx/core/db/GridFilter.h"
 #include "vyx/widgets/GridColumns.h"
 
 class QLineEdit;
@@ -71,7 +71,7 @@ public:
     int liczbaPol() const { return int(pola_.size()); }
     bool zaprzeczone(int kolumna) const;
     void przelaczZaprzeczenie(int kolumna);
-    const db::FiltrPamieci& memoryFilter() const { return pamiec_; }
+    const db::GridFilter& memoryFilter() const { return pamiec_; }
 
 signals:
     // The rows are to be read again (the query was reopened or the row filter changed).
@@ -95,7 +95,7 @@ private:
     QStringList bazowe_;
     QList<QLineEdit*> pola_;
     QList<bool> zaprzeczenia_;
-    db::FiltrPamieci pamiec_;
+    db::GridFilter pamiec_;
     bool wstrzymaj_ = false;
 };
 

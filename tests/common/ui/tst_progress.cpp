@@ -7,8 +7,8 @@
 #include <QThread>
 #include <QToolButton>
 
-#include "common/ui/OneBarProgress.h"
-#include "common/ui/TwoBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
+#include "common/ui/TForm_ProcesInfo2.h"
 
 using namespace ui;
 

@@ -7,9 +7,9 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/OneBarProgress.h"
-#include "common/ui/OwnYesNoDialog.h"
-#include "common/ui/TwoBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
+#include "common/ui/TFMyMessageDLG.h"
+#include "common/ui/TForm_ProcesInfo2.h"
 
 using namespace ui;
 

@@ -10,7 +10,7 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "setup/app/ProjectTransferDialog.h"
-#include "setup/app/SetupApplication.h"
+#include "setup/app/SetupProgram.h"
 #include "setup/editors/SetupParameters.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "tests/common/ui/ControlWalk.h"

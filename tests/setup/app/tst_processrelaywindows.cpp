@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include "setup/app/SetupTranslations.h"
-#include "setup/editors/ProcessEditorWindow.h"
-#include "setup/editors/ProcessListWindow.h"
-#include "setup/editors/RelayEditorWindow.h"
-#include "setup/editors/RelayListWindow.h"
-#include "setup/editors/RelayPickers.h"
+#include "setup/editors/TFStanPrzekaznikow.h"
+#include "setup/editors/TfListakrokow.h"
+#include "setup/editors/TFEditParPrzek.h"
+#include "setup/editors/Tflistaprzekaznikow.h"
+#include "setup/editors/TypePickerWindow.h"
 #include "setup/editors/RelaySwitchPanel.h"
 #include "tests/setup/editors/EditorBench.h"
 

@@ -10,14 +10,14 @@
 #include <QtTest>
 
 #include "common/report/GridPrintout.h"
-#include "common/ui/OneBarProgress.h"
-#include "setup/app/SetupApplication.h"
+#include "common/ui/TpasekPostepu.h"
+#include "setup/app/SetupProgram.h"
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/EditorOpeners.h"
-#include "setup/editors/ProgramEditorWindow.h"
-#include "setup/editors/ProgramListWindow.h"
+#include "setup/editors/TFProgramMycia.h"
+#include "setup/editors/Tflistaprojektow.h"
 #include "setup/editors/ProgramStepTable.h"
-#include "setup/editors/ProgressWindow.h"
+#include "setup/editors/OneBarTransferProgress.h"
 #include "tests/common/report/PdfText.h"
 #include "tests/setup/editors/EditorBench.h"
 

@@ -11,7 +11,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "setup/app/PieGauge.h"
 #include "setup/app/ProjectTransferDialog.h"
-#include "setup/app/SetupApplication.h"
+#include "setup/app/SetupProgram.h"
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/AnalogOutputEditing.h"
 #include "setup/editors/ProgramStepTable.h"

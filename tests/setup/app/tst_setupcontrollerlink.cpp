@@ -9,7 +9,7 @@
 #include "SetupTestFiles.h"
 #include "common/bus/SerialLine.h"
 #include "common/prompt/ScriptedPrompt.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/link/bus/DataFlashCommands.h"

@@ -8,9 +8,9 @@
 #include <QtTest>
 
 #include "common/prompt/Prompt.h"
-#include "setup/app/HelpViewer.h"
+#include "setup/app/Tfpodgladhelpa.h"
 #include "setup/app/RtfText.h"
-#include "setup/app/SetupPrompt.h"
+#include "setup/app/SetupWidgetPrompt.h"
 
 using namespace setup;
 

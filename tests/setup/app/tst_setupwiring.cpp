@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "common/prompt/ScriptedPrompt.h"
-#include "setup/app/SetupApplication.h"
+#include "setup/app/SetupProgram.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/Screenshot.h"
 

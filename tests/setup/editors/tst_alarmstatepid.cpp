@@ -5,7 +5,7 @@
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/AnalogOutputEditing.h"
 #include "setup/editors/FunctionStateEditing.h"
-#include "setup/editors/PidEditing.h"
+#include "setup/editors/PidListing.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "setup/link/bus/SetupLinkSettings.h"
 #include "tests/setup/editors/EditorBench.h"

@@ -10,9 +10,9 @@
 #include <QTimeEdit>
 
 #include "EditorBench.h"
-#include "setup/editors/MissingFilesDialog.h"
-#include "setup/editors/PictureWindow.h"
-#include "setup/editors/ReadingsWindow.h"
+#include "setup/editors/TFbrakplikow.h"
+#include "setup/editors/Tfobrazki.h"
+#include "setup/editors/TFOdczyty.h"
 #include "tests/common/ui/ControlWalk.h"
 
 using namespace setup;

@@ -6,7 +6,7 @@
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/AnalogOutputEditing.h"
 #include "setup/editors/FunctionStateEditing.h"
-#include "setup/editors/PidEditing.h"
+#include "setup/editors/PidListing.h"
 #include "setup/editors/ProcessEditing.h"
 #include "setup/editors/ProcessListing.h"
 #include "setup/editors/ProgramEditing.h"

@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include "common/text/Charsets.h"
-#include "setup/editors/InputTypesWindow.h"
-#include "setup/editors/ParameterEditWindow.h"
-#include "setup/editors/PasswordWindow.h"
+#include "setup/editors/TFTypWejscPomiarowych.h"
+#include "setup/editors/TFEdycjaParametru.h"
+#include "setup/editors/Tfhasla.h"
 #include "setup/editors/SetupEditorOpeners.h"
-#include "setup/editors/SetupWindow.h"
+#include "setup/editors/TFsetupKPX.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;

@@ -7,11 +7,11 @@
 #include <QVariantMap>
 
 #include "vyx/acquisition/ActiveControllerList.h"
-#include "vyx/acquisition/CycleWorkers.h"
+#include "vyx/acquisition/CycleThreadFactory.h"
 
 // The active-controller list over rows held in memory; `wiersze` may change
 // between openings, as the database would.
-class ListaWPamieci final : public vyx::ListaSterownikowAktywnych {
+class ListaWPamieci final : public vyx::ActiveControllerList {
 public:
     void otworz() override
     {
@@ -63,7 +63,7 @@ private:
 
 // Thread factory that starts nothing: it keeps the completions for the test to
 // call and counts the workers that run at once.
-class FabrykaReczna final : public vyx::FabrykaWatkowCyklu {
+class FabrykaReczna final : public vyx::CycleThreadFactory {
 public:
     struct Pomiar {
         vyx::TDaneBiezace dane;

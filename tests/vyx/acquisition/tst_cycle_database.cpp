@@ -90,7 +90,7 @@ private slots:
         ListaSterownikowZapytanie lista(dm_->IBQuerySterownikiMonitor);
         lista.otworz();
         FabrykaKafelkowZastepczych fk;
-        TablicaKafelkow kafelki(fk);
+        TileBoard kafelki(fk);
         FabrykaReczna watki;
         std::atomic<bool> br{false};
         std::atomic<int> th{0};

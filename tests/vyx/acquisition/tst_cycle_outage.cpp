@@ -238,7 +238,7 @@ private slots:
             std::atomic<int> tx{0};
             OpcjeCyklu o;
             o.interwalMs = 400;
-            ZestawCyklu zestaw(
+            CycleAssembly zestaw(
                 *dm, kom, br, tx, o, nullptr, [&] { dm2.Rozlacz(); }, [&] { return dm2.Polacz(); });
             zestaw.cykl().stanDecyzji().opoznienieBramkiSek = 0;
             OknoCyklu okno;
@@ -270,7 +270,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QStringLiteral("database connection lost")), 1, 20000);
             const int probyPrzed = zestaw.cykl().liczbaPonownychPolaczen();
             const int przebiegiPrzed = przebiegi;
-            const auto* kafelek = dynamic_cast<const KafelekNaModelu*>(zestaw.kafelki().kafelekSterownika(id));
+            const auto* kafelek = dynamic_cast<const TileModelAdapter*>(zestaw.kafelki().kafelekSterownika(id));
             QVERIFY(kafelek);
             // The tile tells that the database is lost, not that the controller is silent.
             QCOMPARE(kafelek->model().transmitStatus(), kWynikBazaNiedostepna);

@@ -45,9 +45,9 @@ using namespace vyx;
 namespace {
 
 // Counts the workers that run at once, from their start to their completion.
-class LicznikWatkow final : public FabrykaWatkowCyklu {
+class LicznikWatkow final : public CycleThreadFactory {
 public:
-    LicznikWatkow(FabrykaWatkowCyklu& wlasciwa, std::atomic<int>& txThreads)
+    LicznikWatkow(CycleThreadFactory& wlasciwa, std::atomic<int>& txThreads)
         : w_(wlasciwa)
         , tx_(txThreads)
     {
@@ -88,7 +88,7 @@ private:
         najwiecej = std::max(najwiecej, ++dzialajace);
         najwiecejTx = std::max(najwiecejTx, tx_.load());
     }
-    FabrykaWatkowCyklu& w_;
+    CycleThreadFactory& w_;
     std::atomic<int>& tx_;
 };
 
@@ -97,13 +97,13 @@ private:
 // and the live write of the controller routines.
 struct Stanowisko {
     TFkomunikacja kom;
-    FabrykaWatkowVyx watki;
+    ThreadFactory watki;
     std::atomic<bool> breakTransmit{false};
     std::atomic<int> tx{0};
     LicznikWatkow licznik{watki, tx};
     ListaSterownikowZapytanie lista;
     FabrykaKafelkowZastepczych fk;
-    TablicaKafelkow kafelki{fk};
+    TileBoard kafelki{fk};
     Tdm1Sterowniki sterowniki;
     PollingCycle cykl{lista, kafelki, licznik, breakTransmit, tx};
 
@@ -477,7 +477,7 @@ private slots:
         std::atomic<bool> breakTransmit{false};
         std::atomic<int> tx{0};
         FabrykaKafelkowModelu fabryka;
-        ZestawCyklu zestaw(*dm_, kom, breakTransmit, tx, {}, &fabryka);
+        CycleAssembly zestaw(*dm_, kom, breakTransmit, tx, {}, &fabryka);
         const auto alarmy = [this] {
             db::Query q(dm_->IBTransactionGet, {"select count(*) from ALARM_EVENTS where ID_LOGGER = 2"});
             q.open();

@@ -22,7 +22,7 @@ const QDateTime kStart(QDate(2026, 3, 2), QTime(8, 0, 0));
 struct Stanowisko {
     ListaWPamieci lista;
     FabrykaKafelkowZastepczych fabrykaKafelkow;
-    TablicaKafelkow kafelki{fabrykaKafelkow};
+    TileBoard kafelki{fabrykaKafelkow};
     FabrykaReczna watki;
     std::atomic<bool> breakTransmit{false};
     std::atomic<int> threads{0};
@@ -584,7 +584,7 @@ void TestPollingCycle::kafelekNaModelu()
     lista.wiersze[0]["FORMAT_TEMPERATURE"] = "%3.0f";
     lista.otworz();
     FabrykaKafelkowModelu fabryka;
-    TablicaKafelkow kafelki(fabryka);
+    TileBoard kafelki(fabryka);
     kafelki.ZbudujKafelki(lista, 1000, 248, 207);
     auto* k = dynamic_cast<KafelekModelu*>(kafelki.kafelekSterownika(7));
     QVERIFY(k);

@@ -70,7 +70,7 @@ private slots:
     {
         const int id = addController(QStringLiteral("tks2100"), false);
         QVERIFY(id > 0);
-        KafelekModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
+        TileModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
         k.Tag = id;
         k.setTypSterownika(QStringLiteral("tks2100"));
         const QString sql = QStringLiteral("select ALARM_NUMBER, EMAIL from ALARM_EVENTS where ID_LOGGER = :ID");
@@ -99,7 +99,7 @@ private slots:
         exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (%1, "
                             "3, 'Parówki', 0)")
                  .arg(id));
-        KafelekModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
+        TileModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
         k.Tag = id;
         k.setTypSterownika(QStringLiteral("hls2000"));
         TDaneBiezace d = rekordProbny(QStringLiteral("hls2000"), id);
@@ -123,7 +123,7 @@ private slots:
     void splitIdentifiersStored()
     {
         const int id = addController(QStringLiteral("tks2100"), true);
-        KafelekModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
+        TileModel k(UslugiKafelkaZBazy(*st_, *ev_, *nazwy_));
         k.Tag = id;
         k.setTypSterownika(QStringLiteral("tks2100"));
         TDaneBiezace d = rekordProbny(QStringLiteral("tks2100"), id);

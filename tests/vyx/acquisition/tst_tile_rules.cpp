@@ -11,7 +11,7 @@ using namespace vyx;
 namespace {
 
 // Every text of a tile's value table, program and product lines, in one line per label.
-QString opisTabeli(const KafelekModel& k)
+QString opisTabeli(const TileModel& k)
 {
     QStringList l;
     auto e = [&](const char* nazwa, const EtykietaKafelka& et) {
@@ -43,14 +43,14 @@ class TestTileRules : public QObject {
     Q_OBJECT
 
     UslugiProbne f_;
-    std::unique_ptr<KafelekModel> k_;
+    std::unique_ptr<TileModel> k_;
     UstawieniaAlarmuProcesu alarm_;
 
-    KafelekModel& nowyKafelek(const QString& typ)
+    TileModel& nowyKafelek(const QString& typ)
     {
         f_ = UslugiProbne{};
         f_.ust = ustawieniaProbne(typ);
-        k_ = std::make_unique<KafelekModel>(f_.uslugi());
+        k_ = std::make_unique<TileModel>(f_.uslugi());
         k_->Tag = 1;
         k_->setTypSterownika(typ);
         k_->FormatTemperatury = f_.ust.FORMAT_TEMPERATURE;
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, typ);
         QFETCH(quint32, przekazniki);
         QFETCH(QString, tekst);
-        KafelekModel& k = nowyKafelek(typ);
+        TileModel& k = nowyKafelek(typ);
         TDaneBiezace d = rekordProbny(typ);
         d.Stan = 0;
         odswiez(d);
@@ -116,7 +116,7 @@ private slots:
 
     void newTile()
     {
-        KafelekModel& k = nowyKafelek("hls2000");
+        TileModel& k = nowyKafelek("hls2000");
         QCOMPARE(k.stanSterownika(), -1);
         QVERIFY(k.EtykietaProgram.widoczna && k.EtykietaProdukt.widoczna);
         QCOMPARE(k.EtykietaProgram.tekst, QStringLiteral("Программа"));
@@ -211,7 +211,7 @@ private slots:
     void processAlarmTimer()
     {
         const double minuta = text::JednaMinuta();
-        KafelekModel& k = nowyKafelek("hls2000");
+        TileModel& k = nowyKafelek("hls2000");
         alarm_ = {true, 10 * minuta, 3, 10 * minuta, 5};
         TDaneBiezace d = rekordProbny("hls2000");
         d.Kanaly[0] = 78;  // 3 above the set 75: no timer
@@ -244,7 +244,7 @@ private slots:
     void processAlarmState9()
     {
         const double minuta = text::JednaMinuta();
-        KafelekModel& k = nowyKafelek("hls2000");
+        TileModel& k = nowyKafelek("hls2000");
         alarm_ = {true, 10 * minuta, 3, 10 * minuta, 5};
         TDaneBiezace d = rekordProbny("hls2000");
         d.Kanaly[0] = 80;
@@ -267,7 +267,7 @@ private slots:
     void processAlarmHumidityWinsAndMissingSensor()
     {
         const double minuta = text::JednaMinuta();
-        KafelekModel& k = nowyKafelek("hls2000");
+        TileModel& k = nowyKafelek("hls2000");
         alarm_ = {true, 1 * minuta, 3, 1 * minuta, 5};
         TDaneBiezace d = rekordProbny("hls2000");
         d.Kanaly[0] = 80;
@@ -277,7 +277,7 @@ private slots:
         odswiez(d);
         QCOMPARE(k.NumerAlarmu, 198);
         // A humidity of 101 (no sensor) is no excess.
-        KafelekModel& k2 = nowyKafelek("hls2000");
+        TileModel& k2 = nowyKafelek("hls2000");
         alarm_ = {true, 1 * minuta, 3, 1 * minuta, 5};
         TDaneBiezace b = rekordProbny("hls2000");
         b.Wilgotnosc = 101;
@@ -290,7 +290,7 @@ private slots:
 
     void processAlarmInactive()
     {
-        KafelekModel& k = nowyKafelek("hls2000");
+        TileModel& k = nowyKafelek("hls2000");
         alarm_ = {false, 0, 3, 0, 5};
         TDaneBiezace d = rekordProbny("hls2000");
         d.Kanaly[0] = 90;
@@ -303,7 +303,7 @@ private slots:
 
     void noConnectionEvents()
     {
-        KafelekModel& k = nowyKafelek("tks2100");
+        TileModel& k = nowyKafelek("tks2100");
         TDaneBiezace d = rekordProbny("tks2100");
         d.StatusTransmisji = 200;
         odswiez(d);
@@ -343,7 +343,7 @@ private slots:
         QFETCH(QString, typ);
         QFETCH(int, stan);
         QFETCH(QString, linia);
-        KafelekModel& k = nowyKafelek(typ);
+        TileModel& k = nowyKafelek(typ);
         TDaneBiezace cisza;
         cisza.IdLoggera = 1;
         cisza.TypUrzadzenia = typ;
@@ -386,7 +386,7 @@ private slots:
 
     void controllerAlarmText()
     {
-        KafelekModel& k = nowyKafelek("hls2000");
+        TileModel& k = nowyKafelek("hls2000");
         TDaneBiezace d = rekordProbny("hls2000");
         d.Alarm = true;
         d.NumerAlarmu = 12;
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(k.EtykietaAlarmu.tekst, QStringLiteral("Alarm HLS 12"));
         QCOMPARE(k.liniaWyrobu(), QStringLiteral("Alarm HLS 12"));
         QVERIFY(f_.alarmy.contains("+1:12"));
-        KafelekModel& t = nowyKafelek("tks2100");
+        TileModel& t = nowyKafelek("tks2100");
         TDaneBiezace e = rekordProbny("tks2100");
         e.Alarm = true;
         e.NumerAlarmu = 7;
@@ -405,7 +405,7 @@ private slots:
 
     void terminalLines()
     {
-        KafelekModel& k = nowyKafelek("kev120");
+        TileModel& k = nowyKafelek("kev120");
         TDaneBiezace d = rekordProbny("kev120");
         odswiez(d);
         QCOMPARE(k.liniaWyrobu(), QStringLiteral("TK: 72.5 °C  TB: 55.3 °C"));
@@ -414,7 +414,7 @@ private slots:
         d.StatusTransmisji = 200;
         odswiez(d);
         QCOMPARE(k.liniaWyrobu(), QStringLiteral("Нет связи"));
-        KafelekModel& r = nowyKafelek("rav120");
+        TileModel& r = nowyKafelek("rav120");
         TDaneBiezace e = rekordProbny("rav120");
         e.Kanaly[1] = -300;
         odswiez(e);
@@ -423,13 +423,13 @@ private slots:
 
     void stateAndTimeLines()
     {
-        KafelekModel& k = nowyKafelek("vrl-500");
+        TileModel& k = nowyKafelek("vrl-500");
         TDaneBiezace d = rekordProbny("vrl-500");
         odswiez(d);
         QCOMPARE(k.liniaStanu(), QStringLiteral("Программа 3, Шаг 4"));
         QCOMPARE(k.liniaCzasu(), QStringLiteral("01:23:09  ( 02:05 )"));
         QCOMPARE(k.liniaWyrobu(), QStringLiteral("Program 3"));
-        KafelekModel& t = nowyKafelek("tks051n");
+        TileModel& t = nowyKafelek("tks051n");
         TDaneBiezace e = rekordProbny("tks051n");
         odswiez(e);
         QCOMPARE(t.liniaStanu(), QStringLiteral("Программа 3 "));
@@ -443,7 +443,7 @@ private slots:
 
     void productByIdentifier()
     {
-        KafelekModel& k = nowyKafelek("tks2100");
+        TileModel& k = nowyKafelek("tks2100");
         f_.ust.TYP_PRODUKTU = 1;
         f_.ust.NUMER_PRODUKTU = 2;
         TDaneBiezace d = rekordProbny("tks2100");
@@ -456,10 +456,10 @@ private slots:
 
     void alarmClearReturnsToValueTable()
     {
-        KafelekModel& k = nowyKafelek("hls2000");
-        k.IkonaClick(KafelekModel::Ikona::Wartosci);  // nothing while the table is selected
+        TileModel& k = nowyKafelek("hls2000");
+        k.IkonaClick(TileModel::Ikona::Wartosci);  // nothing while the table is selected
         QCOMPARE(k.Widok, 1);
-        k.IkonaClick(KafelekModel::Ikona::Wykresu);
+        k.IkonaClick(TileModel::Ikona::Wykresu);
         QCOMPARE(k.Widok, 4);
         QVERIFY(k.WykresWidoczny);
         QCOMPARE(k.obrazIkonyWykresu, 11);
@@ -471,7 +471,7 @@ private slots:
         QCOMPARE(k.Widok, 1);
         QVERIFY(!k.bladAnimowany);
         QCOMPARE(k.obrazIkonyWykresu, 11);  // the icons keep the chart selection
-        k.IkonaClick(KafelekModel::Ikona::Wartosci);
+        k.IkonaClick(TileModel::Ikona::Wartosci);
         QCOMPARE(k.Widok, 1);
         QVERIFY(!k.WykresWidoczny);
         QCOMPARE(k.obrazIkonyWykresu, 12);
@@ -480,7 +480,7 @@ private slots:
 
     void prek50NeverShowsState()
     {
-        KafelekModel& k = nowyKafelek("prek-50");
+        TileModel& k = nowyKafelek("prek-50");
         TDaneBiezace d = rekordProbny("prek-50");
         for (int stan : {0, 2, 10, 4, 1}) {
             d.Stan = stan;
@@ -492,7 +492,7 @@ private slots:
 
     void hlsShowsProgramOnlyInState10()
     {
-        KafelekModel& k = nowyKafelek("qvex700");
+        TileModel& k = nowyKafelek("qvex700");
         TDaneBiezace d = rekordProbny("qvex700");
         d.Stan = 11;
         odswiez(d);
@@ -503,7 +503,7 @@ private slots:
         QVERIFY(!k.EtykietaStanu.widoczna);
         QVERIFY(k.WartoscProgram.widoczna);
         // tks2100 shows the program from state 10 on, including 11.
-        KafelekModel& t = nowyKafelek("tks2100");
+        TileModel& t = nowyKafelek("tks2100");
         TDaneBiezace e = rekordProbny("tks2100");
         e.Stan = 11;
         odswiez(e);
@@ -512,7 +512,7 @@ private slots:
 
     void nameColour()
     {
-        KafelekModel& k = nowyKafelek("hls2000");
+        TileModel& k = nowyKafelek("hls2000");
         k.setOnline(true);
         QCOMPARE(k.kolorNazwy, KolorNazwy::Limonkowy);
         TDaneBiezace d = rekordProbny("hls2000");
@@ -552,7 +552,7 @@ private slots:
         QFETCH(float, wilgotnosc);
         QFETCH(int, wiersz);
         QFETCH(QString, tekst);
-        KafelekModel& k = nowyKafelek(typ);
+        TileModel& k = nowyKafelek(typ);
         TDaneBiezace d = rekordProbny(typ);
         d.Wilgotnosc = wilgotnosc;
         odswiez(d);
@@ -561,7 +561,7 @@ private slots:
 
     void unknownTypeDrawsNoValues()
     {
-        KafelekModel& k = nowyKafelek("zel401");
+        TileModel& k = nowyKafelek("zel401");
         odswiez(rekordProbny("zel401"));
         for (const EtykietaKafelka& e : k.Biezaca)
             QVERIFY(e.tekst.isEmpty());
@@ -572,34 +572,34 @@ private slots:
 
     void trendOnePointPerMinuteAndAxes()
     {
-        KafelekModel& k = nowyKafelek("hls2000");
+        TileModel& k = nowyKafelek("hls2000");
         TDaneBiezace d = rekordProbny("hls2000");
         odswiez(d);
         f_.teraz += text::JednaSekunda() * 30;
         odswiez(d);
-        QCOMPARE(k.serie[KafelekModel::Niebieska].punkty.size(), size_t(1));
-        QCOMPARE(k.serie[KafelekModel::Zielona].punkty.size(), size_t(1));
+        QCOMPARE(k.serie[TileModel::Niebieska].punkty.size(), size_t(1));
+        QCOMPARE(k.serie[TileModel::Zielona].punkty.size(), size_t(1));
         QCOMPARE(k.osLewa, (ZakresOsi{20, 74}));  // 72.5 + 1 to the nearest, halves to even
         f_.teraz += text::JednaMinuta();
         d.Kanaly[1] = 10.5f;
         odswiez(d);
-        QCOMPARE(k.serie[KafelekModel::Czerwona].punkty.size(), size_t(2));
+        QCOMPARE(k.serie[TileModel::Czerwona].punkty.size(), size_t(2));
         QCOMPARE(k.osLewa, (ZakresOsi{9, 74}));
         d.Stan = 0;
         odswiez(d);
-        QVERIFY(k.serie[KafelekModel::Niebieska].punkty.empty());
+        QVERIFY(k.serie[TileModel::Niebieska].punkty.empty());
         QCOMPARE(k.osLewa, (ZakresOsi{20, 30}));
         QCOMPARE(k.Zadana[0].tekst, QStringLiteral(" "));
     }
 
     void fynUsesUnitsAndRightAxis()
     {
-        KafelekModel& k = nowyKafelek("fyn120");
+        TileModel& k = nowyKafelek("fyn120");
         odswiez(rekordProbny("fyn120"));
         QCOMPARE(k.Biezaca[0].tekst, QStringLiteral("72.5 °C"));
         QCOMPARE(k.Biezaca[2].tekst, QStringLiteral("1.5 bar"));
         QVERIFY(k.Biezaca[3].tekst.isEmpty());
-        QCOMPARE(k.serie[KafelekModel::Czerwona].os, OsWykresu::Prawa);
+        QCOMPARE(k.serie[TileModel::Czerwona].os, OsWykresu::Prawa);
         QCOMPARE(k.osPrawa, (ZakresOsi{0, 56}));
     }
 

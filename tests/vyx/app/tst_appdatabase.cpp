@@ -20,7 +20,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/TextLogs.h"
-#include "vyx/core/backup/KopiaBezpieczenstwa.h"
+#include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/ftp/FtpConnections.h"

@@ -16,7 +16,7 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "common/ui/UnbuiltControls.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
@@ -144,7 +144,7 @@ class DemoVyxTour : public QObject {
     }
 
     // Every link action of one settings window.
-    void tourOf(vyx::OknoUstawienSterownika& w)
+    void tourOf(vyx::ControllerSettingsWindow& w)
     {
         using vyx::Strona;
         const QString who = w.nazwa()->text();
@@ -299,9 +299,9 @@ private slots:
             QObject::connect(&watch, &QTimer::timeout, [&] {
                 if (inWindow)
                     return;
-                vyx::OknoUstawienSterownika* settings = nullptr;
+                vyx::ControllerSettingsWindow* settings = nullptr;
                 for (QWidget* t : QApplication::topLevelWidgets())
-                    if (auto* s = qobject_cast<vyx::OknoUstawienSterownika*>(t); s && s->isVisible())
+                    if (auto* s = qobject_cast<vyx::ControllerSettingsWindow*>(t); s && s->isVisible())
                         settings = s;
                 if (settings) {
                     inWindow = true;
@@ -312,7 +312,7 @@ private slots:
                     inWindow = false;
                     return;
                 }
-                auto* list = qobject_cast<vyx::OknoListySterownikow*>(controltest::modalWindow(form));
+                auto* list = qobject_cast<vyx::ControllerListWindow*>(controltest::modalWindow(form));
                 if (!list || opening)
                     return;
                 rows = list->siatka()->model()->rowCount();

@@ -15,7 +15,7 @@
 #include "sim/SimBus.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm2.h"
 
 // Network mode with two real copies of the program on one database of the private

@@ -51,18 +51,18 @@
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransmitState.h"
-#include "vyx/config/controllers/pages/AlarmPages.h"
+#include "vyx/config/controllers/pages/AlarmLevelsPage.h"
 #include "vyx/config/controllers/pages/ClockPage.h"
 #include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/IdentifiersPage.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
 #include "vyx/config/controllers/pages/OperatorsPage.h"
-#include "vyx/config/controllers/programs/Qvex700ProgramEditor.h"
+#include "vyx/config/controllers/programs/TFormProgramQvex700.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
-#include "vyx/config/controllers/programs/WashingProgramWindow.h"
+#include "vyx/config/controllers/programs/TFProgramMycia.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
-#include "vyx/config/dictionaries/ProgramEditors.h"
+#include "vyx/config/dictionaries/Tfeditprog.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/ProcessSettingsFiles.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -71,11 +71,11 @@
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/mail/MailSettingsDb.h"
-#include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/core/mail/MailTaskWriter.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/PrintoutTexts.h"
-#include "vyx/history/CalendarFrames.h"
+#include "vyx/history/TfMiesiac.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
@@ -86,8 +86,8 @@
 #include "vyx/ui/TMainForm.h"
 #include "vyx/ui/TfOczekiwanieopty.h"
 #include "vyx/ui/TileBoardPanel.h"
-#include "vyx/ui/alarms/MailSettingsWindow.h"
-#include "vyx/ui/alarms/ProcessAlarmWindow.h"
+#include "vyx/ui/alarms/TFormUstawMail.h"
+#include "vyx/ui/alarms/TForm2.h"
 #include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/TFDzialaniaOperatora.h"
 #include "vyx/ui/details/TfHistoriaqvex700.h"
@@ -117,8 +117,8 @@ const QMap<QString, QString>& mainWindowControls()
         {"sb_procesy", "vyx::TfprocesBrowser"},   // the calendar process browser
         {"Listauytkownikw1", "vyx::TFormUserList"},
         {"AOLButton3", "vyx::TFormUserList"},
-        {"Listasterownikw1", "vyx::OknoListySterownikow"},
-        {"AOLButton1", "vyx::OknoListySterownikow"},
+        {"Listasterownikw1", "vyx::ControllerListWindow"},
+        {"AOLButton1", "vyx::ControllerListWindow"},
         {"AlarmDzwiek", "alarm sound switched"},
         {"Image2", "side pane expanded"},
         {"tile view icon", "tile shows values"},
@@ -352,9 +352,9 @@ const std::vector<HookRow>& hookRows()
         {"KafelekUslugi::nazwaOperatoraKEV", [](const S& s) { return has(s.kafelki.nazwaOperatoraKEV); }, {}},
         {"KafelekUslugi::dodajAlarm", [](const S& s) { return has(s.kafelki.dodajAlarm); }, {}},
         {"KafelekUslugi::usunAlarmy", [](const S& s) { return has(s.kafelki.usunAlarmy); }, {}},
-        {"FabrykaKafelkowWidzetow::pokazWykresKafelka", [](const S& s) { return s.wykresKafelka; }, {}},
-        {"FabrykaKafelkowWidzetow::pokazSzczegolyKafelka", [](const S& s) { return s.szczegolyKafelka; }, {}},
-        {"FabrykaKafelkowWidzetow::szczegolyDostepne", [](const S& s) { return s.szczegolyDostepne; }, {}},
+        {"TileWidgetFactory::pokazWykresKafelka", [](const S& s) { return s.wykresKafelka; }, {}},
+        {"TileWidgetFactory::pokazSzczegolyKafelka", [](const S& s) { return s.szczegolyKafelka; }, {}},
+        {"TileWidgetFactory::szczegolyDostepne", [](const S& s) { return s.szczegolyDostepne; }, {}},
         {"ProgramBody::onRunning", [](const S& s) { return s.onRunning; }, {}},
         {"TMainForm::onFirstShow", [](const S& s) { return s.onFirstShow; }, {}},
         {"TMainForm::onCloseQuery", [](const S& s) { return s.onCloseQuery; }, {}},
@@ -415,7 +415,7 @@ HookSnapshot runAndSnapshot(const QByteArray& mainSection)
             snap.obowiazki = c.obowiazki();
             snap.okno = c.okno();
             snap.opcje = c.opcje();
-            if (vyx::FabrykaKafelkowWidzetow* tiles = wiring.tileFactory()) {
+            if (vyx::TileWidgetFactory* tiles = wiring.tileFactory()) {
                 snap.kafelki = tiles->ustawienia.uslugi;
                 snap.wykresKafelka = static_cast<bool>(tiles->pokazWykresKafelka);
                 snap.szczegolyKafelka = static_cast<bool>(tiles->pokazSzczegolyKafelka);
@@ -723,8 +723,8 @@ private slots:
                     // From the other view.
                     auto* tile = static_cast<vyx::TVYXSimple2*>(c->parent());
                     const bool values = expected.endsWith(QLatin1String("values"));
-                    tile->model().IkonaClick(values ? vyx::KafelekModel::Ikona::Wykresu
-                                                    : vyx::KafelekModel::Ikona::Wartosci);
+                    tile->model().IkonaClick(values ? vyx::TileModel::Ikona::Wykresu
+                                                    : vyx::TileModel::Ikona::Wartosci);
                     controltest::use(c);
                     seen = tile->model().Widok == (values ? 1 : 4) ? expected : QString();
                 } else {
@@ -860,9 +860,9 @@ private slots:
                 QObject::connect(&watch, &QTimer::timeout, [&] {
                     // The settings window opens over the list; a timer's slot is not entered
                     // again while it runs, so the edit starts from a slot of its own.
-                    vyx::OknoUstawienSterownika* settings = nullptr;
+                    vyx::ControllerSettingsWindow* settings = nullptr;
                     for (QWidget* t : QApplication::topLevelWidgets())
-                        if (auto* s = qobject_cast<vyx::OknoUstawienSterownika*>(t); s && s->isVisible())
+                        if (auto* s = qobject_cast<vyx::ControllerSettingsWindow*>(t); s && s->isVisible())
                             settings = s;
                     QWidget* w = controltest::modalWindow(form);
                     if (settings) {
@@ -888,7 +888,7 @@ private slots:
                         // The names page: loaded from the database, its buttons wired, a
                         // program row edited through the program dialog, stored on leaving.
                         settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::PN));
-                        vyx::StronaNazw* names = settings->stronaNazw();
+                        vyx::NamesPage* names = settings->stronaNazw();
                         if (!names->zaladowana() || names->siatkaProgramow()->rowCount() != 100)
                             problems << QStringLiteral("names page: not loaded");
                         for (QPushButton* b :
@@ -984,10 +984,10 @@ private slots:
                         // The database pages: alarm levels and names, operators, identifiers,
                         // loaded on arrival from the program's database; the operator send
                         // on the program's bus.
-                        auto* alarmNames = settings->findChild<vyx::StronaNazwAlarmow*>();
-                        auto* levels = settings->findChild<vyx::StronaPoziomowAlarmow*>();
-                        auto* operators = settings->findChild<vyx::StronaOperatorow*>();
-                        auto* identifiers = settings->findChild<vyx::StronaIdentyfikatorow*>();
+                        auto* alarmNames = settings->findChild<vyx::AlarmNamesPage*>();
+                        auto* levels = settings->findChild<vyx::AlarmLevelsPage*>();
+                        auto* operators = settings->findChild<vyx::OperatorsPage*>();
+                        auto* identifiers = settings->findChild<vyx::IdentifiersPage*>();
                         if (!alarmNames || !levels || !operators || !identifiers) {
                             problems << QStringLiteral("settings window: the database pages are not built");
                         } else {
@@ -1008,7 +1008,7 @@ private slots:
                                 problems << QStringLiteral("settings window: no identifiers grid");
                         }
                         settings->reject();
-                    } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {
+                    } else if (auto* list = qobject_cast<vyx::ControllerListWindow*>(w)) {
                         if (settingsShown) {
                             list->reject();
                         } else if (!editing) {
@@ -2589,15 +2589,15 @@ private slots:
             QTimer watch;
             watch.setInterval(10);
             QObject::connect(&watch, &QTimer::timeout, [&] {
-                vyx::OknoUstawienSterownika* settings = nullptr;
+                vyx::ControllerSettingsWindow* settings = nullptr;
                 for (QWidget* t : QApplication::topLevelWidgets())
-                    if (auto* s = qobject_cast<vyx::OknoUstawienSterownika*>(t); s && s->isVisible())
+                    if (auto* s = qobject_cast<vyx::ControllerSettingsWindow*>(t); s && s->isVisible())
                         settings = s;
                 QWidget* w = controltest::modalWindow(form);
                 if (settings) {
                     settingsDone = true;
                     settings->strony()->setCurrentWidget(settings->strona(vyx::Strona::PN));
-                    vyx::StronaNazw* names = settings->stronaNazw();
+                    vyx::NamesPage* names = settings->stronaNazw();
                     QPushButton* edit = names->przyciskProgramu();
                     if (!edit->isEnabled() || !ui::isBuilt(edit) || edit->isHidden())
                         problems << QStringLiteral("names page: the program-edit button is not wired");
@@ -2618,7 +2618,7 @@ private slots:
                     edit->click();
                     editor.stop();
                     settings->reject();
-                } else if (auto* list = qobject_cast<vyx::OknoListySterownikow*>(w)) {
+                } else if (auto* list = qobject_cast<vyx::ControllerListWindow*>(w)) {
                     if (settingsDone) {
                         list->reject();
                     } else if (!editing) {

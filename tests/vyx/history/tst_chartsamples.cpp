@@ -5,7 +5,7 @@
 #include "vyx/history/ChartCursor.h"
 #include "vyx/history/ChartIdentifiers.h"
 #include "vyx/history/ChartMarks.h"
-#include "vyx/history/ChartSampleTables.h"
+#include "vyx/history/ChartSampleTable.h"
 
 using namespace vyx;
 
@@ -36,7 +36,7 @@ class TestChartSamples : public QObject {
         return w;
     }
 
-    void kopiuj(const QList<QVariantMap>& wiersze, TabelaProbekWykresu& all, TabelaProbekWykresu& wyk,
+    void kopiuj(const QList<QVariantMap>& wiersze, ChartSampleTable& all, ChartSampleTable& wyk,
                 bool zamiana = false)
     {
         KopiujProbki(int(wiersze.size()), [&](int r) { return wiersze[r]; }, all, wyk, zamiana, {});
@@ -62,7 +62,7 @@ private slots:
         QFETCH(QVariant, alarm);
         QFETCH(QVariant, alarmHls);
         QTEST(wierszZdarzenia(cyklMin, alarm, alarmHls), "zdarzenie");
-        TabelaProbekWykresu all, wyk;
+        ChartSampleTable all, wyk;
         kopiuj({probka(0), probka(1, {{"CYCL_MIN", cyklMin}, {"ALARM", alarm}, {"ALARM_HLS", alarmHls}})}, all, wyk);
         QFETCH(bool, zdarzenie);
         QCOMPARE(all.liczba(), 2);
@@ -81,7 +81,7 @@ private slots:
             for (QDateTime t(dzien.addDays(-1), QTime(20, 0)); t < QDateTime(dzien, QTime(6, 0)); t = t.addSecs(600))
                 czasy << t;
             czasy << QDateTime(dzien, QTime(2, 30)) << QDateTime(dzien, QTime(1, 59, 59, 999));
-            TabelaProbekWykresu all;
+            ChartSampleTable all;
             for (const QVariant& t : czasy)
                 all.dodaj(probka(0, {{"SAMPLE_DT", t}}));
             for (int i = 0; i < czasy.size(); ++i)
@@ -97,7 +97,7 @@ private slots:
     // Columns as arrays: NULL stays NULL, the swap reaches the chart table only.
     void copyAndSwap()
     {
-        TabelaProbekWykresu all, wyk;
+        ChartSampleTable all, wyk;
         kopiuj({probka(0), probka(1, {{"_temp_dymu", QVariant()}})}, all, wyk, true);
         QCOMPARE(all.liczba(P_temp_dymu, 0), 30.0);
         QCOMPARE(all.liczba(P_temp_mokry, 0), 40.0);
@@ -116,7 +116,7 @@ private slots:
         QList<QVariantMap> w;
         for (int i = 0; i < 10; ++i)
             w << probka(i);
-        TabelaProbekWykresu all, wyk;
+        ChartSampleTable all, wyk;
         QList<int> pozycje;
         int ile = 0;
         PostepWykresu p{[&](int pos, int max) {
@@ -160,7 +160,7 @@ private slots:
         QList<QVariantMap> w;
         for (int i = 0; i < 150; ++i)
             w << probka(i, {{"CYCL_MIN", QVariant()}, {"ALARM", 9}, {"ALARM_HLS", i % 2 ? -5 : 5}, {"ALARM_STR", "A"}});
-        TabelaProbekWykresu all, wyk;
+        ChartSampleTable all, wyk;
         kopiuj(w, all, wyk);
         QCOMPARE(wyk.liczba(), 0);
         ZrodlaZnacznikow z;
@@ -190,7 +190,7 @@ private slots:
     {
         QFETCH(QString, typ);
         QFETCH(bool, zapisanaNazwa);
-        TabelaProbekWykresu all, wyk;
+        ChartSampleTable all, wyk;
         kopiuj({probka(0, {{"PHASE", 4}}), probka(1, {{"PHASE", 4}})}, all, wyk);
         ZrodlaZnacznikow z;
         z.typ = typ;
@@ -210,7 +210,7 @@ private slots:
 
     void cycleMarks()
     {
-        TabelaProbekWykresu all, wyk;
+        ChartSampleTable all, wyk;
         kopiuj({probka(0, {{"SET_CYCL_HM", "00:20"}}), probka(1), probka(2, {{"CYCLE", 2}}), probka(3, {{"CYCLE", 2}})},
                all, wyk);
         ZnacznikiWykresu m;
@@ -236,7 +236,7 @@ private slots:
     }
     void cursorSnap()
     {
-        TabelaProbekWykresu all, wyk;
+        ChartSampleTable all, wyk;
         // A sample without a chamber value is no point of the chamber series.
         kopiuj({probka(0), probka(1), probka(2), probka(3, {{"TemperatureF", QVariant()}}), probka(4)}, all, wyk);
         const double b = all.czas(0);

@@ -24,7 +24,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/history/ChartSamplesModel.h"
 #include "vyx/history/ChartWidget.h"
 #include "vyx/history/ProcessList.h"
@@ -41,7 +41,7 @@ class TestChartWindow : public QObject {
 
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;
-    std::unique_ptr<ProcesyLista> lista_;
+    std::unique_ptr<ProcessList> lista_;
     std::unique_ptr<TFormWykres> okno_;
     const QDateTime t0_{QDate(2026, 3, 1), QTime(8, 0)};
 
@@ -156,7 +156,7 @@ private slots:
         schema::SettingsRows wiersze(session);
         QVERIFY(wiersze.ZapiszUstawienie(QStringLiteral("KEV120_ID1_NAME"), QStringLiteral("Partia")));
         QVERIFY(wiersze.ZapiszUstawienie(QStringLiteral("KEV120_ID3_NAME"), QStringLiteral("Produkt")));
-        lista_ = std::make_unique<ProcesyLista>(*dm_);
+        lista_ = std::make_unique<ProcessList>(*dm_);
         okno_ = std::make_unique<TFormWykres>(*lista_);
         okno_->plikIni = ini();
     }
@@ -201,7 +201,7 @@ private slots:
         pokaz(
             1,
             [&] {
-                WykresProcesu* w = okno_->DBChart1();
+                ChartWidget* w = okno_->DBChart1();
                 const QRect r = w->axisRect()->rect();
                 const QPoint srodek = r.center();
                 // No paint since the opening: no cursor.

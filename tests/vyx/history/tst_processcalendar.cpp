@@ -14,7 +14,7 @@
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/history/CalendarFrames.h"
+#include "vyx/history/TfMiesiac.h"
 #include "vyx/history/ProcessCalendar.h"
 #include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
@@ -121,7 +121,7 @@ private slots:
     // Runs first, on the empty process table.
     void treeYears()
     {
-        KalendarzProcesow k(*dm_);
+        ProcessCalendar k(*dm_);
         QCOMPARE(k.lata(), QList<int>{QDate::currentDate().year()});
         zasiej();
         QCOMPARE(k.lata(), (QList<int>{2025, 2024, 2023}));
@@ -152,7 +152,7 @@ private slots:
         }
         // The frames show the same cells.
         zasiej();
-        KalendarzProcesow kal(*dm_);
+        ProcessCalendar kal(*dm_);
         TfMiesiac f;
         f.WypelnijMiesiac(kal, rok, miesiac);
         QCOMPARE(f.size(), QSize(331, 267));
@@ -166,7 +166,7 @@ private slots:
     void dayCountsMatchIsql()
     {
         zasiej();
-        KalendarzProcesow k(*dm_);
+        ProcessCalendar k(*dm_);
         const QVector<int> liczby = k.liczbyDni(2024, 12);
         QCOMPARE(liczby.size(), 31);
         const auto r = dbtest::isql(dbPath(),
@@ -223,7 +223,7 @@ private slots:
         QFETCH(QString, liczba);
         QFETCH(QString, czasDnia);
         zasiej();
-        KalendarzProcesow k(*dm_);
+        ProcessCalendar k(*dm_);
         Tfmiesiacduzy f;
         f.WypelnijMiesiacDuzy(k, 2024, 12);
         QCOMPARE(f.size(), QSize(760, 532));
@@ -258,7 +258,7 @@ private slots:
     void dayClickReported()
     {
         zasiej();
-        KalendarzProcesow k(*dm_);
+        ProcessCalendar k(*dm_);
         TfMiesiac f;
         f.WypelnijMiesiac(k, 2024, 12);
         f.show();
@@ -443,7 +443,7 @@ private slots:
     void cardOpensProcessThroughList()
     {
         zasiej();
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         int filtry = 0;
         okno.filtr = [&] {

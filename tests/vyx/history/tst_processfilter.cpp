@@ -13,7 +13,7 @@
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/history/ProcessFilter.h"
 #include "vyx/history/ProcessFilterChoices.h"
 #include "vyx/history/ProcessList.h"
@@ -45,7 +45,7 @@ class TestProcessFilter : public QObject {
             QFAIL(qPrintable(error));
     }
 
-    static QList<int> ids(ProcesyLista& l)
+    static QList<int> ids(ProcessList& l)
     {
         QList<int> r;
         for (int row = 0; row < l.IBQueryMain.recordCount(); ++row)
@@ -71,7 +71,7 @@ class TestProcessFilter : public QObject {
 
     QList<int> filtered(const UstawieniaFiltru& u)
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         ProcessFilterChoices wybory(*dm_);
         zastosujFiltr(lista, zapytanieFiltru(u, [&](int n, const QString& t) { return wybory.kodyProduktu(n, t); }));
         return ids(lista);
@@ -202,7 +202,7 @@ private slots:
 
     void cancelLeavesTheList()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         UstawieniaFiltru u;
         u.zakres = false;
         u.program = true;
@@ -223,7 +223,7 @@ private slots:
 
     void columnLayout()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         // No stored rows: the design layout.
         {
             TFormProcesyLista okno(lista);
@@ -300,7 +300,7 @@ private slots:
              "(1, 4, 'Szynka parzona', 60, 20, 0)");
         exec("delete from MY_STRINGS where VALUE_NAME starting 'PROCESS_LIST_'");
         exec("insert into PROCES_DATA_026 (ID_PROCES, TEMPERATURE, TEMP_BAR, HUMIDITY) values (10, 812, 400, 70)");
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.resize(1400, 500);
         QVERIFY(lista.otworz());

@@ -39,7 +39,7 @@ class TestProcessList : public QObject {
             QFAIL(qPrintable(error));
     }
 
-    QList<int> ids(ProcesyLista& l)
+    QList<int> ids(ProcessList& l)
     {
         QList<int> r;
         for (int row = 0; row < l.IBQueryMain.recordCount(); ++row)
@@ -78,7 +78,7 @@ private slots:
 
     void rowCountMatchesIsql()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         QVERIFY(lista.otworz());
         const auto r = dbtest::isql(dbPath(),
                                     "select 'COUNT=' || count(*) from PROCES_MAIN C , LOGGERS D where"
@@ -93,7 +93,7 @@ private slots:
 
     void titleSortTwiceIsDescending()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         QVERIFY(lista.otworz());
         lista.IBQueryMain.setRecNo(2);  // process 10
@@ -122,7 +122,7 @@ private slots:
 
     void controllerIdentifiers()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         QVERIFY(lista.otworz());
         lista.IBQueryMain.setRecNo(2);  // process 10 on the hls-500
         QCOMPARE(lista.IBQueryMain.field(0).toInt(), 10);
@@ -149,7 +149,7 @@ private slots:
 
     void terminalParts()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         lista.nazwaIdKev = [](int list, const QString& code) {
             return list == 1 && code == QLatin1String("0000000000000022") ? QStringLiteral("Kiełbasa") : code;
         };
@@ -167,7 +167,7 @@ private slots:
     {
         exec("update or insert into MY_STRINGS (VALUE_NAME, VALUE_STR) values (:A, :B) matching (VALUE_NAME)",
              {"KEV120_ID2_NAME", "Partia KEV"});
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -197,7 +197,7 @@ private slots:
         const QLocale saved;
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
@@ -237,7 +237,7 @@ private slots:
             ini.WriteString(QStringLiteral("FormProcesyLista"), QStringLiteral("ID4_Print"), QStringLiteral("yes"));
         }
         processSettings().TylkoPodglad = archiwum;
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         {
             TFormProcesyLista okno(lista);
             QCOMPARE(okno.MaskaDrukowanychId(), 250);
@@ -265,7 +265,7 @@ private slots:
 
     void staleListRunsTheFilterFirst()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         int filters = 0;
         okno.filtr = [&] {
@@ -281,7 +281,7 @@ private slots:
 
     void openOneProcess()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         QVERIFY(lista.otworz());
         lista.ListaNieaktualna = false;
         const QStringList kept = lista.IBQueryMain.sqlLines();
@@ -309,7 +309,7 @@ private slots:
 
     void badSqlIsReportedAndLeftClosed()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         QString shown;
         lista.pokazBlad = [&](const QString& t) { shown = t; };
         lista.IBQueryMain.setSql(QStringList{"select * from NO_SUCH_TABLE", " ORDER BY 1"});

@@ -100,7 +100,7 @@ class TestProcessListCommands : public QObject {
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     }
     // The list window open on the process (the list reads every process).
-    void openOn(ProcesyLista& lista, TFormProcesyLista& okno, int idProces)
+    void openOn(ProcessList& lista, TFormProcesyLista& okno, int idProces)
     {
         QVERIFY(lista.otworz());
         okno.show();
@@ -161,7 +161,7 @@ private slots:
     void deleteAsksAndRemoves()
     {
         QFETCH(bool, yes);
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.poziomUprawnien = [] { return 100; };
         openOn(lista, okno, 10);
@@ -191,7 +191,7 @@ private slots:
     void f10ShowsDeleteOnlyToAdministrator()
     {
         QFETCH(int, level);
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.poziomUprawnien = [level] { return level; };
         openOn(lista, okno, 10);
@@ -209,7 +209,7 @@ private slots:
 
     void completenessOfOneProcess()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         openOn(lista, okno, 10);
         okno.WeryfikujKompletnoscProcesu();
@@ -229,7 +229,7 @@ private slots:
 
     void completenessOfTheList()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         openOn(lista, okno, 11);
         const QString before = value("select END_DT from PROCES_MAIN where ID_PROCES = 11");
@@ -245,7 +245,7 @@ private slots:
     // columns in the header, one line per row.
     void textExportKeepsHiddenColumns()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         openOn(lista, okno, 10);
         int hidden = 0;
@@ -277,7 +277,7 @@ private slots:
 
     void remarksAndApproval()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.poziomUprawnien = [] { return 100; };
         okno.zalogowany = [this] { return loginOperatora(*dm_, 7); };
@@ -339,7 +339,7 @@ private slots:
 
     void noRemarksStoresEmptyText()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.poziomUprawnien = [] { return 0; };  // nobody logged in
         openOn(lista, okno, 11);
@@ -380,7 +380,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(bool, okEnabled);
         exec("update PROCES_MAIN set ID2 = 'drugi', ID12 = 'ostatni' where ID_PROCES = :ID", {process});
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.poziomUprawnien = [] { return 100; };
         openOn(lista, okno, process);
@@ -430,7 +430,7 @@ private slots:
 
     void editorNeedsAdministrator()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         okno.poziomUprawnien = [] { return 99; };
         openOn(lista, okno, 14);
@@ -454,7 +454,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, paster);
         QFETCH(bool, shown);
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         lista.jestPaster = paster;
         TFormProcesyLista okno(lista);
         int forced = 0;
@@ -478,7 +478,7 @@ private slots:
     {
         if (shots().isEmpty())
             QSKIP("PROCESS_LIST_SHOTS not set");
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         lista.jestPaster = true;
         TFormProcesyLista okno(lista);
         okno.przeliczF0Wymuszone = [](int, QString*) { return true; };

@@ -180,7 +180,7 @@ private slots:
         QFETCH(bool, jestPaster);
         QFETCH(QStringList, fp);
         exec("update PROCES_DATA_026 set F_P = null where ID_PROCES = 11");
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         lista.jestPaster = jestPaster;
         lista.przeliczF0 = [this](int id) { PrzeliczF0(*dm_, id, false, PasteurisationSettings{}); };
         bool pokazany = false;
@@ -243,7 +243,7 @@ private slots:
              "(2, 4, 'Parzenie', 20, 300, 125, -40)");
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt zakres(prompt);
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         lista.OtworzProces(20, [&] {
             TFormProbki okno(lista);
             lista.PokazProbki([&] {
@@ -284,7 +284,7 @@ private slots:
 
     void samplesExportWithoutSamples()
     {
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         lista.OtworzProces(13, [&] {
             TFormProbki okno(lista);
             okno.sb_detalRefreshClick();
@@ -302,7 +302,7 @@ private slots:
         UstawieniaKolumnProbek u;
         u.kanaly[0] = "Temp";
         UstawKolumnyProbek(kolumny, "hls-500", u);
-        ProbkiProcesu probki(*dm_);
+        ProcessSamples probki(*dm_);
         ProcesEksportu p10{
             ProcesProbek{"hls-500", 1, 10, 1}, {"10", "Komora 1"}, identyfikatoryEksportu(*dm_, 1, {"L-1", "P7", " "})};
         ProcesEksportu p13{

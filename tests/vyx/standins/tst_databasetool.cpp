@@ -6,7 +6,7 @@
 
 #include "common/ini/IniFile.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
-#include "vyx/core/backup/KopiaBezpieczenstwa.h"
+#include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/backup/ToolProcesses.h"
 
 using namespace vyx;

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "tests/vyx/standins/SmtpPeer.h"
-#include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/core/mail/MailTaskWriter.h"
 #include "vyx/standins/SmtpMessage.h"
 
 using namespace vyx;
@@ -23,7 +23,7 @@ const QString kSubject = QStringLiteral("Vyx - ALARM 200: Нет связи, Kom
 QString writeTask(const QString& programFolder, int port, bool ssl, const QString& password,
                   const QString& to = QStringLiteral("level1@example.test"))
 {
-    PisarzZadanEmail w(programFolder);
+    MailTaskWriter w(programFolder);
     w.czytajUstawienia
         = [&](TMailUstaw& u) { u = TMailUstaw{"127.0.0.1", port, "vyx@example.test", password, kUser, 0, 0, 0, ssl}; };
     bool ok = false;

@@ -89,7 +89,7 @@ class TestProcessEndVerification : public QObject {
     {
         readerdb::exec(*module_, "update PROCES_MAIN set CONTROLLER_PROC_NR = ? where ID_PROCES = 500",
                        {controllerProcNr});
-        ProcesyLista lista(*dm_);
+        ProcessList lista(*dm_);
         TFormProcesyLista okno(lista);
         QStringList read;
         okno.uslugiWeryfikacji = uslugiWeryfikacjiKonca(*dm_);
@@ -280,7 +280,7 @@ private slots:
         };
         bool offTheWindowThread = false;
         int windowAnswers = 0;
-        WeryfikacjaKoncaProcesu::Uslugi u;
+        ProcessEndVerification::Uslugi u;
         u.limity.wpis = entryLimit;
         u.limity.archiwum = zipLimit;
         u.naWatku = [](const std::function<void()>& work) { platform::runOnWorker(work); };
@@ -294,8 +294,8 @@ private slots:
                 sample();
             return false;
         };
-        WeryfikacjaKoncaProcesu v(folder.path(), u);
-        WeryfikacjaKoncaProcesu::Proces p;
+        ProcessEndVerification v(folder.path(), u);
+        ProcessEndVerification::Proces p;
         p.koniec = QDateTime(QDate(2020, 1, 1), QTime(12, 0));
         QCOMPARE(v.Wykonaj(p), !refused);
         sample();

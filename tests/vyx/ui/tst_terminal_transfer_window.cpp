@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "common/platform/Timing.h"
-#include "common/ui/TwoBarProgress.h"
+#include "common/ui/TForm_ProcesInfo2.h"
 #include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/SimBus.h"

@@ -29,33 +29,33 @@ QString czas(qint64 v)
 
 }  // namespace
 
-DekoderZdarzenQvex700::DekoderZdarzenQvex700(const QByteArray& dane)
+Qvex700EventDecoder::Qvex700EventDecoder(const QByteArray& dane)
     : rekord_(text::TekstHexNaBajty(QString::fromLatin1(dane), kDlugoscRekordu))
 {
     rekord_.append(kDlugoscRekordu - rekord_.size(), '\0');
 }
 
-int DekoderZdarzenQvex700::u8(int at) const
+int Qvex700EventDecoder::u8(int at) const
 {
     return quint8(rekord_.at(at));
 }
 
-int DekoderZdarzenQvex700::i16(int at) const
+int Qvex700EventDecoder::i16(int at) const
 {
     return qint16(quint16(u8(at) | u8(at + 1) << 8));
 }
 
-qint32 DekoderZdarzenQvex700::i32(int at) const
+qint32 Qvex700EventDecoder::i32(int at) const
 {
     return qint32(quint32(u8(at)) | quint32(u8(at + 1)) << 8 | quint32(u8(at + 2)) << 16 | quint32(u8(at + 3)) << 24);
 }
 
-int DekoderZdarzenQvex700::idProcesu() const
+int Qvex700EventDecoder::idProcesu() const
 {
     return u8(28) | u8(29) << 8;
 }
 
-QString DekoderZdarzenQvex700::szczegoly(int kod) const
+QString Qvex700EventDecoder::szczegoly(int kod) const
 {
     const auto n = [](qint64 v) { return QString::number(v); };
     switch (kod) {

@@ -11,11 +11,11 @@ namespace vyx {
 //
 // DANE holds two hex digits and one separator per byte; decoding stops at the first pair
 // that is not hexadecimal and the bytes from there on read as 0.
-class DekoderZdarzenQvex700 {
+class Qvex700EventDecoder {
 public:
     static constexpr int kDlugoscRekordu = 32;
 
-    explicit DekoderZdarzenQvex700(const QByteArray& dane);
+    explicit Qvex700EventDecoder(const QByteArray& dane);
 
     const QByteArray& rekord() const { return rekord_; }
     // Bytes 28-29, unsigned; 0 and 65535 mean no process.

@@ -5,7 +5,7 @@
 #include "common/text/DelphiTime.h"
 #include "vyx/comm/logs/Qvex700EventLog.h"
 #include "vyx/comm/logs/Qvex700LogRecord.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/store/ProcessRules.h"

@@ -9,7 +9,7 @@
 
 #include "vyx/comm/link/TransakcjaCPL.h"
 #include "vyx/comm/link/TransmitState.h"
-#include "vyx/comm/logs/TksImageWords.h"
+#include "vyx/comm/logs/TksImageDecoder.h"
 #include "vyx/comm/logs/TksRegistrationFile.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "vyx/comm/logs/TksImageWords.h"
+#include "vyx/comm/logs/TksImageDecoder.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"

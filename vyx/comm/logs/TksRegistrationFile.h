@@ -4,7 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "vyx/comm/logs/TksImageWalk.h"
+#include "vyx/comm/logs/TksWalkStore.h"
 
 class TDataModule1;
 class Tdm1;

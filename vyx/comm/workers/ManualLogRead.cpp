@@ -13,7 +13,7 @@
 #include "vyx/comm/logs/HlsPageRead.h"
 #include "vyx/comm/logs/MagazynStronyHLS.h"
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
-#include "vyx/comm/logs/MemPageIter.h"
+#include "vyx/comm/logs/TMemPageIter.h"
 #include "vyx/comm/logs/Qvex700LogRead.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"

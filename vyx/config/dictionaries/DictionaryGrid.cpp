@@ -7,7 +7,7 @@
 
 namespace vyx {
 
-SiatkaSlownika::SiatkaSlownika(db::Query& dane, QList<Kolumna> kolumny, QWidget* parent)
+DictionaryGrid::DictionaryGrid(db::Query& dane, QList<Kolumna> kolumny, QWidget* parent)
     : QTableView(parent)
     , dane_(dane)
     , kolumny_(std::move(kolumny))
@@ -26,7 +26,7 @@ SiatkaSlownika::SiatkaSlownika(db::Query& dane, QList<Kolumna> kolumny, QWidget*
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { emit wierszZmieniony(); });
 }
 
-void SiatkaSlownika::wypelnij(const QString& pole, const QVariant& klucz)
+void DictionaryGrid::wypelnij(const QString& pole, const QVariant& klucz)
 {
     model_->removeRows(0, model_->rowCount());
     int biezacy = 0;
@@ -49,18 +49,18 @@ void SiatkaSlownika::wypelnij(const QString& pole, const QVariant& klucz)
     emit wierszZmieniony();
 }
 
-int SiatkaSlownika::biezacyWiersz() const
+int DictionaryGrid::biezacyWiersz() const
 {
     const QModelIndex i = currentIndex();
     return i.isValid() ? i.row() : (model_->rowCount() > 0 ? 0 : -1);
 }
 
-bool SiatkaSlownika::pusta() const
+bool DictionaryGrid::pusta() const
 {
     return model_->rowCount() == 0;
 }
 
-QVariant SiatkaSlownika::wartosc(const QString& pole) const
+QVariant DictionaryGrid::wartosc(const QString& pole) const
 {
     const int r = biezacyWiersz();
     if (r < 0 || !dane_.isOpen() || r >= dane_.recordCount())

@@ -17,7 +17,7 @@ namespace vyx {
 
 // A read-only grid of a dictionary window over an opened statement: one column per field,
 // the current row being the statement's row of the same index.
-class SiatkaSlownika : public QTableView {
+class DictionaryGrid : public QTableView {
     Q_OBJECT
 public:
     struct Kolumna {
@@ -26,7 +26,7 @@ public:
         std::function<QString(const QVariant&)> tekst;  // unset: the value as text
     };
 
-    SiatkaSlownika(db::Query& dane, QList<Kolumna> kolumny, QWidget* parent = nullptr);
+    DictionaryGrid(db::Query& dane, QList<Kolumna> kolumny, QWidget* parent = nullptr);
 
     // Fills the grid from the statement and makes the row whose field `pole` equals `klucz`
     // current (the first row when there is none).

@@ -9,14 +9,14 @@
 
 namespace vyx {
 
-OknoSlownika::OknoSlownika(Tdm1& dm, const QString& kluczGlowny, QWidget* parent)
+DictionaryWindow::DictionaryWindow(Tdm1& dm, const QString& kluczGlowny, QWidget* parent)
     : QDialog(parent)
     , dm_(dm)
     , kluczGlowny_(kluczGlowny)
 {
 }
 
-void OknoSlownika::zbuduj(SiatkaSlownika* glowna, const QString& tytulSzczegolow, SiatkaSlownika* szczegoly)
+void DictionaryWindow::zbuduj(DictionaryGrid* glowna, const QString& tytulSzczegolow, DictionaryGrid* szczegoly)
 {
     glowna_ = glowna;
     szczegoly_ = szczegoly;
@@ -34,7 +34,7 @@ void OknoSlownika::zbuduj(SiatkaSlownika* glowna, const QString& tytulSzczegolow
         up->addLayout(przyciskiSzczegolow_);
         up->addWidget(szczegoly_, 1);
         uklad->addWidget(panel, 1);
-        connect(glowna_, &SiatkaSlownika::wierszZmieniony, this, [this] { otworzSzczegoly(); });
+        connect(glowna_, &DictionaryGrid::wierszZmieniony, this, [this] { otworzSzczegoly(); });
     }
     auto* dol = new QHBoxLayout;
     dol->addStretch(1);
@@ -52,7 +52,7 @@ void OknoSlownika::zbuduj(SiatkaSlownika* glowna, const QString& tytulSzczegolow
     resize(520, szczegoly_ ? 560 : 400);
 }
 
-void OknoSlownika::dodajPrzycisk(bool szczegoly, const char* nazwa, const QString& napis, const QString& podpowiedz,
+void DictionaryWindow::dodajPrzycisk(bool szczegoly, const char* nazwa, const QString& napis, const QString& podpowiedz,
                                  std::function<void()> akcja)
 {
     QBoxLayout* gdzie = szczegoly ? przyciskiSzczegolow_ : przyciskiGlowne_;
@@ -64,17 +64,17 @@ void OknoSlownika::dodajPrzycisk(bool szczegoly, const char* nazwa, const QStrin
     gdzie->insertWidget(gdzie->count() - 1, b);
 }
 
-QPushButton* OknoSlownika::przycisk(const QString& nazwa) const
+QPushButton* DictionaryWindow::przycisk(const QString& nazwa) const
 {
     return findChild<QPushButton*>(nazwa);
 }
 
-int OknoSlownika::biezacyKlucz() const
+int DictionaryWindow::biezacyKlucz() const
 {
     return glowna_->wartosc(kluczGlowny_).toInt();
 }
 
-int OknoSlownika::pokaz(bool wybor)
+int DictionaryWindow::pokaz(bool wybor)
 {
     wybierz_->setVisible(wybor);
     odswiez();

@@ -16,15 +16,15 @@ namespace vyx {
 // The frame of the dictionary windows: a master grid with its buttons, an optional detail
 // grid under a titled panel with its own buttons, and "Выберите" (visible only when
 // choosing, closes with OK) and "Закройте" (closes with Cancel) at the bottom.
-class OknoSlownika : public QDialog {
+class DictionaryWindow : public QDialog {
     Q_OBJECT
 public:
     // Shows the window modally; the master's key field of the current row when closed with
     // "Выберите", else 0.
     int pokaz(bool wybor);
 
-    SiatkaSlownika* siatkaGlowna() const { return glowna_; }
-    SiatkaSlownika* siatkaSzczegolow() const { return szczegoly_; }
+    DictionaryGrid* siatkaGlowna() const { return glowna_; }
+    DictionaryGrid* siatkaSzczegolow() const { return szczegoly_; }
     QPushButton* przycisk(const QString& nazwa) const;
     // The master's key of the current row (0 when the grid is empty).
     int biezacyKlucz() const;
@@ -33,9 +33,9 @@ public:
     virtual void odswiez() = 0;
 
 protected:
-    OknoSlownika(Tdm1& dm, const QString& kluczGlowny, QWidget* parent);
+    DictionaryWindow(Tdm1& dm, const QString& kluczGlowny, QWidget* parent);
     // Builds the layout; call from the derived constructor after the grids exist.
-    void zbuduj(SiatkaSlownika* glowna, const QString& tytulSzczegolow, SiatkaSlownika* szczegoly);
+    void zbuduj(DictionaryGrid* glowna, const QString& tytulSzczegolow, DictionaryGrid* szczegoly);
     void dodajPrzycisk(bool szczegoly, const char* nazwa, const QString& napis, const QString& podpowiedz,
                        std::function<void()> akcja);
     // Reopens the detail statement for the current master row.
@@ -45,8 +45,8 @@ protected:
     QString kluczGlowny_;
 
 private:
-    SiatkaSlownika* glowna_ = nullptr;
-    SiatkaSlownika* szczegoly_ = nullptr;
+    DictionaryGrid* glowna_ = nullptr;
+    DictionaryGrid* szczegoly_ = nullptr;
     QBoxLayout* przyciskiGlowne_ = nullptr;
     QBoxLayout* przyciskiSzczegolow_ = nullptr;
     QPushButton* wybierz_ = nullptr;

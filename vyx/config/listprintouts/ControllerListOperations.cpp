@@ -4,7 +4,7 @@
 
 #include "common/ui/MessageBoxes.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 
 namespace vyx {
 
@@ -12,11 +12,11 @@ const QVector<KolumnaListySterownikow>& KolumnyListySterownikow()
 {
     // "Tип" begins with the Latin letter T.
     static const QVector<KolumnaListySterownikow> kolumny{
-        {QStringLiteral("CAPTION_LOGGER"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Наименование"),
+        {QStringLiteral("CAPTION_LOGGER"), QCoreApplication::translate("vyx::ControllerListOperations", "Наименование"),
          false},
-        {QStringLiteral("DEVICETYPE_STR"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Tип"), true},
-        {QStringLiteral("comStr"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Порт COM"), true},
-        {QStringLiteral("ADDRESS485str"), QCoreApplication::translate("vyx::OperacjeListySterownikow", "Нр RS-485"),
+        {QStringLiteral("DEVICETYPE_STR"), QCoreApplication::translate("vyx::ControllerListOperations", "Tип"), true},
+        {QStringLiteral("comStr"), QCoreApplication::translate("vyx::ControllerListOperations", "Порт COM"), true},
+        {QStringLiteral("ADDRESS485str"), QCoreApplication::translate("vyx::ControllerListOperations", "Нр RS-485"),
          true},
         {QStringLiteral("NUMER_SERYJNY"), QStringLiteral("LAN S/N"), false},
         {QStringLiteral("LAN_IP"), QStringLiteral("LAN IP"), false},
@@ -57,7 +57,7 @@ bool SortowanieListy::klik(const QString& pole)
     return true;
 }
 
-qint32 OperacjeListySterownikow::Nowy(const EdytorSterownika& edytor)
+qint32 ControllerListOperations::Nowy(const EdytorSterownika& edytor)
 {
     TSterownikUstawienia r = NowySterownik();
     if (!st_.DodajSterownik(r))
@@ -73,14 +73,14 @@ qint32 OperacjeListySterownikow::Nowy(const EdytorSterownika& edytor)
     return 0;
 }
 
-bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
+bool ControllerListOperations::Edytuj(qint32 id, const EdytorSterownika& edytor)
 {
     TSterownikUstawienia r;
     try {
         st_.CzytajSterownik(id, r, true);
     } catch (const std::exception& e) {
-        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
-                             db::failureText(QCoreApplication::translate("vyx::OperacjeListySterownikow",
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::ControllerListOperations", "Предупреждение"),
+                             db::failureText(QCoreApplication::translate("vyx::ControllerListOperations",
                                                                          "Не удалось прочитать настройки контроллера."),
                                              e));
         return false;
@@ -94,38 +94,38 @@ bool OperacjeListySterownikow::Edytuj(qint32 id, const EdytorSterownika& edytor)
     return zmieniony && setup;
 }
 
-bool OperacjeListySterownikow::Usun(qint32 id, const QString& nazwa)
+bool ControllerListOperations::Usun(qint32 id, const QString& nazwa)
 {
     QString blad;
     const int procesy = st_.PoliczProcesySterownika(id, blad);
     if (procesy < 0) {
         // Whether processes hang on the controller is unknown: it stays.
         ui::PokazOstrzezenie(
-            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
-            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален")
+            QCoreApplication::translate("vyx::ControllerListOperations", "Предупреждение"),
+            QCoreApplication::translate("vyx::ControllerListOperations", "Пульт управления не может быть удален")
                 + QChar(13)
-                + QCoreApplication::translate("vyx::OperacjeListySterownikow",
+                + QCoreApplication::translate("vyx::ControllerListOperations",
                                               "Не удалось проверить процессы пульта управления.")
                 + (blad.isEmpty() ? QString() : QLatin1Char('\n') + blad));
         return false;
     }
     if (procesy >= 1) {
         ui::PokazOstrzezenie(
-            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
-            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не может быть удален")
+            QCoreApplication::translate("vyx::ControllerListOperations", "Предупреждение"),
+            QCoreApplication::translate("vyx::ControllerListOperations", "Пульт управления не может быть удален")
                 + QChar(13)
-                + QCoreApplication::translate("vyx::OperacjeListySterownikow",
+                + QCoreApplication::translate("vyx::ControllerListOperations",
                                               "У выбранного пульта управления зарегистрированы процессы"));
         return false;
     }
     if (!ui::PytanieTakNie(
-            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Подтверждение"),
-            QCoreApplication::translate("vyx::OperacjeListySterownikow", "Удалить ли выбранный контроллер: %1")
+            QCoreApplication::translate("vyx::ControllerListOperations", "Подтверждение"),
+            QCoreApplication::translate("vyx::ControllerListOperations", "Удалить ли выбранный контроллер: %1")
                 .arg(nazwa)))
         return false;
     if (!st_.UsunSterownik(id, &blad)) {
-        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OperacjeListySterownikow", "Предупреждение"),
-                             QCoreApplication::translate("vyx::OperacjeListySterownikow", "Пульт управления не удален")
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::ControllerListOperations", "Предупреждение"),
+                             QCoreApplication::translate("vyx::ControllerListOperations", "Пульт управления не удален")
                                  + (blad.isEmpty() ? QString() : QChar(13) + blad));
         return false;
     }

@@ -49,9 +49,9 @@ private:
 using EdytorSterownika = std::function<bool(bool nowy, TSterownikUstawienia& r)>;
 
 // The list's commands on the database. The caller reopens the list afterwards.
-class OperacjeListySterownikow {
+class ControllerListOperations {
 public:
-    explicit OperacjeListySterownikow(Tdm1Sterowniki& sterowniki)
+    explicit ControllerListOperations(Tdm1Sterowniki& sterowniki)
         : st_(sterowniki)
     {
     }

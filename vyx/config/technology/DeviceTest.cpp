@@ -35,7 +35,7 @@ constexpr int kNicNieOdpowiada = 320;
 constexpr int kDlugoscWersjiTerminala = 28;
 
 struct TekstyTestu {
-    Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
 };
 
 // The terminal families: true when a terminal answered (its family, version and page limit

@@ -100,13 +100,13 @@ bool ZapiszNazwyStrony(Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStr
     return Tdm1NazwyZapis(dm).ZapiszNazwyStronyProgramow(idLogger, aktualizuj, programy, d.kroki, mycie, blad);
 }
 
-void NazwyKrokowDoTechnologii(RekordTechnologiczny& r, const QStringList& kroki)
+void NazwyKrokowDoTechnologii(TechnologyRecord& r, const QStringList& kroki)
 {
     for (int n = 1; n <= kroki.size() && n <= r.uklad().liczbaProcesow; ++n)
         r.ustawNazweProcesu(n, kroki[n - 1]);
 }
 
-void NazwyProgramowDoTechnologii(RekordTechnologiczny& r, const DaneStronyNazw& d)
+void NazwyProgramowDoTechnologii(TechnologyRecord& r, const DaneStronyNazw& d)
 {
     for (int n = 1; n <= kProgramyStronyNazw; ++n)
         r.ustawNazweProgramu(n, d.programy[size_t(n - 1)].nazwa);

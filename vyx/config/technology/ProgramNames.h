@@ -9,7 +9,7 @@ class Tdm1;
 
 namespace vyx {
 
-class RekordTechnologiczny;
+class TechnologyRecord;
 
 // What the names page of a controller shows and stores, apart from its grids: the 100
 // program rows as their three texts (name, estimated time "h:mm", deviation), the step names
@@ -52,8 +52,8 @@ bool ZapiszNazwyStrony(Tdm1& dm, qint32 idLogger, bool aktualizuj, const DaneStr
 
 // Step names into the processes of the same number of a technology record (at most 30
 // characters), and program names into its program slots (at most 50).
-void NazwyKrokowDoTechnologii(RekordTechnologiczny& r, const QStringList& kroki);
-void NazwyProgramowDoTechnologii(RekordTechnologiczny& r, const DaneStronyNazw& d);
+void NazwyKrokowDoTechnologii(TechnologyRecord& r, const QStringList& kroki);
+void NazwyProgramowDoTechnologii(TechnologyRecord& r, const DaneStronyNazw& d);
 
 // The members of program group `idGrupy` (PROG_W_GR) numbered 1..100 written into their
 // program rows: name, estimated time and deviation. Throws db::Error.

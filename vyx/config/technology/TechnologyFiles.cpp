@@ -22,14 +22,14 @@ Odczyt czytajCaly(const QString& sciezka, int rozmiar, QByteArray& bajty, WynikP
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly)) {
         w = {false,
-             QCoreApplication::translate("vyx::PlikiTechnologiczne", "Не удалось прочитать файл %1: %2")
+             QCoreApplication::translate("vyx::TechnologyFiles", "Не удалось прочитать файл %1: %2")
                  .arg(QDir::toNativeSeparators(sciezka), plik.errorString())};
         return Odczyt::Bledny;
     }
     bajty = plik.readAll();
     if (bajty.size() != rozmiar || plik.error() != QFileDevice::NoError) {
         w = {false,
-             QCoreApplication::translate("vyx::PlikiTechnologiczne",
+             QCoreApplication::translate("vyx::TechnologyFiles",
                                          "Файл %1 поврежден: %2 байт вместо %3. Файл не будет перезаписан.")
                  .arg(QDir::toNativeSeparators(sciezka))
                  .arg(bajty.size())
@@ -45,53 +45,53 @@ WynikPlikuTechnologii zapiszCaly(const QString& sciezka, const QByteArray& bajty
     if (plik.open(QIODevice::WriteOnly) && plik.write(bajty) == bajty.size() && plik.commit())
         return {};
     return {false,
-            QCoreApplication::translate("vyx::PlikiTechnologiczne", "Не удалось записать файл %1: %2")
+            QCoreApplication::translate("vyx::TechnologyFiles", "Не удалось записать файл %1: %2")
                 .arg(QDir::toNativeSeparators(sciezka), plik.errorString())};
 }
 
 }  // namespace
 
-PlikiTechnologiczne::PlikiTechnologiczne(QString folderProgramu)
+TechnologyFiles::TechnologyFiles(QString folderProgramu)
     : folderProgramu_(std::move(folderProgramu))
 {
 }
 
-PlikiTechnologiczne& PlikiTechnologiczne::programu()
+TechnologyFiles& TechnologyFiles::programu()
 {
-    static PlikiTechnologiczne pliki;
+    static TechnologyFiles pliki;
     return pliki;
 }
 
-QString PlikiTechnologiczne::folder() const
+QString TechnologyFiles::folder() const
 {
     const QString baza = folderProgramu_.isEmpty() ? platform::programFolder() : folderProgramu_;
     return QDir(baza).filePath(QStringLiteral("TechProg"));
 }
 
-QString PlikiTechnologiczne::sciezka(qint32 idLogger, QStringView koncowka) const
+QString TechnologyFiles::sciezka(qint32 idLogger, QStringView koncowka) const
 {
     return QDir(folder()).filePath(QString::number(idLogger) + koncowka.toString());
 }
 
-RekordTechnologiczny& PlikiTechnologiczne::rekord(RodzajTechnologii r)
+TechnologyRecord& TechnologyFiles::rekord(RodzajTechnologii r)
 {
     return rekordy_[static_cast<int>(r)];
 }
 
-bool PlikiTechnologiczne::zrobFolder(WynikPlikuTechnologii& w) const
+bool TechnologyFiles::zrobFolder(WynikPlikuTechnologii& w) const
 {
     if (QDir().mkpath(folder()))
         return true;
     w = {false,
-         QCoreApplication::translate("vyx::PlikiTechnologiczne", "Не удалось создать папку %1")
+         QCoreApplication::translate("vyx::TechnologyFiles", "Не удалось создать папку %1")
              .arg(QDir::toNativeSeparators(folder()))};
     return false;
 }
 
-WynikPlikuTechnologii PlikiTechnologiczne::CzytajPlikTechnologiczny(QStringView typ, qint32 idLogger)
+WynikPlikuTechnologii TechnologyFiles::CzytajPlikTechnologiczny(QStringView typ, qint32 idLogger)
 {
     const RodzajTechnologii rodzaj = rodzajTechnologiiTypu(typ);
-    RekordTechnologiczny& r = rekord(rodzaj);
+    TechnologyRecord& r = rekord(rodzaj);
     bool& nieczytelny = nieczytelny_[static_cast<int>(rodzaj)];
     r.wyzeruj();
     nieczytelny = false;
@@ -120,15 +120,15 @@ WynikPlikuTechnologii PlikiTechnologiczne::CzytajPlikTechnologiczny(QStringView 
     return w;
 }
 
-WynikPlikuTechnologii PlikiTechnologiczne::ZapiszPlikTechnologiczny(QStringView typ, qint32 idLogger)
+WynikPlikuTechnologii TechnologyFiles::ZapiszPlikTechnologiczny(QStringView typ, qint32 idLogger)
 {
     const RodzajTechnologii rodzaj = rodzajTechnologiiTypu(typ);
-    const RekordTechnologiczny& r = rekord(rodzaj);
+    const TechnologyRecord& r = rekord(rodzaj);
     const QString plik = sciezka(idLogger, QString::fromLatin1(r.uklad().rozszerzenie));
     if (nieczytelny(rodzaj))
         return {
             false,
-            QCoreApplication::translate("vyx::PlikiTechnologiczne", "Файл %1 не был прочитан и не будет перезаписан.")
+            QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
                 .arg(QDir::toNativeSeparators(plik))};
     WynikPlikuTechnologii w;
     if (!zrobFolder(w))
@@ -136,14 +136,14 @@ WynikPlikuTechnologii PlikiTechnologiczne::ZapiszPlikTechnologiczny(QStringView 
     return zapiszCaly(plik, r.obraz());
 }
 
-WynikPlikuTechnologii PlikiTechnologiczne::CzytajPlik2100(qint32 idLogger)
+WynikPlikuTechnologii TechnologyFiles::CzytajPlik2100(qint32 idLogger)
 {
     tks2100_.wyzeruj();
     nieczytelny2100_ = false;
     WynikPlikuTechnologii w;
     zrobFolder(w);
     QByteArray bajty;
-    const Odczyt o = czytajCaly(sciezka(idLogger, koncowka2100()), RekordTks2100::kRozmiar, bajty, w);
+    const Odczyt o = czytajCaly(sciezka(idLogger, koncowka2100()), Tks2100Record::kRozmiar, bajty, w);
     if (o == Odczyt::Bledny)
         nieczytelny2100_ = true;
     else if (o == Odczyt::Przeczytany)
@@ -151,13 +151,13 @@ WynikPlikuTechnologii PlikiTechnologiczne::CzytajPlik2100(qint32 idLogger)
     return w;
 }
 
-WynikPlikuTechnologii PlikiTechnologiczne::ZapiszPlik2100(qint32 idLogger)
+WynikPlikuTechnologii TechnologyFiles::ZapiszPlik2100(qint32 idLogger)
 {
     const QString plik = sciezka(idLogger, koncowka2100());
     if (nieczytelny2100_)
         return {
             false,
-            QCoreApplication::translate("vyx::PlikiTechnologiczne", "Файл %1 не был прочитан и не будет перезаписан.")
+            QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
                 .arg(QDir::toNativeSeparators(plik))};
     WynikPlikuTechnologii w;
     if (!zrobFolder(w))

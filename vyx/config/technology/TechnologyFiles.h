@@ -21,20 +21,20 @@ struct WynikPlikuTechnologii {
 // A file that exists but cannot be read whole (unreadable, or not of the record's size) is
 // reported and its record marked unreadable: the record holds zeros and its write is refused,
 // so the file stays as it is. Writes go to a temporary name that replaces the file.
-class PlikiTechnologiczne {
+class TechnologyFiles {
 public:
     // `folderProgramu` empty: the program folder.
-    explicit PlikiTechnologiczne(QString folderProgramu = {});
+    explicit TechnologyFiles(QString folderProgramu = {});
     // The records of the running program.
-    static PlikiTechnologiczne& programu();
+    static TechnologyFiles& programu();
 
     QString folder() const;  // the "TechProg" folder
     QString sciezka(qint32 idLogger, QStringView koncowka) const;
     static QString koncowka2100() { return QStringLiteral("_2100.prg"); }
 
-    RekordTechnologiczny& rekord(RodzajTechnologii r);
-    RekordTechnologiczny& rekordTypu(QStringView typ) { return rekord(rodzajTechnologiiTypu(typ)); }
-    RekordTks2100& tks2100() { return tks2100_; }
+    TechnologyRecord& rekord(RodzajTechnologii r);
+    TechnologyRecord& rekordTypu(QStringView typ) { return rekord(rodzajTechnologiiTypu(typ)); }
+    Tks2100Record& tks2100() { return tks2100_; }
     bool nieczytelny(RodzajTechnologii r) const { return nieczytelny_[static_cast<int>(r)]; }
     bool nieczytelny2100() const { return nieczytelny2100_; }
 
@@ -53,11 +53,11 @@ private:
     bool zrobFolder(WynikPlikuTechnologii& w) const;
 
     QString folderProgramu_;
-    RekordTechnologiczny rekordy_[3]
-        = {RekordTechnologiczny(RodzajTechnologii::Hls), RekordTechnologiczny(RodzajTechnologii::Qvex1000),
-           RekordTechnologiczny(RodzajTechnologii::Hls500)};
+    TechnologyRecord rekordy_[3]
+        = {TechnologyRecord(RodzajTechnologii::Hls), TechnologyRecord(RodzajTechnologii::Qvex1000),
+           TechnologyRecord(RodzajTechnologii::Hls500)};
     bool nieczytelny_[3] = {false, false, false};
-    RekordTks2100 tks2100_;
+    Tks2100Record tks2100_;
     bool nieczytelny2100_ = false;
 };
 

@@ -76,13 +76,13 @@ QString nazwaZRekordu(const QByteArray& bajty)
     return text::decode(text::CodePage::Windows1251, bajty);
 }
 
-RekordTechnologiczny::RekordTechnologiczny(RodzajTechnologii rodzaj)
+TechnologyRecord::TechnologyRecord(RodzajTechnologii rodzaj)
     : rodzaj_(rodzaj)
     , obraz_(ukladTechnologii(rodzaj).rozmiar, '\0')
 {
 }
 
-bool RekordTechnologiczny::ustawObraz(const QByteArray& bajty)
+bool TechnologyRecord::ustawObraz(const QByteArray& bajty)
 {
     if (bajty.size() != uklad().rozmiar)
         return false;
@@ -90,75 +90,75 @@ bool RekordTechnologiczny::ustawObraz(const QByteArray& bajty)
     return true;
 }
 
-void RekordTechnologiczny::wyzeruj()
+void TechnologyRecord::wyzeruj()
 {
     obraz_.fill('\0', uklad().rozmiar);
 }
 
-int RekordTechnologiczny::offsetProgramu(int n) const
+int TechnologyRecord::offsetProgramu(int n) const
 {
     return uklad().programy + setup::TProgramProj::sizeFor(kProgramDlugi) * (n - 1);
 }
 
-setup::TProgramProj RekordTechnologiczny::program(int n) const
+setup::TProgramProj TechnologyRecord::program(int n) const
 {
     return setup::TProgramProj::unpack(obraz_, offsetProgramu(n), kProgramDlugi);
 }
 
-void RekordTechnologiczny::ustawProgram(int n, const setup::TProgramProj& p)
+void TechnologyRecord::ustawProgram(int n, const setup::TProgramProj& p)
 {
     if (p.stepCapacity() != kProgramDlugi)
         return;
     p.packInto(obraz_, offsetProgramu(n));
 }
 
-QString RekordTechnologiczny::nazwaProgramu(int n) const
+QString TechnologyRecord::nazwaProgramu(int n) const
 {
     return nazwa(offsetProgramu(n), setup::TProgramProj::NameMax);
 }
 
-void RekordTechnologiczny::ustawNazweProgramu(int n, const QString& nazwa)
+void TechnologyRecord::ustawNazweProgramu(int n, const QString& nazwa)
 {
     ustawNazwe(offsetProgramu(n), setup::TProgramProj::NameMax, nazwa);
 }
 
-void RekordTechnologiczny::ustawNumerProgramu(int n, qint32 numer)
+void TechnologyRecord::ustawNumerProgramu(int n, qint32 numer)
 {
     bus::putI32Le(obraz_, offsetProgramu(n) + setup::TProgramProj::numberOffset(kProgramDlugi), numer);
 }
 
-QString RekordTechnologiczny::nazwaProcesu(int n) const
+QString TechnologyRecord::nazwaProcesu(int n) const
 {
     return nazwa(uklad().procesy + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax);
 }
 
-void RekordTechnologiczny::ustawNazweProcesu(int n, const QString& nazwa)
+void TechnologyRecord::ustawNazweProcesu(int n, const QString& nazwa)
 {
     ustawNazwe(uklad().procesy + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax, nazwa);
 }
 
-QString RekordTechnologiczny::nazwaProcesuMycia(int n) const
+QString TechnologyRecord::nazwaProcesuMycia(int n) const
 {
     return nazwa(uklad().procesyMycia + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax);
 }
 
-void RekordTechnologiczny::ustawNazweProcesuMycia(int n, const QString& nazwa)
+void TechnologyRecord::ustawNazweProcesuMycia(int n, const QString& nazwa)
 {
     ustawNazwe(uklad().procesyMycia + setup::TProcesProj::Size * (n - 1) + kPoleNazwy, setup::TProcesProj::NameMax,
                nazwa);
 }
 
-QString RekordTechnologiczny::nazwaStanu(int n) const
+QString TechnologyRecord::nazwaStanu(int n) const
 {
     return nazwa(uklad().stany + setup::TStanSpecProj::Size * (n - 1) + kPoleNazwy, setup::TStanSpecProj::NameMax);
 }
 
-void RekordTechnologiczny::ustawNazweStanu(int n, const QString& nazwa)
+void TechnologyRecord::ustawNazweStanu(int n, const QString& nazwa)
 {
     ustawNazwe(uklad().stany + setup::TStanSpecProj::Size * (n - 1) + kPoleNazwy, setup::TStanSpecProj::NameMax, nazwa);
 }
 
-void RekordTechnologiczny::narzucStaleWartosci()
+void TechnologyRecord::narzucStaleWartosci()
 {
     for (int n = 1; n <= kStanySpecjalne; ++n)
         ustawNazweStanu(n, stalaNazwaStanu(n));
@@ -166,12 +166,12 @@ void RekordTechnologiczny::narzucStaleWartosci()
         ustawNumerProgramu(n, n);
 }
 
-QString RekordTechnologiczny::nazwa(int offset, int maks) const
+QString TechnologyRecord::nazwa(int offset, int maks) const
 {
     return nazwaZRekordu(bus::getShortString(obraz_, offset, maks));
 }
 
-void RekordTechnologiczny::ustawNazwe(int offset, int maks, const QString& nazwa)
+void TechnologyRecord::ustawNazwe(int offset, int maks, const QString& nazwa)
 {
     bus::putShortString(obraz_, offset, maks, nazwaDoRekordu(nazwa, maks));
 }

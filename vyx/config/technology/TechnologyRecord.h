@@ -46,9 +46,9 @@ QString stalaNazwaStanu(int n);
 // One technology record held whole as its bytes: what the program does not interpret is
 // carried unchanged from the file; the members are packed through the setup tool's
 // record codecs. Names are Windows-1251 texts in the record; n counts from 1.
-class RekordTechnologiczny {
+class TechnologyRecord {
 public:
-    explicit RekordTechnologiczny(RodzajTechnologii rodzaj);
+    explicit TechnologyRecord(RodzajTechnologii rodzaj);
 
     RodzajTechnologii rodzaj() const { return rodzaj_; }
     const UkladTechnologii& uklad() const { return ukladTechnologii(rodzaj_); }

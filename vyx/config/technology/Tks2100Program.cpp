@@ -18,48 +18,48 @@ namespace {
 
 int offsetPola(int krok, int pole)
 {
-    return ProgramTks2100::kPoczatekKrokow + ProgramTks2100::kRozmiarKroku * (krok - 1) + 4 * pole;
+    return Tks2100Program::kPoczatekKrokow + Tks2100Program::kRozmiarKroku * (krok - 1) + 4 * pole;
 }
 
 bool wZakresie(int krok, int pole)
 {
-    return krok >= 1 && krok <= ProgramTks2100::kKroki && pole >= 0 && pole < ProgramTks2100::kPolaKroku;
+    return krok >= 1 && krok <= Tks2100Program::kKroki && pole >= 0 && pole < Tks2100Program::kPolaKroku;
 }
 
 }  // namespace
 
-ProgramTks2100::ProgramTks2100()
+Tks2100Program::Tks2100Program()
     : bajty_(kRozmiar, '\0')
 {
 }
 
-ProgramTks2100::ProgramTks2100(const QByteArray& bajty)
+Tks2100Program::Tks2100Program(const QByteArray& bajty)
     : bajty_(bajty.size() == kRozmiar ? bajty : QByteArray(kRozmiar, '\0'))
 {
 }
 
-QString ProgramTks2100::nazwa() const
+QString Tks2100Program::nazwa() const
 {
     return nazwaZRekordu(bus::getShortString(bajty_, 0, kNazwaMaks));
 }
 
-void ProgramTks2100::ustawNazwe(const QString& nazwa)
+void Tks2100Program::ustawNazwe(const QString& nazwa)
 {
     bus::putShortString(bajty_, 0, kNazwaMaks, nazwaDoRekordu(nazwa, kNazwaMaks));
 }
 
-qint32 ProgramTks2100::pole(int krok, int pole) const
+qint32 Tks2100Program::pole(int krok, int pole) const
 {
     return wZakresie(krok, pole) ? bus::getI32Le(bajty_, offsetPola(krok, pole)) : 0;
 }
 
-void ProgramTks2100::ustawPole(int krok, int pole, qint32 wartosc)
+void Tks2100Program::ustawPole(int krok, int pole, qint32 wartosc)
 {
     if (wZakresie(krok, pole))
         bus::putI32Le(bajty_, offsetPola(krok, pole), wartosc);
 }
 
-TksProgram ProgramTks2100::doSterownika() const
+TksProgram Tks2100Program::doSterownika() const
 {
     TksProgram p;
     p.nazwa = bus::getShortString(bajty_, 0, kNazwaMaks);
@@ -69,7 +69,7 @@ TksProgram ProgramTks2100::doSterownika() const
     return p;
 }
 
-void ProgramTks2100::zSterownika(const TksProgram& p)
+void Tks2100Program::zSterownika(const TksProgram& p)
 {
     QByteArray nazwa = p.nazwa.left(kNazwaMaks);
     while (nazwa.endsWith(' '))
@@ -84,19 +84,19 @@ namespace siatkaTks2100 {
 
 QStringList tytuly()
 {
-    return {QCoreApplication::translate("vyx::ProgramTks2100", "Шаг"),
-            QCoreApplication::translate("vyx::ProgramTks2100", "Шаг"),
-            QCoreApplication::translate("vyx::ProgramTks2100", "час"),
-            QCoreApplication::translate("vyx::ProgramTks2100", "минуты"),
-            QCoreApplication::translate("vyx::ProgramTks2100", "Температура в камере"),
-            QCoreApplication::translate("vyx::ProgramTks2100", "Т.батона"),
-            QCoreApplication::translate("vyx::ProgramTks2100", "Влажность"),
-            QCoreApplication::translate("vyx::ProgramTks2100", " Delta")};
+    return {QCoreApplication::translate("vyx::Tks2100Program", "Шаг"),
+            QCoreApplication::translate("vyx::Tks2100Program", "Шаг"),
+            QCoreApplication::translate("vyx::Tks2100Program", "час"),
+            QCoreApplication::translate("vyx::Tks2100Program", "минуты"),
+            QCoreApplication::translate("vyx::Tks2100Program", "Температура в камере"),
+            QCoreApplication::translate("vyx::Tks2100Program", "Т.батона"),
+            QCoreApplication::translate("vyx::Tks2100Program", "Влажность"),
+            QCoreApplication::translate("vyx::Tks2100Program", " Delta")};
 }
 
 QString brakDanych()
 {
-    return QCoreApplication::translate("vyx::ProgramTks2100", "Отсутствие данных");
+    return QCoreApplication::translate("vyx::Tks2100Program", "Отсутствие данных");
 }
 
 int maksimum(int kolumna)
@@ -105,15 +105,15 @@ int maksimum(int kolumna)
     return kolumna >= 2 && kolumna < kKolumny ? maksima[kolumna] : 0;
 }
 
-QStringList poZaGranicami(const ProgramTks2100& p)
+QStringList poZaGranicami(const Tks2100Program& p)
 {
     const QStringList t = tytuly();
     QStringList linie;
-    for (int krok = 1; krok <= ProgramTks2100::kKroki; ++krok)
+    for (int krok = 1; krok <= Tks2100Program::kKroki; ++krok)
         for (int kolumna = 2; kolumna < kKolumny; ++kolumna) {
             const qint32 w = p.pole(krok, kolumna - 1);
             if (w < 0 || w > maksimum(kolumna))
-                linie << QCoreApplication::translate("vyx::ProgramTks2100", "Шаг %1, %2: %3 (допустимо %4 .. %5)")
+                linie << QCoreApplication::translate("vyx::Tks2100Program", "Шаг %1, %2: %3 (допустимо %4 .. %5)")
                              .arg(krok)
                              .arg(t.value(kolumna).trimmed())
                              .arg(w)
@@ -131,11 +131,11 @@ QString tekstPozaGranicami(const QString& naglowek, const QStringList& linie)
         tekst += QLatin1Char('\n') + linie[i];
     if (linie.size() > kPokazane)
         tekst += QLatin1Char('\n')
-            + QCoreApplication::translate("vyx::ProgramTks2100", "... и ещё %1").arg(linie.size() - kPokazane);
+            + QCoreApplication::translate("vyx::Tks2100Program", "... и ещё %1").arg(linie.size() - kPokazane);
     return tekst;
 }
 
-QString komorka(const ProgramTks2100& p, const QStringList& nazwyKrokow, int krok, int kolumna)
+QString komorka(const Tks2100Program& p, const QStringList& nazwyKrokow, int krok, int kolumna)
 {
     if (kolumna == 0)
         return QString::number(krok).rightJustified(8, QLatin1Char(' '));
@@ -149,7 +149,7 @@ QString komorka(const ProgramTks2100& p, const QStringList& nazwyKrokow, int kro
     return QString::number(w).rightJustified(kolumna <= 3 ? 6 : 12, QLatin1Char(' '));
 }
 
-void wezTekst(ProgramTks2100& p, int krok, int kolumna, const QString& tekst, ui::Prompt& prompt)
+void wezTekst(Tks2100Program& p, int krok, int kolumna, const QString& tekst, ui::Prompt& prompt)
 {
     if (kolumna < 2 || kolumna >= kKolumny)
         return;
@@ -161,12 +161,12 @@ void wezTekst(ProgramTks2100& p, int krok, int kolumna, const QString& tekst, ui
         break;
     case 1:
         prompt.message(ui::MessageIcon::Information, QString(),
-                       QCoreApplication::translate("vyx::ProgramTks2100", " To nie jest format numeryczny"));
+                       QCoreApplication::translate("vyx::Tks2100Program", " To nie jest format numeryczny"));
         break;
     default:
         // Refused: the step keeps its value.
         prompt.message(ui::MessageIcon::Information, QString(),
-                       QCoreApplication::translate("vyx::ProgramTks2100", " Nieprawidłowy zakres parametru ! 0..")
+                       QCoreApplication::translate("vyx::Tks2100Program", " Nieprawidłowy zakres parametru ! 0..")
                            + QString::number(maks));
         return;
     }
@@ -175,35 +175,35 @@ void wezTekst(ProgramTks2100& p, int krok, int kolumna, const QString& tekst, ui
 
 }  // namespace siatkaTks2100
 
-bool WczytajPlikTks2100(const QString& sciezka, ProgramTks2100& p, ui::Prompt& prompt)
+bool WczytajPlikTks2100(const QString& sciezka, Tks2100Program& p, ui::Prompt& prompt)
 {
     QFile plik(sciezka);
     if (!plik.exists()) {
         prompt.message(ui::MessageIcon::Information, QString(),
-                       QCoreApplication::translate("vyx::ProgramTks2100", " Brak pliku o podanej nazwie !"));
+                       QCoreApplication::translate("vyx::Tks2100Program", " Brak pliku o podanej nazwie !"));
         return false;
     }
     QByteArray bajty;
     if (plik.open(QIODevice::ReadOnly))
         bajty = plik.readAll();
-    if (plik.error() != QFileDevice::NoError || bajty.size() != ProgramTks2100::kRozmiar) {
+    if (plik.error() != QFileDevice::NoError || bajty.size() != Tks2100Program::kRozmiar) {
         prompt.message(
             ui::MessageIcon::Warning, QString(),
-            QCoreApplication::translate("vyx::ProgramTks2100", "Plik %1 nie jest programem (oczekiwano %2 bajtów).")
+            QCoreApplication::translate("vyx::Tks2100Program", "Plik %1 nie jest programem (oczekiwano %2 bajtów).")
                 .arg(sciezka)
-                .arg(ProgramTks2100::kRozmiar));
+                .arg(Tks2100Program::kRozmiar));
         return false;
     }
-    p = ProgramTks2100(bajty);
+    p = Tks2100Program(bajty);
     return true;
 }
 
-bool ZapiszPlikTks2100(const QString& sciezka, const ProgramTks2100& p, ui::Prompt& prompt)
+bool ZapiszPlikTks2100(const QString& sciezka, const Tks2100Program& p, ui::Prompt& prompt)
 {
     QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(p.bajty()) != ProgramTks2100::kRozmiar || !plik.commit()) {
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(p.bajty()) != Tks2100Program::kRozmiar || !plik.commit()) {
         prompt.message(ui::MessageIcon::Warning, QString(),
-                       QCoreApplication::translate("vyx::ProgramTks2100", "Nie można zapisać pliku %1: %2")
+                       QCoreApplication::translate("vyx::Tks2100Program", "Nie można zapisać pliku %1: %2")
                            .arg(sciezka, plik.errorString()));
         return false;
     }

@@ -15,7 +15,7 @@ namespace vyx {
 // the name (length byte and up to 16 characters, Windows-1251) and 20 steps of 40 bytes
 // from byte 17: step kind, hours, minutes, chamber and core temperatures, humidity and
 // delta as int32 little-endian, then 12 bytes nobody here reads or changes.
-class ProgramTks2100 {
+class Tks2100Program {
 public:
     static constexpr int kRozmiar = 817;
     static constexpr int kKroki = 20;
@@ -24,9 +24,9 @@ public:
     static constexpr int kPolaKroku = 7;  // kind, hours, minutes, chamber, core, humidity, delta
     static constexpr int kNazwaMaks = 16;
 
-    ProgramTks2100();
+    Tks2100Program();
     // The bytes of a slot; another size gives an empty program.
-    explicit ProgramTks2100(const QByteArray& bajty);
+    explicit Tks2100Program(const QByteArray& bajty);
 
     const QByteArray& bajty() const { return bajty_; }
     QString nazwa() const;
@@ -55,22 +55,22 @@ QString brakDanych();  // "Отсутствие данных"
 int maksimum(int kolumna);
 // Steps 1..20 whose value of columns 2..7 lies outside 0 and the column's maximum, one
 // line each ("Шаг 3, минуты: 75 (допустимо 0 .. 59)"), in step order.
-QStringList poZaGranicami(const ProgramTks2100& p);
+QStringList poZaGranicami(const Tks2100Program& p);
 // The message of such lines under `naglowek`: the first ten and how many more.
 QString tekstPozaGranicami(const QString& naglowek, const QStringList& linie);
 // The text of a cell; `nazwyKrokow` names step kind n in entry n - 1.
-QString komorka(const ProgramTks2100& p, const QStringList& nazwyKrokow, int krok, int kolumna);
+QString komorka(const Tks2100Program& p, const QStringList& nazwyKrokow, int krok, int kolumna);
 // A typed value of column 2..7 stored in step `krok`. Not a number shows " To nie jest
 // format numeryczny" and stores 0; a value out of range shows " Nieprawidłowy zakres
 // parametru ! 0.." and the maximum, and the step keeps its value.
-void wezTekst(ProgramTks2100& p, int krok, int kolumna, const QString& tekst, ui::Prompt& prompt);
+void wezTekst(Tks2100Program& p, int krok, int kolumna, const QString& tekst, ui::Prompt& prompt);
 }  // namespace siatkaTks2100
 
 // "*.poo": exactly one 817-byte program. A missing file shows " Brak pliku o podanej nazwie !";
 // one of another size or unreadable a message; both change nothing. A save goes to a
 // temporary name that replaces the file; a failure is reported. False after a report.
-bool WczytajPlikTks2100(const QString& sciezka, ProgramTks2100& p, ui::Prompt& prompt);
-bool ZapiszPlikTks2100(const QString& sciezka, const ProgramTks2100& p, ui::Prompt& prompt);
+bool WczytajPlikTks2100(const QString& sciezka, Tks2100Program& p, ui::Prompt& prompt);
+bool ZapiszPlikTks2100(const QString& sciezka, const Tks2100Program& p, ui::Prompt& prompt);
 inline QString FiltrPlikowTks2100()
 {
     return QStringLiteral("Pliki systemu VYX/PVN (*.poo)");

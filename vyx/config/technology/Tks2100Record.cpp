@@ -5,12 +5,12 @@
 
 namespace vyx {
 
-RekordTks2100::RekordTks2100()
+Tks2100Record::Tks2100Record()
     : obraz_(kRozmiar, '\0')
 {
 }
 
-bool RekordTks2100::ustawObraz(const QByteArray& bajty)
+bool Tks2100Record::ustawObraz(const QByteArray& bajty)
 {
     if (bajty.size() != kRozmiar)
         return false;
@@ -18,17 +18,17 @@ bool RekordTks2100::ustawObraz(const QByteArray& bajty)
     return true;
 }
 
-void RekordTks2100::wyzeruj()
+void Tks2100Record::wyzeruj()
 {
     obraz_.fill('\0', kRozmiar);
 }
 
-QByteArray RekordTks2100::slot(int n) const
+QByteArray Tks2100Record::slot(int n) const
 {
     return obraz_.mid(kRozmiarSlotu * (n - 1), kRozmiarSlotu);
 }
 
-bool RekordTks2100::ustawSlot(int n, const QByteArray& bajty)
+bool Tks2100Record::ustawSlot(int n, const QByteArray& bajty)
 {
     if (n < 1 || n > kSloty || bajty.size() != kRozmiarSlotu)
         return false;
@@ -36,12 +36,12 @@ bool RekordTks2100::ustawSlot(int n, const QByteArray& bajty)
     return true;
 }
 
-QString RekordTks2100::nazwaProgramu(int n) const
+QString Tks2100Record::nazwaProgramu(int n) const
 {
     return nazwaZRekordu(bus::getShortString(obraz_, kRozmiarSlotu * (n - 1), kNazwaMaks));
 }
 
-void RekordTks2100::ustawNazweProgramu(int n, const QString& nazwa)
+void Tks2100Record::ustawNazweProgramu(int n, const QString& nazwa)
 {
     bus::putShortString(obraz_, kRozmiarSlotu * (n - 1), kNazwaMaks, nazwaDoRekordu(nazwa, kNazwaMaks));
 }

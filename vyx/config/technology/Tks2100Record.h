@@ -9,14 +9,14 @@ namespace vyx {
 // beginning with the program's name (a length-prefixed text of at most 16 characters)
 // followed by the program as the TKS 2100 program transfer reads it. Held whole as its
 // bytes; n counts from 1.
-class RekordTks2100 {
+class Tks2100Record {
 public:
     static constexpr int kSloty = 55;
     static constexpr int kRozmiarSlotu = 817;
     static constexpr int kRozmiar = kSloty * kRozmiarSlotu;  // 44,935
     static constexpr int kNazwaMaks = 16;
 
-    RekordTks2100();
+    Tks2100Record();
 
     const QByteArray& obraz() const { return obraz_; }
     // False (nothing changed) when the size is not the record's.

@@ -31,7 +31,7 @@ int OdczytProgramowTks2100::czytaj(QString* blad) const
         if (zdarzenia)
             zdarzenia();
         TksProgram p;
-        ProgramTks2100 slot(rekord->slot(n));
+        Tks2100Program slot(rekord->slot(n));
         p = slot.doSterownika();
         const int wynik = WywolajNaLaczu(naLaczu, [&] { return CzytajProgramSterownika(*kom, p, n, adres, param); });
         if (wynik != 0)

@@ -15,7 +15,7 @@ class Tdm1;
 
 namespace vyx {
 
-class RekordTks2100;
+class Tks2100Record;
 
 // The program names of a TKS-type controller beside their rows (TksProgramNameRows).
 namespace NazwyProgramowTks {
@@ -36,7 +36,7 @@ QString CzasSzacowany(const QVariant& minuty);
 struct OdczytProgramowTks2100 {
     TFkomunikacja* kom = nullptr;
     Tdm1* dm = nullptr;
-    RekordTks2100* rekord = nullptr;
+    Tks2100Record* rekord = nullptr;
     qint32 idLogger = 0;
     std::uint8_t adres = 1;
     TParamTrans param;

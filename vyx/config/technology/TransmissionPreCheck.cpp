@@ -7,7 +7,7 @@
 #include "common/prompt/Prompt.h"
 #include "vyx/comm/readings/BiezaceDekodery.h"
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
-#include "vyx/config/technology/TransmissionLock.h"
+#include "vyx/config/technology/TLockedTransmissionPrg.h"
 #include "vyx/config/technology/LinkCall.h"
 
 namespace vyx {
@@ -21,7 +21,7 @@ void uwaga(const QString& tekst)
 }
 
 struct Teksty {
-    Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
 };
 
 }  // namespace

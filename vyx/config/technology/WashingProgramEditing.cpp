@@ -39,7 +39,7 @@ QString listaPozaZakresem(const QString& naglowek, const QStringList& linie)
         tekst += QLatin1Char('\n') + linie[k];
     if (linie.size() > kPokazanePozaZakresem)
         tekst += QLatin1Char('\n')
-            + QCoreApplication::translate("vyx::EdycjaProgramuMycia", "... и ещё %1")
+            + QCoreApplication::translate("vyx::WashingProgramEditing", "... и ещё %1")
                   .arg(linie.size() - kPokazanePozaZakresem);
     return tekst;
 }
@@ -47,7 +47,7 @@ QString listaPozaZakresem(const QString& naglowek, const QStringList& linie)
 // The range message names both limits ("-99..200").
 QString tekstZakresu(int minimum, int maksimum)
 {
-    return QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Неверный диапазон параметров ! ")
+    return QCoreApplication::translate("vyx::WashingProgramEditing", " Неверный диапазон параметров ! ")
         + QString::number(minimum) + QStringLiteral("..") + QString::number(maksimum);
 }
 
@@ -71,7 +71,7 @@ int LiczbaProcesowRodziny(const RodzinaProgramuMycia& r, bool mycie)
     return kProcesy16;
 }
 
-EdycjaProgramuMycia::EdycjaProgramuMycia(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina,
+WashingProgramEditing::WashingProgramEditing(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina,
                                          QStringList procesy, ui::Prompt& prompt)
     : program_(program)
     , rodzina_(rodzina)
@@ -83,35 +83,35 @@ EdycjaProgramuMycia::EdycjaProgramuMycia(const setup::TProgramProj& program, Rod
         program_.steps.resize(setup::TProgramProj::LongSteps);
 }
 
-QStringList EdycjaProgramuMycia::tytulyKolumn()
+QStringList WashingProgramEditing::tytulyKolumn()
 {
-    return {QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Шаг"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Наименование"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "час"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "минут"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", " >>Темп.Камеры"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", " >>Tемп.Батона"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", " >>Влажность"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Delta"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Delta On/Off"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "ДОБАВЛЕНИЕ 1"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "ДОБАВЛЕНИЕ 2"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "РАБОЧЕЕ ВРЕМЯ"),
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "ВРЕМЯ ПАУЗЫ")};
+    return {QCoreApplication::translate("vyx::WashingProgramEditing", "Шаг"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", "Наименование"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", "час"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", "минут"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", " >>Темп.Камеры"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", " >>Tемп.Батона"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", " >>Влажность"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", "Delta"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", "Delta On/Off"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", "ДОБАВЛЕНИЕ 1"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", "ДОБАВЛЕНИЕ 2"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", "РАБОЧЕЕ ВРЕМЯ"),
+            QCoreApplication::translate("vyx::WashingProgramEditing", "ВРЕМЯ ПАУЗЫ")};
 }
 
-QString EdycjaProgramuMycia::brakDanych()
+QString WashingProgramEditing::brakDanych()
 {
-    return QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Отсутствие данных");
+    return QCoreApplication::translate("vyx::WashingProgramEditing", "Отсутствие данных");
 }
 
-int EdycjaProgramuMycia::wiersze() const
+int WashingProgramEditing::wiersze() const
 {
     const int n = program_.stepCount == 0 ? kKrokiDomyslne : program_.stepCount;
     return std::clamp(n, 0, int(program_.steps.size()));
 }
 
-bool EdycjaProgramuMycia::bezProcesu(int numer) const
+bool WashingProgramEditing::bezProcesu(int numer) const
 {
     if (numer == 0)
         return true;
@@ -122,7 +122,7 @@ bool EdycjaProgramuMycia::bezProcesu(int numer) const
     return numer == 20 || numer == 21;
 }
 
-QString EdycjaProgramuMycia::komorka(int krok, int kolumna) const
+QString WashingProgramEditing::komorka(int krok, int kolumna) const
 {
     if (krok < 0 || krok >= program_.steps.size())
         return {};
@@ -153,7 +153,7 @@ QString EdycjaProgramuMycia::komorka(int krok, int kolumna) const
     }
 }
 
-QStringList EdycjaProgramuMycia::pozycjeProcesow() const
+QStringList WashingProgramEditing::pozycjeProcesow() const
 {
     QStringList p{brakDanych()};
     const int liczba = LiczbaProcesowRodziny(rodzina_, mycie());
@@ -162,17 +162,17 @@ QStringList EdycjaProgramuMycia::pozycjeProcesow() const
     return p;
 }
 
-QString EdycjaProgramuMycia::nazwa() const
+QString WashingProgramEditing::nazwa() const
 {
     return nazwaZRekordu(program_.name);
 }
 
-void EdycjaProgramuMycia::ustawNazwe(const QString& tekst)
+void WashingProgramEditing::ustawNazwe(const QString& tekst)
 {
     program_.name = nazwaDoRekordu(tekst, setup::TProgramProj::NameMax);
 }
 
-QString EdycjaProgramuMycia::tekstEdytora(int krok, int kolumna) const
+QString WashingProgramEditing::tekstEdytora(int krok, int kolumna) const
 {
     if (krok < 0 || krok >= program_.steps.size())
         return {};
@@ -182,13 +182,13 @@ QString EdycjaProgramuMycia::tekstEdytora(int krok, int kolumna) const
     return QString::number(pg::field(s, kolumna));
 }
 
-EdycjaProgramuMycia::Zakres EdycjaProgramuMycia::zakres(int kolumna)
+WashingProgramEditing::Zakres WashingProgramEditing::zakres(int kolumna)
 {
     const pg::Limits l = pg::limits(kGornaTemperatura, kolumna);
     return {l.minimum, l.maximum};
 }
 
-QStringList EdycjaProgramuMycia::wartosciPozaZakresem() const
+QStringList WashingProgramEditing::wartosciPozaZakresem() const
 {
     QVector<int> bezProcesow{0};
     for (int n = 1; n <= 32; ++n)
@@ -203,33 +203,33 @@ QStringList EdycjaProgramuMycia::wartosciPozaZakresem() const
             = [delta](qint64 v) { return delta ? QString::number(v / kSkalaDelty, 'f', 1) : QString::number(v); };
         QString pole = tytuly.value(p.column).trimmed();
         pole.remove(QStringLiteral(">>"));
-        linie << QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Шаг %1, %2: %3 (допустимо %4 .. %5)")
+        linie << QCoreApplication::translate("vyx::WashingProgramEditing", "Шаг %1, %2: %3 (допустимо %4 .. %5)")
                      .arg(p.step + 1)
                      .arg(pole, liczba(p.value), liczba(p.limits.minimum), liczba(p.limits.maximum));
     }
     return linie;
 }
 
-bool EdycjaProgramuMycia::mozeBycWyslany() const
+bool WashingProgramEditing::mozeBycWyslany() const
 {
     const QStringList linie = wartosciPozaZakresem();
     if (linie.isEmpty())
         return true;
     prompt_.ownMessage(
-        listaPozaZakresem(QCoreApplication::translate("vyx::EdycjaProgramuMycia",
+        listaPozaZakresem(QCoreApplication::translate("vyx::WashingProgramEditing",
                                                       "Программа не отправлена: значения вне допустимого диапазона:"),
                           linie));
     return false;
 }
 
-void EdycjaProgramuMycia::wezProces(int krok, int indeks)
+void WashingProgramEditing::wezProces(int krok, int indeks)
 {
     if (krok < 0 || krok >= program_.steps.size())
         return;
     pg::setField(program_.steps[krok], pg::Process, std::max(indeks, 0));
 }
 
-void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
+void WashingProgramEditing::wezTekst(int krok, int kolumna, const QString& tekst)
 {
     if (krok < 0 || krok >= program_.steps.size() || kolumna < pg::Hours || kolumna >= pg::kColumns)
         return;
@@ -241,7 +241,7 @@ void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
         bool ok = false;
         const double jednostki = tekst.trimmed().toDouble(&ok);
         if (text::SprawdzZakres(tekst, -HUGE_VAL, HUGE_VAL) != 0 || !ok) {
-            komunikat = QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Это не числовой формат");
+            komunikat = QCoreApplication::translate("vyx::WashingProgramEditing", " Это не числовой формат");
         } else {
             const double dziesiate = std::nearbyint(jednostki * kSkalaDelty);
             pozaZakresem = dziesiate < z.minimum || dziesiate > z.maksimum;
@@ -257,7 +257,7 @@ void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
             wartosc = int(std::nearbyint(tekst.trimmed().toDouble()));
             break;
         case 1:
-            komunikat = QCoreApplication::translate("vyx::EdycjaProgramuMycia", " Это не числовой формат");
+            komunikat = QCoreApplication::translate("vyx::WashingProgramEditing", " Это не числовой формат");
             break;
         default:
             pozaZakresem = true;
@@ -272,7 +272,7 @@ void EdycjaProgramuMycia::wezTekst(int krok, int kolumna, const QString& tekst)
         pg::setField(program_.steps[krok], kolumna, wartosc);
 }
 
-bool EdycjaProgramuMycia::wczytaj(const QString& sciezka)
+bool WashingProgramEditing::wczytaj(const QString& sciezka)
 {
     const int rozmiar = setup::TProgramProj::sizeFor(setup::TProgramProj::LongSteps);
     QFile plik(sciezka);
@@ -280,7 +280,7 @@ bool EdycjaProgramuMycia::wczytaj(const QString& sciezka)
     if (plik.open(QIODevice::ReadOnly))
         bajty = plik.readAll();
     if (plik.error() != QFileDevice::NoError || bajty.size() != rozmiar) {
-        prompt_.ownMessage(QCoreApplication::translate("vyx::EdycjaProgramuMycia",
+        prompt_.ownMessage(QCoreApplication::translate("vyx::WashingProgramEditing",
                                                        "Файл %1 не является программой (ожидается %2 байт).")
                                .arg(sciezka)
                                .arg(rozmiar));
@@ -292,17 +292,17 @@ bool EdycjaProgramuMycia::wczytaj(const QString& sciezka)
     const QStringList linie = wartosciPozaZakresem();
     if (!linie.isEmpty())
         prompt_.ownMessage(listaPozaZakresem(
-            QCoreApplication::translate("vyx::EdycjaProgramuMycia", "В файле %1 значения вне допустимого диапазона:")
+            QCoreApplication::translate("vyx::WashingProgramEditing", "В файле %1 значения вне допустимого диапазона:")
                 .arg(sciezka),
             linie));
     return true;
 }
 
-bool EdycjaProgramuMycia::zapisz(const QString& sciezka)
+bool WashingProgramEditing::zapisz(const QString& sciezka)
 {
     QSaveFile plik(sciezka);
     if (!plik.open(QIODevice::WriteOnly) || plik.write(program_.pack()) != program_.size() || !plik.commit()) {
-        prompt_.ownMessage(QCoreApplication::translate("vyx::EdycjaProgramuMycia", "Не удалось записать файл %1: %2")
+        prompt_.ownMessage(QCoreApplication::translate("vyx::WashingProgramEditing", "Не удалось записать файл %1: %2")
                                .arg(sciezka, plik.errorString()));
         return false;
     }

@@ -29,9 +29,9 @@ inline constexpr int kProgramMycia = 101;
 // The washing-program editor without its window: its own copy of one program (the 200-step
 // record of the setup tool), the 13 grid columns, the checks of typed values and the
 // "*.p1w" file. `procesy` names process n in entry n - 1 (the washing list for program 101).
-class EdycjaProgramuMycia {
+class WashingProgramEditing {
 public:
-    EdycjaProgramuMycia(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina, QStringList procesy,
+    WashingProgramEditing(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina, QStringList procesy,
                         ui::Prompt& prompt);
 
     const setup::TProgramProj& program() const { return program_; }

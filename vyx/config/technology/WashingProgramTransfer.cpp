@@ -29,7 +29,7 @@ constexpr int kBlokiKrotkie = 4;
 
 }  // namespace
 
-TransferProgramuMycia::TransferProgramuMycia(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres,
+WashingProgramTransfer::WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres,
                                              TParamTrans param, bool modul, ZdarzeniaTransferuMycia zdarzenia)
     : kom_(kom)
     , prompt_(prompt)
@@ -40,14 +40,14 @@ TransferProgramuMycia::TransferProgramuMycia(TFkomunikacja& kom, ui::Prompt& pro
 {
 }
 
-int TransferProgramuMycia::blokiWersji(int wersja)
+int WashingProgramTransfer::blokiWersji(int wersja)
 {
     if (wersja <= 500)
         return 2;
     return wersja < 900 ? 3 : 5;
 }
 
-int TransferProgramuMycia::liczbaBlokow()
+int WashingProgramTransfer::liczbaBlokow()
 {
     if (!modul_)
         return kBlokiBezposrednio;
@@ -57,25 +57,25 @@ int TransferProgramuMycia::liczbaBlokow()
     return blokiWersji(setup[kIndeksWersji]);
 }
 
-void TransferProgramuMycia::postep()
+void WashingProgramTransfer::postep()
 {
     ++pozycja_;
     if (z_.postep)
         z_.postep(pozycja_, maksimum_);
 }
 
-void TransferProgramuMycia::zdarzenia()
+void WashingProgramTransfer::zdarzenia()
 {
     if (z_.zdarzenia)
         z_.zdarzenia();
 }
 
-void TransferProgramuMycia::brakPolaczenia()
+void WashingProgramTransfer::brakPolaczenia()
 {
-    prompt_.ownMessage(QCoreApplication::translate("vyx::TransferProgramuMycia", "Нет связи"));
+    prompt_.ownMessage(QCoreApplication::translate("vyx::WashingProgramTransfer", "Нет связи"));
 }
 
-bool TransferProgramuMycia::kontrolaStopu()
+bool WashingProgramTransfer::kontrolaStopu()
 {
     switch (SprawdzStanPrzedWysylka(kom_, adres_, param_)) {
     case StanPrzedWysylka::Zatrzymany:
@@ -88,11 +88,11 @@ bool TransferProgramuMycia::kontrolaStopu()
         break;
     }
     prompt_.ownMessage(QCoreApplication::translate(
-        "vyx::TransferProgramuMycia", "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
+        "vyx::WashingProgramTransfer", "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
     return false;
 }
 
-bool TransferProgramuMycia::czekajNaOdpowiedz()
+bool WashingProgramTransfer::czekajNaOdpowiedz()
 {
     const auto przerwa = [this] {
         zdarzenia();
@@ -101,7 +101,7 @@ bool TransferProgramuMycia::czekajNaOdpowiedz()
     return CzekajNaOdpowiedzPanela(kom_, adres_, param_, kCzekanieNaOdpowiedzMs, przerwa, z_.anuluj);
 }
 
-bool TransferProgramuMycia::wyslij(const setup::TProgramProj& program)
+bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
 {
     const int bloki = liczbaBlokow();
     if (bloki == 0)
@@ -153,7 +153,7 @@ bool TransferProgramuMycia::wyslij(const setup::TProgramProj& program)
     return ok;
 }
 
-bool TransferProgramuMycia::czytaj(setup::TProgramProj& program)
+bool WashingProgramTransfer::czytaj(setup::TProgramProj& program)
 {
     const int bloki = liczbaBlokow();
     if (bloki == 0)

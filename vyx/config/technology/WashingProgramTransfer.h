@@ -26,9 +26,9 @@ struct ZdarzeniaTransferuMycia {
 // direct link or through its communication module. Every failure has been shown
 // ("Нет связи", or the STOP message) when a call returns false; blocks already sent stay
 // sent and blocks already read stay in the record.
-class TransferProgramuMycia {
+class WashingProgramTransfer {
 public:
-    TransferProgramuMycia(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres, TParamTrans param, bool modul,
+    WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres, TParamTrans param, bool modul,
                           ZdarzeniaTransferuMycia zdarzenia);
 
     // Blocks of a transfer: 3 on the direct link; through the module by the firmware

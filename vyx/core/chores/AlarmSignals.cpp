@@ -10,12 +10,12 @@ QString TekstSprawdzaniaPoczty()
     return QCoreApplication::translate("vyx::TMainForm", "ПРОВЕРКА СООБЩЕНИЯ ДЛЯ ОТПРАВЛЕНИЯ .... ");
 }
 
-bool SygnalizacjaAlarmow::pocztaDozwolona() const
+bool AlarmSignals::pocztaDozwolona() const
 {
     return tak(w_.bazaPolaczona) && !w_.tylkoPodglad && !w_.trybSieciowy && tak(w_.pocztaWlaczona);
 }
 
-void SygnalizacjaAlarmow::sprawdzPoczte()
+void AlarmSignals::sprawdzPoczte()
 {
     if (sprawdzanie_)
         return;
@@ -34,19 +34,19 @@ void SygnalizacjaAlarmow::sprawdzPoczte()
         w_.panelStatusu(QString());
 }
 
-void SygnalizacjaAlarmow::TimerAlarmSend1Timer()
+void AlarmSignals::TimerAlarmSend1Timer()
 {
     if (pocztaDozwolona() && tak(w_.ruchWlaczony))
         sprawdzPoczte();
 }
 
-void SygnalizacjaAlarmow::poPrzejsciuListy()
+void AlarmSignals::poPrzejsciuListy()
 {
     if (pocztaDozwolona())
         sprawdzPoczte();
 }
 
-void SygnalizacjaAlarmow::TimerAlarmTimer()
+void AlarmSignals::TimerAlarmTimer()
 {
     if (!tak(w_.bazaPolaczona) || w_.tylkoPodglad)
         return;

@@ -26,9 +26,9 @@ struct WarunkiAlarmow {
 };
 
 // The alarm mail check and the sound alarm of the main window.
-class SygnalizacjaAlarmow {
+class AlarmSignals {
 public:
-    explicit SygnalizacjaAlarmow(WarunkiAlarmow w)
+    explicit AlarmSignals(WarunkiAlarmow w)
         : w_(std::move(w))
     {
     }

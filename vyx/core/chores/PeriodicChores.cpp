@@ -13,7 +13,7 @@
 
 #include "common/ini/IniFile.h"
 #include "vyx/core/MainWindowSettings.h"
-#include "vyx/core/backup/KopiaBezpieczenstwa.h"
+#include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 
 namespace vyx {
 
@@ -70,7 +70,7 @@ QString wolnaNazwaWpisu(const QString& nazwa, const QSet<QString>& zajete)
 }
 }  // namespace
 
-ObowiazkiOkresowe::ObowiazkiOkresowe(UslugiObowiazkow u)
+PeriodicChores::PeriodicChores(UslugiObowiazkow u)
     : u_(std::move(u))
 {
     const QDateTime t = teraz();
@@ -78,29 +78,29 @@ ObowiazkiOkresowe::ObowiazkiOkresowe(UslugiObowiazkow u)
     minutowy_ = t;
 }
 
-void ObowiazkiOkresowe::dziennik(const QString& linia) const
+void PeriodicChores::dziennik(const QString& linia) const
 {
     if (u_.dziennik)
         u_.dziennik(linia);
 }
 
-bool ObowiazkiOkresowe::godzinaMinela() const
+bool PeriodicChores::godzinaMinela() const
 {
     return godzinowy_.secsTo(teraz()) >= 60 * 60;
 }
 
-void ObowiazkiOkresowe::zapiszNaprawa(const QString& klucz, int wartosc) const
+void PeriodicChores::zapiszNaprawa(const QString& klucz, int wartosc) const
 {
     ini::IniFile plik(QDir(u_.folderProgramu).filePath(QLatin1String(kRepairIniFile)));
     plik.WriteInteger(kOpcje, klucz, wartosc);
 }
 
-void ObowiazkiOkresowe::cofnijCzasGodzinowy()
+void PeriodicChores::cofnijCzasGodzinowy()
 {
     godzinowy_ = godzinowy_.addSecs(-10 * 60);
 }
 
-void ObowiazkiOkresowe::sprawdzZipDanych()
+void PeriodicChores::sprawdzZipDanych()
 {
     if (u_.trybSieciowy || !godzinaMinela())
         return;
@@ -119,7 +119,7 @@ void ObowiazkiOkresowe::sprawdzZipDanych()
         zapiszNaprawa(QStringLiteral("LastZip"), 0);
 }
 
-bool ObowiazkiOkresowe::SpakujDaneLogow()
+bool PeriodicChores::SpakujDaneLogow()
 {
     const QDir dane(QDir(u_.folderProgramu).filePath(QStringLiteral("data")));
     const QDate d = teraz().date();
@@ -183,7 +183,7 @@ bool ObowiazkiOkresowe::SpakujDaneLogow()
     return true;
 }
 
-void ObowiazkiOkresowe::chmuraCoMinute()
+void PeriodicChores::chmuraCoMinute()
 {
     const QDateTime t = teraz();
     if (minutowy_.secsTo(t) < 60)
@@ -199,7 +199,7 @@ void ObowiazkiOkresowe::chmuraCoMinute()
         *dziala = false;
 }
 
-bool ObowiazkiOkresowe::SprawdzCzyUruchomicArchiwum()
+bool PeriodicChores::SprawdzCzyUruchomicArchiwum()
 {
     const AutoArchiveSettings a = loadAutoArchiveSettings(u_.folderProgramu);
     if (a.AutomaticArchiveActive == 0)
@@ -221,7 +221,7 @@ bool ObowiazkiOkresowe::SprawdzCzyUruchomicArchiwum()
     return u_.uruchom(program, {});
 }
 
-bool ObowiazkiOkresowe::obowiazkiGodzinowe()
+bool PeriodicChores::obowiazkiGodzinowe()
 {
     if (u_.trybSieciowy || !godzinaMinela())
         return false;
@@ -243,7 +243,7 @@ bool ObowiazkiOkresowe::obowiazkiGodzinowe()
     return false;
 }
 
-bool ObowiazkiOkresowe::optymalizujIZamknij(const QString& powod)
+bool PeriodicChores::optymalizujIZamknij(const QString& powod)
 {
     if (!u_.optymalizuj || !u_.optymalizuj()) {
         dziennik(powod + QStringLiteral(": the database tool did not start; the program goes on"));
@@ -254,7 +254,7 @@ bool ObowiazkiOkresowe::optymalizujIZamknij(const QString& powod)
     return true;
 }
 
-void ObowiazkiOkresowe::TimerDeadlockTimer(bool polaczona, bool breakTransmit)
+void PeriodicChores::TimerDeadlockTimer(bool polaczona, bool breakTransmit)
 {
     if (u_.trybSieciowy || !polaczona || breakTransmit)
         return;

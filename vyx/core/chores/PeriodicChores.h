@@ -36,10 +36,10 @@ struct UslugiObowiazkow {
     std::function<void(const QString&)> dziennik;
 };
 
-class ObowiazkiOkresowe {
+class PeriodicChores {
 public:
     // The hourly reference starts 15 minutes back, the minute reference at the present time.
-    explicit ObowiazkiOkresowe(UslugiObowiazkow u);
+    explicit PeriodicChores(UslugiObowiazkow u);
 
     // Each visiting pass moves the hourly reference back by 10 minutes.
     void cofnijCzasGodzinowy();

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "common/text/DelphiTime.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
@@ -52,25 +52,25 @@ KonfiguracjaZegara konfiguracjaZegaraZBazy(Tdm1& dm)
     return k;
 }
 
-ZegarSerwera::ZegarSerwera(KonfiguracjaZegara konfiguracja, bool trybSieciowy, std::function<QDateTime()> zegar)
+ServerClock::ServerClock(KonfiguracjaZegara konfiguracja, bool trybSieciowy, std::function<QDateTime()> zegar)
     : konfiguracja_(std::move(konfiguracja))
     , trybSieciowy_(trybSieciowy)
     , zegar_(std::move(zegar))
 {
 }
 
-QString ZegarSerwera::tekstOstrzezenia()
+QString ServerClock::tekstOstrzezenia()
 {
-    return QCoreApplication::translate("ZegarSerwera", "ПРОВЕРЬТЕ СЕРВЕР VYX");
+    return QCoreApplication::translate("ServerClock", "ПРОВЕРЬТЕ СЕРВЕР VYX");
 }
 
-WskazanieZegara ZegarSerwera::ObslugaZegaraSerwera()
+WskazanieZegara ServerClock::ObslugaZegaraSerwera()
 {
     const QDateTime teraz = naSciane(zegar_());
     return trybSieciowy_ ? siec(teraz) : serwer(teraz);
 }
 
-WskazanieZegara ZegarSerwera::BezBazy()
+WskazanieZegara ServerClock::BezBazy()
 {
     WskazanieZegara w{text::CzasTekst(naSciane(zegar_()).time()), false};
     if (trybSieciowy_) {
@@ -80,7 +80,7 @@ WskazanieZegara ZegarSerwera::BezBazy()
     return w;
 }
 
-WskazanieZegara ZegarSerwera::serwer(const QDateTime& teraz)
+WskazanieZegara ServerClock::serwer(const QDateTime& teraz)
 {
     std::optional<QDateTime> czas = konfiguracja_.czytajCzasSerwera();
     if (!czas) {
@@ -93,7 +93,7 @@ WskazanieZegara ZegarSerwera::serwer(const QDateTime& teraz)
     return {text::CzasTekst(teraz.time()), false};
 }
 
-WskazanieZegara ZegarSerwera::siec(const QDateTime& teraz)
+WskazanieZegara ServerClock::siec(const QDateTime& teraz)
 {
     const QDateTime t = naSciane(konfiguracja_.czytajCzasSerwera().value_or(QDateTime()));
     QDateTime pokazany;

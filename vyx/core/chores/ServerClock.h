@@ -35,9 +35,9 @@ struct WskazanieZegara {
 // clock and shows its own time; a network copy shows the server's time, counts on by a
 // second per pass while the stored time stays the same for less than a minute, then
 // stands, and warns when the shown time is more than 5 minutes off its own clock.
-class ZegarSerwera {
+class ServerClock {
 public:
-    explicit ZegarSerwera(
+    explicit ServerClock(
         KonfiguracjaZegara konfiguracja, bool trybSieciowy,
         std::function<QDateTime()> zegar = [] { return QDateTime::currentDateTime(); });
 

@@ -8,7 +8,7 @@
 #include "vyx/core/catalog/ControllerRecordIo.h"
 #include "vyx/core/catalog/LiveValues.h"
 #include "vyx/core/controllers/ControllerReading.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {

@@ -4,7 +4,7 @@
 
 #include "vyx/core/DatabaseName.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/text/Charsets.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Transaction.h"
 

@@ -1,6 +1,6 @@
 #include "vyx/core/db/Query.h"
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/SqlText.h"
 #include "vyx/core/db/Transaction.h"
 

@@ -1,6 +1,6 @@
 #include "vyx/core/db/ResultTableModel.h"
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 
 namespace db {

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/SqlText.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Transaction.h"
 
 namespace db {

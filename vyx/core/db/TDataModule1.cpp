@@ -1,6 +1,6 @@
 #include "vyx/core/db/TDataModule1.h"
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 
 TDataModule1::TDataModule1(const db::ConnectionParams& params, ReportWriter raportSystem)
     : IBDatabaseVyx(params)

@@ -7,7 +7,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/BaseSchema.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/SqlText.h"
 
 Tdm1* dm1 = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "vyx/core/db/Transaction.h"
 
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 
 namespace db {
 

@@ -12,7 +12,7 @@
 
 #include "common/ini/IniFile.h"
 #include "vyx/core/mail/MailPassword.h"
-#include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/core/mail/MailTaskWriter.h"
 
 namespace vyx {
 
@@ -209,7 +209,7 @@ bool ZbudujZip(const QString& sciezka, const QStringList& pliki, QString& blad)
     return dobrze;
 }
 
-EksportDiagnostyki::EksportDiagnostyki(QString folderProgramu, QString plikBazy, QString wersja)
+DiagnosticExport::DiagnosticExport(QString folderProgramu, QString plikBazy, QString wersja)
     : folder_(std::move(folderProgramu))
     , baza_(std::move(plikBazy))
     , wersja_(std::move(wersja))
@@ -219,12 +219,12 @@ EksportDiagnostyki::EksportDiagnostyki(QString folderProgramu, QString plikBazy,
     };
 }
 
-QString EksportDiagnostyki::sciezka(const QString& wzgledna) const
+QString DiagnosticExport::sciezka(const QString& wzgledna) const
 {
     return QDir(folder_).filePath(wzgledna);
 }
 
-QString EksportDiagnostyki::plikBazy() const
+QString DiagnosticExport::plikBazy() const
 {
     // "host:path" names a server's file; a one-letter drive is a local path.
     const qsizetype dwukropek = baza_.indexOf(QLatin1Char(':'));
@@ -234,7 +234,7 @@ QString EksportDiagnostyki::plikBazy() const
     return QDir::isAbsolutePath(baza_) ? baza_ : sciezka(baza_);
 }
 
-QString EksportDiagnostyki::znacznikCzasu() const
+QString DiagnosticExport::znacznikCzasu() const
 {
     const QDateTime t = zegar();
     return QStringLiteral("%1_%2_%3_%4_%5_%6")
@@ -246,7 +246,7 @@ QString EksportDiagnostyki::znacznikCzasu() const
         .arg(t.time().second());
 }
 
-bool EksportDiagnostyki::przygotujFoldery(QString& blad) const
+bool DiagnosticExport::przygotujFoldery(QString& blad) const
 {
     for (const char* f : {kTmpFiles, kSend, kTransfer}) {
         const QString p = sciezka(QString::fromLatin1(f));
@@ -258,7 +258,7 @@ bool EksportDiagnostyki::przygotujFoldery(QString& blad) const
     return true;
 }
 
-bool EksportDiagnostyki::SpakujDaneDiagnostyczne(QString& zip, QString& blad) const
+bool DiagnosticExport::SpakujDaneDiagnostyczne(QString& zip, QString& blad) const
 {
     QStringList pliki{plikBazy()};
     const QDir dane(sciezka(QString::fromLatin1(kData)));
@@ -273,7 +273,7 @@ bool EksportDiagnostyki::SpakujDaneDiagnostyczne(QString& zip, QString& blad) co
     return true;
 }
 
-bool EksportDiagnostyki::WyslijPrzezInternet(const QString& zip, const QString& firma, QString& blad) const
+bool DiagnosticExport::WyslijPrzezInternet(const QString& zip, const QString& firma, QString& blad) const
 {
     const QString wyslany = QDir(sciezka(QString::fromLatin1(kSend))).filePath(QFileInfo(zip).fileName());
     if (!kopiujNadpisz(zip, wyslany)) {
@@ -284,7 +284,7 @@ bool EksportDiagnostyki::WyslijPrzezInternet(const QString& zip, const QString& 
     return WyslijDiagnostyke(wyslany, firma, blad);
 }
 
-bool EksportDiagnostyki::WyslijDiagnostyke(const QString& zipWyslany, const QString& firma, QString& blad) const
+bool DiagnosticExport::WyslijDiagnostyke(const QString& zipWyslany, const QString& firma, QString& blad) const
 {
     const QString zadanie = QStringLiteral("[WYSYLKA]\n")
         + QDir::toNativeSeparators(sciezka(QString::fromLatin1(kSend))) + QDir::separator()
@@ -316,7 +316,7 @@ bool EksportDiagnostyki::WyslijDiagnostyke(const QString& zipWyslany, const QStr
     return true;
 }
 
-bool EksportDiagnostyki::ZapiszZadanieEmailDiagnostyki(const QString& temat, const QStringList* tresc) const
+bool DiagnosticExport::ZapiszZadanieEmailDiagnostyki(const QString& temat, const QStringList* tresc) const
 {
     const QDir emt(sciezka(QString::fromLatin1(kMailTaskFolder)));
     if (!QDir().mkpath(emt.path()))
@@ -337,7 +337,7 @@ bool EksportDiagnostyki::ZapiszZadanieEmailDiagnostyki(const QString& temat, con
     return true;
 }
 
-void EksportDiagnostyki::WyczyscFolderTransfer() const
+void DiagnosticExport::WyczyscFolderTransfer() const
 {
     const QDir t(sciezka(QString::fromLatin1(kTransfer)));
     for (const QString& n : t.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
@@ -347,7 +347,7 @@ void EksportDiagnostyki::WyczyscFolderTransfer() const
     }
 }
 
-bool EksportDiagnostyki::SpakujPaczke(const QString& nazwaZipu, QString& paczka, QString& blad) const
+bool DiagnosticExport::SpakujPaczke(const QString& nazwaZipu, QString& paczka, QString& blad) const
 {
     const QDir t(sciezka(QString::fromLatin1(kTransfer)));
     QStringList pliki;
@@ -364,7 +364,7 @@ bool EksportDiagnostyki::SpakujPaczke(const QString& nazwaZipu, QString& paczka,
     return spakowana;
 }
 
-bool EksportDiagnostyki::ZapiszDiagnostykeDoFolderu(const QString& zip, const QString& firma, const QString& cel,
+bool DiagnosticExport::ZapiszDiagnostykeDoFolderu(const QString& zip, const QString& firma, const QString& cel,
                                                     QString& blad) const
 {
     const QDir t(sciezka(QString::fromLatin1(kTransfer)));

@@ -41,11 +41,11 @@ QString FolderDocelowyDiagnostyki(const QString& wybrany, const QDate& dzien);
 QByteArray TekstZadaniaDiagnostyki(const UstawieniaDiagnostyki& u, const QString& zakodowaneHaslo, const QString& temat,
                                    const QStringList* tresc);
 
-class EksportDiagnostyki {
+class DiagnosticExport {
 public:
     // `plikBazy`: the main database's connection string; a path on a server
     // ("host:path") takes the program folder's "vyx3.gdb".
-    EksportDiagnostyki(QString folderProgramu, QString plikBazy, QString wersja);
+    DiagnosticExport(QString folderProgramu, QString plikBazy, QString wersja);
 
     UstawieniaDiagnostyki ustawienia;
     std::function<QDateTime()> zegar = [] { return QDateTime::currentDateTime(); };

@@ -1,6 +1,6 @@
 #include "vyx/core/events/DictionaryWrite.h"
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Transaction.h"
 
 namespace vyx {

@@ -42,12 +42,12 @@ QStringList ZapytanieZdarzen(int tag)
         "SELECT * FROM myevents c left join user_vyx d on c.id_operator=d.id_operator ORDER BY DT desc")};
 }
 
-OpisyZdarzen::OpisyZdarzen(NazwaSterownika nazwa)
+EventList::EventList(NazwaSterownika nazwa)
     : nazwa_(std::move(nazwa))
 {
 }
 
-QString OpisyZdarzen::opis(int kod, qint32 status)
+QString EventList::opis(int kod, qint32 status)
 {
     if (!ZdarzenieSterownika(kod))
         return OpisZdarzenia(kod, status);

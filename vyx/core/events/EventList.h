@@ -29,10 +29,10 @@ QStringList ZapytanieZdarzen(int tag);
 // the codes that name one (status, or for code 50 its low 16 bits, is the controller's
 // key). Each controller is read once per opening; a missing one, or one that cannot be
 // read, gives an empty name.
-class OpisyZdarzen {
+class EventList {
 public:
     using NazwaSterownika = std::function<QString(qint32 idLogger)>;
-    explicit OpisyZdarzen(NazwaSterownika nazwa);
+    explicit EventList(NazwaSterownika nazwa);
 
     QString opis(int kod, qint32 status);
     int odczytySterownikow() const { return odczyty_; }

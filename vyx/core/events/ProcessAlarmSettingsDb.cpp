@@ -1,7 +1,7 @@
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 namespace vyx {
 

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/ftp/FtpPassword.h"

@@ -61,7 +61,7 @@ bool MonitoringNalezny(const QDateTime& teraz, int godzinaStartu, int interwalGo
     return t > termin && t < termin + 5 * kMinuta && t > poprzedni + 10 * kMinuta;
 }
 
-AlarmyEmail::AlarmyEmail(Tdm1& dm, Tdm1Zdarzenia& zdarzenia, UslugiAlarmowEmail uslugi)
+AlarmMail::AlarmMail(Tdm1& dm, Tdm1Zdarzenia& zdarzenia, UslugiAlarmowEmail uslugi)
     : dm_(dm)
     , zdarzenia_(zdarzenia)
     , u_(std::move(uslugi))
@@ -76,7 +76,7 @@ AlarmyEmail::AlarmyEmail(Tdm1& dm, Tdm1Zdarzenia& zdarzenia, UslugiAlarmowEmail 
         };
 }
 
-void AlarmyEmail::WyslijAlarmyEmail()
+void AlarmMail::WyslijAlarmyEmail()
 {
     const QDateTime teraz = u_.zegar();
     try {
@@ -86,7 +86,7 @@ void AlarmyEmail::WyslijAlarmyEmail()
     }
 }
 
-void AlarmyEmail::monitoring(const QDateTime& teraz)
+void AlarmMail::monitoring(const QDateTime& teraz)
 {
     TMailUstaw m;
     u_.czytajUstawienia(m);
@@ -115,7 +115,7 @@ void AlarmyEmail::monitoring(const QDateTime& teraz)
     ostatni = text::toDelphiDate(teraz);
 }
 
-void AlarmyEmail::StatusAlarmowEmail(QStringList& linie)
+void AlarmMail::StatusAlarmowEmail(QStringList& linie)
 {
     try {
         db::Query q(dm_.IBTransactionGet,
@@ -136,7 +136,7 @@ void AlarmyEmail::StatusAlarmowEmail(QStringList& linie)
     }
 }
 
-void AlarmyEmail::eskalacja(const QDateTime& teraz)
+void AlarmMail::eskalacja(const QDateTime& teraz)
 {
     std::vector<OtwartyAlarm> alarmy;
     {

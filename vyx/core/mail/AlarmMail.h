@@ -40,9 +40,9 @@ struct UslugiAlarmowEmail {
 
 // WyslijAlarmyEmail on the main module: the monitoring mail, then the escalation of the
 // open alarms (ALARM_EVENTS) over each controller's notification levels. Main thread only.
-class AlarmyEmail {
+class AlarmMail {
 public:
-    AlarmyEmail(Tdm1& dm, Tdm1Zdarzenia& zdarzenia, UslugiAlarmowEmail uslugi);
+    AlarmMail(Tdm1& dm, Tdm1Zdarzenia& zdarzenia, UslugiAlarmowEmail uslugi);
 
     // One pass. A database error ends it silently; the next pass starts over.
     void WyslijAlarmyEmail();

@@ -1,6 +1,6 @@
 #include "vyx/core/schema/DbSchemaSession.h"
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
 

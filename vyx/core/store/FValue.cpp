@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {

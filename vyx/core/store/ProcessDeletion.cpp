@@ -1,6 +1,6 @@
 #include "vyx/core/store/ProcessDeletion.h"
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/store/StoreValues.h"

@@ -5,7 +5,7 @@
 #include <QDateTime>
 
 #include "common/text/DelphiTime.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"

@@ -2,7 +2,7 @@
 
 #include "vyx/core/store/ProcessStore.h"
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/store/StoreValues.h"
 
 using namespace store;

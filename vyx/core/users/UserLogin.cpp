@@ -1,6 +1,6 @@
 #include "vyx/core/users/UserLogin.h"
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/users/EventLog.h"
 #include "vyx/core/users/PasswordHash.h"

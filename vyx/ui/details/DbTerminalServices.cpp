@@ -4,7 +4,7 @@
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 namespace vyx {
 

@@ -34,7 +34,7 @@ QString UsunZera(const QString& tekst)
     return r;
 }
 
-RamkaWidoku::Opcje RamkaWidoku::OpcjeKomory(const QString& typBledow, bool tylkoPodglad)
+DetailFrame::Opcje DetailFrame::OpcjeKomory(const QString& typBledow, bool tylkoPodglad)
 {
     Opcje o;
     o.liczbaIdentyfikatorow = 12;
@@ -45,7 +45,7 @@ RamkaWidoku::Opcje RamkaWidoku::OpcjeKomory(const QString& typBledow, bool tylko
     return o;
 }
 
-RamkaWidoku::Opcje RamkaWidoku::OpcjeBezPrzekaznikow(Opcje::Alarmy alarmy, bool tylkoPodglad)
+DetailFrame::Opcje DetailFrame::OpcjeBezPrzekaznikow(Opcje::Alarmy alarmy, bool tylkoPodglad)
 {
     Opcje o;
     o.liczbaPrzelacznikow = 0;
@@ -56,7 +56,7 @@ RamkaWidoku::Opcje RamkaWidoku::OpcjeBezPrzekaznikow(Opcje::Alarmy alarmy, bool 
     return o;
 }
 
-RamkaWidoku::RamkaWidoku(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje opcje)
+DetailFrame::DetailFrame(TileModel& kafelek, UslugiWidoku uslugi, Opcje opcje)
     : k_(kafelek)
     , u_(std::move(uslugi))
     , opcje_(std::move(opcje))
@@ -68,13 +68,13 @@ RamkaWidoku::RamkaWidoku(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje opcje
     przelaczniki.assign(opcje_.liczbaPrzelacznikow, false);
 }
 
-bool RamkaWidoku::pracuje() const
+bool DetailFrame::pracuje() const
 {
     const int stan = k_.stanSterownika();
     return stan >= 10 || (opcje_.pauzaPracuje && stan == 2);
 }
 
-QString RamkaWidoku::tekstAlarmu() const
+QString DetailFrame::tekstAlarmu() const
 {
     switch (opcje_.alarmy) {
     case Opcje::Alarmy::Tabela:
@@ -88,14 +88,14 @@ QString RamkaWidoku::tekstAlarmu() const
     return QString();
 }
 
-void RamkaWidoku::wyczyscProces()
+void DetailFrame::wyczyscProces()
 {
     for (QString* s : {&program, &produkt, &tempZadana, &tempBatonuZadana, &wilgotnoscZadana, &czasKroku,
                        &czasKrokuZadany, &fazaZadana, &faza, &nazwaKroku})
         s->clear();
 }
 
-void RamkaWidoku::wyczyscWartosci()
+void DetailFrame::wyczyscWartosci()
 {
     wyczyscProces();
     wyczyscBiezace();
@@ -105,7 +105,7 @@ void RamkaWidoku::wyczyscWartosci()
     zamknijIdentyfikatory();
 }
 
-bool RamkaWidoku::wypelnijKomore()
+bool DetailFrame::wypelnijKomore()
 {
     licznik = LiniaPoziomu(QStringLiteral("HLS"), k_.AdresOstatniRej, k_.AdresPoprzedniRej);
     if (!pracuje()) {
@@ -119,14 +119,14 @@ bool RamkaWidoku::wypelnijKomore()
     return true;
 }
 
-void RamkaWidoku::wyczyscBiezace()
+void DetailFrame::wyczyscBiezace()
 {
     temp.clear();
     tempBatonu.clear();
     wilgotnosc.clear();
 }
 
-void RamkaWidoku::wypelnijProces()
+void DetailFrame::wypelnijProces()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     program = QString::number(k_.NumerProgramu);
@@ -139,15 +139,15 @@ void RamkaWidoku::wypelnijProces()
     faza = QString::number(d.NumerCyklu);
 }
 
-void RamkaWidoku::pokazPauze()
+void DetailFrame::pokazPauze()
 {
     if (k_.stanSterownika() != 2)
         return;
-    alarm = QCoreApplication::translate("RamkaWidoku", "Пауза");
+    alarm = QCoreApplication::translate("DetailFrame", "Пауза");
     alarmWidoczny = true;
 }
 
-QString RamkaWidoku::operatorZNumeru() const
+QString DetailFrame::operatorZNumeru() const
 {
     bool liczba = false;
     const int numer = k_.DaneBiezace.Operator.trimmed().toInt(&liczba);
@@ -160,7 +160,7 @@ QString RamkaWidoku::operatorZNumeru() const
     }
 }
 
-void RamkaWidoku::wypelnijKanaly(QChar znakPierwszych)
+void DetailFrame::wypelnijKanaly(QChar znakPierwszych)
 {
     for (int i = 0; i < 8; ++i) {
         const double v = k_.DaneBiezace.Kanaly[i + 2];
@@ -170,12 +170,12 @@ void RamkaWidoku::wypelnijKanaly(QChar znakPierwszych)
     }
 }
 
-QString RamkaWidoku::wilgotnoscTekst(double v)
+QString DetailFrame::wilgotnoscTekst(double v)
 {
     return v < 101 ? text::FormatujLiczbe(QStringLiteral("%3.0f %%"), v) : QStringLiteral("***");
 }
 
-void RamkaWidoku::OdswiezWidok()
+void DetailFrame::OdswiezWidok()
 {
     // 1. The controller's settings, once per opening.
     if (pierwszeOdswiezenie) {
@@ -208,10 +208,10 @@ void RamkaWidoku::OdswiezWidok()
         alarm = tekstAlarmu();
         // 6. Log transfer.
         if (k_.Zapis) {
-            odczytTekst = QCoreApplication::translate("RamkaWidoku", "Записывание");
+            odczytTekst = QCoreApplication::translate("DetailFrame", "Записывание");
             odczytZapis = true;
         } else {
-            odczytTekst = QCoreApplication::translate("RamkaWidoku", "Считывание ");
+            odczytTekst = QCoreApplication::translate("DetailFrame", "Считывание ");
             odczytZapis = false;
         }
         if (k_.ReadlogProcent >= 0 && k_.ReadlogProcent <= opcje_.maksimumOdczytu)
@@ -240,14 +240,14 @@ void RamkaWidoku::OdswiezWidok()
     bladAnimowany = bladWidoczny;
 }
 
-void RamkaWidoku::zamknijIdentyfikatory()
+void DetailFrame::zamknijIdentyfikatory()
 {
     identyfikatory.clear();
     identyfikatoryOtwarte = false;
     wybranyIdentyfikator = -1;
 }
 
-void RamkaWidoku::wypelnijIdentyfikatory()
+void DetailFrame::wypelnijIdentyfikatory()
 {
     WpisIdentyfikatora wybrany;
     const bool przywroc

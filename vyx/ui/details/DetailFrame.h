@@ -39,7 +39,7 @@ struct WierszF10 {
 // service panel and chart copy then show. A family derives from it for the values it
 // computes its own way; the detail window shows the result.
 // The view never talks to the controller: it reads its tile only.
-class RamkaWidoku {
+class DetailFrame {
 public:
     struct Opcje {
         int liczbaPrzelacznikow = 32;
@@ -75,15 +75,15 @@ public:
     // A view without relay switches; the read gauge counts to 100.
     static Opcje OpcjeBezPrzekaznikow(Opcje::Alarmy alarmy, bool tylkoPodglad = false);
 
-    RamkaWidoku(KafelekModel& kafelek, UslugiWidoku uslugi, Opcje opcje);
-    virtual ~RamkaWidoku() = default;
-    RamkaWidoku(const RamkaWidoku&) = delete;
-    RamkaWidoku& operator=(const RamkaWidoku&) = delete;
+    DetailFrame(TileModel& kafelek, UslugiWidoku uslugi, Opcje opcje);
+    virtual ~DetailFrame() = default;
+    DetailFrame(const DetailFrame&) = delete;
+    DetailFrame& operator=(const DetailFrame&) = delete;
 
     // OdswiezWidok: the frame's steps with the view's own values between them.
     void OdswiezWidok();
 
-    const KafelekModel& kafelek() const { return k_; }
+    const TileModel& kafelek() const { return k_; }
     const Opcje& opcje() const { return opcje_; }
     // True while the controller runs by the view's rule (the process values are shown).
     virtual bool pracuje() const;
@@ -187,7 +187,7 @@ protected:
 
     QString typBledow() const { return opcje_.typBledow.isEmpty() ? k_.typSterownika() : opcje_.typBledow; }
 
-    KafelekModel& k_;
+    TileModel& k_;
     UslugiWidoku u_;
     Opcje opcje_;
 };

@@ -49,14 +49,14 @@ Opis hls500(const QString& klasa)
     o.serwis = Opis::Serwis::Kanaly;
     o.obszarSerwisu = QRect(480, 140, 150, 92);
     o.szerokoscKanalu = 146;
-    o.f11 = Opis::F11::DzialaniaOperatora;
-    o.logika = [klasa](KafelekModel& k, UslugiWidoku u, bool tylkoPodglad, bool trybMas) {
+    o.f11 = Opis::F11::OperatorActions;
+    o.logika = [klasa](TileModel& k, UslugiWidoku u, bool tylkoPodglad, bool trybMas) {
         OdmianaHls500 odmiana = trybMas ? OdmianaHls500::Ziz500 : OdmianaHls500::Hls500;
         if (klasa == QLatin1String("TFszczegolyHlsmas"))
             odmiana = OdmianaHls500::Hlsmas;
         else if (klasa == QLatin1String("Tfszczegolymiesiarka"))
             odmiana = OdmianaHls500::Mieszarka;
-        return std::make_unique<WidokHls500Logika>(k, std::move(u), odmiana, tylkoPodglad);
+        return std::make_unique<Hls500DetailValues>(k, std::move(u), odmiana, tylkoPodglad);
     };
     return o;
 }
@@ -84,9 +84,9 @@ Opis wartosci(const QString& klasa, QSize rozmiar, Opis::Obraz obraz)
 }
 
 template <class Logika>
-std::function<std::unique_ptr<RamkaWidoku>(KafelekModel&, UslugiWidoku, bool, bool)> logikaRodziny()
+std::function<std::unique_ptr<DetailFrame>(TileModel&, UslugiWidoku, bool, bool)> logikaRodziny()
 {
-    return [](KafelekModel& k, UslugiWidoku u, bool tylkoPodglad, bool) {
+    return [](TileModel& k, UslugiWidoku u, bool tylkoPodglad, bool) {
         return std::make_unique<Logika>(k, std::move(u), tylkoPodglad);
     };
 }
@@ -129,8 +129,8 @@ Opis tks(CzlonTks czlon, const QString& nazwa)
         o.ukryte << QStringLiteral("Gauge_Odczyt") << QStringLiteral("L_odczyt");
     }
     o.wykres = false;
-    o.logika = [czlon](KafelekModel& k, UslugiWidoku u, bool tylkoPodglad, bool) {
-        return std::make_unique<WidokTksLogika>(k, std::move(u), czlon, tylkoPodglad);
+    o.logika = [czlon](TileModel& k, UslugiWidoku u, bool tylkoPodglad, bool) {
+        return std::make_unique<TksDetailValues>(k, std::move(u), czlon, tylkoPodglad);
     };
     return o;
 }
@@ -153,8 +153,8 @@ QHash<QString, Opis> opisy()
         o.podpowiedzOdczytu = true;
         o.serwis = Opis::Serwis::Kanaly;
         o.obszarSerwisu = kKanalyPrzyObrazie;
-        o.f11 = Opis::F11::DzialaniaOperatora;
-        o.logika = logikaRodziny<WidokHlsLogika>();
+        o.f11 = Opis::F11::OperatorActions;
+        o.logika = logikaRodziny<HlsDetailValues>();
         dodaj(o);
     }
     {
@@ -200,7 +200,7 @@ QHash<QString, Opis> opisy()
         o.obszarSerwisu = QRect(330, 140, 254, 151);
         o.f11 = Opis::F11::Historia;
         o.fokusNaOknie = true;
-        o.logika = logikaRodziny<WidokQvex700Logika>();
+        o.logika = logikaRodziny<Qvex700DetailValues>();
         dodaj(o);
     }
     {
@@ -222,7 +222,7 @@ QHash<QString, Opis> opisy()
         o.etykietaOdczytu = QRect(0, 0, 196, 20);
         o.przekazniki = false;
         o.klawisze = false;
-        o.logika = logikaRodziny<WidokPrek50Logika>();
+        o.logika = logikaRodziny<Prek50DetailValues>();
         dodaj(o);
     }
     {
@@ -244,7 +244,7 @@ QHash<QString, Opis> opisy()
         o.uklad.dx = 60;
         o.uklad.y0 = 22;
         o.uklad.dyPrzelacznika = 14;
-        o.logika = logikaRodziny<WidokTkr023Logika>();
+        o.logika = logikaRodziny<TkrDetailValues>();
         dodaj(o);
     }
     dodaj(tks(CzlonTks::Tks050n, QStringLiteral("TKS 050")));
@@ -276,8 +276,8 @@ QHash<QString, Opis> opisy()
         for (int i = 0; i < 8; ++i)
             o.obrazki.push_back(
                 {QStringLiteral("IM_REL_%1").arg(i + 1, 2, 10, QLatin1Char('0')), QRect(120 + i * 40, 274, 32, 32)});
-        o.logika = [](KafelekModel& k, UslugiWidoku u, bool, bool) {
-            return std::make_unique<Widok0026Logika>(k, std::move(u));
+        o.logika = [](TileModel& k, UslugiWidoku u, bool, bool) {
+            return std::make_unique<Tks026DetailValues>(k, std::move(u));
         };
         dodaj(o);
     }

@@ -50,7 +50,7 @@ struct DetailViewDescription {
         int widoczne = -1;  // switches from this one on stay hidden (-1 all show)
     };
     enum class Serwis { Brak, Kanaly, Siatka };
-    enum class F11 { Brak, DzialaniaOperatora, Historia };
+    enum class F11 { Brak, OperatorActions, Historia };
     // A row of the family's own panel: the caption's and the value's label names (the
     // caption's text among `podpisy`), the last row on a strip of its own below the others.
     using WierszPanelu = std::pair<const char*, const char*>;
@@ -100,7 +100,7 @@ struct DetailViewDescription {
     bool fokusNaOknie = false;  // the window takes the focus before its timer starts
 
     // The family's values on a tile.
-    std::function<std::unique_ptr<RamkaWidoku>(KafelekModel&, UslugiWidoku, bool tylkoPodglad, bool trybMas)> logika;
+    std::function<std::unique_ptr<DetailFrame>(TileModel&, UslugiWidoku, bool tylkoPodglad, bool trybMas)> logika;
 };
 
 // The description of a view class ("TFszczegolyHls", "Tfszczegolyhls500", ...); null for a

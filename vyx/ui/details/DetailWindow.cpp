@@ -75,7 +75,7 @@ void PrzelacznikPrzekaznika::pokaz()
     setPixmap(p);
 }
 
-DetailWindow::DetailWindow(std::unique_ptr<RamkaWidoku> logika, const DetailViewDescription& opis, OpcjeWidoku opcje,
+DetailWindow::DetailWindow(std::unique_ptr<DetailFrame> logika, const DetailViewDescription& opis, OpcjeWidoku opcje,
                            QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , logika_(std::move(logika))
@@ -543,7 +543,7 @@ void DetailWindow::OdswiezWidok()
 
 void DetailWindow::pokazRamke()
 {
-    const RamkaWidoku& r = *logika_;
+    const DetailFrame& r = *logika_;
     L_Sterownik->setText(r.sterownik);
     if (!ikonyGotowe_ && !r.pierwszeOdswiezenie) {
         // The relay icons, once per opening, by each switch's own number.
@@ -603,7 +603,7 @@ void DetailWindow::pokazRamke()
 
 void DetailWindow::pokazWidok()
 {
-    const RamkaWidoku& l = *logika_;
+    const DetailFrame& l = *logika_;
     if (ObrazZamienny) {
         ObrazZamienny->setVisible(l.obrazZamienny());
         Obraz->setVisible(!l.obrazZamienny());
@@ -672,7 +672,7 @@ void DetailWindow::pokazWidok()
 void DetailWindow::F11()
 {
     const int id = logika_->kafelek().Tag;
-    if (opis_.f11 == DetailViewDescription::F11::DzialaniaOperatora) {
+    if (opis_.f11 == DetailViewDescription::F11::OperatorActions) {
         // The database stays as the polling timer handles it.
         if (opcje_.pokazDzialaniaOperatora)
             opcje_.pokazDzialaniaOperatora(id, logika_->kafelek().typSterownika() == kTypeQvx1000);
@@ -757,7 +757,7 @@ void PokazModalnie(DetailWindow& okno)
     okno.Timer1->stop();
 }
 
-std::unique_ptr<DetailWindow> UtworzWidok(KafelekModel& kafelek, const QString& klasa, const UslugiWidoku& uslugi,
+std::unique_ptr<DetailWindow> UtworzWidok(TileModel& kafelek, const QString& klasa, const UslugiWidoku& uslugi,
                                           const OpcjeWidoku& opcje, QWidget* parent)
 {
     const DetailViewDescription* opis = OpisWidoku(klasa);
@@ -767,7 +767,7 @@ std::unique_ptr<DetailWindow> UtworzWidok(KafelekModel& kafelek, const QString& 
                                           opcje, parent);
 }
 
-void PokazSzczegoly(KafelekModel& kafelek, const WidokSzczegolow& widok, const UslugiWidoku& uslugi, OpcjeWidoku opcje,
+void PokazSzczegoly(TileModel& kafelek, const WidokSzczegolow& widok, const UslugiWidoku& uslugi, OpcjeWidoku opcje,
                     QWidget* parent)
 {
     opcje.trybMas = widok.trybMas;

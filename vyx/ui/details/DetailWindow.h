@@ -62,7 +62,7 @@ struct OpcjeWidoku {
 // program lines and the table of set ("Заданное") and current ("Текущее") values, the
 // identifier grid, the relay switches, the service panel (F10), the chart copy, the
 // family's own panel and pictures; the one-second timer and the keys. It shows what its
-// view logic (RamkaWidoku) holds.
+// view logic (DetailFrame) holds.
 class DetailWindow : public QDialog {
     Q_OBJECT
 public:
@@ -70,14 +70,14 @@ public:
     using IkonyPrzekaznikow = std::function<ObrazyIkony(int)>;
 
     // The view of `opis` over its logic.
-    DetailWindow(std::unique_ptr<RamkaWidoku> logika, const DetailViewDescription& opis, OpcjeWidoku opcje = {},
+    DetailWindow(std::unique_ptr<DetailFrame> logika, const DetailViewDescription& opis, OpcjeWidoku opcje = {},
                  QWidget* parent = nullptr);
     ~DetailWindow() override;
 
     // OdswiezWidok: the logic's refresh, then the widgets show it.
     void OdswiezWidok();
 
-    const RamkaWidoku& logika() const { return *logika_; }
+    const DetailFrame& logika() const { return *logika_; }
     // The family's own logic.
     template <class T>
     const T& logika() const
@@ -165,7 +165,7 @@ private:
     void pokazRamke();
     void F11();
 
-    std::unique_ptr<RamkaWidoku> logika_;
+    std::unique_ptr<DetailFrame> logika_;
     const DetailViewDescription& opis_;
     OpcjeWidoku opcje_;
     IkonyPrzekaznikow ikony_;
@@ -180,10 +180,10 @@ private:
 void PokazModalnie(DetailWindow& okno);
 
 // The view of a described class on a tile (null for a class no description builds).
-std::unique_ptr<DetailWindow> UtworzWidok(KafelekModel& kafelek, const QString& klasa, const UslugiWidoku& uslugi,
+std::unique_ptr<DetailWindow> UtworzWidok(TileModel& kafelek, const QString& klasa, const UslugiWidoku& uslugi,
                                           const OpcjeWidoku& opcje, QWidget* parent = nullptr);
 // PokazSzczegoly: the show routine of the view of `widok` on a tile.
-void PokazSzczegoly(KafelekModel& kafelek, const WidokSzczegolow& widok, const UslugiWidoku& uslugi, OpcjeWidoku opcje,
+void PokazSzczegoly(TileModel& kafelek, const WidokSzczegolow& widok, const UslugiWidoku& uslugi, OpcjeWidoku opcje,
                     QWidget* parent = nullptr);
 
 }  // namespace vyx

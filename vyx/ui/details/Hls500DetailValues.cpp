@@ -14,9 +14,9 @@ namespace {
 constexpr int kProgramMycia = 101;
 constexpr double kBrakCzujnika = -300;
 
-RamkaWidoku::Opcje opcjeHls500(OdmianaHls500 odmiana, bool tylkoPodglad)
+DetailFrame::Opcje opcjeHls500(OdmianaHls500 odmiana, bool tylkoPodglad)
 {
-    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeKomory(QString(kTypeHls2000), tylkoPodglad);
+    DetailFrame::Opcje o = DetailFrame::OpcjeKomory(QString(kTypeHls2000), tylkoPodglad);
     // The mixer's identifier grid is hidden: nothing to look up.
     if (odmiana == OdmianaHls500::Mieszarka)
         o.liczbaIdentyfikatorow = 0;
@@ -64,19 +64,19 @@ QString WarunekKonca(int faza, const QString& dotad)
     }
 }
 
-WidokHls500Logika::WidokHls500Logika(KafelekModel& kafelek, UslugiWidoku uslugi, OdmianaHls500 odmiana,
+Hls500DetailValues::Hls500DetailValues(TileModel& kafelek, UslugiWidoku uslugi, OdmianaHls500 odmiana,
                                      bool tylkoPodglad)
-    : RamkaWidoku(kafelek, std::move(uslugi), opcjeHls500(odmiana, tylkoPodglad))
+    : DetailFrame(kafelek, std::move(uslugi), opcjeHls500(odmiana, tylkoPodglad))
     , odmiana_(odmiana)
 {
 }
 
-QStringList WidokHls500Logika::wartosciPanelu() const
+QStringList Hls500DetailValues::wartosciPanelu() const
 {
     return {iloscWody, stanDziezy, stanMieszadla, stanWodomierza, temperaturaWody, warunekKonca};
 }
 
-void WidokHls500Logika::poPierwszymOdczycie()
+void Hls500DetailValues::poPierwszymOdczycie()
 {
     if (odmiana_ == OdmianaHls500::Hlsmas) {
         // The tumbler takes the captions only: its switches keep their own numbers.
@@ -87,7 +87,7 @@ void WidokHls500Logika::poPierwszymOdczycie()
     typProduktu = ustawienia.TYP_PRODUKTU;
 }
 
-QString WidokHls500Logika::rdzen(double v) const
+QString Hls500DetailValues::rdzen(double v) const
 {
     switch (odmiana_) {
     case OdmianaHls500::Hls500:
@@ -101,12 +101,12 @@ QString WidokHls500Logika::rdzen(double v) const
     return QString();
 }
 
-QString WidokHls500Logika::wilgotnoscOdmiany(double v) const
+QString Hls500DetailValues::wilgotnoscOdmiany(double v) const
 {
     return text::FormatujLiczbe(odmiana_ == OdmianaHls500::Ziz500 ? QStringLiteral("%3.0f") : QStringLiteral("%3.0f %%"), v);
 }
 
-void WidokHls500Logika::wypelnijMieszarke()
+void Hls500DetailValues::wypelnijMieszarke()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     iloscWody = QString::number(d.IloscWodyZadana);
@@ -117,7 +117,7 @@ void WidokHls500Logika::wypelnijMieszarke()
     warunekKonca = WarunekKonca(d.Faza, warunekKonca);
 }
 
-void WidokHls500Logika::wartosciWidoku()
+void Hls500DetailValues::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     const bool mieszarka = odmiana_ == OdmianaHls500::Mieszarka;

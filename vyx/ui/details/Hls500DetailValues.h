@@ -19,9 +19,9 @@ enum class OdmianaHls500 { Hls500, Ziz500, Hlsmas, Mieszarka };
 // tumbler always shows the program number and takes no relay icons; the mixer shows its
 // step time with seconds and fills its own panel (trough, stirrer, water, end condition)
 // instead of the step name.
-class WidokHls500Logika : public RamkaWidoku {
+class Hls500DetailValues : public DetailFrame {
 public:
-    WidokHls500Logika(KafelekModel& kafelek, UslugiWidoku uslugi, OdmianaHls500 odmiana, bool tylkoPodglad = false);
+    Hls500DetailValues(TileModel& kafelek, UslugiWidoku uslugi, OdmianaHls500 odmiana, bool tylkoPodglad = false);
 
     OdmianaHls500 odmiana() const { return odmiana_; }
     // The mas mode flag of Tfszczegolyhls500 (ziz-500).

@@ -16,17 +16,17 @@ QString LicznikHls(int adresOstatni, int adresPoprzedni)
     return LiniaPoziomu(QStringLiteral("HLS"), adresOstatni, adresPoprzedni);
 }
 
-WidokHlsLogika::WidokHlsLogika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
-    : RamkaWidoku(kafelek, std::move(uslugi), OpcjeKomory(QString(kTypeHls2000), tylkoPodglad))
+HlsDetailValues::HlsDetailValues(TileModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
+    : DetailFrame(kafelek, std::move(uslugi), OpcjeKomory(QString(kTypeHls2000), tylkoPodglad))
 {
 }
 
-void WidokHlsLogika::poPierwszymOdczycie()
+void HlsDetailValues::poPierwszymOdczycie()
 {
     obrazQvex = k_.typSterownika() == kTypeQvx1000;
 }
 
-void WidokHlsLogika::wartosciWidoku()
+void HlsDetailValues::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     operatorNazwa = operatorZNumeru();

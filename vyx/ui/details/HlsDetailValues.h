@@ -8,9 +8,9 @@ namespace vyx {
 // 32 switches in four rows of eight, twelve identifiers, the error and alarm texts of the
 // HLS tables for both types, the operator, the step times of the tile, the core set value
 // with its sensor limit, the log addresses and channels 3 to 10.
-class WidokHlsLogika : public RamkaWidoku {
+class HlsDetailValues : public DetailFrame {
 public:
-    WidokHlsLogika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad = false);
+    HlsDetailValues(TileModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad = false);
 
     bool obrazQvex = false;  // Imageqvex in place of Imagehls (chosen on the first refresh)
     bool obrazZamienny() const override { return obrazQvex; }

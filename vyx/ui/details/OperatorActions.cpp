@@ -9,7 +9,7 @@
 
 namespace vyx {
 
-DzialaniaOperatora::DzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QObject* parent)
+OperatorActions::OperatorActions(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QObject* parent)
     : QAbstractTableModel(parent)
     , IBQueryBlobGet(dm.IBTransactionGet)
     , dm_(dm)
@@ -19,7 +19,7 @@ DzialaniaOperatora::DzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx10
     UstawListeDzialanOperatora(IBQueryBlobGet, idLoggera_);
 }
 
-void DzialaniaOperatora::otworz()
+void OperatorActions::otworz()
 {
     beginResetModel();
     wiersze_.clear();
@@ -34,7 +34,7 @@ void DzialaniaOperatora::otworz()
     endResetModel();
 }
 
-bool DzialaniaOperatora::usun()
+bool OperatorActions::usun()
 {
     IBQueryBlobGet.close();
     const bool ok = UsunDzialaniaOperatora(dm_, idLoggera_);
@@ -42,7 +42,7 @@ bool DzialaniaOperatora::usun()
     return ok;
 }
 
-QString DzialaniaOperatora::tytulKolumny(int kolumna)
+QString OperatorActions::tytulKolumny(int kolumna)
 {
     switch (kolumna) {
     case Data:
@@ -58,7 +58,7 @@ QString DzialaniaOperatora::tytulKolumny(int kolumna)
     }
 }
 
-QString DzialaniaOperatora::tekst(int wiersz, int kolumna) const
+QString OperatorActions::tekst(int wiersz, int kolumna) const
 {
     if (wiersz < 0 || wiersz >= wiersze_.size())
         return {};
@@ -77,24 +77,24 @@ QString DzialaniaOperatora::tekst(int wiersz, int kolumna) const
     }
 }
 
-int DzialaniaOperatora::rowCount(const QModelIndex& parent) const
+int OperatorActions::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(wiersze_.size());
 }
 
-int DzialaniaOperatora::columnCount(const QModelIndex& parent) const
+int OperatorActions::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : LiczbaKolumn;
 }
 
-QVariant DzialaniaOperatora::data(const QModelIndex& index, int role) const
+QVariant OperatorActions::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
     return tekst(index.row(), index.column());
 }
 
-QVariant DzialaniaOperatora::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant OperatorActions::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);

@@ -32,12 +32,12 @@ inline bool mayDeleteOperatorActions(int poziomUprawnien)
 // the list by date, oldest first, each row named by its menu number; deleting all rows of
 // the controller; the grid's columns and texts as printed. The list is read in the
 // module's read transaction; the delete runs in its own write transaction.
-class DzialaniaOperatora : public QAbstractTableModel {
+class OperatorActions : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Kolumna { Data = 0, NrMenu, NazwaMenu, Operator, LiczbaKolumn };
 
-    DzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QObject* parent = nullptr);
+    OperatorActions(Tdm1& dm, int idLoggera, bool tabelaQvx1000, QObject* parent = nullptr);
 
     int idLoggera() const { return idLoggera_; }
     bool tabelaQvx1000() const { return tabelaQvx1000_; }

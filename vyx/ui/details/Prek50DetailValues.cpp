@@ -4,12 +4,12 @@
 
 namespace vyx {
 
-WidokPrek50Logika::WidokPrek50Logika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
-    : RamkaWidoku(kafelek, std::move(uslugi), OpcjeBezPrzekaznikow(Opcje::Alarmy::Tabela, tylkoPodglad))
+Prek50DetailValues::Prek50DetailValues(TileModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
+    : DetailFrame(kafelek, std::move(uslugi), OpcjeBezPrzekaznikow(Opcje::Alarmy::Tabela, tylkoPodglad))
 {
 }
 
-void WidokPrek50Logika::wyczyscWartosci()
+void Prek50DetailValues::wyczyscWartosci()
 {
     wyczyscProces();
     wyczyscBiezace();
@@ -17,7 +17,7 @@ void WidokPrek50Logika::wyczyscWartosci()
     alarm.clear();
 }
 
-void WidokPrek50Logika::wartosciWidoku()
+void Prek50DetailValues::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     // Alarms of this controller are not shown here.

@@ -9,9 +9,9 @@ namespace vyx {
 // the core and channel 3 (shown as the humidity, in the temperature format), the
 // controller's write address in place of the read gauge, no set humidity, and no alarm
 // text: an error shows the glyph and an empty line.
-class WidokPrek50Logika : public RamkaWidoku {
+class Prek50DetailValues : public DetailFrame {
 public:
-    WidokPrek50Logika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad = false);
+    Prek50DetailValues(TileModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad = false);
 
     // State 4: a process runs.
     bool pracuje() const override { return k_.stanSterownika() == 4; }

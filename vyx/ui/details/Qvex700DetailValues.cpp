@@ -9,10 +9,10 @@ namespace {
 
 constexpr int kProgramMycia = 101;
 
-RamkaWidoku::Opcje opcjeQvex700(bool tylkoPodglad)
+DetailFrame::Opcje opcjeQvex700(bool tylkoPodglad)
 {
     // The HLS 2000 alarm texts serve this controller.
-    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeKomory(QString(kTypeQvex700), tylkoPodglad);
+    DetailFrame::Opcje o = DetailFrame::OpcjeKomory(QString(kTypeQvex700), tylkoPodglad);
     // The read panel shows only while the log is being read.
     o.najmniejszyProcent = 1;
     return o;
@@ -22,21 +22,21 @@ RamkaWidoku::Opcje opcjeQvex700(bool tylkoPodglad)
 
 QString WilgotnoscQvex700(double wilgotnosc)
 {
-    return wilgotnosc >= 0 ? RamkaWidoku::wilgotnoscTekst(wilgotnosc) : QStringLiteral("***");
+    return wilgotnosc >= 0 ? DetailFrame::wilgotnoscTekst(wilgotnosc) : QStringLiteral("***");
 }
 
-WidokQvex700Logika::WidokQvex700Logika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
-    : RamkaWidoku(kafelek, std::move(uslugi), opcjeQvex700(tylkoPodglad))
+Qvex700DetailValues::Qvex700DetailValues(TileModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
+    : DetailFrame(kafelek, std::move(uslugi), opcjeQvex700(tylkoPodglad))
 {
     wierszeF10.resize(7);
 }
 
-void WidokQvex700Logika::poPierwszymOdczycie()
+void Qvex700DetailValues::poPierwszymOdczycie()
 {
     typProduktu = ustawienia.TYP_PRODUKTU;
 }
 
-void WidokQvex700Logika::wartosciWidoku()
+void Qvex700DetailValues::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     const QString& T = k_.FormatTemperatury;

@@ -9,9 +9,9 @@ namespace vyx {
 // 0), the error texts of the Qvex 700 and the HLS 2000 alarm texts, twelve identifiers,
 // the program by name where the controller's products say so, the operator, and the
 // service grid of six analog inputs and the humidity.
-class WidokQvex700Logika : public RamkaWidoku {
+class Qvex700DetailValues : public DetailFrame {
 public:
-    WidokQvex700Logika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad = false);
+    Qvex700DetailValues(TileModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad = false);
 
     int typProduktu = 0;  // TYP_PRODUKTU of the first refresh
 

@@ -20,7 +20,7 @@ constexpr int kStartProcesu = 513;
 ZdarzenieQvex700 ZdarzenieZWiersza(const QDateTime& data, int typ, const QString& opis, const QString& opis2,
                                    const QByteArray& dane)
 {
-    const DekoderZdarzenQvex700 d(dane);
+    const Qvex700EventDecoder d(dane);
     return {data, typ, opis, opis2, dane, d.idProcesu(), d.szczegoly(typ)};
 }
 
@@ -32,12 +32,12 @@ QList<ZdarzenieQvex700> CzytajZdarzeniaQvex700(Tdm1& dm, int idLoggera, const QD
     return wynik;
 }
 
-HistoriaQvex700::HistoriaQvex700(QObject* parent)
+Qvex700History::Qvex700History(QObject* parent)
     : QAbstractTableModel(parent)
 {
 }
 
-void HistoriaQvex700::ustawZdarzenia(QList<ZdarzenieQvex700> zdarzenia)
+void Qvex700History::ustawZdarzenia(QList<ZdarzenieQvex700> zdarzenia)
 {
     beginResetModel();
     wszystkie_ = std::move(zdarzenia);
@@ -45,7 +45,7 @@ void HistoriaQvex700::ustawZdarzenia(QList<ZdarzenieQvex700> zdarzenia)
     endResetModel();
 }
 
-void HistoriaQvex700::ustawTylkoProcesy(bool tylko)
+void Qvex700History::ustawTylkoProcesy(bool tylko)
 {
     beginResetModel();
     tylkoProcesy_ = tylko;
@@ -53,7 +53,7 @@ void HistoriaQvex700::ustawTylkoProcesy(bool tylko)
     endResetModel();
 }
 
-void HistoriaQvex700::filtruj()
+void Qvex700History::filtruj()
 {
     widoczne_.clear();
     for (int i = 0; i < wszystkie_.size(); ++i)
@@ -61,17 +61,17 @@ void HistoriaQvex700::filtruj()
             widoczne_ << i;
 }
 
-int HistoriaQvex700::rowCount(const QModelIndex& parent) const
+int Qvex700History::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(widoczne_.size());
 }
 
-int HistoriaQvex700::columnCount(const QModelIndex& parent) const
+int Qvex700History::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : LiczbaKolumn;
 }
 
-QVariant HistoriaQvex700::data(const QModelIndex& index, int role) const
+QVariant Qvex700History::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= widoczne_.size())
         return {};
@@ -102,7 +102,7 @@ QVariant HistoriaQvex700::data(const QModelIndex& index, int role) const
     }
 }
 
-QVariant HistoriaQvex700::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant Qvex700History::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};

@@ -32,12 +32,12 @@ QList<ZdarzenieQvex700> CzytajZdarzeniaQvex700(Tdm1& dm, int idLoggera, const QD
 // The grid of the Qvex 700 event history: date and time, event code, description, details
 // and process number. "Only processes" hides the events of no process (0 or 65535)
 // without reading again; those rows are silver, and process starts (code 513) are red.
-class HistoriaQvex700 : public QAbstractTableModel {
+class Qvex700History : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Kolumna { Data, Typ, Opis, Szczegoly, IdProcesu, LiczbaKolumn };
 
-    explicit HistoriaQvex700(QObject* parent = nullptr);
+    explicit Qvex700History(QObject* parent = nullptr);
 
     void ustawZdarzenia(QList<ZdarzenieQvex700> zdarzenia);
     void ustawTylkoProcesy(bool tylko);

@@ -13,16 +13,16 @@
 
 namespace vyx {
 
-report::SiatkaDoDruku SiatkaDzialan(const DzialaniaOperatora& d)
+report::SiatkaDoDruku SiatkaDzialan(const OperatorActions& d)
 {
     report::SiatkaDoDruku s;
     s.tytul = QStringLiteral("Operacje");
-    for (int c = 0; c < DzialaniaOperatora::LiczbaKolumn; ++c)
-        s.kolumny << DzialaniaOperatora::tytulKolumny(c);
+    for (int c = 0; c < OperatorActions::LiczbaKolumn; ++c)
+        s.kolumny << OperatorActions::tytulKolumny(c);
     s.szerokosci = {130, 40, 382, 70};
     for (int r = 0; r < d.rowCount(); ++r) {
         QStringList w;
-        for (int c = 0; c < DzialaniaOperatora::LiczbaKolumn; ++c)
+        for (int c = 0; c < OperatorActions::LiczbaKolumn; ++c)
             w << d.tekst(r, c);
         s.wiersze << w;
     }
@@ -47,9 +47,9 @@ TFDzialaniaOperatora::TFDzialaniaOperatora(Tdm1& dm, int idLoggera, bool tabelaQ
     RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     RxDBGrid1->verticalHeader()->hide();
     RxDBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    RxDBGrid1->setColumnWidth(DzialaniaOperatora::Data, 140);
-    RxDBGrid1->setColumnWidth(DzialaniaOperatora::NrMenu, 40);
-    RxDBGrid1->setColumnWidth(DzialaniaOperatora::NazwaMenu, 382);
+    RxDBGrid1->setColumnWidth(OperatorActions::Data, 140);
+    RxDBGrid1->setColumnWidth(OperatorActions::NrMenu, 40);
+    RxDBGrid1->setColumnWidth(OperatorActions::NazwaMenu, 382);
     RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     Button1 = new QPushButton(tr("Закройте"), this);

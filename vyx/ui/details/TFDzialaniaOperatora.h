@@ -12,7 +12,7 @@ class QPagedPaintDevice;
 namespace vyx {
 
 // The grid of the operator actions as printed: title "Operacje", its columns and rows.
-report::SiatkaDoDruku SiatkaDzialan(const DzialaniaOperatora& dzialania);
+report::SiatkaDoDruku SiatkaDzialan(const OperatorActions& dzialania);
 
 // "Операции": the operator actions of one controller, with delete-all and print. The
 // delete is offered from the process list's delete level on and asks first.
@@ -24,7 +24,7 @@ public:
     // "Снятие ": asks, then deletes every action of the controller. True when deleted.
     bool Button2Click();
 
-    DzialaniaOperatora& dzialania() { return dzialania_; }
+    OperatorActions& dzialania() { return dzialania_; }
 
     // Prints the grid on the device (the preview's printer, or a PDF).
     bool drukuj(QPagedPaintDevice& urzadzenie) const;
@@ -37,7 +37,7 @@ public:
 private:
     void BitBtn1Click();
 
-    DzialaniaOperatora dzialania_;
+    OperatorActions dzialania_;
     int poziomUprawnien_;
 };
 

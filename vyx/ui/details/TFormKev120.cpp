@@ -35,10 +35,10 @@ QLineEdit* pole(QWidget* rodzic, const QString& nazwa, const QRect& r, const QCo
 
 }  // namespace
 
-TFormKev120::TFormKev120(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
+TFormKev120::TFormKev120(TileModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
                          bool trybFyn, QWidget* parent)
     : DetailWindow(
-        std::make_unique<WidokKev120Logika>(kafelek, std::move(uslugi), std::move(terminal), trybRav, trybFyn),
+        std::make_unique<TerminalDetailValues>(kafelek, std::move(uslugi), std::move(terminal), trybRav, trybFyn),
         *OpisWidoku(QStringLiteral("TFormKev120")), {}, parent)
 {
     Label3 = etykieta(this, QStringLiteral("Label3"), QRect(10, 36, 110, 20), 10, true);
@@ -92,7 +92,7 @@ TFormKev120::TFormKev120(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTermi
 
 void TFormKev120::pokazWidok()
 {
-    const WidokKev120Logika& l = logika();
+    const TerminalDetailValues& l = logika();
     if (!l.pierwszeOdswiezenie)
         Label7->setText(l.podpisCzwartego);
     L_Stan->setText(l.stan);
@@ -113,7 +113,7 @@ void TFormKev120::pokazWidok()
                 KomorkiId[r][s]->setText(l.KomorkiId[r][s]);
 }
 
-void PokazMonitorKev(KafelekModel& kafelek, const UslugiWidoku& uslugi, const UslugiTerminala& terminal, bool trybRav,
+void PokazMonitorKev(TileModel& kafelek, const UslugiWidoku& uslugi, const UslugiTerminala& terminal, bool trybRav,
                      bool trybFyn, QWidget* parent)
 {
     TFormKev120 okno(kafelek, uslugi, terminal, trybRav, trybFyn, parent);

@@ -18,10 +18,10 @@ namespace vyx {
 class TFormKev120 : public DetailWindow {
     Q_OBJECT
 public:
-    TFormKev120(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav, bool trybFyn,
+    TFormKev120(TileModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav, bool trybFyn,
                 QWidget* parent = nullptr);
 
-    const WidokKev120Logika& logika() const { return DetailWindow::logika<WidokKev120Logika>(); }
+    const TerminalDetailValues& logika() const { return DetailWindow::logika<TerminalDetailValues>(); }
 
     QLabel *Label3 = nullptr, *L_Stan = nullptr, *Label4 = nullptr, *L_operator = nullptr;
     QLabel *L_OdczytaneTxt = nullptr, *L_temp = nullptr, *L_tempB = nullptr, *L_wilgotnosc = nullptr;
@@ -35,7 +35,7 @@ protected:
 };
 
 // PokazMonitorKev: the show routine (the fourth row shows for a RAV-120).
-void PokazMonitorKev(KafelekModel& kafelek, const UslugiWidoku& uslugi, const UslugiTerminala& terminal, bool trybRav,
+void PokazMonitorKev(TileModel& kafelek, const UslugiWidoku& uslugi, const UslugiTerminala& terminal, bool trybRav,
                      bool trybFyn, QWidget* parent = nullptr);
 
 }  // namespace vyx

@@ -8,9 +8,9 @@ namespace vyx {
 
 namespace {
 
-RamkaWidoku::Opcje opcjeKev()
+DetailFrame::Opcje opcjeKev()
 {
-    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeBezPrzekaznikow(RamkaWidoku::Opcje::Alarmy::OpisStanu);
+    DetailFrame::Opcje o = DetailFrame::OpcjeBezPrzekaznikow(DetailFrame::Opcje::Alarmy::OpisStanu);
     o.maksimumOdczytu = 1000;
     // The terminal's errors are named by the family, not by the device code.
     o.typBledow = QStringLiteral("KEV-120");
@@ -24,9 +24,9 @@ QString LicznikKev120(int adresOstatni, int adresPoprzedni)
     return LiniaPoziomu(QStringLiteral("Kev120"), adresOstatni, adresPoprzedni);
 }
 
-WidokKev120Logika::WidokKev120Logika(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
+TerminalDetailValues::TerminalDetailValues(TileModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
                                      bool trybFyn)
-    : RamkaWidoku(kafelek, std::move(uslugi), opcjeKev())
+    : DetailFrame(kafelek, std::move(uslugi), opcjeKev())
     , TrybRav(trybRav)
     , TrybFyn(trybFyn)
     , t_(std::move(terminal))
@@ -43,21 +43,21 @@ WidokKev120Logika::WidokKev120Logika(KafelekModel& kafelek, UslugiWidoku uslugi,
         ilosci_ = t_.ilosciZnakowId();
 }
 
-void WidokKev120Logika::poPierwszymOdczycie()
+void TerminalDetailValues::poPierwszymOdczycie()
 {
     podpisCzwartego = ustawienia.KANAL_NAZWA[3];
     for (int i = 0; i < 3; ++i)
         Jednostka[i] = ustawienia.KANAL_JEDN[i];
 }
 
-void WidokKev120Logika::wyczyscWartosci()
+void TerminalDetailValues::wyczyscWartosci()
 {
     // State, operator, grid and the other values keep their last texts.
     temp.clear();
     wilgotnosc.clear();
 }
 
-void WidokKev120Logika::wartosciWidoku()
+void TerminalDetailValues::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     licznik = LicznikKev120(k_.AdresOstatniRej, k_.AdresPoprzedniRej);

@@ -23,9 +23,9 @@ struct UslugiTerminala {
 // without its window: state, operator, three or four values, the list captions black for
 // the lists the terminal holds, and the 8 x 8 part names of the eight identifiers. A
 // transmission error leaves state, operator and grid as they were.
-class WidokKev120Logika : public RamkaWidoku {
+class TerminalDetailValues : public DetailFrame {
 public:
-    WidokKev120Logika(KafelekModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav, bool trybFyn);
+    TerminalDetailValues(TileModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav, bool trybFyn);
 
     bool TrybRav = false;
     bool TrybFyn = false;

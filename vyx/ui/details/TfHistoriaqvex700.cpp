@@ -20,7 +20,7 @@ TfHistoriaqvex700::TfHistoriaqvex700(QWidget* parent)
     setWindowTitle(tr("Historia"));
     resize(1260, 560);
 
-    historia_ = new HistoriaQvex700(this);
+    historia_ = new Qvex700History(this);
     RxDBGrid1 = new QTableView(this);
     RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
     RxDBGrid1->setModel(historia_);
@@ -30,18 +30,18 @@ TfHistoriaqvex700::TfHistoriaqvex700(QWidget* parent)
     RxDBGrid1->setShowGrid(true);
     RxDBGrid1->verticalHeader()->setDefaultSectionSize(20);
     RxDBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    RxDBGrid1->setColumnWidth(HistoriaQvex700::Data, 170);
-    RxDBGrid1->setColumnWidth(HistoriaQvex700::Typ, 110);
-    RxDBGrid1->setColumnWidth(HistoriaQvex700::Opis, 342);
-    RxDBGrid1->setColumnWidth(HistoriaQvex700::Szczegoly, 505);
-    RxDBGrid1->setColumnWidth(HistoriaQvex700::IdProcesu, 70);
+    RxDBGrid1->setColumnWidth(Qvex700History::Data, 170);
+    RxDBGrid1->setColumnWidth(Qvex700History::Typ, 110);
+    RxDBGrid1->setColumnWidth(Qvex700History::Opis, 342);
+    RxDBGrid1->setColumnWidth(Qvex700History::Szczegoly, 505);
+    RxDBGrid1->setColumnWidth(Qvex700History::IdProcesu, 70);
 
     Button1 = new QPushButton(tr("Zamknij"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     CheckBox1 = new QCheckBox(tr("Tylko procesy"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     connect(Button1, &QPushButton::clicked, this, &QDialog::close);
-    connect(CheckBox1, &QCheckBox::toggled, historia_, &HistoriaQvex700::ustawTylkoProcesy);
+    connect(CheckBox1, &QCheckBox::toggled, historia_, &Qvex700History::ustawTylkoProcesy);
 
     auto* dol = new QHBoxLayout;
     dol->addWidget(Button1);

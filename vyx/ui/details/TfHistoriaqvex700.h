@@ -12,7 +12,7 @@ class Tdm1;
 
 namespace vyx {
 
-class HistoriaQvex700;
+class Qvex700History;
 
 // The event history window of a Qvex 700 ("Historia"): the events of the chosen range in
 // a read-only grid, "Tylko procesy" and "Zamknij".
@@ -21,14 +21,14 @@ class TfHistoriaqvex700 : public QDialog {
 public:
     explicit TfHistoriaqvex700(QWidget* parent = nullptr);
 
-    HistoriaQvex700& historia() { return *historia_; }
+    Qvex700History& historia() { return *historia_; }
 
     QTableView* RxDBGrid1 = nullptr;
     QPushButton* Button1 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
 private:
-    HistoriaQvex700* historia_ = nullptr;
+    Qvex700History* historia_ = nullptr;
 };
 
 // How PokazHistorieQvex700 asks for the range and shows the window; tests replace them.

@@ -29,7 +29,7 @@ private:
 
 }  // namespace
 
-std::optional<WidokSzczegolow> SzczegolyKafelka::widokKafelka(const QString& typ, bool konwerter026) const
+std::optional<WidokSzczegolow> TileDetails::widokKafelka(const QString& typ, bool konwerter026) const
 {
     std::optional<WidokSzczegolow> w = WidokDlaTypu(typ, konwerter026);
     if (w && !widoki_.contains(w->klasa))
@@ -37,9 +37,9 @@ std::optional<WidokSzczegolow> SzczegolyKafelka::widokKafelka(const QString& typ
     return w;
 }
 
-void SzczegolyKafelka::PokazSzczegolyKafelka(int idLoggera)
+void TileDetails::PokazSzczegolyKafelka(int idLoggera)
 {
-    KafelekModel* kafelek = znajdzKafelek ? znajdzKafelek(idLoggera) : nullptr;
+    TileModel* kafelek = znajdzKafelek ? znajdzKafelek(idLoggera) : nullptr;
     if (!kafelek)
         return;
     const std::optional<WidokSzczegolow> widok = widokKafelka(kafelek->typSterownika(), kafelek->Konwerter026);

@@ -9,18 +9,18 @@
 
 namespace vyx {
 
-class KafelekModel;
+class TileModel;
 
 // The main window's details-button handler: finds the tile of the controller, picks the
 // view by the tile's device type and shows it while the polling cycle visits that
 // controller on every second step.
-class SzczegolyKafelka {
+class TileDetails {
 public:
     // The show routine of one view class: runs the view modally on the tile.
-    using PokazWidok = std::function<void(KafelekModel& kafelek, const WidokSzczegolow& widok)>;
+    using PokazWidok = std::function<void(TileModel& kafelek, const WidokSzczegolow& widok)>;
 
     // The tile of a controller (null when the board has none).
-    std::function<KafelekModel*(int idLoggera)> znajdzKafelek;
+    std::function<TileModel*(int idLoggera)> znajdzKafelek;
     // Stores the polling priority controller (0: none).
     std::function<void(int idLoggera)> ustawPriorytet;
 

@@ -13,15 +13,15 @@ namespace {
 
 constexpr int kOstatniRekord = 3071;
 
-RamkaWidoku::Opcje opcjeTkr(bool tylkoPodglad)
+DetailFrame::Opcje opcjeTkr(bool tylkoPodglad)
 {
-    RamkaWidoku::Opcje o;
+    DetailFrame::Opcje o;
     o.liczbaPrzelacznikow = 10;
     o.ukladHls = false;
     o.maksimumOdczytu = 100;
     o.typBledow = QString(kTypeTkr023);
     o.pauzaPracuje = true;
-    o.alarmy = RamkaWidoku::Opcje::Alarmy::Brak;
+    o.alarmy = DetailFrame::Opcje::Alarmy::Brak;
     o.tylkoPodglad = tylkoPodglad;
     return o;
 }
@@ -33,13 +33,13 @@ int PostepOdczytuTkr(int adresPoprzedni, int adresOstatni)
     return 100 - text::ProcentZapelnienia(0, kOstatniRekord, adresPoprzedni, adresOstatni, true, true);
 }
 
-WidokTkr023Logika::WidokTkr023Logika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
-    : RamkaWidoku(kafelek, std::move(uslugi), opcjeTkr(tylkoPodglad))
+TkrDetailValues::TkrDetailValues(TileModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad)
+    : DetailFrame(kafelek, std::move(uslugi), opcjeTkr(tylkoPodglad))
 {
     odczytGaugeWidoczny = false;
 }
 
-void WidokTkr023Logika::wyczyscWartosci()
+void TkrDetailValues::wyczyscWartosci()
 {
     wyczyscProces();
     temp.clear();
@@ -47,7 +47,7 @@ void WidokTkr023Logika::wyczyscWartosci()
     odczytGaugeWidoczny = false;
 }
 
-void WidokTkr023Logika::wartosciWidoku()
+void TkrDetailValues::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     // The read panel shows whenever the poll succeeded.

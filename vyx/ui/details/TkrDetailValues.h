@@ -13,9 +13,9 @@ int PostepOdczytuTkr(int adresPoprzedni, int adresOstatni);
 // temperatures to the nearest whole number, the unread part of the record ring in the
 // read gauge (its label hidden), the level line with the PC's next address, the step
 // number in place of a step name, no alarm text, no identifiers and no current humidity.
-class WidokTkr023Logika : public RamkaWidoku {
+class TkrDetailValues : public DetailFrame {
 public:
-    WidokTkr023Logika(KafelekModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad = false);
+    TkrDetailValues(TileModel& kafelek, UslugiWidoku uslugi, bool tylkoPodglad = false);
 
 protected:
     void wartosciWidoku() override;

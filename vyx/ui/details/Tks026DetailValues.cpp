@@ -8,9 +8,9 @@ namespace vyx {
 
 namespace {
 
-RamkaWidoku::Opcje opcje0026()
+DetailFrame::Opcje opcje0026()
 {
-    RamkaWidoku::Opcje o = RamkaWidoku::OpcjeBezPrzekaznikow(RamkaWidoku::Opcje::Alarmy::OpisStanu);
+    DetailFrame::Opcje o = DetailFrame::OpcjeBezPrzekaznikow(DetailFrame::Opcje::Alarmy::OpisStanu);
     o.najmniejszyProcent = 1;
     return o;
 }
@@ -32,12 +32,12 @@ QString NazwaObrazuPrzekaznika0026(int i, bool wlaczony)
     return QStringLiteral("0026_") + dwieCyfry(i) + (wlaczony ? QStringLiteral("_1") : QStringLiteral("_0"));
 }
 
-Widok0026Logika::Widok0026Logika(KafelekModel& kafelek, UslugiWidoku uslugi)
-    : RamkaWidoku(kafelek, std::move(uslugi), opcje0026())
+Tks026DetailValues::Tks026DetailValues(TileModel& kafelek, UslugiWidoku uslugi)
+    : DetailFrame(kafelek, std::move(uslugi), opcje0026())
 {
 }
 
-std::vector<std::pair<int, QString>> Widok0026Logika::obrazki() const
+std::vector<std::pair<int, QString>> Tks026DetailValues::obrazki() const
 {
     std::vector<std::pair<int, QString>> r;
     for (int i = 1; i <= 6; ++i) {
@@ -51,7 +51,7 @@ std::vector<std::pair<int, QString>> Widok0026Logika::obrazki() const
     return r;
 }
 
-void Widok0026Logika::zaladuj(int& tag, int stan)
+void Tks026DetailValues::zaladuj(int& tag, int stan)
 {
     if (tag == stan)
         return;
@@ -59,7 +59,7 @@ void Widok0026Logika::zaladuj(int& tag, int stan)
     ++zaladowania;
 }
 
-void Widok0026Logika::wyczyscProcesRecznie(bool przekazniki)
+void Tks026DetailValues::wyczyscProcesRecznie(bool przekazniki)
 {
     wyczyscProces();
     // The relay word tells a manual mode: anything but 0 and 8.
@@ -72,13 +72,13 @@ void Widok0026Logika::wyczyscProcesRecznie(bool przekazniki)
             zaladuj(t, kWylaczony);
 }
 
-void Widok0026Logika::wyczyscWartosci()
+void Tks026DetailValues::wyczyscWartosci()
 {
     wyczyscProcesRecznie(true);
     wyczyscBiezace();
 }
 
-void Widok0026Logika::wartosciWidoku()
+void Tks026DetailValues::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     if (k_.stanSterownika() < 10) {

@@ -14,9 +14,9 @@ QString NazwaObrazuPrzekaznika0026(int i, bool wlaczony);
 // pictures and eight relay pictures by bitmap name, each reloaded only when its state
 // changes, the set values below state 10 emptied (the program line tells a manual mode),
 // the step time as hours and minutes, the phase line, and the buffer gauge.
-class Widok0026Logika : public RamkaWidoku {
+class Tks026DetailValues : public DetailFrame {
 public:
-    Widok0026Logika(KafelekModel& kafelek, UslugiWidoku uslugi);
+    Tks026DetailValues(TileModel& kafelek, UslugiWidoku uslugi);
 
     // Tag of a picture: 1 the off bitmap, 2 the on bitmap, 0 none yet.
     static constexpr int kWylaczony = 1;

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kProgramMycia = 101;
 
-RamkaWidoku::Opcje opcjeTks(CzlonTks czlon, bool tylkoPodglad)
+DetailFrame::Opcje opcjeTks(CzlonTks czlon, bool tylkoPodglad)
 {
-    RamkaWidoku::Opcje o;
+    DetailFrame::Opcje o;
     o.liczbaPrzelacznikow = LiczbaPrzekaznikowTks(czlon);
     // The Belora's hidden switches stand in the HLS order.
     o.ukladHls = czlon == CzlonTks::Belora;
@@ -23,12 +23,12 @@ RamkaWidoku::Opcje opcjeTks(CzlonTks czlon, bool tylkoPodglad)
     o.zachowajWybor = false;
     o.bezZer = true;
     o.wybierzOstatni = true;
-    o.alarmy = RamkaWidoku::Opcje::Alarmy::OpisStanu;
+    o.alarmy = DetailFrame::Opcje::Alarmy::OpisStanu;
     if (czlon == CzlonTks::Belora) {
         o.typBledow = QString(kTypeHls2000);
         o.tylkoPodglad = tylkoPodglad;
         o.pauzaPracuje = true;
-        o.alarmy = RamkaWidoku::Opcje::Alarmy::Brak;
+        o.alarmy = DetailFrame::Opcje::Alarmy::Brak;
     }
     return o;
 }
@@ -110,13 +110,13 @@ MiejscePrzekaznika MiejscePrzekaznikaTks(CzlonTks czlon, int n)
     return {1, n};
 }
 
-WidokTksLogika::WidokTksLogika(KafelekModel& kafelek, UslugiWidoku uslugi, CzlonTks czlon, bool tylkoPodglad)
-    : RamkaWidoku(kafelek, std::move(uslugi), opcjeTks(czlon, tylkoPodglad))
+TksDetailValues::TksDetailValues(TileModel& kafelek, UslugiWidoku uslugi, CzlonTks czlon, bool tylkoPodglad)
+    : DetailFrame(kafelek, std::move(uslugi), opcjeTks(czlon, tylkoPodglad))
     , czlon_(czlon)
 {
 }
 
-void WidokTksLogika::poPierwszymOdczycie()
+void TksDetailValues::poPierwszymOdczycie()
 {
     if (czlon_ == CzlonTks::Tks2100)
         trybTks100 = ustawienia.ERASEBUFFER != 0;
@@ -125,7 +125,7 @@ void WidokTksLogika::poPierwszymOdczycie()
     nazwaKrokuWidoczna = !(czlon_ == CzlonTks::Belora && trybTks100) && czlon_ != CzlonTks::Tks150;
 }
 
-void WidokTksLogika::wyczyscWartosci()
+void TksDetailValues::wyczyscWartosci()
 {
     wyczyscProces();
     zamknijIdentyfikatory();
@@ -135,7 +135,7 @@ void WidokTksLogika::wyczyscWartosci()
             k.clear();
 }
 
-void WidokTksLogika::wartosciWidoku()
+void TksDetailValues::wartosciWidoku()
 {
     const TDaneBiezace& d = k_.DaneBiezace;
     const bool belora = czlon_ == CzlonTks::Belora;

@@ -31,9 +31,9 @@ QString KlasaWidokuTks(CzlonTks czlon);
 // identifier grid (identifiers made of nothing but zeros skipped), the TKS ranges of the
 // current values, the buffer gauge; the 2100 and Belora views add the TKS 100/050 option,
 // the level line and channels 3 to 10.
-class WidokTksLogika : public RamkaWidoku {
+class TksDetailValues : public DetailFrame {
 public:
-    WidokTksLogika(KafelekModel& kafelek, UslugiWidoku uslugi, CzlonTks czlon, bool tylkoPodglad = false);
+    TksDetailValues(TileModel& kafelek, UslugiWidoku uslugi, CzlonTks czlon, bool tylkoPodglad = false);
 
     CzlonTks czlon() const { return czlon_; }
 

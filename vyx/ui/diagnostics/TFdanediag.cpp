@@ -25,7 +25,7 @@ struct KursorCzekania {
 
 }  // namespace
 
-TFdanediag::TFdanediag(EksportDiagnostyki& eksport, QWidget* parent)
+TFdanediag::TFdanediag(DiagnosticExport& eksport, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , EditFirma(new QLineEdit(this))
     , ButtonWyslij(new QPushButton(this))
@@ -107,7 +107,7 @@ bool TFdanediag::UtworzDaneDiagnostyczne(bool wyslij)
     return true;
 }
 
-void PokazDaneDiagnostyczne(EksportDiagnostyki& eksport, QWidget* parent)
+void PokazDaneDiagnostyczne(DiagnosticExport& eksport, QWidget* parent)
 {
     TFdanediag okno(eksport, parent);
     okno.exec();

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace vyx {
 
-class EksportDiagnostyki;
+class DiagnosticExport;
 
 // The diagnostics window: the company name and the two ways of handing the data over.
 // Either button hides both and runs the whole export; a failure is shown and the window
@@ -18,7 +18,7 @@ class EksportDiagnostyki;
 class TFdanediag : public QDialog {
     Q_OBJECT
 public:
-    TFdanediag(EksportDiagnostyki& eksport, QWidget* parent = nullptr);
+    TFdanediag(DiagnosticExport& eksport, QWidget* parent = nullptr);
 
     // The instruction window of the to-a-folder export (default: PokazInstrukcjeDiagnostyki).
     std::function<void(const QString& folder)> pokazInstrukcje;
@@ -33,10 +33,10 @@ public:
 private:
     void blad(const QString& tekst);
 
-    EksportDiagnostyki& eksport_;
+    DiagnosticExport& eksport_;
 };
 
 // Creates the window, shows it modally and frees it.
-void PokazDaneDiagnostyczne(EksportDiagnostyki& eksport, QWidget* parent = nullptr);
+void PokazDaneDiagnostyczne(DiagnosticExport& eksport, QWidget* parent = nullptr);
 
 }  // namespace vyx

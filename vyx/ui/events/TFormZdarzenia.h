@@ -40,7 +40,7 @@ public:
     QToolButton* przyciskFiltru(int tag) const { return przyciski_.value(tag - 1); }
     db::Query& zapytanie() { return zapytanie_; }
     QueryColumnsModel* model() const { return model_; }
-    const OpisyZdarzen& opisy() const { return opisy_; }
+    const EventList& opisy() const { return opisy_; }
 
 private:
     QToolButton* DodajPrzyciskFiltru(const KategoriaZdarzen& k, int lewa);
@@ -48,7 +48,7 @@ private:
 
     db::Transaction transakcja_;
     db::Query zapytanie_;
-    OpisyZdarzen opisy_;
+    EventList opisy_;
     TFrameOknoGrid* frame_;
     QueryColumnsModel* model_;
     QVector<QToolButton*> przyciski_;

@@ -162,8 +162,8 @@ TVYXSimple2::TVYXSimple2(KafelekUslugi uslugi, QWidget* owner)
     IkonaWykresu = przycisk(this, 200, 168, 24, 24);
     connect(PrzyciskWykres, &QToolButton::clicked, this, [this] { emit pokazWykres(model_.Tag); });
     connect(PrzyciskSzczegoly, &QToolButton::clicked, this, [this] { emit pokazSzczegoly(model_.Tag); });
-    connect(IkonaWartosci, &QToolButton::clicked, this, [this] { model_.IkonaClick(KafelekModel::Ikona::Wartosci); });
-    connect(IkonaWykresu, &QToolButton::clicked, this, [this] { model_.IkonaClick(KafelekModel::Ikona::Wykresu); });
+    connect(IkonaWartosci, &QToolButton::clicked, this, [this] { model_.IkonaClick(TileModel::Ikona::Wartosci); });
+    connect(IkonaWykresu, &QToolButton::clicked, this, [this] { model_.IkonaClick(TileModel::Ikona::Wykresu); });
 
     // Name, program and product, state.
     EtykietaNazwa = etykieta(this, 30, 3, 214, 18, 10, true, Qt::white, Qt::AlignLeft);
@@ -192,7 +192,7 @@ void TVYXSimple2::ustaw(QLabel* l, const EtykietaKafelka& e)
 
 void TVYXSimple2::pokaz()
 {
-    const KafelekModel& m = model_;
+    const TileModel& m = model_;
     ustaw(EtykietaNazwa, m.EtykietaNazwa);
     QColor kolor = Qt::white;
     switch (m.kolorNazwy) {
@@ -279,7 +279,7 @@ void TVYXSimple2::pokaz()
 
 void TVYXSimple2::pokazWykresTrendu()
 {
-    const KafelekModel& m = model_;
+    const TileModel& m = model_;
     PokazSerieTrendu(*WykresTrendu, m.serie, m.osLewa, m.osPrawa, m.valuesNotCurrent);
 }
 

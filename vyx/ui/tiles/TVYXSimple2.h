@@ -23,8 +23,8 @@ class TVYXSimple2 : public QFrame {
 public:
     explicit TVYXSimple2(KafelekUslugi uslugi = {}, QWidget* owner = nullptr);
 
-    KafelekModel& model() { return model_; }
-    const KafelekModel& model() const { return model_; }
+    TileModel& model() { return model_; }
+    const TileModel& model() const { return model_; }
     int tag() const { return model_.Tag; }
     void setTag(int idLogger) { model_.Tag = idLogger; }
 
@@ -56,7 +56,7 @@ private:
     static void ustaw(QLabel* l, const EtykietaKafelka& e);
     void pokazWykresTrendu();
 
-    KafelekModel model_;
+    TileModel model_;
     QLabel *etykietaProgram_ = nullptr, *etykietaProdukt_ = nullptr, *wartoscProgram_ = nullptr,
            *wartoscProdukt_ = nullptr, *naglowekZadane_ = nullptr, *naglowekBiezace_ = nullptr, *numerKroku_ = nullptr,
            *nazwaKroku_ = nullptr;

@@ -6,7 +6,7 @@
 namespace vyx {
 
 KafelekWidzetu::KafelekWidzetu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia, QWidget* rodzic)
-    : KafelekNaModelu(ustawienia)
+    : TileModelAdapter(ustawienia)
     , widzet_(new TVYXSimple2(ustawienia.uslugi, rodzic))
 {
     przygotuj(opis);
@@ -31,13 +31,13 @@ void KafelekWidzetu::przesun(int left, int top)
         widzet_->move(left, top);
 }
 
-FabrykaKafelkowWidzetow::FabrykaKafelkowWidzetow(QWidget* scrollBox, UstawieniaKafelkow u)
+TileWidgetFactory::TileWidgetFactory(QWidget* scrollBox, UstawieniaKafelkow u)
     : FabrykaKafelkowNaModelu(std::move(u))
     , scrollBox_(scrollBox)
 {
 }
 
-std::unique_ptr<KafelekCyklu> FabrykaKafelkowWidzetow::utworz(const OpisKafelka& opis)
+std::unique_ptr<KafelekCyklu> TileWidgetFactory::utworz(const OpisKafelka& opis)
 {
     auto kafelek = std::make_unique<KafelekWidzetu>(opis, ustawienia, scrollBox_);
     TVYXSimple2* w = kafelek->widzet();

@@ -14,13 +14,13 @@ namespace vyx {
 
 // A tile of the board as a TVYXSimple2 widget on the tile scroll box; freed with the
 // slot (unless its parent went first).
-class KafelekWidzetu final : public KafelekNaModelu {
+class KafelekWidzetu final : public TileModelAdapter {
 public:
     KafelekWidzetu(const OpisKafelka& opis, const UstawieniaKafelkow& ustawienia, QWidget* rodzic);
     ~KafelekWidzetu() override;
 
-    KafelekModel& model() override { return widzet_->model(); }
-    const KafelekModel& model() const override { return widzet_->model(); }
+    TileModel& model() override { return widzet_->model(); }
+    const TileModel& model() const override { return widzet_->model(); }
     TVYXSimple2* widzet() const { return widzet_; }
 
 protected:
@@ -35,14 +35,14 @@ private:
 // (PokazWykresKafelka, PokazSzczegolyKafelka) with the controller's ID_LOGGER; a button
 // whose routine is unset when the tile is made is disabled, and so is the details button
 // of a tile whose view `szczegolyDostepne` denies (a view not built).
-class FabrykaKafelkowWidzetow final : public FabrykaKafelkowNaModelu {
+class TileWidgetFactory final : public FabrykaKafelkowNaModelu {
 public:
-    FabrykaKafelkowWidzetow(QWidget* scrollBox, UstawieniaKafelkow ustawienia = {});
+    TileWidgetFactory(QWidget* scrollBox, UstawieniaKafelkow ustawienia = {});
     std::unique_ptr<KafelekCyklu> utworz(const OpisKafelka& opis) override;
 
     std::function<void(int idLoggera)> pokazWykresKafelka;
     std::function<void(int idLoggera)> pokazSzczegolyKafelka;
-    std::function<bool(const KafelekModel& kafelek)> szczegolyDostepne;
+    std::function<bool(const TileModel& kafelek)> szczegolyDostepne;
 
 private:
     QWidget* scrollBox_;

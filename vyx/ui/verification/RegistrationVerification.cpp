@@ -63,13 +63,13 @@ QStringList ListaPlikowRejestracji(const QString& folder, int limit, int idStero
     return lista;
 }
 
-WeryfikacjaRejestracji::WeryfikacjaRejestracji(QString folderDanych, Uslugi uslugi)
+RegistrationVerification::RegistrationVerification(QString folderDanych, Uslugi uslugi)
     : folder_(std::move(folderDanych))
     , u_(std::move(uslugi))
 {
 }
 
-WeryfikacjaRejestracji::Wynik WeryfikacjaRejestracji::WeryfikujRejestracje(int idSterownika,
+RegistrationVerification::Wynik RegistrationVerification::WeryfikujRejestracje(int idSterownika,
                                                                            const QString& nazwaWybranego,
                                                                            const QDateTime& start,
                                                                            const QDateTime& koniec)

@@ -25,7 +25,7 @@ QDateTime CzasZNazwyPliku(const QString& name);
 QStringList ListaPlikowRejestracji(const QString& folder, int limit, int idSterownika, const QDateTime& start,
                                    const QDateTime& end);
 
-class WeryfikacjaRejestracji {
+class RegistrationVerification {
 public:
     struct Uslugi {
         // The controller's caption and device-type code; false when there is no such controller.
@@ -43,7 +43,7 @@ public:
     };
     enum class Wynik { ZaDuzoPlikow, Wykonano, Anulowano };
 
-    WeryfikacjaRejestracji(QString folderDanych, Uslugi uslugi);
+    RegistrationVerification(QString folderDanych, Uslugi uslugi);
 
     // WeryfikujRejestracje: `idSterownika` -1 for every controller, `nazwaWybranego` the
     // chosen controller's caption for the report.

@@ -183,10 +183,10 @@ void TFormWeryfikacja::Bit_WykonajClick()
     PageControl1->setCurrentWidget(Tab_Postep);
     SB_Zamknij->setEnabled(false);
     anuluj_ = false;
-    WeryfikacjaRejestracji run(QDir(processSettings().programFolder()).filePath(QStringLiteral("data")), uslugi_);
+    RegistrationVerification run(QDir(processSettings().programFolder()).filePath(QStringLiteral("data")), uslugi_);
     const QDateTime start(dt_d1->date(), dt_t1->time());
     const QDateTime koniec(dt_d2->date(), dt_t2->time());
-    WeryfikacjaRejestracji::Wynik w = WeryfikacjaRejestracji::Wynik::Wykonano;
+    RegistrationVerification::Wynik w = RegistrationVerification::Wynik::Wykonano;
     try {
         w = run.WeryfikujRejestracje(ids_[index], co_sterownik->currentText(), start, koniec);
     } catch (...) {
@@ -197,7 +197,7 @@ void TFormWeryfikacja::Bit_WykonajClick()
     PageControl1->setCurrentWidget(Tab_Wynik);
     ui::prompt().message(ui::MessageIcon::Information, tr("Сообщение"), tr(" Верификация регистрации завершена!"));
     ZapiszZdarzenie(dm_, kod_zdarzenia::Weryfikacja, idOperatora_);
-    if (w == WeryfikacjaRejestracji::Wynik::Anulowano)
+    if (w == RegistrationVerification::Wynik::Anulowano)
         ZapiszZdarzenie(dm_, kod_zdarzenia::WeryfikacjaPrzerwana, idOperatora_);
 }
 

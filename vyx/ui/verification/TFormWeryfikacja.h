@@ -34,7 +34,7 @@ public:
     void Bit_AnulujClick();
 
     // The run's services; a test replaces the import.
-    WeryfikacjaRejestracji::Uslugi& uslugi() { return uslugi_; }
+    RegistrationVerification::Uslugi& uslugi() { return uslugi_; }
     const QList<int>& idSterownikow() const { return ids_; }
 
     QStackedWidget* PageControl1 = nullptr;
@@ -62,7 +62,7 @@ private:
     int idOperatora_;
     QList<int> ids_;
     bool anuluj_ = false;
-    WeryfikacjaRejestracji::Uslugi uslugi_;
+    RegistrationVerification::Uslugi uslugi_;
 };
 
 }  // namespace vyx

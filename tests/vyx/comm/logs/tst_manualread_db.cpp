@@ -17,7 +17,7 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/logs/MagazynStronyHLS.h"
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
-#include "vyx/comm/logs/MemPageIter.h"
+#include "vyx/comm/logs/TMemPageIter.h"
 #include "vyx/core/catalog/TextRoutines.h"
 
 using namespace vyx;

@@ -10,7 +10,7 @@
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/comm/logs/Qvex700EventLog.h"
 #include "vyx/comm/logs/Qvex700PageInterpreter.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 
 using B = sim::Qvex700RecordBuilder;
 

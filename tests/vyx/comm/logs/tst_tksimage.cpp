@@ -4,8 +4,8 @@
 
 #include "common/text/DelphiTime.h"
 #include "sim/TksImageBuilder.h"
-#include "vyx/comm/logs/TksImageWalk.h"
-#include "vyx/comm/logs/TksImageWords.h"
+#include "vyx/comm/logs/TksWalkStore.h"
+#include "vyx/comm/logs/TksImageDecoder.h"
 #include "vyx/comm/logs/TksRegistrationFile.h"
 
 using namespace vyx::tkslog;

@@ -30,14 +30,14 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/ClockPage.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
-#include "vyx/config/controllers/pages/SetupDifferenceList.h"
+#include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
-#include "vyx/config/controllers/pages/SetupValueEditor.h"
+#include "vyx/config/controllers/pages/TFormSetupEdit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/SetupParameterTable.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/users/EventLog.h"
 
 using namespace vyx;
@@ -156,12 +156,12 @@ class TestClockBufferSetup : public QObject {
         return r;
     }
     // The window on the page, its timer stopped so that the test ticks it.
-    void openPage(OknoUstawienSterownika& w, Strona s)
+    void openPage(ControllerSettingsWindow& w, Strona s)
     {
         w.stronaZegara()->timer().stop();
         w.strony()->setCurrentWidget(w.strona(s));
     }
-    QString cell(OknoUstawienSterownika& w, int row, int column)
+    QString cell(ControllerSettingsWindow& w, int row, int column)
     {
         QTableWidgetItem* i = w.stronaSetup()->siatka()->item(row, column);
         return i ? i->text() : QStringLiteral("<none>");
@@ -274,8 +274,8 @@ private slots:
                 device<sim::HlsPersonality>(bus_, kAddress).setModuleMode(false);
         }
         const Clock c = clockOf(family);
-        OknoUstawienSterownika w(r, context());
-        StronaZegara& page = *w.stronaZegara();
+        ControllerSettingsWindow w(r, context());
+        ClockPage& page = *w.stronaZegara();
         QVERIFY(page.timer().isActive());
         QCOMPARE(page.timer().interval(), 1000);
         QVERIFY(!page.wyslij()->isEnabled());
@@ -375,7 +375,7 @@ private slots:
         r.LAN_ACTIVE = 1;
         r.LAN_IP = kLanHost;
         r.NUMER_SERYJNY = kSerial;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         openPage(w, Strona::DT);
         w.stronaZegara()->tik();
         w.stronaZegara()->timer().stop();
@@ -397,7 +397,7 @@ private slots:
         r.LAN_ACTIVE = 1;
         r.LAN_IP = kLanHost;
         r.NUMER_SERYJNY = 59999;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         openPage(w, Strona::DT);
         w.stronaZegara()->tik();
         QCOMPARE(w.stronaZegara()->zegarSterownika()->text(), kStars);
@@ -413,7 +413,7 @@ private slots:
     void sendWaitsForTheClockRead()
     {
         onBus(QStringLiteral("hls2000"));
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         openPage(w, Strona::DT);
         w.ustawLaczeZajete(true);
         w.stronaZegara()->wyslijCzas();
@@ -448,7 +448,7 @@ private slots:
         auto& h = device<sim::HlsPersonality>(bus_, kAddress);
         h.state().writePage = last;
         h.state().readPage = 1234;
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         openPage(w, Strona::Rg);
         QVERIFY(!w.pozostawStrony()->isHidden());
         w.pozostawStrony()->setChecked(keep);
@@ -474,7 +474,7 @@ private slots:
     void bufferClearRefusedOrFailing()
     {
         onBus(QStringLiteral("hls2000"));
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         openPage(w, Strona::Rg);
         w.przyciskKasowania()->click();
         QVERIFY(requests(bus_).isEmpty());
@@ -512,7 +512,7 @@ private slots:
             device<sim::TerminalPersonality>(bus_, kAddress).state().readPage = 250;
         TSterownikUstawienia r = record(type);
         r.ID_LOGGER = id;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         openPage(w, Strona::Rg);
         QCOMPARE(!w.odswiez()->isHidden(), type == QLatin1String("kev120"));
         w.odswiez()->setChecked(refresh);
@@ -539,7 +539,7 @@ private slots:
     void counterReset()
     {
         onBus(QStringLiteral("tks2100"));
-        OknoUstawienSterownika w(record(QStringLiteral("tks2100")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("tks2100")), context());
         openPage(w, Strona::Rg);
         if (w.przyciskZerowania()->isHidden())
             QTest::keyClick(&w, Qt::Key_F10);
@@ -578,7 +578,7 @@ private slots:
         TSterownikUstawienia r = record(type);
         r.SETUP[0] = 42;
         r.SETUP[rows] = 5;  // beyond the grid
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         w.stronaSetup()->przyWejsciu();
         QTableWidget* g = w.stronaSetup()->siatka();
         QCOMPARE(g->rowCount(), rows);
@@ -595,7 +595,7 @@ private slots:
         // All zeros: the question; No leaves the zeros.
         TSterownikUstawienia zeros = record(type);
         zeros.SETUP[rows] = 5;
-        OknoUstawienSterownika z(zeros, context());
+        ControllerSettingsWindow z(zeros, context());
         bus_.journal().clear();
         z.strony()->setCurrentWidget(z.strona(Strona::Se));
         if (type != QLatin1String("xyz99")) {
@@ -652,7 +652,7 @@ private slots:
             for (int i = 0; i < 100; ++i)
                 h.sections().setup[size_t(i)] = i + 3;
         }
-        OknoUstawienSterownika w(record(type), context());
+        ControllerSettingsWindow w(record(type), context());
         prompt_.answerQuestion(true);
         w.strony()->setCurrentWidget(w.strona(Strona::Se));
         QCOMPARE(lastBox(QStringLiteral("Сообщение")), QStringLiteral("Setup - отсчитанный"));
@@ -682,7 +682,7 @@ private slots:
             r.SETUP[size_t(i)] = 10 * i;
         }
         h.sections().setup[5] = -777;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         w.strony()->setCurrentWidget(w.strona(Strona::Se));
         QStringList row;
         int rows = -1;
@@ -734,7 +734,7 @@ private slots:
     {
         TSterownikUstawienia r = record(QStringLiteral("hls2000"));
         r.SETUP[3] = 55;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         w.stronaSetup()->przyWejsciu();
         QString caption;
         onShown_ = [&](QDialog& d) {
@@ -755,7 +755,7 @@ private slots:
         shown_.clear();
         w.stronaSetup()->siatka()->setCurrentCell(-1, -1);
         w.stronaSetup()->przyciskEdycji()->click();
-        OknoUstawienSterownika u(record(QStringLiteral("xyz99")), context());
+        ControllerSettingsWindow u(record(QStringLiteral("xyz99")), context());
         u.stronaSetup()->przyWejsciu();
         u.stronaSetup()->siatka()->setCurrentCell(0, 2);
         u.stronaSetup()->przyciskEdycji()->click();
@@ -770,7 +770,7 @@ private slots:
         TSterownikUstawienia r = record(QStringLiteral("tks026"));
         for (int i = 0; i < 100; ++i)
             r.SETUP[size_t(i)] = i;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         w.stronaSetup()->przyWejsciu();
         w.stronaSetup()->siatka()->item(1, 2)->setText(QStringLiteral("-41"));
         const QString path = files.filePath(QStringLiteral("komora"));
@@ -813,7 +813,7 @@ private slots:
     {
         KontekstOknaSterownika k = context();
         k.kom = nullptr;
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), k);
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), k);
         for (QPushButton* b : w.stronaSetup()->przyciskiUrzadzenia())
             QVERIFY(!b->isEnabled());
         QVERIFY(w.stronaSetup()->przyciskEdycji()->isEnabled());
@@ -836,7 +836,7 @@ private slots:
         const Clock c = clockOf(QStringLiteral("hls2000"));
         c.set(pcNow_.addSecs(-420));
         c.running(true);
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         openPage(w, Strona::DT);

@@ -28,7 +28,7 @@
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/config/controllers/pages/AlarmNames.h"
-#include "vyx/config/controllers/pages/AlarmPages.h"
+#include "vyx/config/controllers/pages/AlarmLevelsPage.h"
 #include "vyx/config/controllers/pages/ChannelDefaults.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/ControllerOperators.h"
@@ -158,15 +158,15 @@ class TestControllerDictionaryPages : public QObject {
         KontekstOknaSterownika k;
         k.kom = kom_.get();
         k.poziomUprawnien = [] { return 100; };
-        k.zarejestrujAkcje = [this](OknoUstawienSterownika& w) { ZainstalujStronyBazySterownika(w, *dm_); };
+        k.zarejestrujAkcje = [this](ControllerSettingsWindow& w) { ZainstalujStronyBazySterownika(w, *dm_); };
         return k;
     }
-    static void open(OknoUstawienSterownika& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
+    static void open(ControllerSettingsWindow& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
     static QString cell(const QTableView* grid, int row, int column)
     {
         return grid->model()->index(row, column).data().toString();
     }
-    static QString nameRow(StronaNazwAlarmow& p, int row) { return p.siatka()->item(row - 1, 1)->text(); }
+    static QString nameRow(AlarmNamesPage& p, int row) { return p.siatka()->item(row - 1, 1)->text(); }
 
 private slots:
     void initTestCase()
@@ -223,9 +223,9 @@ private slots:
                 .arg(kId));
         TSterownikUstawienia r = record(QStringLiteral("kon-vq-q500"));
         KontekstOknaSterownika k = context();
-        k.pokaz = [&](OknoUstawienSterownika& w) {
+        k.pokaz = [&](ControllerSettingsWindow& w) {
             open(w, Strona::AN);
-            auto* p = w.findChild<StronaNazwAlarmow*>();
+            auto* p = w.findChild<AlarmNamesPage*>();
             const NazwyAlarmow& d = DomyslneNazwyAlarmow();
             for (int row = 1; row <= 21; ++row) {
                 const QString expected = row == 1 ? QStringLiteral("Zero")
@@ -275,8 +275,8 @@ private slots:
     void alarmNamesResetByTest()
     {
         QFETCH(QString, found);
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
-        auto* p = w.findChild<StronaNazwAlarmow*>();
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        auto* p = w.findChild<AlarmNamesPage*>();
         for (int row = 1; row <= 21; ++row)
             p->siatka()->item(row - 1, 1)->setText(QStringLiteral("x"));
         const std::optional<DomyslneKanaly> d = KanalyPoTescie(found);
@@ -294,9 +294,9 @@ private slots:
         QCOMPARE(cp866.size(), 14);
         hls().sections().alarms[1].name = cp866;
         hls().sections().alarms[12].name = QByteArray("Part one      ");
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         open(w, Strona::AN);
-        auto* p = w.findChild<StronaNazwAlarmow*>();
+        auto* p = w.findChild<AlarmNamesPage*>();
         QVERIFY(p->przyciskCzytaj()->isEnabled());
         bus_.journal().clear();
         p->przyciskCzytaj()->click();
@@ -320,9 +320,9 @@ private slots:
         hls().sections().alarms[0].name = QByteArray("Read zero     ");
         hls().sections().alarms[13].name = QByteArray("Read fourteen ");
         hls().setReadyAfterPolls(3);
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         open(w, Strona::AN);
-        auto* p = w.findChild<StronaNazwAlarmow*>();
+        auto* p = w.findChild<AlarmNamesPage*>();
         bool stopVisible = false;
         p->miedzyOdpytaniami = [&] {
             const QByteArray pending = hls().pendingBlock();
@@ -347,8 +347,8 @@ private slots:
         hls().setModuleMode(false);
         hls().sections().alarms[4].name = QByteArray("Direct        ");
         {
-            OknoUstawienSterownika w(record(QStringLiteral("hls-500")), context());
-            auto* p = w.findChild<StronaNazwAlarmow*>();
+            ControllerSettingsWindow w(record(QStringLiteral("hls-500")), context());
+            auto* p = w.findChild<AlarmNamesPage*>();
             p->przyciskCzytaj()->click();
             QCOMPARE(conversation(), (QStringList{QStringLiteral("direct0f/0"), QStringLiteral("direct0f/1")}));
             QCOMPARE(nameRow(*p, 5), QStringLiteral("Direct        "));
@@ -357,8 +357,8 @@ private slots:
         sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
         onBus(QStringLiteral("hls2000"));
         hls().state().panelSilent = true;
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
-        w.findChild<StronaNazwAlarmow*>()->przyciskCzytaj()->click();
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        w.findChild<AlarmNamesPage*>()->przyciskCzytaj()->click();
         QCOMPARE(ownTexts(), QStringList{QStringLiteral("Нет связи")});
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW")), QStringList{QStringLiteral("0")});
     }
@@ -383,8 +383,8 @@ private slots:
     {
         sql(QStringLiteral("delete from ALARM_SET;\ndelete from ALARM_LEVELS;\ninsert into ALARM_LEVELS (LEVEL_NUMBER, "
                            "LEVEL_NAME, LEVEL_TIME) values (12, 'Kierownik', 30);\ncommit;\n"));
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
-        auto* p = w.findChild<StronaPoziomowAlarmow*>();
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        auto* p = w.findChild<AlarmLevelsPage*>();
         p->wybierzPoziom = [] { return 12; };
         open(w, Strona::AL);
         QVERIFY(p->siatka()->pusta());
@@ -439,8 +439,8 @@ private slots:
                            "3, 'ABCDEFGHIJKLMNOPQRST');\ninsert into OPERATORZY (ID_STEROWNIKA, ID_OPERATOR, NAZWA) "
                            "values (%1, 31, 'Daleko');\ncommit;\n")
                 .arg(kId));
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
-        auto* p = w.findChild<StronaOperatorow*>();
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        auto* p = w.findChild<OperatorsPage*>();
         open(w, Strona::Op);
         QCOMPARE(p->siatka()->tabela()->rowCount(), 3);
         auto* send = w.findChild<QPushButton*>(QStringLiteral("BtnWyslijOperatorow"));
@@ -497,10 +497,10 @@ private slots:
     {
         sql(QStringLiteral("delete from OPERATORZY;\ncommit;\n"));
         hls().state().panelSilent = true;
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         timing_.clearWaits();
         const qint64 start = timing_.nowMs();
-        w.findChild<StronaOperatorow*>()->wyslij();
+        w.findChild<OperatorsPage*>()->wyslij();
         QCOMPARE(ownTexts(), QStringList{QStringLiteral("Нет связи")});
         // The menu read's and part 0's waits ran out; part 1 was never handed over.
         QVERIFY(timing_.nowMs() - start >= 2 * kCzekanieNaOperatorowMs);
@@ -531,7 +531,7 @@ private slots:
         secondPart.times = -1;
         bus_.addFault(kAddress, firstPart);
         bus_.addFault(kAddress, secondPart);
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         w.findChild<QPushButton*>(QStringLiteral("BtnWyslijOperatorow"))->click();
         bus_.clearFaults(kAddress);
         QCOMPARE(ownTexts(),
@@ -557,8 +557,8 @@ private slots:
         r.PODZIEL_ID_WYROBU = true;
         r.DLUGOSC_PODZIAL = {2, 3, 0, 0, 0, 0, 0, 8};
         KontekstOknaSterownika k = context();
-        k.pokaz = [&](OknoUstawienSterownika& w) {
-            auto* p = w.findChild<StronaIdentyfikatorow*>();
+        k.pokaz = [&](ControllerSettingsWindow& w) {
+            auto* p = w.findChild<IdentifiersPage*>();
             open(w, Strona::Id);
             if (p->rodzaj(1)->currentText() != QLatin1String("Partia") || p->rodzaj(3)->currentIndex() != -1
                 || !p->podziel()->isChecked() || p->grupa(2)->value() != 3 || p->grupa(8)->maximum() != 8)
@@ -604,10 +604,10 @@ private slots:
 
         // Delete asks its question.
         prompt_.clear();
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         open(w, Strona::Id);
         prompt_.answerOwnYesNo(ui::kOwnYes);
-        w.findChild<StronaIdentyfikatorow*>()->usun();
+        w.findChild<IdentifiersPage*>()->usun();
         QCOMPARE(ownTexts(), QStringList{QStringLiteral("Хочешь ли удалить определение выбранного идентификатора?")});
         QCOMPARE(rows(QStringLiteral("select count(*) as R from IDENTYFIKATORY2")), QStringList{QStringLiteral("1")});
     }

@@ -29,11 +29,11 @@
 #include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/config/controllers/list/ControllerListModel.h"
 #include "vyx/config/controllers/list/ControllerListWindow.h"
-#include "vyx/config/controllers/pages/Pickers.h"
+#include "vyx/config/controllers/pages/LevelPicker.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/widgets/TGridFilter.h"
 
 using namespace vyx;
@@ -176,7 +176,7 @@ private slots:
     {
         KontekstListySterownikow k = context(100);
         k.oknoSterownika.wybierzIkone = [](QWidget*) { return 17; };
-        k.oknoSterownika.pokaz = [this](OknoUstawienSterownika& w) {
+        k.oknoSterownika.pokaz = [this](ControllerSettingsWindow& w) {
             w.nazwa()->setText(QStringLiteral("Wędzarnia O'Neill"));
             w.port()->setCurrentIndex(4);
             w.adres()->setValue(33);
@@ -196,7 +196,7 @@ private slots:
             w.przyciskOk()->click();
             return w.result();
         };
-        OknoListySterownikow okno(*dm_, *st_, k);
+        ControllerListWindow okno(*dm_, *st_, k);
         okno.NowySterownik();
         QCOMPARE(count(QString()), 1);
         const qint32 id = okno.biezacyKlucz();
@@ -258,7 +258,7 @@ private slots:
         KontekstListySterownikow k = context(100);
         int questions = 0;
         bool keptOpen = false;
-        k.oknoSterownika.pokaz = [&](OknoUstawienSterownika& w) {
+        k.oknoSterownika.pokaz = [&](ControllerSettingsWindow& w) {
             w.nazwa()->setText(QStringLiteral("new one"));
             w.port()->setCurrentIndex(port);
             w.adres()->setValue(address);
@@ -284,7 +284,7 @@ private slots:
                 }
             return w.result();
         };
-        OknoListySterownikow okno(*dm_, *st_, k);
+        ControllerListWindow okno(*dm_, *st_, k);
         okno.NowySterownik();
         QCOMPARE(questions, named.isEmpty() ? 0 : 2);
         QCOMPARE(keptOpen, !named.isEmpty());
@@ -301,7 +301,7 @@ private slots:
             other = addController(QStringLiteral("other copy"), QStringLiteral("hls-500"));
             return false;
         };
-        OknoListySterownikow okno(*dm_, *st_, k);
+        ControllerListWindow okno(*dm_, *st_, k);
         okno.NowySterownik();
         QVERIFY(other > 0);
         QCOMPARE(count(QString()), 1);
@@ -318,7 +318,7 @@ private slots:
             r.SETUP[99] = 4242;
             return true;
         };
-        OknoListySterownikow okno(*dm_, *st_, k);
+        ControllerListWindow okno(*dm_, *st_, k);
         okno.show();
         okno.EdytujBiezacy();
         const auto row
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(before.value("CAPTION_LOGGER"), QStringLiteral("edit me"));
         KontekstListySterownikow k = context(100);
         bool refused = false;
-        k.oknoSterownika.pokaz = [&](OknoUstawienSterownika& w) {
+        k.oknoSterownika.pokaz = [&](ControllerSettingsWindow& w) {
             const auto type = [&](const QString& t) {
                 if (row < 0)
                     w.nazwa()->setText(t);
@@ -371,7 +371,7 @@ private slots:
             w.przyciskOk()->click();
             return w.result();
         };
-        OknoListySterownikow okno(*dm_, *st_, k);
+        ControllerListWindow okno(*dm_, *st_, k);
         okno.show();
         okno.EdytujBiezacy();
         QVERIFY(refused);
@@ -392,11 +392,11 @@ private slots:
         // At an address of its own: two active controllers at one address make OK ask.
         exec(QStringLiteral("update LOGGERS set FTP_ID = 8, ADDRESS485 = 8 where ID_LOGGER = :ID"), {unknown});
         KontekstListySterownikow k = context(100);
-        k.oknoSterownika.pokaz = [](OknoUstawienSterownika& w) {
+        k.oknoSterownika.pokaz = [](ControllerSettingsWindow& w) {
             w.accept();
             return w.result();
         };
-        OknoListySterownikow okno(*dm_, *st_, k);
+        ControllerListWindow okno(*dm_, *st_, k);
         okno.show();
         okno.przejdzDo(known);
         okno.EdytujBiezacy();
@@ -414,7 +414,7 @@ private slots:
         addController(QStringLiteral("Smokehouse O'Brien"), QStringLiteral("hls-500"));
         addController(QStringLiteral("Plain oven"), QStringLiteral("qvex700"), 1, 1);
         addController(QStringLiteral("x' or '1'='1"), QStringLiteral("hls-500"));
-        OknoListySterownikow okno(*dm_, *st_, context(100));
+        ControllerListWindow okno(*dm_, *st_, context(100));
         okno.show();
         QCOMPARE(okno.model()->rowCount(), 3);
         okno.filtr(0)->setText(QStringLiteral("o'b"));
@@ -473,7 +473,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, where);
         seedForFilter();
-        OknoListySterownikow okno(*dm_, *st_, context(100));
+        ControllerListWindow okno(*dm_, *st_, context(100));
         okno.show();
         for (int i = 0; i < texts.size(); ++i) {
             QString t = texts[i];
@@ -548,7 +548,7 @@ private slots:
         addController(QStringLiteral("Komora LAN"), QStringLiteral("hls-500"), 1, 1);
         const qint32 serial = addController(QStringLiteral("Komora RS"), QStringLiteral("hls-500"), 0, 0);
         exec(QStringLiteral("update LOGGERS set LAN_IP = '192.168.1.99' where ID_LOGGER = :ID"), {serial});
-        OknoListySterownikow okno(*dm_, *st_, context(100));
+        ControllerListWindow okno(*dm_, *st_, context(100));
         okno.show();
         const QString plik = dir_.filePath(QStringLiteral("sterowniki.pdf"));
         QList<report::Raport> raporty;
@@ -651,7 +651,7 @@ private slots:
         addController(QStringLiteral("B"), QStringLiteral("hls-500"));
         addController(QStringLiteral("A"), QStringLiteral("qvex700"));
         addController(QStringLiteral("C"), QStringLiteral("hls-500"));
-        OknoListySterownikow okno(*dm_, *st_, context(100));
+        ControllerListWindow okno(*dm_, *st_, context(100));
         okno.show();
         QCOMPARE(okno.model()->wiersz(0).wartosci[0], QStringLiteral("A"));
         okno.KliknietoTytul(0);
@@ -666,7 +666,7 @@ private slots:
     {
         const qint32 busy = addController(QStringLiteral("busy"), QStringLiteral("hls-500"));
         exec(QStringLiteral("insert into PROCES_MAIN (ID_PROCES, ID_LOGGER) values (1, :ID)"), {busy});
-        OknoListySterownikow okno(*dm_, *st_, context(100));
+        ControllerListWindow okno(*dm_, *st_, context(100));
         okno.show();
         okno.przejdzDo(busy);
         QTest::keyClick(okno.siatka(), Qt::Key_E, Qt::ControlModifier);
@@ -700,7 +700,7 @@ private slots:
             QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (:I, 1, "
                            "'p', 0)"),
             {id});
-        OknoListySterownikow okno(*dm_, *st_, context(100));
+        ControllerListWindow okno(*dm_, *st_, context(100));
         okno.show();
         okno.przejdzDo(id);
 
@@ -748,7 +748,7 @@ private slots:
         int opened = 0;
         KontekstListySterownikow k = context(100);
         k.edytor = [&](bool, TSterownikUstawienia&) { return ++opened, false; };
-        OknoListySterownikow okno(*dm_, *st_, k);
+        ControllerListWindow okno(*dm_, *st_, k);
         okno.show();
         okno.EdytujBiezacy();
         QTest::keyClick(okno.siatka(), Qt::Key_Return);
@@ -771,7 +771,7 @@ private slots:
         int opened = 0;
         KontekstListySterownikow k = context(level);
         k.edytor = [&](bool, TSterownikUstawienia&) { return ++opened, false; };
-        OknoListySterownikow okno(*dm_, *st_, k);
+        ControllerListWindow okno(*dm_, *st_, k);
         okno.show();
         okno.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&okno));
@@ -787,11 +787,11 @@ private slots:
 
     void listTakesTheBusWhileShown()
     {
-        struct Bus : PrzerwaTransmisji {
+        struct Bus : BusPause {
             QList<bool> calls;
             void ZatrzymajTransmisje(bool stop) override { calls << stop; }
         } bus;
-        OknoListySterownikow okno(*dm_, *st_, context(100));
+        ControllerListWindow okno(*dm_, *st_, context(100));
         QTimer::singleShot(0, &okno, [&] {
             QCOMPARE(bus.calls, QList<bool>{true});
             okno.reject();
@@ -808,7 +808,7 @@ private slots:
         r.CAPTION_LOGGER = QStringLiteral("Q7");
         for (int i = 0; i < 13; ++i)
             r.KANAL_NAZWA[i] = QStringLiteral("ch%1").arg(i + 1);
-        OknoUstawienSterownika w(r, {});
+        ControllerSettingsWindow w(r, {});
         QCOMPARE(w.kanaly()->rowCount(), 7);
         QCOMPARE(w.kanaly()->item(0, 0)->text(), QStringLiteral("  AI1.1"));
         QCOMPARE(w.kanaly()->item(6, 0)->text(), QStringLiteral("Влажность"));
@@ -882,7 +882,7 @@ private slots:
                 QCoreApplication::installTranslator(t);
         });
 
-        OknoUstawienSterownika w(NowySterownik(), {});
+        ControllerSettingsWindow w(NowySterownik(), {});
         QStringList shown{w.windowTitle(), w.aktywny()->text()};
         for (Strona s : {Strona::Tr, Strona::In, Strona::Ch, Strona::Co, Strona::Re})
             shown << w.strony()->tabText(w.strony()->indexOf(w.strona(s)));
@@ -903,7 +903,7 @@ private slots:
     {
         TSterownikUstawienia r = NowySterownik();
         r.DEVICETYPE = QStringLiteral("hls-500");
-        OknoUstawienSterownika w(r, {});
+        ControllerSettingsWindow w(r, {});
         QWidget* page = new QWidget;
         w.dodajStrone(page, QStringLiteral("Setup"));
         QCOMPARE(w.kanaly()->rowCount(), 13);
@@ -925,7 +925,7 @@ private slots:
         const TSterownikUstawienia before = r;
         KontekstOknaSterownika k;
         bool lanShown = false;
-        k.pokaz = [&](OknoUstawienSterownika& w) {
+        k.pokaz = [&](ControllerSettingsWindow& w) {
             w.aktywny()->click();
             [&] { QVERIFY(!w.aktywny()->isChecked()); }();
             lanShown = !w.przyciskLan()->isHidden();
@@ -936,7 +936,7 @@ private slots:
         QVERIFY(r == before);
         QVERIFY(lanShown);
         r.DEVICETYPE = QStringLiteral("hls-500");
-        k.pokaz = [&](OknoUstawienSterownika& w) {
+        k.pokaz = [&](ControllerSettingsWindow& w) {
             lanShown = !w.przyciskLan()->isHidden();
             w.aktywny()->click();
             [&] { QVERIFY(w.aktywny()->isChecked()); }();
@@ -952,7 +952,7 @@ private slots:
     {
         exec(QStringLiteral("delete from ALARM_LEVELS"));
         {
-            OknoWyboruPoziomu w(LiniePoziomow(*dm_));
+            LevelPicker w(LiniePoziomow(*dm_));
             QCOMPARE(w.lista()->count(), 0);
             QVERIFY(!w.przyciskOk()->isEnabled());
             w.reject();
@@ -960,7 +960,7 @@ private slots:
         }
         exec(QStringLiteral("insert into ALARM_LEVELS (LEVEL_NUMBER, LEVEL_NAME, LEVEL_TIME) values (12, '7, x', 0)"));
         exec(QStringLiteral("insert into ALARM_LEVELS (LEVEL_NUMBER, LEVEL_NAME, LEVEL_TIME) values (2, 'b', 0)"));
-        OknoWyboruPoziomu w(LiniePoziomow(*dm_));
+        LevelPicker w(LiniePoziomow(*dm_));
         QCOMPARE(w.lista()->count(), 2);
         QCOMPARE(w.lista()->item(1)->text(), QStringLiteral("12, 7, x"));
         w.lista()->setCurrentRow(1);
@@ -968,10 +968,10 @@ private slots:
         w.przyciskOk()->click();
         QCOMPARE(w.wynik(), 12);
 
-        OknoWyboruIkony ikony;
+        IconPicker ikony;
         ikony.przycisk(9)->click();
         QCOMPARE(ikony.wynik(), 9);
-        OknoWyboruIkony zamkniete;
+        IconPicker zamkniete;
         zamkniete.show();
         zamkniete.close();
         QCOMPARE(zamkniete.wynik(), 0);
@@ -983,7 +983,7 @@ private slots:
         addController(QStringLiteral("Komora wędzarnicza 1"), QStringLiteral("hls-500"));
         addController(QStringLiteral("Qvex przez LAN"), QStringLiteral("qvex700"), 1, 1);
         addController(QStringLiteral("Nieaktywny piec"), QStringLiteral("tks2100"), 0);
-        OknoListySterownikow okno(*dm_, *st_, context(100));
+        ControllerListWindow okno(*dm_, *st_, context(100));
         okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&okno));
         QVERIFY(okno.grab().save(QStringLiteral("/tmp/ctrl-list.png")));
@@ -1001,7 +1001,7 @@ private slots:
             q.BAUDRATE = 19200;
             q.ADDRESS485 = 12;
             q.ACTIVE_STATUS = 1;
-            OknoUstawienSterownika rs(q, {});
+            ControllerSettingsWindow rs(q, {});
             rs.show();
             QVERIFY(QTest::qWaitForWindowExposed(&rs));
             QVERIFY(rs.grab().save(QStringLiteral("/tmp/ctrl-settings-rs485.png")));
@@ -1013,7 +1013,7 @@ private slots:
         r.LAN_ACTIVE = 1;
         r.LAN_IP = QStringLiteral("192.168.1.40");
         r.NUMER_SERYJNY = 61234;
-        OknoUstawienSterownika w(r, {});
+        ControllerSettingsWindow w(r, {});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.grab().save(QStringLiteral("/tmp/ctrl-settings-connection.png")));

@@ -27,12 +27,12 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
-#include "vyx/config/dictionaries/ProgramEditors.h"
-#include "vyx/config/technology/NamesRead.h"
+#include "vyx/config/dictionaries/Tfeditprog.h"
+#include "vyx/config/technology/OdczytNazw.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 using namespace vyx;
 
@@ -75,7 +75,7 @@ class TestNamesPage : public QObject {
     // The module's pauses on a manual clock: nothing sleeps between the conversations.
     platform::ManualTiming timing_;
     std::unique_ptr<TFkomunikacja> kom_;
-    std::unique_ptr<PlikiTechnologiczne> files_;
+    std::unique_ptr<TechnologyFiles> files_;
 
     QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
     void exec(const QString& sql, const QVariantList& values = {})
@@ -128,7 +128,7 @@ class TestNamesPage : public QObject {
         bus_.withDevice<sim::HlsPersonality>(kAddress, [&](sim::HlsPersonality& d) { p = &d; });
         return *p;
     }
-    static void toPage(OknoUstawienSterownika& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
+    static void toPage(ControllerSettingsWindow& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
 
 private slots:
     void initTestCase()
@@ -145,7 +145,7 @@ private slots:
         o.timeoutStand = 150;
         kom_ = std::make_unique<TFkomunikacja>(o, nullptr, true, timing_);
         kom_->UstawParametry();
-        files_ = std::make_unique<PlikiTechnologiczne>(dir_.path());
+        files_ = std::make_unique<TechnologyFiles>(dir_.path());
         // A refused program name stands for a failure in the middle of the store.
         isqlRun(QStringLiteral("alter table NAZWY_PROGRAMOW add constraint CHK_NAZWY_TEST check (NAZWA_PROG is "
                                "null or NAZWA_PROG <> 'ZLA');\n"));
@@ -173,8 +173,8 @@ private slots:
                             "'Suszenie', 0)"));
         exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (21, 103, "
                             "'Mycie 3', 0)"));
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000"), 21), context());
-        StronaNazw& page = *w.stronaNazw();
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000"), 21), context());
+        NamesPage& page = *w.stronaNazw();
         toPage(w, Strona::PN);
         QTableWidget* programs = page.siatkaProgramow();
         QCOMPARE(programs->rowCount(), 100);
@@ -211,7 +211,7 @@ private slots:
     {
         exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
                             "ID_PROCES) values (22, 1, 'Stara', 10, 1, 0)"));
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000"), 22), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000"), 22), context());
         toPage(w, Strona::PN);
         setCell(w.stronaNazw()->siatkaProgramow(), 0, 1, QStringLiteral("Nowa"));
         setCell(w.stronaNazw()->siatkaProgramow(), 39, 1, QStringLiteral("ZLA"));
@@ -227,7 +227,7 @@ private slots:
     {
         TSterownikUstawienia r = record(QStringLiteral("hls2000"), 23);
         KontekstOknaSterownika k = context();
-        k.pokaz = [](OknoUstawienSterownika& w) {
+        k.pokaz = [](ControllerSettingsWindow& w) {
             toPage(w, Strona::PN);
             w.stronaNazw()->siatkaProgramow()->setCurrentCell(6, 1);
             QTimer::singleShot(0, [] {
@@ -265,7 +265,7 @@ private slots:
         f.close();
         TSterownikUstawienia r = record(QStringLiteral("hls2000"), 24);
         KontekstOknaSterownika k = context();
-        k.pokaz = [](OknoUstawienSterownika& w) {
+        k.pokaz = [](ControllerSettingsWindow& w) {
             toPage(w, Strona::PN);
             return int(QDialog::Accepted);
         };
@@ -287,9 +287,9 @@ private slots:
             exec(QStringLiteral("insert into PROG_W_GR (ID_GRUPY, ID_PROGRAMU, NAZWA, SZAC_CZAS, ODCHYLKA) values "
                                 "(4, ?, ?, 95, 2)"),
                  {n, QString::fromUtf8(name)});
-        OknoUstawienSterownika w(record(QStringLiteral("hls-500"), 25), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls-500"), 25), context());
         toPage(w, Strona::PN);
-        StronaNazw& page = *w.stronaNazw();
+        NamesPage& page = *w.stronaNazw();
         QCOMPARE(page.siatkaKrokow()->rowCount(), 20);
         page.wyborGrupy = [] { return 4; };
         page.przyciskGrupy()->click();
@@ -335,10 +335,10 @@ private slots:
         for (int i = 0; i < 32; ++i)
             s.processes[size_t(i)].name = QByteArray("Krok ") + QByteArray::number(i + 1).leftJustified(9, ' ');
         s.washingProcesses[0].name = QByteArray("Mycie").leftJustified(14, ' ');
-        OknoUstawienSterownika w(record(type, 26), context());
+        ControllerSettingsWindow w(record(type, 26), context());
         toPage(w, Strona::PN);
         prompt_.answerQuestion(true);
-        StronaNazw& page = *w.stronaNazw();
+        NamesPage& page = *w.stronaNazw();
         page.przyciskCzytaj()->click();
         QVERIFY2(prompt_.calls().size() == 1, qPrintable(prompt_.calls().constLast().text));
         QCOMPARE(prompt_.calls()[0].text, QStringLiteral("Отсчитать из установки"));
@@ -347,7 +347,7 @@ private slots:
         QCOMPARE(cell(page.siatkaProgramow(), 4, 1), QStringLiteral("Kielbasa"));
         const int stepRows = page.siatkaKrokow()->rowCount();
         QCOMPARE(cell(page.siatkaKrokow(), stepRows - 1, 1).trimmed(), QStringLiteral("Krok %1").arg(stepRows));
-        const RekordTechnologiczny& rec = files_->rekordTypu(type);
+        const TechnologyRecord& rec = files_->rekordTypu(type);
         QCOMPARE(rec.program(5).stepCount, stepCount);
         QCOMPARE(rec.nazwaProgramu(5), QStringLiteral("Kielbasa"));
         QCOMPARE(rec.nazwaProcesu(stepRows).trimmed(), QStringLiteral("Krok %1").arg(stepRows));
@@ -368,10 +368,10 @@ private slots:
         sim::HlsPersonality& h = onBus(QStringLiteral("hls-500"));
         h.setModuleMode(false);
         h.sections().programs[0].name = QByteArray("Nowa").leftJustified(14, ' ');
-        OknoUstawienSterownika w(record(QStringLiteral("hls-500"), 27), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls-500"), 27), context());
         toPage(w, Strona::PN);
         prompt_.answerQuestion(true);
-        StronaNazw& page = *w.stronaNazw();
+        NamesPage& page = *w.stronaNazw();
         // Stop once the gauge moved.
         QTimer t;
         connect(page.wskaznik(), &QProgressBar::valueChanged, &page, [&](int v) {
@@ -390,7 +390,7 @@ private slots:
     {
         sim::HlsPersonality& h = onBus(QStringLiteral("ziz-500"));
         h.setModuleMode(true);  // the direct commands go unanswered
-        OknoUstawienSterownika w(record(QStringLiteral("ziz-500"), 28), context());
+        ControllerSettingsWindow w(record(QStringLiteral("ziz-500"), 28), context());
         toPage(w, Strona::PN);
         prompt_.answerQuestion(true);
         w.stronaNazw()->przyciskCzytaj()->click();
@@ -418,7 +418,7 @@ private slots:
                             "ID_PROCES) values (29, 1, 'Ветчина варёная', 150, 10, 0)"));
         exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (29, 1, "
                             "'Сушка', 0)"));
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000"), 29), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000"), 29), context());
         w.show();
         toPage(w, Strona::PN);
         QCoreApplication::processEvents();

@@ -9,7 +9,7 @@
 #include "common/bus/Crc16.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
-#include "common/ui/PasswordDialog.h"
+#include "common/ui/TFormHaslo.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/Qvex700Personality.h"
@@ -21,8 +21,8 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/programs/ProgramComparison.h"
-#include "vyx/config/controllers/programs/ProgramComparisonWindow.h"
-#include "vyx/config/technology/TransmissionLock.h"
+#include "vyx/config/controllers/programs/TFormPorownaj.h"
+#include "vyx/config/technology/TLockedTransmissionPrg.h"
 #include "vyx/config/technology/TransmissionPreCheck.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
@@ -130,7 +130,7 @@ class TestProgramTransferLock : public QObject {
         return k;
     }
     // The record of a device operation, as the window builds it.
-    TSterownikUstawienia operation(OknoUstawienSterownika& w)
+    TSterownikUstawienia operation(ControllerSettingsWindow& w)
     {
         TSterownikUstawienia u;
         [&] { QVERIFY(w.UstawieniaDoTransmisji(u, onLan_)); }();
@@ -384,7 +384,7 @@ private slots:
     {
         QFETCH(bool, lan);
         controller(lan, 2116, 4321);
-        OknoUstawienSterownika w(record(), context());
+        ControllerSettingsWindow w(record(), context());
         TLockedTransmissionPrg& b = w.blokada();
         QVERIFY(b.OnReadStatus && b.OnAskPassword && b.OnSendPassword);
         const TSterownikUstawienia u = operation(w);
@@ -445,7 +445,7 @@ private slots:
         QFETCH(int, handOvers);
         controller(lan, 2116, 4321);
         device().state().state1 = state;
-        OknoUstawienSterownika w(record(), context());
+        ControllerSettingsWindow w(record(), context());
         TLockedTransmissionPrg& b = w.blokada();
         const TSterownikUstawienia u = operation(w);
         prompt_.answerHiddenText(typed);
@@ -466,7 +466,7 @@ private slots:
     void lockBusyWithPassword()
     {
         controller(false, 2116, 4321);
-        OknoUstawienSterownika w(record(), context());
+        ControllerSettingsWindow w(record(), context());
         TLockedTransmissionPrg& b = w.blokada();
         const TSterownikUstawienia u = operation(w);
         prompt_.answerHiddenText(QStringLiteral("4321"));
@@ -485,7 +485,7 @@ private slots:
     void nonNumericPassword()
     {
         controller(false, 2116, 0);
-        OknoUstawienSterownika w(record(), context());
+        ControllerSettingsWindow w(record(), context());
         prompt_.answerHiddenText(QStringLiteral("abc"));
         QCOMPARE(w.blokada().Check(operation(w)), 0);
         const QList<QByteArray> r = passwordRequests();
@@ -504,7 +504,7 @@ private slots:
         controller(lan, 2115, 1);
         device().state().setup[34] = 4321;
         {
-            OknoUstawienSterownika w(record(), context());
+            ControllerSettingsWindow w(record(), context());
             const TSterownikUstawienia u = operation(w);
             prompt_.answerHiddenText(QStringLiteral("4321"));
             QCOMPARE(w.SprawdzPrzedTransmisja(u, false), 0);
@@ -529,7 +529,7 @@ private slots:
         controller(lan, 2116, 4321);
         {
             prompt_.clear();
-            OknoUstawienSterownika w(record(), context());
+            ControllerSettingsWindow w(record(), context());
             const TSterownikUstawienia u = operation(w);
             prompt_.answerHiddenText(QStringLiteral("4321"));
             QCOMPARE(w.SprawdzPrzedTransmisja(u, true), 0);
@@ -550,7 +550,7 @@ private slots:
             silent.letter = 'F';
             silent.subCommand = 0x06;
             bus().addFault(address(), silent);
-            OknoUstawienSterownika w(record(), context());
+            ControllerSettingsWindow w(record(), context());
             QCOMPARE(w.SprawdzPrzedTransmisja(operation(w), false), -1);
             QCOMPARE(warnings(), QStringList{QStringLiteral("Требуемая версия прошивки 2.116 контроллера")});
             QCOMPARE(prompts(), 0);
@@ -574,7 +574,7 @@ private slots:
         QFETCH(bool, silent);
         controller(lan, 2116, 4321);
         device().state().state1 = 3;
-        OknoUstawienSterownika w(record(), context());
+        ControllerSettingsWindow w(record(), context());
         const TSterownikUstawienia u = operation(w);
         QCOMPARE(w.SprawdzPrzedTransmisja(u, silent), 2);
         QCOMPARE(warnings(),
@@ -600,14 +600,14 @@ private slots:
         controller(false, 2115, 1);
         device().state().setup[34] = code;
         {
-            OknoUstawienSterownika w(record(), context());
+            ControllerSettingsWindow w(record(), context());
             prompt_.answerHiddenText(QString::number(code));
             QCOMPARE(w.SprawdzPrzedTransmisja(operation(w), true), 0);
         }
         const quint32 password = 0x2B6D4F19;
         controller(false, 2116, password);
         {
-            OknoUstawienSterownika w(record(), context());
+            ControllerSettingsWindow w(record(), context());
             prompt_.answerHiddenText(QString::number(password));
             QCOMPARE(w.SprawdzPrzedTransmisja(operation(w), true), 0);
         }

@@ -13,8 +13,8 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/comm/link/ResultTexts.h"
-#include "vyx/config/controllers/programs/ProgramComparisonWindow.h"
-#include "vyx/config/controllers/programs/Qvex700ProgramEditor.h"
+#include "vyx/config/controllers/programs/TFormPorownaj.h"
+#include "vyx/config/controllers/programs/TFormProgramQvex700.h"
 #include "vyx/config/controllers/programs/Qvex700ProgramGrid.h"
 #include "vyx/core/catalog/ProgramQvex700Image.h"
 

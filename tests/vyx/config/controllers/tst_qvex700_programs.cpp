@@ -32,8 +32,8 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
-#include "vyx/config/controllers/programs/ProgramComparisonWindow.h"
-#include "vyx/config/controllers/programs/Qvex700ProgramEditor.h"
+#include "vyx/config/controllers/programs/TFormPorownaj.h"
+#include "vyx/config/controllers/programs/TFormProgramQvex700.h"
 #include "vyx/config/controllers/pages/Qvex700ProgramOpening.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/config/technology/TechnologyRecord.h"
@@ -41,7 +41,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/ProgramQvex700Store.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 using namespace vyx;
 
@@ -96,7 +96,7 @@ class TestQvex700Programs : public QObject {
     // The LAN runner's pauses between its steps: nothing sleeps there either.
     platform::ManualTiming lanTiming_;
     std::unique_ptr<TFkomunikacja> kom_;
-    std::unique_ptr<PlikiTechnologiczne> files_;
+    std::unique_ptr<TechnologyFiles> files_;
     bool onLan_ = false;
 
     QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
@@ -242,11 +242,11 @@ class TestQvex700Programs : public QObject {
             n += c.kind == ui::ScriptedPrompt::Kind::HiddenText;
         return n;
     }
-    static void toNames(OknoUstawienSterownika& w) { w.strony()->setCurrentWidget(w.strona(Strona::PN)); }
+    static void toNames(ControllerSettingsWindow& w) { w.strony()->setCurrentWidget(w.strona(Strona::PN)); }
     // Opens program `y` of the page with its button.
-    static void open(OknoUstawienSterownika& w, int y)
+    static void open(ControllerSettingsWindow& w, int y)
     {
-        StronaNazw& page = *w.stronaNazw();
+        NamesPage& page = *w.stronaNazw();
         page.siatkaProgramow()->setCurrentCell(y - 1, 1);
         QVERIFY(page.przyciskProgramu()->isEnabled());
         QVERIFY(ui::isBuilt(page.przyciskProgramu()));
@@ -278,7 +278,7 @@ private slots:
         tcp_ = std::make_unique<sim::TcpEndpoint>(lanBus_, kSerial, kLanHost);
         QVERIFY2(tcp_->start(), qPrintable(tcp_->errorString()));
         lan_ = std::make_unique<TFormLan>(lanTiming_);
-        files_ = std::make_unique<PlikiTechnologiczne>(dir_.path());
+        files_ = std::make_unique<TechnologyFiles>(dir_.path());
     }
     void cleanupTestCase()
     {
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(ZapiszProgramQvex700(*dm_, kId, 5, stored));
         TProgramQvex700 edited;
         bool editorSeen = false;
-        OknoUstawienSterownika w(
+        ControllerSettingsWindow w(
             record(), context([&](QDialog& d) {
                 auto* e = qobject_cast<TFormProgramQvex700*>(&d);
                 if (!e)
@@ -337,7 +337,7 @@ private slots:
                 return d.result();
             }));
         toNames(w);
-        StronaNazw& page = *w.stronaNazw();
+        NamesPage& page = *w.stronaNazw();
         QCOMPARE(page.siatkaKrokow()->rowCount(), 32);
         page.siatkaKrokow()->item(1, 1)->setText(QStringLiteral("Parzenie"));
         page.siatkaKrokow()->item(31, 1)->setText(QStringLiteral("Koniec"));
@@ -379,7 +379,7 @@ private slots:
         QList<RoznicaProgramu> listed;
         int listsShown = 0;
         bool cancel = false;
-        OknoUstawienSterownika w(record(), context([&](QDialog& d) {
+        ControllerSettingsWindow w(record(), context([&](QDialog& d) {
                                      if (auto* c = qobject_cast<TFormPorownaj*>(&d)) {
                                          ++listsShown;
                                          listed = c->wiersze();
@@ -454,7 +454,7 @@ private slots:
     {
         controller(false);
         prompt_.answerHiddenText(QString::number(kPassword));
-        OknoUstawienSterownika w(record(), context([&](QDialog& d) {
+        ControllerSettingsWindow w(record(), context([&](QDialog& d) {
                                      auto* e = qobject_cast<TFormProgramQvex700*>(&d);
                                      if (!e)
                                          return 0;
@@ -488,7 +488,7 @@ private slots:
         stored.nazwa = QStringLiteral("Z bazy");
         QVERIFY(ZapiszProgramQvex700(*dm_, kId, 2, stored));
         QString shownName;
-        OknoUstawienSterownika w(record(), context([&](QDialog& d) {
+        ControllerSettingsWindow w(record(), context([&](QDialog& d) {
                                      auto* e = qobject_cast<TFormProgramQvex700*>(&d);
                                      if (!e)
                                          return 0;
@@ -523,7 +523,7 @@ private slots:
         device().state().setup[34] = 4321;
         prompt_.answerHiddenText(QStringLiteral("4321"));
         int editors = 0;
-        OknoUstawienSterownika w(record(), context([&](QDialog& d) {
+        ControllerSettingsWindow w(record(), context([&](QDialog& d) {
                                      if (qobject_cast<TFormProgramQvex700*>(&d))
                                          ++editors;
                                      return 0;
@@ -542,7 +542,7 @@ private slots:
         controller(false, 2116);
         prompt_.clear();
         prompt_.answerHiddenText(QStringLiteral("999"));
-        OknoUstawienSterownika w2(record(), context([&](QDialog& d) {
+        ControllerSettingsWindow w2(record(), context([&](QDialog& d) {
                                       if (qobject_cast<TFormProgramQvex700*>(&d))
                                           ++editors;
                                       return 0;
@@ -572,9 +572,9 @@ private slots:
             device().state().washingStepNames[i] = QStringLiteral("Mycie %1").arg(i);
         prompt_.answerQuestion(true);
         prompt_.answerHiddenText(QString::number(kPassword));
-        OknoUstawienSterownika w(record(), context({}));
+        ControllerSettingsWindow w(record(), context({}));
         toNames(w);
-        StronaNazw& page = *w.stronaNazw();
+        NamesPage& page = *w.stronaNazw();
         QVERIFY(page.przyciskCzytaj()->isEnabled());
         QVERIFY(ui::isBuilt(page.przyciskCzytaj()));
         page.przyciskCzytaj()->click();
@@ -611,7 +611,7 @@ private slots:
         controller(false);
         device().state().state1 = 4;
         prompt_.answerQuestion(true);
-        OknoUstawienSterownika w(record(), context({}));
+        ControllerSettingsWindow w(record(), context({}));
         toNames(w);
         w.stronaNazw()->przyciskCzytaj()->click();
         QCOMPARE(messages(), QStringList{QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна ")});
@@ -626,9 +626,9 @@ private slots:
         exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
                             "ID_PROCES) values (3, 3, 'Stara', 0, 0, 0)"));
         controller(false);
-        OknoUstawienSterownika w(record(), context({}));
+        ControllerSettingsWindow w(record(), context({}));
         toNames(w);
-        StronaNazw& page = *w.stronaNazw();
+        NamesPage& page = *w.stronaNazw();
         page.siatkaProgramow()->item(2, 1)->setText(QStringLiteral("Nowa"));
         page.siatkaProgramow()->item(2, 2)->setText(QStringLiteral("1:05"));
         page.siatkaProgramow()->setItem(5, 1, new QTableWidgetItem(QStringLiteral("Bez wiersza")));

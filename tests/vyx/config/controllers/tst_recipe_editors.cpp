@@ -36,12 +36,12 @@
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
-#include "vyx/config/controllers/programs/Qvex700ProgramEditor.h"
+#include "vyx/config/controllers/programs/TFormProgramQvex700.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
-#include "vyx/config/controllers/programs/Tks2100ProgramWindow.h"
+#include "vyx/config/controllers/programs/TFListaProgramow.h"
 #include "vyx/config/controllers/pages/Tks2100StepsPage.h"
 #include "vyx/config/controllers/pages/TksNamesPage.h"
-#include "vyx/config/controllers/programs/WashingProgramWindow.h"
+#include "vyx/config/controllers/programs/TFProgramMycia.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/config/technology/Tks2100Program.h"
@@ -49,7 +49,7 @@
 #include "vyx/config/technology/WashingProgramTransfer.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 using namespace vyx;
 namespace pg = setup::programgrid;
@@ -135,7 +135,7 @@ class TestRecipeEditors : public QObject {
     std::unique_ptr<sim::PtyEndpoint> pty_;
     platform::ManualTiming timing_;
     std::unique_ptr<TFkomunikacja> kom_;
-    std::unique_ptr<PlikiTechnologiczne> files_;
+    std::unique_ptr<TechnologyFiles> files_;
 
     QString dbPath() const { return dir_.filePath(QStringLiteral("vyx3.gdb")); }
     void exec(const QString& sql, const QVariantList& values = {})
@@ -172,7 +172,7 @@ class TestRecipeEditors : public QObject {
         k.dm = dm_.get();
         k.technologia = files_.get();
         Tdm1* dm = dm_.get();
-        k.zarejestrujAkcje = [dm](OknoUstawienSterownika& w) { ZainstalujStronyBazySterownika(w, *dm); };
+        k.zarejestrujAkcje = [dm](ControllerSettingsWindow& w) { ZainstalujStronyBazySterownika(w, *dm); };
         return k;
     }
     template <typename P>
@@ -186,7 +186,7 @@ class TestRecipeEditors : public QObject {
         bus_.withDevice<P>(kAddress, [&](P& d) { p = &d; });
         return *p;
     }
-    static void toPage(OknoUstawienSterownika& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
+    static void toPage(ControllerSettingsWindow& w, Strona s) { w.strony()->setCurrentWidget(w.strona(s)); }
     TParamTrans port() const
     {
         TParamTrans p;
@@ -201,8 +201,8 @@ class TestRecipeEditors : public QObject {
             m << c.text;
         return m;
     }
-    static StronaNazwTks* tksPage(OknoUstawienSterownika& w) { return w.findChild<StronaNazwTks*>(); }
-    static int gridRowOf(SiatkaSlownika* g, int number)
+    static TksNamesPage* tksPage(ControllerSettingsWindow& w) { return w.findChild<TksNamesPage*>(); }
+    static int gridRowOf(DictionaryGrid* g, int number)
     {
         for (int r = 0; r < g->tabela()->rowCount(); ++r)
             if (g->tabela()->item(r, 0)->text().toInt() == number)
@@ -225,7 +225,7 @@ private slots:
         o.timeoutStand = 150;
         kom_ = std::make_unique<TFkomunikacja>(o, nullptr, true, timing_);
         kom_->UstawParametry();
-        files_ = std::make_unique<PlikiTechnologiczne>(dir_.path());
+        files_ = std::make_unique<TechnologyFiles>(dir_.path());
     }
     void cleanupTestCase()
     {
@@ -272,7 +272,7 @@ private slots:
         p.number = 4;
         p.steps[2].chamberTemp = p.steps[2].delta = p.steps[2].onOffDelta = 77;
         p.steps[2].minutes = 33;
-        EdycjaProgramuMycia e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
+        WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
         TFProgramMycia w(e, nullptr, kAddress, port());
         w.edytujKomorke(2, column);
         typeInto(column == pg::Delta ? w.poleDziesietne() : w.poleLiczby(), typed);
@@ -312,7 +312,7 @@ private slots:
         p.number = program;
         p.steps[row].processNumber = process;
         const RodzinaProgramuMycia r = RodzinaProgramuMyciaTypu(type);
-        EdycjaProgramuMycia e(p, r, names(LiczbaProcesowRodziny(r, program == kProgramMycia), QStringLiteral("P")),
+        WashingProgramEditing e(p, r, names(LiczbaProcesowRodziny(r, program == kProgramMycia), QStringLiteral("P")),
                               prompt_);
         QCOMPARE(e.komorka(row, pg::Process), shown);
         QCOMPARE(e.pozycjeProcesow().size(), LiczbaProcesowRodziny(r, program == kProgramMycia) + 1);
@@ -330,7 +330,7 @@ private slots:
         p.steps[0].chamberTemp = 85;
         p.steps[1].delta = 35;
         p.steps[1].workTime = 600;
-        EdycjaProgramuMycia five(p, RodzinaProgramuMyciaTypu(u"hls2000"), {}, prompt_);
+        WashingProgramEditing five(p, RodzinaProgramuMyciaTypu(u"hls2000"), {}, prompt_);
         five.ustawNazwe(QStringLiteral("ВЕТЧИНА"));
         const QString first = dir_.filePath(QStringLiteral("five.p1w"));
         QVERIFY(five.zapisz(first));
@@ -340,7 +340,7 @@ private slots:
 
         setup::TProgramProj nine = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         nine.number = 9;
-        EdycjaProgramuMycia e(nine, RodzinaProgramuMyciaTypu(u"hls2000"), {}, prompt_);
+        WashingProgramEditing e(nine, RodzinaProgramuMyciaTypu(u"hls2000"), {}, prompt_);
         TFProgramMycia w(e, nullptr, kAddress, port());
         prompt_.answerPicker(first);
         w.przyciskZDysku()->click();
@@ -402,7 +402,7 @@ private slots:
 
         setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
         p.number = 4;
-        EdycjaProgramuMycia e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
+        WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("P")), prompt_);
         TFProgramMycia w(e, kom_.get(), kAddress, port());
         prompt_.clear();
         prompt_.answerPicker(path);
@@ -451,7 +451,7 @@ private slots:
         QList<std::pair<int, int>> progress;
         ZdarzeniaTransferuMycia z;
         z.postep = [&](int position, int maximum) { progress << std::pair{position, maximum}; };
-        TransferProgramuMycia t(*kom_, prompt_, kAddress, port(), true, z);
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), true, z);
         prompt_.answerOwnYesNo(7);  // no restart
         QVERIFY(t.wyslij(p));
         QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), blocks);
@@ -483,7 +483,7 @@ private slots:
         p.number = 2;
         bool armed = false;
         ZdarzeniaTransferuMycia z;
-        TransferProgramuMycia running(*kom_, prompt_, kAddress, port(), true, z);
+        WashingProgramTransfer running(*kom_, prompt_, kAddress, port(), true, z);
         QVERIFY(!running.wyslij(p));
         QCOMPARE(messages(),
                  QStringList{
@@ -503,7 +503,7 @@ private slots:
             silent.subCommand = 0x00;
             bus_.addFault(kAddress, silent);
         };
-        TransferProgramuMycia failing(*kom_, prompt_, kAddress, port(), true, z);
+        WashingProgramTransfer failing(*kom_, prompt_, kAddress, port(), true, z);
         QVERIFY(!failing.wyslij(p));
         QVERIFY(armed);
         QCOMPARE(messages(), QStringList{QStringLiteral("Нет связи")});
@@ -559,7 +559,7 @@ private slots:
             });
         TSterownikUstawienia r = record(family, 61);
         r.SETUP.fill(5);
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         toPage(w, Strona::Se);
         TSterownikUstawienia u;
         QVERIFY(w.UstawieniaDoTransmisji(u, false));
@@ -581,7 +581,7 @@ private slots:
                 w.stronaSetup()->przyciskWysylki()->click();
                 break;
             case GuardedSend::WashingProgram: {
-                TransferProgramuMycia t(*kom_, prompt_, kAddress, port(), module, ZdarzeniaTransferuMycia{});
+                WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), module, ZdarzeniaTransferuMycia{});
                 QVERIFY(!t.wyslij(washing));
                 break;
             }
@@ -675,10 +675,10 @@ private slots:
         QFETCH(bool, doubleClick);
         QFETCH(int, processes);
         files_->rekordTypu(type).wyzeruj();
-        OknoUstawienSterownika w(record(type, 41), context());
+        ControllerSettingsWindow w(record(type, 41), context());
         w.show();
         toPage(w, Strona::PN);
-        StronaNazw& page = *w.stronaNazw();
+        NamesPage& page = *w.stronaNazw();
         QCOMPARE(page.przyciskProgramu()->isHidden(), doubleClick);
         QVERIFY(ui::isBuilt(page.przyciskProgramu()));
         page.siatkaKrokow()->setItem(processes - 1, 1, new QTableWidgetItem(QStringLiteral("Ostatni")));
@@ -705,7 +705,7 @@ private slots:
         QCOMPARE(itemCount, processes + 1);
         QCOMPARE(lastItem, QStringLiteral("Ostatni"));
         QCOMPARE(cell(page.siatkaProgramow(), 2, 1), QStringLiteral("Nowa"));
-        const RekordTechnologiczny& rec = files_->rekordTypu(type);
+        const TechnologyRecord& rec = files_->rekordTypu(type);
         QCOMPARE(rec.nazwaProgramu(3), QStringLiteral("Nowa"));
         QCOMPARE(rec.program(3).steps[0].processNumber, processes);
         QCOMPARE(rec.nazwaProcesu(processes), QStringLiteral("Ostatni"));
@@ -731,15 +731,15 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, stored);
         QFETCH(QString, message);
-        RekordTks2100 table;
-        ProgramTks2100 p;
+        Tks2100Record table;
+        Tks2100Program p;
         p.ustawPole(3, column - 1, 11);
         table.ustawSlot(2, p.bajty());
         TFListaProgramow w(table, names(12, QStringLiteral("K")), 2, nullptr, kAddress, port());
         w.edytujKomorke(2, column);
         typeInto(w.poleLiczby(), typed);
         QCOMPARE(messages(), message.isEmpty() ? QStringList{} : QStringList{message});
-        QCOMPARE(ProgramTks2100(table.slot(2)).pole(3, column - 1), stored);
+        QCOMPARE(Tks2100Program(table.slot(2)).pole(3, column - 1), stored);
     }
 
     // "*.poo" against the Python reader; the step kinds; a long name.
@@ -749,7 +749,7 @@ private slots:
     {
         onBus<sim::TksPersonality>(QStringLiteral("tks2100"));
         QRandomGenerator random(84);
-        QByteArray bytes(ProgramTks2100::kRozmiar, Qt::Uninitialized);
+        QByteArray bytes(Tks2100Program::kRozmiar, Qt::Uninitialized);
         for (char& c : bytes)
             c = char(random.bounded(256));
         const QString path = dir_.filePath(QStringLiteral("random.poo"));
@@ -757,7 +757,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
-        RekordTks2100 table;
+        Tks2100Record table;
         TFListaProgramow w(table, names(12, QStringLiteral("K")), 7, kom_.get(), kAddress, port());
         prompt_.clear();
         prompt_.answerPicker(path);
@@ -774,7 +774,7 @@ private slots:
 
     void tksFiles()
     {
-        RekordTks2100 table;
+        Tks2100Record table;
         for (int n = 1; n <= 50; ++n)
             table.ustawNazweProgramu(n, QStringLiteral("P%1").arg(n));
         const QByteArray before = table.obraz();
@@ -789,10 +789,10 @@ private slots:
         QCOMPARE(cell(w.siatka(), 19, 4).trimmed(), QStringLiteral("399"));
         QCOMPARE(cell(w.siatka(), 1, 1), QStringLiteral("Отсутствие данных"));
         // Only entry 7 changed.
-        for (int n = 1; n <= RekordTks2100::kSloty; ++n)
+        for (int n = 1; n <= Tks2100Record::kSloty; ++n)
             if (n != 7)
                 QCOMPARE(table.slot(n),
-                         before.mid((n - 1) * RekordTks2100::kRozmiarSlotu, RekordTks2100::kRozmiarSlotu));
+                         before.mid((n - 1) * Tks2100Record::kRozmiarSlotu, Tks2100Record::kRozmiarSlotu));
         // Saved again: the same bytes, the 12 bytes after each step included.
         const QString again = dir_.filePath(QStringLiteral("again.poo"));
         prompt_.answerPicker(again);
@@ -845,9 +845,9 @@ private slots:
         }
         exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values "
                             "(51, 3, 'Stara', 0)"));
-        OknoUstawienSterownika w(record(QStringLiteral("tks2100"), 51), context());
+        ControllerSettingsWindow w(record(QStringLiteral("tks2100"), 51), context());
         toPage(w, Strona::P2);
-        StronaNazwTks* page = tksPage(w);
+        TksNamesPage* page = tksPage(w);
         QVERIFY(page);
         QVERIFY(!page->przyciskCzytaj()->isHidden());
         QVERIFY(!page->przyciskProgramu()->isHidden());
@@ -860,7 +860,7 @@ private slots:
                                      "NR_PROGRAMU = 3")),
                  QStringList{QStringLiteral("PROG 3")});
         QCOMPARE(page->siatka()->tabela()->rowCount(), 50);
-        QCOMPARE(ProgramTks2100(files_->tks2100().slot(50)).pole(1, 1), 50);
+        QCOMPARE(Tks2100Program(files_->tks2100().slot(50)).pole(1, 1), 50);
         QCOMPARE(files_->tks2100().nazwaProgramu(50), QStringLiteral("PROG 50"));
 
         // A failure at program 7: programs 1 to 6 stored.
@@ -889,9 +889,9 @@ private slots:
                             "(52, 7, 'Siodemka', 12)"));
         exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
                             "ID_PROCES) values (52, 8, 'Osemka', 125, 3, 0)"));
-        OknoUstawienSterownika w(record(QStringLiteral("tks051n"), 52), context());
+        ControllerSettingsWindow w(record(QStringLiteral("tks051n"), 52), context());
         toPage(w, Strona::P2);
-        StronaNazwTks& page = *tksPage(w);
+        TksNamesPage& page = *tksPage(w);
         QCOMPARE(page.siatka()->tabela()->item(gridRowOf(page.siatka(), 8), 2)->text(), QStringLiteral("2:05"));
         QVERIFY(page.przyciskCzytaj()->isHidden());
         // Add: the next number after 8; then a duplicate.
@@ -941,14 +941,14 @@ private slots:
                             "(53, 51, 'Za duzy', 0)"));
         exec(QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values "
                             "(53, 1, 'Moja osadka', 0)"));
-        OknoUstawienSterownika w(record(QStringLiteral("tks2100"), 53), context());
+        ControllerSettingsWindow w(record(QStringLiteral("tks2100"), 53), context());
         // After the window read the program file.
-        ProgramTks2100 p;
+        Tks2100Program p;
         p.ustawPole(1, 0, 1);
         p.ustawPole(2, 0, 2);
         files_->tks2100().ustawSlot(3, p.bajty());
         toPage(w, Strona::P2);
-        StronaNazwTks& page = *tksPage(w);
+        TksNamesPage& page = *tksPage(w);
         page.siatka()->selectRow(gridRowOf(page.siatka(), 51));
         bool opened = false;
         QTimer guard;
@@ -998,10 +998,10 @@ private slots:
         KontekstOknaSterownika k = context();
         bool visible = false;
         QStringList shown;
-        k.pokaz = [&](OknoUstawienSterownika& w) {
+        k.pokaz = [&](ControllerSettingsWindow& w) {
             visible = w.stronaWidoczna(Strona::St);
             toPage(w, Strona::St);
-            auto* page = w.findChild<StronaKrokowTks2100*>();
+            auto* page = w.findChild<Tks2100StepsPage*>();
             shown = page->nazwy();
             page->siatka()->item(4, 1)->setText(QStringLiteral("Dym O'Brien"));
             return int(QDialog::Accepted);
@@ -1032,14 +1032,14 @@ private slots:
             p.steps[s].chamberTemp = 60 + s;
             p.steps[s].delta = 15;
         }
-        EdycjaProgramuMycia e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("Proces ")), prompt_);
+        WashingProgramEditing e(p, RodzinaProgramuMyciaTypu(u"hls2000"), names(16, QStringLiteral("Proces ")), prompt_);
         e.ustawNazwe(QStringLiteral("ВЕТЧИНА"));
         TFProgramMycia washing(e, kom_.get(), kAddress, port());
         washing.show();
         washing.edytujKomorke(1, pg::Process);
         QVERIFY(washing.grab().save(folder + QStringLiteral("/washing_program.png")));
-        RekordTks2100 table;
-        ProgramTks2100 t;
+        Tks2100Record table;
+        Tks2100Program t;
         t.ustawNazwe(QStringLiteral("WEDZONKA"));
         for (int s = 1; s <= 4; ++s) {
             t.ustawPole(s, 0, s);
@@ -1051,7 +1051,7 @@ private slots:
         QVERIFY(tks.grab().save(folder + QStringLiteral("/tks2100_program.png")));
         exec(QStringLiteral("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, SZAC_CZAS, ODCHYLKA, "
                             "ID_PROCES) values (55, 1, 'Wedzonka', 125, 3, 0)"));
-        OknoUstawienSterownika w(record(QStringLiteral("tks2100"), 55), context());
+        ControllerSettingsWindow w(record(QStringLiteral("tks2100"), 55), context());
         w.show();
         toPage(w, Strona::P2);
         QVERIFY(w.grab().save(folder + QStringLiteral("/tks_names_page.png")));

@@ -11,7 +11,7 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/DelphiTime.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/Qvex700Personality.h"
@@ -28,8 +28,8 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/RegistrationAddress.h"
-#include "vyx/config/controllers/pages/RegistrationCounterWindow.h"
-#include "vyx/config/controllers/pages/RegistrationDateSearch.h"
+#include "vyx/config/controllers/pages/TFormSterSetLicznik.h"
+#include "vyx/config/controllers/pages/TRegistFindDt.h"
 #include "vyx/config/controllers/pages/RegistrationVerification.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
@@ -37,7 +37,7 @@
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 using namespace vyx;
 
@@ -390,7 +390,7 @@ private slots:
         storedController(QStringLiteral("qvex700"), 0, 0);
         TSterownikUstawienia r = record(false);
         r.ID_LOGGER = kId;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         QVERIFY(w.stronaWidoczna(Strona::R7));
         prompt_.answerQuestion(true);
         // The debug trace is on while the log is read and off again afterwards.
@@ -426,7 +426,7 @@ private slots:
         storedController(QStringLiteral("qvex700"), 0, 0);
         TSterownikUstawienia r = record(lan);
         r.ID_LOGGER = kId;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         prompt_.answerQuestion(true);
         processSettings().setDebugMode(true);  // a trace the user turned on stays on
         const auto c = cancelAt(3);
@@ -463,7 +463,7 @@ private slots:
         exec(QStringLiteral("delete from PROCES_MAIN where ID_LOGGER = %1").arg(kId));
         TSterownikUstawienia r = record(false);
         r.ID_LOGGER = kId;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         prompt_.answerQuestion(true);
         const auto c = connect(ui::pasekPostepu().gauge(), &QProgressBar::valueChanged, this, [this](int v) {
             if (v == 2) {
@@ -512,7 +512,7 @@ private slots:
         exec(QStringLiteral("delete from PROCES_MAIN where ID_LOGGER = %1").arg(kId));
         TSterownikUstawienia r = record(false);
         r.ID_LOGGER = kId;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         QWidget* button = w.kontrolka(Kontrolka::DaneZPliku);
         QVERIFY(button && button->isVisibleTo(&w));
         prompt_.answerPicker(file);
@@ -553,7 +553,7 @@ private slots:
         exec(QStringLiteral("delete from PROCES_MAIN where ID_LOGGER = %1").arg(kId));
         TSterownikUstawienia r = record(false);
         r.ID_LOGGER = kId;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         prompt_.answerPicker(file);
         qobject_cast<QPushButton*>(w.kontrolka(Kontrolka::DaneZPliku))->click();
         QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::OwnMessage, QStringLiteral("Конец")), 0);
@@ -660,7 +660,7 @@ private slots:
         r.ID_LOGGER = kId;
         bool shown = false;
         int shownTimes = 0;
-        OknoUstawienSterownika w(r, context([&](QDialog& d) {
+        ControllerSettingsWindow w(r, context([&](QDialog& d) {
                                      shown = true;
                                      const bool first = shownTimes++ == 0;
                                      auto& c = static_cast<TFormSterSetLicznik&>(d);

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "vyx/core/db/GridFilterSql.h"
+#include "vyx/core/db/GridFilter.h"
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "vyx/config/listprintouts/ControllerListOperations.h"
@@ -247,12 +247,12 @@ private slots:
         w.DEVICETYPE_STR = QStringLiteral("Qvex 700");
         w.comStr = QStringLiteral("3");
         const auto wartosc = [&w](const QString& pole) { return WartoscWyliczona(w, pole); };
-        db::FiltrPamieci f;
+        db::GridFilter f;
         f.dodaj(QStringLiteral("DEVICETYPE_STR"), QStringLiteral("qvex"), false);
         QVERIFY(f.przyjmuje(wartosc));
         f.dodaj(QStringLiteral("comStr"), QStringLiteral("1"), false);
         QVERIFY(!f.przyjmuje(wartosc));
-        QVERIFY(db::FiltrPamieci().przyjmuje(wartosc));
+        QVERIFY(db::GridFilter().przyjmuje(wartosc));
     }
 
     void sorting()

@@ -38,7 +38,7 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/users/EventLog.h"
 
 using namespace vyx;
@@ -54,7 +54,7 @@ P& device(sim::SimBus& bus, std::uint8_t address)
     return *p;
 }
 
-QString pageKeys(const OknoUstawienSterownika& w)
+QString pageKeys(const ControllerSettingsWindow& w)
 {
     QStringList keys;
     for (int i = 0; i < kLiczbaStron; ++i)
@@ -63,7 +63,7 @@ QString pageKeys(const OknoUstawienSterownika& w)
     return keys.join(QLatin1Char(' '));
 }
 
-QStringList channelNames(const OknoUstawienSterownika& w, int column = 1)
+QStringList channelNames(const ControllerSettingsWindow& w, int column = 1)
 {
     QStringList names;
     for (int r = 0; r < w.kanaly()->rowCount(); ++r)
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, pages);
         TSterownikUstawienia r = record(type, 3);
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         QCOMPARE(pageKeys(w), pages);
         // Every page shows its caption; the channel count follows the type.
         QCOMPARE(w.kanaly()->rowCount(), type == QLatin1String("qvex700") ? 7 : 13);
@@ -244,7 +244,7 @@ private slots:
 
     void pageCaptions()
     {
-        OknoUstawienSterownika w(record(QStringLiteral("tks2100")), context());
+        ControllerSettingsWindow w(record(QStringLiteral("tks2100")), context());
         const QStringList expected{"Передача",
                                    "Другие",
                                    "Дата и время контроллера",
@@ -273,20 +273,20 @@ private slots:
     {
         int namesLoaded = 0;
         KontekstOknaSterownika k = context(99);
-        k.zarejestrujAkcje = [&](OknoUstawienSterownika& w) {
+        k.zarejestrujAkcje = [&](ControllerSettingsWindow& w) {
             w.akcje().przyWejsciu[static_cast<size_t>(indeks(Strona::PN))] = [&] { ++namesLoaded; };
         };
         {
-            OknoUstawienSterownika w(record(QStringLiteral("qvx1000"), 4), k);
+            ControllerSettingsWindow w(record(QStringLiteral("qvx1000"), 4), k);
             QCOMPARE(pageKeys(w), QStringLiteral("PN"));
             QCOMPARE(namesLoaded, 1);
             QVERIFY(w.nazwyZmienione());
         }
         {
-            OknoUstawienSterownika w(record(QStringLiteral("qvex700"), 4), context(99));
+            ControllerSettingsWindow w(record(QStringLiteral("qvex700"), 4), context(99));
             QCOMPARE(pageKeys(w), QStringLiteral("R7 PN"));
         }
-        OknoUstawienSterownika w(record(QStringLiteral("hlsmas"), 4), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hlsmas"), 4), context());
         QVERIFY(!w.stronaWidoczna(Strona::IW));
         w.show();
         w.strony()->setCurrentWidget(w.strona(Strona::Id));
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(!w.stronaWidoczna(Strona::IW));
         TSterownikUstawienia r = record(QStringLiteral("hlsmas"));
         r.HLS_IDENT_STARY = 1;
-        OknoUstawienSterownika checked(r, context());
+        ControllerSettingsWindow checked(r, context());
         QVERIFY(checked.stronaWidoczna(Strona::IW));
     }
 
@@ -306,12 +306,12 @@ private slots:
     {
         QStringList seen;
         KontekstOknaSterownika k = context();
-        k.zarejestrujAkcje = [&](OknoUstawienSterownika& w) {
+        k.zarejestrujAkcje = [&](ControllerSettingsWindow& w) {
             for (Strona s : {Strona::Se, Strona::PN, Strona::AN, Strona::Op, Strona::Id})
                 w.akcje().przyWejsciu[static_cast<size_t>(indeks(s))] = [&seen, s] { seen << kluczStrony(s); };
             w.akcje().przyWyjsciuPN = [&seen] { seen << QStringLiteral("leave PN"); };
         };
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000")), k);
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), k);
         QVERIFY(!w.nazwyZmienione());
         QVERIFY(!w.nazwyAlarmowZmienione());
         for (Strona s : {Strona::DT, Strona::Se, Strona::PN, Strona::AN, Strona::Co}) {
@@ -339,7 +339,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(bool, fromFile);
         QFETCH(bool, counterAfterF10);
-        OknoUstawienSterownika w(record(type, 9), context());
+        ControllerSettingsWindow w(record(type, 9), context());
         QWidget* counter = w.kontrolka(Kontrolka::Licznik);
         QVERIFY(!!counter->isHidden());
         QCOMPARE(!w.kontrolka(Kontrolka::DaneZPliku)->isHidden(), fromFile);
@@ -379,7 +379,7 @@ private slots:
         Tdm1* before = dm1;
         dm1 = dm_.get();
         const auto restore = qScopeGuard([before] { dm1 = before; });
-        OknoUstawienSterownika w(record(QStringLiteral("hls2000"), kId), context());
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000"), kId), context());
         QTest::keyClick(&w, Qt::Key_F10);
         auto* analysis = qobject_cast<QPushButton*>(w.kontrolka(Kontrolka::Analiza));
         QVERIFY(analysis && !analysis->isHidden());
@@ -401,13 +401,13 @@ private slots:
     {
         TSterownikUstawienia r = record(QStringLiteral("hls-500"));
         r.DEVICECODE = QStringLiteral("VQ");
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         QCOMPARE(w.etykietaTypu()->text(),
                  QStringLiteral("Tип: ") + NazwaTypuSterownika(QStringLiteral("hls-500"), true));
         QVERIFY(w.etykietaTypu()->text().endsWith(QStringLiteral(" (VQ-02)")));
         QCOMPARE(w.siatkaKrokow()->rowCount(), 20);
         QVERIFY(!!w.kontrolka(Kontrolka::SiatkaMycia)->isHidden());
-        OknoUstawienSterownika q(record(QStringLiteral("qvex700")), context());
+        ControllerSettingsWindow q(record(QStringLiteral("qvex700")), context());
         QCOMPARE(q.siatkaKrokow()->rowCount(), 32);
         QCOMPARE(q.siatkaMycia()->rowCount(), 16);
         QVERIFY(!q.kontrolka(Kontrolka::SiatkaMycia)->isHidden());
@@ -428,7 +428,7 @@ private slots:
             return r.ID_LOGGER;
         }();
         TSterownikUstawienia r = record(QStringLiteral("hls2000"), id);
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         QVERIFY(w.stronaWidoczna(Strona::Se));
         prompt_.answerQuestion(true);
         w.przyciskTestRs()->click();
@@ -479,7 +479,7 @@ private slots:
         silent.letter = 'F';
         silent.subCommand = 0x07;
         bus_.addFault(kAddress, silent);
-        OknoUstawienSterownika w(record(QString()), context());
+        ControllerSettingsWindow w(record(QString()), context());
         QVERIFY(!w.aktywny()->isChecked());
         w.przyciskTestRs()->click();
         QVERIFY2(w.typ() == QLatin1String("qvex700"), qPrintable(lastBox(QStringLiteral("Предупреждение"))));
@@ -497,7 +497,7 @@ private slots:
         onBus(nullptr);
         TSterownikUstawienia r = record(QStringLiteral("hls2000"));
         r.ACTIVE_STATUS = 0;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         const QString pages = pageKeys(w);
         const QStringList names = channelNames(w);
         w.przyciskTestRs()->click();
@@ -538,7 +538,7 @@ private slots:
             replace.bytes = f;
             bus_.addFault(kAddress, replace);
         }
-        OknoUstawienSterownika w(record(QString()), context());
+        ControllerSettingsWindow w(record(QString()), context());
         w.przyciskTestRs()->click();
         QCOMPARE(w.typ(), type);
         if (type.isEmpty())
@@ -572,7 +572,7 @@ private slots:
         t.state().ringSize = ring;
         t.state().configuration.setup[0] = char(family);
         t.state().configuration.setup.replace(190, 4, "V1.7");
-        OknoUstawienSterownika w(record(QString()), context());
+        ControllerSettingsWindow w(record(QString()), context());
         w.przyciskTestRs()->click();
         QCOMPARE(w.typ(), type);
         QVERIFY2(lastBox(QStringLiteral("Сообщение")).contains(QStringLiteral("Версия программы: V1.7")),
@@ -614,7 +614,7 @@ private slots:
         r.LAN_ACTIVE = 1;
         r.LAN_IP = kLanHost;
         r.NUMER_SERYJNY = kSerial;
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         QVERIFY(w.stronaLanAktywna());
         prompt_.answerQuestion(yes);
         w.przyciskTestLan()->click();
@@ -639,7 +639,7 @@ private slots:
         onBus(nullptr);
         TSterownikUstawienia r = record(QStringLiteral("hls2000"));
         r.BAUDRATE = 14400;  // no item
-        OknoUstawienSterownika w(r, context());
+        ControllerSettingsWindow w(r, context());
         bus_.journal().clear();
         w.przyciskTestRs()->click();
         QCOMPARE(prompt_.calls().size(), 1);
@@ -754,7 +754,7 @@ private slots:
             TSterownikUstawienia r = record(QLatin1String(s.type), 5);
             r.CAPTION_LOGGER = QStringLiteral("Komora %1").arg(QLatin1String(s.type));
             r.ACTIVE_STATUS = 1;
-            OknoUstawienSterownika w(r, context());
+            ControllerSettingsWindow w(r, context());
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QVERIFY(w.grab().save(QStringLiteral("/tmp/settings-%1.png").arg(QLatin1String(s.type))));

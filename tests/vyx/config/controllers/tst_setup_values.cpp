@@ -11,10 +11,10 @@
 
 #include "vyx/config/controllers/pages/ControllerClockLink.h"
 #include "vyx/config/controllers/pages/RegistrationBufferLink.h"
-#include "vyx/config/controllers/pages/SetupDifferenceList.h"
+#include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
 #include "vyx/config/controllers/pages/SetupFile.h"
 #include "vyx/config/controllers/pages/SetupGrid.h"
-#include "vyx/config/controllers/pages/SetupValueEditor.h"
+#include "vyx/config/controllers/pages/TFormSetupEdit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 using namespace vyx;

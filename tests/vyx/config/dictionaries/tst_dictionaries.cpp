@@ -15,13 +15,13 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/events/TestDatabase.h"
-#include "vyx/config/dictionaries/IdentifierEditors.h"
-#include "vyx/config/dictionaries/IdentifierGroupsWindow.h"
-#include "vyx/config/dictionaries/NumberNameEditor.h"
-#include "vyx/config/dictionaries/OperatorEditor.h"
-#include "vyx/config/dictionaries/OperatorGroupsWindow.h"
-#include "vyx/config/dictionaries/ProgramEditors.h"
-#include "vyx/config/dictionaries/ProgramGroupsWindow.h"
+#include "vyx/config/dictionaries/Tfeditident.h"
+#include "vyx/config/dictionaries/TFGrupyIdent.h"
+#include "vyx/config/dictionaries/TFNowyCzujnikN.h"
+#include "vyx/config/dictionaries/Tfoperedit.h"
+#include "vyx/config/dictionaries/TFGrupyOperatorow.h"
+#include "vyx/config/dictionaries/Tfeditprog.h"
+#include "vyx/config/dictionaries/TFGrupyProgramow.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/dictionaries/ProgramGroups.h"
 
@@ -227,7 +227,7 @@ private slots:
         QFETCH(int, wynik);
         bool widoczny = !wybor;
         QTimer::singleShot(0, this, [&] {
-            auto* okno = qobject_cast<OknoSlownika*>(QApplication::activeModalWidget());
+            auto* okno = qobject_cast<DictionaryWindow*>(QApplication::activeModalWidget());
             QVERIFY(okno);
             widoczny = okno->przycisk(QStringLiteral("BitBtnWybierz"))->isVisible();
             okno->przycisk(przycisk)->click();

@@ -19,7 +19,7 @@
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/ProcessStore.h"
 
 using namespace vyx;

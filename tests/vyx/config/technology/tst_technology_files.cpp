@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, koncowka);
         QFETCH(int, rozmiar);
         QTemporaryDir dir;
-        PlikiTechnologiczne p(dir.path());
+        TechnologyFiles p(dir.path());
         const bool tks = typ == QLatin1String("tks2100");
         const WynikPlikuTechnologii r = tks ? p.CzytajPlik2100(7) : p.CzytajPlikTechnologiczny(typ, 7);
         QVERIFY2(r.ok, qPrintable(r.blad));
@@ -139,9 +139,9 @@ private slots:
         const QString sciezka = dir.filePath(QStringLiteral("TechProg/12") + koncowka);
         const QByteArray przed = losowe(rozmiar);
         QVERIFY(zapisz(sciezka, przed));
-        PlikiTechnologiczne p(dir.path());
+        TechnologyFiles p(dir.path());
         QVERIFY(p.CzytajPlikTechnologiczny(typ, 12).ok);
-        RekordTechnologiczny& r = p.rekordTypu(typ);
+        TechnologyRecord& r = p.rekordTypu(typ);
         QCOMPARE(r.nazwaStanu(1), QStringLiteral("состояние Stop"));
         QCOMPARE(r.nazwaStanu(6), QStringLiteral("F4"));
         r.ustawNazweProcesu(3, QStringLiteral("Сушка"));
@@ -174,7 +174,7 @@ private slots:
         const QString stary = dir.filePath(QStringLiteral("TechProg/5.prg"));
         QCOMPARE(QProcess::execute(QStringLiteral("python3"), {kSkrypt, QStringLiteral("write-old"), stary}), 0);
         QCOMPARE(QFileInfo(stary).size(), qint64(kRozmiarStaregoPlikuHls));
-        PlikiTechnologiczne p(dir.path());
+        TechnologyFiles p(dir.path());
         QVERIFY(p.CzytajPlikTechnologiczny(u"hls2000", 5).ok);
         QVERIFY(p.ZapiszPlikTechnologiczny(u"hls2000", 5).ok);
         const QString nowy = dir.filePath(QStringLiteral("TechProg/5.prg2"));
@@ -201,14 +201,14 @@ private slots:
     void qvex1000TakesItsOwnFileElseTheHlsOne()
     {
         QTemporaryDir dir;
-        PlikiTechnologiczne hls(dir.path());
+        TechnologyFiles hls(dir.path());
         QVERIFY(hls.CzytajPlikTechnologiczny(u"hls2000", 3).ok);
         hls.rekordTypu(u"hls2000").ustawNazweProgramu(2, QStringLiteral("Ветчина"));
         hls.rekordTypu(u"hls2000").ustawNazweProcesu(16, QStringLiteral("Копчение"));
         QVERIFY(hls.ZapiszPlikTechnologiczny(u"hls2000", 3).ok);
-        PlikiTechnologiczne q(dir.path());
+        TechnologyFiles q(dir.path());
         QVERIFY(q.CzytajPlikTechnologiczny(u"qvx1000", 3).ok);
-        const RekordTechnologiczny& r = q.rekordTypu(u"qvx1000");
+        const TechnologyRecord& r = q.rekordTypu(u"qvx1000");
         QCOMPARE(r.obraz().size(), 1798776);
         QCOMPARE(r.nazwaProgramu(2), QStringLiteral("Ветчина"));
         QCOMPARE(r.nazwaProcesu(16), QStringLiteral("Копчение"));
@@ -244,7 +244,7 @@ private slots:
         const QString sciezka = dir.filePath(QStringLiteral("TechProg/9") + koncowka);
         const QByteArray przed = losowe(rozmiar);
         QVERIFY(zapisz(sciezka, przed));
-        PlikiTechnologiczne p(dir.path());
+        TechnologyFiles p(dir.path());
         const bool tks = typ == QLatin1String("tks2100");
         const WynikPlikuTechnologii r = tks ? p.CzytajPlik2100(9) : p.CzytajPlikTechnologiczny(typ, 9);
         QVERIFY(!r.ok);
@@ -262,7 +262,7 @@ private slots:
     void failedWriteIsReported()
     {
         QTemporaryDir dir;
-        PlikiTechnologiczne p(dir.path());
+        TechnologyFiles p(dir.path());
         QVERIFY(p.CzytajPlikTechnologiczny(u"hls2000", 4).ok);
         // A folder in the file's place.
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("TechProg/4.prg2"))));
@@ -295,7 +295,7 @@ private slots:
 
     void stepAndProgramNamesGoIntoTheRecord()
     {
-        RekordTechnologiczny r(RodzajTechnologii::Hls500);
+        TechnologyRecord r(RodzajTechnologii::Hls500);
         NazwyKrokowDoTechnologii(r, {QStringLiteral("Нагрев"), QString(), QStringLiteral("Варка")});
         QCOMPARE(r.nazwaProcesu(1), QStringLiteral("Нагрев"));
         QCOMPARE(r.nazwaProcesu(3), QStringLiteral("Варка"));

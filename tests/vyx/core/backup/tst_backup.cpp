@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
-#include "vyx/core/backup/KopiaBezpieczenstwa.h"
+#include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 
 using namespace vyx;
 

@@ -8,7 +8,7 @@
 
 #include "common/ini/IniFile.h"
 #include "vyx/core/MainWindowSettings.h"
-#include "vyx/core/backup/KopiaBezpieczenstwa.h"
+#include "vyx/core/backup/TKopiaBezpieczenstwa.h"
 #include "vyx/core/backup/ToolProcesses.h"
 #include "vyx/core/chores/PeriodicChores.h"
 
@@ -31,7 +31,7 @@ struct Swiat {
     bool trybSieciowy = false;
     bool pomin = false;
 
-    std::unique_ptr<ObowiazkiOkresowe> obowiazki()
+    std::unique_ptr<PeriodicChores> obowiazki()
     {
         UslugiObowiazkow u;
         u.folderProgramu = dir.path();
@@ -54,7 +54,7 @@ struct Swiat {
         u.zamknijOkno = [this] { ++zamkniecia; };
         u.kopiaOkresowa = [this] { ++kopie; };
         u.dziennik = [this](const QString& l) { dziennik << l; };
-        return std::make_unique<ObowiazkiOkresowe>(std::move(u));
+        return std::make_unique<PeriodicChores>(std::move(u));
     }
     void plik(const QString& nazwa, const QByteArray& tresc = "x")
     {
@@ -348,7 +348,7 @@ private slots:
         u.folderProgramu = s.dir.path();
         u.teraz = [&s] { return s.czas; };
         u.uruchomWTle = uruchomProgramWTle;
-        ObowiazkiOkresowe o(std::move(u));
+        PeriodicChores o(std::move(u));
         s.czas = s.czas.addSecs(61);
         o.chmuraCoMinute();
         QVERIFY(o.chmuraDziala());

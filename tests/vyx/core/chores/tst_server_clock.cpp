@@ -30,9 +30,9 @@ class TestServerClock : public QObject {
         return t ? text::wallClock(t->date(), t->time()) : QDateTime();
     }
     void ustawCzasSerwera(const QDateTime& t) { konfiguracjaZegaraZBazy(*dm_).zapiszCzasSerwera(t); }
-    ZegarSerwera zegar(bool siec)
+    ServerClock zegar(bool siec)
     {
-        return ZegarSerwera(konfiguracjaZegaraZBazy(*dm_), siec, [this] { return teraz_; });
+        return ServerClock(konfiguracjaZegaraZBazy(*dm_), siec, [this] { return teraz_; });
     }
 
 private slots:
@@ -55,7 +55,7 @@ private slots:
     // than a minute off.
     void kopiaSerwera()
     {
-        ZegarSerwera z = zegar(false);
+        ServerClock z = zegar(false);
         QCOMPARE(wierszy(), 0);
         WskazanieZegara w = z.ObslugaZegaraSerwera();
         QCOMPARE(wierszy(), 1);
@@ -83,9 +83,9 @@ private slots:
     // stop, then stands, and warns once it is more than 5 minutes off.
     void kopiaSieciowa()
     {
-        ZegarSerwera serwer = zegar(false);
+        ServerClock serwer = zegar(false);
         serwer.ObslugaZegaraSerwera();
-        ZegarSerwera z = zegar(true);
+        ServerClock z = zegar(true);
         teraz_ = teraz_.addSecs(20);  // the copy's own clock runs 20 s ahead of the last write
         WskazanieZegara w = z.ObslugaZegaraSerwera();
         QCOMPARE(w.tekst, text::CzasTekst(QTime(10, 0, 0)));
@@ -119,7 +119,7 @@ private slots:
     // A network copy never writes, not even the missing row.
     void kopiaSieciowaBezWiersza()
     {
-        ZegarSerwera z = zegar(true);
+        ServerClock z = zegar(true);
         const WskazanieZegara w = z.ObslugaZegaraSerwera();
         QCOMPARE(wierszy(), 0);
         QVERIFY(w.czerwony);
@@ -130,8 +130,8 @@ private slots:
     // the server's time is unknown then.
     void bezBazy()
     {
-        ZegarSerwera serwer = zegar(false);
-        ZegarSerwera siec = zegar(true);
+        ServerClock serwer = zegar(false);
+        ServerClock siec = zegar(true);
         for (int s : {0, 1, 2}) {
             teraz_ = text::wallClock(QDate(2026, 3, 14), QTime(10, 0, s));
             const WskazanieZegara a = serwer.BezBazy();

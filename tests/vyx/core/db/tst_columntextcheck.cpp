@@ -5,7 +5,7 @@
 
 #include "vyx/core/db/ColumnTextCheck.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
 

@@ -4,7 +4,7 @@
 
 #include "common/text/DelphiTime.h"
 #include "vyx/core/db/Connection.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/ResultTableModel.h"
 #include "vyx/core/db/Statement.h"

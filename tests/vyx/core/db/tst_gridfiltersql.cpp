@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "vyx/core/db/DbError.h"
-#include "vyx/core/db/GridFilterSql.h"
+#include "vyx/core/db/Error.h"
+#include "vyx/core/db/GridFilter.h"
 
 using namespace db;
 
@@ -153,7 +153,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, negated);
         QFETCH(bool, accepted);
-        FiltrPamieci f;
+        GridFilter f;
         f.dodaj("NAME", "ab", negated);
         QCOMPARE(f.tekst(), negated ? QStringLiteral("NAME<>AB\t") : QStringLiteral("NAME=AB\t"));
         QCOMPARE(f.przyjmuje([&](const QString& field) { return field == "NAME" ? value : QString(); }), accepted);
@@ -161,7 +161,7 @@ private slots:
 
     void rowFilterItemsAllHold()
     {
-        FiltrPamieci f;
+        GridFilter f;
         f.dodaj("A", "x", false);
         f.dodaj("B", "  ", false);  // a blank edit adds nothing
         f.dodaj("B", "y", true);

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 
 // The main database module through the private Firebird server of scripts/firebird-server

@@ -6,7 +6,7 @@
 
 #include "DbTestSupport.h"
 #include "vyx/core/ProcessSettings.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 
 // The main database module on the embedded engine: creation of a missing database with the

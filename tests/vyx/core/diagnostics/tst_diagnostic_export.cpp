@@ -9,7 +9,7 @@
 #include "../events/TestDatabase.h"
 #include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/mail/MailPassword.h"
-#include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/core/mail/MailTaskWriter.h"
 
 using namespace vyx;
 
@@ -70,9 +70,9 @@ class TestDiagnosticExport : public QObject {
     QTemporaryDir dir_;
     QString folder_;
 
-    EksportDiagnostyki eksport() const
+    DiagnosticExport eksport() const
     {
-        EksportDiagnostyki e(folder_, QStringLiteral("vyx3.gdb"), QStringLiteral("3.66"));
+        DiagnosticExport e(folder_, QStringLiteral("vyx3.gdb"), QStringLiteral("3.66"));
         e.ustawienia = CzytajUstawieniaDiagnostyki(folder_);
         e.zegar = [] { return kTeraz; };
         return e;
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QDateTime, czas);
         QFETCH(QString, zip);
         QFETCH(QString, cel);
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         e.zegar = [czas] { return czas; };
         QString blad;
         QVERIFY(e.przygotujFoldery(blad));
@@ -144,7 +144,7 @@ private slots:
         QDir().mkpath(QDir(folder_).filePath(QStringLiteral("data")));
         for (const QString& n : dane)
             zapisz(QDir(folder_).filePath(QStringLiteral("data/") + n), n.toUtf8());
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         QString blad, zip;
         QVERIFY(e.przygotujFoldery(blad));
         QVERIFY2(e.SpakujDaneDiagnostyczne(zip, blad), qPrintable(blad));
@@ -155,7 +155,7 @@ private slots:
     void unreadableDatabaseStopsWithNothingLeft()
     {
         QFile::remove(QDir(folder_).filePath(QStringLiteral("vyx3.gdb")));
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         QString blad, zip;
         QVERIFY(e.przygotujFoldery(blad));
         QVERIFY(!e.SpakujDaneDiagnostyczne(zip, blad));
@@ -167,7 +167,7 @@ private slots:
     void unwritableWorkdirGivesAnError()
     {
         zapisz(QDir(folder_).filePath(QStringLiteral("WORKDIR")), "a file where the folder goes");
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         QString blad;
         QVERIFY(!e.przygotujFoldery(blad));
         QVERIFY(blad.contains(QStringLiteral("WORKDIR")));
@@ -176,7 +176,7 @@ private slots:
     void uploadMovesTheZipStartsTheToolAndWritesTheNotice()
     {
         stubWysylki(folder_);
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         e.ustawienia.serwer = QStringLiteral("smtp.maker");
         e.ustawienia.adresSerwisu = QStringLiteral("service@maker");
         QString blad, zip;
@@ -220,7 +220,7 @@ private slots:
 
     void uploadToolMissingGivesErrorNoNoticeZipKept()
     {
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         QString blad, zip;
         QVERIFY(e.przygotujFoldery(blad));
         QVERIFY(e.SpakujDaneDiagnostyczne(zip, blad));
@@ -251,7 +251,7 @@ private slots:
         QFile::setPermissions(stara, QFile::ReadOwner);
         zapisz(p.filePath(QStringLiteral("WORKDIR/TRANSFER/left.txt")), "x");
 
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         QString blad, zip;
         QVERIFY(e.przygotujFoldery(blad));
         QVERIFY(e.SpakujDaneDiagnostyczne(zip, blad));
@@ -289,7 +289,7 @@ private slots:
         const auto przed = dbtest::isql(baza, zliczenie);
         QVERIFY2(przed.exitCode == 0, qPrintable(przed.output));
 
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         QString blad, zip;
         QVERIFY(e.przygotujFoldery(blad));
         QVERIFY2(e.SpakujDaneDiagnostyczne(zip, blad), qPrintable(blad));

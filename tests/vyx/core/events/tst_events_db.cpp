@@ -8,7 +8,7 @@
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 using namespace vyx;
 

@@ -6,11 +6,11 @@
 
 #include <QtTest>
 
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/ftp/FtpConnections.h"
 #include "vyx/core/ftp/FtpPassword.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 using namespace vyx;
 

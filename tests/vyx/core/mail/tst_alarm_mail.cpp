@@ -55,7 +55,7 @@ class TestAlarmMail : public QObject {
             r << q.field(0);
         return r;
     }
-    AlarmyEmail pass()
+    AlarmMail pass()
     {
         UslugiAlarmowEmail u;
         u.zegar = [this] { return now_; };
@@ -70,7 +70,7 @@ class TestAlarmMail : public QObject {
         };
         u.czytajUstawienia = [this](TMailUstaw& m) { m = settings_; };
         u.ostatniMonitoring = &lastPing_;
-        return AlarmyEmail(*dm_, *ev_, u);
+        return AlarmMail(*dm_, *ev_, u);
     }
     void level(int number, int minutes, const QString& email)
     {
@@ -114,7 +114,7 @@ private slots:
         level(1, 60, "first@example");
         level(2, 5, "second@example");
         ev_->DodajAlarm(1, 200, at(10, 0, 0));
-        AlarmyEmail a = pass();
+        AlarmMail a = pass();
         now_ = at(10, 5, 0);  // not later than 10:05:00
         a.WyslijAlarmyEmail();
         QCOMPARE(mails_.size(), 0);
@@ -138,7 +138,7 @@ private slots:
     {
         level(1, 2000, "first@example");
         ev_->DodajAlarm(1, 200, at(0, 0, 0));
-        AlarmyEmail a = pass();
+        AlarmMail a = pass();
         now_ = at(16, 39, 59);
         a.WyslijAlarmyEmail();
         QCOMPARE(mails_.size(), 0);
@@ -152,7 +152,7 @@ private slots:
         level(1, 0, "first@example");
         level(2, 0, "second@example");
         ev_->DodajAlarm(1, 200, at(10, 0, 0));
-        AlarmyEmail a = pass();
+        AlarmMail a = pass();
         now_ = at(10, 0, 1);
         a.WyslijAlarmyEmail();
         QCOMPARE(mails_.size(), 2);
@@ -167,7 +167,7 @@ private slots:
     {
         level(1, 0, "first@example");
         ev_->DodajAlarm(1, 200, at(10, 0, 0));
-        AlarmyEmail a = pass();
+        AlarmMail a = pass();
         now_ = at(10, 1, 0);
         writable_ = false;
         a.WyslijAlarmyEmail();
@@ -197,7 +197,7 @@ private slots:
         exec("insert into NAZWY_ALARMOW (ID_LOGGER, NR_ALARMU, NAZWA_AL) values (1, 100, 'Перегрев')");
         level(1, 0, "first@example");
         ev_->DodajAlarm(1, type == "tkr023" ? 7 : 100, at(10, 0, 0));
-        AlarmyEmail a = pass();
+        AlarmMail a = pass();
         now_ = at(10, 1, 0);
         a.WyslijAlarmyEmail();
         QCOMPARE(mails_.size(), 1);
@@ -241,7 +241,7 @@ private slots:
              "values (2, 'Alfa', 1, 2, 'hls2000', 1)");
         exec("insert into LOGGERS (ID_LOGGER, CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE, ACTIVE_STATUS) "
              "values (3, 'Off', 1, 3, 'hls2000', 0)");
-        AlarmyEmail a = pass();
+        AlarmMail a = pass();
         // No level 1 address: nothing written, nothing logged, the time unchanged.
         now_ = at(6, 1, 0);
         a.WyslijAlarmyEmail();
@@ -294,7 +294,7 @@ private slots:
         u.czytajUstawienia = [this](TMailUstaw& m) { m = settings_; };
         u.krotkiTemat = true;
         u.ostatniMonitoring = &lastPing_;
-        AlarmyEmail a(*dm_, *ev_, u);
+        AlarmMail a(*dm_, *ev_, u);
         now_ = at(6, 2, 0);
         a.WyslijAlarmyEmail();
         QCOMPARE(mails_.size(), 1);

@@ -5,7 +5,7 @@
 
 #include "vyx/core/mail/MailPassword.h"
 #include "vyx/core/mail/MailSettings.h"
-#include "vyx/core/mail/MailTaskFile.h"
+#include "vyx/core/mail/MailTaskWriter.h"
 
 using namespace vyx;
 
@@ -223,7 +223,7 @@ private slots:
         QFETCH(bool, withBody);
         QFETCH(int, lines);
         QTemporaryDir dir;
-        PisarzZadanEmail w(dir.path());
+        MailTaskWriter w(dir.path());
         w.zegar = [] { return QDateTime(QDate(2026, 5, 1), QTime(9, 5, 7, 62)); };
         w.losowa = [] { return 413; };
         w.czytajUstawienia
@@ -261,7 +261,7 @@ private slots:
     void lineBreaksInHeadersBecomeBlanks()
     {
         QTemporaryDir dir;
-        PisarzZadanEmail w(dir.path());
+        MailTaskWriter w(dir.path());
         w.czytajUstawienia = [](TMailUstaw& u) {
             u.serwer = "smtp\r\n.example";
             u.port = 25;
@@ -283,7 +283,7 @@ private slots:
     void twoFilesInOneMillisecondDiffer()
     {
         QTemporaryDir dir;
-        PisarzZadanEmail w(dir.path());
+        MailTaskWriter w(dir.path());
         w.zegar = [] { return QDateTime(QDate(2026, 5, 1), QTime(9, 5, 7, 62)); };
         // The same random part twice: the second file takes a new one.
         QList<int> numbers{413, 413, 414};
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(w.ostatniPlik().endsWith("9_5_7_414_62.emt"));
         QCOMPARE(QDir(dir.filePath("EMAIL_SENDER")).entryList(QDir::Files).size(), 2);
         // Without a fixed random part, too.
-        PisarzZadanEmail real(dir.path());
+        MailTaskWriter real(dir.path());
         real.zegar = w.zegar;
         QSet<QString> names;
         for (int i = 0; i < 30; ++i) {
@@ -316,7 +316,7 @@ private slots:
         QFile blocker(dir.filePath("EMAIL_SENDER"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        PisarzZadanEmail w(dir.path());
+        MailTaskWriter w(dir.path());
         bool ok = false;
         w.ZapiszZadanieEmail("a@example", "x", ok);
         QVERIFY(!ok);

@@ -6,7 +6,7 @@
 #include "SchemaTestDatabase.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/core/schema/KevOperators.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/schema/GeneratorCheck.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/UpgradeChain.h"

@@ -12,7 +12,7 @@
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/ProcessStore.h"
 
 using namespace store;

@@ -7,7 +7,7 @@
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 // The main database module on a new database file brought to the current schema by the
 // upgrade chain; the chain's warnings go to the test output. Check DataModuleCreate().

@@ -78,7 +78,7 @@ private slots:
             ++checks;
             QCOMPARE(panel.value(panel.size() - 1), TekstSprawdzaniaPoczty());
         };
-        SygnalizacjaAlarmow s(w);
+        AlarmSignals s(w);
         s.TimerAlarmSend1Timer();
         QCOMPARE(checks, timerChecks);
         checks = 0;
@@ -93,7 +93,7 @@ private slots:
     void mailCheckNotNested()
     {
         int checks = 0;
-        SygnalizacjaAlarmow* self = nullptr;
+        AlarmSignals* self = nullptr;
         WarunkiAlarmow w;
         w.bazaPolaczona = [] { return true; };
         w.pocztaWlaczona = [] { return true; };
@@ -103,7 +103,7 @@ private slots:
             self->poPrzejsciuListy();
         };
         w.wyslijAlarmyEmail = [&] { ++checks; };
-        SygnalizacjaAlarmow s(w);
+        AlarmSignals s(w);
         self = &s;
         s.TimerAlarmSend1Timer();
         QCOMPARE(checks, 1);
@@ -130,7 +130,7 @@ private slots:
             started += ok ? 1 : 0;
             return ok;
         };
-        SygnalizacjaAlarmow s(w);
+        AlarmSignals s(w);
         connect(&form.TimerAlarm, &QTimer::timeout, [&] { s.TimerAlarmTimer(); });
         form.TimerAlarm.setInterval(20);
         form.TimerMain.setInterval(100000);

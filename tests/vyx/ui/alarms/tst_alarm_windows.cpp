@@ -11,10 +11,10 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
-#include "vyx/ui/alarms/AlarmLevelEditor.h"
-#include "vyx/ui/alarms/AlarmLevelList.h"
-#include "vyx/ui/alarms/MailSettingsWindow.h"
-#include "vyx/ui/alarms/ProcessAlarmWindow.h"
+#include "vyx/ui/alarms/TForm6.h"
+#include "vyx/ui/alarms/TForm5.h"
+#include "vyx/ui/alarms/TFormUstawMail.h"
+#include "vyx/ui/alarms/TForm2.h"
 
 using namespace vyx;
 

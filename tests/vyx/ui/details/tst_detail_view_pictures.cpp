@@ -22,7 +22,7 @@ namespace {
 
 // A tile of the given type with every value a view shows set to a fixed number.
 struct Kafelek {
-    KafelekModel model;
+    TileModel model;
 
     explicit Kafelek(const QString& typ)
     {
@@ -55,7 +55,7 @@ struct Kafelek {
             return QStringLiteral("krok %1/%2/%3/%4").arg(id).arg(krok).arg(mycie).arg(typ);
         };
         u.nazwaOperatoraKEV = [](const QString& kod) { return QStringLiteral("operator ") + kod; };
-        model = KafelekModel(u);
+        model = TileModel(u);
         model.Tag = 5;
         model.setNazwaSterownika(QStringLiteral("Komora 5"));
         model.setTypSterownika(typ);

@@ -21,7 +21,7 @@ namespace {
 // A tile of an HLS controller as the refresh leaves it, with hooks that name what they
 // were asked for.
 struct Kafelek {
-    KafelekModel model;
+    TileModel model;
     QStringList zapytaniaOperatora;
 
     explicit Kafelek(const QString& typ = QStringLiteral("hls2000"))
@@ -44,7 +44,7 @@ struct Kafelek {
         u.nazwaKroku = [](int id, int krok, bool mycie, const QString& typ) {
             return QStringLiteral("krok %1/%2/%3/%4").arg(id).arg(krok).arg(mycie).arg(typ);
         };
-        model = KafelekModel(u);
+        model = TileModel(u);
         model.Tag = 5;
         model.setNazwaSterownika(QStringLiteral("Komora 5"));
         model.setTypSterownika(typ);
@@ -155,11 +155,11 @@ private slots:
         QFETCH(QString, klasa);
         QFETCH(int, opcje);
 
-        KafelekModel kafelek;
+        TileModel kafelek;
         kafelek.Tag = 42;
         kafelek.setTypSterownika(typ);
         kafelek.Konwerter026 = konwerter026;
-        SzczegolyKafelka s;
+        TileDetails s;
         s.znajdzKafelek = [&](int id) { return id == 42 ? &kafelek : nullptr; };
         QList<int> priorytety;
         s.ustawPriorytet = [&](int id) { priorytety << id; };
@@ -170,7 +170,7 @@ private slots:
              {"TForm0026", "TFormKev120", "TFszczegolyBelora", "Tfszczegoly2100", "Tfszczegolyhls500",
               "Tfszczegolyprek50", "Tfszczegolyqvex700", "TFszczegolyHls", "Tfszczegolymiesiarka", "Tfszczegolytkr023",
               "TFszczegolyHlsmas", "Tfszczegtks100", "TForm8", "TFSzczegoly50", "TfSzczegoly106"})
-            s.dodajWidok(QString::fromLatin1(k), [&, k](KafelekModel& m, const WidokSzczegolow& w) {
+            s.dodajWidok(QString::fromLatin1(k), [&, k](TileModel& m, const WidokSzczegolow& w) {
                 QCOMPARE(&m, &kafelek);
                 otwarta = QString::fromLatin1(k);
                 opcjeWidoku = w;
@@ -192,14 +192,14 @@ private slots:
 
     void priorytetPoWyjatkuIBezWidoku()
     {
-        KafelekModel kafelek;
+        TileModel kafelek;
         kafelek.Tag = 7;
         kafelek.setTypSterownika(QStringLiteral("hls2000"));
-        SzczegolyKafelka s;
+        TileDetails s;
         s.znajdzKafelek = [&](int id) { return id == 7 ? &kafelek : nullptr; };
         int priorytet = -1;
         s.ustawPriorytet = [&](int id) { priorytet = id; };
-        s.dodajWidok(QStringLiteral("TFszczegolyHls"), [&](KafelekModel&, const WidokSzczegolow&) {
+        s.dodajWidok(QStringLiteral("TFszczegolyHls"), [&](TileModel&, const WidokSzczegolow&) {
             QCOMPARE(priorytet, 7);
             throw std::runtime_error("view failed");
         });
@@ -232,7 +232,7 @@ private slots:
         QFETCH(QList<int>, wlaczone);
         Kafelek k;
         k.model.Przekazniki = przekazniki;
-        WidokHlsLogika w(k.model, k.uslugi());
+        HlsDetailValues w(k.model, k.uslugi());
         w.OdswiezWidok();
         QList<int> widziane;
         for (int n = 1; n <= 32; ++n)
@@ -365,7 +365,7 @@ private slots:
         k.model.DaneBiezace.Operator = operatorKev;
         k.model.TempKomory = tempKomory;
         k.model.Wilgotnosc = wilgotnosc;
-        WidokHlsLogika w(k.model, k.uslugi());
+        HlsDetailValues w(k.model, k.uslugi());
         w.OdswiezWidok();
         QTEST(w.alarm, "alarm");
         QTEST(w.alarmWidoczny, "alarmWidoczny");
@@ -403,7 +403,7 @@ private slots:
         k.model.DaneBiezace.Kanaly[2] = 20.5f;                        // channel 3
         k.model.DaneBiezace.Kanaly[3] = -300;                         // channel 4: none
         k.model.DaneBiezace.Kanaly[9] = TDaneBiezace::kBrakWartosci;  // channel 10: none
-        WidokHlsLogika w(k.model, k.uslugi());
+        HlsDetailValues w(k.model, k.uslugi());
         w.OdswiezWidok();
         QCOMPARE(w.licznik, QStringLiteral("HLS Level= 0x1A, PC Level= 0x0F"));
         QCOMPARE(w.kanaly[0], QStringLiteral("3: 20.5 °C"));
@@ -422,7 +422,7 @@ private slots:
         Kafelek k(QStringLiteral("qvx1000"));
         k.model.setAlarmJest(true);
         k.model.NumerAlarmu = 3;
-        WidokHlsLogika w(k.model, k.uslugi());
+        HlsDetailValues w(k.model, k.uslugi());
         w.OdswiezWidok();
         QVERIFY(w.obrazQvex);
         QCOMPARE(w.alarm, QStringLiteral("alarm 3/5/hls2000"));
@@ -432,7 +432,7 @@ private slots:
         w.OdswiezWidok();
         QCOMPARE(w.alarm, QStringLiteral("\nbrak 200 hls2000"));
         // Archive mode hides the glyph and the alarm line.
-        WidokHlsLogika archiwum(k.model, k.uslugi(), true);
+        HlsDetailValues archiwum(k.model, k.uslugi(), true);
         archiwum.OdswiezWidok();
         QVERIFY(!archiwum.alarmWidoczny);
         QVERIFY(!archiwum.bladWidoczny);
@@ -594,10 +594,10 @@ private slots:
     // A tile that was never measured: empty values and no alarm.
     void nieodczytany()
     {
-        KafelekModel m;
+        TileModel m;
         m.Tag = 3;
         m.setTypSterownika(QStringLiteral("hls2000"));
-        WidokHlsLogika w(m, {});
+        HlsDetailValues w(m, {});
         w.OdswiezWidok();
         QVERIFY(!w.alarmWidoczny);
         QVERIFY(!w.bladWidoczny);

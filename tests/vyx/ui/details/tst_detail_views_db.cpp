@@ -160,7 +160,7 @@ private slots:
         }
         TFDzialaniaOperatora okno(*dm_, id, qvx, kPoziomAdministrator);
         QCOMPARE(okno.windowTitle(), QStringLiteral("Операции"));
-        const DzialaniaOperatora& d = okno.dzialania();
+        const OperatorActions& d = okno.dzialania();
         QCOMPARE(d.rowCount(), menu.size());
         for (int i = 0; i < menu.size(); ++i) {
             QCOMPARE(d.wiersze().at(i).nrMenu, menu[i]);
@@ -169,8 +169,8 @@ private slots:
             if (i > 0)
                 QVERIFY(d.wiersze().at(i - 1).data < d.wiersze().at(i).data);
         }
-        QCOMPARE(d.tekst(1, DzialaniaOperatora::NazwaMenu), qvx ? QString() : QStringLiteral("cm_Intro"));
-        QCOMPARE(d.tekst(2, DzialaniaOperatora::NazwaMenu),
+        QCOMPARE(d.tekst(1, OperatorActions::NazwaMenu), qvx ? QString() : QStringLiteral("cm_Intro"));
+        QCOMPARE(d.tekst(2, OperatorActions::NazwaMenu),
                  qvx ? QStringLiteral("Setup edit") : QStringLiteral("cm_TestyMenu       (10)"));
         QCOMPARE(okno.RxDBGrid1->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Наименование"));
         QCOMPARE(okno.RxDBGrid1->columnWidth(2), 382);
@@ -266,7 +266,7 @@ private slots:
         std::atomic<bool> br{false};
         std::atomic<int> tx{0};
         OpcjeCyklu o;
-        ZestawCyklu zestaw(*dm_, kom, br, tx, o);
+        CycleAssembly zestaw(*dm_, kom, br, tx, o);
         OknoCyklu okno;
         okno.moznaZamknacBaze = [] { return false; };
         zestaw.cykl().setOkno(okno);
@@ -277,19 +277,19 @@ private slots:
             timer.stop();
             QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
         });
-        auto* kafelek = dynamic_cast<KafelekNaModelu*>(zestaw.kafelki().kafelekSterownika(1));
+        auto* kafelek = dynamic_cast<TileModelAdapter*>(zestaw.kafelki().kafelekSterownika(1));
         QVERIFY(kafelek);
-        KafelekModel& model = kafelek->model();
+        TileModel& model = kafelek->model();
 
         // The view as the details button opens it, shown without its modal loop.
-        SzczegolyKafelka szczegoly;
+        TileDetails szczegoly;
         szczegoly.znajdzKafelek = [&](int id) {
-            auto* k = dynamic_cast<KafelekNaModelu*>(zestaw.kafelki().kafelekSterownika(id));
+            auto* k = dynamic_cast<TileModelAdapter*>(zestaw.kafelki().kafelekSterownika(id));
             return k ? &k->model() : nullptr;
         };
         szczegoly.ustawPriorytet = [&](int id) { zestaw.cykl().UstawSterownikPriorytetowy(id); };
         bool sprawdzono = false;
-        szczegoly.dodajWidok(QStringLiteral("TFszczegolyHls"), [&](KafelekModel& m, const WidokSzczegolow&) {
+        szczegoly.dodajWidok(QStringLiteral("TFszczegolyHls"), [&](TileModel& m, const WidokSzczegolow&) {
             QCOMPARE(zestaw.cykl().sterownikPriorytetowy(), 1);
             const auto okno = UtworzWidok(m, QStringLiteral("TFszczegolyHls"), UslugiWidokuZBazy(*dm_), {});
             DetailWindow& widok = *okno;

@@ -125,13 +125,13 @@ private slots:
         bool pokazano = false;
         o.pokaz = [&](TfHistoriaqvex700& okno) {
             pokazano = true;
-            HistoriaQvex700& h = okno.historia();
+            Qvex700History& h = okno.historia();
             for (int r = 0; r < h.rowCount(); ++r) {
                 typy << h.zdarzenie(r).typ;
                 procesy << h.zdarzenie(r).idProcesu;
                 szczegoly << h.zdarzenie(r).szczegoly;
             }
-            QCOMPARE(h.data(h.index(0, HistoriaQvex700::Opis)).toString(), QStringLiteral("typ 513"));
+            QCOMPARE(h.data(h.index(0, Qvex700History::Opis)).toString(), QStringLiteral("typ 513"));
             QCOMPARE(h.data(h.index(0, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
             QCOMPARE(h.data(h.index(1, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(192, 192, 192));
             QVERIFY(!h.data(h.index(3, 0), Qt::BackgroundRole).isValid());
@@ -198,7 +198,7 @@ private slots:
         std::atomic<bool> br{false};
         std::atomic<int> tx{0};
         OpcjeCyklu o;
-        ZestawCyklu zestaw(*dm_, kom, br, tx, o);
+        CycleAssembly zestaw(*dm_, kom, br, tx, o);
         OknoCyklu okno;
         okno.moznaZamknacBaze = [] { return false; };
         zestaw.cykl().setOkno(okno);
@@ -209,14 +209,14 @@ private slots:
             timer.stop();
             QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
         });
-        SzczegolyKafelka szczegoly;
+        TileDetails szczegoly;
         szczegoly.znajdzKafelek = [&](int id) {
-            auto* k = dynamic_cast<KafelekNaModelu*>(zestaw.kafelki().kafelekSterownika(id));
+            auto* k = dynamic_cast<TileModelAdapter*>(zestaw.kafelki().kafelekSterownika(id));
             return k ? &k->model() : nullptr;
         };
         szczegoly.ustawPriorytet = [&](int id) { zestaw.cykl().UstawSterownikPriorytetowy(id); };
         bool sprawdzono = false;
-        szczegoly.dodajWidok(QStringLiteral("Tfszczegolyqvex700"), [&](KafelekModel& m, const WidokSzczegolow&) {
+        szczegoly.dodajWidok(QStringLiteral("Tfszczegolyqvex700"), [&](TileModel& m, const WidokSzczegolow&) {
             QCOMPARE(zestaw.cykl().sterownikPriorytetowy(), 7);
             const auto okno = UtworzWidok(m, QStringLiteral("Tfszczegolyqvex700"), UslugiWidokuZBazy(*dm_), {});
             DetailWindow& widok = *okno;

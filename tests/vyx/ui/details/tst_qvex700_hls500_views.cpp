@@ -30,7 +30,7 @@ namespace {
 
 // A running tile with hooks that name what they were asked for.
 struct Kafelek {
-    KafelekModel model;
+    TileModel model;
     int typProduktu = 0;
 
     explicit Kafelek(const QString& typ)
@@ -54,7 +54,7 @@ struct Kafelek {
         u.nazwaKroku = [](int id, int krok, bool mycie, const QString& t) {
             return QStringLiteral("krok %1/%2/%3/%4").arg(id).arg(krok).arg(mycie).arg(t);
         };
-        model = KafelekModel(u);
+        model = TileModel(u);
         model.Tag = 5;
         model.setNazwaSterownika(QStringLiteral("Komora 5"));
         model.setTypSterownika(typ);
@@ -273,7 +273,7 @@ private slots:
         Kafelek k(QStringLiteral("qvex700"));
         for (const QString& z : zmiany)
             k.zmien(z);
-        WidokQvex700Logika w(k.model, k.uslugi());
+        Qvex700DetailValues w(k.model, k.uslugi());
         w.OdswiezWidok();
         QCOMPARE(::pole(w, pole), oczekiwane);
     }
@@ -300,7 +300,7 @@ private slots:
         QFETCH(QString, nazwa);
         Kafelek k(QStringLiteral("qvex700"));
         k.model.DaneBiezace.Operator = operatorKev;
-        WidokQvex700Logika w(k.model, k.uslugi());
+        Qvex700DetailValues w(k.model, k.uslugi());
         w.OdswiezWidok();
         QCOMPARE(w.operatorNazwa, nazwa);
         QCOMPARE(w.licznik, QStringLiteral("HLS Level= 0x1A, PC Level= 0x0F"));
@@ -310,7 +310,7 @@ private slots:
     void qvex700F10()
     {
         Kafelek k(QStringLiteral("qvex700"));
-        WidokQvex700Logika w(k.model, k.uslugi());
+        Qvex700DetailValues w(k.model, k.uslugi());
         w.OdswiezWidok();
         const std::vector<WierszF10> oczekiwane = {
             {QStringLiteral("  AI1.1  Komora"), QStringLiteral("72.5 °C")},
@@ -509,7 +509,7 @@ private slots:
             : typ == QLatin1String("vrl-500")                        ? OdmianaHls500::Mieszarka
             : widok->trybMas                                         ? OdmianaHls500::Ziz500
                                                                      : OdmianaHls500::Hls500;
-        WidokHls500Logika w(k.model, k.uslugi(), odmiana);
+        Hls500DetailValues w(k.model, k.uslugi(), odmiana);
         w.OdswiezWidok();
         QCOMPARE(::pole(w, pole), oczekiwane);
     }
@@ -631,7 +631,7 @@ private slots:
         o.trybMas = WidokDlaTypu(typ, false)->trybMas;
         const std::unique_ptr<DetailWindow> okno = UtworzWidok(k.model, WidokDlaTypu(typ, false)->klasa, k.uslugi(), o);
         QCOMPARE(okno->objectName(), mas ? QStringLiteral("TFszczegolyHlsmas") : QStringLiteral("Tfszczegolyhls500"));
-        QCOMPARE(okno->logika<WidokHls500Logika>().trybMas(), typ == QLatin1String("ziz-500"));
+        QCOMPARE(okno->logika<Hls500DetailValues>().trybMas(), typ == QLatin1String("ziz-500"));
         QCOMPARE(okno->L_tempTxt->text(), mas ? QStringLiteral("Температура") : QStringLiteral("Температура в камере"));
         QCOMPARE(okno->Label4->text(), mas ? QStringLiteral("ОБОРОТЫ") : QStringLiteral("Температура батона"));
         QCOMPARE(okno->L_wilotnoscTxt->text(), mas ? QString() : QStringLiteral("Влажность"));
@@ -734,7 +734,7 @@ private slots:
         QFETCH(int, kod);
         QFETCH(QString, bajty);
         QFETCH(QString, szczegoly);
-        const DekoderZdarzenQvex700 d(dane(bajty));
+        const Qvex700EventDecoder d(dane(bajty));
         QCOMPARE(d.szczegoly(kod), szczegoly);
         QCOMPARE(d.rekord().size(), 32);
     }
@@ -761,7 +761,7 @@ private slots:
         QFETCH(QByteArray, dane);
         QFETCH(int, proces);
         QFETCH(bool, bez);
-        const DekoderZdarzenQvex700 d(dane);
+        const Qvex700EventDecoder d(dane);
         QCOMPARE(d.idProcesu(), proces);
         QCOMPARE(d.bezProcesu(), bez);
         QCOMPARE(d.rekord().size(), 32);
@@ -770,7 +770,7 @@ private slots:
     // A short DANE decodes up to its first bad pair.
     void dekoderUszkodzony()
     {
-        const DekoderZdarzenQvex700 d("13 02 00 00 00 00 00 00 00 00 00 00 07 00 0X 00 00 00");
+        const Qvex700EventDecoder d("13 02 00 00 00 00 00 00 00 00 00 00 07 00 0X 00 00 00");
         QCOMPARE(d.rekord().left(14), QByteArray::fromHex("1302000000000000000000000700"));
         QCOMPARE(d.rekord().mid(14), QByteArray(18, '\0'));
         QCOMPARE(d.szczegoly(531), QStringLiteral("ALARM: 7"));
@@ -789,12 +789,12 @@ private slots:
         TfHistoriaqvex700 okno;
         okno.historia().ustawZdarzenia(z);
         QCOMPARE(okno.windowTitle(), QStringLiteral("Historia"));
-        HistoriaQvex700& h = okno.historia();
+        Qvex700History& h = okno.historia();
         QCOMPARE(h.rowCount(), 4);
         QCOMPARE(h.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Szczegóły"));
-        QCOMPARE(h.data(h.index(0, HistoriaQvex700::Szczegoly)).toString(), QStringLiteral("PROG: 3 CYKL: 1"));
-        QCOMPARE(h.data(h.index(0, HistoriaQvex700::IdProcesu)).toInt(), 42);
-        QCOMPARE(h.data(h.index(2, HistoriaQvex700::Data)).toString(), text::DataCzasTekst(t.addSecs(120)));
+        QCOMPARE(h.data(h.index(0, Qvex700History::Szczegoly)).toString(), QStringLiteral("PROG: 3 CYKL: 1"));
+        QCOMPARE(h.data(h.index(0, Qvex700History::IdProcesu)).toInt(), 42);
+        QCOMPARE(h.data(h.index(2, Qvex700History::Data)).toString(), text::DataCzasTekst(t.addSecs(120)));
         // Colours: red font for 513, silver for rows of no process.
         const auto tlo = [&](int r) { return h.data(h.index(r, 1), Qt::BackgroundRole).value<QBrush>().color(); };
         const auto pismo = [&](int r) { return h.data(h.index(r, 1), Qt::ForegroundRole).value<QBrush>().color(); };
@@ -803,8 +803,8 @@ private slots:
         QVERIFY(!h.data(h.index(0, 1), Qt::BackgroundRole).isValid());
         QCOMPARE(tlo(1), QColor(192, 192, 192));
         QCOMPARE(tlo(2), QColor(192, 192, 192));
-        QCOMPARE(okno.RxDBGrid1->columnWidth(HistoriaQvex700::Opis), 342);
-        QCOMPARE(okno.RxDBGrid1->columnWidth(HistoriaQvex700::Szczegoly), 505);
+        QCOMPARE(okno.RxDBGrid1->columnWidth(Qvex700History::Opis), 342);
+        QCOMPARE(okno.RxDBGrid1->columnWidth(Qvex700History::Szczegoly), 505);
         okno.show();
         okno.RxDBGrid1->selectRow(1);
         zapisz(obraz(okno), "qvex700_history.png");

@@ -28,7 +28,7 @@ namespace {
 
 // A tile as the refresh leaves it, with hooks that name what they were asked for.
 struct Kafelek {
-    KafelekModel model;
+    TileModel model;
     int eraseBuffer = 0;
 
     explicit Kafelek(const QString& typ)
@@ -53,7 +53,7 @@ struct Kafelek {
             return QStringLiteral("krok %1/%2/%3/%4").arg(id).arg(krok).arg(mycie).arg(typ);
         };
         u.nazwaOperatoraKEV = [](const QString& kod) { return QStringLiteral("operator ") + kod; };
-        model = KafelekModel(u);
+        model = TileModel(u);
         model.Tag = 5;
         model.setNazwaSterownika(QStringLiteral("Komora 5"));
         model.setTypSterownika(typ);
@@ -173,7 +173,7 @@ private slots:
         Kafelek k(typCzlonu(czlon));
         k.model.setStanSterownika(stan);
         k.model.setDataCzasSterownika(46000.5);
-        WidokTksLogika w(k.model, k.uslugi(), czlon);
+        TksDetailValues w(k.model, k.uslugi(), czlon);
         w.OdswiezWidok();
         // The alarm line holds the status text while hidden; the Belora's is empty.
         QFETCH(QString, alarm);
@@ -253,7 +253,7 @@ private slots:
         k.model.TempKomory = temp;
         k.model.DaneBiezace.Kanaly[1] = temp;
         k.model.Wilgotnosc = wilg;
-        WidokTksLogika w(k.model, k.uslugi(), czlon);
+        TksDetailValues w(k.model, k.uslugi(), czlon);
         w.OdswiezWidok();
         QTEST(w.temp, "tempTekst");
         QTEST(w.tempBatonu, "tempTekst");
@@ -312,7 +312,7 @@ private slots:
         DetailWindow& okno = *utworzone;
         okno.show();
         okno.OdswiezWidok();
-        QCOMPARE(okno.logika<WidokTksLogika>().trybTks100, opcja);
+        QCOMPARE(okno.logika<TksDetailValues>().trybTks100, opcja);
         QCOMPARE(okno.L_faza->text(), opcja ? QStringLiteral("3") : QStringLiteral("4"));
         // The 2100 view names the step as a tks2100, not washing; the Belora by its own type.
         const QString nazwa
@@ -457,7 +457,7 @@ private slots:
         Kafelek k(QStringLiteral("tks2100"));
         k.model.setAlarmJest(true);
         k.model.NumerAlarmu = 7;
-        WidokTksLogika w(k.model, k.uslugi(), CzlonTks::Tks2100);
+        TksDetailValues w(k.model, k.uslugi(), CzlonTks::Tks2100);
         w.OdswiezWidok();
         QVERIFY(w.alarmWidoczny);
         QVERIFY(w.bladWidoczny);
@@ -470,7 +470,7 @@ private slots:
         Kafelek b(QStringLiteral("belora"));
         b.model.setAlarmJest(true);
         b.model.NumerAlarmu = 7;
-        WidokTksLogika wb(b.model, b.uslugi(), CzlonTks::Belora);
+        TksDetailValues wb(b.model, b.uslugi(), CzlonTks::Belora);
         wb.OdswiezWidok();
         QVERIFY(wb.alarmWidoczny);
         QVERIFY(wb.alarm.isEmpty());
@@ -479,12 +479,12 @@ private slots:
         wb.OdswiezWidok();
         QCOMPARE(wb.alarm, QStringLiteral("\nbrak 200 hls2000"));
         QVERIFY(wb.bladWidoczny);
-        WidokTksLogika archiwum(b.model, b.uslugi(), CzlonTks::Belora, true);
+        TksDetailValues archiwum(b.model, b.uslugi(), CzlonTks::Belora, true);
         archiwum.OdswiezWidok();
         QVERIFY(!archiwum.alarmWidoczny);
         QVERIFY(!archiwum.bladWidoczny);
         // Archive mode leaves the TKS members alone.
-        WidokTksLogika tks(k.model, k.uslugi(), CzlonTks::Tks2100, true);
+        TksDetailValues tks(k.model, k.uslugi(), CzlonTks::Tks2100, true);
         tks.OdswiezWidok();
         QVERIFY(tks.alarmWidoczny);
     }
@@ -609,7 +609,7 @@ private slots:
         k.model.DaneBiezace.CzasCyklu = uplynal;
         k.model.DaneBiezace.Kanaly[1] = baton;
         k.model.DaneBiezace.TempZadanaBatonu = 72.5f;
-        WidokTkr023Logika w(k.model, k.uslugi());
+        TkrDetailValues w(k.model, k.uslugi());
         w.OdswiezWidok();
         QTEST(w.czasKroku, "pozostalo");
         QTEST(w.czasKrokuZadany, "zadanyTekst");
@@ -710,8 +710,8 @@ private slots:
         QTEST(okno.Gauge1->value(), "gauge");
         for (int i = 1; i <= 6; ++i) {
             const bool on = i == swiecacyKrok;
-            QCOMPARE(okno.logika<Widok0026Logika>().ObrazyKrokow[i - 1],
-                     on ? Widok0026Logika::kWlaczony : Widok0026Logika::kWylaczony);
+            QCOMPARE(okno.logika<Tks026DetailValues>().ObrazyKrokow[i - 1],
+                     on ? Tks026DetailValues::kWlaczony : Tks026DetailValues::kWylaczony);
             QCOMPARE(okno.Obrazki[i - 1]->pixmap().toImage(), Obraz0026(NazwaObrazuKroku0026(i, on)).toImage());
         }
         for (int i = 1; i <= 8; ++i) {
@@ -774,8 +774,8 @@ private slots:
         for (QLabel* l : {okno.L_temp, okno.L_wilgotnosc, okno.L_Data, okno.L_Wersja, okno.L_FazaZad})
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
         QVERIFY(okno.Gauge1->isHidden());
-        for (int t : okno.logika<Widok0026Logika>().ObrazyPrzekaznikow)
-            QCOMPARE(t, Widok0026Logika::kWylaczony);
+        for (int t : okno.logika<Tks026DetailValues>().ObrazyPrzekaznikow)
+            QCOMPARE(t, Tks026DetailValues::kWylaczony);
         QTest::keyClick(&okno, Qt::Key_Escape);
         QVERIFY(!okno.isVisible());
     }
@@ -858,7 +858,7 @@ private slots:
         QFETCH(int, stan);
         Kafelek k(QStringLiteral("kev120"));
         k.model.setStanSterownika(stan);
-        WidokKev120Logika w(k.model, k.uslugi(), {}, false, false);
+        TerminalDetailValues w(k.model, k.uslugi(), {}, false, false);
         w.OdswiezWidok();
         QTEST(w.stan, "tekst");
     }
@@ -904,7 +904,7 @@ private slots:
         QCOMPARE(okno.KomorkiId[2][3]->geometry(), QRect(81 + 3, 16 * 3 + 320, 77, 14));
         QVERIFY(okno.KomorkiId[1][1]->isReadOnly());
         okno.OdswiezWidok();
-        const WidokKev120Logika& l = okno.logika();
+        const TerminalDetailValues& l = okno.logika();
         QCOMPARE(l.KomorkiId[1][1], QStringLiteral("Szynka"));
         QCOMPARE(l.KomorkiId[1][2], QStringLiteral("0000000000000099"));
         QCOMPARE(l.KomorkiId[1][3], QString());  // beyond the text

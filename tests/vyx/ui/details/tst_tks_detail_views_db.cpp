@@ -20,7 +20,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/ui/details/DbDetailViewServices.h"
 #include "vyx/ui/details/DbTerminalServices.h"
 #include "vyx/ui/details/DetailWindow.h"
@@ -100,7 +100,7 @@ private slots:
         }
         QCOMPARE(isql.size(), 3);
 
-        KafelekModel kafelek;
+        TileModel kafelek;
         kafelek.Tag = 40;
         kafelek.setTypSterownika(QStringLiteral("kev120"));
         kafelek.Identyfikator[0] = QStringLiteral("0000000000000011") + QStringLiteral("0000000000000012")
@@ -168,7 +168,7 @@ private slots:
         std::atomic<bool> br{false};
         std::atomic<int> tx{0};
         OpcjeCyklu o;
-        ZestawCyklu zestaw(*dm_, kom, br, tx, o);
+        CycleAssembly zestaw(*dm_, kom, br, tx, o);
         OknoCyklu okno;
         okno.moznaZamknacBaze = [] { return false; };
         zestaw.cykl().setOkno(okno);
@@ -180,9 +180,9 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
         });
 
-        SzczegolyKafelka szczegoly;
+        TileDetails szczegoly;
         szczegoly.znajdzKafelek = [&](int i) {
-            auto* k = dynamic_cast<KafelekNaModelu*>(zestaw.kafelki().kafelekSterownika(i));
+            auto* k = dynamic_cast<TileModelAdapter*>(zestaw.kafelki().kafelekSterownika(i));
             return k ? &k->model() : nullptr;
         };
         szczegoly.ustawPriorytet = [&](int i) { zestaw.cykl().UstawSterownikPriorytetowy(i); };
@@ -199,17 +199,17 @@ private slots:
             QVERIFY(widok.L_Alarm->isHidden());
             sprawdzono = true;
         };
-        szczegoly.dodajWidok(QStringLiteral("Tfszczegoly2100"), [&](KafelekModel& m, const WidokSzczegolow&) {
+        szczegoly.dodajWidok(QStringLiteral("Tfszczegoly2100"), [&](TileModel& m, const WidokSzczegolow&) {
             const auto okno = UtworzWidok(m, QStringLiteral("Tfszczegoly2100"), UslugiWidokuZBazy(*dm_), {});
             DetailWindow& widok = *okno;
             sprawdz(widok, [&] { return widok.L_temp->text(); });
         });
-        szczegoly.dodajWidok(QStringLiteral("Tfszczegolytkr023"), [&](KafelekModel& m, const WidokSzczegolow&) {
+        szczegoly.dodajWidok(QStringLiteral("Tfszczegolytkr023"), [&](TileModel& m, const WidokSzczegolow&) {
             const auto okno = UtworzWidok(m, QStringLiteral("Tfszczegolytkr023"), UslugiWidokuZBazy(*dm_), {});
             DetailWindow& widok = *okno;
             sprawdz(widok, [&] { return widok.L_temp->text(); });
         });
-        szczegoly.dodajWidok(QStringLiteral("TFormKev120"), [&](KafelekModel& m, const WidokSzczegolow& w) {
+        szczegoly.dodajWidok(QStringLiteral("TFormKev120"), [&](TileModel& m, const WidokSzczegolow& w) {
             TFormKev120 widok(m, UslugiWidokuZBazy(*dm_), UslugiTerminalaZBazy(*dm_), w.trybRav, w.trybFyn);
             sprawdz(widok, [&] { return widok.L_temp->text(); });
         });

@@ -42,9 +42,9 @@ class TestDiagnosticsWindow : public QObject {
     ui::ScriptedPrompt prompt_;
     std::unique_ptr<ui::ScopedPrompt> promptInUse_;
 
-    EksportDiagnostyki eksport() const
+    DiagnosticExport eksport() const
     {
-        EksportDiagnostyki e(folder_, QStringLiteral("vyx3.gdb"), QStringLiteral("3.66"));
+        DiagnosticExport e(folder_, QStringLiteral("vyx3.gdb"), QStringLiteral("3.66"));
         e.ustawienia = CzytajUstawieniaDiagnostyki(folder_);
         e.ustawienia.serwer = QStringLiteral("smtp.maker.test");
         e.ustawienia.adresSerwisu = QStringLiteral("service@maker.test");
@@ -74,7 +74,7 @@ private slots:
 
     void windowTexts()
     {
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         TFdanediag w(e);
         QCOMPARE(w.windowTitle(), QStringLiteral("Создание диагностических данных"));
         QCOMPARE(w.ButtonDoPliku->text(), QStringLiteral("Отправить в файл"));
@@ -102,7 +102,7 @@ private slots:
             QDir().mkpath(stick);
         if (!wyslij)
             prompt_.answerPicker(stick);
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         TFdanediag w(e);
         QString instrukcja = QStringLiteral("<none>");
         w.pokazInstrukcje = [&](const QString& f) { instrukcja = f; };
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, przypadek);
         if (przypadek == QLatin1String("workdir"))
             zapisz(QDir(folder_).filePath(QStringLiteral("WORKDIR")), "a file");
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         if (przypadek == QLatin1String("tool"))
             e.uruchom = [](const QString&, const QStringList&, const QString&) { return false; };
         TFdanediag w(e);
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, serwer);
         QFETCH(QString, adresat);
         QFETCH(QString, brak);
-        EksportDiagnostyki e = eksport();
+        DiagnosticExport e = eksport();
         e.ustawienia.serwer = serwer;
         e.ustawienia.adresSerwisu = adresat;
         int starty = 0;

@@ -22,11 +22,11 @@ private slots:
         for (int id = 1; id <= 3; ++id)
             lista.wiersze.push_back(ListaWPamieci::wiersz(id, "hls2000"));
         lista.otworz();
-        FabrykaKafelkowWidzetow fabryka(&scrollBox);
+        TileWidgetFactory fabryka(&scrollBox);
         int wykres = 0, szczegoly = 0;
         fabryka.pokazWykresKafelka = [&](int id) { wykres = id; };
         fabryka.pokazSzczegolyKafelka = [&](int id) { szczegoly = id; };
-        TablicaKafelkow kafelki(fabryka);
+        TileBoard kafelki(fabryka);
         kafelki.ZbudujKafelki(lista, 248 * 2 + 10, 248, 207);
         QCOMPARE(scrollBox.findChildren<TVYXSimple2*>().size(), 3);
         auto* k2 = dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(2));
@@ -49,10 +49,10 @@ private slots:
         lista.wiersze.push_back(ListaWPamieci::wiersz(1, "hls2000"));
         lista.wiersze.push_back(ListaWPamieci::wiersz(2, "tks026"));
         lista.otworz();
-        FabrykaKafelkowWidzetow fabryka(&scrollBox);
+        TileWidgetFactory fabryka(&scrollBox);
         fabryka.pokazSzczegolyKafelka = [](int) {};
-        fabryka.szczegolyDostepne = [](const KafelekModel& k) { return k.typSterownika() == QLatin1String("hls2000"); };
-        TablicaKafelkow kafelki(fabryka);
+        fabryka.szczegolyDostepne = [](const TileModel& k) { return k.typSterownika() == QLatin1String("hls2000"); };
+        TileBoard kafelki(fabryka);
         kafelki.ZbudujKafelki(lista, 1000, 248, 207);
         QVERIFY(dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(1))->widzet()->PrzyciskSzczegoly->isEnabled());
         QVERIFY(!dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(2))->widzet()->PrzyciskSzczegoly->isEnabled());
@@ -66,8 +66,8 @@ private slots:
         ListaWPamieci lista;
         lista.wiersze.push_back(ListaWPamieci::wiersz(1, "hls2000"));
         lista.otworz();
-        FabrykaKafelkowWidzetow fabryka(&scrollBox);
-        TablicaKafelkow kafelki(fabryka);
+        TileWidgetFactory fabryka(&scrollBox);
+        TileBoard kafelki(fabryka);
         kafelki.ZbudujKafelki(lista, 1000, 248, 207);
         auto* kafelek = dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(1));
         QVERIFY(kafelek);
@@ -122,8 +122,8 @@ private slots:
         lista.wiersze.push_back(ListaWPamieci::wiersz(1, "hls2000"));
         lista.wiersze.push_back(ListaWPamieci::wiersz(2, "hls2000"));
         lista.otworz();
-        FabrykaKafelkowWidzetow fabryka(&scrollBox);
-        TablicaKafelkow kafelki(fabryka);
+        TileWidgetFactory fabryka(&scrollBox);
+        TileBoard kafelki(fabryka);
         kafelki.ZbudujKafelki(lista, 248 + 10, 248, 207);
         auto* przed = dynamic_cast<KafelekWidzetu*>(kafelki.kafelekSterownika(1));
         QVERIFY(przed);

@@ -73,7 +73,7 @@ class TestTileSheet : public QObject {
             d.StatusTransmisji = 200;
             OdswiezKafelek(&t.model(), d, {}, false);
         } else if (widok == 4) {
-            t.model().IkonaClick(KafelekModel::Ikona::Wykresu);
+            t.model().IkonaClick(TileModel::Ikona::Wykresu);
         }
         t.pokaz();
         if (widok == 4)

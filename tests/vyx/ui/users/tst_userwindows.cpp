@@ -340,7 +340,7 @@ private slots:
         look.setInterval(10);
         QObject::connect(&look, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* list = qobject_cast<OknoListySterownikow*>(w); list && list->isVisible()) {
+                if (auto* list = qobject_cast<ControllerListWindow*>(w); list && list->isVisible()) {
                     look.stop();
                     seen = true;
                     stopped = BreakTransmit.load() && !form.readOutButton()->isEnabled() && !state.moznaZamknacBaze;

@@ -4,9 +4,9 @@ namespace vyx {
 
 // What the main window offers the windows that use the bus themselves: stopping its
 // traffic (polling stopped, the shared port closed) and resuming it.
-class PrzerwaTransmisji {
+class BusPause {
 public:
-    virtual ~PrzerwaTransmisji() = default;
+    virtual ~BusPause() = default;
     // true: stop the traffic and close the port; false: reopen the active-controller list
     // and resume.
     virtual void ZatrzymajTransmisje(bool stop) = 0;
@@ -15,7 +15,7 @@ public:
 // Holds the traffic stopped for its lifetime.
 class WstrzymanieTransmisji {
 public:
-    explicit WstrzymanieTransmisji(PrzerwaTransmisji& s)
+    explicit WstrzymanieTransmisji(BusPause& s)
         : s_(s)
     {
         s_.ZatrzymajTransmisje(true);
@@ -25,7 +25,7 @@ public:
     WstrzymanieTransmisji& operator=(const WstrzymanieTransmisji&) = delete;
 
 private:
-    PrzerwaTransmisji& s_;
+    BusPause& s_;
 };
 
 }  // namespace vyx

@@ -5,17 +5,17 @@
 
 #include "vyx/config/listprintouts/ControllerListOperations.h"
 #include "vyx/core/controllers/ControllerLists.h"
-#include "vyx/core/db/GridFilterSql.h"
+#include "vyx/core/db/GridFilter.h"
 #include "vyx/core/db/Query.h"
 
 namespace vyx {
 
-ModelListySterownikow::ModelListySterownikow(QObject* parent)
+ControllerListModel::ControllerListModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
 }
 
-void ModelListySterownikow::wczytaj(const db::Query& q, const db::FiltrPamieci& filtr)
+void ControllerListModel::wczytaj(const db::Query& q, const db::GridFilter& filtr)
 {
     beginResetModel();
     wiersze_.clear();
@@ -36,7 +36,7 @@ void ModelListySterownikow::wczytaj(const db::Query& q, const db::FiltrPamieci& 
     endResetModel();
 }
 
-int ModelListySterownikow::wierszKlucza(qint32 id) const
+int ControllerListModel::wierszKlucza(qint32 id) const
 {
     for (int r = 0; r < wiersze_.size(); ++r) {
         if (wiersze_[r].id == id)
@@ -45,17 +45,17 @@ int ModelListySterownikow::wierszKlucza(qint32 id) const
     return -1;
 }
 
-int ModelListySterownikow::rowCount(const QModelIndex& parent) const
+int ControllerListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(wiersze_.size());
 }
 
-int ModelListySterownikow::columnCount(const QModelIndex& parent) const
+int ControllerListModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(KolumnyListySterownikow().size());
 }
 
-QVariant ModelListySterownikow::data(const QModelIndex& index, int role) const
+QVariant ControllerListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= wiersze_.size())
         return {};
@@ -78,7 +78,7 @@ QVariant ModelListySterownikow::data(const QModelIndex& index, int role) const
     }
 }
 
-QVariant ModelListySterownikow::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ControllerListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return KolumnyListySterownikow().value(section).tytul;

@@ -5,7 +5,7 @@
 #include <QVector>
 
 namespace db {
-class FiltrPamieci;
+class GridFilter;
 class Query;
 }
 
@@ -15,7 +15,7 @@ namespace vyx {
 // KolumnyListySterownikow() with the calculated ones filled, filtered by the filter
 // panel's row filter of the calculated columns; active controllers bold and black, inactive ones silver, the
 // LAN columns of a serial controller silver.
-class ModelListySterownikow : public QAbstractTableModel {
+class ControllerListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     struct Wiersz {
@@ -25,10 +25,10 @@ public:
         bool lan = false;
     };
 
-    explicit ModelListySterownikow(QObject* parent = nullptr);
+    explicit ControllerListModel(QObject* parent = nullptr);
 
     // Takes the rows of the opened LOGGERS query.
-    void wczytaj(const db::Query& q, const db::FiltrPamieci& filtr);
+    void wczytaj(const db::Query& q, const db::GridFilter& filtr);
 
     const Wiersz& wiersz(int r) const { return wiersze_.at(r); }
     int wierszKlucza(qint32 id) const;  // -1 when absent

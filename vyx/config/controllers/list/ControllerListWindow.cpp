@@ -25,8 +25,8 @@
 #include "vyx/config/controllers/list/BusPause.h"
 #include "vyx/config/controllers/list/ControllerListModel.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
-#include "vyx/core/db/DbError.h"
-#include "vyx/core/db/GridFilterSql.h"
+#include "vyx/core/db/Error.h"
+#include "vyx/core/db/GridFilter.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
@@ -46,13 +46,13 @@ QToolButton* przycisk(QWidget* rodzic, QStyle::StandardPixmap obraz, const QStri
 }
 }  // namespace
 
-OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki, KontekstListySterownikow kontekst,
+ControllerListWindow::ControllerListWindow(Tdm1& dm, Tdm1Sterowniki& sterowniki, KontekstListySterownikow kontekst,
                                            QWidget* parent)
     : QDialog(parent)
     , dm_(dm)
     , st_(sterowniki)
     , kontekst_(std::move(kontekst))
-    , model_(new ModelListySterownikow(this))
+    , model_(new ControllerListModel(this))
     , siatka_(new QTableView(this))
     , filtr_(new TGridFilter(this))
     , nowy_(nullptr)
@@ -65,7 +65,7 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     auto* edycja = przycisk(this, QStyle::SP_FileDialogDetailedView, tr("Издание"));
     auto* drukuj = przycisk(this, QStyle::SP_DialogSaveButton, tr("Распечатка"));
     drukuj->setObjectName(QStringLiteral("sb_drukuj"));
-    connect(drukuj, &QToolButton::clicked, this, &OknoListySterownikow::DrukujListeSterownikow);
+    connect(drukuj, &QToolButton::clicked, this, &ControllerListWindow::DrukujListeSterownikow);
     auto* odswiez = przycisk(this, QStyle::SP_BrowserReload, QString());
     auto* czysc = przycisk(this, QStyle::SP_DialogResetButton, tr("Очистить"));
     for (QToolButton* b : {nowy_, edycja, drukuj, odswiez, czysc})
@@ -92,7 +92,7 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     filtr_->setDatabaseKind(TDataBaseKind::dbkIbQuery);
     filtr_->setQuery(&dm_.IBQuerySterownikiAll);
     filtr_->setGrid(siatka_, KolumnySiatkiListySterownikow());
-    connect(filtr_, &TGridFilter::filtered, this, &OknoListySterownikow::wczytajWiersze);
+    connect(filtr_, &TGridFilter::filtered, this, &ControllerListWindow::wczytajWiersze);
     connect(filtr_, &TGridFilter::filterFailed, this, [this](const QString& tekst) {
         ui::PokazOstrzezenie(tr("Предупреждение"),
                              tr("Не удалось открыть список контроллеров.") + QLatin1Char('\n') + tekst);
@@ -101,18 +101,18 @@ OknoListySterownikow::OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki,
     // Insert anywhere in the window adds a controller (subject to the same rights).
     auto* wstaw = new QShortcut(QKeySequence(Qt::Key_Insert), this);
     wstaw->setContext(Qt::WindowShortcut);
-    connect(wstaw, &QShortcut::activated, this, &OknoListySterownikow::NowySterownik);
-    connect(nowy_, &QToolButton::clicked, this, &OknoListySterownikow::NowySterownik);
-    connect(edycja, &QToolButton::clicked, this, &OknoListySterownikow::EdytujBiezacy);
-    connect(odswiez, &QToolButton::clicked, this, &OknoListySterownikow::Odswiez);
-    connect(czysc, &QToolButton::clicked, this, &OknoListySterownikow::WyczyscFiltr);
+    connect(wstaw, &QShortcut::activated, this, &ControllerListWindow::NowySterownik);
+    connect(nowy_, &QToolButton::clicked, this, &ControllerListWindow::NowySterownik);
+    connect(edycja, &QToolButton::clicked, this, &ControllerListWindow::EdytujBiezacy);
+    connect(odswiez, &QToolButton::clicked, this, &ControllerListWindow::Odswiez);
+    connect(czysc, &QToolButton::clicked, this, &ControllerListWindow::WyczyscFiltr);
     connect(zamknij, &QPushButton::clicked, this, &QDialog::reject);
     connect(siatka_, &QTableView::doubleClicked, this, [this] { EdytujBiezacy(); });
-    connect(siatka_->horizontalHeader(), &QHeaderView::sectionClicked, this, &OknoListySterownikow::KliknietoTytul);
+    connect(siatka_->horizontalHeader(), &QHeaderView::sectionClicked, this, &ControllerListWindow::KliknietoTytul);
     resize(820, 420);
 }
 
-OknoListySterownikow::~OknoListySterownikow()
+ControllerListWindow::~ControllerListWindow()
 {
     // Hiding the children while the dialog goes away moves the header: no layout then.
     siatka_->horizontalHeader()->disconnect(this);
@@ -122,12 +122,12 @@ OknoListySterownikow::~OknoListySterownikow()
         przywrocListe();
 }
 
-QLineEdit* OknoListySterownikow::filtr(int kolumna) const
+QLineEdit* ControllerListWindow::filtr(int kolumna) const
 {
     return filtr_->pole(kolumna);
 }
 
-bool OknoListySterownikow::DrukujListeSterownikow()
+bool ControllerListWindow::DrukujListeSterownikow()
 {
     bool ok = false;
     try {
@@ -146,7 +146,7 @@ bool OknoListySterownikow::DrukujListeSterownikow()
     return ok;
 }
 
-void OknoListySterownikow::otworz(qint32 zachowaj)
+void ControllerListWindow::otworz(qint32 zachowaj)
 {
     // The list's order replaces the base statement's; the filter reopens the query.
     filtr_->setPorzadek(sort_.pole().isEmpty() ? QString() : db::KlauzulaPorzadku(sort_.pole(), !sort_.rosnaco()));
@@ -154,7 +154,7 @@ void OknoListySterownikow::otworz(qint32 zachowaj)
     filtr_->filtruj();
 }
 
-void OknoListySterownikow::wczytajWiersze()
+void ControllerListWindow::wczytajWiersze()
 {
     const qint32 zachowaj = zachowaj_ ? zachowaj_ : biezacyKlucz();
     zachowaj_ = 0;
@@ -162,7 +162,7 @@ void OknoListySterownikow::wczytajWiersze()
     przejdzDo(zachowaj);
 }
 
-void OknoListySterownikow::przejdzDo(qint32 id)
+void ControllerListWindow::przejdzDo(qint32 id)
 {
     int r = model_->wierszKlucza(id);
     if (r < 0 && model_->rowCount() > 0)
@@ -171,7 +171,7 @@ void OknoListySterownikow::przejdzDo(qint32 id)
         siatka_->selectRow(r);
 }
 
-qint32 OknoListySterownikow::biezacyKlucz() const
+qint32 ControllerListWindow::biezacyKlucz() const
 {
     const QModelIndex i = siatka_->currentIndex();
     if (!i.isValid() || i.row() >= model_->rowCount())
@@ -179,7 +179,7 @@ qint32 OknoListySterownikow::biezacyKlucz() const
     return model_->wiersz(i.row()).id;
 }
 
-void OknoListySterownikow::showEvent(QShowEvent* e)
+void ControllerListWindow::showEvent(QShowEvent* e)
 {
     sort_.pokazanie();
     nowy_->setVisible(MozeDodacSterownik(kontekst_.poziomUprawnien()));
@@ -189,7 +189,7 @@ void OknoListySterownikow::showEvent(QShowEvent* e)
     filtr_->ZablokujPolaDat();
 }
 
-void OknoListySterownikow::przywrocListe()
+void ControllerListWindow::przywrocListe()
 {
     if (filtr_->bazoweSql().isEmpty())
         return;
@@ -203,13 +203,13 @@ void OknoListySterownikow::przywrocListe()
     }
 }
 
-void OknoListySterownikow::done(int result)
+void ControllerListWindow::done(int result)
 {
     przywrocListe();
     QDialog::done(result);
 }
 
-bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
+bool ControllerListWindow::edytuj(bool nowy, TSterownikUstawienia& r)
 {
     if (kontekst_.edytor)
         return kontekst_.edytor(nowy, r);
@@ -226,7 +226,7 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
         k.dm = &dm_;
     // The database pages (alarms, operators, identifiers) on the list's module, then what
     // the caller registers.
-    k.zarejestrujAkcje = [this, dalej = k.zarejestrujAkcje](OknoUstawienSterownika& okno) {
+    k.zarejestrujAkcje = [this, dalej = k.zarejestrujAkcje](ControllerSettingsWindow& okno) {
         ZainstalujStronyBazySterownika(okno, dm_);
         if (dalej)
             dalej(okno);
@@ -244,34 +244,34 @@ bool OknoListySterownikow::edytuj(bool nowy, TSterownikUstawienia& r)
     return EdytujUstawieniaSterownika(nowy, r, k, this);
 }
 
-void OknoListySterownikow::NowySterownik()
+void ControllerListWindow::NowySterownik()
 {
     // The command is refused as the button is hidden: by the Insert key too.
     if (!MozeDodacSterownik(kontekst_.poziomUprawnien()))
         return;
-    OperacjeListySterownikow op(st_);
+    ControllerListOperations op(st_);
     const qint32 id = op.Nowy([this](bool nowy, TSterownikUstawienia& r) { return edytuj(nowy, r); });
     otworz(id > 0 ? id : biezacyKlucz());
 }
 
-void OknoListySterownikow::EdytujBiezacy()
+void ControllerListWindow::EdytujBiezacy()
 {
     if (model_->rowCount() == 0)
         return;
     const qint32 id = biezacyKlucz();
-    OperacjeListySterownikow op(st_);
+    ControllerListOperations op(st_);
     if (op.Edytuj(id, [this](bool nowy, TSterownikUstawienia& r) { return edytuj(nowy, r); }))
         otworz(id);
 }
 
-void OknoListySterownikow::UsunBiezacy()
+void ControllerListWindow::UsunBiezacy()
 {
     if (model_->rowCount() == 0)
         return;
     const QModelIndex i = siatka_->currentIndex();
     const int wiersz = i.isValid() ? i.row() : 0;
     const qint32 id = model_->wiersz(wiersz).id;
-    OperacjeListySterownikow op(st_);
+    ControllerListOperations op(st_);
     if (op.Usun(id, model_->wiersz(wiersz).wartosci.value(0))) {
         const qint32 nastepny = wiersz + 1 < model_->rowCount() ? model_->wiersz(wiersz + 1).id
             : wiersz > 0                                        ? model_->wiersz(wiersz - 1).id
@@ -280,19 +280,19 @@ void OknoListySterownikow::UsunBiezacy()
     }
 }
 
-void OknoListySterownikow::Odswiez()
+void ControllerListWindow::Odswiez()
 {
     otworz(biezacyKlucz());
 }
 
-void OknoListySterownikow::WyczyscFiltr()
+void ControllerListWindow::WyczyscFiltr()
 {
     zachowaj_ = biezacyKlucz();
     filtr_->WyczyscFiltr();
     zachowaj_ = 0;
 }
 
-void OknoListySterownikow::KliknietoTytul(int kolumna)
+void ControllerListWindow::KliknietoTytul(int kolumna)
 {
     QHeaderView* h = siatka_->horizontalHeader();
     if (!sort_.klik(KolumnyListySterownikow().value(kolumna).pole)) {
@@ -304,7 +304,7 @@ void OknoListySterownikow::KliknietoTytul(int kolumna)
     otworz(biezacyKlucz());
 }
 
-bool OknoListySterownikow::eventFilter(QObject* obj, QEvent* e)
+bool ControllerListWindow::eventFilter(QObject* obj, QEvent* e)
 {
     if (obj == siatka_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -320,7 +320,7 @@ bool OknoListySterownikow::eventFilter(QObject* obj, QEvent* e)
     return QDialog::eventFilter(obj, e);
 }
 
-void PokazListeSterownikow(OknoListySterownikow& okno, PrzerwaTransmisji& transmisja)
+void PokazListeSterownikow(ControllerListWindow& okno, BusPause& transmisja)
 {
     WstrzymanieTransmisji wstrzymanie(transmisja);
     okno.exec();

@@ -15,8 +15,8 @@ class Tdm1;
 
 namespace vyx {
 
-class ModelListySterownikow;
-class PrzerwaTransmisji;
+class ControllerListModel;
+class BusPause;
 class TGridFilter;
 class Tdm1Sterowniki;
 
@@ -35,12 +35,12 @@ struct KontekstListySterownikow {
 // and activity; New, Edit, Delete, filter (the shared filter panel over the grid, with
 // negation and Esc) and sort. Works on the module's shared list query
 // IBQuerySterownikiAll.
-class OknoListySterownikow : public QDialog {
+class ControllerListWindow : public QDialog {
     Q_OBJECT
 public:
-    OknoListySterownikow(Tdm1& dm, Tdm1Sterowniki& sterowniki, KontekstListySterownikow kontekst,
+    ControllerListWindow(Tdm1& dm, Tdm1Sterowniki& sterowniki, KontekstListySterownikow kontekst,
                          QWidget* parent = nullptr);
-    ~OknoListySterownikow() override;
+    ~ControllerListWindow() override;
 
     // The commands of the buttons and keys.
     void NowySterownik();
@@ -57,7 +57,7 @@ public:
     void przejdzDo(qint32 id);
 
     QTableView* siatka() const { return siatka_; }
-    ModelListySterownikow* model() const { return model_; }
+    ControllerListModel* model() const { return model_; }
     QLineEdit* filtr(int kolumna) const;
     TGridFilter* panelFiltra() const { return filtr_; }
     QToolButton* przyciskNowy() const { return nowy_; }
@@ -82,7 +82,7 @@ private:
     Tdm1Sterowniki& st_;
     KontekstListySterownikow kontekst_;
     SortowanieListy sort_;
-    ModelListySterownikow* model_;
+    ControllerListModel* model_;
     QTableView* siatka_;
     TGridFilter* filtr_;
     qint32 zachowaj_ = 0;
@@ -90,6 +90,6 @@ private:
 };
 
 // Shows the list modally with the main window's traffic stopped meanwhile.
-void PokazListeSterownikow(OknoListySterownikow& okno, PrzerwaTransmisji& transmisja);
+void PokazListeSterownikow(ControllerListWindow& okno, BusPause& transmisja);
 
 }  // namespace vyx

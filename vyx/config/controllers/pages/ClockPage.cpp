@@ -30,7 +30,7 @@ constexpr int kPonownieMs = 50;
 const QString kBrakCzasu = QStringLiteral("******");
 }  // namespace
 
-StronaZegara::StronaZegara(OknoUstawienSterownika& okno)
+ClockPage::ClockPage(ControllerSettingsWindow& okno)
     : okno_(okno)
 {
     auto* l = new QVBoxLayout(this);
@@ -66,7 +66,7 @@ StronaZegara::StronaZegara(OknoUstawienSterownika& okno)
     timer_.start();
 }
 
-void StronaZegara::tik()
+void ClockPage::tik()
 {
     timer_.stop();
     ostrzezenie_->setVisible(false);
@@ -109,7 +109,7 @@ void StronaZegara::tik()
     timer_.start();
 }
 
-void StronaZegara::wyslijCzas()
+void ClockPage::wyslijCzas()
 {
     if (okno_.laczeZajete()) {
         // A clock read is on the line: the send follows it.

@@ -9,16 +9,16 @@ class QPushButton;
 
 namespace vyx {
 
-class OknoUstawienSterownika;
+class ControllerSettingsWindow;
 
 // The date and time page: the PC's and the controller's clock side by side, refreshed by
 // a 1000 ms timer while the page is current, the running-process warning, and the send of
 // the PC's time to the controller. The timer runs from the window's creation to its end;
 // each tick stops it while it works.
-class StronaZegara : public QWidget {
+class ClockPage : public QWidget {
     Q_OBJECT
 public:
-    explicit StronaZegara(OknoUstawienSterownika& okno);
+    explicit ClockPage(ControllerSettingsWindow& okno);
 
     // One tick of the timer (the timer calls it; tests call it with the timer stopped).
     void tik();
@@ -34,7 +34,7 @@ public:
     QCheckBox* autoSynchronizacja() const { return autoSynchronizacja_; }
 
 private:
-    OknoUstawienSterownika& okno_;
+    ControllerSettingsWindow& okno_;
     QTimer timer_;
     QLabel* zegarPc_ = nullptr;
     QLabel* zegarSterownika_ = nullptr;

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 
-#include "vyx/config/controllers/pages/AlarmPages.h"
+#include "vyx/config/controllers/pages/AlarmLevelsPage.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/IdentifiersPage.h"
 #include "vyx/config/controllers/pages/OperatorsPage.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kDomyslnaPredkosc = 6;
 }
 
-TParamTrans ParametryPortuOkna(const OknoUstawienSterownika& okno)
+TParamTrans ParametryPortuOkna(const ControllerSettingsWindow& okno)
 {
     TParamTrans p;
     p.port = okno.port()->currentIndex() + 1;
@@ -26,19 +26,19 @@ TParamTrans ParametryPortuOkna(const OknoUstawienSterownika& okno)
     return p;
 }
 
-std::uint8_t AdresOkna(const OknoUstawienSterownika& okno)
+std::uint8_t AdresOkna(const ControllerSettingsWindow& okno)
 {
     return static_cast<std::uint8_t>(okno.adres()->value());
 }
 
-void ZainstalujStronyBazySterownika(OknoUstawienSterownika& okno, Tdm1& dm)
+void ZainstalujStronyBazySterownika(ControllerSettingsWindow& okno, Tdm1& dm)
 {
-    auto* poziomy = new StronaPoziomowAlarmow(okno, dm);
-    auto* nazwy = new StronaNazwAlarmow(okno, dm);
-    auto* operatorzy = new StronaOperatorow(okno, dm);
-    auto* identyfikatory = new StronaIdentyfikatorow(okno, dm);
-    auto* programyTks = new StronaNazwTks(okno, dm);
-    auto* krokiTks = new StronaKrokowTks2100(okno, dm);
+    auto* poziomy = new AlarmLevelsPage(okno, dm);
+    auto* nazwy = new AlarmNamesPage(okno, dm);
+    auto* operatorzy = new OperatorsPage(okno, dm);
+    auto* identyfikatory = new IdentifiersPage(okno, dm);
+    auto* programyTks = new TksNamesPage(okno, dm);
+    auto* krokiTks = new Tks2100StepsPage(okno, dm);
     AkcjeStron& a = okno.akcje();
     const auto przyWejsciu
         = [&a](Strona s) -> std::function<void()>& { return a.przyWejsciu[static_cast<size_t>(indeks(s))]; };

@@ -155,19 +155,19 @@ QString controllerTextRefusal(Tdm1& dm, const StanFormularzaSterownika& f)
 {
     return db::ColumnTextCheck::refusal(dm.IBTransactionGet, [&f](db::ColumnTextCheck& check) {
         const QString table = QStringLiteral("LOGGERS");
-        check.check(QCoreApplication::translate("vyx::OknoUstawienSterownika", "Nazwa urządzenia"), table,
+        check.check(QCoreApplication::translate("vyx::ControllerSettingsWindow", "Nazwa urządzenia"), table,
                     QStringLiteral("CAPTION_LOGGER"), f.nazwa);
         const bool jednostki = MaJednostkiKanalow(f.typ);
         for (int w = 0; w < LiczbaKanalow(f.typ); ++w) {
             const int kanal = KanalWiersza(f.typ, w) + 1;
-            check.check(QCoreApplication::translate("vyx::OknoUstawienSterownika", "Наименование канала %1").arg(w + 1),
+            check.check(QCoreApplication::translate("vyx::ControllerSettingsWindow", "Наименование канала %1").arg(w + 1),
                         table, QStringLiteral("KANAL%1_NAZWA").arg(kanal), f.kanalNazwa[w]);
             if (jednostki)
-                check.check(QCoreApplication::translate("vyx::OknoUstawienSterownika", "Единица канала %1").arg(w + 1),
+                check.check(QCoreApplication::translate("vyx::ControllerSettingsWindow", "Единица канала %1").arg(w + 1),
                             table, QStringLiteral("KANAL%1_JEDN").arg(kanal), f.kanalJednostka[w]);
         }
         if (f.stronaLan)
-            check.check(QCoreApplication::translate("vyx::OknoUstawienSterownika", "IP адрес"), table,
+            check.check(QCoreApplication::translate("vyx::ControllerSettingsWindow", "IP адрес"), table,
                         QStringLiteral("LAN_IP"), f.lanIp);
     });
 }
@@ -181,10 +181,10 @@ QStringList KolizjeAdresu(const StanFormularzaSterownika& f, const QList<AdresAk
             continue;
         if (f.stronaLan) {
             if (a.lan && !ip.isEmpty() && a.lanIp.trimmed() == ip)
-                kolizje << QCoreApplication::translate("vyx::OknoUstawienSterownika", "%1: IP адрес %2")
+                kolizje << QCoreApplication::translate("vyx::ControllerSettingsWindow", "%1: IP адрес %2")
                                .arg(a.nazwa, a.lanIp.trimmed());
         } else if (!a.lan && a.com == f.indeksPortu + 1 && a.adres == f.adres) {
-            kolizje << QCoreApplication::translate("vyx::OknoUstawienSterownika", "%1: COM%2, адрес %3")
+            kolizje << QCoreApplication::translate("vyx::ControllerSettingsWindow", "%1: COM%2, адрес %3")
                            .arg(a.nazwa)
                            .arg(a.com)
                            .arg(a.adres);
@@ -196,9 +196,9 @@ QStringList KolizjeAdresu(const StanFormularzaSterownika& f, const QList<AdresAk
 QString BladPolaczeniaLan(const StanFormularzaSterownika& f)
 {
     if (f.numerSeryjny < kNumerSeryjnyMin || f.numerSeryjny > kNumerSeryjnyMax)
-        return QCoreApplication::translate("vyx::OknoUstawienSterownika", "Введите допустимое значение: S/N");
+        return QCoreApplication::translate("vyx::ControllerSettingsWindow", "Введите допустимое значение: S/N");
     if (f.lanIp.trimmed().isEmpty())
-        return QCoreApplication::translate("vyx::OknoUstawienSterownika", "Введите допустимое значение: IP адрес");
+        return QCoreApplication::translate("vyx::ControllerSettingsWindow", "Введите допустимое значение: IP адрес");
     return {};
 }
 
@@ -212,7 +212,7 @@ bool UstawieniaDoTransmisji(const StanFormularzaSterownika& f, const QStringList
     r.LAN_ACTIVE = 1;
     const QString blad = BladPolaczeniaLan(f);
     if (!blad.isEmpty()) {
-        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::OknoUstawienSterownika", "Предупреждение"), blad);
+        ui::PokazOstrzezenie(QCoreApplication::translate("vyx::ControllerSettingsWindow", "Предупреждение"), blad);
         return false;
     }
     return true;

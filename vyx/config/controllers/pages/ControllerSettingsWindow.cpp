@@ -27,7 +27,7 @@
 #include "common/bus/BaudRates.h"
 #include "common/platform/Timing.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/AlarmNames.h"
@@ -35,7 +35,7 @@
 #include "vyx/config/controllers/pages/ClockPage.h"
 #include "vyx/config/controllers/pages/DeviceTestAction.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
-#include "vyx/config/controllers/pages/Pickers.h"
+#include "vyx/config/controllers/pages/LevelPicker.h"
 #include "vyx/config/controllers/pages/RegistrationBufferPage.h"
 #include "vyx/config/controllers/pages/RegistrationVerificationPage.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
@@ -48,7 +48,7 @@ constexpr int kKolumnaNazwy = 1;
 constexpr int kKolumnaJednostki = 2;
 }  // namespace
 
-OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst,
+ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst,
                                                QWidget* parent)
     : QDialog(parent)
     , kontekst_(std::move(kontekst))
@@ -106,7 +106,7 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     dodaj(Strona::DT, zbudujStroneZegara(), tr("Data i czas"));
     dodaj(Strona::Rg, zbudujStroneRejestracji(), tr("Rejestracje"));
     dodaj(Strona::R7, zbudujStroneWeryfikacji(), tr("Rejestracje"));
-    stronaSetup_ = new StronaSetup(*this);
+    stronaSetup_ = new SetupPage(*this);
     dodaj(Strona::Se, stronaSetup_, tr("Setup"));
     dodaj(Strona::AL, pustaStrona(), tr("Alarmy"));
     dodaj(Strona::AN, pustaStrona(), tr("Nazwy alarmów"));
@@ -139,8 +139,8 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     przyciski->addWidget(licznik);
     przyciski->addStretch();
     glowny->addLayout(przyciski);
-    connect(ok_, &QPushButton::clicked, this, &OknoUstawienSterownika::accept);
-    connect(anuluj_, &QPushButton::clicked, this, &OknoUstawienSterownika::reject);
+    connect(ok_, &QPushButton::clicked, this, &ControllerSettingsWindow::accept);
+    connect(anuluj_, &QPushButton::clicked, this, &ControllerSettingsWindow::reject);
 
     connect(aktywny_, &QCheckBox::clicked, this, [this](bool zaznaczony) {
         if (!AktywnoscPoKliknieciu(typ_, zaznaczony))
@@ -184,7 +184,7 @@ OknoUstawienSterownika::OknoUstawienSterownika(const TSterownikUstawienia& r, Ko
     resize(760, 520);
 }
 
-QWidget* OknoUstawienSterownika::pustaStrona()
+QWidget* ControllerSettingsWindow::pustaStrona()
 {
     // Filled by the page's own part.
     auto* strona = new QWidget;
@@ -192,29 +192,29 @@ QWidget* OknoUstawienSterownika::pustaStrona()
     return strona;
 }
 
-void OknoUstawienSterownika::dodajKontrolke(Kontrolka k, QWidget* w)
+void ControllerSettingsWindow::dodajKontrolke(Kontrolka k, QWidget* w)
 {
     kontrolki_[static_cast<size_t>(indeks(k))] << w;
 }
 
-QWidget* OknoUstawienSterownika::kontrolka(Kontrolka k) const
+QWidget* ControllerSettingsWindow::kontrolka(Kontrolka k) const
 {
     return kontrolki_[static_cast<size_t>(indeks(k))].value(0);
 }
 
-bool OknoUstawienSterownika::stronaWidoczna(Strona s) const
+bool ControllerSettingsWindow::stronaWidoczna(Strona s) const
 {
     return strony_->isTabVisible(strony_->indexOf(strona(s)));
 }
 
-QWidget* OknoUstawienSterownika::zbudujStroneZegara()
+QWidget* ControllerSettingsWindow::zbudujStroneZegara()
 {
-    stronaZegara_ = new StronaZegara(*this);
+    stronaZegara_ = new ClockPage(*this);
     zegarSterownika_ = stronaZegara_->zegarSterownika();
     return stronaZegara_;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStroneRejestracji()
+QWidget* ControllerSettingsWindow::zbudujStroneRejestracji()
 {
     auto* strona = new QWidget;
     auto* l = new QGridLayout(strona);
@@ -264,7 +264,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneRejestracji()
     return strona;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStroneWeryfikacji()
+QWidget* ControllerSettingsWindow::zbudujStroneWeryfikacji()
 {
     auto* strona = new QWidget;
     auto* l = new QVBoxLayout(strona);
@@ -283,10 +283,10 @@ QWidget* OknoUstawienSterownika::zbudujStroneWeryfikacji()
     return strona;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStroneNazw()
+QWidget* ControllerSettingsWindow::zbudujStroneNazw()
 {
-    stronaNazw_ = new StronaNazw(*this);
-    StronaNazw& n = *stronaNazw_;
+    stronaNazw_ = new NamesPage(*this);
+    NamesPage& n = *stronaNazw_;
     siatkaKrokow_ = n.siatkaKrokow();
     siatkaMycia_ = n.siatkaMycia();
     for (QWidget* w : {static_cast<QWidget*>(n.siatkaProgramow()), static_cast<QWidget*>(n.tytulProgramow()),
@@ -303,7 +303,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneNazw()
     return stronaNazw_;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStroneOperatorow()
+QWidget* ControllerSettingsWindow::zbudujStroneOperatorow()
 {
     auto* strona = new QWidget;
     auto* l = new QVBoxLayout(strona);
@@ -315,7 +315,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneOperatorow()
     return strona;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStroneNazwTks()
+QWidget* ControllerSettingsWindow::zbudujStroneNazwTks()
 {
     auto* strona = new QWidget;
     auto* l = new QVBoxLayout(strona);
@@ -336,7 +336,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneNazwTks()
     return strona;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStroneIdentyfikatorow()
+QWidget* ControllerSettingsWindow::zbudujStroneIdentyfikatorow()
 {
     auto* strona = new QWidget;
     auto* l = new QVBoxLayout(strona);
@@ -346,7 +346,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneIdentyfikatorow()
     return strona;
 }
 
-void OknoUstawienSterownika::ulozStrony(bool poTescie)
+void ControllerSettingsWindow::ulozStrony(bool poTescie)
 {
     if (poTescie)
         UkryjStrony(uklad_);
@@ -386,7 +386,7 @@ void OknoUstawienSterownika::ulozStrony(bool poTescie)
     }
 }
 
-void OknoUstawienSterownika::pokazUklad()
+void ControllerSettingsWindow::pokazUklad()
 {
     for (int i = 0; i < kLiczbaStron; ++i) {
         const auto s = static_cast<Strona>(i);
@@ -402,7 +402,7 @@ void OknoUstawienSterownika::pokazUklad()
         ui::setEnabledIfBuilt(licznik, uklad_.licznikWlaczony);
 }
 
-void OknoUstawienSterownika::zmianaStrony(int nowa)
+void ControllerSettingsWindow::zmianaStrony(int nowa)
 {
     zegarSterownika_->clear();
     const auto stronaIndeksu = [this](int i) -> std::optional<Strona> {
@@ -427,7 +427,7 @@ void OknoUstawienSterownika::zmianaStrony(int nowa)
         akcja();
 }
 
-void OknoUstawienSterownika::ustawKonwerter(bool konwerter)
+void ControllerSettingsWindow::ustawKonwerter(bool konwerter)
 {
     const QString vq = QStringLiteral("VQ");
     if (!konwerter && ukryte_.kodUrzadzenia == vq)
@@ -436,7 +436,7 @@ void OknoUstawienSterownika::ustawKonwerter(bool konwerter)
         ukryte_.kodUrzadzenia = vq;
 }
 
-void OknoUstawienSterownika::zastosujDomyslneKanaly(const DomyslneKanaly& d)
+void ControllerSettingsWindow::zastosujDomyslneKanaly(const DomyslneKanaly& d)
 {
     StanFormularzaSterownika f = stan();
     for (int w = 0; w < TSterownikUstawienia::kLiczbaKanalow; ++w)
@@ -448,14 +448,14 @@ void OknoUstawienSterownika::zastosujDomyslneKanaly(const DomyslneKanaly& d)
         akcje_.domyslneNazwyAlarmow();
 }
 
-void OknoUstawienSterownika::odswiezCzcionkeNazwy()
+void ControllerSettingsWindow::odswiezCzcionkeNazwy()
 {
     QFont f = nazwa_->font();
     f.setBold(aktywny_->isChecked());
     nazwa_->setFont(f);
 }
 
-void OknoUstawienSterownika::testuj(bool lan)
+void ControllerSettingsWindow::testuj(bool lan)
 {
     if (testTrwa_)
         return;
@@ -473,7 +473,7 @@ void OknoUstawienSterownika::testuj(bool lan)
     testTrwa_ = false;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStronePolaczenia()
+QWidget* ControllerSettingsWindow::zbudujStronePolaczenia()
 {
     auto* strona = new QWidget;
     auto* l = new QVBoxLayout(strona);
@@ -537,7 +537,7 @@ QWidget* OknoUstawienSterownika::zbudujStronePolaczenia()
     return strona;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStronyInne()
+QWidget* ControllerSettingsWindow::zbudujStronyInne()
 {
     auto* strona = new QWidget;
     auto* l = new QFormLayout(strona);
@@ -555,7 +555,7 @@ QWidget* OknoUstawienSterownika::zbudujStronyInne()
     return strona;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStroneKanalow()
+QWidget* ControllerSettingsWindow::zbudujStroneKanalow()
 {
     auto* strona = new QWidget;
     auto* l = new QVBoxLayout(strona);
@@ -565,7 +565,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneKanalow()
     return strona;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStroneKolumn()
+QWidget* ControllerSettingsWindow::zbudujStroneKolumn()
 {
     auto* strona = new QWidget;
     auto* l = new QHBoxLayout(strona);
@@ -588,7 +588,7 @@ QWidget* OknoUstawienSterownika::zbudujStroneKolumn()
     return strona;
 }
 
-QWidget* OknoUstawienSterownika::zbudujStronePrzekaznikow()
+QWidget* ControllerSettingsWindow::zbudujStronePrzekaznikow()
 {
     auto* strona = new QWidget;
     auto* l = new QGridLayout(strona);
@@ -611,7 +611,7 @@ QWidget* OknoUstawienSterownika::zbudujStronePrzekaznikow()
     return strona;
 }
 
-void OknoUstawienSterownika::ustawIkone(int przekaznik, int ikona)
+void ControllerSettingsWindow::ustawIkone(int przekaznik, int ikona)
 {
     ikony_[przekaznik - 1] = ikona;
     const ObrazyIkony o = kontekst_.ikonaPrzekaznika(ikona);
@@ -622,7 +622,7 @@ void OknoUstawienSterownika::ustawIkone(int przekaznik, int ikona)
     przekazniki_[przekaznik - 1]->setIcon(i);
 }
 
-void OknoUstawienSterownika::ustawStronePolaczenia(bool lan, bool pytaj)
+void ControllerSettingsWindow::ustawStronePolaczenia(bool lan, bool pytaj)
 {
     const bool bylaLan = polaczenie_->currentIndex() == 1;
     if (pytaj && lan != bylaLan && !ui::PytanieTakNie(tr("Подтверждение"), tr("Изменить тип подключения")))
@@ -632,12 +632,12 @@ void OknoUstawienSterownika::ustawStronePolaczenia(bool lan, bool pytaj)
     przyciskLan_->setChecked(lan);
 }
 
-bool OknoUstawienSterownika::stronaLanAktywna() const
+bool ControllerSettingsWindow::stronaLanAktywna() const
 {
     return polaczenie_->currentIndex() == 1;
 }
 
-void OknoUstawienSterownika::ustawWyborProduktu()
+void ControllerSettingsWindow::ustawWyborProduktu()
 {
     const bool wlaczony = typProduktu_->currentIndex() == 1;
     numerProduktu_->setEnabled(wlaczony);
@@ -647,7 +647,7 @@ void OknoUstawienSterownika::ustawWyborProduktu()
     numerProduktu_->setPalette(p);
 }
 
-void OknoUstawienSterownika::odswiezTytulyKolumn()
+void ControllerSettingsWindow::odswiezTytulyKolumn()
 {
     // Group n carries channel n's name as typed on the channel names page.
     for (int i = 0; i < TSterownikUstawienia::kLiczbaProgow; ++i) {
@@ -660,7 +660,7 @@ void OknoUstawienSterownika::odswiezTytulyKolumn()
     }
 }
 
-void OknoUstawienSterownika::wypelnijKanaly(const StanFormularzaSterownika& f)
+void ControllerSettingsWindow::wypelnijKanaly(const StanFormularzaSterownika& f)
 {
     const bool jednostki = MaJednostkiKanalow(typ_);
     const bool qvex700 = typ_ == kTypeQvex700;
@@ -688,7 +688,7 @@ void OknoUstawienSterownika::wypelnijKanaly(const StanFormularzaSterownika& f)
     }
 }
 
-void OknoUstawienSterownika::zaladuj(const StanFormularzaSterownika& f)
+void ControllerSettingsWindow::zaladuj(const StanFormularzaSterownika& f)
 {
     ukryte_ = f;
     typ_ = f.typ;
@@ -728,7 +728,7 @@ void OknoUstawienSterownika::zaladuj(const StanFormularzaSterownika& f)
         akcje_.zaladujFormularz(f);
 }
 
-StanFormularzaSterownika OknoUstawienSterownika::stan() const
+StanFormularzaSterownika ControllerSettingsWindow::stan() const
 {
     StanFormularzaSterownika f = ukryte_;
     f.typ = typ_;
@@ -765,20 +765,20 @@ StanFormularzaSterownika OknoUstawienSterownika::stan() const
     return f;
 }
 
-void OknoUstawienSterownika::UstawieniaZFormularza(TSterownikUstawienia& r) const
+void ControllerSettingsWindow::UstawieniaZFormularza(TSterownikUstawienia& r) const
 {
     vyx::UstawieniaZFormularza(stan(), kontekst_.idFtp, r);
     r.SETUP = kopia_.SETUP;
 }
 
-bool OknoUstawienSterownika::UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const
+bool ControllerSettingsWindow::UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const
 {
     const bool ok = vyx::UstawieniaDoTransmisji(stan(), kontekst_.idFtp, r, lan);
     r.SETUP = kopia_.SETUP;
     return ok;
 }
 
-void OknoUstawienSterownika::ZablokujPrzyciski(bool zablokuj)
+void ControllerSettingsWindow::ZablokujPrzyciski(bool zablokuj)
 {
     const bool urzadzenie = !zablokuj && kontekst_.kom != nullptr;
     testRs_->setEnabled(urzadzenie);
@@ -792,14 +792,14 @@ void OknoUstawienSterownika::ZablokujPrzyciski(bool zablokuj)
     strony_->setEnabled(!zablokuj);
 }
 
-QDateTime OknoUstawienSterownika::teraz() const
+QDateTime ControllerSettingsWindow::teraz() const
 {
     return kontekst_.zegarPC ? kontekst_.zegarPC() : QDateTime::currentDateTime();
 }
 
-OknoUstawienSterownika::~OknoUstawienSterownika() = default;
+ControllerSettingsWindow::~ControllerSettingsWindow() = default;
 
-int OknoUstawienSterownika::SprawdzPrzedTransmisja(const TSterownikUstawienia& u, bool cichy, int prog)
+int ControllerSettingsWindow::SprawdzPrzedTransmisja(const TSterownikUstawienia& u, bool cichy, int prog)
 {
     if (!kontekst_.kom)
         return -1;
@@ -810,29 +810,29 @@ int OknoUstawienSterownika::SprawdzPrzedTransmisja(const TSterownikUstawienia& u
     return wynik;
 }
 
-platform::Timing& OknoUstawienSterownika::timing() const
+platform::Timing& ControllerSettingsWindow::timing() const
 {
     return kontekst_.timing ? *kontekst_.timing : platform::Timing::real();
 }
 
-int OknoUstawienSterownika::dodajStrone(QWidget* strona, const QString& tytul)
+int ControllerSettingsWindow::dodajStrone(QWidget* strona, const QString& tytul)
 {
     return strony_->addTab(strona, tytul);
 }
 
-void OknoUstawienSterownika::ustawWidocznoscStrony(QWidget* strona, bool widoczna)
+void ControllerSettingsWindow::ustawWidocznoscStrony(QWidget* strona, bool widoczna)
 {
     strony_->setTabVisible(strony_->indexOf(strona), widoczna);
 }
 
-void OknoUstawienSterownika::ustawLiczbeKanalow(int liczba)
+void ControllerSettingsWindow::ustawLiczbeKanalow(int liczba)
 {
     const StanFormularzaSterownika f = stan();
     liczbaKanalow_ = qBound(0, liczba, int(TSterownikUstawienia::kLiczbaKanalow));
     wypelnijKanaly(f);
 }
 
-void OknoUstawienSterownika::accept()
+void ControllerSettingsWindow::accept()
 {
     if (laczeZajete_)
         return;
@@ -871,7 +871,7 @@ void OknoUstawienSterownika::accept()
     QDialog::accept();
 }
 
-void OknoUstawienSterownika::reject()
+void ControllerSettingsWindow::reject()
 {
     // The window stays while a device test or a page's device call runs on its controls.
     if (testTrwa_ || laczeZajete_)
@@ -879,7 +879,7 @@ void OknoUstawienSterownika::reject()
     QDialog::reject();
 }
 
-void OknoUstawienSterownika::keyPressEvent(QKeyEvent* e)
+void ControllerSettingsWindow::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F10) {
         // The service controls: the key, the counter reset, the analysis, the counter button.
@@ -897,7 +897,7 @@ void OknoUstawienSterownika::keyPressEvent(QKeyEvent* e)
 bool EdytujUstawieniaSterownika(bool /*nowy*/, TSterownikUstawienia& r, const KontekstOknaSterownika& kontekst,
                                 QWidget* parent)
 {
-    OknoUstawienSterownika okno(r, kontekst, parent);
+    ControllerSettingsWindow okno(r, kontekst, parent);
     const int wynik = kontekst.pokaz ? kontekst.pokaz(okno) : okno.exec();
     if (wynik != QDialog::Accepted)
         return false;

@@ -13,7 +13,7 @@
 #include "vyx/config/controllers/pages/ControllerSettingsForm.h"
 #include "vyx/config/controllers/pages/RelayIcons.h"
 #include "vyx/config/controllers/pages/SettingsPageLayout.h"
-#include "vyx/config/technology/TransmissionLock.h"
+#include "vyx/config/technology/TLockedTransmissionPrg.h"
 #include "vyx/config/technology/TransmissionPreCheck.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
@@ -40,11 +40,11 @@ class Timing;
 
 namespace vyx {
 
-class OknoUstawienSterownika;
-class PlikiTechnologiczne;
-class StronaNazw;
-class StronaSetup;
-class StronaZegara;
+class ControllerSettingsWindow;
+class TechnologyFiles;
+class NamesPage;
+class SetupPage;
+class ClockPage;
 class Tdm1Sterowniki;
 struct DomyslneKanaly;
 
@@ -74,9 +74,9 @@ struct KontekstOknaSterownika {
     std::function<void(int kod, qint32 status)> zapiszZdarzenie;
     // Called once the pages are built, before the first layout: the pages' own parts
     // register their actions here (akcje()).
-    std::function<void(OknoUstawienSterownika&)> zarejestrujAkcje;
+    std::function<void(ControllerSettingsWindow&)> zarejestrujAkcje;
     // Shows the window modally and returns its result (tests drive the window here).
-    std::function<int(OknoUstawienSterownika&)> pokaz;
+    std::function<int(ControllerSettingsWindow&)> pokaz;
     // The check of the typed texts before OK closes the window: the refusal to show, empty
     // when the form may be stored. Unset: no check.
     std::function<QString(const StanFormularzaSterownika&)> textCheck;
@@ -92,8 +92,8 @@ struct KontekstOknaSterownika {
     std::function<int(QDialog&)> pokazOkno;
     // The database of the name pages; without it they neither load nor store.
     Tdm1* dm = nullptr;
-    // The technology records of the run. Unset: the program's (PlikiTechnologiczne::programu()).
-    PlikiTechnologiczne* technologia = nullptr;
+    // The technology records of the run. Unset: the program's (TechnologyFiles::programu()).
+    TechnologyFiles* technologia = nullptr;
 };
 
 // What the pages of the window run, registered by the pages' own parts: on arriving at a
@@ -115,11 +115,11 @@ struct AkcjeStron {
 
 // The controller settings window: the connection (RS-485 or LAN), name, activity and the
 // seventeen pages, shown by the device type and the user's rights (SettingsPageLayout.h).
-class OknoUstawienSterownika : public QDialog {
+class ControllerSettingsWindow : public QDialog {
     Q_OBJECT
 public:
-    OknoUstawienSterownika(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst, QWidget* parent = nullptr);
-    ~OknoUstawienSterownika() override;
+    ControllerSettingsWindow(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst, QWidget* parent = nullptr);
+    ~ControllerSettingsWindow() override;
 
     // The window's store: fills the record from the controls (fields without a control
     // keep their values).
@@ -198,9 +198,9 @@ public:
     QLabel* etykietaId() const { return etykietaId_; }
     QLabel* etykietaTypu() const { return etykietaTypu_; }
     QLabel* zegarSterownika() const { return zegarSterownika_; }
-    StronaZegara* stronaZegara() const { return stronaZegara_; }
-    StronaSetup* stronaSetup() const { return stronaSetup_; }
-    StronaNazw* stronaNazw() const { return stronaNazw_; }
+    ClockPage* stronaZegara() const { return stronaZegara_; }
+    SetupPage* stronaSetup() const { return stronaSetup_; }
+    NamesPage* stronaNazw() const { return stronaNazw_; }
     QPushButton* przyciskKasowania() const { return kasujRejestracje_; }
     QPushButton* przyciskZerowania() const { return zerujLicznik_; }
     QCheckBox* pozostawStrony() const { return pozostaw_; }
@@ -270,9 +270,9 @@ private:
     QLabel* etykietaId_ = nullptr;
     QLabel* etykietaTypu_ = nullptr;
     QLabel* zegarSterownika_ = nullptr;
-    StronaZegara* stronaZegara_ = nullptr;
-    StronaSetup* stronaSetup_ = nullptr;
-    StronaNazw* stronaNazw_ = nullptr;
+    ClockPage* stronaZegara_ = nullptr;
+    SetupPage* stronaSetup_ = nullptr;
+    NamesPage* stronaNazw_ = nullptr;
     QPushButton* kasujRejestracje_ = nullptr;
     QPushButton* zerujLicznik_ = nullptr;
     QCheckBox* pozostaw_ = nullptr;

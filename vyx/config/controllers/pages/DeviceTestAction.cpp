@@ -7,7 +7,7 @@
 
 #include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/pages/ChannelDefaults.h"
@@ -26,12 +26,12 @@ constexpr int kCzasOdczytuTestuMs = 2000;
 constexpr int kZdarzenieZmianaTypu = 60;
 
 struct TekstyTestu {
-    Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
 };
 
 }  // namespace
 
-bool TestujSterownik(OknoUstawienSterownika& okno, bool lan)
+bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
 {
     const KontekstOknaSterownika& k = okno.kontekst();
     if (!k.kom)

@@ -16,8 +16,8 @@
 #include "vyx/core/dictionaries/ControllerIdentifiers.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
-#include "vyx/config/dictionaries/IdentifierEditors.h"
-#include "vyx/config/dictionaries/IdentifierGroupsWindow.h"
+#include "vyx/config/dictionaries/Tfeditident.h"
+#include "vyx/config/dictionaries/TFGrupyIdent.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/dictionaries/IdentifierGroups.h"
 #include "vyx/core/events/Tdm1NazwyZapis.h"
@@ -29,7 +29,7 @@ constexpr int kBezRodzaju = -1;
 constexpr int kMaksZnakowGrupy = 8;
 }  // namespace
 
-StronaIdentyfikatorow::StronaIdentyfikatorow(OknoUstawienSterownika& okno, Tdm1& dm)
+IdentifiersPage::IdentifiersPage(ControllerSettingsWindow& okno, Tdm1& dm)
     : QObject(&okno)
     , okno_(okno)
     , dm_(dm)
@@ -44,7 +44,7 @@ StronaIdentyfikatorow::StronaIdentyfikatorow(OknoUstawienSterownika& okno, Tdm1&
     // Defined identifiers.
     auto* zdefiniowane = new QWidget;
     auto* z = new QVBoxLayout(zdefiniowane);
-    siatka_ = new SiatkaSlownika(identyfikatory_,
+    siatka_ = new DictionaryGrid(identyfikatory_,
                                  {{QStringLiteral("IDENTYFIKATOR"), tr("Идентификатор"), {}},
                                   {QStringLiteral("RODZAJ"), tr("Tип"), {}},
                                   {QStringLiteral("NAZWA"), tr("Наименование"), {}}},
@@ -104,7 +104,7 @@ StronaIdentyfikatorow::StronaIdentyfikatorow(OknoUstawienSterownika& okno, Tdm1&
     zbudujStronePodzialu();
 }
 
-void StronaIdentyfikatorow::zbudujStronePodzialu()
+void IdentifiersPage::zbudujStronePodzialu()
 {
     QWidget* strona = okno_.strona(Strona::IW);
     auto* l = qobject_cast<QVBoxLayout*>(strona->layout());
@@ -128,7 +128,7 @@ void StronaIdentyfikatorow::zbudujStronePodzialu()
     l->addStretch();
 }
 
-void StronaIdentyfikatorow::odswiez()
+void IdentifiersPage::odswiez()
 {
     identyfikatory_.close();
     identyfikatory_.setParam(QStringLiteral("STER"), okno_.kopia().ID_LOGGER);
@@ -139,7 +139,7 @@ void StronaIdentyfikatorow::odswiez()
         siatka_->setColumnWidth(k, szerokosci[k]);
 }
 
-void StronaIdentyfikatorow::dodaj()
+void IdentifiersPage::dodaj()
 {
     const qint32 id = okno_.kopia().ID_LOGGER;
     int rodzaj = 0;
@@ -157,7 +157,7 @@ void StronaIdentyfikatorow::dodaj()
     odswiez();
 }
 
-void StronaIdentyfikatorow::usun()
+void IdentifiersPage::usun()
 {
     if (ui::PytanieWlasne(tr("Хочешь ли удалить определение выбранного идентификатора?")) != ui::kOwnYes)
         return;
@@ -168,7 +168,7 @@ void StronaIdentyfikatorow::usun()
     odswiez();
 }
 
-void StronaIdentyfikatorow::edytuj()
+void IdentifiersPage::edytuj()
 {
     if (siatka_->pusta())
         return;
@@ -183,7 +183,7 @@ void StronaIdentyfikatorow::edytuj()
     odswiez();
 }
 
-void StronaIdentyfikatorow::zGrupy()
+void IdentifiersPage::zGrupy()
 {
     const int grupa = wybierzGrupe();
     if (grupa <= 0)
@@ -197,13 +197,13 @@ void StronaIdentyfikatorow::zGrupy()
     odswiez();
 }
 
-void StronaIdentyfikatorow::ustawRodzaj(int pozycja, int idNaglowka)
+void IdentifiersPage::ustawRodzaj(int pozycja, int idNaglowka)
 {
     QComboBox* c = rodzaj(pozycja);
     c->setCurrentIndex(c->findData(idNaglowka));
 }
 
-void StronaIdentyfikatorow::zaladujFormularz(const StanFormularzaSterownika& f)
+void IdentifiersPage::zaladujFormularz(const StanFormularzaSterownika& f)
 {
     for (int n = 1; n <= kPozycje; ++n)
         ustawRodzaj(n, f.rodzajeIdentyfikatorow[static_cast<size_t>(n - 1)]);
@@ -212,7 +212,7 @@ void StronaIdentyfikatorow::zaladujFormularz(const StanFormularzaSterownika& f)
         grupa(n)->setValue(f.dlugosciPodzialu[static_cast<size_t>(n - 1)]);
 }
 
-void StronaIdentyfikatorow::wezFormularz(StanFormularzaSterownika& f) const
+void IdentifiersPage::wezFormularz(StanFormularzaSterownika& f) const
 {
     for (int n = 1; n <= kPozycje; ++n) {
         const QComboBox* c = rodzaj(n);

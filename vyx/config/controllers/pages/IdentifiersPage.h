@@ -18,18 +18,18 @@ class Tdm1;
 
 namespace vyx {
 
-class OknoUstawienSterownika;
-class SiatkaSlownika;
+class ControllerSettingsWindow;
+class DictionaryGrid;
 
 // The identifiers page (the controller's defined identifiers, IDENTYFIKATORY2, and the
 // kind of each of the 12 identifier positions) and the product-identifier split page.
-class StronaIdentyfikatorow : public QObject {
+class IdentifiersPage : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPozycje = TSterownikUstawienia::kLiczbaIdentyfikatorow;
     static constexpr int kGrupy = TSterownikUstawienia::kLiczbaPodzialow;
 
-    StronaIdentyfikatorow(OknoUstawienSterownika& okno, Tdm1& dm);
+    IdentifiersPage(ControllerSettingsWindow& okno, Tdm1& dm);
 
     void odswiez();
     void dodaj();
@@ -41,7 +41,7 @@ public:
     void zaladujFormularz(const StanFormularzaSterownika& f);
     void wezFormularz(StanFormularzaSterownika& f) const;
 
-    SiatkaSlownika* siatka() const { return siatka_; }
+    DictionaryGrid* siatka() const { return siatka_; }
     QTabWidget* podstrony() const { return podstrony_; }
     QComboBox* rodzaj(int pozycja) const { return rodzaje_[static_cast<size_t>(pozycja - 1)]; }
     QCheckBox* podziel() const { return podziel_; }
@@ -55,11 +55,11 @@ private:
     void ustawRodzaj(int pozycja, int idNaglowka);
     void zbudujStronePodzialu();
 
-    OknoUstawienSterownika& okno_;
+    ControllerSettingsWindow& okno_;
     Tdm1& dm_;
     db::Query identyfikatory_;
     db::Query rodzajeZapytanie_;
-    SiatkaSlownika* siatka_ = nullptr;
+    DictionaryGrid* siatka_ = nullptr;
     QTabWidget* podstrony_ = nullptr;
     std::array<QComboBox*, kPozycje> rodzaje_{};
     QLabel* objasnienie_ = nullptr;

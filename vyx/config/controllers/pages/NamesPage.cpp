@@ -18,13 +18,13 @@
 #include "vyx/config/controllers/pages/Qvex700NamesPageRead.h"
 #include "vyx/config/controllers/pages/Qvex700ProgramOpening.h"
 #include "vyx/config/controllers/pages/WashingProgramOpening.h"
-#include "vyx/config/dictionaries/ProgramEditors.h"
-#include "vyx/config/dictionaries/ProgramGroupsWindow.h"
-#include "vyx/config/technology/NamesRead.h"
+#include "vyx/config/dictionaries/Tfeditprog.h"
+#include "vyx/config/dictionaries/TFGrupyProgramow.h"
+#include "vyx/config/technology/OdczytNazw.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 
 namespace vyx {
 
@@ -74,7 +74,7 @@ void pokazNazwy(QTableWidget* s, const QStringList& n)
 
 }  // namespace
 
-StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
+NamesPage::NamesPage(ControllerSettingsWindow& okno)
     : okno_(okno)
 {
     auto* l = new QGridLayout(this);
@@ -137,24 +137,24 @@ StronaNazw::StronaNazw(OknoUstawienSterownika& okno)
     connect(stop_, &QPushButton::clicked, this, [this] { zatrzymaj(); });
 }
 
-PlikiTechnologiczne& StronaNazw::pliki() const
+TechnologyFiles& NamesPage::pliki() const
 {
-    PlikiTechnologiczne* p = okno_.kontekst().technologia;
-    return p ? *p : PlikiTechnologiczne::programu();
+    TechnologyFiles* p = okno_.kontekst().technologia;
+    return p ? *p : TechnologyFiles::programu();
 }
 
-RekordTechnologiczny& StronaNazw::rekord() const
+TechnologyRecord& NamesPage::rekord() const
 {
     return pliki().rekordTypu(okno_.typ());
 }
 
-void StronaNazw::pokazBlad(const QString& tekst) const
+void NamesPage::pokazBlad(const QString& tekst) const
 {
     if (!tekst.isEmpty())
         ui::PokazOstrzezenie(tr("Предупреждение"), tekst);
 }
 
-DaneStronyNazw StronaNazw::dane() const
+DaneStronyNazw NamesPage::dane() const
 {
     DaneStronyNazw d;
     for (int n = 1; n <= kProgramyStronyNazw; ++n) {
@@ -168,14 +168,14 @@ DaneStronyNazw StronaNazw::dane() const
     return d;
 }
 
-void StronaNazw::ustawWiersz(int n, const WierszProgramuPN& w)
+void NamesPage::ustawWiersz(int n, const WierszProgramuPN& w)
 {
     ustawTekst(programy_, n - 1, kNazwa, w.nazwa);
     ustawTekst(programy_, n - 1, kCzas, w.czas);
     ustawTekst(programy_, n - 1, kOdchylka, w.odchylka);
 }
 
-void StronaNazw::pokazDane(const DaneStronyNazw& d)
+void NamesPage::pokazDane(const DaneStronyNazw& d)
 {
     for (int n = 1; n <= kProgramyStronyNazw; ++n)
         ustawWiersz(n, d.programy[size_t(n - 1)]);
@@ -183,7 +183,7 @@ void StronaNazw::pokazDane(const DaneStronyNazw& d)
     pokazNazwy(mycie_, d.krokiMycia);
 }
 
-void StronaNazw::zaladuj()
+void NamesPage::zaladuj()
 {
     Tdm1* dm = okno_.kontekst().dm;
     if (!dm)
@@ -198,7 +198,7 @@ void StronaNazw::zaladuj()
     }
 }
 
-void StronaNazw::zapisz()
+void NamesPage::zapisz()
 {
     Tdm1* dm = okno_.kontekst().dm;
     if (!dm || !zaladowana_)
@@ -210,7 +210,7 @@ void StronaNazw::zapisz()
     NazwyKrokowDoTechnologii(rekord(), d.kroki);
 }
 
-void StronaNazw::krokiPoOk()
+void NamesPage::krokiPoOk()
 {
     const QString& typ = okno_.typ();
     if (okno_.nazwyZmienione() && isSettingsHlsGroup(typ)) {
@@ -221,17 +221,17 @@ void StronaNazw::krokiPoOk()
         pokazBlad(pliki().ZapiszPlik2100(okno_.kopia().ID_LOGGER).blad);
 }
 
-void StronaNazw::zaladujTechnologie()
+void NamesPage::zaladujTechnologie()
 {
     pokazBlad(pliki().CzytajPlikTechnologiczny(okno_.typ(), okno_.kopia().ID_LOGGER).blad);
 }
 
-void StronaNazw::zaladujPlik2100()
+void NamesPage::zaladujPlik2100()
 {
     pokazBlad(pliki().CzytajPlik2100(okno_.kopia().ID_LOGGER).blad);
 }
 
-void StronaNazw::edytujProgram()
+void NamesPage::edytujProgram()
 {
     const int wiersz = qMax(0, programy_->currentRow());
     int numer = wiersz + 1;
@@ -246,7 +246,7 @@ void StronaNazw::edytujProgram()
     rekord().ustawNazweProgramu(wiersz + 1, nazwa);
 }
 
-void StronaNazw::otworzProgram()
+void NamesPage::otworzProgram()
 {
     const int y = programy_->currentRow() + 1;
     if (y < 1 || y > kProgramyStronyNazw)
@@ -257,7 +257,7 @@ void StronaNazw::otworzProgram()
         OtworzProgramMycia(okno_, *this, rekord(), y);
 }
 
-void StronaNazw::zGrupy()
+void NamesPage::zGrupy()
 {
     Tdm1* dm = okno_.kontekst().dm;
     if (!dm)
@@ -276,7 +276,7 @@ void StronaNazw::zGrupy()
     NazwyProgramowDoTechnologii(rekord(), d);
 }
 
-void StronaNazw::czytajZUrzadzenia()
+void NamesPage::czytajZUrzadzenia()
 {
     TFkomunikacja* kom = okno_.kontekst().kom;
     if (!kom || okno_.laczeZajete())

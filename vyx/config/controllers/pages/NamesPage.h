@@ -14,19 +14,19 @@ class QTableWidget;
 
 namespace vyx {
 
-class OknoUstawienSterownika;
-class PlikiTechnologiczne;
-class RekordTechnologiczny;
+class ControllerSettingsWindow;
+class TechnologyFiles;
+class TechnologyRecord;
 
 // The names page ("Названия процессов") of the controller settings window: the program grid
 // (name, estimated time, deviation of programs 1..100), the steps and washing-steps grids,
 // editing a program row, names from a program group and the read from the controller. The
 // grids are what is stored on leaving the page and on OK; the data and the device read live
 // in vyx/config/technology.
-class StronaNazw : public QWidget {
+class NamesPage : public QWidget {
     Q_OBJECT
 public:
-    explicit StronaNazw(OknoUstawienSterownika& okno);
+    explicit NamesPage(ControllerSettingsWindow& okno);
 
     QTableWidget* siatkaProgramow() const { return programy_; }
     QTableWidget* siatkaKrokow() const { return kroki_; }
@@ -77,12 +77,12 @@ public:
     bool zaladowana() const { return zaladowana_; }
 
 private:
-    PlikiTechnologiczne& pliki() const;
-    RekordTechnologiczny& rekord() const;
+    TechnologyFiles& pliki() const;
+    TechnologyRecord& rekord() const;
     void ustawWiersz(int n, const WierszProgramuPN& w);
     void pokazBlad(const QString& tekst) const;
 
-    OknoUstawienSterownika& okno_;
+    ControllerSettingsWindow& okno_;
     QTableWidget* programy_ = nullptr;
     QTableWidget* kroki_ = nullptr;
     QTableWidget* mycie_ = nullptr;

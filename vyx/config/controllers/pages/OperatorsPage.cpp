@@ -14,14 +14,14 @@
 #include "vyx/config/controllers/pages/ControllerOperators.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
-#include "vyx/config/dictionaries/OperatorEditor.h"
-#include "vyx/config/dictionaries/OperatorGroupsWindow.h"
+#include "vyx/config/dictionaries/Tfoperedit.h"
+#include "vyx/config/dictionaries/TFGrupyOperatorow.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1NazwyZapis.h"
 
 namespace vyx {
 
-StronaOperatorow::StronaOperatorow(OknoUstawienSterownika& okno, Tdm1& dm)
+OperatorsPage::OperatorsPage(ControllerSettingsWindow& okno, Tdm1& dm)
     : QObject(&okno)
     , okno_(okno)
     , dm_(dm)
@@ -31,7 +31,7 @@ StronaOperatorow::StronaOperatorow(OknoUstawienSterownika& okno, Tdm1& dm)
     auto* l = qobject_cast<QVBoxLayout*>(strona->layout());
     auto* grupa = new QGroupBox(tr("Операторы"), strona);
     auto* g = new QVBoxLayout(grupa);
-    siatka_ = new SiatkaSlownika(
+    siatka_ = new DictionaryGrid(
         operatorzy_, {{QStringLiteral("ID_OPERATOR"), tr("№"), {}}, {QStringLiteral("NAZWA"), tr("Наименование"), {}}},
         grupa);
     siatka_->setObjectName(QStringLiteral("DBGridOperatorzy"));
@@ -70,7 +70,7 @@ StronaOperatorow::StronaOperatorow(OknoUstawienSterownika& okno, Tdm1& dm)
     wybierzGrupe = [this] { return PokazGrupyOperatorow(dm_, true, &okno_); };
 }
 
-void StronaOperatorow::odswiez()
+void OperatorsPage::odswiez()
 {
     operatorzy_.close();
     operatorzy_.setParam(QStringLiteral("STER"), okno_.kopia().ID_LOGGER);
@@ -79,7 +79,7 @@ void StronaOperatorow::odswiez()
     siatka_->setColumnWidth(1, 345);
 }
 
-void StronaOperatorow::dodaj()
+void OperatorsPage::dodaj()
 {
     const qint32 id = okno_.kopia().ID_LOGGER;
     int numer = OperatorzySterownika::nastepnyNumer(dm_, id);
@@ -96,7 +96,7 @@ void StronaOperatorow::dodaj()
     odswiez();
 }
 
-void StronaOperatorow::usun()
+void OperatorsPage::usun()
 {
     if (ui::PytanieWlasne(tr("Хочешь ли удалить выбранного оператора?")) != ui::kOwnYes)
         return;
@@ -106,7 +106,7 @@ void StronaOperatorow::usun()
     odswiez();
 }
 
-void StronaOperatorow::edytuj()
+void OperatorsPage::edytuj()
 {
     if (siatka_->pusta())
         return;
@@ -120,7 +120,7 @@ void StronaOperatorow::edytuj()
     odswiez();
 }
 
-void StronaOperatorow::zGrupy()
+void OperatorsPage::zGrupy()
 {
     const int grupa = wybierzGrupe();
     if (grupa <= 0)
@@ -131,7 +131,7 @@ void StronaOperatorow::zGrupy()
     odswiez();
 }
 
-void StronaOperatorow::wyslij()
+void OperatorsPage::wyslij()
 {
     TFkomunikacja* kom = okno_.kontekst().kom;
     if (!kom || okno_.laczeZajete())

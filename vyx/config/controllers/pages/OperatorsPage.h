@@ -12,15 +12,15 @@ class Tdm1;
 
 namespace vyx {
 
-class OknoUstawienSterownika;
-class SiatkaSlownika;
+class ControllerSettingsWindow;
+class DictionaryGrid;
 
 // The operators page: the controller's numbered operators (OPERATORZY), added, deleted,
 // renamed, copied from an operator group, and for the "hls2000" sent to the controller.
-class StronaOperatorow : public QObject {
+class OperatorsPage : public QObject {
     Q_OBJECT
 public:
-    StronaOperatorow(OknoUstawienSterownika& okno, Tdm1& dm);
+    OperatorsPage(ControllerSettingsWindow& okno, Tdm1& dm);
 
     void odswiez();
     void dodaj();
@@ -31,7 +31,7 @@ public:
     // first part went, the message also says which operators reached the controller.
     void wyslij();
 
-    SiatkaSlownika* siatka() const { return siatka_; }
+    DictionaryGrid* siatka() const { return siatka_; }
     // The editor and the group choice (EdytujOperatora and PokazGrupyOperatorow unless a
     // test sets them).
     std::function<bool(int& numer, QString& nazwa, bool numerTylkoDoOdczytu)> edytor;
@@ -40,10 +40,10 @@ public:
     std::function<void()> miedzyOdpytaniami;
 
 private:
-    OknoUstawienSterownika& okno_;
+    ControllerSettingsWindow& okno_;
     Tdm1& dm_;
     db::Query operatorzy_;
-    SiatkaSlownika* siatka_ = nullptr;
+    DictionaryGrid* siatka_ = nullptr;
 };
 
 }  // namespace vyx

@@ -3,11 +3,11 @@
 #include "common/prompt/Prompt.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
-#include "vyx/config/technology/Qvex700NamesRead.h"
+#include "vyx/config/technology/OdczytNazwQvex700.h"
 
 namespace vyx {
 
-int CzytajNazwyQvex700(OknoUstawienSterownika& okno, const TSterownikUstawienia& u, RekordTechnologiczny& rekord,
+int CzytajNazwyQvex700(ControllerSettingsWindow& okno, const TSterownikUstawienia& u, TechnologyRecord& rekord,
                        const std::atomic<bool>& stop, ZdarzeniaOdczytuNazw zdarzenia)
 {
     const KontekstOknaSterownika& k = okno.kontekst();

@@ -7,27 +7,27 @@
 
 #include "common/platform/Timing.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
-#include "vyx/config/controllers/programs/ProgramComparisonWindow.h"
-#include "vyx/config/controllers/programs/Qvex700ProgramEditor.h"
+#include "vyx/config/controllers/programs/TFormPorownaj.h"
+#include "vyx/config/controllers/programs/TFormProgramQvex700.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/events/ProgramQvex700Store.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 namespace vyx {
 
 namespace {
 
 struct Teksty {
-    Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
 };
 
 constexpr int kWynikWProcesie = 2;  // offline, or the controller runs a process
@@ -69,7 +69,7 @@ void NazwyKrokowZSiatek(const QStringList& kroki, const QStringList& krokiMycia,
     }
 }
 
-void OtworzProgramQvex700(OknoUstawienSterownika& okno, StronaNazw& strona, int y)
+void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int y)
 {
     const KontekstOknaSterownika& k = okno.kontekst();
     Tdm1* dm = k.dm;

@@ -8,8 +8,8 @@ class Tdm1;
 
 namespace vyx {
 
-class OknoUstawienSterownika;
-class StronaNazw;
+class ControllerSettingsWindow;
+class NamesPage;
 
 // The program setting that keeps Qvex 700 programs in the database only ("1": offline).
 inline constexpr char kKluczOfflineQvex700[] = "QVEX700_USTER_PRG_OFFLLINE";
@@ -27,6 +27,6 @@ void NazwyKrokowZSiatek(const QStringList& kroki, const QStringList& krokiMycia,
 // program is stored without a check. Every opening that reached the editor, and every
 // read-back after a send, ends with the end of the transmission and the lock's timer
 // reset.
-void OtworzProgramQvex700(OknoUstawienSterownika& okno, StronaNazw& strona, int y);
+void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int y);
 
 }  // namespace vyx

@@ -6,7 +6,7 @@
 
 #include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/comm/link/ResultTexts.h"
 

@@ -32,12 +32,12 @@ constexpr int kZdarzenieBufor = 52;
 constexpr int kPonownieMs = 50;
 
 struct TekstyRejestracji {
-    Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
 };
 
 // Runs the device call on a worker with the buttons disabled; the result code.
 template <typename F>
-int naWatku(OknoUstawienSterownika& okno, F&& praca)
+int naWatku(ControllerSettingsWindow& okno, F&& praca)
 {
     okno.ZablokujPrzyciski(true);
     okno.ustawLaczeZajete(true);
@@ -49,7 +49,7 @@ int naWatku(OknoUstawienSterownika& okno, F&& praca)
 }
 }  // namespace
 
-void KasujBuforZOkna(OknoUstawienSterownika& okno)
+void KasujBuforZOkna(ControllerSettingsWindow& okno)
 {
     TFkomunikacja* kom = okno.kontekst().kom;
     if (!kom)
@@ -79,7 +79,7 @@ void KasujBuforZOkna(OknoUstawienSterownika& okno)
     okno.ZablokujPrzyciski(false);
 }
 
-void ZerujLicznikZOkna(OknoUstawienSterownika& okno)
+void ZerujLicznikZOkna(ControllerSettingsWindow& okno)
 {
     TFkomunikacja* kom = okno.kontekst().kom;
     if (!kom)
@@ -104,7 +104,7 @@ void ZerujLicznikZOkna(OknoUstawienSterownika& okno)
 namespace {
 
 // The registrations page's gauge, moved from a worker through the window's events.
-serwis::PostepSerwisowy postepNaWskazniku(OknoUstawienSterownika& okno)
+serwis::PostepSerwisowy postepNaWskazniku(ControllerSettingsWindow& okno)
 {
     QPointer<QProgressBar> wskaznik = qobject_cast<QProgressBar*>(okno.kontrolka(Kontrolka::WskaznikSerwisowy));
     serwis::PostepSerwisowy p;
@@ -127,7 +127,7 @@ serwis::PostepSerwisowy postepNaWskazniku(OknoUstawienSterownika& okno)
 
 }  // namespace
 
-void OdczytSerwisowyZOkna(OknoUstawienSterownika& okno)
+void OdczytSerwisowyZOkna(ControllerSettingsWindow& okno)
 {
     TFkomunikacja* kom = okno.kontekst().kom;
     if (!kom || okno.laczeZajete())
@@ -149,7 +149,7 @@ void OdczytSerwisowyZOkna(OknoUstawienSterownika& okno)
         ui::PokazKomunikat(QStringLiteral("OK"));
 }
 
-void AnalizaZOkna(OknoUstawienSterownika& okno)
+void AnalizaZOkna(ControllerSettingsWindow& okno)
 {
     if (okno.laczeZajete() || !dm1)
         return;

@@ -115,7 +115,7 @@ WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, MagazynStronyQve
             w.koniec = WynikRejestracji::Koniec::BladPliku;
             w.blad = rekord.isEmpty() && f.error() != QFileDevice::NoError
                 ? f.errorString()
-                : QCoreApplication::translate("vyx::OknoUstawienSterownika",
+                : QCoreApplication::translate("vyx::ControllerSettingsWindow",
                                               "%1: последняя запись обрезана (%2 байт из %3)")
                       .arg(QFileInfo(plik).fileName())
                       .arg(rekord.size())

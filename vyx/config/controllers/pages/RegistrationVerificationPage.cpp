@@ -13,7 +13,7 @@
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/OneBarProgress.h"
+#include "common/ui/TpasekPostepu.h"
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
@@ -21,7 +21,7 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
-#include "vyx/config/controllers/pages/RegistrationCounterWindow.h"
+#include "vyx/config/controllers/pages/TFormSterSetLicznik.h"
 #include "vyx/config/controllers/pages/RegistrationVerification.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
@@ -35,7 +35,7 @@ namespace vyx {
 namespace {
 
 struct Teksty {
-    Q_DECLARE_TR_FUNCTIONS(vyx::OknoUstawienSterownika)
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
 };
 
 constexpr int kBrakPolaczenia = 200;
@@ -46,7 +46,7 @@ constexpr int kCzasStronyMs = 2000;
 constexpr int kProbyLan = 2;
 constexpr int kMaksimumImportu = 100;
 
-TFormLan& lanOkna(OknoUstawienSterownika& okno)
+TFormLan& lanOkna(ControllerSettingsWindow& okno)
 {
     return okno.kontekst().lan ? *okno.kontekst().lan : TFormLan::instance();
 }
@@ -66,7 +66,7 @@ int naWatku(const std::function<int()>& praca)
 
 // The process store of one operation, connected to the main module's database; null after
 // a warning.
-std::unique_ptr<TDataModule1> otworzMagazyn(OknoUstawienSterownika& okno)
+std::unique_ptr<TDataModule1> otworzMagazyn(ControllerSettingsWindow& okno)
 {
     if (!okno.kontekst().utworzMagazyn)
         return nullptr;
@@ -94,7 +94,7 @@ void pokazBladBazy(const QString& blad)
 // Disables the registration buttons and keeps the window open while an operation runs.
 class Zajetosc {
 public:
-    Zajetosc(OknoUstawienSterownika& okno, bool stronyTez)
+    Zajetosc(ControllerSettingsWindow& okno, bool stronyTez)
         : okno_(okno)
         , strony_(stronyTez)
     {
@@ -112,13 +112,13 @@ private:
         if (strony_)
             okno_.strony()->setEnabled(!zajete);
     }
-    OknoUstawienSterownika& okno_;
+    ControllerSettingsWindow& okno_;
     bool strony_;
 };
 
 }  // namespace
 
-void WeryfikacjaZOkna(OknoUstawienSterownika& okno)
+void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
 {
     TFkomunikacja* kom = okno.kontekst().kom;
     if (!kom || okno.laczeZajete())
@@ -192,7 +192,7 @@ void WeryfikacjaZOkna(OknoUstawienSterownika& okno)
     modul.reset();
 }
 
-void DaneZPlikuZOkna(OknoUstawienSterownika& okno)
+void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
 {
     if (okno.laczeZajete())
         return;
@@ -244,7 +244,7 @@ void DaneZPlikuZOkna(OknoUstawienSterownika& okno)
     pasek.wyczyscPrzerwanie();
 }
 
-void UstawLicznikZOkna(OknoUstawienSterownika& okno)
+void UstawLicznikZOkna(ControllerSettingsWindow& okno)
 {
     TFkomunikacja* kom = okno.kontekst().kom;
     Tdm1Sterowniki* sterowniki = okno.kontekst().sterowniki;

@@ -169,7 +169,7 @@ void UstawStronyTypu(UkladStron& u, const WejscieUkladu& w)
     u.pokaz(Kontrolka::Licznik, false);
     u.licznikWlaczony = w.idLogger > 0;
     u.numerUrzadzenia = w.numerUrzadzenia > 0 ? w.numerUrzadzenia : IndeksUrzadzenia(t);
-    u.etykietaTypu = QCoreApplication::translate("vyx::OknoUstawienSterownika", "Tип: ")
+    u.etykietaTypu = QCoreApplication::translate("vyx::ControllerSettingsWindow", "Tип: ")
         + NazwaTypuSterownika(t, w.kodUrzadzenia == QLatin1String("VQ"));
     // 5. and 6.: the controls every type starts from.
     for (Kontrolka k : {Kontrolka::PozostawStrony, Kontrolka::Odswiez, Kontrolka::OdczytSerwisowy, Kontrolka::Analiza,

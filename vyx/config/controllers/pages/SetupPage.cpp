@@ -19,9 +19,9 @@
 #include "vyx/comm/commands/SetupSterownika.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
-#include "vyx/config/controllers/pages/SetupDifferenceList.h"
+#include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
 #include "vyx/config/controllers/pages/SetupFile.h"
-#include "vyx/config/controllers/pages/SetupValueEditor.h"
+#include "vyx/config/controllers/pages/TFormSetupEdit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/SetupParameterTable.h"
 
@@ -41,7 +41,7 @@ constexpr int kBrakOdpowiedzi = 200;
 constexpr int kPonownieMs = 50;
 }  // namespace
 
-StronaSetup::StronaSetup(OknoUstawienSterownika& okno)
+SetupPage::SetupPage(ControllerSettingsWindow& okno)
     : okno_(okno)
 {
     auto* l = new QVBoxLayout(this);
@@ -82,17 +82,17 @@ StronaSetup::StronaSetup(OknoUstawienSterownika& okno)
     connect(zapisz_, &QPushButton::clicked, this, [this] { zapisz(); });
 }
 
-QList<QPushButton*> StronaSetup::przyciski() const
+QList<QPushButton*> SetupPage::przyciski() const
 {
     return {edycja_, czytaj_, porownaj_, wyslij_, otworz_, zapisz_};
 }
 
-QList<QPushButton*> StronaSetup::przyciskiUrzadzenia() const
+QList<QPushButton*> SetupPage::przyciskiUrzadzenia() const
 {
     return {czytaj_, porownaj_, wyslij_};
 }
 
-void StronaSetup::przyWejsciu()
+void SetupPage::przyWejsciu()
 {
     // Values typed into the grid before the page was left are kept.
     if (siatka_->rowCount() > 0)
@@ -126,7 +126,7 @@ void StronaSetup::przyWejsciu()
     pokazWartosci();
 }
 
-QStringList StronaSetup::komorkiWartosci() const
+QStringList SetupPage::komorkiWartosci() const
 {
     QStringList k;
     for (int i = 0; i < siatka_->rowCount(); ++i)
@@ -134,7 +134,7 @@ QStringList StronaSetup::komorkiWartosci() const
     return k;
 }
 
-QStringList StronaSetup::nazwyWierszy() const
+QStringList SetupPage::nazwyWierszy() const
 {
     QStringList n;
     for (int i = 0; i < siatka_->rowCount(); ++i)
@@ -142,7 +142,7 @@ QStringList StronaSetup::nazwyWierszy() const
     return n;
 }
 
-bool StronaSetup::wezSiatke()
+bool SetupPage::wezSiatke()
 {
     const QStringList komorki = komorkiWartosci();
     const std::optional<int> zly = WezWartosciZSiatki(komorki, okno_.kopia().SETUP);
@@ -155,7 +155,7 @@ bool StronaSetup::wezSiatke()
     return false;
 }
 
-void StronaSetup::pokazWartosci()
+void SetupPage::pokazWartosci()
 {
     for (int i = 0; i < siatka_->rowCount() && i < TSterownikUstawienia::kLiczbaSetup; ++i) {
         auto* item = siatka_->item(i, kKolumnaWartosci);
@@ -168,7 +168,7 @@ void StronaSetup::pokazWartosci()
     }
 }
 
-void StronaSetup::edytuj()
+void SetupPage::edytuj()
 {
     const int i = siatka_->currentRow();
     // Data row i is grid row i + 1 under the title row.
@@ -195,7 +195,7 @@ void StronaSetup::edytuj()
         item->setText(TekstWartosciSetup(wartosc));
 }
 
-int StronaSetup::odczytaj(WartosciSetup& w)
+int SetupPage::odczytaj(WartosciSetup& w)
 {
     TFkomunikacja* kom = okno_.kontekst().kom;
     if (!kom)
@@ -221,7 +221,7 @@ int StronaSetup::odczytaj(WartosciSetup& w)
     return wynik;
 }
 
-void StronaSetup::czytaj()
+void SetupPage::czytaj()
 {
     if (okno_.laczeZajete()) {
         // A clock read is on the line: the command follows it.
@@ -244,7 +244,7 @@ void StronaSetup::czytaj()
     okno_.ZablokujPrzyciski(false);
 }
 
-void StronaSetup::wyslij()
+void SetupPage::wyslij()
 {
     TFkomunikacja* kom = okno_.kontekst().kom;
     if (!kom)
@@ -287,7 +287,7 @@ void StronaSetup::wyslij()
     okno_.ZablokujPrzyciski(false);
 }
 
-void StronaSetup::porownaj()
+void SetupPage::porownaj()
 {
     if (okno_.laczeZajete()) {
         // A clock read is on the line: the command follows it.
@@ -324,7 +324,7 @@ void StronaSetup::porownaj()
     okno_.ZablokujPrzyciski(false);
 }
 
-void StronaSetup::otworz()
+void SetupPage::otworz()
 {
     const QString sciezka = ui::prompt().openFileName(QString(), QString(), QLatin1String(kFiltrPlikuSetup));
     if (sciezka.isEmpty())
@@ -341,7 +341,7 @@ void StronaSetup::otworz()
     pokazWartosci();
 }
 
-void StronaSetup::zapisz()
+void SetupPage::zapisz()
 {
     const QString sciezka
         = ZRozszerzeniemSetup(ui::prompt().saveFileName(QString(), QString(), QLatin1String(kFiltrPlikuSetup)));

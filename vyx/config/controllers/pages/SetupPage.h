@@ -10,16 +10,16 @@ class QTableWidget;
 
 namespace vyx {
 
-class OknoUstawienSterownika;
+class ControllerSettingsWindow;
 
 // The SETUP page: the settings copy's SETUP values with their names in a grid, the edit
 // of one value within its range, the read from and the send to the controller, the
 // comparison with the controller, and the SETUP file. The values reach the record only
 // on OK (the window takes the grid then).
-class StronaSetup : public QWidget {
+class SetupPage : public QWidget {
     Q_OBJECT
 public:
-    explicit StronaSetup(OknoUstawienSterownika& okno);
+    explicit SetupPage(ControllerSettingsWindow& okno);
 
     // Arriving at the page: the values typed before are taken, then the rows of the device
     // type, the question when the first n values are all 0 (Yes reads them), the values.
@@ -55,7 +55,7 @@ private:
     // Runs a read of the controller's values on a worker (read time-out 400 ms).
     int odczytaj(WartosciSetup& w);
 
-    OknoUstawienSterownika& okno_;
+    ControllerSettingsWindow& okno_;
     QLabel* informacja_ = nullptr;
     QTableWidget* siatka_ = nullptr;
     QPushButton* edycja_ = nullptr;

@@ -8,11 +8,11 @@
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/technology/TksProgramNames.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 
 namespace vyx {
 
-StronaKrokowTks2100::StronaKrokowTks2100(OknoUstawienSterownika& okno, Tdm1& dm)
+Tks2100StepsPage::Tks2100StepsPage(ControllerSettingsWindow& okno, Tdm1& dm)
     : QObject(&okno)
     , okno_(okno)
     , dm_(dm)
@@ -35,7 +35,7 @@ StronaKrokowTks2100::StronaKrokowTks2100(OknoUstawienSterownika& okno, Tdm1& dm)
     l->addWidget(siatka_, 1);
 }
 
-void StronaKrokowTks2100::zaladuj()
+void Tks2100StepsPage::zaladuj()
 {
     try {
         const QStringList n = NazwyProgramowTks::NazwyKrokow(dm_, okno_.kopia().ID_LOGGER, QString(kTypeTks2100));
@@ -48,7 +48,7 @@ void StronaKrokowTks2100::zaladuj()
     }
 }
 
-QStringList StronaKrokowTks2100::nazwy() const
+QStringList Tks2100StepsPage::nazwy() const
 {
     QStringList n;
     for (int r = 0; r < NazwyProgramowTks::kKrokiTks2100; ++r) {
@@ -58,7 +58,7 @@ QStringList StronaKrokowTks2100::nazwy() const
     return n;
 }
 
-void StronaKrokowTks2100::zapisz()
+void Tks2100StepsPage::zapisz()
 {
     if (!zaladowana_)
         return;

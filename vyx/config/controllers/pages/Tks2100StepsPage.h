@@ -8,15 +8,15 @@ class Tdm1;
 
 namespace vyx {
 
-class OknoUstawienSterownika;
+class ControllerSettingsWindow;
 
 // The TKS 2100 steps page ("Название шагов"): the names of the 12 steps (NAZWY_KROKOW), the
 // built-in name where none is stored; loaded on arriving at the page and stored, in one
 // transaction, by the window's OK.
-class StronaKrokowTks2100 : public QObject {
+class Tks2100StepsPage : public QObject {
     Q_OBJECT
 public:
-    StronaKrokowTks2100(OknoUstawienSterownika& okno, Tdm1& dm);
+    Tks2100StepsPage(ControllerSettingsWindow& okno, Tdm1& dm);
 
     void zaladuj();
     // Only a loaded page is stored; a refusal is shown.
@@ -26,7 +26,7 @@ public:
     bool zaladowana() const { return zaladowana_; }
 
 private:
-    OknoUstawienSterownika& okno_;
+    ControllerSettingsWindow& okno_;
     Tdm1& dm_;
     QTableWidget* siatka_ = nullptr;
     bool zaladowana_ = false;

@@ -14,14 +14,14 @@
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
-#include "vyx/config/controllers/programs/Tks2100ProgramWindow.h"
+#include "vyx/config/controllers/programs/TFListaProgramow.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
-#include "vyx/config/dictionaries/ProgramEditors.h"
-#include "vyx/config/dictionaries/ProgramGroupsWindow.h"
+#include "vyx/config/dictionaries/Tfeditprog.h"
+#include "vyx/config/dictionaries/TFGrupyProgramow.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/config/technology/TksProgramNames.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/core/db/DbError.h"
+#include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1NazwyZapis.h"
 
@@ -34,7 +34,7 @@ const QString kCzas = QStringLiteral("SZAC_CZAS");
 const QString kOdchylka = QStringLiteral("ODCHYLKA");
 }  // namespace
 
-StronaNazwTks::StronaNazwTks(OknoUstawienSterownika& okno, Tdm1& dm)
+TksNamesPage::TksNamesPage(ControllerSettingsWindow& okno, Tdm1& dm)
     : QObject(&okno)
     , okno_(okno)
     , dm_(dm)
@@ -45,7 +45,7 @@ StronaNazwTks::StronaNazwTks(OknoUstawienSterownika& okno, Tdm1& dm)
     // The page's skeleton holds a stretch above its bottom row: the grid takes its place.
     if (l->count() > 0 && l->itemAt(0)->spacerItem())
         delete l->takeAt(0);
-    siatka_ = new SiatkaSlownika(programy_,
+    siatka_ = new DictionaryGrid(programy_,
                                  {{kNumer, tr("№"), {}},
                                   {kNazwa, tr("Наименование"), {}},
                                   {kCzas, tr("Расчетное время "), NazwyProgramowTks::CzasSzacowany},
@@ -92,19 +92,19 @@ StronaNazwTks::StronaNazwTks(OknoUstawienSterownika& okno, Tdm1& dm)
     wybierzGrupe = [this] { return PokazGrupyProgramow(dm_, true, &okno_); };
 }
 
-RekordTks2100& StronaNazwTks::rekord() const
+Tks2100Record& TksNamesPage::rekord() const
 {
-    PlikiTechnologiczne* p = okno_.kontekst().technologia;
-    return (p ? *p : PlikiTechnologiczne::programu()).tks2100();
+    TechnologyFiles* p = okno_.kontekst().technologia;
+    return (p ? *p : TechnologyFiles::programu()).tks2100();
 }
 
-void StronaNazwTks::pokazBlad(const QString& tekst) const
+void TksNamesPage::pokazBlad(const QString& tekst) const
 {
     if (!tekst.isEmpty())
         ui::PokazOstrzezenie(tr("Предупреждение"), tekst);
 }
 
-void StronaNazwTks::odswiez()
+void TksNamesPage::odswiez()
 {
     try {
         const QVariant biezacy = siatka_->pusta() ? QVariant() : siatka_->wartosc(kNumer);
@@ -120,7 +120,7 @@ void StronaNazwTks::odswiez()
     siatka_->setColumnWidth(2, 122);
 }
 
-void StronaNazwTks::nazwyDoRekordu()
+void TksNamesPage::nazwyDoRekordu()
 {
     const QStandardItemModel* m = siatka_->tabela();
     for (int r = 0; r < m->rowCount(); ++r) {
@@ -130,7 +130,7 @@ void StronaNazwTks::nazwyDoRekordu()
     }
 }
 
-void StronaNazwTks::dodaj()
+void TksNamesPage::dodaj()
 {
     const qint32 id = okno_.kopia().ID_LOGGER;
     try {
@@ -153,7 +153,7 @@ void StronaNazwTks::dodaj()
     odswiez();
 }
 
-void StronaNazwTks::usun()
+void TksNamesPage::usun()
 {
     if (siatka_->pusta())
         return;
@@ -165,7 +165,7 @@ void StronaNazwTks::usun()
     odswiez();
 }
 
-void StronaNazwTks::edytuj()
+void TksNamesPage::edytuj()
 {
     if (siatka_->pusta())
         return;
@@ -184,7 +184,7 @@ void StronaNazwTks::edytuj()
     odswiez();
 }
 
-void StronaNazwTks::zGrupy()
+void TksNamesPage::zGrupy()
 {
     const int grupa = wybierzGrupe();
     if (grupa > 0) {
@@ -196,7 +196,7 @@ void StronaNazwTks::zGrupy()
     nazwyDoRekordu();
 }
 
-void StronaNazwTks::czytaj()
+void TksNamesPage::czytaj()
 {
     TFkomunikacja* kom = okno_.kontekst().kom;
     if (!kom || okno_.laczeZajete())
@@ -236,7 +236,7 @@ void StronaNazwTks::czytaj()
         czytaj_->setEnabled(true);
 }
 
-void StronaNazwTks::edytujProgram()
+void TksNamesPage::edytujProgram()
 {
     if (siatka_->pusta())
         return;

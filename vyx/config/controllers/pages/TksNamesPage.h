@@ -13,19 +13,19 @@ class Tdm1;
 
 namespace vyx {
 
-class OknoUstawienSterownika;
-class RekordTks2100;
-class SiatkaSlownika;
+class ControllerSettingsWindow;
+class Tks2100Record;
+class DictionaryGrid;
 
 // The program names page of the TKS-type controllers ("Названия процессов"): the
 // controller's NAZWY_PROGRAMOW rows, added, edited, deleted (every process key of the
 // number), copied from a program group, for a TKS 2100 read from the controller, and for
 // "tks2100" and "kon-vq" a program opened in the TKS 2100 program editor. Names of programs
 // below 55 go into the TKS 2100 program record too.
-class StronaNazwTks : public QObject {
+class TksNamesPage : public QObject {
     Q_OBJECT
 public:
-    StronaNazwTks(OknoUstawienSterownika& okno, Tdm1& dm);
+    TksNamesPage(ControllerSettingsWindow& okno, Tdm1& dm);
 
     void odswiez();
     void dodaj();
@@ -37,7 +37,7 @@ public:
     // "Издание": the current program (1..50) in the TKS 2100 program editor.
     void edytujProgram();
 
-    SiatkaSlownika* siatka() const { return siatka_; }
+    DictionaryGrid* siatka() const { return siatka_; }
     QPushButton* przyciskDodaj() const { return dodaj_; }
     QPushButton* przyciskEdytuj() const { return edytuj_; }
     QPushButton* przyciskUsun() const { return usun_; }
@@ -52,15 +52,15 @@ public:
     std::function<int()> wybierzGrupe;
 
 private:
-    RekordTks2100& rekord() const;
+    Tks2100Record& rekord() const;
     // The names of the rows below 55 into their slots of the record.
     void nazwyDoRekordu();
     void pokazBlad(const QString& tekst) const;
 
-    OknoUstawienSterownika& okno_;
+    ControllerSettingsWindow& okno_;
     Tdm1& dm_;
     db::Query programy_;
-    SiatkaSlownika* siatka_ = nullptr;
+    DictionaryGrid* siatka_ = nullptr;
     QPushButton* dodaj_ = nullptr;
     QPushButton* edytuj_ = nullptr;
     QPushButton* usun_ = nullptr;

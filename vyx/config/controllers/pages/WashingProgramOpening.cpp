@@ -8,7 +8,7 @@
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
-#include "vyx/config/controllers/programs/WashingProgramWindow.h"
+#include "vyx/config/controllers/programs/TFProgramMycia.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/config/technology/WashingProgramEditing.h"
 
@@ -19,7 +19,7 @@ constexpr int kKolumnaNazwy = 1;
 constexpr int kNazwaProcesuMaks = 30;
 }  // namespace
 
-bool OtworzProgramMycia(OknoUstawienSterownika& okno, StronaNazw& strona, RekordTechnologiczny& rekord, int y)
+bool OtworzProgramMycia(ControllerSettingsWindow& okno, NamesPage& strona, TechnologyRecord& rekord, int y)
 {
     if (y < 1 || y > kProgramyTechnologii)
         return false;

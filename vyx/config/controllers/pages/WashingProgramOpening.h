@@ -2,9 +2,9 @@
 
 namespace vyx {
 
-class OknoUstawienSterownika;
-class RekordTechnologiczny;
-class StronaNazw;
+class ControllerSettingsWindow;
+class TechnologyRecord;
+class NamesPage;
 
 // The opening of program `y` (1..100) of the names page's program list in the
 // washing-program editor, for every type of the names page but the Qvex 700: the family's
@@ -13,6 +13,6 @@ class StronaNazw;
 // place, and on acceptance the list's name cell of row `y` shows the slot's name. Nothing is
 // stored here: the record reaches its file when the window is confirmed. True when the
 // editor was accepted.
-bool OtworzProgramMycia(OknoUstawienSterownika& okno, StronaNazw& strona, RekordTechnologiczny& rekord, int y);
+bool OtworzProgramMycia(ControllerSettingsWindow& okno, NamesPage& strona, TechnologyRecord& rekord, int y);
 
 }  // namespace vyx

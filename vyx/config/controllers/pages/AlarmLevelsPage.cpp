@@ -1,0 +1,206 @@
+#include "vyx/config/controllers/pages/AlarmLevelsPage.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "common/platform/WorkerThread.h"
+#include "common/ui/MessageBoxes.h"
+#include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
+#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/LevelPicker.h"
+#include "vyx/config/dictionaries/DictionaryGrid.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/dictionaries/AlarmLevels.h"
+#include "vyx/core/events/Tdm1Zdarzenia.h"
+
+namespace vyx {
+
+namespace {
+
+constexpr int kKolumnaNazwy = 1;
+
+}  // namespace
+
+AlarmLevelsPage::AlarmLevelsPage(ControllerSettingsWindow& okno, Tdm1& dm)
+    : QObject(&okno)
+    , okno_(okno)
+    , dm_(dm)
+    , zdarzenia_(std::make_unique<Tdm1Zdarzenia>(dm))
+    , poziomy_(dm.IBTransactionGet, ZapytaniePoziomowSterownika())
+{
+    QWidget* strona = okno.strona(Strona::AL);
+    auto* l = qobject_cast<QVBoxLayout*>(strona->layout());
+    siatka_ = new DictionaryGrid(poziomy_,
+                                 {{QStringLiteral("LEVEL_NUMBER"), tr("Уровень"), {}},
+                                  {QStringLiteral("LEVEL_NAME"), tr("Наименование"), {}},
+                                  {QStringLiteral("LEVEL_TIME"), tr("Задержка"), {}}},
+                                 strona);
+    siatka_->setObjectName(QStringLiteral("DBGridPoziomy"));
+    auto* przyciski = new QHBoxLayout;
+    auto* dodajB = new QPushButton(tr("Добавить"), strona);
+    auto* usunB = new QPushButton(tr("Снятие "), strona);
+    auto* odswiezB = new QPushButton(tr("Обновить"), strona);
+    dodajB->setObjectName(QStringLiteral("BtnDodajPoziom"));
+    usunB->setObjectName(QStringLiteral("BtnUsunPoziom"));
+    odswiezB->setObjectName(QStringLiteral("BtnOdswiezPoziomy"));
+    for (QPushButton* b : {dodajB, usunB, odswiezB})
+        przyciski->addWidget(b);
+    przyciski->addStretch();
+    l->addWidget(siatka_, 1);
+    l->addLayout(przyciski);
+    connect(dodajB, &QPushButton::clicked, this, [this] { dodaj(); });
+    connect(usunB, &QPushButton::clicked, this, [this] { usun(); });
+    connect(odswiezB, &QPushButton::clicked, this, [this] { odswiez(); });
+    wybierzPoziom = [this] { return WybierzPoziom(dm_, okno_.kopia().ID_LOGGER, &okno_); };
+}
+
+AlarmLevelsPage::~AlarmLevelsPage() = default;
+
+void AlarmLevelsPage::odswiez()
+{
+    dm_.OtworzDlaSterownika(okno_.kopia().ID_LOGGER, poziomy_);
+    siatka_->wypelnij();
+    const int szerokosci[] = {58, 188, 103};
+    for (int k = 0; k < 3; ++k)
+        siatka_->setColumnWidth(k, szerokosci[k]);
+}
+
+void AlarmLevelsPage::dodaj()
+{
+    const int poziom = wybierzPoziom();
+    if (poziom > 0)
+        zdarzenia_->DodajPoziomSterownika(okno_.kopia().ID_LOGGER, poziom);
+    odswiez();
+}
+
+void AlarmLevelsPage::usun()
+{
+    if (siatka_->pusta())
+        return;
+    zdarzenia_->UsunPoziomSterownika(siatka_->wartosc(QStringLiteral("ID_LOGGER")).toInt(),
+                                     siatka_->wartosc(QStringLiteral("LEVEL_NUMBER")).toInt());
+    odswiez();
+}
+
+AlarmNamesPage::AlarmNamesPage(ControllerSettingsWindow& okno, Tdm1& dm)
+    : QObject(&okno)
+    , okno_(okno)
+    , dm_(dm)
+{
+    QWidget* strona = okno.strona(Strona::AN);
+    auto* l = qobject_cast<QVBoxLayout*>(strona->layout());
+    siatka_ = new QTableWidget(kLiczbaNazwAlarmow, 2, strona);
+    siatka_->setObjectName(QStringLiteral("GridNazwyAlarmow"));
+    siatka_->setHorizontalHeaderLabels({tr("№"), tr("Наименование")});
+    siatka_->verticalHeader()->hide();
+    siatka_->setColumnWidth(0, 30);
+    siatka_->setColumnWidth(kKolumnaNazwy, 261);
+    for (int r = 0; r < kLiczbaNazwAlarmow; ++r) {
+        auto* numer = new QTableWidgetItem(QString::number(r + 1));
+        numer->setFlags(numer->flags() & ~Qt::ItemIsEditable);
+        siatka_->setItem(r, 0, numer);
+        siatka_->setItem(r, kKolumnaNazwy, new QTableWidgetItem);
+    }
+    auto* dol = new QHBoxLayout;
+    czytaj_ = new QPushButton(tr("Czytaj z urządzenia"), strona);
+    czytaj_->setObjectName(QStringLiteral("BtnCzytajNazwyAlarmow"));
+    wskaznik_ = new QProgressBar(strona);
+    wskaznik_->setRange(0, 2);
+    stopPrzycisk_ = new QPushButton(tr("Stop"), strona);
+    wskaznik_->hide();
+    stopPrzycisk_->hide();
+    dol->addWidget(czytaj_);
+    dol->addWidget(wskaznik_, 1);
+    dol->addWidget(stopPrzycisk_);
+    dol->addStretch();
+    l->addWidget(siatka_, 1);
+    l->addLayout(dol);
+    czytaj_->setEnabled(okno.kontekst().kom != nullptr);
+    connect(czytaj_, &QPushButton::clicked, this, [this] { czytaj(); });
+    connect(stopPrzycisk_, &QPushButton::clicked, this, [this] { zatrzymaj(); });
+    pokaz(DomyslneNazwyAlarmow());
+}
+
+NazwyAlarmow AlarmNamesPage::nazwy() const
+{
+    NazwyAlarmow n;
+    for (int r = 0; r < kLiczbaNazwAlarmow; ++r)
+        if (QTableWidgetItem* i = siatka_->item(r, kKolumnaNazwy))
+            n[static_cast<size_t>(r)] = i->text();
+    return n;
+}
+
+void AlarmNamesPage::pokaz(const NazwyAlarmow& n)
+{
+    for (int r = 0; r < kLiczbaNazwAlarmow; ++r)
+        siatka_->item(r, kKolumnaNazwy)->setText(n[static_cast<size_t>(r)]);
+}
+
+void AlarmNamesPage::zaladuj()
+{
+    try {
+        pokaz(ZaladujNazwyAlarmow(dm_, okno_.kopia().ID_LOGGER));
+    } catch (const std::exception& e) {
+        ui::PokazOstrzezenie(tr("Предупреждение"), QString::fromUtf8(e.what()));
+    }
+}
+
+bool AlarmNamesPage::zapisz()
+{
+    QString blad;
+    if (ZapiszNazwyAlarmow(dm_, okno_.kopia().ID_LOGGER, nazwy(), &blad))
+        return true;
+    ui::PokazOstrzezenie(tr("Предупреждение"), tr("Не удалось записать названия тревог.") + QLatin1Char('\n') + blad);
+    return false;
+}
+
+void AlarmNamesPage::domyslne()
+{
+    pokaz(DomyslneNazwyAlarmow());
+}
+
+void AlarmNamesPage::czytaj()
+{
+    TFkomunikacja* kom = okno_.kontekst().kom;
+    if (!kom || okno_.laczeZajete())
+        return;
+    stop_ = false;
+    wskaznik_->setValue(0);
+    wskaznik_->show();
+    stopPrzycisk_->show();
+    czytaj_->setEnabled(false);
+    OdczytNazwAlarmow o;
+    o.kom = kom;
+    o.typ = okno_.typ();
+    o.adres = AdresOkna(okno_);
+    o.param = ParametryPortuOkna(okno_);
+    o.stop = &stop_;
+    o.postep = [this](int czesci) { platform::postToGuiThread([this, czesci] { wskaznik_->setValue(czesci); }); };
+    o.miedzyOdpytaniami = miedzyOdpytaniami;
+    if (o.miedzyOdpytaniami) {
+        // The test's hook runs on the window's thread.
+        const auto hak = miedzyOdpytaniami;
+        o.miedzyOdpytaniami = [hak] { platform::runOnGuiThread(hak); };
+    }
+    NazwyAlarmow n = nazwy();
+    WynikOdczytuAlarmow wynik = WynikOdczytuAlarmow::BrakPolaczenia;
+    okno_.ustawLaczeZajete(true);
+    platform::runOnWorker([&] { wynik = CzytajNazwyAlarmow(o, n); });
+    okno_.ustawLaczeZajete(false);
+    QCoreApplication::processEvents();
+    pokaz(n);
+    wskaznik_->hide();
+    stopPrzycisk_->hide();
+    czytaj_->setEnabled(true);
+    if (wynik == WynikOdczytuAlarmow::BrakPolaczenia)
+        ui::PokazKomunikat(tr("Нет связи"));
+    else if (wynik == WynikOdczytuAlarmow::Odczytane && !stop_)
+        zapisz();
+}
+
+}  // namespace vyx

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include <QObject>
+
+#include "vyx/config/controllers/pages/AlarmNames.h"
+#include "vyx/core/db/Query.h"
+
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class Tdm1;
+
+namespace vyx {
+
+class ControllerSettingsWindow;
+class DictionaryGrid;
+class Tdm1Zdarzenia;
+
+// The alarm levels page: the notification levels assigned to the controller (ALARM_SET
+// with ALARM_LEVELS), added through the level picker and removed without a question.
+class AlarmLevelsPage : public QObject {
+    Q_OBJECT
+public:
+    AlarmLevelsPage(ControllerSettingsWindow& okno, Tdm1& dm);
+    ~AlarmLevelsPage() override;
+
+    void odswiez();
+    void dodaj();
+    void usun();
+
+    DictionaryGrid* siatka() const { return siatka_; }
+    // The level picker (WybierzPoziom unless a test sets it): a level number, -1 cancelled.
+    std::function<int()> wybierzPoziom;
+
+private:
+    ControllerSettingsWindow& okno_;
+    Tdm1& dm_;
+    std::unique_ptr<Tdm1Zdarzenia> zdarzenia_;
+    db::Query poziomy_;
+    DictionaryGrid* siatka_ = nullptr;
+};
+
+// The alarm names page: 21 rows, row r the name of alarm r - 1; loaded on arriving at the
+// page, stored on OK and after a complete read from the controller.
+class AlarmNamesPage : public QObject {
+    Q_OBJECT
+public:
+    AlarmNamesPage(ControllerSettingsWindow& okno, Tdm1& dm);
+
+    void zaladuj();
+    // True when stored; a failure is shown and nothing is changed.
+    bool zapisz();
+    void domyslne();
+    // "Считывать": parts 0 and 1 from the controller ("Нет связи" on a failure; "Стоп"
+    // ends it and nothing is stored).
+    void czytaj();
+    void zatrzymaj() { stop_ = true; }
+
+    NazwyAlarmow nazwy() const;
+    void pokaz(const NazwyAlarmow& n);
+
+    QTableWidget* siatka() const { return siatka_; }
+    QPushButton* przyciskCzytaj() const { return czytaj_; }
+    QPushButton* przyciskStop() const { return stopPrzycisk_; }
+    QProgressBar* wskaznik() const { return wskaznik_; }
+    // Runs between the module polls (tests look at the page while it reads).
+    std::function<void()> miedzyOdpytaniami;
+
+private:
+    ControllerSettingsWindow& okno_;
+    Tdm1& dm_;
+    QTableWidget* siatka_ = nullptr;
+    QPushButton* czytaj_ = nullptr;
+    QPushButton* stopPrzycisk_ = nullptr;
+    QProgressBar* wskaznik_ = nullptr;
+    std::atomic<bool> stop_{false};
+};
+
+}  // namespace vyx

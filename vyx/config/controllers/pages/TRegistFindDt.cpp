@@ -1,0 +1,185 @@
+#include "vyx/config/controllers/pages/TRegistFindDt.h"
+
+#include <exception>
+
+#include <QCoreApplication>
+
+#include "common/bus/BaudRates.h"
+#include "common/platform/WorkerThread.h"
+#include "common/text/DelphiTime.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/TpasekPostepu.h"
+#include "vyx/comm/link/ControllerPortParams.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/commands/TFormLan.h"
+#include "vyx/config/controllers/pages/RegistrationAddress.h"
+
+namespace vyx {
+
+namespace {
+
+struct Teksty {
+    Q_DECLARE_TR_FUNCTIONS(vyx::TFormSterSetLicznik)
+};
+
+constexpr int kBrakPolaczenia = 200;
+constexpr int kMaksimumPostepu = 100;
+constexpr int kPozycjaStartowa = 10;
+constexpr int kKrokPostepu = 2;
+constexpr int kProbyStronyLan = 1;
+constexpr int kNajwyzszyKodPredkosci = 1000;
+constexpr int kKodNieznanejPredkosci = 6;
+
+// The record's date and time from bytes 4..9 (second, minute, hour, day, month,
+// year - 2000); false when they make no valid date and time.
+bool czasRekordu(const QByteArray& strona, int i, double& czas)
+{
+    const auto bajt = [&](int k) { return static_cast<quint8>(strona[i * kDlugoscRekorduQvex700 + k]); };
+    const QDate data(2000 + bajt(9), bajt(8), bajt(7));
+    const QTime godzina(bajt(6), bajt(5), bajt(4));
+    if (!data.isValid() || !godzina.isValid())
+        return false;
+    czas = text::toDelphiDate(data, godzina);
+    return true;
+}
+
+}  // namespace
+
+int TRegistFindDt::Szukaj()
+{
+    probki_ = 0;
+    if (rozmiar_ < 0 || poczatek_ < 0) {
+        wynik_ = -1;
+        return 0;
+    }
+    qint64 lo = 0;
+    qint64 hi = rozmiar_;
+    while (hi - lo > 0) {
+        const qint64 mid = lo + (hi - lo) / 2;
+        int kod = 0;
+        ++probki_;
+        const int r = porownanie ? porownanie(static_cast<int>((poczatek_ + mid) % rozmiar_), param_, cel_, kod) : 1;
+        if (kod != 0) {
+            // A page that cannot be read ends the search: nothing is found.
+            wynik_ = -1;
+            return kod;
+        }
+        if (r == 0) {
+            lo = mid;
+            break;
+        }
+        if (r > 0) {
+            if (hi - lo == 1)
+                hi = lo;
+            else
+                lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    wynik_ = rozmiar_ > 0 ? static_cast<int>((poczatek_ + lo) % rozmiar_) : -1;
+    return 0;
+}
+
+int PorownajRekordyZData(const QByteArray& strona, double cel)
+{
+    int r = 1;
+    bool jestPoprzedni = false;
+    int poprzedni = 0;
+    for (int i = 0; i < kRekordyStronyQvex700 && (i + 1) * kDlugoscRekorduQvex700 <= strona.size(); ++i) {
+        double czas = 0.0;
+        if (!czasRekordu(strona, i, czas)) {
+            // A record without a valid time counts as lying before the target.
+            r = 1;
+            poprzedni = 1;
+            jestPoprzedni = true;
+            continue;
+        }
+        r = cel > czas ? 1 : (cel < czas ? -1 : 0);
+        if (jestPoprzedni && poprzedni != r)
+            return 0;
+        poprzedni = r;
+        jestPoprzedni = true;
+    }
+    return r;
+}
+
+int PorownajStroneZData::operator()(int indeks, const TParamTrans& /*param*/, double cel, int& kodOdczytu)
+{
+    if (postep_)
+        postep_(pozycja_);
+    pozycja_ += kKrokPostepu;
+    QByteArray strona;
+    kodOdczytu = czytaj_ ? czytaj_((indeks / kRekordyStronyQvex700) * kRekordyStronyQvex700, strona) : kBrakPolaczenia;
+    if (kodOdczytu != 0)
+        return 1;
+    return PorownajRekordyZData(strona, cel);
+}
+
+TParamTrans ParametryOdczytuLicznika(const TSterownikUstawienia& u)
+{
+    // The direct commands take a baud code: a rate in bit/s is turned into one.
+    const int predkosc
+        = u.BAUDRATE > kNajwyzszyKodPredkosci ? WezKodBaudRate(u.BAUDRATE, kKodNieznanejPredkosci) : u.BAUDRATE;
+    TParamTrans p;
+    UstawParamTrans(p, u.COM, predkosc, kProbyOdczytuLicznika, kCzasOdczytuLicznikaMs);
+    return p;
+}
+
+PorownajStroneZData::CzytnikStrony CzytnikStronyWyszukiwania(TFkomunikacja& kom, TFormLan& lan,
+                                                             const TSterownikUstawienia& u, const TParamTrans& param)
+{
+    const TSterownikUstawienia kopia = UstawieniaOdczytuLicznika(u);
+    return [&kom, &lan, kopia, param](int adresRekordu, QByteArray& strona) {
+        int wynik = kBrakPolaczenia;
+        platform::runOnWorker([&] {
+            try {
+                int pierwszy = -1;
+                if (kopia.LAN_ACTIVE == 1)
+                    wynik = lan.CzytajStrone(kopia, kProbyStronyLan, adresRekordu, strona, pierwszy);
+                else
+                    wynik = CzytajStroneQVEX700(kom, strona, adresRekordu, pierwszy,
+                                                static_cast<std::uint8_t>(kopia.ADDRESS485), param);
+            } catch (const std::exception&) {
+                wynik = kBrakPolaczenia;
+            }
+        });
+        return wynik;
+    };
+}
+
+int SzukajPozycjiDaty(qint32& licznik, const TSterownikUstawienia& u, TFkomunikacja& kom, TFormLan& lan,
+                      const QDate& dzien, int ostatniAdres)
+{
+    const QString czekaj = Teksty::tr("Жди ...");
+    ui::PokazPostep(0, kMaksimumPostepu, czekaj);
+    ui::PokazPostep(1, kMaksimumPostepu, czekaj);
+    const TParamTrans param = ParametryOdczytuLicznika(u);
+    TRegistFindDt szukanie(param);
+    licznik = 0;
+
+    bus::TOdczyty o{};
+    int wynik = CzytajStatusLicznika(o, u, kom, lan);
+    ui::PokazPostep(kPozycjaStartowa, kMaksimumPostepu, czekaj);
+    if (wynik == 0) {
+        szukanie.UstawRozmiar(ostatniAdres + 1);
+        szukanie.UstawPoczatek(o.AdresOstRej);
+        szukanie.UstawDate(text::toDelphiDate(dzien));
+        szukanie.porownanie = PorownajStroneZData(
+            CzytnikStronyWyszukiwania(kom, lan, u, param),
+            [czekaj](int pozycja) { ui::PokazPostep(pozycja, kMaksimumPostepu, czekaj); }, kPozycjaStartowa);
+        wynik = szukanie.Szukaj();
+    }
+    ui::pasekPostepu().hide();
+    if (wynik != 0) {
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), OpisBleduTransmisji(wynik, u.DEVICETYPE));
+        return -1;
+    }
+    if (szukanie.wynik() < 0)
+        return -1;
+    licznik = szukanie.wynik();
+    return 0;
+}
+
+}  // namespace vyx

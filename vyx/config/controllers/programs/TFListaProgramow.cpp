@@ -1,0 +1,261 @@
+#include "vyx/config/controllers/programs/TFListaProgramow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "common/prompt/Prompt.h"
+#include "common/ui/MessageBoxes.h"
+#include "common/ui/TpasekPostepu.h"
+#include "vyx/comm/commands/ProgramTks.h"
+#include "vyx/config/technology/Tks2100Record.h"
+
+namespace vyx {
+
+namespace {
+
+constexpr int kKolumnaKroku = 1;
+constexpr int kPierwszaLiczba = 2;
+
+QString zRozszerzeniem(const QString& sciezka, const QString& rozszerzenie)
+{
+    if (sciezka.isEmpty() || !QFileInfo(sciezka).suffix().isEmpty())
+        return sciezka;
+    return sciezka + QLatin1Char('.') + rozszerzenie;
+}
+
+}  // namespace
+
+TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrokow, int numer, TFkomunikacja* kom,
+                                   std::uint8_t adres, TParamTrans param, QWidget* parent)
+    : QDialog(parent)
+    , tablica_(tablica)
+    , nazwyKrokow_(std::move(nazwyKrokow))
+    , numer_(numer)
+    , kom_(kom)
+    , adres_(adres)
+    , param_(param)
+    , program_(tablica.slot(numer))
+{
+    // The window keeps its Polish texts (their translations are the same texts).
+    setWindowTitle(tr("Lista programów"));
+    auto* l = new QVBoxLayout(this);
+    auto* gora = new QHBoxLayout;
+    const auto przycisk = [this](const QString& podpowiedz) {
+        auto* b = new QPushButton(podpowiedz, this);
+        b->setToolTip(podpowiedz);
+        b->setAutoDefault(false);
+        return b;
+    };
+    gora->addWidget(new QLabel(tr("PROGRAM: "), this));
+    nazwa_ = new QLineEdit(this);
+    nazwa_->setText(program_.nazwa());
+    nazwa_->setMinimumWidth(160);
+    gora->addWidget(nazwa_, 1);
+    czytaj_ = przycisk(tr("Odczyt danych ze sterownika"));
+    wyslij_ = przycisk(tr("Wysłanie danych do sterownika"));
+    zDysku_ = przycisk(tr("Odczyt danych z dysku"));
+    naDysk_ = przycisk(tr("Zapis danych na dysk"));
+    zatwierdz_ = przycisk(tr("Wyjście z zatwierdzeniem"));
+    for (QPushButton* b : {czytaj_, wyslij_, zDysku_, naDysk_})
+        gora->addWidget(b);
+    l->addLayout(gora);
+
+    siatka_ = new QTableWidget(Tks2100Program::kKroki, siatkaTks2100::kKolumny, this);
+    siatka_->setHorizontalHeaderLabels(siatkaTks2100::tytuly());
+    siatka_->verticalHeader()->setVisible(false);
+    siatka_->verticalHeader()->setDefaultSectionSize(20);
+    siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    siatka_->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its title; the step names column wider.
+    const QFontMetrics fm(siatka_->horizontalHeader()->font());
+    for (int k = 0; k < siatkaTks2100::kKolumny; ++k)
+        siatka_->setColumnWidth(
+            k, std::max(k == kKolumnaKroku ? 160 : 50, fm.horizontalAdvance(siatkaTks2100::tytuly().value(k)) + 16));
+    siatka_->viewport()->installEventFilter(this);
+    l->addWidget(siatka_, 1);
+    auto* dol = new QHBoxLayout;
+    dol->addStretch();
+    dol->addWidget(zatwierdz_);
+    l->addLayout(dol);
+
+    kroki_ = new QComboBox(siatka_->viewport());
+    kroki_->addItem(tr("Brak danych !"));
+    kroki_->addItems(nazwyKrokow_);
+    liczba_ = new QLineEdit(siatka_->viewport());
+    nakladka_ = std::make_unique<ui::CellOverlayEditor>(siatka_);
+    nakladka_->addEditor(kroki_);
+    nakladka_->addEditor(liczba_);
+    nazwa_->installEventFilter(this);
+    czytaj_->setEnabled(kom_ != nullptr);
+    wyslij_->setEnabled(kom_ != nullptr);
+
+    connect(nazwa_, &QLineEdit::textEdited, this, [this] { zapiszNazwe(); });
+    connect(nakladka_.get(), &ui::CellOverlayEditor::openRequested, this, &TFListaProgramow::edytujKomorke);
+    connect(nakladka_.get(), &ui::CellOverlayEditor::taking, this, &TFListaProgramow::wezWartosc);
+    connect(czytaj_, &QPushButton::clicked, this, [this] { czytajZeSterownika(); });
+    connect(wyslij_, &QPushButton::clicked, this, [this] { wyslijDoSterownika(); });
+    connect(zDysku_, &QPushButton::clicked, this, [this] { czytajZDysku(); });
+    connect(naDysk_, &QPushButton::clicked, this, [this] { zapiszNaDysk(); });
+    connect(zatwierdz_, &QPushButton::clicked, this, [this] {
+        zakonczEdycje();
+        zaakceptowano_ = true;
+        zapiszNazwe();
+        accept();
+    });
+    resize(900, 560);
+    rysuj();
+}
+
+void TFListaProgramow::doTablicy()
+{
+    tablica_.ustawSlot(numer_, program_.bajty());
+}
+
+void TFListaProgramow::zapiszNazwe()
+{
+    program_.ustawNazwe(nazwa_->text().left(Tks2100Program::kNazwaMaks));
+    doTablicy();
+}
+
+void TFListaProgramow::rysuj()
+{
+    for (int s = 1; s <= Tks2100Program::kKroki; ++s)
+        for (int k = 0; k < siatkaTks2100::kKolumny; ++k) {
+            const QString t = siatkaTks2100::komorka(program_, nazwyKrokow_, s, k);
+            // The numbers' padding is the grid's right alignment here.
+            auto* i = new QTableWidgetItem(k == kKolumnaKroku ? t : t.trimmed());
+            if (k != kKolumnaKroku)
+                i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            siatka_->setItem(s - 1, k, i);
+        }
+}
+
+void TFListaProgramow::edytujKomorke(int wiersz, int kolumna)
+{
+    zakonczEdycje();
+    if (wiersz < 0 || wiersz >= Tks2100Program::kKroki || kolumna < kKolumnaKroku || kolumna >= siatkaTks2100::kKolumny)
+        return;
+    QWidget* e = kolumna == kKolumnaKroku ? static_cast<QWidget*>(kroki_) : static_cast<QWidget*>(liczba_);
+    const qint32 w = program_.pole(wiersz + 1, kolumna - 1);
+    if (e == kroki_) {
+        kroki_->setCurrentIndex(w >= 0 && w < kroki_->count() ? w : -1);
+    } else {
+        liczba_->setText(QString::number(w));
+        liczba_->selectAll();
+    }
+    nakladka_->show(e, wiersz, kolumna, e == kroki_ ? 160 : 60);
+}
+
+void TFListaProgramow::zakonczEdycje()
+{
+    nakladka_->finish();
+}
+
+void TFListaProgramow::wezWartosc(QWidget* edytor, int wiersz, int kolumna)
+{
+    if (edytor == kroki_)
+        program_.ustawPole(wiersz + 1, 0, std::max(kroki_->currentIndex(), 0));
+    else
+        siatkaTks2100::wezTekst(program_, wiersz + 1, kolumna, liczba_->text(), ui::prompt());
+    doTablicy();
+    rysuj();
+}
+
+bool TFListaProgramow::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    // A click into the grid (which also ends the cell's edit) and the name field's focus
+    // store the name.
+    if (obiekt == siatka_->viewport() && zdarzenie->type() == QEvent::MouseButtonPress)
+        zapiszNazwe();
+    if (obiekt == nazwa_ && (zdarzenie->type() == QEvent::FocusIn || zdarzenie->type() == QEvent::FocusOut))
+        zapiszNazwe();
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TFListaProgramow::czytajZeSterownika()
+{
+    if (!kom_)
+        return;
+    zakonczEdycje();
+    ui::PokazPostep(1, 1, QString());
+    TksProgram p = program_.doSterownika();
+    const int wynik = CzytajProgramSterownika(*kom_, p, numer_, adres_, param_);
+    ui::pasekPostepu().hide();
+    if (wynik != 0) {
+        ui::PokazKomunikat(tr("Нет связи"));
+        return;
+    }
+    Tks2100Program odczytany = program_;
+    odczytany.zSterownika(p);
+    program_ = odczytany;
+    doTablicy();
+    nazwa_->setText(program_.nazwa());
+    rysuj();
+    ui::PokazKomunikat(QStringLiteral("OK"));
+}
+
+void TFListaProgramow::wyslijDoSterownika()
+{
+    if (!kom_)
+        return;
+    zakonczEdycje();
+    zapiszNazwe();
+    const QStringList poza = siatkaTks2100::poZaGranicami(program_);
+    if (!poza.isEmpty()) {
+        ui::PokazKomunikat(siatkaTks2100::tekstPozaGranicami(
+            tr("Программа не отправлена: значения вне допустимого диапазона:"), poza));
+        return;
+    }
+    ui::PokazPostep(1, 1, QString());
+    const int wynik = WyslijProgramSterownika(*kom_, program_.doSterownika(), numer_, adres_, param_);
+    ui::pasekPostepu().hide();
+    ui::PokazKomunikat(wynik == 0 ? QStringLiteral("OK") : tr("Нет связи"));
+}
+
+void TFListaProgramow::czytajZDysku()
+{
+    zakonczEdycje();
+    const QString sciezka = ui::prompt().openFileName(tr("Odczyt danych z dysku"), QString(), FiltrPlikowTks2100());
+    if (sciezka.isEmpty())
+        return;
+    if (!WczytajPlikTks2100(sciezka, program_, ui::prompt()))
+        return;
+    doTablicy();
+    nazwa_->setText(program_.nazwa());
+    rysuj();
+    const QStringList poza = siatkaTks2100::poZaGranicami(program_);
+    if (!poza.isEmpty())
+        ui::PokazKomunikat(
+            siatkaTks2100::tekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), poza));
+}
+
+void TFListaProgramow::zapiszNaDysk()
+{
+    zakonczEdycje();
+    zapiszNazwe();
+    const QString sciezka = zRozszerzeniem(
+        ui::prompt().saveFileName(tr("Zapis danych na dysk"), QString(), FiltrPlikowTks2100()), QStringLiteral("poo"));
+    if (!sciezka.isEmpty())
+        ZapiszPlikTks2100(sciezka, program_, ui::prompt());
+}
+
+bool EdytujProgramTKS2100(Tks2100Record& tablica, const QStringList& nazwyKrokow, int numer, int adres,
+                          TParamTrans port, TFkomunikacja* kom, QWidget* parent)
+{
+    if (numer < 1 || numer > Tks2100Record::kSloty)
+        return false;
+    TFListaProgramow okno(tablica, nazwyKrokow, numer, kom, static_cast<std::uint8_t>(adres), port, parent);
+    okno.exec();
+    return okno.zaakceptowano();
+}
+
+}  // namespace vyx

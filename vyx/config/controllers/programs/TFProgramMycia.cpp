@@ -1,0 +1,265 @@
+#include "vyx/config/controllers/programs/TFProgramMycia.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "common/prompt/Prompt.h"
+#include "common/ui/TpasekPostepu.h"
+#include "common/records/ProgramStepFields.h"
+#include "vyx/config/technology/WashingProgramTransfer.h"
+
+namespace vyx {
+
+namespace {
+
+namespace pg = setup::programgrid;
+
+constexpr int kDlugoscNazwy = 14;
+
+QString zRozszerzeniem(const QString& sciezka, const QString& rozszerzenie)
+{
+    if (sciezka.isEmpty() || !QFileInfo(sciezka).suffix().isEmpty())
+        return sciezka;
+    return sciezka + QLatin1Char('.') + rozszerzenie;
+}
+
+}  // namespace
+
+TFProgramMycia::TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom, std::uint8_t adres, TParamTrans param,
+                               QWidget* parent)
+    : QDialog(parent)
+    , edycja_(edycja)
+    , kom_(kom)
+    , adres_(adres)
+    , param_(param)
+{
+    setWindowTitle(tr("Program"));
+    auto* l = new QVBoxLayout(this);
+    auto* gora = new QHBoxLayout;
+    const auto przycisk = [this](const QString& podpowiedz) {
+        auto* b = new QPushButton(podpowiedz, this);
+        b->setToolTip(podpowiedz);
+        b->setAutoDefault(false);
+        return b;
+    };
+    czytaj_ = przycisk(tr("Считывать с контроллера"));
+    wyslij_ = przycisk(tr("Записать в контроллер"));
+    zDysku_ = przycisk(tr("Считывать с диска"));
+    naDysk_ = przycisk(tr("Записать на диск"));
+    anuluj_ = przycisk(tr("аннулируй"));
+    zapisz_ = przycisk(tr("Записать"));
+    for (QPushButton* b : {czytaj_, wyslij_, zDysku_, naDysk_})
+        gora->addWidget(b);
+    gora->addStretch();
+    gora->addWidget(new QLabel(tr("Наименование"), this));
+    nazwa_ = new QLineEdit(this);
+    nazwa_->setMaxLength(kDlugoscNazwy);
+    nazwa_->setText(edycja_.nazwa().left(kDlugoscNazwy));
+    gora->addWidget(nazwa_);
+    l->addLayout(gora);
+
+    siatka_ = new QTableWidget(0, pg::kColumns, this);
+    siatka_->setHorizontalHeaderLabels(WashingProgramEditing::tytulyKolumn());
+    siatka_->verticalHeader()->setVisible(false);
+    siatka_->verticalHeader()->setDefaultSectionSize(20);
+    siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Each column as wide as its title; the names column wider.
+    const QFontMetrics fm(siatka_->horizontalHeader()->font());
+    for (int k = 0; k < pg::kColumns; ++k)
+        siatka_->setColumnWidth(k,
+                                std::max(k == pg::Process ? 160 : 50,
+                                         fm.horizontalAdvance(WashingProgramEditing::tytulyKolumn().value(k)) + 16));
+    l->addWidget(siatka_, 1);
+
+    auto* dol = new QHBoxLayout;
+    dol->addStretch();
+    dol->addWidget(anuluj_);
+    dol->addWidget(zapisz_);
+    l->addLayout(dol);
+
+    // The overlay editors of the cells.
+    procesy_ = new QComboBox(siatka_->viewport());
+    procesy_->addItems(edycja_.pozycjeProcesow());
+    liczba_ = new QLineEdit(siatka_->viewport());
+    dziesietne_ = new QLineEdit(siatka_->viewport());
+    nakladka_ = std::make_unique<ui::CellOverlayEditor>(siatka_);
+    for (QWidget* e :
+         {static_cast<QWidget*>(procesy_), static_cast<QWidget*>(liczba_), static_cast<QWidget*>(dziesietne_)})
+        nakladka_->addEditor(e);
+
+    // The washing program keeps its name.
+    if (edycja_.mycie()) {
+        nazwa_->setEnabled(false);
+        QPalette p = nazwa_->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        nazwa_->setPalette(p);
+    }
+    const bool lacze = kom_ != nullptr;
+    czytaj_->setEnabled(lacze);
+    wyslij_->setEnabled(lacze);
+
+    connect(nazwa_, &QLineEdit::textChanged, this, [this](const QString& t) { edycja_.ustawNazwe(t); });
+    connect(nakladka_.get(), &ui::CellOverlayEditor::openRequested, this, &TFProgramMycia::edytujKomorke);
+    connect(nakladka_.get(), &ui::CellOverlayEditor::taking, this, &TFProgramMycia::wezWartosc);
+    connect(czytaj_, &QPushButton::clicked, this, [this] { czytajZeSterownika(); });
+    connect(wyslij_, &QPushButton::clicked, this, [this] { wyslijDoSterownika(); });
+    connect(zDysku_, &QPushButton::clicked, this, [this] { czytajZDysku(); });
+    connect(naDysk_, &QPushButton::clicked, this, [this] { zapiszNaDysk(); });
+    connect(zapisz_, &QPushButton::clicked, this, [this] {
+        zakonczEdycje();
+        zaakceptowano_ = true;
+        accept();
+    });
+    connect(anuluj_, &QPushButton::clicked, this, [this] {
+        zaakceptowano_ = false;
+        reject();
+    });
+    resize(1100, 600);
+    rysuj();
+}
+
+void TFProgramMycia::rysuj()
+{
+    const int wiersze = edycja_.wiersze();
+    siatka_->setRowCount(wiersze);
+    for (int r = 0; r < wiersze; ++r) {
+        for (int k = 0; k < pg::kColumns; ++k) {
+            // The numbers' padding is the grid's right alignment here.
+            auto* i = new QTableWidgetItem(k == pg::Process ? edycja_.komorka(r, k) : edycja_.komorka(r, k).trimmed());
+            if (k != pg::Process)
+                i->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            siatka_->setItem(r, k, i);
+        }
+    }
+}
+
+QWidget* TFProgramMycia::edytorKolumny(int kolumna) const
+{
+    if (kolumna == pg::Process)
+        return procesy_;
+    if (kolumna == pg::Delta)
+        return dziesietne_;
+    return kolumna >= pg::Hours && kolumna < pg::kColumns ? liczba_ : nullptr;
+}
+
+void TFProgramMycia::edytujKomorke(int wiersz, int kolumna)
+{
+    zakonczEdycje();
+    QWidget* e = edytorKolumny(kolumna);
+    if (!e || wiersz < 0 || wiersz >= siatka_->rowCount())
+        return;
+    if (e == procesy_) {
+        const int n = edycja_.program().steps[wiersz].processNumber;
+        procesy_->setCurrentIndex(n >= 0 && n < procesy_->count() ? n : -1);
+    } else {
+        auto* pole = static_cast<QLineEdit*>(e);
+        pole->setText(edycja_.tekstEdytora(wiersz, kolumna));
+        pole->selectAll();
+    }
+    nakladka_->show(e, wiersz, kolumna, e == procesy_ ? 160 : 60);
+}
+
+void TFProgramMycia::zakonczEdycje()
+{
+    nakladka_->finish();
+}
+
+void TFProgramMycia::wezWartosc(QWidget* edytor, int wiersz, int kolumna)
+{
+    if (edytor == procesy_)
+        edycja_.wezProces(wiersz, procesy_->currentIndex());
+    else
+        edycja_.wezTekst(wiersz, kolumna, static_cast<QLineEdit*>(edytor)->text());
+    rysuj();
+}
+
+bool TFProgramMycia::przenies(const std::function<bool(WashingProgramTransfer&)>& praca)
+{
+    if (!kom_)
+        return false;
+    zakonczEdycje();
+    ZdarzeniaTransferuMycia z;
+    przerwij_ = false;
+    ui::pasekPostepu().wyczyscPrzerwanie();
+    const QMetaObject::Connection c
+        = connect(&ui::pasekPostepu(), &ui::TpasekPostepu::cancelRequested, this, [this] { przerwij_ = true; });
+    z.postep = [](int pozycja, int maksimum) { ui::PokazPostep(pozycja, maksimum, QString()); };
+    z.ukryjPostep = [] { ui::pasekPostepu().hide(); };
+    z.zdarzenia = [] { QApplication::processEvents(); };
+    z.anuluj = &przerwij_;
+    WashingProgramTransfer t(*kom_, ui::prompt(), adres_, param_, edycja_.rodzina().modul, z);
+    const bool ok = praca(t);
+    disconnect(c);
+    return ok;
+}
+
+void TFProgramMycia::pokazNazwe()
+{
+    // The box shows the name's first characters; the record keeps it whole until the box is typed in.
+    const QSignalBlocker b(nazwa_);
+    nazwa_->setText(edycja_.nazwa().left(kDlugoscNazwy));
+}
+
+void TFProgramMycia::czytajZeSterownika()
+{
+    if (przenies([this](WashingProgramTransfer& t) { return t.czytaj(edycja_.program()); })) {
+        pokazNazwe();
+        rysuj();
+    }
+}
+
+void TFProgramMycia::wyslijDoSterownika()
+{
+    zakonczEdycje();
+    if (!edycja_.mozeBycWyslany())
+        return;
+    if (przenies([this](WashingProgramTransfer& t) { return t.wyslij(edycja_.program()); }))
+        rysuj();
+}
+
+void TFProgramMycia::czytajZDysku()
+{
+    zakonczEdycje();
+    const QString sciezka
+        = ui::prompt().openFileName(tr("Считывать с диска"), QString(), WashingProgramEditing::filtrPlikow());
+    if (sciezka.isEmpty())
+        return;
+    if (edycja_.wczytaj(sciezka)) {
+        pokazNazwe();
+        rysuj();
+    }
+}
+
+void TFProgramMycia::zapiszNaDysk()
+{
+    zakonczEdycje();
+    const QString sciezka = zRozszerzeniem(
+        ui::prompt().saveFileName(tr("Записать на диск"), QString(), WashingProgramEditing::filtrPlikow()),
+        QStringLiteral("p1w"));
+    if (!sciezka.isEmpty())
+        edycja_.zapisz(sciezka);
+}
+
+bool EdytujProgramMycia(setup::TProgramProj& program, int adres, TParamTrans port, bool modul, bool rodzina20,
+                        bool rodzina32, const QStringList& procesy, TFkomunikacja* kom, QWidget* parent)
+{
+    WashingProgramEditing edycja(program, {modul, rodzina20, rodzina32}, procesy, ui::prompt());
+    TFProgramMycia okno(edycja, kom, static_cast<std::uint8_t>(adres), port, parent);
+    okno.exec();
+    if (!okno.zaakceptowano())
+        return false;
+    program = edycja.program();
+    return true;
+}
+
+}  // namespace vyx

@@ -1,0 +1,70 @@
+#include "vyx/config/dictionaries/TFNowyCzujnikN.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/prompt/Prompt.h"
+#include "vyx/config/dictionaries/DictionaryForms.h"
+
+namespace vyx {
+
+TFNowyCzujnikN::TFNowyCzujnikN(Tdm1& dm, const TabelaNrNazwa& tabela, int klucz, QWidget* parent)
+    : QDialog(parent)
+    , dm_(dm)
+    , tabela_(tabela)
+    , klucz_(klucz)
+{
+    setObjectName(QStringLiteral("FNowyCzujnikN"));
+    setWindowTitle(tr("Наименование"));
+    auto* uklad = new QVBoxLayout(this);
+    auto* pola = new QFormLayout;
+    numer_ = nowePoleNumeru(this, QString(), true);
+    nazwa_ = nowePoleNazwy(this, QString());
+    wierszeNumerNazwa(pola, numer_, nazwa_);
+    uklad->addLayout(pola);
+    uklad->addLayout(przyciskiZapiszAnuluj(
+        this, [this] { zapisz(); }, [this] { anuluj(); }));
+
+    if (klucz_ == -1) {
+        numer_->setText(QString::number(nastepnyNumer(dm_, tabela_)));
+    } else {
+        numer_->setText(QString::number(klucz_));
+        nazwa_->setText(czytajNazwe(dm_, tabela_, klucz_));
+    }
+    connect(nazwa_, &QLineEdit::textEdited, this, [this] { zmieniony_ = true; });
+    zmieniony_ = false;
+    nazwa_->setFocus();
+}
+
+void TFNowyCzujnikN::zapisz()
+{
+    if (ZapiszNrNazwa(dm_, tabela_, klucz_, numer_->text().toInt(), nazwa_->text(), zmieniony_))
+        accept();
+}
+
+void TFNowyCzujnikN::anuluj()
+{
+    if (zmieniony_
+        && ui::prompt().ownYesNo(tr("Хочешь ли выйти из режима редактирования без записи изменений?")) != ui::kOwnYes)
+        return;
+    QDialog::reject();
+}
+
+void TFNowyCzujnikN::reject()
+{
+    anuluj();
+}
+
+void EdytujNrNazwa(Tdm1& dm, int klucz, const QString& tabela, const QString& poleKlucza, QWidget* parent)
+{
+    const std::optional<TabelaNrNazwa> t = tabelaNrNazwa(tabela, poleKlucza);
+    if (!t)
+        return;
+    TFNowyCzujnikN okno(dm, *t, klucz, parent);
+    okno.exec();
+}
+
+}  // namespace vyx

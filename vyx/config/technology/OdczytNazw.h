@@ -1,0 +1,78 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include <QString>
+
+#include "vyx/comm/link/ControllerPortParams.h"
+
+class TFkomunikacja;
+namespace ui {
+class Prompt;
+}
+
+namespace vyx {
+
+class TechnologyRecord;
+
+// The read of the names page from an HLS-type controller (not the Qvex 700): the 100
+// programs whole into the technology record with their names, then the washing-step and
+// step names. The direct link serves "hls-500", "ziz-500" and "kon-vq-q500"; the others are
+// read through their communication module. No window: what the page shows comes back
+// through the callbacks.
+struct ZdarzeniaOdczytuNazw {
+    std::function<void(int maksimum)> wskaznik;  // the gauge from 0 to the maximum
+    std::function<void()> postep;                // gauge + 1; events pumped
+    std::function<void(int n, const QString& nazwa)> program;
+    std::function<void(int n, const QString& nazwa)> krok;
+    std::function<void(int n, const QString& nazwa)> krokMycia;
+    // Runs one device call (the page: on a worker while its events run). Unset: in place.
+    std::function<void(const std::function<void()>&)> naLaczu;
+};
+
+class OdczytNazw {
+public:
+    OdczytNazw(TFkomunikacja& kom, ui::Prompt& prompt, TechnologyRecord& rekord, QString typ, std::uint8_t adres,
+               TParamTrans param, const std::atomic<bool>& stop, ZdarzeniaOdczytuNazw zdarzenia);
+
+    // The programs: after the question "Отсчитать из установки" (No: -1), the device code
+    // page (2, or the menu descriptor's for "kon-vq-q500"), the parts per program (3 on the
+    // direct link, else by the firmware version: 2 below 501, 3 to 899, 5 with 50 steps from
+    // 900), then for each program its parts. 0, or the failing result.
+    int czytajProgramy();
+    // The step names (washing steps: `mycie`) in requests of 8 names. 0 or the failing result.
+    int czytajKroki(bool mycie);
+
+    int czesciNaProgram() const { return czesci_; }
+    int krokiNaProgram() const { return krokiNaProgram_; }
+
+    static bool laczeBezposrednie(QStringView typ);
+    // The requests of a step-name read: 3 on the direct link, 4 for "qvx1000", else 2;
+    // washing steps 2.
+    static int liczbaZapytan(QStringView typ, bool mycie);
+    // The rows they fill: 32 for "qvx1000", 20 on the direct link, else 16; washing 16.
+    static int liczbaWierszy(QStringView typ, bool mycie);
+    // The code page of a menu descriptor's language bytes (2 when neither is 17 or 18).
+    static int stronaKodowaMenu(int pierwszy, int drugi);
+
+private:
+    int naLaczu(const std::function<int()>& wywolanie);
+    int rozmowaModulu(const std::function<int()>& post, const std::function<int()>& odbior);
+    void ustawStroneKodowa();
+    bool ustawCzesci(int& wynik);
+
+    TFkomunikacja& kom_;
+    ui::Prompt& prompt_;
+    TechnologyRecord& rekord_;
+    QString typ_;
+    std::uint8_t adres_;
+    TParamTrans param_;
+    const std::atomic<bool>& stop_;
+    ZdarzeniaOdczytuNazw z_;
+    int czesci_ = 2;
+    int krokiNaProgram_ = 30;
+};
+
+}  // namespace vyx

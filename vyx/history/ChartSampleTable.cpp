@@ -1,0 +1,321 @@
+#include "vyx/history/ChartSampleTable.h"
+
+#include <cmath>
+#include <limits>
+
+#include <QHash>
+#include <memory>
+
+#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/history/ProcessSamples.h"
+#include "vyx/history/SampleRowValues.h"
+
+namespace vyx {
+
+namespace {
+
+constexpr double kBrak = std::numeric_limits<double>::quiet_NaN();
+
+bool niezero(const QVariant& v)
+{
+    return v.isNull() || !v.isValid() || v.toInt() != 0;
+}
+
+// QVariant::toDouble() with the types of the samples read straight.
+double liczbaZ(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return *static_cast<const int*>(v.constData());
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    default:
+        return v.toDouble();
+    }
+}
+
+}  // namespace
+
+const QStringList& polaProbkiWykresu()
+{
+    static const QStringList p{"ID_DATA",      "ID_PROCES",
+                               "SAMPLE_DT",    "HUMIDITY",
+                               "TEMPERATURE",  "TemperatureF",
+                               "CycleHM",      "CYCL_MIN",
+                               "ALARM",        "SET_CYCL_MIN",
+                               "SET_CYCL_HM",  "SET_TEMPERATURE",
+                               "SET_HUMIDITY", "ALARM_STR",
+                               "CYCLE",        "PHASETIME1",
+                               "PHASETIME2",   "TEMP_BAR",
+                               "TEMP_BARF",    "TEMP_PLYTY",
+                               "TEMP_DYMU",    "TEMP_KOM_MOKRY",
+                               "TEMP_K6",      "SET_TEMP_BAR",
+                               "_nazwa_kroku", "_temp_plyty",
+                               "_temp_dymu",   "_temp_mokry",
+                               "_tempk6",      "K7",
+                               "K8",           "K9",
+                               "K10",          "K11",
+                               "K12",          "_k7",
+                               "_k9",          "_k10",
+                               "_k11",         "_k12",
+                               "_k8",          "PHASE",
+                               "ALARM_HLS",    "LICZNIK1",
+                               "LICZNIK2",     "F_P"};
+    Q_ASSERT(p.size() == kLiczbaPolProbkiWykresu);
+    return p;
+}
+
+int poleProbkiWykresu(const QString& nazwa)
+{
+    static const QHash<QString, int> indeks = [] {
+        QHash<QString, int> h;
+        for (int i = 0; i < kLiczbaPolProbkiWykresu; ++i)
+            h.insert(polaProbkiWykresu().at(i), i);
+        return h;
+    }();
+    return indeks.value(nazwa, -1);
+}
+
+bool poleTekstowe(int pole)
+{
+    return pole == P_CycleHM || pole == P_SET_CYCL_HM || pole == P_ALARM_STR || pole == P_nazwa_kroku;
+}
+
+ChartSampleTable::ChartSampleTable() = default;
+
+void ChartSampleTable::wyczysc()
+{
+    liczba_ = 0;
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+        liczby_[p].clear();
+        teksty_[p].clear();
+    }
+}
+
+void ChartSampleTable::rezerwuj(int wiersze)
+{
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+        if (poleTekstowe(p))
+            teksty_[p].reserve(size_t(wiersze));
+        else
+            liczby_[p].reserve(size_t(wiersze));
+    }
+}
+
+WierszProbkiWykresu wierszWPolach(const QVariantMap& wiersz)
+{
+    WierszProbkiWykresu w;
+    const QStringList& nazwy = polaProbkiWykresu();
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p)
+        w[size_t(p)] = wiersz.value(nazwy.at(p));
+    return w;
+}
+
+void ChartSampleTable::dodaj(const QVariantMap& wiersz)
+{
+    dodaj(wierszWPolach(wiersz));
+}
+
+void ChartSampleTable::dodaj(const WierszProbkiWykresu& wiersz)
+{
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+        const QVariant& v = wiersz[size_t(p)];
+        if (poleTekstowe(p)) {
+            teksty_[p].push_back(v.isNull() ? QString() : v.toString());
+        } else if (v.isNull() || !v.isValid()) {
+            liczby_[p].push_back(kBrak);
+        } else if (p == P_SAMPLE_DT) {
+            liczby_[p].push_back(double(v.typeId() == QMetaType::QDateTime
+                                            ? czasy_.msOdEpoki(*static_cast<const QDateTime*>(v.constData()))
+                                            : v.toDateTime().toMSecsSinceEpoch()));
+        } else {
+            liczby_[p].push_back(liczbaZ(v));
+        }
+    }
+    ++liczba_;
+}
+
+void ChartSampleTable::dodajWiersz(const ChartSampleTable& z, int wiersz, bool zamiana)
+{
+    const auto pole = [zamiana](int p) {
+        if (zamiana && p == P_temp_dymu)
+            return int(P_temp_mokry);
+        if (zamiana && p == P_temp_mokry)
+            return int(P_temp_dymu);
+        return p;
+    };
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+        if (poleTekstowe(p))
+            teksty_[p].push_back(z.teksty_[pole(p)][size_t(wiersz)]);
+        else
+            liczby_[p].push_back(z.liczby_[pole(p)][size_t(wiersz)]);
+    }
+    ++liczba_;
+}
+
+bool ChartSampleTable::pusta(int pole, int wiersz) const
+{
+    if (poleTekstowe(pole))
+        return teksty_[pole][size_t(wiersz)].isNull();
+    return std::isnan(liczby_[pole][size_t(wiersz)]);
+}
+
+QDateTime ChartSampleTable::dataCzas(int wiersz) const
+{
+    const double ms = liczby_[P_SAMPLE_DT][size_t(wiersz)];
+    return std::isnan(ms) ? QDateTime() : QDateTime::fromMSecsSinceEpoch(qint64(ms));
+}
+
+QVariant ChartSampleTable::wartosc(int pole, int wiersz) const
+{
+    if (pole < 0 || pole >= kLiczbaPolProbkiWykresu || wiersz < 0 || wiersz >= liczba_)
+        return {};
+    if (poleTekstowe(pole)) {
+        const QString& t = teksty_[pole][size_t(wiersz)];
+        return t.isNull() ? QVariant() : QVariant(t);
+    }
+    const double v = liczby_[pole][size_t(wiersz)];
+    if (std::isnan(v))
+        return {};
+    if (pole == P_SAMPLE_DT)
+        return dataCzas(wiersz);
+    switch (pole) {
+    case P_TemperatureF:
+    case P_TEMP_BARF:
+    case P_temp_plyty:
+    case P_temp_dymu:
+    case P_temp_mokry:
+    case P_tempk6:
+    case P_k7:
+    case P_k8:
+    case P_k9:
+    case P_k10:
+    case P_k11:
+    case P_k12:
+    case P_F_P:
+        return v;
+    default:
+        return qint64(v);
+    }
+}
+
+bool wierszZdarzenia(const QVariant& cyklMin, const QVariant& alarm, const QVariant& alarmHls)
+{
+    return (cyklMin.isNull() || !cyklMin.isValid()) && (niezero(alarmHls) || niezero(alarm));
+}
+
+int Procent(int a, int b)
+{
+    if (b <= 0)
+        return 100;
+    const int p = int(std::nearbyint(double(a) / double(b) * 100.0));
+    return p > 100 ? 100 : p;
+}
+
+void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&)>& wiersz,
+                  ChartSampleTable& wszystkie, ChartSampleTable& wykres, bool zamiana,
+                  const PostepWykresu& postep)
+{
+    wszystkie.wyczysc();
+    wykres.wyczysc();
+    wszystkie.rezerwuj(liczba);
+    wykres.rezerwuj(liczba);
+    if (postep.pokaz)
+        postep.pokaz(0, 200);
+    int pokazana = 0;
+    WierszProbkiWykresu w;
+    for (int r = 0; r < liczba && !postep.przerwane(); ++r) {
+        wiersz(r, w);
+        wszystkie.dodaj(w);
+        if (!wierszZdarzenia(w[P_CYCL_MIN], w[P_ALARM], w[P_ALARM_HLS]))
+            wykres.dodajWiersz(wszystkie, wszystkie.liczba() - 1, zamiana);
+        // The window is told only when the bar moves.
+        if (const int p = Procent(r + 1, liczba); postep.pokaz && p != pokazana) {
+            pokazana = p;
+            postep.pokaz(p, 200);
+        }
+    }
+}
+
+void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, ChartSampleTable& wszystkie,
+                  ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep)
+{
+    KopiujProbki(
+        liczba, [&wiersz](int r, WierszProbkiWykresu& w) { w = wierszWPolach(wiersz(r)); }, wszystkie, wykres, zamiana,
+        postep);
+}
+
+ZrodlaProbki zrodlaZPamiecia(const ZrodlaProbki& zrodla, const QString& typ)
+{
+    ZrodlaProbki z = zrodla;
+    if (zrodla.nazwaKroku && typ != kTypeQvex700) {
+        auto pamiec = std::make_shared<QHash<QPair<int, bool>, QString>>();
+        z.nazwaKroku = [pamiec, f = zrodla.nazwaKroku](int idLogger, int krok, const QString& t, int idProces,
+                                                       bool mycie, int idData) {
+            const auto klucz = qMakePair(krok, mycie);
+            auto it = pamiec->find(klucz);
+            if (it == pamiec->end())
+                it = pamiec->insert(klucz, f(idLogger, krok, t, idProces, mycie, idData));
+            return *it;
+        };
+    }
+    if (zrodla.tekstAlarmu) {
+        auto pamiec = std::make_shared<QHash<QPair<int, QString>, QString>>();
+        z.tekstAlarmu = [pamiec, f = zrodla.tekstAlarmu](int kod, int idLogger, const QString& t) {
+            const auto klucz = qMakePair(kod, t);
+            auto it = pamiec->find(klucz);
+            if (it == pamiec->end())
+                it = pamiec->insert(klucz, f(kod, idLogger, t));
+            return *it;
+        };
+    }
+    return z;
+}
+
+void KopiujProbki(ProcessSamples& probki, const ZrodlaProbki& zrodla, ChartSampleTable& wszystkie,
+                  ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep)
+{
+    const db::Query& q = probki.IBQueryProcessData026;
+    const auto& m = q.model();
+    // Where each field comes from: a column of the statement or a calculated column; and
+    // the columns the calculation reads.
+    QStringList nazwy;
+    for (int c = 0; c < q.fieldCount(); ++c)
+        nazwy << q.fieldName(c).toUpper();
+    std::array<int, kLiczbaPolProbkiWykresu> kolumna{};
+    std::array<int, kLiczbaPolProbkiWykresu> wyliczana{};
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+        const QString& nazwa = polaProbkiWykresu().at(p);
+        kolumna[size_t(p)] = nazwy.indexOf(nazwa);
+        wyliczana[size_t(p)] = kolumnyWyliczaneProbek().indexOf(nazwa);
+    }
+    std::array<int, kLiczbaPolZrodlaProbki> zrodlowa{};
+    for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z)
+        zrodlowa[size_t(z)] = nazwy.indexOf(polaZrodlaProbki().at(z));
+    const ProcesProbek& proces = probki.proces();
+    const bool pokazOpisy = PokazOpisyProbek;
+    ZrodloProbki zrodlo;
+    KopiujProbki(
+        probki.liczba(),
+        [&](int r, WierszProbkiWykresu& w) {
+            const db::ResultTableModel::Row& wiersz = m.row(r);
+            for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z) {
+                const int c = zrodlowa[size_t(z)];
+                zrodlo[size_t(z)] = c >= 0 ? wiersz.at(c) : QVariant();
+            }
+            WyliczonaProbka wyliczone = wyliczPolaProbki(zrodlo, proces, zrodla, pokazOpisy);
+            for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+                if (const int c = kolumna[size_t(p)]; c >= 0)
+                    w[size_t(p)] = wiersz.at(c);
+                else if (const int k = wyliczana[size_t(p)]; k >= 0)
+                    w[size_t(p)] = std::move(wyliczone[size_t(k)]);
+                else
+                    w[size_t(p)] = QVariant();
+            }
+        },
+        wszystkie, wykres, zamiana, postep);
+}
+
+}  // namespace vyx
