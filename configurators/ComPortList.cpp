@@ -4,7 +4,8 @@
 
 namespace vq02 {
 
-ComPortList::ComPortList(ComPortEnumerator enumerator) : enumerate_(std::move(enumerator))
+ComPortList::ComPortList(ComPortEnumerator enumerator)
+    : enumerate_(std::move(enumerator))
 {
     updateList();
 }

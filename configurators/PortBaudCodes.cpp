@@ -4,8 +4,8 @@
 
 namespace vq02 {
 namespace {
-constexpr std::array<int, 15> kRates = {110, 300, 600, 1200, 2400, 4800, 9600, 14400,
-                                        19200, 38400, 56000, 57600, 115200, 128000, 256000};
+constexpr std::array<int, 15> kRates
+    = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200, 128000, 256000};
 }
 
 int portBaudRate(int code)

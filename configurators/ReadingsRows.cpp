@@ -8,10 +8,25 @@ namespace vq02 {
 namespace {
 
 const char* const kParameters[] = {
-    "Data processing test", "Date & time", "Chamber temp.", "Core temp.", "Humidity",
-    "Page DF", "Page PC", "Logging frequency [min]", "(B) status", "Program",
-    "Cycle", "Cycle set time", "cycle time", "set chamber", "set core ",
-    "set delta", "relays", "set humidity min", "set humidity max",
+    "Data processing test",
+    "Date & time",
+    "Chamber temp.",
+    "Core temp.",
+    "Humidity",
+    "Page DF",
+    "Page PC",
+    "Logging frequency [min]",
+    "(B) status",
+    "Program",
+    "Cycle",
+    "Cycle set time",
+    "cycle time",
+    "set chamber",
+    "set core ",
+    "set delta",
+    "relays",
+    "set humidity min",
+    "set humidity max",
 };
 
 QString longTimeFormat()

@@ -22,8 +22,14 @@ QByteArray identificationRequest(std::uint8_t address)
     return frame;
 }
 
-QByteArray controllerTypeRequest(std::uint8_t address) { return buildFrame(address, 'F', 0x28); }
-QByteArray infoRequest(std::uint8_t address) { return buildFrame(address, 'D', 0x64); }
+QByteArray controllerTypeRequest(std::uint8_t address)
+{
+    return buildFrame(address, 'F', 0x28);
+}
+QByteArray infoRequest(std::uint8_t address)
+{
+    return buildFrame(address, 'D', 0x64);
+}
 QByteArray settingsRequest(std::uint8_t address, const QByteArray& settings)
 {
     return buildFrame(address, 'D', 0x0C, settings);
@@ -32,16 +38,34 @@ QByteArray logPeriodsRequest(std::uint8_t address, const QByteArray& periods)
 {
     return buildFrame(address, 'D', 0x04, periods);
 }
-QByteArray deleteLogsRequest(std::uint8_t address) { return buildFrame(address, 'D', 0x00); }
+QByteArray deleteLogsRequest(std::uint8_t address)
+{
+    return buildFrame(address, 'D', 0x00);
+}
 QByteArray clearProcessCounterRequest(std::uint8_t address)
 {
     return buildFrame(address, 'D', 0x05, QByteArray(2, '\0'));
 }
-QByteArray prepareRestartRequest(std::uint8_t address) { return buildFrame(address, 'K', 0x00); }
-QByteArray initRequest(std::uint8_t address) { return buildFrame(address, 'L', 0x01); }
-QByteArray restartRequest(std::uint8_t address) { return buildFrame(address, 'L', 0x00); }
-QByteArray dataProcessTestRequest(std::uint8_t address) { return buildFrame(address, 'D', 0x0A); }
-QByteArray currentValuesRequest(std::uint8_t address) { return buildFrame(address, 'F', 0x00); }
+QByteArray prepareRestartRequest(std::uint8_t address)
+{
+    return buildFrame(address, 'K', 0x00);
+}
+QByteArray initRequest(std::uint8_t address)
+{
+    return buildFrame(address, 'L', 0x01);
+}
+QByteArray restartRequest(std::uint8_t address)
+{
+    return buildFrame(address, 'L', 0x00);
+}
+QByteArray dataProcessTestRequest(std::uint8_t address)
+{
+    return buildFrame(address, 'D', 0x0A);
+}
+QByteArray currentValuesRequest(std::uint8_t address)
+{
+    return buildFrame(address, 'F', 0x00);
+}
 
 QByteArray queryFrameRequest(std::uint8_t address, const QByteArray& text)
 {
@@ -54,7 +78,10 @@ QByteArray patternWriteRequest(std::uint8_t address, const QByteArray& table)
 {
     return buildFrame(address, 'D', 0x32, table);
 }
-QByteArray patternReadRequest(std::uint8_t address) { return buildFrame(address, 'D', 0x28); }
+QByteArray patternReadRequest(std::uint8_t address)
+{
+    return buildFrame(address, 'D', 0x28);
+}
 
 QString typeTextOfReply(const QByteArray& reply)
 {

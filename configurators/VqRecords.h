@@ -103,8 +103,8 @@ struct TVQ_vyxTest {
 constexpr int ResultInvalidClock = 400;
 
 struct VyxTestDecoding {
-    int result = 0;           // 0, ResultInvalidClock or 3 (wrong size)
-    QString invalidClockText; // the raw date and time when the clock is invalid
+    int result = 0;            // 0, ResultInvalidClock or 3 (wrong size)
+    QString invalidClockText;  // the raw date and time when the clock is invalid
 };
 // Decodes the 57 data bytes into the record (DataTest is left as it was).
 VyxTestDecoding unpackVyxTest(const QByteArray& data, TVQ_vyxTest& record);

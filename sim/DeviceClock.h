@@ -12,7 +12,10 @@ namespace sim {
 // the host's steady clock from the moment it was set.
 class DeviceClock {
 public:
-    DeviceClock() : time_(QDate(2024, 1, 1), QTime(0, 0)) {}
+    DeviceClock()
+        : time_(QDate(2024, 1, 1), QTime(0, 0))
+    {
+    }
 
     void set(const QDateTime& time, bool running = false)
     {
@@ -41,7 +44,8 @@ public:
     {
         if (!running_)
             return time_;
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - setAt_);
+        const auto ms
+            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - setAt_);
         return time_.addMSecs(ms.count());
     }
     bool running() const { return running_; }

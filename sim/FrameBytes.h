@@ -11,7 +11,10 @@
 // starts at frame byte 5) and for reading request bytes.
 namespace sim::frame_bytes {
 
-inline int byteAt(const QByteArray& b, int i) { return i >= 0 && i < b.size() ? static_cast<std::uint8_t>(b[i]) : 0; }
+inline int byteAt(const QByteArray& b, int i)
+{
+    return i >= 0 && i < b.size() ? static_cast<std::uint8_t>(b[i]) : 0;
+}
 
 inline void put8(QByteArray& data, int frameOffset, int v)
 {

@@ -23,8 +23,8 @@ public:
         QDateTime time;
         int interval = 1;
         bool inSeconds = false;
-        int storedProgram = 0;   // byte 10
-        int processNumber = 0;   // bytes 11-12
+        int storedProgram = 0;  // byte 10
+        int processNumber = 0;  // bytes 11-12
         int measurementLength = 9;
         int operatorNumber = 0;
         int length = 15;
@@ -32,8 +32,8 @@ public:
     // 0x11 status change, 20 bytes unless `length` says otherwise.
     struct Status {
         QDateTime time;
-        int storedCycle = 0;     // byte 2
-        int storedStep = 0;      // byte 3: step number minus 1
+        int storedCycle = 0;  // byte 2
+        int storedStep = 0;   // byte 3: step number minus 1
         int setHours = 0;
         int setMinutes = 0;
         int setTemperature = 0;  // tenths
@@ -46,15 +46,15 @@ public:
     };
     // Measurement record in the common layout (M bytes, no length byte).
     struct Sample {
-        int alarmCode = 0;       // bits 0-6 of byte 0 (bit 7 is always set)
-        int chamber = 0;         // 1-2
-        int core = 0;            // 3-4
-        int humidity = 0;        // 5
-        std::uint8_t flags = 0;  // 6: bit 7 first sample, bit 2 more follow
-        int plate = 0;           // 7-8
-        int wetBulb = 0;         // 9-10 (M > 9)
-        int smoke = 0;           // 11-12 (M > 9)
-        int sixth = 0;           // 13-14 (M > 9)
+        int alarmCode = 0;            // bits 0-6 of byte 0 (bit 7 is always set)
+        int chamber = 0;              // 1-2
+        int core = 0;                 // 3-4
+        int humidity = 0;             // 5
+        std::uint8_t flags = 0;       // 6: bit 7 first sample, bit 2 more follow
+        int plate = 0;                // 7-8
+        int wetBulb = 0;              // 9-10 (M > 9)
+        int smoke = 0;                // 11-12 (M > 9)
+        int sixth = 0;                // 13-14 (M > 9)
         std::array<int, 6> k7to12{};  // 15-26 (M >= 27)
     };
 

@@ -17,13 +17,13 @@ namespace sim {
 struct JournalEntry {
     enum class Kind { Request, Connection };
     Kind kind = Kind::Request;
-    QDateTime time;               // wall-clock time the request was complete
-    qint64 elapsedMs = 0;         // ms since the bus was created (steady clock)
+    QDateTime time;        // wall-clock time the request was complete
+    qint64 elapsedMs = 0;  // ms since the bus was created (steady clock)
     std::uint8_t address = 0;
     QByteArray request;
-    QByteArray reply;             // as sent, after the fault plan; empty = none
-    bool crcOk = true;            // false: the request's CRC was wrong (not answered)
-    bool deviceFound = true;      // false: no device at that address, or another serial number (not answered)
+    QByteArray reply;         // as sent, after the fault plan; empty = none
+    bool crcOk = true;        // false: the request's CRC was wrong (not answered)
+    bool deviceFound = true;  // false: no device at that address, or another serial number (not answered)
     FaultKind fault = FaultKind::None;
 };
 

@@ -18,7 +18,10 @@ class SimBus;
 // `missingNames` fail to open as missing devices.
 class MemoryPort final : public bus::Port {
 public:
-    explicit MemoryPort(SimBus& bus) : bus_(bus) {}
+    explicit MemoryPort(SimBus& bus)
+        : bus_(bus)
+    {
+    }
 
     QString name() const override { return name_; }
     void setName(const QString& name) override;

@@ -26,10 +26,8 @@ std::unique_ptr<Personality> make()
 // One line per device family; the models of the HLS family, the identification
 // terminals and the TKS-type controllers (each personality's models()) come after them.
 const Entry kFamilies[] = {
-    {"controller", &make<ControllerPersonality>},
-    {"vq02", &make<Vq02ConverterPersonality>},
-    {"tkr023", &make<Tkr023Personality>},
-    {"prek-50", &make<Prek50Personality>},
+    {"controller", &make<ControllerPersonality>}, {"vq02", &make<Vq02ConverterPersonality>},
+    {"tkr023", &make<Tkr023Personality>},         {"prek-50", &make<Prek50Personality>},
     {"qvex700", &make<Qvex700Personality>},
 };
 

@@ -29,9 +29,9 @@ public:
         DeviceClock clock;
         int stateByte = 0;
         std::int32_t counter1 = 0;
-        QByteArray program = "P01";     // three characters
-        std::array<int, 3> values{};     // tenths; -3000 = no value
-        int flagWord = 0;                // sent low byte first
+        QByteArray program = "P01";   // three characters
+        std::array<int, 3> values{};  // tenths; -3000 = no value
+        int flagWord = 0;             // sent low byte first
         int byteA = 0;
         int setHours = 0;
         int setMinutes = 0;
@@ -40,8 +40,8 @@ public:
         std::array<int, 3> setValues{};  // tenths
         int status = 0;                  // 4 while a process runs
         std::int32_t counter4 = 0;
-        std::vector<QByteArray> records; // 11 bytes each
-        int extraBytes = 0;              // bytes beyond whole records in the size answer
+        std::vector<QByteArray> records;  // 11 bytes each
+        int extraBytes = 0;               // bytes beyond whole records in the size answer
     };
     State& state() { return state_; }
     int deletes() const { return deletes_; }

@@ -18,7 +18,11 @@
 
 namespace sim {
 
-PtyEndpoint::PtyEndpoint(SimBus& bus, int gapMs) : bus_(bus), gapMs_(gapMs) {}
+PtyEndpoint::PtyEndpoint(SimBus& bus, int gapMs)
+    : bus_(bus)
+    , gapMs_(gapMs)
+{
+}
 
 PtyEndpoint::~PtyEndpoint()
 {
@@ -37,7 +41,7 @@ bool PtyEndpoint::start()
     slavePath_ = QString::fromLocal8Bit(name);
     // Raw on both sides: no echo of replies back into the request stream.
     for (int fd : {master_, slave_}) {
-        struct termios tio {};
+        struct termios tio { };
         tcgetattr(fd, &tio);
         cfmakeraw(&tio);
         tcsetattr(fd, TCSANOW, &tio);
@@ -100,7 +104,9 @@ void PtyEndpoint::answer(const QByteArray& frame)
         } else if (w < 0 && errno != EAGAIN && errno != EINTR) {
             break;
         } else {
-            struct pollfd p {master_, POLLOUT, 0};
+            struct pollfd p {
+                master_, POLLOUT, 0
+            };
             poll(&p, 1, 50);
         }
     }
@@ -147,8 +153,7 @@ void PtyEndpoint::run()
         }
         lastByte = std::chrono::steady_clock::now();
         const QByteArray bytes(buffer, static_cast<int>(n));
-        if (!quiet.isEmpty()
-            || (!framer.hasPartial() && bus_.framedByQuiet(static_cast<std::uint8_t>(bytes[0])))) {
+        if (!quiet.isEmpty() || (!framer.hasPartial() && bus_.framedByQuiet(static_cast<std::uint8_t>(bytes[0])))) {
             quiet.append(bytes);
             // A frame whose length follows from its head ends with its last byte.
             if (const int length = RequestFramer::lengthWithoutField(quiet); length > 0 && quiet.size() >= length) {

@@ -26,8 +26,8 @@ public:
 
     struct State {
         DeviceClock clock;
-        int chamber = 0;       // tenths; -3000 = no sensor
-        int core = 0;          // whole degrees
+        int chamber = 0;  // tenths; -3000 = no sensor
+        int core = 0;     // whole degrees
         int program = 0;
         int cycle = 0;
         int step = 0;
@@ -41,7 +41,7 @@ public:
         int setCore = 0, setChamber = 0, setHumidity = 0;
         std::uint32_t relays = 0;  // sent least significant byte first
         int counter = 0;
-        QByteArray description;    // up to 42 bytes
+        QByteArray description;           // up to 42 bytes
         std::map<int, QByteArray> pages;  // page -> 45 bytes
     };
     State& state() { return state_; }

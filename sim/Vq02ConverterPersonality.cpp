@@ -223,8 +223,10 @@ QByteArray Vq02ConverterPersonality::reply(const Request& request)
         case 0x04:
             if (request.data.size() != 4)
                 return {};
-            samplingMs = static_cast<std::uint16_t>((std::uint8_t(request.data[0]) << 8) | std::uint8_t(request.data[1]));
-            loggingMin = static_cast<std::uint16_t>((std::uint8_t(request.data[2]) << 8) | std::uint8_t(request.data[3]));
+            samplingMs
+                = static_cast<std::uint16_t>((std::uint8_t(request.data[0]) << 8) | std::uint8_t(request.data[1]));
+            loggingMin
+                = static_cast<std::uint16_t>((std::uint8_t(request.data[2]) << 8) | std::uint8_t(request.data[3]));
             return frame;
         case 0x00:
             ++recordingsDeleted;

@@ -23,10 +23,9 @@
 namespace {
 
 constexpr int kRows = 100000;
-const char* kInsert =
-    "INSERT INTO PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, HUMIDITY, TEMPERATURE, CYCL_MIN, ALARM, "
-    "SET_CYCL_MIN, SET_TEMPERATURE, SET_HUMIDITY, CYCLE, PHASETIME1, PHASETIME2) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+const char* kInsert = "INSERT INTO PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, HUMIDITY, TEMPERATURE, CYCL_MIN, ALARM, "
+                      "SET_CYCL_MIN, SET_TEMPERATURE, SET_HUMIDITY, CYCLE, PHASETIME1, PHASETIME2) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 struct Sample {
     int idProces;
@@ -182,7 +181,8 @@ int main(int argc, char** argv)
         std::printf("                  wall clock      CPU time\n");
         std::printf("bare client API: %8.0f rows/s %8.0f rows/s\n", bare.wall, bare.cpu);
         std::printf("our layer:       %8.0f rows/s %8.0f rows/s\n", ours.wall, ours.cpu);
-        std::printf("ours / bare:     %8.1f %%      %8.1f %%\n", 100.0 * ours.wall / bare.wall, 100.0 * ours.cpu / bare.cpu);
+        std::printf("ours / bare:     %8.1f %%      %8.1f %%\n", 100.0 * ours.wall / bare.wall,
+                    100.0 * ours.cpu / bare.cpu);
         return 0;
     } catch (const db::Error& e) {
         std::fprintf(stderr, "database error: %s\n", e.what());

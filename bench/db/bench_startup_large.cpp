@@ -62,10 +62,12 @@ void fill(Database& d)
     module->Polacz();
     db::Transaction t(module->IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
     t.start();
-    db::Statement process(t, QStringLiteral("insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
-                                            "values (?, ?, ?, ?)"));
-    db::Statement sample(t, QStringLiteral("insert into PROCES_DATA_026 (ID_DATA, ID_PROCES, SAMPLE_DT, TEMPERATURE, "
-                                           "CYCL_MIN, ALARM) values (?, ?, ?, ?, ?, ?)"));
+    db::Statement process(t,
+                          QStringLiteral("insert into PROCES_MAIN (ID_PROCES, ID_LOGGER, START_DT, PROGRAM_NR) "
+                                         "values (?, ?, ?, ?)"));
+    db::Statement sample(t,
+                         QStringLiteral("insert into PROCES_DATA_026 (ID_DATA, ID_PROCES, SAMPLE_DT, TEMPERATURE, "
+                                        "CYCL_MIN, ALARM) values (?, ?, ?, ?, ?, ?)"));
     const QDateTime t0(QDate(2020, 1, 1), QTime(6, 0));
     qint64 idData = 0;
     for (int p = 1; p <= kProcesses; ++p) {

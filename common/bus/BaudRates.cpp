@@ -4,14 +4,17 @@
 
 namespace {
 
-constexpr std::array<int, 13> kPortSpeeds = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200};
-constexpr std::array<int, 13> kListedSpeeds = {300, 600, 1200, 1800, 2400, 4800, 7200, 9600, 19200, 38400, 57600, 115200, 128000};
+constexpr std::array<int, 13> kPortSpeeds
+    = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200};
+constexpr std::array<int, 13> kListedSpeeds
+    = {300, 600, 1200, 1800, 2400, 4800, 7200, 9600, 19200, 38400, 57600, 115200, 128000};
 
 }  // namespace
 
 int predkoscPortu(int numer)
 {
-    return numer >= 1 && numer <= static_cast<int>(kPortSpeeds.size()) ? kPortSpeeds[static_cast<size_t>(numer - 1)] : 0;
+    return numer >= 1 && numer <= static_cast<int>(kPortSpeeds.size()) ? kPortSpeeds[static_cast<size_t>(numer - 1)]
+                                                                       : 0;
 }
 
 int predkoscKodu(int kod)
@@ -22,13 +25,20 @@ int predkoscKodu(int kod)
 int WezKodBaudRate(int baudRate, int kodDomyslny)
 {
     switch (baudRate) {
-    case 9600: return 6;
-    case 19200: return 8;
-    case 38400: return 9;
-    case 56000: return 10;
-    case 57600: return 11;
-    case 115200: return 12;
-    default: return kodDomyslny;
+    case 9600:
+        return 6;
+    case 19200:
+        return 8;
+    case 38400:
+        return 9;
+    case 56000:
+        return 10;
+    case 57600:
+        return 11;
+    case 115200:
+        return 12;
+    default:
+        return kodDomyslny;
     }
 }
 
@@ -58,9 +68,12 @@ int wezBityStopu(const QString& tekst)
 QString WezOpisBityStopu(int kod)
 {
     switch (kod) {
-    case 0: return QStringLiteral("1");
-    case 1: return QStringLiteral("1.5");
-    default: return QStringLiteral("2");
+    case 0:
+        return QStringLiteral("1");
+    case 1:
+        return QStringLiteral("1.5");
+    default:
+        return QStringLiteral("2");
     }
 }
 

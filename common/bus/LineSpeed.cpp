@@ -7,7 +7,7 @@ namespace bus::detail {
 
 bool setLineSpeed(int fd, int bitsPerSecond)
 {
-    struct termios2 tio {};
+    struct termios2 tio { };
     if (bitsPerSecond <= 0 || ioctl(fd, TCGETS2, &tio) != 0)
         return false;
     tio.c_cflag &= ~(CBAUD | (CBAUD << IBSHIFT));
@@ -19,7 +19,7 @@ bool setLineSpeed(int fd, int bitsPerSecond)
 
 int lineSpeed(int fd)
 {
-    struct termios2 tio {};
+    struct termios2 tio { };
     if (ioctl(fd, TCGETS2, &tio) != 0)
         return -1;
     return static_cast<int>(tio.c_ospeed);

@@ -13,8 +13,8 @@ enum class StopBits { One, OneAndHalf, Two };
 enum class RtsControl { Disable, Toggle };
 
 struct LineSettings {
-    int baudRate = 9600;    // bits per second
-    int dataBits = 8;       // 5 .. 8
+    int baudRate = 9600;  // bits per second
+    int dataBits = 8;     // 5 .. 8
     Parity parity = Parity::None;
     StopBits stopBits = StopBits::One;
 };
@@ -33,9 +33,9 @@ struct ReadTimeouts {
 // Why an open failed.
 enum class OpenFailure {
     None,
-    Missing,      // no such device
-    Unopenable,   // exists but cannot be opened (busy, no rights)
-    Setup,        // opened but not a usable serial line (settings refused)
+    Missing,     // no such device
+    Unopenable,  // exists but cannot be opened (busy, no rights)
+    Setup,       // opened but not a usable serial line (settings refused)
 };
 
 // One serial port as the bus code uses it. SerialLine is the real one; the

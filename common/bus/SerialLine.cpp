@@ -70,11 +70,12 @@ bool SerialLine::open()
              QStringLiteral("Port %1 (%2): %3").arg(name_, devicePath_, errnoText(err)));
         return false;
     }
-    struct termios tio {};
+    struct termios tio { };
     if (tcgetattr(fd, &tio) != 0) {
         const int err = errno;
         ::close(fd);
-        fail(OpenFailure::Setup, QStringLiteral("Port %1 (%2) is not a serial line: %3").arg(name_, devicePath_, errnoText(err)));
+        fail(OpenFailure::Setup,
+             QStringLiteral("Port %1 (%2) is not a serial line: %3").arg(name_, devicePath_, errnoText(err)));
         return false;
     }
     ioctl(fd, TIOCEXCL);  // one user at a time, as a Windows COM port; not for root
@@ -108,7 +109,7 @@ bool SerialLine::setSettings(const LineSettings& s)
 
 bool SerialLine::applySettings()
 {
-    struct termios tio {};
+    struct termios tio { };
     if (tcgetattr(fd_, &tio) != 0) {
         error_ = errnoText(errno);
         return false;
@@ -117,17 +118,34 @@ bool SerialLine::applySettings()
     tio.c_cflag |= CLOCAL | CREAD;
     tio.c_cflag &= ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
     switch (settings_.dataBits) {
-    case 5: tio.c_cflag |= CS5; break;
-    case 6: tio.c_cflag |= CS6; break;
-    case 7: tio.c_cflag |= CS7; break;
-    default: tio.c_cflag |= CS8; break;
+    case 5:
+        tio.c_cflag |= CS5;
+        break;
+    case 6:
+        tio.c_cflag |= CS6;
+        break;
+    case 7:
+        tio.c_cflag |= CS7;
+        break;
+    default:
+        tio.c_cflag |= CS8;
+        break;
     }
     switch (settings_.parity) {
-    case Parity::None: break;
-    case Parity::Odd: tio.c_cflag |= PARENB | PARODD; break;
-    case Parity::Even: tio.c_cflag |= PARENB; break;
-    case Parity::Mark: tio.c_cflag |= PARENB | PARODD | CMSPAR; break;
-    case Parity::Space: tio.c_cflag |= PARENB | CMSPAR; break;
+    case Parity::None:
+        break;
+    case Parity::Odd:
+        tio.c_cflag |= PARENB | PARODD;
+        break;
+    case Parity::Even:
+        tio.c_cflag |= PARENB;
+        break;
+    case Parity::Mark:
+        tio.c_cflag |= PARENB | PARODD | CMSPAR;
+        break;
+    case Parity::Space:
+        tio.c_cflag |= PARENB | CMSPAR;
+        break;
     }
     // termios knows one or two stop bits; one and a half goes out as two, as
     // with 8 data bits on most UARTs.
@@ -145,7 +163,8 @@ bool SerialLine::applySettings()
         return false;
     }
     if (!detail::setLineSpeed(fd_, settings_.baudRate)) {
-        error_ = QStringLiteral("Port %1: speed %2 refused: %3").arg(name_).arg(settings_.baudRate).arg(errnoText(errno));
+        error_
+            = QStringLiteral("Port %1: speed %2 refused: %3").arg(name_).arg(settings_.baudRate).arg(errnoText(errno));
         return false;
     }
     return true;
@@ -187,7 +206,9 @@ int SerialLine::write(const QByteArray& bytes)
             error_ = QStringLiteral("Write time-out");
             break;
         }
-        struct pollfd p { fd_, POLLOUT, 0 };
+        struct pollfd p {
+            fd_, POLLOUT, 0
+        };
         poll(&p, 1, static_cast<int>(left));
     }
     return done;
@@ -218,7 +239,9 @@ int SerialLine::read(char* buffer, int n)
                 break;
             wait = wait < 0 ? gapLeft : qMin(wait, gapLeft);
         }
-        struct pollfd p { fd_, POLLIN, 0 };
+        struct pollfd p {
+            fd_, POLLIN, 0
+        };
         const int ready = poll(&p, 1, wait < 0 ? -1 : static_cast<int>(wait));
         if (ready < 0) {
             if (errno == EINTR)
@@ -257,7 +280,7 @@ bool SerialLine::setRtsControl(RtsControl mode)
     rtsControl_ = mode;
     if (fd_ < 0)
         return true;
-    struct serial_rs485 rs485 {};
+    struct serial_rs485 rs485 { };
     if (mode == RtsControl::Toggle) {
         rs485.flags = SER_RS485_ENABLED | SER_RS485_RTS_ON_SEND;
         return ioctl(fd_, TIOCSRS485, &rs485) == 0;
@@ -271,14 +294,22 @@ bool SerialLine::setRtsControl(RtsControl mode)
 
 bool SerialLine::readBack(int fd, LineSettings& out)
 {
-    struct termios tio {};
+    struct termios tio { };
     if (tcgetattr(fd, &tio) != 0)
         return false;
     switch (tio.c_cflag & CSIZE) {
-    case CS5: out.dataBits = 5; break;
-    case CS6: out.dataBits = 6; break;
-    case CS7: out.dataBits = 7; break;
-    default: out.dataBits = 8; break;
+    case CS5:
+        out.dataBits = 5;
+        break;
+    case CS6:
+        out.dataBits = 6;
+        break;
+    case CS7:
+        out.dataBits = 7;
+        break;
+    default:
+        out.dataBits = 8;
+        break;
     }
     if (!(tio.c_cflag & PARENB))
         out.parity = Parity::None;

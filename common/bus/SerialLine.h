@@ -11,7 +11,10 @@ namespace bus {
 class SerialLine final : public Port {
 public:
     SerialLine() = default;
-    explicit SerialLine(const QString& name) : name_(name) {}
+    explicit SerialLine(const QString& name)
+        : name_(name)
+    {
+    }
     ~SerialLine() override;
     SerialLine(const SerialLine&) = delete;
     SerialLine& operator=(const SerialLine&) = delete;

@@ -242,7 +242,8 @@ QStringList IniFile::ReadSectionValues(const QString& section) const
     if (const Section* s = findSection(section))
         for (const Line& line : s->lines)
             if (line.isKey)
-                values.append(text::decode(codePage_, line.key) + QLatin1Char('=') + text::decode(codePage_, line.value));
+                values.append(text::decode(codePage_, line.key) + QLatin1Char('=')
+                              + text::decode(codePage_, line.value));
     return values;
 }
 

@@ -33,42 +33,87 @@ const BuildProfile& BuildProfile::setupQvex500()
 
 const BuildProfile& BuildProfile::setupQvex1000()
 {
-    static const BuildProfile p{
-        BuildKind::SetupQvex1000, QStringLiteral("SetupQvex1000"), &ProjectLayout::setupQvex1000(),
-        QStringLiteral("hv4"), QStringLiteral("default.hv4"),
-        QStringLiteral("Project HLS|*.hvp;*.hv2;*.hv3;*.hv4"), QStringLiteral("Project HLS|*.hv4"),
-        QStringLiteral("Should modifications in design be saved?"),
-        false, false,
-        32, 16, 6, 200, 99, 99, 33, 200, QByteArrayLiteral("WASHING"),
-        stateNames("Stop mode", "Pause mode", 4), 6,
-        ModuleLinkPolicy::AlwaysOn, true,
-        QStringLiteral(" Setup QVEX 1000"), QStringLiteral("6.5"),
-        false, 6, 6, 32, 16, true, false};
+    static const BuildProfile p{BuildKind::SetupQvex1000,
+                                QStringLiteral("SetupQvex1000"),
+                                &ProjectLayout::setupQvex1000(),
+                                QStringLiteral("hv4"),
+                                QStringLiteral("default.hv4"),
+                                QStringLiteral("Project HLS|*.hvp;*.hv2;*.hv3;*.hv4"),
+                                QStringLiteral("Project HLS|*.hv4"),
+                                QStringLiteral("Should modifications in design be saved?"),
+                                false,
+                                false,
+                                32,
+                                16,
+                                6,
+                                200,
+                                99,
+                                99,
+                                33,
+                                200,
+                                QByteArrayLiteral("WASHING"),
+                                stateNames("Stop mode", "Pause mode", 4),
+                                6,
+                                ModuleLinkPolicy::AlwaysOn,
+                                true,
+                                QStringLiteral(" Setup QVEX 1000"),
+                                QStringLiteral("6.5"),
+                                false,
+                                6,
+                                6,
+                                32,
+                                16,
+                                true,
+                                false};
     return p;
 }
 
 const BuildProfile& BuildProfile::setupHls()
 {
-    static const BuildProfile p{
-        BuildKind::SetupHLS, QStringLiteral("SetupHLS"), &ProjectLayout::setupHls(),
-        QStringLiteral("hv3"), QStringLiteral("default.hv3"),
-        QStringLiteral("Project HLS|*.hvp;*.hv2;*.hv3"), QStringLiteral("Project HLS|*.hv3"),
-        QStringLiteral("Should modifications in design be saved?"),
-        false, false,
-        16, 16, 6, 200, 99, 99, 20, 400, QByteArrayLiteral("WASHING"),
-        stateNames("Stop mode", "Pause mode", 4), 6,
-        ModuleLinkPolicy::UserChoice, true,
-        QStringLiteral(" HLS Setup"), QStringLiteral("6.5"),
-        false, 6, 6, 16, 16, true, false};
+    static const BuildProfile p{BuildKind::SetupHLS,
+                                QStringLiteral("SetupHLS"),
+                                &ProjectLayout::setupHls(),
+                                QStringLiteral("hv3"),
+                                QStringLiteral("default.hv3"),
+                                QStringLiteral("Project HLS|*.hvp;*.hv2;*.hv3"),
+                                QStringLiteral("Project HLS|*.hv3"),
+                                QStringLiteral("Should modifications in design be saved?"),
+                                false,
+                                false,
+                                16,
+                                16,
+                                6,
+                                200,
+                                99,
+                                99,
+                                20,
+                                400,
+                                QByteArrayLiteral("WASHING"),
+                                stateNames("Stop mode", "Pause mode", 4),
+                                6,
+                                ModuleLinkPolicy::UserChoice,
+                                true,
+                                QStringLiteral(" HLS Setup"),
+                                QStringLiteral("6.5"),
+                                false,
+                                6,
+                                6,
+                                16,
+                                16,
+                                true,
+                                false};
     return p;
 }
 
 const BuildProfile& BuildProfile::forKind(BuildKind kind)
 {
     switch (kind) {
-    case BuildKind::SetupQvex500: return setupQvex500();
-    case BuildKind::SetupQvex1000: return setupQvex1000();
-    case BuildKind::SetupHLS: break;
+    case BuildKind::SetupQvex500:
+        return setupQvex500();
+    case BuildKind::SetupQvex1000:
+        return setupQvex1000();
+    case BuildKind::SetupHLS:
+        break;
     }
     return setupHls();
 }

@@ -39,10 +39,10 @@ struct TProgramProj {
     static constexpr int ShortSteps = 30;
     static constexpr int LongSteps = 200;
 
-    QByteArray name;            // at most 50 characters
-    QVector<TKrokProj> steps;   // 30 or 200: the record's form
-    qint32 number = 0;          // 1..100; 101 is the washing program
-    qint32 stepCount = 0;       // steps in use (30 or 50; 0 means 30); 200-step form only
+    QByteArray name;           // at most 50 characters
+    QVector<TKrokProj> steps;  // 30 or 200: the record's form
+    qint32 number = 0;         // 1..100; 101 is the washing program
+    qint32 stepCount = 0;      // steps in use (30 or 50; 0 means 30); 200-step form only
 
     QByteArray raw;  // the record as read; the 12 bytes after the number come from it
 

@@ -6,8 +6,8 @@
 namespace setup {
 
 struct ProjectLayout {
-    static constexpr int TitleMax = 100;     // characters
-    static constexpr int TitleBytes = 104;   // length byte, 100 characters, 3 reserved
+    static constexpr int TitleMax = 100;    // characters
+    static constexpr int TitleBytes = 104;  // length byte, 100 characters, 3 reserved
     static constexpr int ProgramsOffset = 104;
     static constexpr int ProgramSlots = 100;
     static constexpr int RelayCount = 32;

@@ -16,14 +16,14 @@ struct BuildProfile;
 // The whole project record: everything the tool can send to one controller.
 // The member counts follow the layout it was read with (or made for).
 struct TProjekt {
-    QByteArray title;  // at most 100 characters; nothing shows or edits it
+    QByteArray title;                // at most 100 characters; nothing shows or edits it
     QVector<TProgramProj> programs;  // slots 1..100
     TProgramProj washingProgram;     // number 101
     QVector<TProcesProj> processes;
     QVector<TProcesProj> washingProcesses;
-    QVector<TPrzekaznikProj> relays;        // 32
+    QVector<TPrzekaznikProj> relays;  // 32
     QVector<TStanSpecProj> specialStates;
-    QVector<TAlarmProj> alarms;             // 21
+    QVector<TAlarmProj> alarms;                                      // 21
     std::array<qint32, ProjectLayout::InputTypeCount> inputTypes{};  // 0..12, 0 = PT-100
     std::array<qint16, ProjectLayout::SetupWords> setupBlock{};
     QVector<TWyjscieAnalogoweProj> analogOutputs;  // 5, or none in the layouts without them

@@ -16,8 +16,14 @@ void TProcesProj::fields(const Io& io, Self& s)
     io.array(104, 2, s.setValues);
 }
 
-TProcesProj TProcesProj::unpack(const QByteArray& b, int off) { return unpackRecord<TProcesProj>(b, off); }
-void TProcesProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
+TProcesProj TProcesProj::unpack(const QByteArray& b, int off)
+{
+    return unpackRecord<TProcesProj>(b, off);
+}
+void TProcesProj::packInto(QByteArray& b, int off) const
+{
+    packRecord(*this, b, off);
+}
 
 template <typename Io, typename Self>
 void TPrzekaznikProj::fields(const Io& io, Self& s)
@@ -35,8 +41,14 @@ void TPrzekaznikProj::fields(const Io& io, Self& s)
     io.i32(72, s.upperHysteresis);
 }
 
-TPrzekaznikProj TPrzekaznikProj::unpack(const QByteArray& b, int off) { return unpackRecord<TPrzekaznikProj>(b, off); }
-void TPrzekaznikProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
+TPrzekaznikProj TPrzekaznikProj::unpack(const QByteArray& b, int off)
+{
+    return unpackRecord<TPrzekaznikProj>(b, off);
+}
+void TPrzekaznikProj::packInto(QByteArray& b, int off) const
+{
+    packRecord(*this, b, off);
+}
 
 template <typename Io, typename Self>
 void TAlarmProj::fields(const Io& io, Self& s)
@@ -49,8 +61,14 @@ void TAlarmProj::fields(const Io& io, Self& s)
     io.array(48, 1, s.relays);
 }
 
-TAlarmProj TAlarmProj::unpack(const QByteArray& b, int off) { return unpackRecord<TAlarmProj>(b, off); }
-void TAlarmProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
+TAlarmProj TAlarmProj::unpack(const QByteArray& b, int off)
+{
+    return unpackRecord<TAlarmProj>(b, off);
+}
+void TAlarmProj::packInto(QByteArray& b, int off) const
+{
+    packRecord(*this, b, off);
+}
 
 template <typename Io, typename Self>
 void TStanSpecProj::fields(const Io& io, Self& s)
@@ -62,8 +80,14 @@ void TStanSpecProj::fields(const Io& io, Self& s)
     io.array(64, 1, s.relays);
 }
 
-TStanSpecProj TStanSpecProj::unpack(const QByteArray& b, int off) { return unpackRecord<TStanSpecProj>(b, off); }
-void TStanSpecProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
+TStanSpecProj TStanSpecProj::unpack(const QByteArray& b, int off)
+{
+    return unpackRecord<TStanSpecProj>(b, off);
+}
+void TStanSpecProj::packInto(QByteArray& b, int off) const
+{
+    packRecord(*this, b, off);
+}
 
 template <typename Io, typename Self>
 void TWyjscieAnalogoweProj::fields(const Io& io, Self& s)
@@ -88,6 +112,9 @@ TWyjscieAnalogoweProj TWyjscieAnalogoweProj::unpack(const QByteArray& b, int off
 {
     return unpackRecord<TWyjscieAnalogoweProj>(b, off);
 }
-void TWyjscieAnalogoweProj::packInto(QByteArray& b, int off) const { packRecord(*this, b, off); }
+void TWyjscieAnalogoweProj::packInto(QByteArray& b, int off) const
+{
+    packRecord(*this, b, off);
+}
 
 }  // namespace setup

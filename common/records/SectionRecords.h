@@ -39,12 +39,12 @@ struct TPrzekaznikProj {
     qint32 number = 0;
     QByteArray name;
     qint32 timingType = 0;
-    qint32 timeA = 0;          // P1 "Ta"
-    qint32 timeB = 0;          // P2 "Tb"
+    qint32 timeA = 0;  // P1 "Ta"
+    qint32 timeB = 0;  // P2 "Tb"
     qint32 regulatorType = 0;
-    qint32 inputWord = 0;      // low byte: input; second byte: set-value source
-    qint32 offset = 0;         // P5, tenths
-    qint32 window = 0;         // P6, tenths
+    qint32 inputWord = 0;        // low byte: input; second byte: set-value source
+    qint32 offset = 0;           // P5, tenths
+    qint32 window = 0;           // P6, tenths
     qint32 lowerHysteresis = 0;  // P7, tenths
     qint32 upperHysteresis = 0;  // P8, tenths
 
@@ -101,9 +101,9 @@ struct TWyjscieAnalogoweProj {
     static constexpr int NameMax = 100;
 
     QByteArray name;
-    quint16 outputType = 0;     // 0 off, 1 set-value follower, 2 PID
-    quint16 channel = 0;        // 0..9
-    quint16 setValueSource = 0; // 0..18
+    quint16 outputType = 0;      // 0 off, 1 set-value follower, 2 PID
+    quint16 channel = 0;         // 0..9
+    quint16 setValueSource = 0;  // 0..18
     qint32 valueAt0V = 0;
     qint32 valueAt10V = 0;
     qint32 stopValue = 0;

@@ -13,13 +13,13 @@
 // controllers' displays. Each takes a text and returns a new one.
 namespace text {
 
-QByteArray KodujCyrylica(const QByteArray& ansi1251);   // Windows-1251 -> device Cyrillic (CP866 layout)
-QByteArray DekodujCyrylica(const QByteArray& device);   // device Cyrillic -> Windows-1251
-QByteArray KodujPolska(const QByteArray& ansi1250);     // Windows-1250 -> "Polska" page (capitals only)
-QByteArray DekodujPolska(const QByteArray& device);     // "Polska" page -> Windows-1250 capitals
-QByteArray KodujPC852(const QByteArray& ansi1250);      // Windows-1250 -> controllers' PC852 font
-QByteArray DekodujPC852(const QByteArray& device);      // controllers' PC852 font -> Windows-1250
-QByteArray KodujLatin2(const QByteArray& ansi1250);     // Windows-1250 made readable as ISO-8859-2
+QByteArray KodujCyrylica(const QByteArray& ansi1251);  // Windows-1251 -> device Cyrillic (CP866 layout)
+QByteArray DekodujCyrylica(const QByteArray& device);  // device Cyrillic -> Windows-1251
+QByteArray KodujPolska(const QByteArray& ansi1250);    // Windows-1250 -> "Polska" page (capitals only)
+QByteArray DekodujPolska(const QByteArray& device);    // "Polska" page -> Windows-1250 capitals
+QByteArray KodujPC852(const QByteArray& ansi1250);     // Windows-1250 -> controllers' PC852 font
+QByteArray DekodujPC852(const QByteArray& device);     // controllers' PC852 font -> Windows-1250
+QByteArray KodujLatin2(const QByteArray& ansi1250);    // Windows-1250 made readable as ISO-8859-2
 
 // The byte maps behind the routines above (for tables and checks).
 const ByteMap& mapKodujCyrylica();

@@ -22,7 +22,10 @@ bool CiagZnakow(const QString& text, QChar ch, int first, int last);
 // The path with one separator ('/') added, unless it already ends with '/' or
 // '\'. An empty path stays empty (never turned into the root folder).
 QString AddSlash(const QString& path);
-inline QString DodajBackslash(const QString& path) { return AddSlash(path); }
+inline QString DodajBackslash(const QString& path)
+{
+    return AddSlash(path);
+}
 // Index of the first entry equal to text (case-sensitive); the list's size when none.
 int IndeksNaLiscie(const QStringList& list, const QString& text);
 

@@ -21,7 +21,8 @@ QList<Tone> alarmSignal()
 void ApplicationBeepSink::beep(int, int durationMs)
 {
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { QApplication::beep(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { QApplication::beep(); }, Qt::QueuedConnection);
     QThread::msleep(static_cast<unsigned long>(qMax(0, durationMs)));
 }
 

@@ -24,7 +24,7 @@ public:
     // A whole signal; by default tone by tone through beep().
     virtual void play(const QList<Tone>& tones);
     // Called on the main thread before a signal's thread starts; nothing by default.
-    virtual void prepare() {}
+    virtual void prepare() { }
 };
 
 // The default sink: the desktop's bell (QApplication::beep, which has no pitch),

@@ -13,10 +13,10 @@ bool PokazOstrzezenie(const QString& caption, const QString& text);  // always t
 bool PytanieTakNie(const QString& caption, const QString& text);     // true for Yes; No is the default
 
 // Short forms with a fixed caption.
-void PokazBlad(const QString& text);       // "Błąd", error icon
-void PokazUwage(const QString& text);      // "Uwaga", warning icon
-void PokazInfo(const QString& text);       // "Informacja", information icon
-bool ZapytajTakNie(const QString& text);   // "Pytanie"; true for Yes, No is the default
+void PokazBlad(const QString& text);      // "Błąd", error icon
+void PokazUwage(const QString& text);     // "Uwaga", warning icon
+void PokazInfo(const QString& text);      // "Informacja", information icon
+bool ZapytajTakNie(const QString& text);  // "Pytanie"; true for Yes, No is the default
 
 // The program's own dialogs.
 void PokazKomunikat(const QString& text);  // own OK box, the standard result report

@@ -68,8 +68,7 @@ TForm_ProcesInfo2::TForm_ProcesInfo2(const std::shared_ptr<TwoBarProgressLink>& 
     resize(420, sizeHint().height());
 
     connect(Bit_Anuluj, &QPushButton::clicked, this, &TForm_ProcesInfo2::cancelRequested);
-    connect(this, &TForm_ProcesInfo2::progressArrived, this, &TForm_ProcesInfo2::applyProgress,
-            Qt::QueuedConnection);
+    connect(this, &TForm_ProcesInfo2::progressArrived, this, &TForm_ProcesInfo2::applyProgress, Qt::QueuedConnection);
     connect(this, &TForm_ProcesInfo2::closeArrived, this, &TForm_ProcesInfo2::closeForGood, Qt::QueuedConnection);
 
     QMutexLocker lock(&link_->mutex_);
@@ -119,8 +118,7 @@ void TForm_ProcesInfo2::reject()
 }
 
 Postep2Linie PokazPostep2Linie(int overallMin, int overallMax, int itemMin, int itemMax, const QString& caption,
-                               bool stayOnTop, QWidget* owner, const QString& overallText,
-                               const QString& itemText)
+                               bool stayOnTop, QWidget* owner, const QString& overallText, const QString& itemText)
 {
     auto link = std::make_shared<TwoBarProgressLink>();
     auto* window = new TForm_ProcesInfo2(link, owner);

@@ -60,8 +60,7 @@ signals:
     void cancelRequested();
 
     // Carriers of the queued updates (emitted by TwoBarProgressLink).
-    void progressArrived(int overallPosition, int itemPosition, const QString& overallText,
-                         const QString& itemText);
+    void progressArrived(int overallPosition, int itemPosition, const QString& overallText, const QString& itemText);
     void closeArrived();
 
 protected:
@@ -87,8 +86,7 @@ private:
 // empty caption keeps the standard one. The window is a child of the owner
 // window when one is given; connect its cancelRequested to the owner's stop.
 Postep2Linie PokazPostep2Linie(int overallMin, int overallMax, int itemMin, int itemMax, const QString& caption,
-                               bool stayOnTop, QWidget* owner, const QString& overallText,
-                               const QString& itemText);
+                               bool stayOnTop, QWidget* owner, const QString& overallText, const QString& itemText);
 
 // From any thread: new positions and texts (see TwoBarProgressLink::update).
 void UstawPostep2Linie(const Postep2Linie& window, int overallPosition, int itemPosition,

@@ -4,7 +4,9 @@
 
 namespace vq02 {
 
-ComboBaudRate::ComboBaudRate(BaudRateList& list, QWidget* parent) : QComboBox(parent), list_(list)
+ComboBaudRate::ComboBaudRate(BaudRateList& list, QWidget* parent)
+    : QComboBox(parent)
+    , list_(list)
 {
     setEditable(false);
     showList();

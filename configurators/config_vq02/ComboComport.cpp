@@ -4,7 +4,9 @@
 
 namespace vq02 {
 
-ComboComport::ComboComport(ComPortList& list, QWidget* parent) : QComboBox(parent), list_(list)
+ComboComport::ComboComport(ComPortList& list, QWidget* parent)
+    : QComboBox(parent)
+    , list_(list)
 {
     setEditable(false);
     setToolTip(tr("Select ..."));

@@ -5,7 +5,9 @@
 
 namespace vq02 {
 
-FormInfo::FormInfo(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), owner_(owner)
+FormInfo::FormInfo(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+    , owner_(owner)
 {
     setObjectName(QStringLiteral("FormInfo"));
     setWindowOpacity(150.0 / 255.0);
@@ -46,9 +48,18 @@ void FormInfo::close()
     hide();
 }
 
-QString FormInfo::text() const { return label_->text(); }
+QString FormInfo::text() const
+{
+    return label_->text();
+}
 
-void FormInfo::mousePressEvent(QMouseEvent*) { close(); }
-void FormInfo::keyPressEvent(QKeyEvent*) { close(); }
+void FormInfo::mousePressEvent(QMouseEvent*)
+{
+    close();
+}
+void FormInfo::keyPressEvent(QKeyEvent*)
+{
+    close();
+}
 
 }  // namespace vq02

@@ -15,7 +15,7 @@ namespace setup {
 
 inline constexpr const char* ConnectionFileName = "setupHLSust.ini";
 inline constexpr const char* ConnectionSection = "Parametry";
-inline constexpr int PortCount = 255;      // "COM1" .. "COM255"
+inline constexpr int PortCount = 255;  // "COM1" .. "COM255"
 inline constexpr int MaxRs485Address = 247;
 
 struct ConnectionSettings {

@@ -13,9 +13,12 @@ const QString kSection = QString::fromLatin1(ToolSettingsSection);
 bool moduleLinkFor(const BuildProfile& build, bool moduleBox)
 {
     switch (build.moduleLink) {
-    case ModuleLinkPolicy::AlwaysOff: return false;
-    case ModuleLinkPolicy::AlwaysOn: return true;
-    case ModuleLinkPolicy::UserChoice: break;
+    case ModuleLinkPolicy::AlwaysOff:
+        return false;
+    case ModuleLinkPolicy::AlwaysOn:
+        return true;
+    case ModuleLinkPolicy::UserChoice:
+        break;
     }
     return moduleBox;
 }
@@ -51,9 +54,13 @@ ToolSettings readToolSettings(const ini::IniFile& file, const BuildProfile& buil
                                  QDir(programFolder).filePath(QStringLiteral("last.prj")));
 
     switch (build.moduleLink) {
-    case ModuleLinkPolicy::AlwaysOn: s.moduleBox = true; break;
+    case ModuleLinkPolicy::AlwaysOn:
+        s.moduleBox = true;
+        break;
     case ModuleLinkPolicy::AlwaysOff:
-    case ModuleLinkPolicy::UserChoice: s.moduleBox = readInt("JestModul", 0) == 1; break;
+    case ModuleLinkPolicy::UserChoice:
+        s.moduleBox = readInt("JestModul", 0) == 1;
+        break;
     }
     s.moduleLink = moduleLinkFor(build, s.moduleBox);
 

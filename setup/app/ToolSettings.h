@@ -31,9 +31,9 @@ struct ToolSettings {
     QString lastProj;
 
     // The window's three boxes as the file gives them.
-    bool moduleBox = false;       // "JestModul"
-    int codePageIndex = 0;        // "StronaKodowa", the combo's index
-    bool russianNames = false;    // "Rosyjskie"
+    bool moduleBox = false;     // "JestModul"
+    int codePageIndex = 0;      // "StronaKodowa", the combo's index
+    bool russianNames = false;  // "Rosyjskie"
 
     // What follows from them for the build.
     bool moduleLink = false;

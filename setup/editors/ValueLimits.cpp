@@ -231,8 +231,8 @@ QVector<OutOfLimits> pidOutOfLimits(const TPIDProj& record, int number)
                      [](const R& r) -> qint64 { return r.setValueSource; }, 0, setValueSources().size() - 1}});
     // Tp is kept as a real number; the dialog edits whole seconds.
     if (!(record.tp >= 0 && record.tp <= PidTpMax))
-        found.append({ValueLimits::tr("PID"), number, 0, ValueLimits::tr("Tp"), QString::number(record.tp), QStringLiteral("0"),
-                      QString::number(PidTpMax)});
+        found.append({ValueLimits::tr("PID"), number, 0, ValueLimits::tr("Tp"), QString::number(record.tp),
+                      QStringLiteral("0"), QString::number(PidTpMax)});
     return found;
 }
 
@@ -241,8 +241,8 @@ QVector<OutOfLimits> inputTypesOutOfLimits(const std::array<qint32, ProjectLayou
     QVector<OutOfLimits> found;
     for (std::size_t k = 0; k < types.size(); ++k)
         if (types[k] < 0 || types[k] >= kInputTypeCount)
-            found.append({ValueLimits::tr("Typ wejścia pomiarowego"), int(k) + 1, 0, ValueLimits::tr("Typ"), QString::number(types[k]),
-                          QStringLiteral("0"), QString::number(kInputTypeCount - 1)});
+            found.append({ValueLimits::tr("Typ wejścia pomiarowego"), int(k) + 1, 0, ValueLimits::tr("Typ"),
+                          QString::number(types[k]), QStringLiteral("0"), QString::number(kInputTypeCount - 1)});
     return found;
 }
 
@@ -254,8 +254,8 @@ QVector<OutOfLimits> setupWordsOutOfLimits(BuildKind build, const qint16* words,
         const int minimum = parameters.MinParametru(n);
         const int maximum = parameters.MaxParametru(n);
         if (words[n] < minimum || words[n] > maximum)
-            found.append({ValueLimits::tr("Setup"), n, 0, QString(), QString::number(words[n]), QString::number(minimum),
-                          QString::number(maximum)});
+            found.append({ValueLimits::tr("Setup"), n, 0, QString(), QString::number(words[n]),
+                          QString::number(minimum), QString::number(maximum)});
     }
     return found;
 }
@@ -351,9 +351,10 @@ QString outOfLimitsMessage(const QString& heading, const QVector<OutOfLimits>& v
 
 QString openedOutOfLimitsText(const QString& file, const QVector<OutOfLimits>& values)
 {
-    return outOfLimitsMessage(ValueLimits::tr("Plik %1 zawiera wartości spoza dozwolonych zakresów (popraw je przed wysłaniem):")
-                                  .arg(QDir::toNativeSeparators(file)),
-                              values);
+    return outOfLimitsMessage(
+        ValueLimits::tr("Plik %1 zawiera wartości spoza dozwolonych zakresów (popraw je przed wysłaniem):")
+            .arg(QDir::toNativeSeparators(file)),
+        values);
 }
 
 QString sendRefusedText(const QVector<OutOfLimits>& values)

@@ -16,11 +16,11 @@ struct TPIDProj {
     quint16 type = 0;            // 0 heating, 1 cooling
     quint16 channel = 0;         // 0..9
     quint16 setValueSource = 0;  // 0..18
-    double tp = 0;  // sampling period, s
-    double xp = 0;  // proportional band, tenths of a percent
-    double ti = 0;  // integration time, s
-    double td = 0;  // derivative time, s
-    double to = 0;  // pulse period of the digital outputs, ms
+    double tp = 0;               // sampling period, s
+    double xp = 0;               // proportional band, tenths of a percent
+    double ti = 0;               // integration time, s
+    double td = 0;               // derivative time, s
+    double to = 0;               // pulse period of the digital outputs, ms
 
     QByteArray raw;
 
@@ -59,7 +59,7 @@ QByteArray packPids(const PidSet& pids);
 PidSet unpackPids(const QByteArray& b);  // b holds five records
 QByteArray packIcons(const RelayIcons& icons);
 RelayIcons unpackIcons(const QByteArray& b);  // b holds 32 bytes
-RelayIcons iconsInOrder();  // relay n gets icon n - 1
+RelayIcons iconsInOrder();                    // relay n gets icon n - 1
 RelayIcons iconsAll(quint8 icon);
 }  // namespace sidefile
 

@@ -21,7 +21,8 @@ struct FakeConverter {
     quint8 address = 246;
     QByteArray controllerType;  // empty: no controller answers behind the converter
     bool silent = false;
-    QByteArray clock = QByteArray::fromHex("180511" "0d2d1e");
+    QByteArray clock = QByteArray::fromHex("180511"
+                                           "0d2d1e");
 
     QByteArray typeReply(const QByteArray& type) const
     {
@@ -42,7 +43,9 @@ struct FakeConverter {
         if (letter == 'F' && sub == 0x28)
             return controllerType.isEmpty() ? QByteArray() : typeReply(controllerType);
         if (letter == 'D' && sub == 0x64)
-            return frame(address, 'D', 0x64, QByteArray::fromHex("1388000100070010002af60102030405" "6e"));
+            return frame(address, 'D', 0x64,
+                         QByteArray::fromHex("1388000100070010002af60102030405"
+                                             "6e"));
         if (letter == 'K' || letter == 'L' || (letter == 'D' && sub == 0x04))
             return request;
         if (letter == 'D' && sub == 0x0C)

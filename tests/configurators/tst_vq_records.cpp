@@ -136,8 +136,8 @@ private slots:
     void invalidCycleTimesAreZero()
     {
         QByteArray data = currentValuesData();
-        data[23] = 25;   // set time hour
-        data[32] = 61;   // cycle minutes
+        data[23] = 25;  // set time hour
+        data[32] = 61;  // cycle minutes
         TVQ_vyxTest r;
         QCOMPARE(unpackVyxTest(data, r).result, 0);
         QCOMPARE(r.CycleSetTime, QTime(0, 0));
@@ -187,12 +187,18 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
-        QTest::newRow("qvex700 with X suffix") << "qvex700XXX" << "Qvex 700";
-        QTest::newRow("hls-500") << "hls-500" << "HLS 500";
-        QTest::newRow("upper case") << "HLS2000" << "HLS 2000";
-        QTest::newRow("small x is not cut") << "kev120x" << "";
-        QTest::newRow("unknown") << "abc" << "";
-        QTest::newRow("kon-vq-q500") << "kon-vq-q500" << "";
+        QTest::newRow("qvex700 with X suffix") << "qvex700XXX"
+                                               << "Qvex 700";
+        QTest::newRow("hls-500") << "hls-500"
+                                 << "HLS 500";
+        QTest::newRow("upper case") << "HLS2000"
+                                    << "HLS 2000";
+        QTest::newRow("small x is not cut") << "kev120x"
+                                            << "";
+        QTest::newRow("unknown") << "abc"
+                                 << "";
+        QTest::newRow("kon-vq-q500") << "kon-vq-q500"
+                                     << "";
     }
     void familyNames()
     {

@@ -135,8 +135,9 @@ void runFileFormat(const FileFormat& format)
         QVERIFY2(readAll(input) == c.bytes, qPrintable(what + QStringLiteral(": the file read was changed")));
         if (!ok) {
             QVERIFY2(!message.trimmed().isEmpty(), qPrintable(what + QStringLiteral(": refused without a message")));
-            QVERIFY2(before == after, qPrintable(what + QStringLiteral(": a refused file left files behind: ")
-                                                 + changes(before, after).join(QStringLiteral(", "))));
+            QVERIFY2(before == after,
+                     qPrintable(what + QStringLiteral(": a refused file left files behind: ")
+                                + changes(before, after).join(QStringLiteral(", "))));
             continue;
         }
         ++accepted;
@@ -147,15 +148,16 @@ void runFileFormat(const FileFormat& format)
                  qPrintable(what + QStringLiteral(": the save wrote beside its folder: ")
                             + changes(before, after).join(QStringLiteral(", "))));
         // What was saved reads back to the same data: saved again, the same bytes.
-        const QString savedMain = work + QStringLiteral("/out/")
-                                  + (format.savedName.isEmpty() ? format.fileName : format.savedName);
+        const QString savedMain
+            = work + QStringLiteral("/out/") + (format.savedName.isEmpty() ? format.fileName : format.savedName);
         QString againMessage;
         QVERIFY2(QFile::exists(savedMain), qPrintable(what + QStringLiteral(": the save has no ") + format.fileName));
         QVERIFY2(format.readAndSave(savedMain, work + QStringLiteral("/again"), againMessage),
                  qPrintable(what + QStringLiteral(": its own save is refused: ") + againMessage));
         const QMap<QString, QByteArray> again = within(snapshot(work), QStringLiteral("again"));
-        QVERIFY2(saved == again, qPrintable(what + QStringLiteral(": saved again it differs: ")
-                                            + changes(saved, again).join(QStringLiteral(", "))));
+        QVERIFY2(saved == again,
+                 qPrintable(what + QStringLiteral(": saved again it differs: ")
+                            + changes(saved, again).join(QStringLiteral(", "))));
     }
     if (oldProgramFolder.isEmpty())
         qunsetenv("PROGRAM_FOLDER");

@@ -25,7 +25,7 @@ struct FileFormat {
     QString fileName;  // the damaged file's name in `work`
     // The saved file read back, in the save folder (empty: `fileName`).
     QString savedName;
-    int count = 300;   // mutations besides the seeds
+    int count = 300;  // mutations besides the seeds
     // Writes the seed files with the program's own writers into `folder` (an empty folder)
     // and gives the content of each seed.
     std::function<QList<QByteArray>(const QString& folder)> seeds;

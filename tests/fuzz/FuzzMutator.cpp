@@ -15,8 +15,8 @@ namespace fuzz {
 namespace {
 
 // Values that sit on the edges parsers test against, as little-endian words.
-constexpr std::array<std::uint32_t, 12> kInteresting{
-    0x00u, 0x01u, 0x7Fu, 0x80u, 0xFFu, 0x7FFFu, 0x8000u, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+constexpr std::array<std::uint32_t, 12> kInteresting{0x00u,   0x01u,   0x7Fu,    0x80u,       0xFFu,       0x7FFFu,
+                                                     0x8000u, 0xFFFFu, 0x10000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
 
 QByteArrayList splitLines(const QByteArray& b)
 {
@@ -55,7 +55,9 @@ QByteArray Mutator::binaryStep(QByteArray b, QString& how)
     case 1: {  // extend with zeros or random bytes
         const std::uint32_t more = below(3) == 0 ? 1 : 1 + below(4096);
         const bool zeros = below(2) == 0;
-        how += QStringLiteral(" extend(%1,%2)").arg(more).arg(zeros ? QStringLiteral("zeros") : QStringLiteral("random"));
+        how += QStringLiteral(" extend(%1,%2)")
+                   .arg(more)
+                   .arg(zeros ? QStringLiteral("zeros") : QStringLiteral("random"));
         for (std::uint32_t i = 0; i < more; ++i)
             b.append(zeros ? '\0' : static_cast<char>(below(256)));
         break;
@@ -238,7 +240,8 @@ void setCurrentCase(const QString& what)
 {
 #if defined(__SANITIZE_ADDRESS__)
     static const bool registered = [] {
-        __sanitizer_set_death_callback([] { std::fprintf(stderr, "fuzz: the failing case: %s\n", currentCase().c_str()); });
+        __sanitizer_set_death_callback(
+            [] { std::fprintf(stderr, "fuzz: the failing case: %s\n", currentCase().c_str()); });
         return true;
     }();
     (void)registered;

@@ -18,9 +18,9 @@ enum class Kind {
 };
 
 struct Case {
-    int number = 0;     // 0.. in the order made
-    int seed = 0;       // which seed input it was made from
-    QString how;        // the mutations applied, for the failure message
+    int number = 0;  // 0.. in the order made
+    int seed = 0;    // which seed input it was made from
+    QString how;     // the mutations applied, for the failure message
     QByteArray bytes;
 };
 

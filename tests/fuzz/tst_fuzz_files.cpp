@@ -162,7 +162,8 @@ FileFormat technologyFormat(const QString& name, QLatin1StringView typeCode, con
     FileFormat f;
     f.name = name;
     f.fileName = QStringLiteral("TechProg/7") + ending;
-    f.savedName = QStringLiteral("TechProg/7") + QString::fromLatin1(vyx::ukladTechnologii(vyx::rodzajTechnologiiTypu(type)).rozszerzenie);
+    f.savedName = QStringLiteral("TechProg/7")
+        + QString::fromLatin1(vyx::ukladTechnologii(vyx::rodzajTechnologiiTypu(type)).rozszerzenie);
     f.count = 200;
     f.seeds = [ending, writerType](const QString& folder) {
         QList<QByteArray> seeds;
@@ -237,8 +238,9 @@ FileFormat washingProgramFormat()
     f.seeds = [](const QString& folder) {
         ui::ScriptedPrompt prompt;
         setup::TProjekt project = setup::projectrules::freshProject(setup::BuildProfile::setupHls());
-        vyx::WashingProgramEditing editing(project.washingProgram, vyx::RodzinaProgramuMyciaTypu(QString(vyx::kTypeHls2000)),
-                                         {QStringLiteral("Mycie"), QStringLiteral("Płukanie")}, prompt);
+        vyx::WashingProgramEditing editing(project.washingProgram,
+                                           vyx::RodzinaProgramuMyciaTypu(QString(vyx::kTypeHls2000)),
+                                           {QStringLiteral("Mycie"), QStringLiteral("Płukanie")}, prompt);
         editing.ustawNazwe(QStringLiteral("Mycie komory"));
         editing.wezProces(0, 2);
         editing.wezTekst(0, 2, QStringLiteral("60"));
@@ -249,8 +251,9 @@ FileFormat washingProgramFormat()
     f.readAndSave = [](const QString& path, const QString& saveFolder, QString& message) {
         ui::ScriptedPrompt prompt;
         setup::TProjekt project = setup::projectrules::freshProject(setup::BuildProfile::setupHls());
-        vyx::WashingProgramEditing editing(project.washingProgram, vyx::RodzinaProgramuMyciaTypu(QString(vyx::kTypeHls2000)),
-                                         {QStringLiteral("Mycie")}, prompt);
+        vyx::WashingProgramEditing editing(project.washingProgram,
+                                           vyx::RodzinaProgramuMyciaTypu(QString(vyx::kTypeHls2000)),
+                                           {QStringLiteral("Mycie")}, prompt);
         if (!editing.wczytaj(path) || !editing.zapisz(inFolder(saveFolder, path))) {
             message = lastMessage(prompt);
             return false;
@@ -311,7 +314,7 @@ FileFormat qvex700ProgramFormat()
     f.readAndSave = [](const QString& path, const QString& saveFolder, QString& message) {
         vyx::TProgramQvex700 program{};
         return vyx::q7grid::czytajPlik(path, 4, program, &message)
-               && vyx::q7grid::zapiszPlik(inFolder(saveFolder, path), program, &message);
+            && vyx::q7grid::zapiszPlik(inFolder(saveFolder, path), program, &message);
     };
     return f;
 }
@@ -369,8 +372,10 @@ FileFormat iniFormat()
         file.WriteString(QStringLiteral("Porty"), QStringLiteral("COM4"), QStringLiteral("/dev/pts/7"));
         file.WriteInteger(QStringLiteral("Opcje"), QStringLiteral("Interwal"), 1500);
         file.WriteBool(QStringLiteral("Opcje"), QStringLiteral("Dzwiek"), true);
-        file.WriteString(QStringLiteral("Opcje"), QStringLiteral("Baza"), QStringLiteral("localhost:/var/vyx/vyx3.gdb"));
-        file.WriteString(QStringLiteral("Nagłówek"), QStringLiteral("Firma"), QStringLiteral("Мясокомбинат \"Север\", 50%"));
+        file.WriteString(QStringLiteral("Opcje"), QStringLiteral("Baza"),
+                         QStringLiteral("localhost:/var/vyx/vyx3.gdb"));
+        file.WriteString(QStringLiteral("Nagłówek"), QStringLiteral("Firma"),
+                         QStringLiteral("Мясокомбинат \"Север\", 50%"));
         fuzz::expect(file.UpdateFile(), qPrintable(file.errorString()));
         return QList<QByteArray>{fuzz::readAll(path), fuzz::readAll(path).prepend("; komentarz\r\n\r\n")};
     };
@@ -391,7 +396,8 @@ FileFormat iniFormat()
         }
         const QStringList before = iniValues(original);
         const bool present = file.ValueExists(QStringLiteral("Opcje"), QStringLiteral("Interwal"));
-        const QString value = file.ReadString(QStringLiteral("Opcje"), QStringLiteral("Interwal"), QStringLiteral("1500"));
+        const QString value
+            = file.ReadString(QStringLiteral("Opcje"), QStringLiteral("Interwal"), QStringLiteral("1500"));
         if (!file.WriteString(QStringLiteral("Opcje"), QStringLiteral("Interwal"), value) || !file.UpdateFile()) {
             // A value read with a lone CR in it is not written back: refused, the copy goes.
             message = file.errorString();

@@ -111,13 +111,13 @@ ImportFormat qvex700RegistrationsFile()
     f.seeds = [] {
         using B = sim::Qvex700RecordBuilder;
         const B::Channels channels{712, 650, 455, 300, 0, 0};
-        QList<QByteArray> records{B::processStart(kTime, 5, 3, channels),
-                                  B::name(B::ProgramName, kTime, 5, 0, QStringLiteral("Szynka")),
-                                  B::identifier(1, kTime, 5, "4711"),
-                                  B::allSetValues(kTime, 5, 90, 1, 2, 750, 600, 70)};
+        QList<QByteArray> records{
+            B::processStart(kTime, 5, 3, channels), B::name(B::ProgramName, kTime, 5, 0, QStringLiteral("Szynka")),
+            B::identifier(1, kTime, 5, "4711"), B::allSetValues(kTime, 5, 90, 1, 2, 750, 600, 70)};
         for (int i = 1; i <= 40; ++i)
             records << B::sample(kTime.addSecs(60 * i), 5, channels, 600 + i);
-        records << B::event(B::AlarmStart, kTime.addSecs(900), 5, 3) << B::record(B::ProcessEnd, kTime.addSecs(3000), 5);
+        records << B::event(B::AlarmStart, kTime.addSecs(900), 5, 3)
+                << B::record(B::ProcessEnd, kTime.addSecs(3000), 5);
         return QList<QByteArray>{records.join(), B::page(records.mid(0, 20))};
     };
     f.import = [](const QString& path, int controller, TDataModule1& module, QString& message) {
@@ -208,15 +208,17 @@ void FuzzImports::cleanupTestCase()
 QMap<QString, qint64> FuzzImports::counts()
 {
     QMap<QString, qint64> counts;
-    const QList<QVariantMap> tables = readerdb::rows(
-        *module_, QStringLiteral("select RDB$RELATION_NAME as NAME from RDB$RELATIONS "
-                                 "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null"));
+    const QList<QVariantMap> tables
+        = readerdb::rows(*module_,
+                         QStringLiteral("select RDB$RELATION_NAME as NAME from RDB$RELATIONS "
+                                        "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null"));
     for (const QVariantMap& table : tables) {
         const QString name = table.value(QStringLiteral("NAME")).toString().trimmed();
-        counts.insert(name, readerdb::rows(*module_, QStringLiteral("select count(*) as N from \"%1\"").arg(name))
-                                .value(0)
-                                .value(QStringLiteral("N"))
-                                .toLongLong());
+        counts.insert(name,
+                      readerdb::rows(*module_, QStringLiteral("select count(*) as N from \"%1\"").arg(name))
+                          .value(0)
+                          .value(QStringLiteral("N"))
+                          .toLongLong());
     }
     return counts;
 }
@@ -297,8 +299,9 @@ void FuzzImports::formats()
         for (auto it = second.begin(); it != second.end(); ++it)
             if (it.value() != first.value(it.key()))
                 more << QStringLiteral("%1: %2 -> %3").arg(it.key()).arg(first.value(it.key())).arg(it.value());
-        QVERIFY2(more.isEmpty(), qPrintable(what + QStringLiteral(": imported again, it stored more: ")
-                                            + more.join(QStringLiteral(", "))));
+        QVERIFY2(
+            more.isEmpty(),
+            qPrintable(what + QStringLiteral(": imported again, it stored more: ") + more.join(QStringLiteral(", "))));
         QVERIFY2(fuzz::snapshot(files.path()) == folder,
                  qPrintable(what + QStringLiteral(": the import changed files beside the imported one: ")
                             + fuzz::changes(folder, fuzz::snapshot(files.path())).join(QStringLiteral(", "))));

@@ -116,9 +116,8 @@ FrameFormat qvex700Page()
         return QList<QByteArray>{
             B::page({B::processStart(kTime, 5, 3, channels), B::sample(kTime.addSecs(60), 5, channels, 600, 0),
                      B::name(B::ProgramName, kTime, 5, 0, QStringLiteral("Szynka")),
-                     B::name(B::StepName, kTime, 5, 1, QStringLiteral("Wędzenie")),
-                     B::identifier(1, kTime, 5, "4711"), B::event(B::AlarmStart, kTime, 5, 3),
-                     B::allSetValues(kTime, 5, 90, 1, 2, 750, 600, 70),
+                     B::name(B::StepName, kTime, 5, 1, QStringLiteral("Wędzenie")), B::identifier(1, kTime, 5, "4711"),
+                     B::event(B::AlarmStart, kTime, 5, 3), B::allSetValues(kTime, 5, 90, 1, 2, 750, 600, 70),
                      B::stepAdditions(kTime, 5, {1, 2, 3, 4, 5, 6, 7, 8}), B::oneSetValue(B::SetHumidity, kTime, 5, 65),
                      B::record(B::ProcessEnd, kTime.addSecs(600), 5)})};
     };
@@ -204,7 +203,7 @@ public:
     double CzasOstatniejProbki(int) override { return 0; }
     bool DodajProbke(const store::PlainSample&) override { return true; }
     bool PoprawOstatniaProbke(const store::PlainSample&) override { return true; }
-    void ZamknijProces(int, double) override {}
+    void ZamknijProces(int, double) override { }
     bool failed() const override { return false; }
     int headers = 0;
 };
@@ -503,9 +502,9 @@ FrameFormat vq02ConverterReplies()
             device.belora = belora;
             device.vq026 = !belora;
             device.processCounter = 12;
-            for (const QByteArray& frame : {vq02::identificationRequest(4), vq02::controllerTypeRequest(4),
-                                            vq02::infoRequest(4), vq02::currentValuesRequest(4),
-                                            vq02::patternReadRequest(4), vq02::dataProcessTestRequest(4)}) {
+            for (const QByteArray& frame :
+                 {vq02::identificationRequest(4), vq02::controllerTypeRequest(4), vq02::infoRequest(4),
+                  vq02::currentValuesRequest(4), vq02::patternReadRequest(4), vq02::dataProcessTestRequest(4)}) {
                 const QByteArray reply = device.reply(fromFrame(frame));
                 if (!reply.isEmpty())
                     seeds << reply;

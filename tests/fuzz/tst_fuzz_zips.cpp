@@ -99,7 +99,8 @@ void FuzzZips::dataZips()
             const QString folder = work + QStringLiteral("/extracted");
             const bool ok = vyx::RozpakujArchiwumDnia(zip, folder).odczytany;
             const QMap<QString, QByteArray> after = fuzz::snapshot(root.path());
-            QVERIFY2(outside(before, QStringLiteral("work/extracted")) == outside(after, QStringLiteral("work/extracted")),
+            QVERIFY2(outside(before, QStringLiteral("work/extracted"))
+                         == outside(after, QStringLiteral("work/extracted")),
                      qPrintable(what + QStringLiteral(": written outside the extraction folder: ")
                                 + fuzz::changes(before, after).join(QStringLiteral(", "))));
             vyx::RozpakujArchiwumDnia(zip, folder);
@@ -119,15 +120,18 @@ void FuzzZips::dataZips()
                  qPrintable(what + QStringLiteral(": written outside the data folder: ")
                             + fuzz::changes(withDump, after).join(QStringLiteral(", "))));
         if (!ok) {
-            QVERIFY2(after == withDump, qPrintable(what + QStringLiteral(": refused, but the data folder changed: ")
-                                                   + fuzz::changes(withDump, after).join(QStringLiteral(", "))));
+            QVERIFY2(after == withDump,
+                     qPrintable(what + QStringLiteral(": refused, but the data folder changed: ")
+                                + fuzz::changes(withDump, after).join(QStringLiteral(", "))));
             continue;
         }
         ++read;
         // The dump is gone only into the zip: extracted, one file holds it.
-        QVERIFY2(!QFile::exists(data + QStringLiteral("/13.txt")), qPrintable(what + QStringLiteral(": the dump was kept")));
+        QVERIFY2(!QFile::exists(data + QStringLiteral("/13.txt")),
+                 qPrintable(what + QStringLiteral(": the dump was kept")));
         const QString check = work + QStringLiteral("/check");
-        QVERIFY2(vyx::RozpakujArchiwumDnia(zip, check).odczytany, qPrintable(what + QStringLiteral(": its own zip is unreadable")));
+        QVERIFY2(vyx::RozpakujArchiwumDnia(zip, check).odczytany,
+                 qPrintable(what + QStringLiteral(": its own zip is unreadable")));
         bool found = false;
         for (const QString& name : QDir(check).entryList(QDir::Files))
             found = found || fuzz::readAll(check + QLatin1Char('/') + name) == dump;

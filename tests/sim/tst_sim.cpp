@@ -486,8 +486,12 @@ private slots:
         QCOMPARE(int(log.size()), 6);
         QCOMPARE(q.state().lastRecord, 5);
         // type, second, minute, hour, day, month, year - 2000 of each process start
-        QCOMPARE(log[0].mid(0, 10).toHex(), QByteArray("01020000002202" "0a0317"));
-        QCOMPARE(log[4].mid(0, 10).toHex(), QByteArray("0102000000220b" "0a0317"));
+        QCOMPARE(log[0].mid(0, 10).toHex(),
+                 QByteArray("01020000002202"
+                            "0a0317"));
+        QCOMPARE(log[4].mid(0, 10).toHex(),
+                 QByteArray("0102000000220b"
+                            "0a0317"));
         QCOMPARE(log[5].mid(4, 6).toHex(), QByteArray("00230b0a0317"));  // the first sample a minute later
     }
 

@@ -20,8 +20,8 @@
 namespace vyx {
 
 CycleAssembly::CycleAssembly(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit,
-                         std::atomic<int>& threadsRunning, OpcjeCyklu opcje, FabrykaKafelkowNaModelu* kafelki,
-                         std::function<void()> rozlaczDatalog, std::function<bool()> polaczDatalog)
+                             std::atomic<int>& threadsRunning, OpcjeCyklu opcje, FabrykaKafelkowNaModelu* kafelki,
+                             std::function<void()> rozlaczDatalog, std::function<bool()> polaczDatalog)
 {
     if (!kafelki) {
         wlasneKafelki_ = std::make_unique<FabrykaKafelkowModelu>();

@@ -38,8 +38,8 @@ public:
     // `rozlaczDatalog` / `polaczDatalog`: the DATALOG module let go of and taken again
     // around a reconnect of the main database (`polaczDatalog` true once it is connected).
     CycleAssembly(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& breakTransmit, std::atomic<int>& threadsRunning,
-                OpcjeCyklu opcje = {}, FabrykaKafelkowNaModelu* kafelki = nullptr,
-                std::function<void()> rozlaczDatalog = {}, std::function<bool()> polaczDatalog = {});
+                  OpcjeCyklu opcje = {}, FabrykaKafelkowNaModelu* kafelki = nullptr,
+                  std::function<void()> rozlaczDatalog = {}, std::function<bool()> polaczDatalog = {});
     ~CycleAssembly();
     CycleAssembly(const CycleAssembly&) = delete;
     CycleAssembly& operator=(const CycleAssembly&) = delete;

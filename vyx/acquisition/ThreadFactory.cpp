@@ -22,8 +22,8 @@ TThreadVYX::Polaczenie PolaczenieZDanych(const TDaneBiezace& dane)
     return p;
 }
 
-ThreadFactory::ThreadFactory(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn,
-                                   db::ConnectionParams parametryBazy, OpcjePomiaru opcje, QObject* parent)
+ThreadFactory::ThreadFactory(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn, db::ConnectionParams parametryBazy,
+                             OpcjePomiaru opcje, QObject* parent)
     : QObject(parent)
     , port_(port)
     , magazyn_(std::move(magazyn))
@@ -66,7 +66,7 @@ void ThreadFactory::uruchomPomiar(const TDaneBiezace& dane, KoniecPomiaru koniec
 }
 
 void ThreadFactory::uruchomOdczyt(const TRekordOdczytu& rekord, const TDaneBiezace& dane, PostepOdczytu postep,
-                                     KoniecOdczytu koniec)
+                                  KoniecOdczytu koniec)
 {
     std::unique_ptr<TThreadVYXReadlog> czytnik = tworzCzytnik_
         ? tworzCzytnik_(rekord, dane)

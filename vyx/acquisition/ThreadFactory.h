@@ -31,7 +31,7 @@ public:
     // `parametryBazy`: the main database's (Tdm1::parametryMagazynu()), for the readers'
     // process stores.
     ThreadFactory(TFkomunikacja& port, FabrykaMagazynuPomiaru magazyn, db::ConnectionParams parametryBazy,
-                     OpcjePomiaru opcje = {}, QObject* parent = nullptr);
+                  OpcjePomiaru opcje = {}, QObject* parent = nullptr);
 
     // In place of the family's reader (tests).
     void setTworzCzytnik(TworzCzytnik tworz) { tworzCzytnik_ = std::move(tworz); }

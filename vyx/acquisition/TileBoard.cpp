@@ -14,7 +14,7 @@ TileBoard::TileBoard(FabrykaKafelkow& fabryka)
 }
 
 void TileBoard::ZbudujKafelki(ActiveControllerList& lista, int szerokoscPanelu, int szerokoscKafelka,
-                                    int wysokoscKafelka)
+                              int wysokoscKafelka)
 {
     if (!lista.otwarta()) {
         odlozone_.clear();

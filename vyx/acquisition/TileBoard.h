@@ -62,8 +62,7 @@ public:
     // set aside (or still in a slot) whose row reads the same is taken again as it is,
     // with its layout and last values; the others are made anew, and the tiles no row
     // takes are freed.
-    void ZbudujKafelki(ActiveControllerList& lista, int szerokoscPanelu, int szerokoscKafelka,
-                       int wysokoscKafelka);
+    void ZbudujKafelki(ActiveControllerList& lista, int szerokoscPanelu, int szerokoscKafelka, int wysokoscKafelka);
     // UsunKafelki: frees the tiles (those set aside too) and clears the slots.
     void UsunKafelki();
     // OdlozKafelki: clears the slots but keeps the tiles on the board until the next

@@ -380,8 +380,8 @@ void TileModel::rysujWspolnie()
             OstatniPunktWykresu = teraz;
         }
         Zadana[0].tekst = text::FormatujLiczbe(FormatTemperatury, TempKomoryZad);
-        Zadana[1].tekst
-            = (tks || tks05) ? text::FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu) : text::Zaokraglona(d.TempZadanaBatonu);
+        Zadana[1].tekst = (tks || tks05) ? text::FormatujLiczbe(FormatTemperatury, d.TempZadanaBatonu)
+                                         : text::Zaokraglona(d.TempZadanaBatonu);
         if (!tks05)
             Zadana[2].tekst
                 = text::FormatujLiczbe(tkr ? QStringLiteral("%3.0f ") : QStringLiteral("%3.0f %%"), WilgotnoscZad);
@@ -415,8 +415,9 @@ void TileModel::rysujWspolnie()
     }
 
     Biezaca[0].tekst = temperatura(TempKomory);
-    Biezaca[1].tekst = (hlsmas || tkr || vrl) ? (TempBatonu <= -300 ? QStringLiteral("***") : text::Zaokraglona(TempBatonu))
-                                              : temperatura(TempBatonu);
+    Biezaca[1].tekst = (hlsmas || tkr || vrl)
+        ? (TempBatonu <= -300 ? QStringLiteral("***") : text::Zaokraglona(TempBatonu))
+        : temperatura(TempBatonu);
     if (tkr)
         Biezaca[2].tekst = wilgotnosc(Wilgotnosc, QStringLiteral("%3.0f "));
     else if (tks)
@@ -513,8 +514,8 @@ void TileModel::rysujTerminal()
         Biezaca[1].tekst = temperatura(TempBatonu);
         Biezaca[2].tekst = wilgotnosc(Wilgotnosc, rav ? QStringLiteral("%3.1f") : QStringLiteral("%3.0f %%"));
         if (rav)
-            Biezaca[3].tekst
-                = d.Kanal(3) >= 1000 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
+            Biezaca[3].tekst = d.Kanal(3) >= 1000 ? QStringLiteral("***")
+                                                  : text::FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
     }
     switch (stan_) {
     case 0:

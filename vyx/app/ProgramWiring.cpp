@@ -136,18 +136,16 @@ void ProgramWiring::wireDetails(TMainForm& form, bool tylkoPodglad)
                 };
                 vyx::PokazSzczegoly(kafelek, w, vyx::UslugiWidokuZBazy(*dm1), o, okno);
             });
-    details_->dodajWidok(QStringLiteral("TFormKev120"),
-                         [okno](vyx::TileModel& kafelek, const vyx::WidokSzczegolow& w) {
-                             vyx::PokazMonitorKev(kafelek, vyx::UslugiWidokuZBazy(*dm1),
-                                                  vyx::UslugiTerminalaZBazy(*dm1), w.trybRav, w.trybFyn, okno);
-                         });
+    details_->dodajWidok(QStringLiteral("TFormKev120"), [okno](vyx::TileModel& kafelek, const vyx::WidokSzczegolow& w) {
+        vyx::PokazMonitorKev(kafelek, vyx::UslugiWidokuZBazy(*dm1), vyx::UslugiTerminalaZBazy(*dm1), w.trybRav,
+                             w.trybFyn, okno);
+    });
     tiles_->pokazSzczegolyKafelka = [this](int id) {
         if (details_)
             details_->PokazSzczegolyKafelka(id);
     };
-    tiles_->szczegolyDostepne = [this](const vyx::TileModel& k) {
-        return details_ && details_->maWidok(k.typSterownika(), k.Konwerter026);
-    };
+    tiles_->szczegolyDostepne
+        = [this](const vyx::TileModel& k) { return details_ && details_->maWidok(k.typSterownika(), k.Konwerter026); };
 }
 
 bool ProgramWiring::tileAlarm() const

@@ -48,7 +48,13 @@ StopSignals::StopSignals(std::function<void()> onStop, QObject* parent)
             int signal = 0;
             if (sigwait(&set, &signal) != 0 || g_ending.load())
                 return;
-            QMetaObject::invokeMethod(this, [this] { if (onStop_) onStop_(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (onStop_)
+                        onStop_();
+                },
+                Qt::QueuedConnection);
         }
     });
 }

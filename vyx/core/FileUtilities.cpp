@@ -14,8 +14,8 @@ qint64 RozmiarPliku(const QString& name)
 {
     const QFileInfo info(name);
     QDir folder = info.absoluteDir();
-    const QStringList matches =
-        folder.entryList({info.fileName()}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    const QStringList matches = folder.entryList(
+        {info.fileName()}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     if (matches.isEmpty())
         return -1;
     const QFileInfo first(folder.filePath(matches.first()));

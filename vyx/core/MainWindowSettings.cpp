@@ -50,13 +50,15 @@ MainSectionSettings loadMainSectionSettings(const QString& programFolder)
     s.Login = ini.ReadString(kMain, QStringLiteral("Login"));
     s.Password = ini.ReadString(kMain, QStringLiteral("Password"));
     s.TimerDeadlock = ini.ReadInteger(kMain, QStringLiteral("TimerDeadlock"), s.TimerDeadlock);
-    s.TimerAlarmSend_Enabled = isTrueText(ini.ReadString(kMain, QStringLiteral("TimerAlarmSend_Enabled"), QStringLiteral("false")));
+    s.TimerAlarmSend_Enabled
+        = isTrueText(ini.ReadString(kMain, QStringLiteral("TimerAlarmSend_Enabled"), QStringLiteral("false")));
     s.PominAutomatyczneOpty = ini.ReadInteger(kMain, QStringLiteral("PominAutomatyczneOpty"), s.PominAutomatyczneOpty);
     s.AutSendCurrent = ini.ReadInteger(kMain, QStringLiteral("AutSendCurrent"), s.AutSendCurrent);
     s.AutSendPort = ini.ReadInteger(kMain, QStringLiteral("AutSendPort"), s.AutSendPort);
     s.AutSendAddr = ini.ReadInteger(kMain, QStringLiteral("AutSendAddr"), s.AutSendAddr);
     s.AutSendBaud = ini.ReadInteger(kMain, QStringLiteral("AutSendBaud"), s.AutSendBaud);
-    s.BledyProgram_Visible = isTrueText(ini.ReadString(kMain, QStringLiteral("BledyProgram_Visible"), QStringLiteral("false")));
+    s.BledyProgram_Visible
+        = isTrueText(ini.ReadString(kMain, QStringLiteral("BledyProgram_Visible"), QStringLiteral("false")));
     const QString levelText = ini.ReadString(kMain, QStringLiteral("ReadLogLevel"), QStringLiteral("200"));
     const QString pageLevelText = ini.ReadString(kMain, QStringLiteral("ReadLogPageLevel"), QStringLiteral("1"));
     s.ReadLogLevel = readLogLevelFromTexts(levelText, pageLevelText);
@@ -98,7 +100,8 @@ AutoArchiveSettings loadAutoArchiveSettings(const QString& programFolder)
 {
     const ini::IniFile ini(file(programFolder, kAutoArchiveIniFile));
     AutoArchiveSettings s;
-    s.AutomaticArchiveActive = ini.ReadInteger(kOpcje, QStringLiteral("AutomaticArchiveActive"), s.AutomaticArchiveActive);
+    s.AutomaticArchiveActive
+        = ini.ReadInteger(kOpcje, QStringLiteral("AutomaticArchiveActive"), s.AutomaticArchiveActive);
     s.LastArchive = ini.ReadInteger(kOpcje, QStringLiteral("LastArchive"), s.LastArchive);
     s.monthArchive = ini.ReadInteger(kOpcje, QStringLiteral("monthArchive"), s.monthArchive);
     s.ArchiveDay = ini.ReadInteger(kOpcje, QStringLiteral("ArchiveDay"), s.ArchiveDay);
@@ -146,7 +149,8 @@ bool writeAlarmMailSwitch(const QString& programFolder, bool on)
 {
     ini::IniFile ini(file(programFolder, kMainIniFile));
     ini.setOwnerOnly(true);
-    return ini.WriteString(kMain, QStringLiteral("TimerAlarmSend_Enabled"), on ? QStringLiteral("True") : QStringLiteral("False"));
+    return ini.WriteString(kMain, QStringLiteral("TimerAlarmSend_Enabled"),
+                           on ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 bool readAlarmMailSwitch(const QString& programFolder)

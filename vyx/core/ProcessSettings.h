@@ -36,15 +36,15 @@ public:
     bool debugMode() const { return debugMode_.load(); }
     void setDebugMode(bool on) { debugMode_.store(on); }
 
-    bool TylkoPodglad = false;   // archive (view-only) mode
-    QDate archiveStart;          // the archive's first and last day (invalid when not given)
+    bool TylkoPodglad = false;  // archive (view-only) mode
+    QDate archiveStart;         // the archive's first and last day (invalid when not given)
     QDate archiveEnd;
-    bool TrybSieciowy = false;   // network mode
-    QString databaseFolder;      // folder part of the database names (see SciezkaBazy)
+    bool TrybSieciowy = false;                                // network mode
+    QString databaseFolder;                                   // folder part of the database names (see SciezkaBazy)
     QString databaseCharset = QStringLiteral("UNICODE_FSS");  // kept, not applied
-    QString localIp;             // AdresIP() of this computer
-    bool alarmSendShort = false; // short subject of the monitoring mail
-    double lastPing = 0;         // date-time of the last monitoring mail
+    QString localIp;                                          // AdresIP() of this computer
+    bool alarmSendShort = false;                              // short subject of the monitoring mail
+    double lastPing = 0;                                      // date-time of the last monitoring mail
     PasteurisationSettings pasteurisation;
     // The TKS readers clear the controller's buffer after a confirmed read; the main menu
     // switches it while readers run.

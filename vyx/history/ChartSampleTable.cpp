@@ -214,9 +214,8 @@ int Procent(int a, int b)
     return p > 100 ? 100 : p;
 }
 
-void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&)>& wiersz,
-                  ChartSampleTable& wszystkie, ChartSampleTable& wykres, bool zamiana,
-                  const PostepWykresu& postep)
+void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&)>& wiersz, ChartSampleTable& wszystkie,
+                  ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep)
 {
     wszystkie.wyczysc();
     wykres.wyczysc();

@@ -132,9 +132,8 @@ int Procent(int a, int b);
 // columns included) into the two tables: every row into `wszystkie`, the sample rows into
 // `wykres`. With `zamiana` the chart table gets _temp_dymu and _temp_mokry the other way
 // round. The progress runs from 0 to 100 of 200 and a cancel stops the copy where it is.
-void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&)>& wiersz,
-                  ChartSampleTable& wszystkie, ChartSampleTable& wykres, bool zamiana,
-                  const PostepWykresu& postep);
+void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&)>& wiersz, ChartSampleTable& wszystkie,
+                  ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep);
 // The same with each row given as values by field name.
 void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, ChartSampleTable& wszystkie,
                   ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep);

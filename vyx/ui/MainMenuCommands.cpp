@@ -211,7 +211,7 @@ void MainMenuCommands::Listasterownikw1Click()
         = [this](int kod, qint32 status) { ZapiszZdarzenie(dm_, kod, form_.state().operatorId, status); };
     ControllerListWindow okno(dm_, *sterowniki_, std::move(kontekst), &form_);
     ModalPatternBusPause wzor(sterowanie_, WzorOkna::A,
-                             [this] { ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId); });
+                              [this] { ZapiszZdarzenie(dm_, kZdarzenieListaSterownikow, form_.state().operatorId); });
     PokazListeSterownikow(okno, wzor);
 }
 
@@ -546,21 +546,21 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     };
     // The table printout of the current process: the F-value brought up to date, the samples
     // reloaded as the samples window reads them, then the print-mode dialog and the report.
-    m.oknoProcesow->drukujProces = [lista = m.procesy.get(), okno = m.oknoProbek.get(),
-                                    parent = m.oknoProcesow.get()](int maska) {
-        const db::Query& q = lista->IBQueryMain;
-        const bool jest = q.isOpen() && !q.eof();
-        if (jest && lista->jestPaster && lista->przeliczF0)
-            lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
-        try {
-            okno->sb_detalRefreshClick();
-        } catch (const std::exception&) {
-            ui::PokazBrakDrukarki();
-            return;
-        }
-        DrukujTabeleProcesu(*lista, okno->probki(), jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString(),
-                            maska, parent);
-    };
+    m.oknoProcesow->drukujProces
+        = [lista = m.procesy.get(), okno = m.oknoProbek.get(), parent = m.oknoProcesow.get()](int maska) {
+              const db::Query& q = lista->IBQueryMain;
+              const bool jest = q.isOpen() && !q.eof();
+              if (jest && lista->jestPaster && lista->przeliczF0)
+                  lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
+              try {
+                  okno->sb_detalRefreshClick();
+              } catch (const std::exception&) {
+                  ui::PokazBrakDrukarki();
+                  return;
+              }
+              DrukujTabeleProcesu(*lista, okno->probki(),
+                                  jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString(), maska, parent);
+          };
     // The chart: the list's chart command (the F-value brought up to date first) and the
     // tile's chart button (the controller's newest process, opened through the list).
     m.oknoWykresu = std::make_unique<TFormWykres>(*m.procesy);

@@ -10,11 +10,11 @@ namespace vyx {
 
 enum class MenuShown {
     Always,
-    NotInArchive,         // hidden in archive mode
-    NotInNetwork,         // hidden in network mode
+    NotInArchive,             // hidden in archive mode
+    NotInNetwork,             // hidden in network mode
     NotInNetworkAutoArchive,  // hidden in network mode and without "Zalmoro.exe"
-    ErrorAlarmsVisible,   // only when vyx3.ini BledyProgram_Visible is "TRUE"
-    Never,                // defined but hidden
+    ErrorAlarmsVisible,       // only when vyx3.ini BledyProgram_Visible is "TRUE"
+    Never,                    // defined but hidden
 };
 
 struct MenuItemDef {

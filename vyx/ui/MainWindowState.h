@@ -42,10 +42,10 @@ public:
     PortOptions portOptions;
     MenuContext menuContext;
 
-    QString title;                 // the window title
+    QString title;  // the window title
     bool debugLabelVisible = false;
-    bool timerLogEnabled = false;  // the network copy's watch runs
-    bool moznaZamknacBaze = false; // the polling timer may close and reopen the database
+    bool timerLogEnabled = false;   // the network copy's watch runs
+    bool moznaZamknacBaze = false;  // the polling timer may close and reopen the database
     int timerDeadlockMs = 60 * 60000;
 
     // Logged-in user (0 = nobody).

@@ -22,7 +22,7 @@
 namespace vyx {
 
 MaintenanceCommands::MaintenanceCommands(TMainForm& form, Tdm1& dm, SterowanieTransmisja* sterowanie,
-                                           OpcjeKonserwacji opcje)
+                                         OpcjeKonserwacji opcje)
     : QObject(&form)
     , form_(form)
     , dm_(dm)

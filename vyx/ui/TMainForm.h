@@ -12,7 +12,7 @@
 namespace vyx {
 class SidePane;
 class TileBoardPanel;
-}
+}  // namespace vyx
 
 class QAction;
 class QLabel;

@@ -67,9 +67,8 @@ bool CzytajSetupSterownika(SetupCommands& cmds, ui::Prompt& prompt, const SetupC
         QString step = setup::readingStepText();
         if (cmds.settings().JestModul)
             step += QStringLiteral(", ") + setup::failedStepText(cmds.lastModuleStep());
-        prompt.ownMessage(setup::linkFailureMessage(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)),
-                                                    step, result,
-                                                    cmds.master().port().openFailure()));
+        prompt.ownMessage(setup::linkFailureMessage(QString::fromUtf8(brakKomunikacjiText(cmds.settings().build)), step,
+                                                    result, cmds.master().port().openFailure()));
         return false;
     }
     return true;

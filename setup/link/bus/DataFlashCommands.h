@@ -35,8 +35,8 @@ constexpr int kPageWriteReplyLength = 13;
 using MenuInfoBytes = std::array<std::uint8_t, 4>;
 
 struct MenuInfo {
-    std::uint16_t value = 0;         // reply bytes 9 (high) and 10
-    std::array<int, 4> d{};          // reply bytes 11..14, each 0..255
+    std::uint16_t value = 0;  // reply bytes 9 (high) and 10
+    std::array<int, 4> d{};   // reply bytes 11..14, each 0..255
 };
 
 // Inner blocks: 'D' 0x20 (length 4); 'D' 0x25 + big-endian address (length 8).
@@ -56,8 +56,7 @@ int ModulCzytajInfoMenu(SetupCommands& cmds, std::uint8_t adres, const TParamTra
 int ModulOdbierzInfoMenu(SetupCommands& cmds, MenuInfo& out, std::uint8_t adres, const TParamTrans& param);
 // Descriptor write: direct (reply 11) and module hand-over (collect with 4).
 int ZapiszInfoMenu(SetupCommands& cmds, const MenuInfoBytes& bytes, std::uint8_t adres, const TParamTrans& param);
-int ModulZapiszInfoMenu(SetupCommands& cmds, const MenuInfoBytes& bytes, std::uint8_t adres,
-                        const TParamTrans& param);
+int ModulZapiszInfoMenu(SetupCommands& cmds, const MenuInfoBytes& bytes, std::uint8_t adres, const TParamTrans& param);
 
 // Menu page read: direct (reply 277, the page at reply bytes 11..274), module
 // hand-over and collect; `page` is empty after a failure.

@@ -24,8 +24,10 @@ private slots:
         trace.writeFrames(request, {}, 8, at);
         const QByteArray date = text::DataCzasTekst(at).toLocal8Bit();
         QCOMPARE(readAll(trace.filePath()),
-                 " \r\n" + date + "\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S: 01 46    [2] 3\r\n"
-                 " \r\n" + date + "\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n");
+                 " \r\n" + date
+                     + "\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S: 01 46    [2] 3\r\n"
+                       " \r\n"
+                     + date + "\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n");
     }
 
     void upperCaseHexInFrameLines()
@@ -37,7 +39,8 @@ private slots:
         const QDateTime at(QDate(2026, 3, 4), QTime(5, 6, 7));
         trace.writeFrames(QByteArray::fromHex("01461c8a"), QByteArray::fromHex("ab"), 0, at);
         const QByteArray date = text::DataCzasTekst(at).toLocal8Bit();
-        QCOMPARE(readAll(trace.filePath()), " \r\n" + date + "\r\n \r\n  M: 01 46 1C 8A    [4]\r\n  S: AB    [1] 0\r\n");
+        QCOMPARE(readAll(trace.filePath()),
+                 " \r\n" + date + "\r\n \r\n  M: 01 46 1C 8A    [4]\r\n  S: AB    [1] 0\r\n");
     }
 
     void blockEntry()
@@ -50,8 +53,10 @@ private slots:
         trace.writeBlock(QByteArray::fromHex("01"), "Odbior block: status:0 odebral: 5 powinien: 1", 5, at);
         const QByteArray date = text::DataCzasTekst(at).toLocal8Bit();
         QCOMPARE(readAll(trace.filePath()),
-                 " \r\n" + date + "\r\nWysylka MOdbus\r\n01 03 00 \r\n"
-                 " \r\n" + date + "\r\nOdbior block: status:0 odebral: 5 powinien: 1\r\n01 \r\n");
+                 " \r\n" + date
+                     + "\r\nWysylka MOdbus\r\n01 03 00 \r\n"
+                       " \r\n"
+                     + date + "\r\nOdbior block: status:0 odebral: 5 powinien: 1\r\n01 \r\n");
     }
 
     void disabledWritesNothing()

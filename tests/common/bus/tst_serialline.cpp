@@ -18,7 +18,10 @@ class TestSerialLine : public QObject {
     int slave_ = -1;
     QString slavePath_;
 
-    void sendFromDevice(const QByteArray& bytes) { QCOMPARE(::write(master_, bytes.constData(), bytes.size()), ssize_t(bytes.size())); }
+    void sendFromDevice(const QByteArray& bytes)
+    {
+        QCOMPARE(::write(master_, bytes.constData(), bytes.size()), ssize_t(bytes.size()));
+    }
     // Reads what reached the device side; waits (up to 5 s) until `expected` bytes are there,
     // since the pseudo-terminal passes them on asynchronously.
     QByteArray receiveOnDevice(int expected)
@@ -46,7 +49,7 @@ private slots:
         char name[128];
         QVERIFY(openpty(&master_, &slave_, name, nullptr, nullptr) == 0);
         slavePath_ = QString::fromLocal8Bit(name);
-        struct termios tio {};
+        struct termios tio { };
         tcgetattr(slave_, &tio);
         cfmakeraw(&tio);
         tcsetattr(slave_, TCSANOW, &tio);

@@ -95,18 +95,19 @@ private slots:
         QVERIFY(ini.WriteString("main", "databasecharset", "WIN1250"));
         QVERIFY(ini.WriteString("MAIN", "DebugMode", "1"));
         QVERIFY(ini.WriteString("Porty", "COM3", "/dev/ttyUSB0"));
-        QCOMPARE(readAll(file), QByteArray("; settings of the program\r\n"
-                                           "[main]\r\n"
-                                           "DataBasePath = localhost:/data/vyx.fdb\r\n"
-                                           "; the character set\r\n"
-                                           "DataBaseCharset=WIN1250\r\n"
-                                           "DebugMode=1\r\n"
-                                           "\r\n"
-                                           "[chart]\r\n"
-                                           "Background_COLOR=15921906\r\n"
-                                           "\r\n"
-                                           "[Porty]\r\n"
-                                           "COM3=/dev/ttyUSB0\r\n"));
+        QCOMPARE(readAll(file),
+                 QByteArray("; settings of the program\r\n"
+                            "[main]\r\n"
+                            "DataBasePath = localhost:/data/vyx.fdb\r\n"
+                            "; the character set\r\n"
+                            "DataBaseCharset=WIN1250\r\n"
+                            "DebugMode=1\r\n"
+                            "\r\n"
+                            "[chart]\r\n"
+                            "Background_COLOR=15921906\r\n"
+                            "\r\n"
+                            "[Porty]\r\n"
+                            "COM3=/dev/ttyUSB0\r\n"));
         QCOMPARE(ini.ReadSection("main"), (QStringList{"DataBasePath", "DataBaseCharset", "DebugMode"}));
         QCOMPARE(ini.ReadSectionValues("chart"), QStringList{"Background_COLOR=15921906"});
         QCOMPARE(ini.ReadString("main", "; the character set", "none"), QStringLiteral("none"));
@@ -265,13 +266,12 @@ private slots:
             for (const auto& [section, key, value] : entries)
                 QVERIFY(ini.WriteString(section, key, value));
         }
-        const char* script =
-            "import configparser, json, sys\n"
-            "p = configparser.ConfigParser(interpolation=None)\n"
-            "p.optionxform = str\n"
-            "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
-            "    p.read_file(f)\n"
-            "print(json.dumps({s: dict(p[s]) for s in p.sections()}))\n";
+        const char* script = "import configparser, json, sys\n"
+                             "p = configparser.ConfigParser(interpolation=None)\n"
+                             "p.optionxform = str\n"
+                             "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
+                             "    p.read_file(f)\n"
+                             "print(json.dumps({s: dict(p[s]) for s in p.sections()}))\n";
         QProcess process;
         process.start(python, {"-c", script, file});
         QVERIFY(process.waitForFinished(20000));

@@ -41,7 +41,8 @@ private slots:
         const QByteArray zolw1250("\xBF\xF3\xB3\x77");
         QCOMPARE(text::decode(CodePage::Windows1250, zolw1250), QStringLiteral("żółw"));
         QCOMPARE(text::encode(CodePage::Windows1250, QStringLiteral("żółw")), zolw1250);
-        QCOMPARE(text::encode(CodePage::Windows1251, QStringLiteral("Тревога")), QByteArray("\xD2\xF0\xE5\xE2\xEE\xE3\xE0"));
+        QCOMPARE(text::encode(CodePage::Windows1251, QStringLiteral("Тревога")),
+                 QByteArray("\xD2\xF0\xE5\xE2\xEE\xE3\xE0"));
         QCOMPARE(text::encode(CodePage::Windows1250, QStringLiteral("Ж€"), '_'), QByteArray("_\x80"));
         QCOMPARE(text::decode(CodePage::Utf8, QByteArray("\xC5\xBC")), QStringLiteral("ż"));
         QCOMPARE(text::encode(CodePage::Utf8, QStringLiteral("ż")), QByteArray("\xC5\xBC"));

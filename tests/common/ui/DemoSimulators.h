@@ -40,7 +40,8 @@ public:
         QProcess fix;
         fix.start(devsim, {QStringLiteral("--fixed-times"), raw});
         if (!fix.waitForFinished(30000) || fix.exitCode() != 0) {
-            error = QStringLiteral("devsim --fixed-times failed: ") + QString::fromLocal8Bit(fix.readAllStandardError());
+            error
+                = QStringLiteral("devsim --fixed-times failed: ") + QString::fromLocal8Bit(fix.readAllStandardError());
             return false;
         }
         {

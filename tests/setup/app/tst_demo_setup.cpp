@@ -55,9 +55,12 @@ private slots:
         QTest::addColumn<int>("address");
         QTest::addColumn<bool>("moduleLink");
         QTest::addColumn<bool>("transfer");  // the project send and comparison too
-        QTest::newRow("SetupQvex500") << "SetupQvex500" << "COM3" << 1 << false << true;
-        QTest::newRow("SetupQvex1000") << "SetupQvex1000" << "COM3" << 2 << true << false;
-        QTest::newRow("SetupHLS") << "SetupHLS" << "COM1" << 1 << true << false;
+        QTest::newRow("SetupQvex500") << "SetupQvex500"
+                                      << "COM3" << 1 << false << true;
+        QTest::newRow("SetupQvex1000") << "SetupQvex1000"
+                                       << "COM3" << 2 << true << false;
+        QTest::newRow("SetupHLS") << "SetupHLS"
+                                  << "COM1" << 1 << true << false;
     }
     void tour()
     {
@@ -105,7 +108,8 @@ private slots:
             QAction* action = w.findChild<QAction*>(item);
             QVERIFY(action && action->isEnabled());
             const QString opened = controltest::modalOpenedBy(
-                [action] { action->trigger(); }, &w, [&](QWidget* window) {
+                [action] { action->trigger(); }, &w,
+                [&](QWidget* window) {
                     auto* dialog = qobject_cast<ProjectTransferDialog*>(window);
                     QVERIFY(dialog);
                     dialog->selectAllButton()->click();
@@ -136,8 +140,8 @@ private slots:
         const SetupParameters parameters(profile.kind, QString());
         TProjekt& p = w.document().projekt();
         for (int n = 1; n <= parameters.rowCount(); ++n)
-            p.setupBlock[std::size_t(n)] = qint16(std::clamp(int(p.setupBlock[std::size_t(n)]),
-                                                             parameters.MinParametru(n), parameters.MaxParametru(n)));
+            p.setupBlock[std::size_t(n)] = qint16(
+                std::clamp(int(p.setupBlock[std::size_t(n)]), parameters.MinParametru(n), parameters.MaxParametru(n)));
         QStringList sent;
         runDialog("WyslijProjekt", false, sent);
         QVERIFY2(sent.isEmpty(), qPrintable(build + " send: " + sent.join(" | ")));

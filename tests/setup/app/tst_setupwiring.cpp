@@ -59,18 +59,12 @@ const QMap<QString, QString>& windowControls()
 const QMap<QString, QString>& editorWindows()
 {
     static const QMap<QString, QString> windows = {
-        {"program list opened", "setup::Tflistaprojektow"},
-        {"program editor opened", "setup::TFProgramMycia"},
-        {"process list opened", "setup::TfListakrokow"},
-        {"relay list opened", "setup::Tflistaprzekaznikow"},
-        {"setup window opened", "setup::TFsetupKPX"},
-        {"input types opened", "setup::TFTypWejscPomiarowych"},
-        {"readings window opened", "setup::TFOdczyty"},
-        {"menu texts opened", "setup::Tfmenu"},
-        {"alarm list opened", "setup::TFListaAlarmow"},
-        {"special-state list opened", "setup::Tflistafunkcji"},
-        {"analog output list opened", "setup::TfListaWyjAnal"},
-        {"PID list opened", "setup::Tflistapid"},
+        {"program list opened", "setup::Tflistaprojektow"},     {"program editor opened", "setup::TFProgramMycia"},
+        {"process list opened", "setup::TfListakrokow"},        {"relay list opened", "setup::Tflistaprzekaznikow"},
+        {"setup window opened", "setup::TFsetupKPX"},           {"input types opened", "setup::TFTypWejscPomiarowych"},
+        {"readings window opened", "setup::TFOdczyty"},         {"menu texts opened", "setup::Tfmenu"},
+        {"alarm list opened", "setup::TFListaAlarmow"},         {"special-state list opened", "setup::Tflistafunkcji"},
+        {"analog output list opened", "setup::TfListaWyjAnal"}, {"PID list opened", "setup::Tflistapid"},
     };
     return windows;
 }

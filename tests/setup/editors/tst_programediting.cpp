@@ -65,7 +65,8 @@ void TestProgramEditing::typedValues_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("message");
-    QTest::newRow("chamber 950 first build") << "SetupQvex500" << int(grid::Chamber) << "950" << kKept << kRangePl + "-99..900";
+    QTest::newRow("chamber 950 first build")
+        << "SetupQvex500" << int(grid::Chamber) << "950" << kKept << kRangePl + "-99..900";
     QTest::newRow("chamber -99 taken") << "SetupQvex500" << int(grid::Chamber) << "-99" << -99 << "";
     QTest::newRow("chamber 900 taken") << "SetupQvex500" << int(grid::Chamber) << "900" << 900 << "";
     QTest::newRow("chamber -100") << "SetupQvex500" << int(grid::Chamber) << "-100" << kKept << kRangePl + "-99..900";

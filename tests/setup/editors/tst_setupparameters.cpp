@@ -441,8 +441,9 @@ void TestSetupParameters::moduleFailureNamesItsPart_data()
                                << QStringLiteral("Brak komunikacji: przekazanie do modułu, brak odpowiedzi (kod 8)");
     QTest::newRow("module's answer") << int('F') << int(setuplink::kModuleSub)
                                      << QStringLiteral("Brak komunikacji: odpowiedź modułu, brak odpowiedzi (kod 8)");
-    QTest::newRow("panel wait") << int('F') << 0x00
-                                << QStringLiteral("Brak komunikacji: oczekiwanie na panel, przekroczony czas oczekiwania (kod -1)");
+    QTest::newRow("panel wait")
+        << int('F') << 0x00
+        << QStringLiteral("Brak komunikacji: oczekiwanie na panel, przekroczony czas oczekiwania (kod -1)");
 }
 
 void TestSetupParameters::moduleFailureNamesItsPart()

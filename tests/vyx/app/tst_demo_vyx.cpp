@@ -50,7 +50,8 @@ bool boxesSayFailure(const ui::ScriptedPrompt& prompt, QString& texts)
 {
     bool failed = false;
     for (const auto& c : prompt.calls()) {
-        texts += QStringLiteral("[%1] %2 | ").arg(c.caption, QString(c.text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
+        texts += QStringLiteral("[%1] %2 | ")
+                     .arg(c.caption, QString(c.text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
         // The notice that a running process blocks later sends does not stop a read.
         if (c.text.startsWith(QStringLiteral("Контроллер в процессе")))
             continue;
@@ -78,8 +79,7 @@ QPushButton* buttonOn(QWidget* page, const QString& text)
 // (a pass means its row goes).
 const QMap<QString, QString>& knownFaults()
 {
-    static const QMap<QString, QString> rows = {
-    };
+    static const QMap<QString, QString> rows = {};
     return rows;
 }
 
@@ -183,9 +183,8 @@ class DemoVyxTour : public QObject {
             });
             // A controller running a process refuses the time (its page says why).
             if (w.stronaZegara()->ostrzezenie()->isVisibleTo(&w))
-                act(who, QStringLiteral("date and time set refused in a process"), [&w](QString&) {
-                    return !w.stronaZegara()->wyslij()->isEnabled();
-                });
+                act(who, QStringLiteral("date and time set refused in a process"),
+                    [&w](QString&) { return !w.stronaZegara()->wyslij()->isEnabled(); });
             else
                 act(
                     who, QStringLiteral("date and time set"),

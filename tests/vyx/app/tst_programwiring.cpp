@@ -723,8 +723,7 @@ private slots:
                     // From the other view.
                     auto* tile = static_cast<vyx::TVYXSimple2*>(c->parent());
                     const bool values = expected.endsWith(QLatin1String("values"));
-                    tile->model().IkonaClick(values ? vyx::TileModel::Ikona::Wykresu
-                                                    : vyx::TileModel::Ikona::Wartosci);
+                    tile->model().IkonaClick(values ? vyx::TileModel::Ikona::Wykresu : vyx::TileModel::Ikona::Wartosci);
                     controltest::use(c);
                     seen = tile->model().Widok == (values ? 1 : 4) ? expected : QString();
                 } else {

@@ -35,8 +35,8 @@ class TestTransakcja : public QObject {
         p.predkosc = code;
         return p;
     }
-    int run(int expected, QByteArray* reply = nullptr, int* count = nullptr, TParamTrans param = com(3), bool noReply = false,
-            TFkomunikacja* master = nullptr)
+    int run(int expected, QByteArray* reply = nullptr, int* count = nullptr, TParamTrans param = com(3),
+            bool noReply = false, TFkomunikacja* master = nullptr)
     {
         QByteArray r;
         int n = -5;
@@ -71,8 +71,8 @@ private slots:
         QVERIFY2(endpoint_->start(), qPrintable(endpoint_->errorString()));
         QFile ini(folder_.filePath("ustawienia.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[Porty]\r\nCOM3=" + endpoint_->slavePath().toLocal8Bit() + "\r\nCOM4=" + folder_.filePath("no-such-device").toLocal8Bit()
-                  + "\r\n");
+        ini.write("[Porty]\r\nCOM3=" + endpoint_->slavePath().toLocal8Bit()
+                  + "\r\nCOM4=" + folder_.filePath("no-such-device").toLocal8Bit() + "\r\n");
         ini.close();
         qputenv("PROGRAM_FOLDER", folder_.path().toLocal8Bit());
         master_ = std::make_unique<TFkomunikacja>(testOptions());
@@ -281,14 +281,17 @@ private slots:
         const QDateTime after = QDateTime::currentDateTime();
         const QList<QByteArray> lines = readFile(path).split('\n');
         QCOMPARE(lines.size(), 16);
-        QByteArray expected = " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S: " + text::TekstHex(reply).toLatin1() + "   [32] 0\r\n"
-                              " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n"
-                              " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 0\r\n";
+        QByteArray expected
+            = " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S: " + text::TekstHex(reply).toLatin1()
+            + "   [32] 0\r\n"
+              " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 8\r\n"
+              " \r\n#\r\n \r\n  M: 01 46 01 00 07 1c 8a    [7]\r\n  S:    [0] 0\r\n";
         // The date lines: the time of the first and of the last call.
         QByteArray actual = readFile(path);
         for (int i : {1, 6, 11}) {
             const QByteArray date = lines[i].chopped(1);
-            QVERIFY2(date == text::DataCzasTekst(before).toLocal8Bit() || date == text::DataCzasTekst(after).toLocal8Bit(),
+            QVERIFY2(date == text::DataCzasTekst(before).toLocal8Bit()
+                         || date == text::DataCzasTekst(after).toLocal8Bit(),
                      date.constData());
             actual.replace(date, "#");
         }

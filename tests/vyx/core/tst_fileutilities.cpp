@@ -38,7 +38,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("movedTo");
-        QTest::newRow("one byte above the limit") << "LogStart.txt" << qint64(209715201) << "LogStart20261213091500.txt";
+        QTest::newRow("one byte above the limit")
+            << "LogStart.txt" << qint64(209715201) << "LogStart20261213091500.txt";
         QTest::newRow("exactly the limit") << "LogStart.txt" << qint64(209715200) << "";
         QTest::newRow("no extension") << "trace" << qint64(209715201) << "trace20261213091500";
         QTest::newRow("two dots") << "a.b.txt" << qint64(209715201) << "a.b20261213091500.txt";

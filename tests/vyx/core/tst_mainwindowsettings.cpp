@@ -69,14 +69,22 @@ private slots:
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("pageLevel");
         QTest::addColumn<int>("expected");
-        QTest::newRow("default") << "200" << "1" << 200;
-        QTest::newRow("zero gives 1") << "0" << "1" << 1;
-        QTest::newRow("negative gives 1") << "-5" << "1" << 1;
-        QTest::newRow("above 4000") << "5000" << "1" << 4000;
-        QTest::newRow("4000 stays") << "4000" << "1" << 4000;
-        QTest::newRow("not a number") << "abc" << "1" << 300;
-        QTest::newRow("page level not a number") << "100" << "x" << 300;
-        QTest::newRow("fraction") << "12.5" << "1" << 300;
+        QTest::newRow("default") << "200"
+                                 << "1" << 200;
+        QTest::newRow("zero gives 1") << "0"
+                                      << "1" << 1;
+        QTest::newRow("negative gives 1") << "-5"
+                                          << "1" << 1;
+        QTest::newRow("above 4000") << "5000"
+                                    << "1" << 4000;
+        QTest::newRow("4000 stays") << "4000"
+                                    << "1" << 4000;
+        QTest::newRow("not a number") << "abc"
+                                      << "1" << 300;
+        QTest::newRow("page level not a number") << "100"
+                                                 << "x" << 300;
+        QTest::newRow("fraction") << "12.5"
+                                  << "1" << 300;
     }
 
     void readLogLevel()
@@ -102,7 +110,8 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("naprawa.ini")), "[opcje]\r\nLastZip=46000\r\nBackupNAme=b.fbk\r\n");
         writeFile(dir.filePath(QStringLiteral("archivstatus.ini")), "[opcje]\r\nIsArchive=1\r\n");
         writeFile(dir.filePath(QStringLiteral("zalmoro.ini")), "[OPCJE]\r\nArchiveDay=3\r\n");
-        writeFile(dir.filePath(QStringLiteral("ustawienia.ini")), "[parametry]\r\nIleSleep=10\r\nCoIleWymusOdczytRej=0\r\n");
+        writeFile(dir.filePath(QStringLiteral("ustawienia.ini")),
+                  "[parametry]\r\nIleSleep=10\r\nCoIleWymusOdczytRej=0\r\n");
 
         const MainWindowSettings s = loadMainWindowSettings(dir.path());
         QCOMPARE(s.main.Login, QStringLiteral("adam"));
@@ -117,8 +126,8 @@ private slots:
 
         ProcessSettings process;
         loadProcessSettings(process, dir.path());
-        QCOMPARE(process.TrybSieciowy, true);   // " true " after trimming
-        QCOMPARE(process.TylkoPodglad, true);   // "[opcje]" is "[Opcje]"
+        QCOMPARE(process.TrybSieciowy, true);  // " true " after trimming
+        QCOMPARE(process.TylkoPodglad, true);  // "[opcje]" is "[Opcje]"
     }
 
     // "vyx3.ini" holds the database password and the stored login: every writer leaves it
@@ -174,15 +183,16 @@ private slots:
         QCOMPARE(loadMainSectionSettings(dir.path()).AlarmDzwiek, true);
 
         QProcess python;
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("import configparser,sys\n"
-                                     "c=configparser.ConfigParser(interpolation=None)\n"
-                                     "c.optionxform=str\n"
-                                     "c.read(sys.argv[1])\n"
-                                     "m=c['main']\n"
-                                     "print(m['LastPing'], m['EraseBuffer'], m['AlarmDzwiek.Checked'], m['DebugMode'])"),
-                      dir.filePath(QStringLiteral("vyx3.ini"))});
+        python.start(
+            QStringLiteral("python3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("import configparser,sys\n"
+                            "c=configparser.ConfigParser(interpolation=None)\n"
+                            "c.optionxform=str\n"
+                            "c.read(sys.argv[1])\n"
+                            "m=c['main']\n"
+                            "print(m['LastPing'], m['EraseBuffer'], m['AlarmDzwiek.Checked'], m['DebugMode'])"),
+             dir.filePath(QStringLiteral("vyx3.ini"))});
         QVERIFY(python.waitForFinished(20000));
         QCOMPARE(python.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("46002.5 1 1 0"));

@@ -22,22 +22,22 @@ private slots:
         // An empty folder becomes the program folder: a plain path, embedded engine.
         QTest::newRow("empty") << QString() << QStringLiteral("/opt/vyx/vyx3.gdb") << QStringLiteral("/opt/vyx/")
                                << false;
-        QTest::newRow("plain, final slash") << QStringLiteral("/srv/db/") << QStringLiteral("/srv/db/vyx3.gdb")
-                                            << QStringLiteral("/srv/db/") << false;
-        QTest::newRow("plain, no separator") << QStringLiteral("/srv/db") << QStringLiteral("/srv/db/vyx3.gdb")
-                                             << QStringLiteral("/srv/db") << false;
-        QTest::newRow("server, final slash") << QStringLiteral("localhost:/srv/db/")
-                                             << QStringLiteral("localhost:/srv/db/vyx3.gdb")
-                                             << QStringLiteral("localhost:/srv/db/") << true;
-        QTest::newRow("server, no separator") << QStringLiteral("serwer:/srv/db")
-                                              << QStringLiteral("serwer:/srv/db/vyx3.gdb")
-                                              << QStringLiteral("serwer:/srv/db") << true;
-        QTest::newRow("server with port") << QStringLiteral("127.0.0.1/3051:/srv/db/")
-                                          << QStringLiteral("127.0.0.1/3051:/srv/db/vyx3.gdb")
-                                          << QStringLiteral("127.0.0.1/3051:/srv/db/") << true;
-        QTest::newRow("windows server, final backslash") << QStringLiteral("serwer:C:\\Vyx\\")
-                                                         << QStringLiteral("serwer:C:\\Vyx\\vyx3.gdb")
-                                                         << QStringLiteral("serwer:C:\\Vyx\\") << true;
+        QTest::newRow("plain, final slash")
+            << QStringLiteral("/srv/db/") << QStringLiteral("/srv/db/vyx3.gdb") << QStringLiteral("/srv/db/") << false;
+        QTest::newRow("plain, no separator")
+            << QStringLiteral("/srv/db") << QStringLiteral("/srv/db/vyx3.gdb") << QStringLiteral("/srv/db") << false;
+        QTest::newRow("server, final slash")
+            << QStringLiteral("localhost:/srv/db/") << QStringLiteral("localhost:/srv/db/vyx3.gdb")
+            << QStringLiteral("localhost:/srv/db/") << true;
+        QTest::newRow("server, no separator")
+            << QStringLiteral("serwer:/srv/db") << QStringLiteral("serwer:/srv/db/vyx3.gdb")
+            << QStringLiteral("serwer:/srv/db") << true;
+        QTest::newRow("server with port")
+            << QStringLiteral("127.0.0.1/3051:/srv/db/") << QStringLiteral("127.0.0.1/3051:/srv/db/vyx3.gdb")
+            << QStringLiteral("127.0.0.1/3051:/srv/db/") << true;
+        QTest::newRow("windows server, final backslash")
+            << QStringLiteral("serwer:C:\\Vyx\\") << QStringLiteral("serwer:C:\\Vyx\\vyx3.gdb")
+            << QStringLiteral("serwer:C:\\Vyx\\") << true;
     }
     void databaseName()
     {

@@ -58,14 +58,13 @@ private slots:
         const QDateTime noon(QDate(2023, 3, 15), QTime(12, 4, 5));
         const QDateTime midnight(QDate(2023, 3, 15), QTime(0, 0));
         const QString start = QStringLiteral("START Vyx System ") + formatVersionText(3, 66);
-        QTest::newRow("start line, Polish") << polish << noon << true << start
-                                            << QStringLiteral("15.03.2023 12:04:05 -  START Vyx System 3.66");
+        QTest::newRow("start line, Polish")
+            << polish << noon << true << start << QStringLiteral("15.03.2023 12:04:05 -  START Vyx System 3.66");
         QTest::newRow("German") << german << noon << true << QStringLiteral("ENDING")
                                 << QStringLiteral("15.03.23 12:04:05 -  ENDING");
-        QTest::newRow("midnight drops the time") << polish << midnight << true << QStringLiteral("ENDING...")
-                                                 << QStringLiteral("15.03.2023 -  ENDING...");
-        QTest::newRow("without time") << polish << noon << false << QStringLiteral("plain")
-                                      << QStringLiteral("plain");
+        QTest::newRow("midnight drops the time")
+            << polish << midnight << true << QStringLiteral("ENDING...") << QStringLiteral("15.03.2023 -  ENDING...");
+        QTest::newRow("without time") << polish << noon << false << QStringLiteral("plain") << QStringLiteral("plain");
     }
     void runLogLineFormat()
     {

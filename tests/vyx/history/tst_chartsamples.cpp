@@ -36,8 +36,7 @@ class TestChartSamples : public QObject {
         return w;
     }
 
-    void kopiuj(const QList<QVariantMap>& wiersze, ChartSampleTable& all, ChartSampleTable& wyk,
-                bool zamiana = false)
+    void kopiuj(const QList<QVariantMap>& wiersze, ChartSampleTable& all, ChartSampleTable& wyk, bool zamiana = false)
     {
         KopiujProbki(int(wiersze.size()), [&](int r) { return wiersze[r]; }, all, wyk, zamiana, {});
     }

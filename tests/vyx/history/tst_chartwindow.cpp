@@ -295,8 +295,7 @@ private slots:
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt scoped(prompt);
         const QString plik = dir_.filePath(QStringLiteral("druk.pdf"));
-        ui::ustawPodgladRaportu(
-            [&](const report::Raport& r, QWidget*) { return report::DrukujDoPdf(plik, r) > 0; });
+        ui::ustawPodgladRaportu([&](const report::Raport& r, QWidget*) { return report::DrukujDoPdf(plik, r) > 0; });
         pokaz(1, [&] {
             const QColor tlo = okno_->DBChart1()->axisRect()->backgroundBrush().color();
             QCOMPARE(tlo, QColor(0xF2, 0xF2, 0xF2));

@@ -50,4 +50,3 @@ void RozpakujKrokiCzesci(const QByteArray& b, int poczatek, int czesc, vyx::TPro
         k.ustawPole(5, bus::getI16Le(b, o + 25));
     }
 }
-

@@ -74,7 +74,8 @@ void DekodujIdentyfikatory(const QByteArray& odpowiedz, int poczatek, vyx::TDane
             if (c != 0x00 && c != 0xFF)
                 tekst.append(QChar(c));
         }
-        d.Identyfikatory[static_cast<size_t>(i)] = vyx::trimBlanksAndControls(tekst).left(vyx::TDaneBiezace::kDlugoscIdentyfikatora);
+        d.Identyfikatory[static_cast<size_t>(i)]
+            = vyx::trimBlanksAndControls(tekst).left(vyx::TDaneBiezace::kDlugoscIdentyfikatora);
     }
 }
 

@@ -206,7 +206,8 @@ int CzytajKomSetup(TFkomunikacja& kom, TablicaSetup& setup, std::uint8_t adres, 
     setup.fill(0);
     return WykonajStandardowo(kom, [&] {
         QByteArray odp;
-        const int wynik = proba::WymianaBezposrednia(kom, BlokCzytajSetup(), odp, kDlugoscOdpowiedziSetup, adres, param);
+        const int wynik
+            = proba::WymianaBezposrednia(kom, BlokCzytajSetup(), odp, kDlugoscOdpowiedziSetup, adres, param);
         if (wynik == 0)
             DekodujSetup(odp, setup);
         return wynik;
@@ -283,14 +284,14 @@ int ModulCzytajAlarmy(TFkomunikacja& kom, int blok, std::uint8_t adres, TParamTr
 
 int ModulCzytajProcesyNazwy(TFkomunikacja& kom, int czesc, bool mycie, std::uint8_t adres, TParamTrans param)
 {
-    return WykonajStandardowo(kom, [&] {
-        return proba::ModulWyslijBlok(kom, BlokCzytajProcesyNazwy(czesc, mycie), true, adres, param);
-    });
+    return WykonajStandardowo(
+        kom, [&] { return proba::ModulWyslijBlok(kom, BlokCzytajProcesyNazwy(czesc, mycie), true, adres, param); });
 }
 
 int ModulCzytajInfoMenu(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)
 {
-    return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, BlokCzytajInfoMenu(), true, adres, param); });
+    return WykonajStandardowo(kom,
+                              [&] { return proba::ModulWyslijBlok(kom, BlokCzytajInfoMenu(), true, adres, param); });
 }
 
 int ModulResetujSterownik(TFkomunikacja& kom, std::uint8_t adres, TParamTrans param)

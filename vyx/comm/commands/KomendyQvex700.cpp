@@ -58,7 +58,8 @@ int CzytajStatusQVEX700(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres
 {
     o = bus::TOdczyty{};
     QByteArray odp;
-    const int wynik = Wymiana(kom, bus::ZapytanieStatusuQVEX700(adres), odp, kDlugoscStatusuQVEX700, zKodemPredkosci(param));
+    const int wynik
+        = Wymiana(kom, bus::ZapytanieStatusuQVEX700(adres), odp, kDlugoscStatusuQVEX700, zKodemPredkosci(param));
     if (wynik == 0)
         DekodujStatusQVEX700(odp, o);
     return wynik;
@@ -67,8 +68,7 @@ int CzytajStatusQVEX700(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres
 int CzytajBiezaceQVEX700(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
 {
     QByteArray odp;
-    const int wynik
-        = Wymiana(kom, bus::ZapytanieBiezacychQVEX700(adres), odp, kDlugoscBiezacychQVEX700, param);
+    const int wynik = Wymiana(kom, bus::ZapytanieBiezacychQVEX700(adres), odp, kDlugoscBiezacychQVEX700, param);
     if (wynik == 0)
         DekodujBiezaceQVEX700(odp, o);
     return wynik;
@@ -78,8 +78,8 @@ int CzytajKomSetupQvex700(TFkomunikacja& kom, TSetupQvex700& wartosci, const vyx
 {
     wartosci.fill(0);
     QByteArray odp;
-    const int wynik = Wymiana(kom, bus::ZapytanieSetupQvex700(u.ADDRESS485), odp, bus::kDlugoscSetupQvex700,
-                              zUstawien(u));
+    const int wynik
+        = Wymiana(kom, bus::ZapytanieSetupQvex700(u.ADDRESS485), odp, bus::kDlugoscSetupQvex700, zUstawien(u));
     if (wynik == 0)
         bus::DekodujSetupQvex700(odp, wartosci);
     return wynik;
@@ -210,8 +210,7 @@ int CzytajKomSetupQvex700(TFkomunikacja& kom, TSetupQvex700& wartosci, const vyx
 
 int CzytajNumerSeryjnyQVEX700(TFkomunikacja& kom, std::int32_t& numer, std::uint8_t adres, TParamTrans param)
 {
-    return WykonajZCzasemOpisu(kom, param,
-                               [&] { return proba::CzytajNumerSeryjnyQVEX700(kom, numer, adres, param); });
+    return WykonajZCzasemOpisu(kom, param, [&] { return proba::CzytajNumerSeryjnyQVEX700(kom, numer, adres, param); });
 }
 
 int CzytajNazweProgramuQVEX700(TFkomunikacja& kom, int indeks, bool mycie, TNazwaProgramuQvex700& nazwa, bool litera,

@@ -68,10 +68,9 @@ int CzytajCzasQvex700(TFkomunikacja& kom, QDateTime& czas, std::uint8_t adres, c
 int ZapiszCzasQvex700(TFkomunikacja& kom, const PolaCzasu& c, std::uint8_t adres, const TParamTrans& param)
 {
     QByteArray odp;
-    const int wynik = Wymiana(kom,
-                              bus::ZapytanieZapisuCzasuQvex700(adres, c.godzina, c.minuta, c.sekunda, c.dzien,
-                                                               c.miesiac, c.rok),
-                              odp, bus::kDlugoscZapisuCzasuQvex700, param);
+    const int wynik = Wymiana(
+        kom, bus::ZapytanieZapisuCzasuQvex700(adres, c.godzina, c.minuta, c.sekunda, c.dzien, c.miesiac, c.rok), odp,
+        bus::kDlugoscZapisuCzasuQvex700, param);
     if (wynik != 0)
         return wynik;
     return bus::ZapisCzasuQvex700Przyjety(odp) ? 0 : 7;

@@ -24,7 +24,8 @@ PortOptions readPortOptions(const std::function<QString(const QString& key)>& pa
     o.TotalMultipler = integerOr(parametry(QStringLiteral("TotalMultipler")), 2);
     o.timeoutStand = integerOr(parametry(QStringLiteral("timeoutStand")), 1000);
     for (int n = 1; n <= 16; ++n)
-        o.UjemneOfesty[static_cast<size_t>(n)] = integerOr(parametry(QStringLiteral("COM%1MinusOffset").arg(n)), 0) == 1;
+        o.UjemneOfesty[static_cast<size_t>(n)]
+            = integerOr(parametry(QStringLiteral("COM%1MinusOffset").arg(n)), 0) == 1;
     return o;
 }
 

@@ -22,13 +22,13 @@ struct HlsReadIo {
 };
 
 struct HlsReadOutcome {
-    int strona = -1;           // the page asked for
-    int wynikOdczytu = 0;      // the page read's code (0 read)
-    bool zapisana = false;     // the page's rows were committed
-    bool potwierdzona = false; // the controller was told
+    int strona = -1;            // the page asked for
+    int wynikOdczytu = 0;       // the page read's code (0 read)
+    bool zapisana = false;      // the page's rows were committed
+    bool potwierdzona = false;  // the controller was told
     int wynikPotwierdzenia = -1;
     HlsPageSummary podsumowanie;
-    QString blad;              // the store's error when the page was rolled back
+    QString blad;  // the store's error when the page was rolled back
 };
 
 // One pass: the page after `readPage` in the ring is read, dumped, parsed and

@@ -24,7 +24,8 @@ void MagazynRejestracjiTKR::zacznij()
 
 void MagazynRejestracjiTKR::zapiszWskaznik(qint32 wskaznik, qint32 idSterownika)
 {
-    vyx::ZapiszWskaznikRejestracji(store_.pageStatementFor(vyx::ZapisWskaznikaRejestracjiSql()), wskaznik, idSterownika);
+    vyx::ZapiszWskaznikRejestracji(store_.pageStatementFor(vyx::ZapisWskaznikaRejestracjiSql()), wskaznik,
+                                   idSterownika);
 }
 
 void MagazynRejestracjiTKR::zatwierdz()

@@ -7,7 +7,9 @@
 #include "vyx/core/TextLogs.h"
 
 TThreadVYX::TThreadVYX(const Polaczenie& polaczenie, TFkomunikacja& port, QObject* parent)
-    : QThread(parent), port_(port), polaczenie_(polaczenie)
+    : QThread(parent)
+    , port_(port)
+    , polaczenie_(polaczenie)
 {
 }
 

@@ -19,11 +19,11 @@ class TThreadVYX : public QThread {
     Q_OBJECT
 public:
     struct Polaczenie {
-        int NumerCom = 0;      // LOGGERS.COM
-        quint8 AdresRS = 0;    // LOGGERS.ADDRESS485
-        int Predkosc = 0;      // LOGGERS.BAUDRATE (bit/s)
-        int Protokol = 0;      // LOGGERS.PROTOCOL
-        QString TypUrzadzenia; // LOGGERS.DEVICETYPE
+        int NumerCom = 0;       // LOGGERS.COM
+        quint8 AdresRS = 0;     // LOGGERS.ADDRESS485
+        int Predkosc = 0;       // LOGGERS.BAUDRATE (bit/s)
+        int Protokol = 0;       // LOGGERS.PROTOCOL
+        QString TypUrzadzenia;  // LOGGERS.DEVICETYPE
     };
 
     TThreadVYX(const Polaczenie& polaczenie, TFkomunikacja& port, QObject* parent = nullptr);

@@ -71,8 +71,8 @@ void TThreadVYXMeasure::synchronizujZegar(const vyx::TDaneBiezace& d0, const vyx
     if (przezLan)
         status = TFormLan::instance().CzytajCzas(u, 1, czasUrzadzenia, pracuje);
     else if (d0.PrzezLan == 0)
-        CzytajCzasSterownika(port_, k.NumerCom, k.AdresRS, k.Predkosc, 1, 400, d0.TypUrzadzenia, czasUrzadzenia,
-                             status, pracuje);
+        CzytajCzasSterownika(port_, k.NumerCom, k.AdresRS, k.Predkosc, 1, 400, d0.TypUrzadzenia, czasUrzadzenia, status,
+                             pracuje);
     if (status != 0 || pracuje)
         return;
     const QDateTime teraz = opcje_.zegarPC();

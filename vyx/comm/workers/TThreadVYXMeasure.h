@@ -25,7 +25,7 @@ public:
     // The number of a step name of this controller, registering a name not known yet.
     virtual int NumerKrokuPoNazwie(int idLoggera, const QString& nazwa) = 0;
     // The run failed with an exception: a store kept between runs is closed, not kept.
-    virtual void odrzuc() {}
+    virtual void odrzuc() { }
 };
 using FabrykaMagazynuPomiaru = std::function<std::unique_ptr<MagazynPomiaru>()>;
 

@@ -53,7 +53,7 @@ void DictionaryWindow::zbuduj(DictionaryGrid* glowna, const QString& tytulSzczeg
 }
 
 void DictionaryWindow::dodajPrzycisk(bool szczegoly, const char* nazwa, const QString& napis, const QString& podpowiedz,
-                                 std::function<void()> akcja)
+                                     std::function<void()> akcja)
 {
     QBoxLayout* gdzie = szczegoly ? przyciskiSzczegolow_ : przyciskiGlowne_;
     auto* b = new QPushButton(napis, this);

@@ -94,13 +94,11 @@ bool OknoListyKev::eventFilter(QObject* o, QEvent* e)
 }
 
 TFormListaOperKev120::TFormListaOperKev120(Tdm1& dm, QWidget* parent)
-    : OknoListyKev(
-        dm,
-        ZapytanieOperatorowKev(),
-        {{QStringLiteral("ID_OPERATOR"), tr("№"), {}},
-         {QStringLiteral("OPERATOR_NAME"), tr("Фамилия"), {}},
-         {QStringLiteral("OPERATOR_CODE"), tr("Код"), {}}},
-        QStringLiteral("ID_OPERATOR"), parent)
+    : OknoListyKev(dm, ZapytanieOperatorowKev(),
+                   {{QStringLiteral("ID_OPERATOR"), tr("№"), {}},
+                    {QStringLiteral("OPERATOR_NAME"), tr("Фамилия"), {}},
+                    {QStringLiteral("OPERATOR_CODE"), tr("Код"), {}}},
+                   QStringLiteral("ID_OPERATOR"), parent)
 {
     setObjectName(QStringLiteral("FormListaOperKev120"));
     setWindowTitle(tr("Список"));

@@ -36,8 +36,8 @@ public:
     static constexpr int kPrzerwaPrzedOdczytemMs = 1000;
 
     OdczytNazwQvex700(TFkomunikacja& kom, TFormLan& lan, Tdm1& dm, ui::Prompt& prompt, platform::Timing& czas,
-                      TechnologyRecord& rekord, qint32 idLogger, TSterownikUstawienia u,
-                      const std::atomic<bool>& stop, ZdarzeniaOdczytuNazw zdarzenia, BlokadaOdczytuQvex700 blokada);
+                      TechnologyRecord& rekord, qint32 idLogger, TSterownikUstawienia u, const std::atomic<bool>& stop,
+                      ZdarzeniaOdczytuNazw zdarzenia, BlokadaOdczytuQvex700 blokada);
 
     // After the question "Отсчитать из установки" (No: -1) and the check: programs 1..100.
     // 0, or the failing result (2, the controller in a process, ends silently).

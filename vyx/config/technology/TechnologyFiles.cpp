@@ -126,10 +126,9 @@ WynikPlikuTechnologii TechnologyFiles::ZapiszPlikTechnologiczny(QStringView typ,
     const TechnologyRecord& r = rekord(rodzaj);
     const QString plik = sciezka(idLogger, QString::fromLatin1(r.uklad().rozszerzenie));
     if (nieczytelny(rodzaj))
-        return {
-            false,
-            QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
-                .arg(QDir::toNativeSeparators(plik))};
+        return {false,
+                QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
+                    .arg(QDir::toNativeSeparators(plik))};
     WynikPlikuTechnologii w;
     if (!zrobFolder(w))
         return w;
@@ -155,10 +154,9 @@ WynikPlikuTechnologii TechnologyFiles::ZapiszPlik2100(qint32 idLogger)
 {
     const QString plik = sciezka(idLogger, koncowka2100());
     if (nieczytelny2100_)
-        return {
-            false,
-            QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
-                .arg(QDir::toNativeSeparators(plik))};
+        return {false,
+                QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
+                    .arg(QDir::toNativeSeparators(plik))};
     WynikPlikuTechnologii w;
     if (!zrobFolder(w))
         return w;

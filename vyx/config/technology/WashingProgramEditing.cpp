@@ -72,7 +72,7 @@ int LiczbaProcesowRodziny(const RodzinaProgramuMycia& r, bool mycie)
 }
 
 WashingProgramEditing::WashingProgramEditing(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina,
-                                         QStringList procesy, ui::Prompt& prompt)
+                                             QStringList procesy, ui::Prompt& prompt)
     : program_(program)
     , rodzina_(rodzina)
     , procesy_(std::move(procesy))

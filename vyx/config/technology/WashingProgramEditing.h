@@ -32,7 +32,7 @@ inline constexpr int kProgramMycia = 101;
 class WashingProgramEditing {
 public:
     WashingProgramEditing(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina, QStringList procesy,
-                        ui::Prompt& prompt);
+                          ui::Prompt& prompt);
 
     const setup::TProgramProj& program() const { return program_; }
     setup::TProgramProj& program() { return program_; }

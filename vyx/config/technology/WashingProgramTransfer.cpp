@@ -30,7 +30,7 @@ constexpr int kBlokiKrotkie = 4;
 }  // namespace
 
 WashingProgramTransfer::WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres,
-                                             TParamTrans param, bool modul, ZdarzeniaTransferuMycia zdarzenia)
+                                               TParamTrans param, bool modul, ZdarzeniaTransferuMycia zdarzenia)
     : kom_(kom)
     , prompt_(prompt)
     , adres_(adres)
@@ -87,8 +87,9 @@ bool WashingProgramTransfer::kontrolaStopu()
     case StanPrzedWysylka::WProcesie:
         break;
     }
-    prompt_.ownMessage(QCoreApplication::translate(
-        "vyx::WashingProgramTransfer", "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
+    prompt_.ownMessage(
+        QCoreApplication::translate("vyx::WashingProgramTransfer",
+                                    "Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
     return false;
 }
 

@@ -29,7 +29,7 @@ struct ZdarzeniaTransferuMycia {
 class WashingProgramTransfer {
 public:
     WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres, TParamTrans param, bool modul,
-                          ZdarzeniaTransferuMycia zdarzenia);
+                           ZdarzeniaTransferuMycia zdarzenia);
 
     // Blocks of a transfer: 3 on the direct link; through the module by the firmware
     // version (setup value 99): 2 up to 500, 3 from 501 to 899, 5 from 900. 0 when the

@@ -15,18 +15,30 @@ QStringList numerowane(const char* wzor, int od, int doN)
 // Read and written by every routine.
 QStringList wspolne()
 {
-    QStringList l{"CAPTION_LOGGER", "COM",           "ADDRESS485",        "BAUDRATE", "DEVICECODE",
-                  "ERASEBUFFER",    "DEVICETYPEINT", "DEVICETYPE",        "PROTOCOL", "POS_X",
-                  "POS_Y",          "POS_PAGE",      "ACTIVE_STATUS",     "FORMAT_TEMPERATURE",
-                  "READ_MAX_PAGE_NUM_KEV120",        "PODZIEL_ID_WYROBU"};
+    QStringList l{"CAPTION_LOGGER",
+                  "COM",
+                  "ADDRESS485",
+                  "BAUDRATE",
+                  "DEVICECODE",
+                  "ERASEBUFFER",
+                  "DEVICETYPEINT",
+                  "DEVICETYPE",
+                  "PROTOCOL",
+                  "POS_X",
+                  "POS_Y",
+                  "POS_PAGE",
+                  "ACTIVE_STATUS",
+                  "FORMAT_TEMPERATURE",
+                  "READ_MAX_PAGE_NUM_KEV120",
+                  "PODZIEL_ID_WYROBU"};
     l << numerowane("DLUGOSC_PODZIAL_%1", 1, 8);
     return l;
 }
 
 QStringList identyfikatory()
 {
-    QStringList l{"HLS_IDENT_STARY", "HLS_IDENT_PREFIX", "HLS_IDENT_PREFIX_DL", "LD_CONTROL", "TYP_PRODUKTU",
-                  "NUMER_PRODUKTU"};
+    QStringList l{"HLS_IDENT_STARY", "HLS_IDENT_PREFIX", "HLS_IDENT_PREFIX_DL",
+                  "LD_CONTROL",      "TYP_PRODUKTU",     "NUMER_PRODUKTU"};
     l << numerowane("ID_NAGLOWEK%1", 1, 12);
     return l;
 }
@@ -52,20 +64,19 @@ QStringList KolumnySterownika(ZakresKolumn zakres)
 {
     switch (zakres) {
     case ZakresKolumn::Pelny:
-        return QStringList{"ID_LOGGER"} + wspolne() + QStringList{"AUTO_SYNCHR_TIME", "READ_ADDRESSPREVREG",
-                                                                   "READ_ADDRESSLASTREG"}
-               + identyfikatory() + progi() + kanaly() + numerowane("IKONAP%1", 1, 32)
-               + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan();
+        return QStringList{"ID_LOGGER"} + wspolne()
+            + QStringList{"AUTO_SYNCHR_TIME", "READ_ADDRESSPREVREG", "READ_ADDRESSLASTREG"} + identyfikatory() + progi()
+            + kanaly() + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan();
     case ZakresKolumn::Krotki:
         return QStringList{"ID_LOGGER"} + wspolne() + identyfikatory();
     case ZakresKolumn::Watek:
         return QStringList{"ID_LOGGER"} + wspolne() + QStringList{"AUTO_SYNCHR_TIME", "READ_ADDRESSPREVREG"}
-               + identyfikatory() + progi() + lan();
+        + identyfikatory() + progi() + lan();
     case ZakresKolumn::Wstawienie:
         return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + kanaly();
     case ZakresKolumn::Zmiana:
         return wspolne() + QStringList{"AUTO_SYNCHR_TIME"} + identyfikatory() + progi() + kanaly()
-               + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan();
+            + numerowane("IKONAP%1", 1, 32) + QStringList{"FTP_ID", "FTP_DIR", "TKS026"} + lan();
     }
     return {};
 }

@@ -4,12 +4,11 @@
 
 namespace vyx {
 
-KolumnyWyliczoneSterownika KolumnyWyliczone(const QString& devicetype, const QString& devicecode,
-                                            qint64 baudrate, qint64 com, qint64 address485, qint64 lanActive)
+KolumnyWyliczoneSterownika KolumnyWyliczone(const QString& devicetype, const QString& devicecode, qint64 baudrate,
+                                            qint64 com, qint64 address485, qint64 lanActive)
 {
     KolumnyWyliczoneSterownika k;
-    k.DEVICETYPE_STR =
-        NazwaTypuSterownika(devicetype, devicecode == QLatin1String("VQ")).left(kDlugoscDevicetypeStr);
+    k.DEVICETYPE_STR = NazwaTypuSterownika(devicetype, devicecode == QLatin1String("VQ")).left(kDlugoscDevicetypeStr);
     const bool szeregowy = lanActive < 1;
     if (szeregowy && baudrate != 0)
         k.baudRateStr = QString::number(baudrate).left(kDlugoscKolumnyLiczbowej);

@@ -17,7 +17,7 @@ constexpr int kDlugoscKolumnyLiczbowej = 10;
 
 // The columns of one LOGGERS row: DEVICECODE "VQ" marks a converter; LAN_ACTIVE of 1 or
 // more (a controller behind a LAN adapter) leaves the three serial columns empty.
-KolumnyWyliczoneSterownika KolumnyWyliczone(const QString& devicetype, const QString& devicecode,
-                                            qint64 baudrate, qint64 com, qint64 address485, qint64 lanActive);
+KolumnyWyliczoneSterownika KolumnyWyliczone(const QString& devicetype, const QString& devicecode, qint64 baudrate,
+                                            qint64 com, qint64 address485, qint64 lanActive);
 
 }  // namespace vyx

@@ -195,9 +195,10 @@ bool isVuv2348(QStringView code)
 
 bool hasTksRegisterClock(QStringView code)
 {
-    return isOneOf(code, {kTypeTks150, kTypeTks3021, kTypeTks2100, kTypeTks051n, kTypeTks050n, kTypeTks106n,
-                          kTypeTks026, kTypeZel401})
-           || isTk700sab(code);
+    return isOneOf(code,
+                   {kTypeTks150, kTypeTks3021, kTypeTks2100, kTypeTks051n, kTypeTks050n, kTypeTks106n, kTypeTks026,
+                    kTypeZel401})
+        || isTk700sab(code);
 }
 
 bool JestStanemPracy(quint8 stan)

@@ -23,8 +23,7 @@ void przejdz(db::Query& zapytanie, const QString& filtrTypu, Fn&& dodaj)
 
 void ListaNazwSterownikow(QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu)
 {
-    przejdz(zapytanie, filtrTypu,
-            [&] { nazwy << zapytanie.field(QStringLiteral("CAPTION_LOGGER")).toString(); });
+    przejdz(zapytanie, filtrTypu, [&] { nazwy << zapytanie.field(QStringLiteral("CAPTION_LOGGER")).toString(); });
 }
 
 void ListaSterownikow(QStringList& klucze, QStringList& nazwy, db::Query& zapytanie, const QString& filtrTypu)

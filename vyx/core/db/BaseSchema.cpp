@@ -26,110 +26,100 @@ QString keyTrigger(const QString& table, const QString& column, const QString& g
 QStringList baseSchemaStatements()
 {
     QStringList s;
-    s << QStringLiteral(
-        "CREATE TABLE LOGGERS (\n"
-        "  ID_LOGGER INTEGER NOT NULL,\n"
-        "  CAPTION_LOGGER VARCHAR(100) NOT NULL,\n"
-        "  COM INTEGER,\n"
-        "  ADDRESS485 INTEGER,\n"
-        "  BAUDRATE INTEGER,\n"
-        "  DEVICECODE VARCHAR(100),\n"
-        "  ERASEBUFFER INTEGER,\n"
-        "  DEVICETYPEINT INTEGER,\n"
-        "  DEVICETYPE VARCHAR(100),\n"
-        "  PROTOCOL INTEGER,\n"
-        "  POS_X INTEGER,\n"
-        "  POS_Y INTEGER,\n"
-        "  ACTIVE_STATUS INTEGER,\n"
-        "  POS_PAGE INTEGER,\n"
-        "  MODIFIED_STAMP TIMESTAMP,\n"
-        "  READ_PROGRAMNUMER INTEGER,\n"
-        "  READ_CYKLNUMER INTEGER,\n"
-        "  READ_STATUSTRANSMISJI INTEGER,\n"
-        "  READ_LASTREADED TIMESTAMP,\n"
-        "  READ_STAN_STEROWNIKA INTEGER,\n"
-        "  FORMAT_TEMPERATURE VARCHAR(10),\n"
-        "  READ_DEVICEDATETIME TIMESTAMP,\n"
-        "  READ_TEMPCHAMBER INTEGER,\n"
-        "  READ_HUMIDITY INTEGER,\n"
-        "  READ_SETHUMIDITY INTEGER,\n"
-        "  READ_SETTEMPCHAMBER INTEGER,\n"
-        "  READ_SOFTVER VARCHAR(10),\n"
-        "  READ_CYCLETIME TIMESTAMP,\n"
-        "  READ_SETCYCLETIME TIMESTAMP,\n"
-        "  READ_PHASE INTEGER,\n"
-        "  READ_PHASEMIN INTEGER,\n"
-        "  READ_SETPHASEMIN INTEGER,\n"
-        "  READ_RELAYS32 INTEGER,\n"
-        "  READ_ADDRESSPREVREG INTEGER,\n"
-        "  READ_ADDRESSLASTREG INTEGER,\n"
-        "  CONSTRAINT PK_LOGGERS PRIMARY KEY (ID_LOGGER))");
-    s << QStringLiteral(
-        "CREATE TABLE PROCES_MAIN (\n"
-        "  ID_PROCES INTEGER NOT NULL,\n"
-        "  ID_LOGGER INTEGER NOT NULL,\n"
-        "  START_DT TIMESTAMP,\n"
-        "  END_DT TIMESTAMP,\n"
-        "  PROGRAM_NR INTEGER,\n"
-        "  CONTROLLER_PROC_NR INTEGER,\n"
-        "  ALARM_STAT INTEGER,\n"
-        "  REMARKS BLOB SUB_TYPE 0 SEGMENT SIZE 80,\n"
-        "  CONSTRAINT PK_PROCES_MAIN PRIMARY KEY (ID_PROCES))");
-    s << QStringLiteral(
-        "CREATE TABLE PROCES_DATA_026 (\n"
-        "  ID_DATA INTEGER NOT NULL,\n"
-        "  ID_PROCES INTEGER NOT NULL,\n"
-        "  SAMPLE_DT TIMESTAMP,\n"
-        "  HUMIDITY SMALLINT,\n"
-        "  TEMPERATURE SMALLINT,\n"
-        "  CYCL_MIN SMALLINT,\n"
-        "  ALARM SMALLINT,\n"
-        "  SET_CYCL_MIN SMALLINT,\n"
-        "  SET_TEMPERATURE SMALLINT,\n"
-        "  SET_HUMIDITY SMALLINT,\n"
-        "  CYCLE SMALLINT,\n"
-        "  PHASETIME1 SMALLINT,\n"
-        "  PHASETIME2 SMALLINT,\n"
-        "  CONSTRAINT PK_PROCES_DATA_026 PRIMARY KEY (ID_DATA))");
-    s << QStringLiteral(
-        "CREATE TABLE PROCES_DATA_INFO (\n"
-        "  ID_DATA INTEGER NOT NULL,\n"
-        "  CONSTRAINT PK_PROCES_DATA_INFO PRIMARY KEY (ID_DATA))");
-    s << QStringLiteral(
-        "CREATE TABLE USER_VYX (\n"
-        "  LOGIN_VYX VARCHAR(20) NOT NULL,\n"
-        "  USER_NAME VARCHAR(50) NOT NULL,\n"
-        "  USER_RIGHTS INTEGER,\n"
-        "  MODIFIED_DT TIMESTAMP,\n"
-        "  USER_PASSWD VARCHAR(50),\n"
-        "  CONSTRAINT PK_USER_VYX PRIMARY KEY (LOGIN_VYX))");
-    s << QStringLiteral(
-        "CREATE TABLE MYEVENTS (\n"
-        "  DT TIMESTAMP NOT NULL,\n"
-        "  ID_EV INTEGER NOT NULL,\n"
-        "  EVENT1 INTEGER,\n"
-        "  ID_OPERATOR INTEGER,\n"
-        "  ID_STATUS INTEGER,\n"
-        "  CONSTRAINT PK_MYEVENTS PRIMARY KEY (ID_EV))");
-    s << QStringLiteral(
-        "CREATE TABLE MY_BLOB (\n"
-        "  ID_BLOB VARCHAR(50) NOT NULL,\n"
-        "  MY_BLOB BLOB SUB_TYPE 0 SEGMENT SIZE 80,\n"
-        "  CONSTRAINT PK_MY_BLOB PRIMARY KEY (ID_BLOB))");
-    s << QStringLiteral(
-        "CREATE TABLE IDENTY_PROG (\n"
-        "  ID_PROGRAM INTEGER NOT NULL,\n"
-        "  CAPTION_PROGRAM VARCHAR(100),\n"
-        "  CONSTRAINT PK_IDENTY_PROG PRIMARY KEY (ID_PROGRAM))");
+    s << QStringLiteral("CREATE TABLE LOGGERS (\n"
+                        "  ID_LOGGER INTEGER NOT NULL,\n"
+                        "  CAPTION_LOGGER VARCHAR(100) NOT NULL,\n"
+                        "  COM INTEGER,\n"
+                        "  ADDRESS485 INTEGER,\n"
+                        "  BAUDRATE INTEGER,\n"
+                        "  DEVICECODE VARCHAR(100),\n"
+                        "  ERASEBUFFER INTEGER,\n"
+                        "  DEVICETYPEINT INTEGER,\n"
+                        "  DEVICETYPE VARCHAR(100),\n"
+                        "  PROTOCOL INTEGER,\n"
+                        "  POS_X INTEGER,\n"
+                        "  POS_Y INTEGER,\n"
+                        "  ACTIVE_STATUS INTEGER,\n"
+                        "  POS_PAGE INTEGER,\n"
+                        "  MODIFIED_STAMP TIMESTAMP,\n"
+                        "  READ_PROGRAMNUMER INTEGER,\n"
+                        "  READ_CYKLNUMER INTEGER,\n"
+                        "  READ_STATUSTRANSMISJI INTEGER,\n"
+                        "  READ_LASTREADED TIMESTAMP,\n"
+                        "  READ_STAN_STEROWNIKA INTEGER,\n"
+                        "  FORMAT_TEMPERATURE VARCHAR(10),\n"
+                        "  READ_DEVICEDATETIME TIMESTAMP,\n"
+                        "  READ_TEMPCHAMBER INTEGER,\n"
+                        "  READ_HUMIDITY INTEGER,\n"
+                        "  READ_SETHUMIDITY INTEGER,\n"
+                        "  READ_SETTEMPCHAMBER INTEGER,\n"
+                        "  READ_SOFTVER VARCHAR(10),\n"
+                        "  READ_CYCLETIME TIMESTAMP,\n"
+                        "  READ_SETCYCLETIME TIMESTAMP,\n"
+                        "  READ_PHASE INTEGER,\n"
+                        "  READ_PHASEMIN INTEGER,\n"
+                        "  READ_SETPHASEMIN INTEGER,\n"
+                        "  READ_RELAYS32 INTEGER,\n"
+                        "  READ_ADDRESSPREVREG INTEGER,\n"
+                        "  READ_ADDRESSLASTREG INTEGER,\n"
+                        "  CONSTRAINT PK_LOGGERS PRIMARY KEY (ID_LOGGER))");
+    s << QStringLiteral("CREATE TABLE PROCES_MAIN (\n"
+                        "  ID_PROCES INTEGER NOT NULL,\n"
+                        "  ID_LOGGER INTEGER NOT NULL,\n"
+                        "  START_DT TIMESTAMP,\n"
+                        "  END_DT TIMESTAMP,\n"
+                        "  PROGRAM_NR INTEGER,\n"
+                        "  CONTROLLER_PROC_NR INTEGER,\n"
+                        "  ALARM_STAT INTEGER,\n"
+                        "  REMARKS BLOB SUB_TYPE 0 SEGMENT SIZE 80,\n"
+                        "  CONSTRAINT PK_PROCES_MAIN PRIMARY KEY (ID_PROCES))");
+    s << QStringLiteral("CREATE TABLE PROCES_DATA_026 (\n"
+                        "  ID_DATA INTEGER NOT NULL,\n"
+                        "  ID_PROCES INTEGER NOT NULL,\n"
+                        "  SAMPLE_DT TIMESTAMP,\n"
+                        "  HUMIDITY SMALLINT,\n"
+                        "  TEMPERATURE SMALLINT,\n"
+                        "  CYCL_MIN SMALLINT,\n"
+                        "  ALARM SMALLINT,\n"
+                        "  SET_CYCL_MIN SMALLINT,\n"
+                        "  SET_TEMPERATURE SMALLINT,\n"
+                        "  SET_HUMIDITY SMALLINT,\n"
+                        "  CYCLE SMALLINT,\n"
+                        "  PHASETIME1 SMALLINT,\n"
+                        "  PHASETIME2 SMALLINT,\n"
+                        "  CONSTRAINT PK_PROCES_DATA_026 PRIMARY KEY (ID_DATA))");
+    s << QStringLiteral("CREATE TABLE PROCES_DATA_INFO (\n"
+                        "  ID_DATA INTEGER NOT NULL,\n"
+                        "  CONSTRAINT PK_PROCES_DATA_INFO PRIMARY KEY (ID_DATA))");
+    s << QStringLiteral("CREATE TABLE USER_VYX (\n"
+                        "  LOGIN_VYX VARCHAR(20) NOT NULL,\n"
+                        "  USER_NAME VARCHAR(50) NOT NULL,\n"
+                        "  USER_RIGHTS INTEGER,\n"
+                        "  MODIFIED_DT TIMESTAMP,\n"
+                        "  USER_PASSWD VARCHAR(50),\n"
+                        "  CONSTRAINT PK_USER_VYX PRIMARY KEY (LOGIN_VYX))");
+    s << QStringLiteral("CREATE TABLE MYEVENTS (\n"
+                        "  DT TIMESTAMP NOT NULL,\n"
+                        "  ID_EV INTEGER NOT NULL,\n"
+                        "  EVENT1 INTEGER,\n"
+                        "  ID_OPERATOR INTEGER,\n"
+                        "  ID_STATUS INTEGER,\n"
+                        "  CONSTRAINT PK_MYEVENTS PRIMARY KEY (ID_EV))");
+    s << QStringLiteral("CREATE TABLE MY_BLOB (\n"
+                        "  ID_BLOB VARCHAR(50) NOT NULL,\n"
+                        "  MY_BLOB BLOB SUB_TYPE 0 SEGMENT SIZE 80,\n"
+                        "  CONSTRAINT PK_MY_BLOB PRIMARY KEY (ID_BLOB))");
+    s << QStringLiteral("CREATE TABLE IDENTY_PROG (\n"
+                        "  ID_PROGRAM INTEGER NOT NULL,\n"
+                        "  CAPTION_PROGRAM VARCHAR(100),\n"
+                        "  CONSTRAINT PK_IDENTY_PROG PRIMARY KEY (ID_PROGRAM))");
     const struct {
         const char* generator;
         const char* table;
         const char* column;
     } keys[] = {
-        {"GEN_LOGGERS", "LOGGERS", "ID_LOGGER"},
-        {"GEN_ID_PROCES", "PROCES_MAIN", "ID_PROCES"},
-        {"GEN_ID_DATA", "PROCES_DATA_026", "ID_DATA"},
-        {"GEN_ID_DATA_INFO", "PROCES_DATA_INFO", "ID_DATA"},
+        {"GEN_LOGGERS", "LOGGERS", "ID_LOGGER"},       {"GEN_ID_PROCES", "PROCES_MAIN", "ID_PROCES"},
+        {"GEN_ID_DATA", "PROCES_DATA_026", "ID_DATA"}, {"GEN_ID_DATA_INFO", "PROCES_DATA_INFO", "ID_DATA"},
         {"GEN_MYEVENTS", "MYEVENTS", "ID_EV"},
     };
     for (const auto& k : keys)

@@ -365,7 +365,7 @@ bool DiagnosticExport::SpakujPaczke(const QString& nazwaZipu, QString& paczka, Q
 }
 
 bool DiagnosticExport::ZapiszDiagnostykeDoFolderu(const QString& zip, const QString& firma, const QString& cel,
-                                                    QString& blad) const
+                                                  QString& blad) const
 {
     const QDir t(sciezka(QString::fromLatin1(kTransfer)));
     WyczyscFolderTransfer();

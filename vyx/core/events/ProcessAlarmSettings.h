@@ -12,10 +12,10 @@ namespace vyx {
 // 198 (humidity) on the controller's tile. Hold times are durations as fractions of a day.
 struct UstawieniaAlarmuProcesu {
     bool aktywny = false;
-    double czasTemp = 0;    // "ALARM_PROCES_TIME"
-    int roznicaTemp = 0;    // "ALARM_PROCES_TEMP_DIFF", whole degrees
-    double czasWilg = 0;    // "ALARM_PROCES_TIME_HUM"
-    int roznicaWilg = 0;    // "ALARM_PROCES_HUM_DIFF", whole percent
+    double czasTemp = 0;  // "ALARM_PROCES_TIME"
+    int roznicaTemp = 0;  // "ALARM_PROCES_TEMP_DIFF", whole degrees
+    double czasWilg = 0;  // "ALARM_PROCES_TIME_HUM"
+    int roznicaWilg = 0;  // "ALARM_PROCES_HUM_DIFF", whole percent
 };
 
 // Reads the settings through the given reader of MY_STRINGS rows (empty for a missing

@@ -17,8 +17,7 @@ bool konflikt(const db::Error& e)
 const QString kWstaw = QStringLiteral("INSERT INTO KEV120_ID1_ID8 ( ID1_ID8, ID_NUMBER, ID_CODE, ID_NAME, ID_ACTIVE ) "
                                       "VALUES( :ID1_ID8, :ID_NUMBER, :ID_CODE, :ID_NAME, :ID_ACTIVE )");
 
-const QString kUsun =
-    QStringLiteral("delete from KEV120_ID1_ID8 where ID1_ID8 = :ID1_ID8 and ID_NUMBER = :ID_NUMBER");
+const QString kUsun = QStringLiteral("delete from KEV120_ID1_ID8 where ID1_ID8 = :ID1_ID8 and ID_NUMBER = :ID_NUMBER");
 
 }  // namespace
 

@@ -131,7 +131,7 @@ MailTaskWriter::MailTaskWriter(QString folderProgramu)
 }
 
 void MailTaskWriter::ZapiszZadanieEmail(const QString& adresat, const QString& temat, bool& ok,
-                                          const QStringList* tresc) const
+                                        const QStringList* tresc) const
 {
     try {
         const QString folder = folder_ + QLatin1String(kMailTaskFolder);

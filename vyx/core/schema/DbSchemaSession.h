@@ -15,7 +15,8 @@ namespace schema {
 class DbSchemaSession : public SchemaSession {
 public:
     DbSchemaSession(db::Transaction& readTransaction, db::Transaction& writeTransaction)
-        : read_(readTransaction), write_(writeTransaction)
+        : read_(readTransaction)
+        , write_(writeTransaction)
     {
     }
 

@@ -14,10 +14,8 @@ struct GeneratorOfKey {
 
 // The base generators and the keys they fill, in the order they are checked.
 constexpr GeneratorOfKey kBaseGenerators[] = {
-    {"GEN_ID_DATA", "PROCES_DATA_026", "ID_data"},
-    {"GEN_ID_DATA_INFO", "PROCES_DATA_INFO", "ID_DATA"},
-    {"GEN_ID_PROCES", "PROCES_MAIN", "ID_PROCES"},
-    {"GEN_LOGGERS", "LOGGERS", "ID_LOGGER"},
+    {"GEN_ID_DATA", "PROCES_DATA_026", "ID_data"}, {"GEN_ID_DATA_INFO", "PROCES_DATA_INFO", "ID_DATA"},
+    {"GEN_ID_PROCES", "PROCES_MAIN", "ID_PROCES"}, {"GEN_LOGGERS", "LOGGERS", "ID_LOGGER"},
     {"GEN_MYEVENTS", "MYEVENTS", "ID_EV"},
 };
 
@@ -74,7 +72,8 @@ bool GeneratorCheck::UstawGenerator(const QString& generator, qint64 value)
         notices_.log(QStringLiteral("generator update: ") + generator + QLatin1Char('\t') + QString::number(value));
         return true;
     }
-    const QString text = QStringLiteral("Error while updating generator  (") + generator + QStringLiteral(")! ") + error;
+    const QString text
+        = QStringLiteral("Error while updating generator  (") + generator + QStringLiteral(")! ") + error;
     notices_.warn(warningCaption(), text);
     notices_.log(text);
     return false;

@@ -15,7 +15,11 @@ namespace schema {
 // as an error.
 class GeneratorCheck {
 public:
-    GeneratorCheck(SchemaSession& session, SchemaNotices notices) : session_(session), notices_(std::move(notices)) {}
+    GeneratorCheck(SchemaSession& session, SchemaNotices notices)
+        : session_(session)
+        , notices_(std::move(notices))
+    {
+    }
 
     // Raises each of GEN_ID_DATA, GEN_ID_DATA_INFO, GEN_ID_PROCES, GEN_LOGGERS
     // and GEN_MYEVENTS that is below the largest key of its table; never

@@ -17,8 +17,8 @@ KevDefaultCredential kevDefaultCredential(SchemaSession& session)
             setting(QStringLiteral("KEV120_DEFAULT_PIN"), 4, QStringLiteral("7351"))};
 }
 
-SqlStatement KevOperators::insertStatement(int idOperator, const QString& name, const QString& code,
-                                           const QString& pin, bool active)
+SqlStatement KevOperators::insertStatement(int idOperator, const QString& name, const QString& code, const QString& pin,
+                                           bool active)
 {
     return SqlStatement{QStringLiteral("Insert into KEV120_OPERATORS ( "
                                        "ID_OPERATOR, OPERATOR_NAME, OPERATOR_CODE,  OPERATOR_PIN, OPERATOR_ACTIVE )"

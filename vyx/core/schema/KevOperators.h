@@ -20,7 +20,10 @@ KevDefaultCredential kevDefaultCredential(SchemaSession& session);
 
 class KevOperators {
 public:
-    explicit KevOperators(SchemaSession& session) : session_(session) {}
+    explicit KevOperators(SchemaSession& session)
+        : session_(session)
+    {
+    }
 
     // Inserts one operator in its own write transaction; false (rolled back,
     // not reported) on any error, for example a number already present.

@@ -48,7 +48,9 @@ bool startsWith(const QStringList& list, const QStringList& prefix)
 }  // namespace
 
 SchemaAction::SchemaAction(Kind kind, const QString& table, const QString& name)
-    : kind_(kind), table_(table), name_(name)
+    : kind_(kind)
+    , table_(table)
+    , name_(name)
 {
 }
 
@@ -92,7 +94,10 @@ SchemaAction SchemaAction::index(const QString& table, const QString& name, cons
     return action;
 }
 
-SchemaAction SchemaAction::generator(const QString& name) { return SchemaAction(Kind::Generator, QString(), name); }
+SchemaAction SchemaAction::generator(const QString& name)
+{
+    return SchemaAction(Kind::Generator, QString(), name);
+}
 
 SchemaAction SchemaAction::trigger(const QString& name, const QString& statement)
 {
@@ -118,15 +123,24 @@ SchemaAction SchemaAction::routine(const QString& description, Routine routine)
 QString SchemaAction::description() const
 {
     switch (kind_) {
-    case Kind::CreateTable: return QStringLiteral("create table ") + table_;
-    case Kind::AddColumns: return QStringLiteral("add columns ") + table_;
-    case Kind::AddFilledNotNull: return QStringLiteral("add column ") + table_ + QLatin1Char('.') + columns_.first().name;
-    case Kind::PrimaryKey: return QStringLiteral("primary key ") + table_;
-    case Kind::Index: return QStringLiteral("index ") + name_;
-    case Kind::Generator: return QStringLiteral("generator ") + name_;
-    case Kind::Trigger: return QStringLiteral("trigger ") + name_;
-    case Kind::DropNotNull: return QStringLiteral("drop not null ") + table_ + QLatin1Char('.') + columns_.first().name;
-    case Kind::Routine: return name_;
+    case Kind::CreateTable:
+        return QStringLiteral("create table ") + table_;
+    case Kind::AddColumns:
+        return QStringLiteral("add columns ") + table_;
+    case Kind::AddFilledNotNull:
+        return QStringLiteral("add column ") + table_ + QLatin1Char('.') + columns_.first().name;
+    case Kind::PrimaryKey:
+        return QStringLiteral("primary key ") + table_;
+    case Kind::Index:
+        return QStringLiteral("index ") + name_;
+    case Kind::Generator:
+        return QStringLiteral("generator ") + name_;
+    case Kind::Trigger:
+        return QStringLiteral("trigger ") + name_;
+    case Kind::DropNotNull:
+        return QStringLiteral("drop not null ") + table_ + QLatin1Char('.') + columns_.first().name;
+    case Kind::Routine:
+        return name_;
     }
     return QString();
 }
@@ -134,15 +148,24 @@ QString SchemaAction::description() const
 bool SchemaAction::apply(SchemaSession& session, QString* error) const
 {
     switch (kind_) {
-    case Kind::CreateTable: return applyCreateTable(session, error);
-    case Kind::AddColumns: return applyAddColumns(session, error);
-    case Kind::AddFilledNotNull: return applyAddFilledNotNull(session, error);
-    case Kind::PrimaryKey: return applyPrimaryKey(session, error);
-    case Kind::Index: return applyIndex(session, error);
-    case Kind::Generator: return applyGenerator(session, error);
-    case Kind::Trigger: return applyTrigger(session, error);
-    case Kind::DropNotNull: return applyDropNotNull(session, error);
-    case Kind::Routine: return routine_ ? routine_(session, error) : true;
+    case Kind::CreateTable:
+        return applyCreateTable(session, error);
+    case Kind::AddColumns:
+        return applyAddColumns(session, error);
+    case Kind::AddFilledNotNull:
+        return applyAddFilledNotNull(session, error);
+    case Kind::PrimaryKey:
+        return applyPrimaryKey(session, error);
+    case Kind::Index:
+        return applyIndex(session, error);
+    case Kind::Generator:
+        return applyGenerator(session, error);
+    case Kind::Trigger:
+        return applyTrigger(session, error);
+    case Kind::DropNotNull:
+        return applyDropNotNull(session, error);
+    case Kind::Routine:
+        return routine_ ? routine_(session, error) : true;
     }
     return false;
 }
@@ -176,10 +199,12 @@ bool SchemaAction::applyAddColumns(SchemaSession& session, QString* error) const
         QStringList clauses;
         for (const ColumnDef& column : missing)
             clauses << QStringLiteral("ADD ") + columnDeclaration(column);
-        statements << SqlStatement{QStringLiteral("ALTER TABLE %1 %2").arg(table_, clauses.join(QStringLiteral(", "))), {}};
+        statements << SqlStatement{QStringLiteral("ALTER TABLE %1 %2").arg(table_, clauses.join(QStringLiteral(", "))),
+                                   {}};
     } else {
         for (const ColumnDef& column : missing)
-            statements << SqlStatement{QStringLiteral("ALTER TABLE %1 ADD %2").arg(table_, columnDeclaration(column)), {}};
+            statements << SqlStatement{QStringLiteral("ALTER TABLE %1 ADD %2").arg(table_, columnDeclaration(column)),
+                                       {}};
     }
     return session.write(statements, error);
 }
@@ -191,7 +216,8 @@ bool SchemaAction::applyAddFilledNotNull(SchemaSession& session, QString* error)
     bool exists = false;
     if (!answer(catalog.columnExists(table_, column.name), catalog, &exists, error))
         return false;
-    if (!exists && !session.write(QStringLiteral("ALTER TABLE %1 ADD %2").arg(table_, columnDeclaration(column)), error))
+    if (!exists
+        && !session.write(QStringLiteral("ALTER TABLE %1 ADD %2").arg(table_, columnDeclaration(column)), error))
         return false;
     bool notNull = false;
     if (!answer(catalog.columnNotNull(table_, column.name), catalog, &notNull, error))
@@ -225,8 +251,8 @@ bool SchemaAction::applyPrimaryKey(SchemaSession& session, QString* error) const
     }
     const QString columns = keyColumns_.join(QStringLiteral(", "));
     const QString sql = name_.isEmpty()
-                            ? QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY (%2)").arg(table_, columns)
-                            : QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)").arg(table_, name_, columns);
+        ? QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY (%2)").arg(table_, columns)
+        : QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 PRIMARY KEY (%3)").arg(table_, name_, columns);
     return session.write(sql, error);
 }
 
@@ -252,10 +278,10 @@ bool SchemaAction::applyIndex(SchemaSession& session, QString* error) const
         if (!session.write(QStringLiteral("DROP INDEX %1").arg(name_), error))
             return false;
     }
-    return session.write(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                             .arg(flag_ ? QStringLiteral("UNIQUE ") : QString(), name_, table_,
-                                  keyColumns_.join(QStringLiteral(", "))),
-                         error);
+    return session.write(
+        QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+            .arg(flag_ ? QStringLiteral("UNIQUE ") : QString(), name_, table_, keyColumns_.join(QStringLiteral(", "))),
+        error);
 }
 
 bool SchemaAction::applyGenerator(SchemaSession& session, QString* error) const
@@ -278,7 +304,8 @@ bool SchemaAction::applyDropNotNull(SchemaSession& session, QString* error) cons
     bool notNull = false;
     if (!answer(catalog.columnNotNull(table_, column), catalog, &notNull, error))
         return false;
-    return !notNull || session.write(QStringLiteral("ALTER TABLE %1 ALTER %2 DROP NOT NULL").arg(table_, column), error);
+    return !notNull
+        || session.write(QStringLiteral("ALTER TABLE %1 ALTER %2 DROP NOT NULL").arg(table_, column), error);
 }
 
 }  // namespace schema

@@ -55,7 +55,17 @@ public:
     QString description() const;
 
 private:
-    enum class Kind { CreateTable, AddColumns, AddFilledNotNull, PrimaryKey, Index, Generator, Trigger, DropNotNull, Routine };
+    enum class Kind {
+        CreateTable,
+        AddColumns,
+        AddFilledNotNull,
+        PrimaryKey,
+        Index,
+        Generator,
+        Trigger,
+        DropNotNull,
+        Routine
+    };
 
     explicit SchemaAction(Kind kind, const QString& table = QString(), const QString& name = QString());
 

@@ -15,7 +15,10 @@ namespace schema {
 // std::nullopt where the caller must not guess, and the error text is kept.
 class SchemaCatalog {
 public:
-    explicit SchemaCatalog(SchemaSession& session) : session_(session) {}
+    explicit SchemaCatalog(SchemaSession& session)
+        : session_(session)
+    {
+    }
 
     std::optional<bool> tableExists(const QString& table);
     std::optional<bool> columnExists(const QString& table, const QString& column);

@@ -13,7 +13,10 @@ constexpr int kBaseSchemaVersion = 300;
 // works on the database. Names and values always travel as bound parameters.
 class SettingsRows {
 public:
-    explicit SettingsRows(SchemaSession& session) : session_(session) {}
+    explicit SettingsRows(SchemaSession& session)
+        : session_(session)
+    {
+    }
 
     // The row's value; empty when the row is missing, its value is null or
     // empty, or anything fails (for example no MY_STRINGS table yet).

@@ -12,7 +12,10 @@ namespace schema {
 //   SettingsRows(session).CzytajUstawienie("KANAL_WYKRES");
 class Tdm1SchemaSession : public DbSchemaSession {
 public:
-    explicit Tdm1SchemaSession(Tdm1& module) : DbSchemaSession(module.IBTransactionGet, module.IBTransactionSet) {}
+    explicit Tdm1SchemaSession(Tdm1& module)
+        : DbSchemaSession(module.IBTransactionGet, module.IBTransactionSet)
+    {
+    }
 };
 
 // Fills the schema steps of the module's creation: reading the stored

@@ -7,7 +7,9 @@
 namespace schema {
 
 UpgradeChain::UpgradeChain(SchemaSession& session, SchemaNotices notices, QList<UpgradeStep> steps)
-    : session_(session), notices_(std::move(notices)), steps_(std::move(steps))
+    : session_(session)
+    , notices_(std::move(notices))
+    , steps_(std::move(steps))
 {
 }
 

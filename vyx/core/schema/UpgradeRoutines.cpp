@@ -58,7 +58,8 @@ bool raiseOperatorGenerator(SchemaSession& session, QString* error)
     qint64 largest = 0;
     qint64 current = 0;
     if (!readInteger(session, QStringLiteral("select coalesce(max(ID_OPERATOR), 0) from USER_VYX"), &largest, error)
-        || !readInteger(session, QStringLiteral("select GEN_ID(GEN_ID_OPERATOR, 0) from RDB$DATABASE"), &current, error))
+        || !readInteger(session, QStringLiteral("select GEN_ID(GEN_ID_OPERATOR, 0) from RDB$DATABASE"), &current,
+                        error))
         return false;
     if (current >= largest + 1)
         return true;
@@ -67,12 +68,12 @@ bool raiseOperatorGenerator(SchemaSession& session, QString* error)
 
 bool copyIdentifierGroups(SchemaSession& session, QString* error)
 {
-    return session.write(QStringLiteral(
-                             "insert into IDENT_W_GR2 (ID_GRUPY, IDENTYFIKATOR, ID_NAGLOWEK, NAZWA) "
-                             "select g.ID_GRUPY, g.IDENTYFIKATOR, coalesce(g.ID_NAGLOWEK, 0), g.NAZWA from IDENT_W_GR g "
-                             "where not exists (select 1 from IDENT_W_GR2 h where h.ID_GRUPY = g.ID_GRUPY "
-                             "and h.IDENTYFIKATOR = g.IDENTYFIKATOR and h.ID_NAGLOWEK = coalesce(g.ID_NAGLOWEK, 0))"),
-                         error);
+    return session.write(
+        QStringLiteral("insert into IDENT_W_GR2 (ID_GRUPY, IDENTYFIKATOR, ID_NAGLOWEK, NAZWA) "
+                       "select g.ID_GRUPY, g.IDENTYFIKATOR, coalesce(g.ID_NAGLOWEK, 0), g.NAZWA from IDENT_W_GR g "
+                       "where not exists (select 1 from IDENT_W_GR2 h where h.ID_GRUPY = g.ID_GRUPY "
+                       "and h.IDENTYFIKATOR = g.IDENTYFIKATOR and h.ID_NAGLOWEK = coalesce(g.ID_NAGLOWEK, 0))"),
+        error);
 }
 
 }  // namespace schema

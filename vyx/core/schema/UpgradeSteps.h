@@ -12,14 +12,11 @@ namespace schema {
 struct UpgradeStep {
     int version = 0;
     QList<SchemaAction> actions;
-    QString warning;               // text of the warning box
+    QString warning;                  // text of the warning box
     bool warningWithMessage = false;  // the database's message follows the text
-    bool recordsVersion = true;    // step 304 records none; the next step does
+    bool recordsVersion = true;       // step 304 records none; the next step does
 
-    QString warningText(const QString& message) const
-    {
-        return warningWithMessage ? warning + message : warning;
-    }
+    QString warningText(const QString& message) const { return warningWithMessage ? warning + message : warning; }
 };
 
 // The steps in the order they run, from 302 to the last version.

@@ -11,11 +11,12 @@ void ProcessStore::ZapiszZadaneAktualne(int idLogger, int controllerProcNr, cons
 {
     // One statement replaces the row, so a failure never leaves the process without one.
     const Qvex700SetValues v = qvex700SetValues(logRecord);
-    change(QStringLiteral("update or insert into AKTUALNE_ZADANE (ID_STER, ID_PROC_STER, SET_CYCL_MIN, SET_TEMPERATURE, "
-                          "SET_HUMIDITY, CYCLE, SET_TEMP_BAR, PHASE, CZAS_ZMIANY) values (?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                          "matching (ID_STER, ID_PROC_STER)"),
-           {idLogger, controllerProcNr, int(v.setCycleMinutes), int(v.setTemperature), int(v.setHumidity),
-            int(v.cycle) + 1, int(v.setCoreTemperature), int(v.step), timestampValue(qvex700RecordTime(logRecord))});
+    change(
+        QStringLiteral("update or insert into AKTUALNE_ZADANE (ID_STER, ID_PROC_STER, SET_CYCL_MIN, SET_TEMPERATURE, "
+                       "SET_HUMIDITY, CYCLE, SET_TEMP_BAR, PHASE, CZAS_ZMIANY) values (?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                       "matching (ID_STER, ID_PROC_STER)"),
+        {idLogger, controllerProcNr, int(v.setCycleMinutes), int(v.setTemperature), int(v.setHumidity),
+         int(v.cycle) + 1, int(v.setCoreTemperature), int(v.step), timestampValue(qvex700RecordTime(logRecord))});
 }
 
 void ProcessStore::ZmienZadaneAktualne(int idLogger, int controllerProcNr, int kind, const QByteArray& logRecord)
@@ -33,7 +34,9 @@ int ProcessStore::DodajDzialanieOperatora(int idLogger, int menuEntry, double ti
     return insertNextNumber(
         QStringLiteral("select max(NR) as MAKS from DZIALANIA_OPER"), {},
         QStringLiteral("insert into DZIALANIA_OPER (NR, ID_LOGGER, DATA, NR_MENU, OPERATOR) values (?, ?, ?, ?, ?)"),
-        [&](int nr) { return QVariantList{nr, idLogger, timestampValue(time), menuEntry, operatorNr}; });
+        [&](int nr) {
+            return QVariantList{nr, idLogger, timestampValue(time), menuEntry, operatorNr};
+        });
 }
 
 int ProcessStore::NumerKrokuPoNazwie(const QString& name, int idLogger)
@@ -61,7 +64,10 @@ int ProcessStore::NumerKrokuPoNazwie(const QString& name, int idLogger)
                        "and (ID_PROCES = 0 or ID_PROCES is null)"),
         {idLogger},
         QStringLiteral("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG, ID_PROCES) values (?, ?, ?, 0)"),
-        [&](int nr) { return QVariantList{idLogger, nr, trimmed}; }, find);
+        [&](int nr) {
+            return QVariantList{idLogger, nr, trimmed};
+        },
+        find);
     if (number <= 0)
         return number;
     // The other writer may have stored the name between our look-up and our insert, under a

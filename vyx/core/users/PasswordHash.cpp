@@ -17,8 +17,8 @@ constexpr auto kBase64 = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailin
 
 QByteArray derive(const QString& password, const QByteArray& salt, int cost)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.trimmed().toUtf8(), salt,
-                                              1 << cost, kHashBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.trimmed().toUtf8(), salt, 1 << cost,
+                                              kHashBytes);
 }
 
 int costOf(QChar c)
@@ -56,7 +56,7 @@ QString hashPassword(const QString& password, int cost)
     QByteArray salt(kSaltBytes, Qt::Uninitialized);
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
     return QStringLiteral("$") + QLatin1Char(kCostDigits[cost]) + QString::fromLatin1(salt.toBase64(kBase64))
-         + QString::fromLatin1(derive(password, salt, cost).toBase64(kBase64));
+        + QString::fromLatin1(derive(password, salt, cost).toBase64(kBase64));
 }
 
 bool isPasswordHash(const QString& stored)

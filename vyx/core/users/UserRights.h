@@ -17,7 +17,10 @@ inline constexpr int kPoziomAdministrator = 100;
 // The text of a level: 0 "<Отсутствие>", 1 "Минимум", 50..98 "Оператор", 99 "Технолог",
 // 100..255 "Администратор", anything else empty.
 QString TekstUprawnien(int poziom);
-inline void TekstUprawnien(int poziom, QString& tekst) { tekst = TekstUprawnien(poziom); }
+inline void TekstUprawnien(int poziom, QString& tekst)
+{
+    tekst = TekstUprawnien(poziom);
+}
 
 // Pick-list index (0..4) to the level it stands for; outside 0..4 gives 0.
 int PoziomUprawnienZIndeksu(int indeks);

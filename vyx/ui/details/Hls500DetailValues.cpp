@@ -65,7 +65,7 @@ QString WarunekKonca(int faza, const QString& dotad)
 }
 
 Hls500DetailValues::Hls500DetailValues(TileModel& kafelek, UslugiWidoku uslugi, OdmianaHls500 odmiana,
-                                     bool tylkoPodglad)
+                                       bool tylkoPodglad)
     : DetailFrame(kafelek, std::move(uslugi), opcjeHls500(odmiana, tylkoPodglad))
     , odmiana_(odmiana)
 {
@@ -103,7 +103,8 @@ QString Hls500DetailValues::rdzen(double v) const
 
 QString Hls500DetailValues::wilgotnoscOdmiany(double v) const
 {
-    return text::FormatujLiczbe(odmiana_ == OdmianaHls500::Ziz500 ? QStringLiteral("%3.0f") : QStringLiteral("%3.0f %%"), v);
+    return text::FormatujLiczbe(
+        odmiana_ == OdmianaHls500::Ziz500 ? QStringLiteral("%3.0f") : QStringLiteral("%3.0f %%"), v);
 }
 
 void Hls500DetailValues::wypelnijMieszarke()

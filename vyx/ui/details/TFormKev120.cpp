@@ -35,8 +35,8 @@ QLineEdit* pole(QWidget* rodzic, const QString& nazwa, const QRect& r, const QCo
 
 }  // namespace
 
-TFormKev120::TFormKev120(TileModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
-                         bool trybFyn, QWidget* parent)
+TFormKev120::TFormKev120(TileModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav, bool trybFyn,
+                         QWidget* parent)
     : DetailWindow(
         std::make_unique<TerminalDetailValues>(kafelek, std::move(uslugi), std::move(terminal), trybRav, trybFyn),
         *OpisWidoku(QStringLiteral("TFormKev120")), {}, parent)

@@ -24,8 +24,8 @@ QString LicznikKev120(int adresOstatni, int adresPoprzedni)
     return LiniaPoziomu(QStringLiteral("Kev120"), adresOstatni, adresPoprzedni);
 }
 
-TerminalDetailValues::TerminalDetailValues(TileModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal, bool trybRav,
-                                     bool trybFyn)
+TerminalDetailValues::TerminalDetailValues(TileModel& kafelek, UslugiWidoku uslugi, UslugiTerminala terminal,
+                                           bool trybRav, bool trybFyn)
     : DetailFrame(kafelek, std::move(uslugi), opcjeKev())
     , TrybRav(trybRav)
     , TrybFyn(trybFyn)
@@ -73,11 +73,13 @@ void TerminalDetailValues::wartosciWidoku()
     tempBatonu = wartosc(k_.TempBatonu, Jednostka[1]);
     if (TrybFyn) {
         const double v = d.Kanal(4);
-        wilgotnosc = v <= -299 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%1.1f "), v) + Jednostka[2];
+        wilgotnosc
+            = v <= -299 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%1.1f "), v) + Jednostka[2];
     } else if (k_.Wilgotnosc >= 101) {
         wilgotnosc = QStringLiteral("***");
     } else {
-        wilgotnosc = text::FormatujLiczbe(TrybRav ? QStringLiteral("%3.1f") : QStringLiteral("%3.0f %%"), k_.Wilgotnosc);
+        wilgotnosc
+            = text::FormatujLiczbe(TrybRav ? QStringLiteral("%3.1f") : QStringLiteral("%3.0f %%"), k_.Wilgotnosc);
     }
     kpa = d.Kanal(3) >= 1000 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%3.0f kPa"), d.Kanal(3));
 

@@ -70,9 +70,9 @@ RegistrationVerification::RegistrationVerification(QString folderDanych, Uslugi 
 }
 
 RegistrationVerification::Wynik RegistrationVerification::WeryfikujRejestracje(int idSterownika,
-                                                                           const QString& nazwaWybranego,
-                                                                           const QDateTime& start,
-                                                                           const QDateTime& koniec)
+                                                                               const QString& nazwaWybranego,
+                                                                               const QDateTime& start,
+                                                                               const QDateTime& koniec)
 {
     przetworzone_.clear();
     const QStringList pliki = ListaPlikowRejestracji(folder_, kLimitPlikowRejestracji, idSterownika, start, koniec);

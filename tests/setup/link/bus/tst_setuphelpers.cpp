@@ -226,7 +226,8 @@ void TestSetupHelpers::setupReadFailureShowsMessage()
     b.cmds.overridePanelWaitMs(50);
     SetupBlock block{};
     QVERIFY(!CzytajSetupSterownika(b.cmds, b.prompt, b.connection, block));
-    QCOMPARE(b.messages(), QStringList{"No communication: odczyt, oczekiwanie na panel, przekroczony czas oczekiwania (kod -1)"});
+    QCOMPARE(b.messages(),
+             QStringList{"No communication: odczyt, oczekiwanie na panel, przekroczony czas oczekiwania (kod -1)"});
     Bench d;
     d.settings.build = BuildKind::SetupQvex500;
     d.device->setModuleMode(true);  // direct commands go unanswered

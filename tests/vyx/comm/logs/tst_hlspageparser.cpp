@@ -136,8 +136,7 @@ void HlsPageParserTest::pageEnds_data()
     QTest::newRow("0xC0 ends") << HlsPageBuilder().raw(QByteArray(1, char(0xC0))).page() << "hls2000" << 0
                                << int(HlsPageEnd::EndMark);
     QTest::newRow("measurement before start")
-        << HlsPageBuilder().measurement(sample(10), 9).page() << "hls2000" << 0
-        << int(HlsPageEnd::NoMeasurementLength);
+        << HlsPageBuilder().measurement(sample(10), 9).page() << "hls2000" << 0 << int(HlsPageEnd::NoMeasurementLength);
     QTest::newRow("zero length") << HlsPageBuilder().raw(QByteArray::fromHex("0f00")).page() << "hls2000" << 0
                                  << int(HlsPageEnd::ZeroLength);
     QTest::newRow("unknown record skipped")
@@ -149,9 +148,15 @@ void HlsPageParserTest::pageEnds_data()
     QTest::newRow("hls-500 goes on after plain sample")
         << HlsPageBuilder().start(start(9)).measurement(sample(1, 0x00), 9).measurement(sample(2, 0x00), 9).page()
         << "hls-500" << 3 << int(HlsPageEnd::EndMark);
-    QTest::newRow("start with bad date gives no length")
-        << HlsPageBuilder().start([] { auto s = start(9); s.time = {}; return s; }()).measurement(sample(1), 9).page()
-        << "hls2000" << 1 << int(HlsPageEnd::NoMeasurementLength);
+    QTest::newRow("start with bad date gives no length") << HlsPageBuilder()
+                                                                .start([] {
+                                                                    auto s = start(9);
+                                                                    s.time = {};
+                                                                    return s;
+                                                                }())
+                                                                .measurement(sample(1), 9)
+                                                                .page()
+                                                         << "hls2000" << 1 << int(HlsPageEnd::NoMeasurementLength);
     QByteArray full(264, '\0');
     for (int i = 0; i < 264; i += 4)
         full.replace(i, 4, QByteArray::fromHex("2a040102"));
@@ -332,10 +337,12 @@ void HlsPageParserTest::identifiers()
 {
     std::array<QByteArray, 12> f;
     f[0] = "  LOT-42 ";
-    f[1] = QByteArray("AB\xff" "C", 4);
+    f[1] = QByteArray("AB\xff"
+                      "C",
+                      4);
     f[11] = "last";
-    const HlsIdentifiers ids =
-        recordsOf<HlsIdentifiers>(parseHlsPage(HlsPageBuilder().identifiers(f).page(), options("hls2000"))).at(0);
+    const HlsIdentifiers ids
+        = recordsOf<HlsIdentifiers>(parseHlsPage(HlsPageBuilder().identifiers(f).page(), options("hls2000"))).at(0);
     QCOMPARE(ids.ids[0], QStringLiteral("LOT-42"));
     QCOMPARE(ids.ids[1], QStringLiteral("ABC"));
     QCOMPARE(ids.ids[2], QString());
@@ -343,8 +350,8 @@ void HlsPageParserTest::identifiers()
 
     f[0] = "0000";
     f[1] = "0000";
-    const HlsIdentifiers zeros =
-        recordsOf<HlsIdentifiers>(parseHlsPage(HlsPageBuilder().identifiers(f).page(), options("hls2000"))).at(0);
+    const HlsIdentifiers zeros
+        = recordsOf<HlsIdentifiers>(parseHlsPage(HlsPageBuilder().identifiers(f).page(), options("hls2000"))).at(0);
     QCOMPARE(zeros.ids[0], QString());
     QCOMPARE(zeros.ids[1], QStringLiteral("0000"));  // only identifier 1 is cleared
 }
@@ -371,8 +378,7 @@ void HlsPageParserTest::splitIdentifier()
     HlsParseOptions o = options("hls2000");
     o.splitIdentifier = true;
     o.splitLengths = {4, 6, 0, 0, 0, 0, 0, 0};
-    const HlsIdentifiers ids =
-        recordsOf<HlsIdentifiers>(parseHlsPage(HlsPageBuilder().identifiers(f).page(), o)).at(0);
+    const HlsIdentifiers ids = recordsOf<HlsIdentifiers>(parseHlsPage(HlsPageBuilder().identifiers(f).page(), o)).at(0);
     QCOMPARE(ids.ids[0], QStringLiteral("ABCD"));
     QCOMPARE(ids.ids[1], QString());  // only zeros
     for (int n = 2; n < 12; ++n)
@@ -380,8 +386,8 @@ void HlsPageParserTest::splitIdentifier()
 
     f[0] = "12345678";
     o.splitLengths = {0, 3, 5, 0, 0, 0, 0, 0};
-    const HlsIdentifiers skip =
-        recordsOf<HlsIdentifiers>(parseHlsPage(HlsPageBuilder().identifiers(f).page(), o)).at(0);
+    const HlsIdentifiers skip
+        = recordsOf<HlsIdentifiers>(parseHlsPage(HlsPageBuilder().identifiers(f).page(), o)).at(0);
     QCOMPARE(skip.ids[0], QString());
     QCOMPARE(skip.ids[1], QStringLiteral("123"));
     QCOMPARE(skip.ids[2], QStringLiteral("45678"));
@@ -440,15 +446,18 @@ void HlsPageParserTest::recordsThatDoNotFit()
     // Step names: a number and a blank before the name, no blank, dashes dropped.
     st.tail = "12 SUSZENIE----";
     QCOMPARE(recordsOf<HlsStatus>(parseHlsPage(HlsPageBuilder().status(st).page(), options("belora")))
-                 .at(0).stepName.value_or(QString()),
+                 .at(0)
+                 .stepName.value_or(QString()),
              QStringLiteral("SUSZENIE"));
     st.tail = "WEDZENIE";
     QCOMPARE(recordsOf<HlsStatus>(parseHlsPage(HlsPageBuilder().status(st).page(), options("belora")))
-                 .at(0).stepName.value_or(QString()),
+                 .at(0)
+                 .stepName.value_or(QString()),
              QStringLiteral("WEDZENIE"));
     st.tail = "A1 PIECZENIE";
     QCOMPARE(recordsOf<HlsStatus>(parseHlsPage(HlsPageBuilder().status(st).page(), options("belora")))
-                 .at(0).stepName.value_or(QString()),
+                 .at(0)
+                 .stepName.value_or(QString()),
              QStringLiteral("A1 PIECZENIE"));
 }
 

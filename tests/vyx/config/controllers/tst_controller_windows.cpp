@@ -508,9 +508,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("base");
         QTest::addColumn<QString>("where");
-        QTest::newRow("where ACTIVE_STATUS>0") << QStringList{"Select *", "From LOGGERS", "where ACTIVE_STATUS>0",
-                                                              "order by CAPTION_LOGGER"}
-                                               << "where ACTIVE_STATUS>0 and upper(CAPTION_LOGGER) like '%ABC%'";
+        QTest::newRow("where ACTIVE_STATUS>0")
+            << QStringList{"Select *", "From LOGGERS", "where ACTIVE_STATUS>0", "order by CAPTION_LOGGER"}
+            << "where ACTIVE_STATUS>0 and upper(CAPTION_LOGGER) like '%ABC%'";
         QTest::newRow("--SKIP") << QStringList{"Select L.*, (select count(*) from PROCES_MAIN p",
                                                "where p.ID_LOGGER = L.ID_LOGGER) as ILE --SKIP", "From LOGGERS L",
                                                "order by CAPTION_LOGGER"}
@@ -562,11 +562,12 @@ private slots:
         QCOMPARE(raporty.size(), 1);
         pdftest::obrazStrony(plik, QStringLiteral("controller-list"));
         const QString t = pdftest::tekst(plik);
-        for (const char* s : {"Установка пульта", "Komora LAN", "61234", "192.168.1.40", "19200", "Страница 1/ 1",
-                              "Дата: "})
+        for (const char* s :
+             {"Установка пульта", "Komora LAN", "61234", "192.168.1.40", "19200", "Страница 1/ 1", "Дата: "})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
         // The column titles, wrapped inside their columns where they are wider.
-        const QStringList tytuly{"Наименование", "Tип", "Порт COM", "RS-485", "Скор.трансм.", "Серийный номер", "LAN IP"};
+        const QStringList tytuly{"Наименование",   "Tип",   "Порт COM", "RS-485", "Скор.трансм.",
+                                 "Серийный номер", "LAN IP"};
         for (const QString& s : tytuly)
             QVERIFY2(pdftest::maTytul(t, s), qPrintable(s));
         // ("LAN" also names the first controller: its row is read too.)
@@ -605,15 +606,16 @@ private slots:
         QTest::addColumn<QStringList>("jest");
         QTest::addColumn<QStringList>("brak");
         const QString ident = QStringLiteral("select 4711 as IDENTYFIKATOR, 'Szynka' as NAZWA from RDB$DATABASE");
-        QTest::newRow("ident") << "ident" << ident << QByteArray() << QStringList{"4711", "Szynka", "№", "Наименование", "Дата: "}
-                               << QStringList{};
+        QTest::newRow("ident") << "ident" << ident << QByteArray()
+                               << QStringList{"4711", "Szynka", "№", "Наименование", "Дата: "} << QStringList{};
         QTest::newRow("ident, letterhead") << "ident" << ident << QByteArray("<p>Zakład Mięsny</p>")
                                            << QStringList{"Zakład Mięsny", "4711"} << QStringList{};
         QTest::newRow("other kind: names only")
             << "" << QStringLiteral("select 4711 as IDENTYFIKATOR, 'Boczek' as Caption_Program from RDB$DATABASE")
             << QByteArray() << QStringList{"Boczek"} << QStringList{"4711"};
         QTest::newRow("empty") << "new"
-                               << QStringLiteral("select 1 as ID_PROGRAMU, 'Pusto' as NAZWA from RDB$DATABASE where 1 = 0")
+                               << QStringLiteral(
+                                      "select 1 as ID_PROGRAMU, 'Pusto' as NAZWA from RDB$DATABASE where 1 = 0")
                                << QByteArray() << QStringList{"№", "Наименование", "Дата: "} << QStringList{"Pusto"};
     }
     void listPrintout()
@@ -636,7 +638,8 @@ private slots:
         const bool ok = DrukujListe(*dm_, rodzaj, q, nullptr);
         ui::ustawPodgladRaportu({});
         QVERIFY(ok);
-        pdftest::obrazStrony(plik, QStringLiteral("list-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','));
+        pdftest::obrazStrony(
+            plik, QStringLiteral("list-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_').remove(','));
         const QString t = pdftest::tekst(plik);
         for (const QString& s : jest)
             QVERIFY2(t.contains(s), qPrintable(s + QStringLiteral(" in ") + t));

@@ -380,29 +380,29 @@ private slots:
         int listsShown = 0;
         bool cancel = false;
         ControllerSettingsWindow w(record(), context([&](QDialog& d) {
-                                     if (auto* c = qobject_cast<TFormPorownaj*>(&d)) {
-                                         ++listsShown;
-                                         listed = c->wiersze();
-                                         return 0;
-                                     }
-                                     auto* e = qobject_cast<TFormProgramQvex700*>(&d);
-                                     if (!e)
-                                         return 0;
-                                     d.show();
-                                     if (cancel) {
-                                         e->przyciskAnuluj()->click();
-                                         return d.result();
-                                     }
-                                     [&] {
-                                         QCOMPARE(e->windowTitle(),
-                                                  QStringLiteral("Правка параметров программ - online "));
-                                         QCOMPARE(e->poleNazwy()->text(), QStringLiteral("Prog 9"));
-                                         QVERIFY(!e->przyciskCzytaj()->isEnabled());
-                                     }();
-                                     type(*e, 0, 3, QStringLiteral("45"));
-                                     e->przyciskOk()->click();
-                                     return d.result();
-                                 }));
+                                       if (auto* c = qobject_cast<TFormPorownaj*>(&d)) {
+                                           ++listsShown;
+                                           listed = c->wiersze();
+                                           return 0;
+                                       }
+                                       auto* e = qobject_cast<TFormProgramQvex700*>(&d);
+                                       if (!e)
+                                           return 0;
+                                       d.show();
+                                       if (cancel) {
+                                           e->przyciskAnuluj()->click();
+                                           return d.result();
+                                       }
+                                       [&] {
+                                           QCOMPARE(e->windowTitle(),
+                                                    QStringLiteral("Правка параметров программ - online "));
+                                           QCOMPARE(e->poleNazwy()->text(), QStringLiteral("Prog 9"));
+                                           QVERIFY(!e->przyciskCzytaj()->isEnabled());
+                                       }();
+                                       type(*e, 0, 3, QStringLiteral("45"));
+                                       e->przyciskOk()->click();
+                                       return d.result();
+                                   }));
         toNames(w);
         open(w, 9);
         QCOMPARE(passwordPrompts(), 1);
@@ -455,19 +455,19 @@ private slots:
         controller(false);
         prompt_.answerHiddenText(QString::number(kPassword));
         ControllerSettingsWindow w(record(), context([&](QDialog& d) {
-                                     auto* e = qobject_cast<TFormProgramQvex700*>(&d);
-                                     if (!e)
-                                         return 0;
-                                     d.show();
-                                     sim::FaultRule bad;
-                                     bad.letter = 'R';
-                                     bad.subCommand = 0x0F;
-                                     bad.kind = sim::FaultKind::BadCrc;
-                                     bus().addFault(address(), bad);
-                                     type(*e, 2, 2, QStringLiteral("3"));
-                                     e->przyciskOk()->click();
-                                     return d.result();
-                                 }));
+                                       auto* e = qobject_cast<TFormProgramQvex700*>(&d);
+                                       if (!e)
+                                           return 0;
+                                       d.show();
+                                       sim::FaultRule bad;
+                                       bad.letter = 'R';
+                                       bad.subCommand = 0x0F;
+                                       bad.kind = sim::FaultKind::BadCrc;
+                                       bus().addFault(address(), bad);
+                                       type(*e, 2, 2, QStringLiteral("3"));
+                                       e->przyciskOk()->click();
+                                       return d.result();
+                                   }));
         toNames(w);
         open(w, 4);
         QCOMPARE(device().state().programs[3].steps[2].fields[5], 3);
@@ -489,15 +489,15 @@ private slots:
         QVERIFY(ZapiszProgramQvex700(*dm_, kId, 2, stored));
         QString shownName;
         ControllerSettingsWindow w(record(), context([&](QDialog& d) {
-                                     auto* e = qobject_cast<TFormProgramQvex700*>(&d);
-                                     if (!e)
-                                         return 0;
-                                     d.show();
-                                     shownName = e->poleNazwy()->text();
-                                     type(*e, 0, 2, QStringLiteral("2"));
-                                     e->przyciskOk()->click();
-                                     return d.result();
-                                 }));
+                                       auto* e = qobject_cast<TFormProgramQvex700*>(&d);
+                                       if (!e)
+                                           return 0;
+                                       d.show();
+                                       shownName = e->poleNazwy()->text();
+                                       type(*e, 0, 2, QStringLiteral("2"));
+                                       e->przyciskOk()->click();
+                                       return d.result();
+                                   }));
         toNames(w);
         open(w, 2);
         QCOMPARE(shownName, QStringLiteral("Z bazy"));
@@ -524,10 +524,10 @@ private slots:
         prompt_.answerHiddenText(QStringLiteral("4321"));
         int editors = 0;
         ControllerSettingsWindow w(record(), context([&](QDialog& d) {
-                                     if (qobject_cast<TFormProgramQvex700*>(&d))
-                                         ++editors;
-                                     return 0;
-                                 }));
+                                       if (qobject_cast<TFormProgramQvex700*>(&d))
+                                           ++editors;
+                                       return 0;
+                                   }));
         toNames(w);
         open(w, 1);
         open(w, 2);
@@ -543,10 +543,10 @@ private slots:
         prompt_.clear();
         prompt_.answerHiddenText(QStringLiteral("999"));
         ControllerSettingsWindow w2(record(), context([&](QDialog& d) {
-                                      if (qobject_cast<TFormProgramQvex700*>(&d))
-                                          ++editors;
-                                      return 0;
-                                  }));
+                                        if (qobject_cast<TFormProgramQvex700*>(&d))
+                                            ++editors;
+                                        return 0;
+                                    }));
         toNames(w2);
         open(w2, 1);
         QCOMPARE(editors, 2);

@@ -313,7 +313,7 @@ private slots:
         p.steps[row].processNumber = process;
         const RodzinaProgramuMycia r = RodzinaProgramuMyciaTypu(type);
         WashingProgramEditing e(p, r, names(LiczbaProcesowRodziny(r, program == kProgramMycia), QStringLiteral("P")),
-                              prompt_);
+                                prompt_);
         QCOMPARE(e.komorka(row, pg::Process), shown);
         QCOMPARE(e.pozycjeProcesow().size(), LiczbaProcesowRodziny(r, program == kProgramMycia) + 1);
     }

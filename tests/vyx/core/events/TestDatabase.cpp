@@ -18,8 +18,9 @@ std::unique_ptr<Tdm1> nowaBazaTestowa(const QString& folder)
         db::createBaseSchema(c);
         c.detach();
         QProcess gfix;
-        gfix.start(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
-                                            QStringLiteral("SYSDBA"), config.databaseName});
+        gfix.start(QStringLiteral("gfix"),
+                   {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                    QStringLiteral("SYSDBA"), config.databaseName});
         gfix.waitForFinished(30000);
     }
     bool ok = true;

@@ -56,14 +56,22 @@ private slots:
         QTest::addColumn<QString>("typ");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("wynik");
-        QTest::newRow("no connection") << 200 << "tks2100" << "x" << QStringLiteral("Нет связи");
-        QTest::newRow("plain type") << 12 << "tks2100" << "x" << QStringLiteral("ERROR-12");
-        QTest::newRow("4119 hls2000") << 4119 << "hls2000" << "x" << QStringLiteral("допустимое отклонение Влажн. от заданной:");
-        QTest::newRow("199 hlsmas") << 199 << "hlsmas" << "x" << QStringLiteral("допустимое отклонение темп. от заданной:");
-        QTest::newRow("50 hls-500") << 50 << "hls-500" << "Brak" << QStringLiteral("ERROR-Brak");
-        QTest::newRow("11 belora") << 11 << "belora" << "Brak" << QStringLiteral("ERROR-12 Brak");
-        QTest::newRow("95 qvx1000") << 95 << "qvx1000" << "Operator" << QStringLiteral("Operator");
-        QTest::newRow("199 qvex700 unrefined") << 199 << "qvex700" << "x" << QStringLiteral("ERROR-199");
+        QTest::newRow("no connection") << 200 << "tks2100"
+                                       << "x" << QStringLiteral("Нет связи");
+        QTest::newRow("plain type") << 12 << "tks2100"
+                                    << "x" << QStringLiteral("ERROR-12");
+        QTest::newRow("4119 hls2000") << 4119 << "hls2000"
+                                      << "x" << QStringLiteral("допустимое отклонение Влажн. от заданной:");
+        QTest::newRow("199 hlsmas") << 199 << "hlsmas"
+                                    << "x" << QStringLiteral("допустимое отклонение темп. от заданной:");
+        QTest::newRow("50 hls-500") << 50 << "hls-500"
+                                    << "Brak" << QStringLiteral("ERROR-Brak");
+        QTest::newRow("11 belora") << 11 << "belora"
+                                   << "Brak" << QStringLiteral("ERROR-12 Brak");
+        QTest::newRow("95 qvx1000") << 95 << "qvx1000"
+                                    << "Operator" << QStringLiteral("Operator");
+        QTest::newRow("199 qvex700 unrefined") << 199 << "qvex700"
+                                               << "x" << QStringLiteral("ERROR-199");
     }
     void controllerStatus()
     {
@@ -97,7 +105,8 @@ private slots:
         QCOMPARE(OpisZdarzenia(5, 7, QStringLiteral("K1")), QStringLiteral("Изменение времени оборудования: K1"));
         QCOMPARE(OpisZdarzenia(43, 7, QStringLiteral("K1")), QStringLiteral("Отправление ID3 : K1"));
         QCOMPARE(OpisZdarzenia(50, StatusAlarmuEmail(7, 12, 2), QStringLiteral("K1")),
-                 QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте  K1 Ошибка: 12 Уровень: 2"));
+                 QStringLiteral(
+                     "Отправить уведомление о тревожных сигналах по электронной почте  K1 Ошибка: 12 Уровень: 2"));
         QCOMPARE(OpisZdarzenia(60, 17), QStringLiteral("устройство управления - Подтверждение смены типа 17"));
         QCOMPARE(OpisZdarzenia(99, 0), QStringLiteral("Случаи 99"));
         QVERIFY(ZdarzenieSterownika(52));
@@ -113,7 +122,8 @@ private slots:
         QTest::addColumn<QString>("tekst");
         QTest::newRow("50: controller 12, error 7, level 3")
             << 50 << qint32(3 * 16777216 + 7 * 65536 + 12) << QStringLiteral("K12")
-            << QStringLiteral("Отправить уведомление о тревожных сигналах по электронной почте  K12 Ошибка: 7 Уровень: 3");
+            << QStringLiteral(
+                   "Отправить уведомление о тревожных сигналах по электронной почте  K12 Ошибка: 7 Уровень: 3");
         // A level of 128 and above reads as unsigned (not as a negative status).
         QTest::newRow("50: level 200") << 50 << StatusAlarmuEmail(5, 130, 200) << QStringLiteral("K5")
                                        << QStringLiteral("Отправить уведомление о тревожных сигналах по электронной "
@@ -129,8 +139,8 @@ private slots:
                                        << QStringLiteral("Установки контроллеров  -> Конфигурация KEV");
         QTest::newRow("41") << 41 << qint32(7) << QStringLiteral("T") << QStringLiteral("Отправление ID1 : T");
         QTest::newRow("48") << 48 << qint32(7) << QStringLiteral("T") << QStringLiteral("Отправление ID8 : T");
-        QTest::newRow("53 deleted controller") << 53 << qint32(99) << QString()
-                                               << QStringLiteral("Отправление Setup : ");
+        QTest::newRow("53 deleted controller")
+            << 53 << qint32(99) << QString() << QStringLiteral("Отправление Setup : ");
     }
     void eventListTable()
     {
@@ -155,11 +165,21 @@ private slots:
         QTest::addColumn<QString>("czas");
         QTest::addColumn<QString>("roznica");
         QTest::addColumn<bool>("wynik");
-        QTest::newRow("complete") << "true" << "0:10:00" << "3" << true;
-        QTest::newRow("upper case") << "TRUE" << "00:10" << "3" << true;
-        QTest::newRow("off") << "FALSE" << "0:10:00" << "3" << false;
-        QTest::newRow("empty time") << "TRUE" << "" << "3" << false;
-        QTest::newRow("bad number") << "TRUE" << "0:10:00" << "x" << false;
+        QTest::newRow("complete") << "true"
+                                  << "0:10:00"
+                                  << "3" << true;
+        QTest::newRow("upper case") << "TRUE"
+                                    << "00:10"
+                                    << "3" << true;
+        QTest::newRow("off") << "FALSE"
+                             << "0:10:00"
+                             << "3" << false;
+        QTest::newRow("empty time") << "TRUE"
+                                    << ""
+                                    << "3" << false;
+        QTest::newRow("bad number") << "TRUE"
+                                    << "0:10:00"
+                                    << "x" << false;
     }
     void processAlarmSettings()
     {
@@ -167,8 +187,10 @@ private slots:
         QFETCH(QString, czas);
         QFETCH(QString, roznica);
         QFETCH(bool, wynik);
-        const QHash<QString, QString> wiersze{{"ALARM_PROCES_ACTIVE", aktywny}, {"ALARM_PROCES_TIME", czas},
-                                              {"ALARM_PROCES_TEMP_DIFF", roznica}, {"ALARM_PROCES_TIME_HUM", "0:20:00"},
+        const QHash<QString, QString> wiersze{{"ALARM_PROCES_ACTIVE", aktywny},
+                                              {"ALARM_PROCES_TIME", czas},
+                                              {"ALARM_PROCES_TEMP_DIFF", roznica},
+                                              {"ALARM_PROCES_TIME_HUM", "0:20:00"},
                                               {"ALARM_PROCES_HUM_DIFF", "5"}};
         const UstawieniaAlarmuProcesu u = CzytajAlarmProcesu([&](const QString& n) { return wiersze.value(n); });
         QCOMPARE(u.aktywny, wynik);

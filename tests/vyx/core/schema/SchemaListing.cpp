@@ -59,7 +59,8 @@ SchemaListing SchemaListing::fromIsqlExtract(const QString& text)
         if (table.isEmpty()) {
             if (line.startsWith(QLatin1String("CREATE GENERATOR "))) {
                 listing.generators << line.mid(7).chopped(1);
-            } else if (line.startsWith(QLatin1String("CREATE INDEX ")) || line.startsWith(QLatin1String("CREATE UNIQUE INDEX "))) {
+            } else if (line.startsWith(QLatin1String("CREATE INDEX "))
+                       || line.startsWith(QLatin1String("CREATE UNIQUE INDEX "))) {
                 listing.indexes << line.mid(7).chopped(1);
             } else if (const auto t = createTrigger.match(line); t.hasMatch()) {
                 trigger = QStringLiteral("TRIGGER %1 FOR %2").arg(t.captured(1), t.captured(2));

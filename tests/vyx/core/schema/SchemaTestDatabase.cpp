@@ -41,8 +41,8 @@ bool setUpEmbeddedFirebird(const QString& folder, QString* error)
         if (QFile::exists(dir + QStringLiteral("/libfbintl.so"))) {
             QFile::copy(dir + QStringLiteral("/libfbintl.so"), conf + QStringLiteral("/intl/libfbintl.so"));
             const QString intlConf = QFile::exists(QStringLiteral("/etc/firebird/3.0/fbintl.conf"))
-                                         ? QStringLiteral("/etc/firebird/3.0/fbintl.conf")
-                                         : dir + QStringLiteral("/fbintl.conf");
+                ? QStringLiteral("/etc/firebird/3.0/fbintl.conf")
+                : dir + QStringLiteral("/fbintl.conf");
             QFile::copy(intlConf, conf + QStringLiteral("/intl/fbintl.conf"));
             break;
         }

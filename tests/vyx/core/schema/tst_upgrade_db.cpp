@@ -33,9 +33,11 @@ void populateBase(SchemaTestDatabase& d)
     QVERIFY2(d.exec("insert into LOGGERS (CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE) values (?, 1, 2, 'hls-500')",
                     {QStringLiteral("Komora 1")}),
              qPrintable(d.lastError()));
-    QVERIFY(d.exec("insert into LOGGERS (CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE) values ('Komora 2', 1, 3, 'qvex700')"));
+    QVERIFY(d.exec(
+        "insert into LOGGERS (CAPTION_LOGGER, COM, ADDRESS485, DEVICETYPE) values ('Komora 2', 1, 3, 'qvex700')"));
     QVERIFY(d.exec("insert into PROCES_MAIN (ID_LOGGER, START_DT, PROGRAM_NR) values (1, '2026-01-05 10:00:00', 4)"));
-    QVERIFY(d.exec("insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, TEMPERATURE) values (1, '2026-01-05 10:01:00', 725)"));
+    QVERIFY(d.exec(
+        "insert into PROCES_DATA_026 (ID_PROCES, SAMPLE_DT, TEMPERATURE) values (1, '2026-01-05 10:01:00', 725)"));
     QVERIFY(d.exec("insert into PROCES_DATA_INFO (ID_DATA) values (null)"));
     for (const char* login : {"anna", "borys", "celina"})
         QVERIFY(d.exec("insert into USER_VYX (LOGIN_VYX, USER_NAME, USER_RIGHTS) values (?, ?, 1)",
@@ -100,8 +102,9 @@ private slots:
         base_ = dir_.filePath(QStringLiteral("base.fdb"));
         SchemaTestDatabase::createBase(base_);
         // Test files need no flush to disk at every commit; the copies inherit it.
-        QCOMPARE(dbtest::runTool(QStringLiteral("gfix"), {QStringLiteral("-write"), QStringLiteral("async"),
-                                                          QStringLiteral("-user"), QStringLiteral("SYSDBA"), base_})
+        QCOMPARE(dbtest::runTool(QStringLiteral("gfix"),
+                                 {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+                                  QStringLiteral("SYSDBA"), base_})
                      .exitCode,
                  0);
 
@@ -169,12 +172,14 @@ private slots:
         QVERIFY(startProgram(path).result.ok());
         SchemaTestDatabase d(path);
         // Names stored before the upgrade stay, as the controller's global names.
-        const auto steps = d.rows("select NR_PROGRAMU, NAZWA_PROG, ID_PROCES, ID_DATA from NAZWY_KROKOW order by NR_PROGRAMU");
+        const auto steps
+            = d.rows("select NR_PROGRAMU, NAZWA_PROG, ID_PROCES, ID_DATA from NAZWY_KROKOW order by NR_PROGRAMU");
         QCOMPARE(steps.size(), 2);
         QCOMPARE(steps.at(1), (QVariantList{2, QStringLiteral("Wędzenie"), 0, 0}));
         QCOMPARE(d.scalar("select ID_PROCES from NAZWY_PROGRAMOW where NR_PROGRAMU = 4").toInt(), 0);
         // A step name without ID_DATA gets 0; a program name may now go without ID_PROCES.
-        QVERIFY(d.exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, ID_PROCES, NAZWA_PROG) values (1, 3, 7, 'x')"));
+        QVERIFY(
+            d.exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, ID_PROCES, NAZWA_PROG) values (1, 3, 7, 'x')"));
         QCOMPARE(d.scalar("select ID_DATA from NAZWY_KROKOW where NR_PROGRAMU = 3").toInt(), 0);
         QVERIFY2(d.exec("insert into NAZWY_PROGRAMOW (ID_LOGGER, NR_PROGRAMU, NAZWA_PROG) values (1, 5, 'y')"),
                  qPrintable(d.lastError()));
@@ -194,7 +199,8 @@ private slots:
         SchemaTestDatabase d(path);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS").toInt(), 100);
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS where OPERATOR_CODE = '5918274630591827' "
-                          "and OPERATOR_PIN = '7351' and OPERATOR_ACTIVE = 1").toInt(),
+                          "and OPERATOR_PIN = '7351' and OPERATOR_ACTIVE = 1")
+                     .toInt(),
                  100);
         QCOMPARE(d.scalar("select min(ID_OPERATOR) || '-' || max(ID_OPERATOR) from KEV120_OPERATORS").toString(),
                  QStringLiteral("0-99"));
@@ -219,7 +225,8 @@ private slots:
         QVERIFY(rows.ZapiszUstawienie(QStringLiteral("KEV120_DEFAULT_CODE"), QStringLiteral("12345678901234567")));
         QVERIFY(fillDefaultKevOperators(d.session(), nullptr));
         QCOMPARE(d.scalar("select count(*) from KEV120_OPERATORS where OPERATOR_CODE = '5918274630591827' "
-                          "and OPERATOR_PIN = '2468'").toInt(),
+                          "and OPERATOR_PIN = '2468'")
+                     .toInt(),
                  100);
     }
 
@@ -229,12 +236,14 @@ private slots:
         {
             SchemaTestDatabase d(path);
             QVERIFY(UpgradeChain(d.session(), SchemaNotices{}).run(300, 333).ok());
-            QVERIFY(d.exec("insert into IDENT_W_GR (ID_GRUPY, IDENTYFIKATOR, ID_NAGLOWEK, NAZWA) values (1, 'K-01', 3, 'Kiełbasa')"));
+            QVERIFY(d.exec(
+                "insert into IDENT_W_GR (ID_GRUPY, IDENTYFIKATOR, ID_NAGLOWEK, NAZWA) values (1, 'K-01', 3, 'Kiełbasa')"));
             QVERIFY(d.exec("insert into IDENT_W_GR (ID_GRUPY, IDENTYFIKATOR, NAZWA) values (1, 'K-02', 'Boczek')"));
         }
         QVERIFY(startProgram(path).result.ok());
         SchemaTestDatabase d(path);
-        const auto rows = d.rows("select ID_GRUPY, IDENTYFIKATOR, ID_NAGLOWEK, NAZWA from IDENT_W_GR2 order by IDENTYFIKATOR");
+        const auto rows
+            = d.rows("select ID_GRUPY, IDENTYFIKATOR, ID_NAGLOWEK, NAZWA from IDENT_W_GR2 order by IDENTYFIKATOR");
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0), (QVariantList{1, QStringLiteral("K-01"), 3, QStringLiteral("Kiełbasa")}));
         QCOMPARE(rows.at(1), (QVariantList{1, QStringLiteral("K-02"), 0, QStringLiteral("Boczek")}));
@@ -254,14 +263,17 @@ private slots:
         QCOMPARE(blocked.result.failedStep, 358);
         QCOMPARE(blocked.result.stepsRun, QList<int>());
         QCOMPARE(blocked.warnings.size(), 1);
-        QVERIFY2(blocked.warnings.first().startsWith(QStringLiteral("Предупреждение|Error while updating database (3.58)! ")),
+        QVERIFY2(blocked.warnings.first().startsWith(
+                     QStringLiteral("Предупреждение|Error while updating database (3.58)! ")),
                  qPrintable(blocked.warnings.first()));
-        QVERIFY(blocked.warnings.first().size() > QStringLiteral("Предупреждение|Error while updating database (3.58)! ").size());
+        QVERIFY(blocked.warnings.first().size()
+                > QStringLiteral("Предупреждение|Error while updating database (3.58)! ").size());
         {
             SchemaTestDatabase d(path);
             QCOMPARE(SettingsRows(d.session()).CzytajWersjeBazy(), 357);
             QVERIFY(d.scalar("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'LOGGERS' "
-                             "and RDB$FIELD_NAME = 'NUMER_SERYJNY'").isNull());  // step 359 did not run
+                             "and RDB$FIELD_NAME = 'NUMER_SERYJNY'")
+                        .isNull());  // step 359 did not run
         }
 
         StartOutcome again = startProgram(path);
@@ -288,7 +300,8 @@ private slots:
             SchemaTestDatabase d(path);
             QVERIFY(d.exec("alter table NAZWY_KROKOW add ID_PROCES INTEGER"));
             QVERIFY(d.exec("alter table NAZWY_KROKOW drop constraint PK_NAZWY_KROK"));
-            QVERIFY(d.exec("insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, ID_PROCES, NAZWA_PROG) values (1, 1, 12, 'proces')"));
+            QVERIFY(d.exec(
+                "insert into NAZWY_KROKOW (ID_LOGGER, NR_PROGRAMU, ID_PROCES, NAZWA_PROG) values (1, 1, 12, 'proces')"));
         }
         StartOutcome outcome = startProgram(path);
         QVERIFY2(outcome.result.ok(), qPrintable(outcome.result.error));
@@ -402,7 +415,8 @@ private slots:
         notices.runLog = [&](const QString& line) { log << line; };
         QVERIFY(!GeneratorCheck(d.session(), notices).UstawGenerator(QStringLiteral("GEN_MISSING"), 10));
         QCOMPARE(warnings.size(), 1);
-        QVERIFY(warnings.first().startsWith(QStringLiteral("Предупреждение|Error while updating generator  (GEN_MISSING)! ")));
+        QVERIFY(warnings.first().startsWith(
+            QStringLiteral("Предупреждение|Error while updating generator  (GEN_MISSING)! ")));
         QCOMPARE(log.size(), 1);
         QCOMPARE(QStringLiteral("Предупреждение|") + log.first(), warnings.first());
     }
@@ -426,12 +440,14 @@ private slots:
         const QString path = copyOf(upgraded_, QStringLiteral("backup"));
         const QString backup = dir_.filePath(QStringLiteral("backup.fbk"));
         const QString restored = dir_.filePath(QStringLiteral("restored.fdb"));
-        const dbtest::ToolResult saved = dbtest::runTool(
-            QStringLiteral("gbak"), {QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path, backup});
+        const dbtest::ToolResult saved
+            = dbtest::runTool(QStringLiteral("gbak"),
+                              {QStringLiteral("-b"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), path, backup});
         QCOMPARE(saved.output, QString());
         QCOMPARE(saved.exitCode, 0);
         const dbtest::ToolResult restore = dbtest::runTool(
-            QStringLiteral("gbak"), {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), backup, restored});
+            QStringLiteral("gbak"),
+            {QStringLiteral("-c"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), backup, restored});
         QCOMPARE(restore.output, QString());
         QCOMPARE(restore.exitCode, 0);
         compareWithFixture(restored);
@@ -490,8 +506,9 @@ private slots:
         QCOMPARE(module.DataModuleCreate(), Tdm1::StartStatus::Connected);
         Tdm1SchemaSession session(module);
         SqlRows rows;
-        QVERIFY(session.read(SqlStatement{QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'MY_STRINGS'"), {}},
-                             &rows, nullptr));
+        QVERIFY(session.read(
+            SqlStatement{QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'MY_STRINGS'"), {}},
+            &rows, nullptr));
         QVERIFY(rows.isEmpty());
         module.DataModuleDestroy();
     }

@@ -7,7 +7,7 @@
 namespace db {
 class GridFilter;
 class Query;
-}
+}  // namespace db
 
 namespace vyx {
 

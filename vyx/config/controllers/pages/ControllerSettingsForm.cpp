@@ -160,11 +160,13 @@ QString controllerTextRefusal(Tdm1& dm, const StanFormularzaSterownika& f)
         const bool jednostki = MaJednostkiKanalow(f.typ);
         for (int w = 0; w < LiczbaKanalow(f.typ); ++w) {
             const int kanal = KanalWiersza(f.typ, w) + 1;
-            check.check(QCoreApplication::translate("vyx::ControllerSettingsWindow", "Наименование канала %1").arg(w + 1),
-                        table, QStringLiteral("KANAL%1_NAZWA").arg(kanal), f.kanalNazwa[w]);
+            check.check(
+                QCoreApplication::translate("vyx::ControllerSettingsWindow", "Наименование канала %1").arg(w + 1),
+                table, QStringLiteral("KANAL%1_NAZWA").arg(kanal), f.kanalNazwa[w]);
             if (jednostki)
-                check.check(QCoreApplication::translate("vyx::ControllerSettingsWindow", "Единица канала %1").arg(w + 1),
-                            table, QStringLiteral("KANAL%1_JEDN").arg(kanal), f.kanalJednostka[w]);
+                check.check(
+                    QCoreApplication::translate("vyx::ControllerSettingsWindow", "Единица канала %1").arg(w + 1), table,
+                    QStringLiteral("KANAL%1_JEDN").arg(kanal), f.kanalJednostka[w]);
         }
         if (f.stronaLan)
             check.check(QCoreApplication::translate("vyx::ControllerSettingsWindow", "IP адрес"), table,

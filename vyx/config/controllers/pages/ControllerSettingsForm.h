@@ -34,8 +34,8 @@ struct StanFormularzaSterownika {
     int numerProduktu = 1;    // 1..12
     bool autoSynchronizacja = false;
     bool sterowanieLd = false;
-    bool kasujBufor = false;                                               // "Tks100 Tks050"
-    bool identyfikacjaStara = false;                                       // HLS_IDENT_STARY
+    bool kasujBufor = false;          // "Tks100 Tks050"
+    bool identyfikacjaStara = false;  // HLS_IDENT_STARY
     // ID_NAGLOWEK1..12, PODZIEL_ID_WYROBU, DLUGOSC_PODZIAL_1..8 (the identifiers pages).
     std::array<qint32, TSterownikUstawienia::kLiczbaIdentyfikatorow> rodzajeIdentyfikatorow{};
     bool podzielIdWyrobu = false;

@@ -49,7 +49,7 @@ constexpr int kKolumnaJednostki = 2;
 }  // namespace
 
 ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst,
-                                               QWidget* parent)
+                                                   QWidget* parent)
     : QDialog(parent)
     , kontekst_(std::move(kontekst))
     , kopia_(r)

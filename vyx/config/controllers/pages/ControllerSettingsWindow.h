@@ -106,7 +106,7 @@ struct AkcjeStron {
     std::function<void()> domyslneNazwyAlarmow;  // the 21 alarm names back to their defaults
     // What OK runs after the window closed with OK, before the record is filled, in order.
     std::vector<std::function<void()>> poOk;
-    std::function<void()> zapiszNazwyAlarmow;    // OK: stores the alarm names page
+    std::function<void()> zapiszNazwyAlarmow;  // OK: stores the alarm names page
     // The fields of the form that the pages' own controls hold: loaded into them with the
     // form, and taken back from them by every store.
     std::function<void(const StanFormularzaSterownika&)> zaladujFormularz;

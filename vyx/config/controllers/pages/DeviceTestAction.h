@@ -10,5 +10,4 @@ class ControllerSettingsWindow;
 // runs on a worker; the window stays live, its device buttons disabled. True on success.
 bool TestujSterownik(ControllerSettingsWindow& okno, bool lan);
 
-
 }  // namespace vyx

@@ -38,8 +38,8 @@ void rysujSymbol(QPainter& p, int symbol, const QRectF& r)
         break;
     }
     case 3: {  // valve: two triangles
-        QPolygonF v{{r.left(), r.top()}, {c.x(), c.y()}, {r.left(), r.bottom()}, {r.right(), r.top()},
-                    {c.x(), c.y()}, {r.right(), r.bottom()}};
+        QPolygonF v{{r.left(), r.top()},  {c.x(), c.y()}, {r.left(), r.bottom()},
+                    {r.right(), r.top()}, {c.x(), c.y()}, {r.right(), r.bottom()}};
         p.drawPolygon(v);
         break;
     }
@@ -75,8 +75,8 @@ void rysujSymbol(QPainter& p, int symbol, const QRectF& r)
 
 QPixmap rysuj(int n, bool wlaczona)
 {
-    static const QColor kolory[4] = {QColor(0x2e, 0x8b, 0x57), QColor(0xd2, 0x69, 0x1e), QColor(0x1e, 0x6f, 0xd2),
-                                     QColor(0xb2, 0x22, 0x22)};
+    static const QColor kolory[4]
+        = {QColor(0x2e, 0x8b, 0x57), QColor(0xd2, 0x69, 0x1e), QColor(0x1e, 0x6f, 0xd2), QColor(0xb2, 0x22, 0x22)};
     QPixmap pm(kRozmiar, kRozmiar);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
