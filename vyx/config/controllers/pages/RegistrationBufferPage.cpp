@@ -70,7 +70,8 @@ void KasujBuforZOkna(OknoUstawienSterownika& okno)
     z.ileStron = okno.ileStron()->value();
     const int wynik = naWatku(okno, [&] { return KasujBuforRejestracji(*kom, z); });
     if (wynik != 0) {
-        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), OpisBleduTransmisji(wynik, okno.typ()));
+        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"),
+                             OpisNieudanegoKroku(wynik, okno.typ(), TekstyRejestracji::tr("удаление буфера регистрации")));
     } else {
         ui::PokazInformacje(TekstyRejestracji::tr("Сообщение"), TekstyRejestracji::tr("Выполнено удаление буфера"));
         if (okno.kontekst().zapiszZdarzenie)
@@ -95,7 +96,8 @@ void ZerujLicznikZOkna(OknoUstawienSterownika& okno)
     okno.UstawieniaDoTransmisji(u, false);
     const int wynik = naWatku(okno, [&] { return ZerujLicznikRejestracji(*kom, u); });
     if (wynik != 0)
-        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), OpisBleduTransmisji(wynik, okno.typ()));
+        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"),
+                             OpisNieudanegoKroku(wynik, okno.typ(), TekstyRejestracji::tr("обнуление счетчика PC")));
     else
         ui::PokazInformacje(TekstyRejestracji::tr("Сообщение"), TekstyRejestracji::tr("Очищено счетчик записей PC"));
     okno.ZablokujPrzyciski(false);
@@ -144,7 +146,8 @@ void OdczytSerwisowyZOkna(OknoUstawienSterownika& okno)
     });
     okno.ZablokujPrzyciski(false);
     if (w.wynik != 0)
-        ui::PokazKomunikat(TekstyRejestracji::tr("Нет связи"));
+        ui::PokazKomunikat(
+            OpisNieudanegoKroku(w.wynik, okno.typ(), TekstyRejestracji::tr("чтение текущих значений")));
     else if (w.czytano)
         ui::PokazKomunikat(QStringLiteral("OK"));
 }
