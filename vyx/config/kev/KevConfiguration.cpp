@@ -110,13 +110,10 @@ TDaneTerminala FormularzDoKonfiguracji(const UstawieniaKev& u, Tdm1& dm)
         if (!u.dlugosciId[n].trimmed().isEmpty())
             d.DlugosciKodow[n] = quint16(PoprawDlugoscId(u.dlugosciId[n]).toInt());
     }
-    db::Query operatorzy(
-        dm.IBTransactionGet,
-        ZapytanieOperatorowKev());
+    db::Query operatorzy(dm.IBTransactionGet, ZapytanieOperatorowKev());
     operatorzy.open();
     WypelnijListeKev(operatorzy, 0, d);
-    db::Query id(dm.IBTransactionGet,
-                 ZapytanieIdentyfikatorowKev());
+    db::Query id(dm.IBTransactionGet, ZapytanieIdentyfikatorowKev());
     for (int n = 1; n <= 8; ++n) {
         id.close();
         id.setParam(QStringLiteral("ID1_ID8"), n);
@@ -139,8 +136,7 @@ void KonfiguracjaDoFormularza(const TDaneTerminala& d, UstawieniaKev& u)
 
 QList<UrzadzenieKev> UrzadzeniaKev(Tdm1& dm)
 {
-    db::Query q(dm.IBTransactionGet,
-                ZapytanieAktywnychSterownikow());
+    db::Query q(dm.IBTransactionGet, ZapytanieAktywnychSterownikow());
     q.open();
     QList<UrzadzenieKev> r;
     for (const QLatin1StringView typ : {kTypeKev120, kTypeRav120, kTypeFyn120}) {

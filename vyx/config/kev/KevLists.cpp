@@ -8,8 +8,8 @@
 
 #include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
-#include "vyx/config/listprintouts/ListPrintouts.h"
 #include "vyx/config/kev/KevEditors.h"
+#include "vyx/config/listprintouts/ListPrintouts.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/dictionaries/KevListStatements.h"
@@ -94,13 +94,11 @@ bool OknoListyKev::eventFilter(QObject* o, QEvent* e)
 }
 
 TFormListaOperKev120::TFormListaOperKev120(Tdm1& dm, QWidget* parent)
-    : OknoListyKev(
-        dm,
-        ZapytanieOperatorowKev(),
-        {{QStringLiteral("ID_OPERATOR"), tr("№"), {}},
-         {QStringLiteral("OPERATOR_NAME"), tr("Фамилия"), {}},
-         {QStringLiteral("OPERATOR_CODE"), tr("Код"), {}}},
-        QStringLiteral("ID_OPERATOR"), parent)
+    : OknoListyKev(dm, ZapytanieOperatorowKev(),
+                   {{QStringLiteral("ID_OPERATOR"), tr("№"), {}},
+                    {QStringLiteral("OPERATOR_NAME"), tr("Фамилия"), {}},
+                    {QStringLiteral("OPERATOR_CODE"), tr("Код"), {}}},
+                   QStringLiteral("ID_OPERATOR"), parent)
 {
     setObjectName(QStringLiteral("FormListaOperKev120"));
     setWindowTitle(tr("Список"));

@@ -38,8 +38,7 @@ TFormTransmisja::TFormTransmisja(KontekstOdczytuRecznego kontekst, QWidget* pare
     setObjectName(QStringLiteral("FormTransmisja"));
     setWindowTitle(tr("Передача"));
     if (k_.dm)
-        zapytanie_ = std::make_unique<db::Query>(k_.dm->IBTransactionGet,
-                                                 ZapytanieAktywnychSterownikow());
+        zapytanie_ = std::make_unique<db::Query>(k_.dm->IBTransactionGet, ZapytanieAktywnychSterownikow());
 
     auto* glowny = new QVBoxLayout(this);
     strony_ = new QStackedWidget(this);

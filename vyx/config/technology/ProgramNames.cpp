@@ -65,8 +65,7 @@ QStringList nazwyKrokow(db::Query& q, int pierwszy, int liczba)
 DaneStronyNazw CzytajNazwyStrony(Tdm1& dm, qint32 idLogger, int wierszeKrokow, int wierszeMycia)
 {
     DaneStronyNazw d;
-    db::Query programy(dm.IBTransactionGet,
-                       {QString::fromLatin1(ZapytaniaStronyNazw::kProgramy)});
+    db::Query programy(dm.IBTransactionGet, {QString::fromLatin1(ZapytaniaStronyNazw::kProgramy)});
     programy.setParam(QStringLiteral("ID_LOGGER"), idLogger);
     programy.open();
     for (int n = 1; n <= kProgramyStronyNazw; ++n) {
@@ -80,8 +79,7 @@ DaneStronyNazw CzytajNazwyStrony(Tdm1& dm, qint32 idLogger, int wierszeKrokow, i
         w.odchylka = QString::number(programy.field(QStringLiteral("ODCHYLKA")).toInt());
         programy.next();
     }
-    db::Query kroki(dm.IBTransactionGet,
-                    {QString::fromLatin1(ZapytaniaStronyNazw::kKroki)});
+    db::Query kroki(dm.IBTransactionGet, {QString::fromLatin1(ZapytaniaStronyNazw::kKroki)});
     kroki.setParam(QStringLiteral("ID_LOGGER"), idLogger);
     kroki.open();
     d.kroki = nazwyKrokow(kroki, 1, wierszeKrokow);

@@ -4,13 +4,14 @@ namespace vyx {
 
 QStringList ZapytanieOperatorowKev()
 {
-    return {QStringLiteral("select * "), QStringLiteral("from KEV120_OPERATORS"), QStringLiteral("ORDER BY ID_OPERATOR")};
+    return {QStringLiteral("select * "), QStringLiteral("from KEV120_OPERATORS"),
+            QStringLiteral("ORDER BY ID_OPERATOR")};
 }
 
 QStringList ZapytanieIdentyfikatorowKev()
 {
-    return {QStringLiteral("select * "), QStringLiteral("from KEV120_ID1_ID8"), QStringLiteral("WHERE ID1_ID8 = :ID1_ID8"),
-            QStringLiteral("ORDER BY ID_NUMBER")};
+    return {QStringLiteral("select * "), QStringLiteral("from KEV120_ID1_ID8"),
+            QStringLiteral("WHERE ID1_ID8 = :ID1_ID8"), QStringLiteral("ORDER BY ID_NUMBER")};
 }
 
 }  // namespace vyx

@@ -359,7 +359,8 @@ private slots:
         hls().state().panelSilent = true;
         OknoUstawienSterownika w(record(QStringLiteral("hls2000")), context());
         w.findChild<StronaNazwAlarmow*>()->przyciskCzytaj()->click();
-        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Ошибка нр.-1: чтение названий тревог 1-12 (ответ не получен)")});
+        QCOMPARE(ownTexts(),
+                 QStringList{QStringLiteral("Ошибка нр.-1: чтение названий тревог 1-12 (ответ не получен)")});
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW")), QStringList{QStringLiteral("0")});
     }
 

@@ -485,7 +485,8 @@ private slots:
         QTest::addColumn<int>("check");
         QTest::addColumn<int>("sendResult");
         QTest::addColumn<QString>("box");
-        QTest::newRow("password refused") << 11 << 0 << QStringLiteral("Неправильный пароль : проверка перед отправкой");
+        QTest::newRow("password refused")
+            << 11 << 0 << QStringLiteral("Неправильный пароль : проверка перед отправкой");
         QTest::newRow("in a process") << 2 << 0
                                       << QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна : "
                                                         "проверка перед отправкой");

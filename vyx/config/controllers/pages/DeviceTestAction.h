@@ -10,5 +10,4 @@ class OknoUstawienSterownika;
 // runs on a worker; the window stays live, its device buttons disabled. True on success.
 bool TestujSterownik(OknoUstawienSterownika& okno, bool lan);
 
-
 }  // namespace vyx

@@ -70,8 +70,9 @@ void KasujBuforZOkna(OknoUstawienSterownika& okno)
     z.ileStron = okno.ileStron()->value();
     const int wynik = naWatku(okno, [&] { return KasujBuforRejestracji(*kom, z); });
     if (wynik != 0) {
-        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"),
-                             OpisNieudanegoKroku(wynik, okno.typ(), TekstyRejestracji::tr("удаление буфера регистрации")));
+        ui::PokazOstrzezenie(
+            TekstyRejestracji::tr("Предупреждение"),
+            OpisNieudanegoKroku(wynik, okno.typ(), TekstyRejestracji::tr("удаление буфера регистрации")));
     } else {
         ui::PokazInformacje(TekstyRejestracji::tr("Сообщение"), TekstyRejestracji::tr("Выполнено удаление буфера"));
         if (okno.kontekst().zapiszZdarzenie)
@@ -146,8 +147,7 @@ void OdczytSerwisowyZOkna(OknoUstawienSterownika& okno)
     });
     okno.ZablokujPrzyciski(false);
     if (w.wynik != 0)
-        ui::PokazKomunikat(
-            OpisNieudanegoKroku(w.wynik, okno.typ(), TekstyRejestracji::tr("чтение текущих значений")));
+        ui::PokazKomunikat(OpisNieudanegoKroku(w.wynik, okno.typ(), TekstyRejestracji::tr("чтение текущих значений")));
     else if (w.czytano)
         ui::PokazKomunikat(QStringLiteral("OK"));
 }

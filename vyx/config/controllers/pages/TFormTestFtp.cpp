@@ -60,8 +60,8 @@ void TFormTestFtp::SprawdzFtp()
         wynik_->setText(tr("Sprawdź czy uruchomiony jest: zedidez.exe"));
         return;
     }
-    wynik_->setText(
-        TekstOstatniegoOdczytu(OstatniaAktywnoscFtp(dm_, idLogger_), QDateTime::currentDateTime(), idLogger_, QLocale()));
+    wynik_->setText(TekstOstatniegoOdczytu(OstatniaAktywnoscFtp(dm_, idLogger_), QDateTime::currentDateTime(),
+                                           idLogger_, QLocale()));
     // The bar wraps to its start after its maximum, as a step bar does.
     postep_->setValue(postep_->value() >= postep_->maximum() ? postep_->minimum() : postep_->value() + 1);
 }
