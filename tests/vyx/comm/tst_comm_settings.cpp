@@ -181,8 +181,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("no answer") << 8 << "hls2000" << QStringLiteral("Отсутствие связи (8): чтение SETUP");
         QTest::newRow("port") << 300 << "hls2000" << QStringLiteral("Выбранный порт недоступен: чтение SETUP");
-        QTest::newRow("bare code") << -1 << "hls2000" << QStringLiteral("Ошибка нр.-1: чтение SETUP");
-        QTest::newRow("code without text") << -1 << "tks" << QStringLiteral("Ошибка нр.-1: чтение SETUP");
+        // A bare code says what kind of failure it is.
+        QTest::newRow("bare code") << -1 << "hls2000"
+                                   << QStringLiteral("Ошибка нр.-1: чтение SETUP (ответ не получен)");
+        QTest::newRow("code without text")
+            << -1 << "tks" << QStringLiteral("Ошибка нр.-1: чтение SETUP (ответ не получен)");
+        QTest::newRow("cancelled conversation")
+            << -2 << "qvex700" << QStringLiteral("Ошибка нр.-2: чтение SETUP (прервано)");
+        QTest::newRow("bad reply") << 320 << "qvex700"
+                                   << QStringLiteral("Ошибка нр.320: чтение SETUP (неверный ответ)");
+        QTest::newRow("bad CRC bare") << 4 << "qvex700" << QStringLiteral("Отсутствие связи: чтение SETUP");
+        QTest::newRow("other address") << 10 << "qvex700"
+                                       << QStringLiteral("Ошибка нр.10: чтение SETUP (неверный ответ)");
+        QTest::newRow("port error") << 1 << "hls2000" << QStringLiteral("Ошибка нр.1: чтение SETUP (ошибка порта)");
+        QTest::newRow("command's own code")
+            << 337 << "tks" << QStringLiteral("Ошибка нр.337: чтение SETUP (отказ контроллера)");
     }
     void failedStepTexts()
     {

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "common/bus/Frame.h"
+#include "common/bus/LinkFailure.h"
+#include "vyx/comm/link/TransakcjaCPL.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace {
@@ -93,10 +96,49 @@ QString OpisBleduTransmisji(int kod, const QString& typSterownika)
     return usesFirstTable(typSterownika) ? firstTable(kod) : secondTable(kod);
 }
 
+QString RodzajBledu(int kod)
+{
+    // The calls' own negative codes: the module conversation's "not answered" (-1) and
+    // "cancelled" (-2), an exception of the line or nothing sent (-1).
+    if (kod == -2)
+        return QCoreApplication::translate("ResultTexts", "прервано");
+    if (kod < 0 && kod != bus::ResultWorkEnding)
+        return QCoreApplication::translate("ResultTexts", "ответ не получен");
+    if (kod == kCplZlyNaglowek)
+        return QCoreApplication::translate("ResultTexts", "неверный ответ");
+    switch (bus::classifyLinkResult(kod, bus::OpenFailure::None)) {
+    case bus::LinkFailure::None:
+        return {};
+    case bus::LinkFailure::PortMissing:
+        return QCoreApplication::translate("ResultTexts", "порт отсутствует");
+    case bus::LinkFailure::PortBusy:
+    case bus::LinkFailure::PortUnusable:
+        return QCoreApplication::translate("ResultTexts", "ошибка порта");
+    case bus::LinkFailure::NoAnswer:
+        return QCoreApplication::translate("ResultTexts", "нет ответа");
+    case bus::LinkFailure::BadAnswer:
+        return QCoreApplication::translate("ResultTexts", "неверный ответ");
+    case bus::LinkFailure::Cancelled:
+        return QCoreApplication::translate("ResultTexts", "прервано");
+    case bus::LinkFailure::Other:
+        break;
+    }
+    return QCoreApplication::translate("ResultTexts", "отказ контроллера");
+}
+
 QString OpisNieudanegoKroku(int kod, const QString& typSterownika, const QString& krok)
 {
     QString tekst = OpisBleduTransmisji(kod, typSterownika);
+    // A code the table gives no text of its own: what kind of failure it is follows the step.
+    const bool goly = tekst.isEmpty() || tekst == unknownCode(kod);
     if (tekst.isEmpty())
         tekst = unknownCode(kod);
-    return krok.isEmpty() ? tekst : tekst + QStringLiteral(": ") + krok;
+    if (!krok.isEmpty())
+        tekst += QStringLiteral(": ") + krok;
+    if (goly) {
+        const QString rodzaj = RodzajBledu(kod);
+        if (!rodzaj.isEmpty())
+            tekst += QStringLiteral(" (") + rodzaj + QLatin1Char(')');
+    }
+    return tekst;
 }

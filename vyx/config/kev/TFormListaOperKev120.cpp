@@ -8,8 +8,8 @@
 
 #include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
-#include "vyx/config/listprintouts/ListPrintouts.h"
 #include "vyx/config/kev/TFormOperatorEdit.h"
+#include "vyx/config/listprintouts/ListPrintouts.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/dictionaries/KevListStatements.h"

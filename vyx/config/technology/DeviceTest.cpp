@@ -31,7 +31,6 @@ constexpr int kProtokolTestu = 1;
 constexpr quint8 kRodzinaKev120 = 31;
 constexpr quint8 kRodzinaRav120 = 32;
 constexpr quint8 kRodzinaFyn120 = 33;
-constexpr int kNicNieOdpowiada = 320;
 constexpr int kDlugoscWersjiTerminala = 28;
 
 struct TekstyTestu {
@@ -76,7 +75,7 @@ void innaRodzina(TFkomunikacja& kom, const PolaczenieTestu& p, OdpowiedzUrzadzen
     QByteArray odpowiedz;
     TParamTrans param = p.param;
     param.ReadTotalTimeoutConstant = kCzasOdczytuMs;
-    o.wynik = kNicNieOdpowiada;
+    o.wynik = kTestNicNieOdpowiada;
     if (CzytajIdentyfikacjePREK50(kom, odpowiedz, static_cast<std::uint8_t>(adres), param) == 0 && odpowiedz.size() > 5
         && odpowiedz.at(5) == '2') {
         o.typ = QString(kTypePrek50);
@@ -119,9 +118,11 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
         if (!przezLan) {
             RozpoznajTypSterownika(kom, u.COM, u.ADDRESS485, u.BAUDRATE, kProtokolTestu, o.typ, o.wynik, o.konwerter,
                                    p.param.ReadTotalTimeoutConstant);
+            o.wynikRozpoznania = o.wynik;
         } else {
             QString typLan;
             o.wynik = lan.CzytajTypSterownika(u, kProbyLan, typLan);
+            o.wynikRozpoznania = o.wynik;
             if (o.wynik == 0)
                 o.typ = QString(kTypeQvex700);  // the only type reached over the LAN
         }
@@ -164,6 +165,14 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
     } catch (const std::exception&) {
     }
     return o;
+}
+
+QString OpisNieudanegoTestu(const OdpowiedzUrzadzenia& o, const QString& typ, bool lan)
+{
+    const int kod = o.wynik == kTestNicNieOdpowiada ? o.wynikRozpoznania : o.wynik;
+    return OpisNieudanegoKroku(kod, typ,
+                               lan ? TekstyTestu::tr("чтение типа контроллера по LAN")
+                                   : TekstyTestu::tr("распознавание типа контроллера"));
 }
 
 QString TekstWersji(const OdpowiedzUrzadzenia& o)

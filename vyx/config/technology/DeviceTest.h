@@ -21,10 +21,11 @@ struct PolaczenieTestu {
 
 // What the device said.
 struct OdpowiedzUrzadzenia {
-    bool znaleziony = false;  // the device was identified (later reads may still fail)
-    int wynik = -1;           // the last code: after the identification, that of the status and serial reads
-    QString typ;              // the type found (the type before the test when none was)
-    bool konwerter = false;   // behind a VQ-02 converter
+    bool znaleziony = false;    // the device was identified (later reads may still fail)
+    int wynik = -1;             // the last code: after the identification, that of the status and serial reads
+    int wynikRozpoznania = -1;  // the identification's own code (bus families or LAN; -1: not reached)
+    QString typ;                // the type found (the type before the test when none was)
+    bool konwerter = false;     // behind a VQ-02 converter
     // Read only when they answered:
     bool jestTerminal = false;
     QString wersjaTerminala;  // the terminal's firmware text
@@ -43,6 +44,13 @@ struct OdpowiedzUrzadzenia {
 // that runs it). Exceptions of the device calls are swallowed: the code last set stays.
 OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const PolaczenieTestu& p,
                                         const QString& typPrzedTestem, const std::function<void(int)>& postep);
+
+// The code the device part gives when none of the families answered.
+inline constexpr int kTestNicNieOdpowiada = 320;
+
+// The box of a failed test: which step failed and why ("Отсутствие связи: распознавание
+// типа контроллера"); when no family answered, the identification's own code tells why.
+QString OpisNieudanegoTestu(const OdpowiedzUrzadzenia& o, const QString& typ, bool lan);
 
 // The port descriptor of the test: the selected port + 1, the baud code of the selected
 // baud text (6 when unknown), 3 tries, the given read time-out.

@@ -560,6 +560,53 @@ private slots:
             lastBox(QStringLiteral("Предупреждение")).startsWith(OpisBleduTransmisji(200, QStringLiteral("tks2100"))));
     }
 
+    // A failure of the registrations page's actions: the box names the action's step and
+    // the cause.
+    void registrationActionFailureBoxes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("action");  // 0 buffer clear, 1 counter reset, 2 service read
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("clear, silent") << "hls2000" << 0 << int(sim::FaultKind::Silent)
+                                       << QStringLiteral("Отсутствие связи (8): удаление буфера регистрации");
+        // The maker's table gives code 5 of the TKS family (a reply whose CRC is wrong) its
+        // own text.
+        QTest::newRow("clear, bad CRC") << "tks2100" << 0 << int(sim::FaultKind::BadCrc)
+                                        << QStringLiteral("Неверный диапазон параметров: удаление буфера регистрации");
+        QTest::newRow("counter, silent") << "tks2100" << 1 << int(sim::FaultKind::Silent)
+                                         << QStringLiteral("Отсутствие связи: обнуление счетчика PC");
+        QTest::newRow("service read, bad CRC") << "hls2000" << 2 << int(sim::FaultKind::BadCrc)
+                                               << QStringLiteral("Отсутствие связи (4): чтение текущих значений");
+        QTest::newRow("service read, silent") << "hls2000" << 2 << int(sim::FaultKind::Silent)
+                                              << QStringLiteral("Отсутствие связи (8): чтение текущих значений");
+    }
+    void registrationActionFailureBoxes()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, action);
+        QFETCH(int, fault);
+        QFETCH(QString, box);
+        onBus(type);
+        ControllerSettingsWindow w(record(type), context());
+        openPage(w, Strona::Rg);
+        sim::FaultRule rule;
+        rule.kind = sim::FaultKind(fault);
+        rule.times = -1;
+        bus_.addFault(kAddress, rule);
+        prompt_.answerQuestion(true);
+        if (action == 0)
+            w.przyciskKasowania()->click();
+        else if (action == 1)
+            w.przyciskZerowania()->click();
+        else
+            qobject_cast<QPushButton*>(w.kontrolka(Kontrolka::OdczytSerwisowy))->click();
+        bus_.clearFaults(kAddress);
+        QVERIFY(!prompt_.calls().isEmpty());
+        QCOMPARE(prompt_.calls().constLast().text, box);
+        QCOMPARE(events(52), 0);
+    }
+
     // The grid of each type; all zeros ask, No leaves the zeros.
     void setupGrid_data()
     {

@@ -353,13 +353,14 @@ private slots:
             QCOMPARE(conversation(), (QStringList{QStringLiteral("direct0f/0"), QStringLiteral("direct0f/1")}));
             QCOMPARE(nameRow(*p, 5), QStringLiteral("Direct        "));
         }
-        // No answer: "Нет связи", nothing stored.
+        // No answer of the module: the step and the cause, nothing stored.
         sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
         onBus(QStringLiteral("hls2000"));
         hls().state().panelSilent = true;
         ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
         w.findChild<AlarmNamesPage*>()->przyciskCzytaj()->click();
-        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Нет связи")});
+        QCOMPARE(ownTexts(),
+                 QStringList{QStringLiteral("Ошибка нр.-1: чтение названий тревог 1-12 (ответ не получен)")});
         QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW")), QStringList{QStringLiteral("0")});
     }
 
@@ -501,7 +502,7 @@ private slots:
         timing_.clearWaits();
         const qint64 start = timing_.nowMs();
         w.findChild<OperatorsPage*>()->wyslij();
-        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Нет связи")});
+        QCOMPARE(ownTexts(), QStringList{QStringLiteral("Ошибка нр.-1: отправка операторов 1-15 (ответ не получен)")});
         // The menu read's and part 0's waits ran out; part 1 was never handed over.
         QVERIFY(timing_.nowMs() - start >= 2 * kCzekanieNaOperatorowMs);
         const QStringList c = conversation();
@@ -535,10 +536,73 @@ private slots:
         w.findChild<QPushButton*>(QStringLiteral("BtnWyslijOperatorow"))->click();
         bus_.clearFaults(kAddress);
         QCOMPARE(ownTexts(),
-                 QStringList{QStringLiteral("Нет связи\nОператоры 1-15 отправлены в контроллер, "
-                                            "операторы 16-30 не отправлены.")});
+                 QStringList{QStringLiteral("Отсутствие связи (8): отправка операторов 16-30\nОператоры 1-15 "
+                                            "отправлены в контроллер, операторы 16-30 не отправлены.")});
         QCOMPARE(hls().operators().pagesStored(), 1);
         QCOMPARE(hls().operators().field(0), QByteArray("Anna") + QByteArray(12, ' '));
+    }
+
+    // A failure on the line while the operators go: the box names the part and the cause.
+    void operatorsSendFailureBoxes_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("request lost") << int(sim::FaultKind::Lost)
+                                      << QStringLiteral("Отсутствие связи (8): отправка операторов 1-15");
+        QTest::newRow("bad CRC") << int(sim::FaultKind::BadCrc)
+                                 << QStringLiteral("Отсутствие связи (4): отправка операторов 1-15");
+        QTest::newRow("short reply") << int(sim::FaultKind::Short)
+                                     << QStringLiteral("Отсутствие связи (3): отправка операторов 1-15");
+        QTest::newRow("other address") << int(sim::FaultKind::OtherAddress)
+                                       << QStringLiteral("Отсутствие связи (10): отправка операторов 1-15");
+    }
+    void operatorsSendFailureBoxes()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, box);
+        sim::FaultRule part;
+        part.letter = 'G';
+        part.subCommand = 0x09;
+        part.innerLetter = 'G';
+        part.innerId = 0x3E;
+        part.kind = sim::FaultKind(fault);
+        part.times = -1;
+        bus_.addFault(kAddress, part);
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        w.findChild<QPushButton*>(QStringLiteral("BtnWyslijOperatorow"))->click();
+        bus_.clearFaults(kAddress);
+        QCOMPARE(ownTexts(), QStringList{box});
+    }
+
+    // A failure on the line while the alarm names are read: the box names the part and the
+    // cause; nothing is stored.
+    void alarmNamesReadFailureBoxes_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("request lost") << int(sim::FaultKind::Lost)
+                                      << QStringLiteral("Отсутствие связи (8): чтение названий тревог 1-12");
+        QTest::newRow("bad CRC") << int(sim::FaultKind::BadCrc)
+                                 << QStringLiteral("Отсутствие связи (4): чтение названий тревог 1-12");
+        QTest::newRow("short reply") << int(sim::FaultKind::Short)
+                                     << QStringLiteral("Отсутствие связи (3): чтение названий тревог 1-12");
+    }
+    void alarmNamesReadFailureBoxes()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, box);
+        sql(QStringLiteral("delete from NAZWY_ALARMOW;\ncommit;\n"));
+        onBus(QStringLiteral("hls2000"));
+        hls().setModuleMode(false);
+        sim::FaultRule read;
+        read.kind = sim::FaultKind(fault);
+        read.times = -1;
+        bus_.addFault(kAddress, read);
+        ControllerSettingsWindow w(record(QStringLiteral("hls-500")), context());
+        w.findChild<AlarmNamesPage*>()->przyciskCzytaj()->click();
+        bus_.clearFaults(kAddress);
+        QCOMPARE(ownTexts(), QStringList{box});
+        QCOMPARE(rows(QStringLiteral("select count(*) as R from NAZWY_ALARMOW")), QStringList{QStringLiteral("0")});
     }
 
     void identifiersPage()

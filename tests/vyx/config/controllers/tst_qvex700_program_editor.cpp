@@ -421,7 +421,8 @@ private slots:
         link.check = 11;
         e.czytaj();
         QCOMPARE(link.reads, 0);
-        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message), QStringList{OpisBleduTransmisji(11, "qvex700")});
+        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message),
+                 QStringList{QStringLiteral("Неправильный пароль : проверка перед чтением")});
         prompt_.clear();
         link.check = 1;
         link.readResult = 2;
@@ -469,12 +470,48 @@ private slots:
         link.check = 11;
         e.przyciskWyslij()->click();
         QCOMPARE(link.sends, 0);
-        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message), QStringList{OpisBleduTransmisji(11, "qvex700")});
+        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message),
+                 QStringList{QStringLiteral("Неправильный пароль : проверка перед отправкой")});
         link.check = 0;
         e.przyciskWyslij()->click();
         QCOMPARE(link.sends, 1);
         QCOMPARE(link.sent.nr_prog, 8);
         QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message).size(), 1);
+    }
+
+    // A failed send names the step that failed and why, a bare code with its kind.
+    void sendFailureBoxes_data()
+    {
+        QTest::addColumn<int>("check");
+        QTest::addColumn<int>("sendResult");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("password refused")
+            << 11 << 0 << QStringLiteral("Неправильный пароль : проверка перед отправкой");
+        QTest::newRow("in a process") << 2 << 0
+                                      << QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна : "
+                                                        "проверка перед отправкой");
+        QTest::newRow("state not read") << 200 << 0 << QStringLiteral("Отсутствие связи: проверка перед отправкой");
+        QTest::newRow("no answer") << 0 << 8 << QStringLiteral("Отсутствие связи: отправка программы");
+        QTest::newRow("bad reply") << 0 << 320 << QStringLiteral("Ошибка нр.320: отправка программы (неверный ответ)");
+        QTest::newRow("reply from another address")
+            << 1 << 10 << QStringLiteral("Ошибка нр.10: отправка программы (неверный ответ)");
+        QTest::newRow("line failed without a code")
+            << 0 << -1 << QStringLiteral("Ошибка нр.-1: отправка программы (ответ не получен)");
+        QTest::newRow("port missing") << 0 << 300 << QStringLiteral("Выбранный порт недоступен: отправка программы");
+    }
+    void sendFailureBoxes()
+    {
+        QFETCH(int, check);
+        QFETCH(int, sendResult);
+        QFETCH(QString, box);
+        FakeLink link;
+        link.check = check;
+        link.sendResult = sendResult;
+        TFormProgramQvex700 e;
+        e.otworz(program(8), {}, settings(), true, link.link());
+        e.przyciskWyslij()->click();
+        QCOMPARE(texts(ui::ScriptedPrompt::Kind::Message), QStringList{box});
+        QCOMPARE(prompt_.calls().constLast().icon, ui::MessageIcon::Error);
     }
 
     // A program holding a value outside its column's limits (from a file written elsewhere)

@@ -503,7 +503,8 @@ private slots:
         QCOMPARE(shownName, QStringLiteral("Z bazy"));
         // The opening does not warn; the editor's OK tries the send and says why it cannot.
         QCOMPARE(messages(),
-                 (QStringList{QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна "),
+                 (QStringList{QStringLiteral("Контроллер в процессе  Отправка настроек будет невозможна : "
+                                             "проверка перед отправкой"),
                               QStringLiteral("Офлайн режим  Сохранение в базу данных без проверки ")}));
         QCOMPARE(prompt_.calls()[0].icon, ui::MessageIcon::Error);
         QCOMPARE(requests('R', 0x0F) + requests('H', 0x0F), 0);

@@ -529,7 +529,8 @@ private slots:
             << "hls-500" << false << int(GuardedSend::SetupPage) << 0x00 << noLink + QStringLiteral(": отправка SETUP");
         QTest::newRow("washing program through the module")
             << "hls2000" << true << int(GuardedSend::WashingProgram) << 0x00 << QStringLiteral("Нет связи");
-        QTest::newRow("Qvex 700 program") << "qvex700" << false << int(GuardedSend::Qvex700Program) << 0x01 << noLink;
+        QTest::newRow("Qvex 700 program") << "qvex700" << false << int(GuardedSend::Qvex700Program) << 0x01
+                                          << noLink + QStringLiteral(": проверка перед отправкой");
     }
     void sendIntoUnknownState()
     {

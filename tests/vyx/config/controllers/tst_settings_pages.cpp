@@ -491,7 +491,7 @@ private slots:
         QCOMPARE(isqlLines(QStringLiteral("select count(*) from MYEVENTS")), QStringList{"COUNT 0"});
     }
 
-    // Nothing answering: the text of code 320; type, layout and activity unchanged.
+    // Nothing answering: the identification's cause and step; type, layout and activity unchanged.
     void nothingAnswers()
     {
         onBus(nullptr);
@@ -502,14 +502,16 @@ private slots:
         const QStringList names = channelNames(w);
         w.przyciskTestRs()->click();
         QCOMPARE(w.typ(), QStringLiteral("hls2000"));
-        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisTestu(320, QStringLiteral("hls2000")));
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                 QStringLiteral("Отсутствие связи: распознавание типа контроллера"));
         QCOMPARE(pageKeys(w), pages);
         QCOMPARE(channelNames(w), names);
         QVERIFY(!w.aktywny()->isChecked());
         QVERIFY(w.przyciskTestRs()->isEnabled());
     }
 
-    // The Prek-50: "2" at index 5 of its identification, any other character is code 320.
+    // The Prek-50: "2" at index 5 of its identification; any other character leaves the
+    // controller unidentified, the box naming the identification's cause.
     void prek50_data()
     {
         QTest::addColumn<char>("mark");
@@ -542,9 +544,47 @@ private slots:
         w.przyciskTestRs()->click();
         QCOMPARE(w.typ(), type);
         if (type.isEmpty())
-            QCOMPARE(lastBox(QStringLiteral("Предупреждение")), OpisTestu(320));
+            QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                     QStringLiteral("Отсутствие связи: распознавание типа контроллера"));
         else
             QVERIFY(w.aktywny()->isChecked());
+    }
+
+    // A controller answering badly: the test's warning names the identification and the
+    // cause; the type stays.
+    void deviceTestFailureBoxes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("com");
+        QTest::addColumn<QString>("box");
+        // The maker's table gives code 5 of the Qvex 700 family (a reply whose CRC is wrong)
+        // its own text.
+        QTest::newRow("bad CRC") << "qvex700" << int(sim::FaultKind::BadCrc) << 1
+                                 << QStringLiteral("Неверный диапазон параметров: распознавание типа контроллера");
+        QTest::newRow("bad CRC, HLS") << "hls2000" << int(sim::FaultKind::BadCrc) << 1
+                                      << QStringLiteral("Отсутствие связи (5): распознавание типа контроллера");
+        QTest::newRow("missing port") << "qvex700" << int(sim::FaultKind::None) << 9
+                                      << QStringLiteral("Выбранный порт недоступен: распознавание типа контроллера");
+    }
+    void deviceTestFailureBoxes()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, fault);
+        QFETCH(int, com);
+        QFETCH(QString, box);
+        onBus(sim::createPersonality(type));
+        sim::FaultRule rule;
+        rule.kind = sim::FaultKind(fault);
+        rule.times = -1;
+        bus_.addFault(kAddress, rule);
+        TSterownikUstawienia r = record(type);
+        r.COM = com;
+        ControllerSettingsWindow w(r, context());
+        w.przyciskTestRs()->click();
+        bus_.clearFaults(kAddress);
+        QCOMPARE(w.typ(), type);
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")), box);
     }
 
     // The terminals: the family byte decides the type; the page limit is stored on OK.

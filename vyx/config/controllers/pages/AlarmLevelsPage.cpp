@@ -10,6 +10,7 @@
 
 #include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/LevelPicker.h"
@@ -189,8 +190,9 @@ void AlarmNamesPage::czytaj()
     }
     NazwyAlarmow n = nazwy();
     WynikOdczytuAlarmow wynik = WynikOdczytuAlarmow::BrakPolaczenia;
+    NieudanyOdczytAlarmow blad;
     okno_.ustawLaczeZajete(true);
-    platform::runOnWorker([&] { wynik = CzytajNazwyAlarmow(o, n); });
+    platform::runOnWorker([&] { wynik = CzytajNazwyAlarmow(o, n, &blad); });
     okno_.ustawLaczeZajete(false);
     QCoreApplication::processEvents();
     pokaz(n);
@@ -198,7 +200,9 @@ void AlarmNamesPage::czytaj()
     stopPrzycisk_->hide();
     czytaj_->setEnabled(true);
     if (wynik == WynikOdczytuAlarmow::BrakPolaczenia)
-        ui::PokazKomunikat(tr("Нет связи"));
+        ui::PokazKomunikat(OpisNieudanegoKroku(blad.kod, okno_.typ(),
+                                               blad.czesc == 0 ? tr("чтение названий тревог 1-12")
+                                                               : tr("чтение названий тревог 13-21")));
     else if (wynik == WynikOdczytuAlarmow::Odczytane && !stop_)
         zapisz();
 }

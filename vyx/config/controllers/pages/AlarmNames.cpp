@@ -38,7 +38,7 @@ void WstawNazwyCzesci(NazwyAlarmow& nazwy, int czesc, const std::vector<setup::T
     }
 }
 
-WynikOdczytuAlarmow CzytajNazwyAlarmow(const OdczytNazwAlarmow& o, NazwyAlarmow& nazwy)
+WynikOdczytuAlarmow CzytajNazwyAlarmow(const OdczytNazwAlarmow& o, NazwyAlarmow& nazwy, NieudanyOdczytAlarmow* blad)
 {
     const auto zatrzymano = [&] { return o.stop && o.stop->load(); };
     for (int czesc = 0; czesc < kCzesci; ++czesc) {
@@ -62,8 +62,11 @@ WynikOdczytuAlarmow CzytajNazwyAlarmow(const OdczytNazwAlarmow& o, NazwyAlarmow&
         }
         if (wynik == kConversationCancelled || (wynik != 0 && zatrzymano()))
             return WynikOdczytuAlarmow::Przerwane;
-        if (wynik != 0)
+        if (wynik != 0) {
+            if (blad)
+                *blad = {wynik, czesc};
             return WynikOdczytuAlarmow::BrakPolaczenia;
+        }
         WstawNazwyCzesci(nazwy, czesc, alarmy);
         if (o.postep)
             o.postep(czesc + 1);

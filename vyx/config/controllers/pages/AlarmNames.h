@@ -45,8 +45,14 @@ struct OdczytNazwAlarmow {
 // The module's answer wait of a part (5 seconds).
 inline constexpr int kCzekanieNaNazwyAlarmowMs = 5000;
 
+// Where a read failed: the failing step's code and the part it was reading.
+struct NieudanyOdczytAlarmow {
+    int kod = 0;
+    int czesc = 0;
+};
 // Reads parts 0 and 1 into `nazwy` (filled rows keep what was read when a later step
-// fails or is stopped).
-WynikOdczytuAlarmow CzytajNazwyAlarmow(const OdczytNazwAlarmow& o, NazwyAlarmow& nazwy);
+// fails or is stopped); a failure's code and part go to `blad`.
+WynikOdczytuAlarmow CzytajNazwyAlarmow(const OdczytNazwAlarmow& o, NazwyAlarmow& nazwy,
+                                       NieudanyOdczytAlarmow* blad = nullptr);
 
 }  // namespace vyx

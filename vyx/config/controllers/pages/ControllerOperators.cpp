@@ -47,8 +47,14 @@ int KodStronyZMenu(const InfoMenu* menu)
     return kodZBajtu(menu->jezyki[3], kod);
 }
 
-int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista)
+int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista, NieudanaWysylkaOperatorow* blad)
 {
+    // An exception of the line ends the send as a call without a result code.
+    constexpr int kBezKodu = -1;
+    const auto zapiszBlad = [blad](int kod, int czesc) {
+        if (blad)
+            *blad = {kod, czesc};
+    };
     ModuleConversationOptions opcje;
     opcje.limitMs = kCzekanieNaOperatorowMs;
     opcje.pause = w.pauza;
@@ -60,19 +66,24 @@ int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& 
             [&] { return ModulOdbierzInfoMenu(*w.kom, menu, w.adres, w.param); }, opcje);
         text::TrybKodowania = KodStronyZMenu(odczytMenu == 0 ? &menu : nullptr);
     } catch (const std::exception&) {
+        zapiszBlad(kBezKodu, -1);
         return 0;
     }
     int wyslane = 0;
+    int czesc = 0;
     try {
-        for (int czesc = 0; czesc < kCzesciOperatorow; ++czesc) {
+        for (; czesc < kCzesciOperatorow; ++czesc) {
             const int wynik = moduleConversation(
                 *w.kom, w.adres, w.param, [&] { return ModulZapiszOperatorow(*w.kom, czesc, lista, w.adres, w.param); },
                 [&] { return ModulOdbierzOdpowiedz(*w.kom, kDlugoscOdpowiedziZapisu, w.adres, w.param); }, opcje);
-            if (wynik != 0)
+            if (wynik != 0) {
+                zapiszBlad(wynik, czesc);
                 break;
+            }
             ++wyslane;
         }
     } catch (const std::exception&) {
+        zapiszBlad(kBezKodu, czesc);
     }
     return wyslane;
 }

@@ -42,6 +42,13 @@ inline constexpr int kCzekanieNaOperatorowMs = 5000;
 // the next. The number of parts answered: 2 when all went; a part already sent stays in
 // the controller after a failure.
 inline constexpr int kCzesciOperatorow = 2;
-int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista);
+// Where a send stopped: the failing step's code, and the part it was sending (-1: the
+// menu-descriptor read).
+struct NieudanaWysylkaOperatorow {
+    int kod = 0;
+    int czesc = -1;
+};
+int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& lista,
+                     NieudanaWysylkaOperatorow* blad = nullptr);
 
 }  // namespace vyx

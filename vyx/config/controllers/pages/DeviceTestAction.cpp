@@ -76,7 +76,7 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     // 6. Failure: the type stays.
     if (!o.znaleziony) {
         okno.ustawTyp(stary);
-        ui::PokazOstrzezenie(TekstyTestu::tr("Предупреждение"), OpisBleduTransmisji(o.wynik, stary));
+        ui::PokazOstrzezenie(TekstyTestu::tr("Предупреждение"), OpisNieudanegoTestu(o, stary, p.u.LAN_ACTIVE != 0));
         okno.ZablokujPrzyciski(false);
         return false;
     }

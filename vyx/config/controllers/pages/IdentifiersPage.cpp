@@ -13,12 +13,12 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "vyx/core/dictionaries/ControllerIdentifiers.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/Tfeditident.h"
 #include "vyx/config/dictionaries/TFGrupyIdent.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/dictionaries/ControllerIdentifiers.h"
 #include "vyx/core/dictionaries/IdentifierGroups.h"
 #include "vyx/core/events/Tdm1NazwyZapis.h"
 

@@ -10,6 +10,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/UnbuiltControls.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/ControllerOperators.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
@@ -154,16 +155,23 @@ void OperatorsPage::wyslij()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int wyslane = 0;
+    NieudanaWysylkaOperatorow blad;
     okno_.ustawLaczeZajete(true);
-    platform::runOnWorker([&] { wyslane = WyslijOperatorow(w, lista); });
+    platform::runOnWorker([&] { wyslane = WyslijOperatorow(w, lista, &blad); });
     okno_.ustawLaczeZajete(false);
     QApplication::restoreOverrideCursor();
-    if (wyslane == kCzesciOperatorow)
+    if (wyslane == kCzesciOperatorow) {
         ui::PokazKomunikat(QStringLiteral("OK"));
-    else if (wyslane == 0)
-        ui::PokazKomunikat(tr("Нет связи"));
+        return;
+    }
+    const QString krok = blad.czesc < 0 ? tr("чтение меню модуля")
+        : blad.czesc == 0               ? tr("отправка операторов 1-15")
+                                        : tr("отправка операторов 16-30");
+    const QString opis = OpisNieudanegoKroku(blad.kod, okno_.typ(), krok);
+    if (wyslane == 0)
+        ui::PokazKomunikat(opis);
     else  // the first half is in the controller, the second is not
-        ui::PokazKomunikat(tr("Нет связи") + QLatin1Char('\n')
+        ui::PokazKomunikat(opis + QLatin1Char('\n')
                            + tr("Операторы 1-15 отправлены в контроллер, операторы 16-30 не отправлены."));
 }
 

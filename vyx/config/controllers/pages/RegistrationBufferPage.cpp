@@ -70,7 +70,9 @@ void KasujBuforZOkna(ControllerSettingsWindow& okno)
     z.ileStron = okno.ileStron()->value();
     const int wynik = naWatku(okno, [&] { return KasujBuforRejestracji(*kom, z); });
     if (wynik != 0) {
-        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), OpisBleduTransmisji(wynik, okno.typ()));
+        ui::PokazOstrzezenie(
+            TekstyRejestracji::tr("Предупреждение"),
+            OpisNieudanegoKroku(wynik, okno.typ(), TekstyRejestracji::tr("удаление буфера регистрации")));
     } else {
         ui::PokazInformacje(TekstyRejestracji::tr("Сообщение"), TekstyRejestracji::tr("Выполнено удаление буфера"));
         if (okno.kontekst().zapiszZdarzenie)
@@ -95,7 +97,8 @@ void ZerujLicznikZOkna(ControllerSettingsWindow& okno)
     okno.UstawieniaDoTransmisji(u, false);
     const int wynik = naWatku(okno, [&] { return ZerujLicznikRejestracji(*kom, u); });
     if (wynik != 0)
-        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), OpisBleduTransmisji(wynik, okno.typ()));
+        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"),
+                             OpisNieudanegoKroku(wynik, okno.typ(), TekstyRejestracji::tr("обнуление счетчика PC")));
     else
         ui::PokazInformacje(TekstyRejestracji::tr("Сообщение"), TekstyRejestracji::tr("Очищено счетчик записей PC"));
     okno.ZablokujPrzyciski(false);
@@ -144,7 +147,7 @@ void OdczytSerwisowyZOkna(ControllerSettingsWindow& okno)
     });
     okno.ZablokujPrzyciski(false);
     if (w.wynik != 0)
-        ui::PokazKomunikat(TekstyRejestracji::tr("Нет связи"));
+        ui::PokazKomunikat(OpisNieudanegoKroku(w.wynik, okno.typ(), TekstyRejestracji::tr("чтение текущих значений")));
     else if (w.czytano)
         ui::PokazKomunikat(QStringLiteral("OK"));
 }

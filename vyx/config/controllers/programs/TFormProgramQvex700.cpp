@@ -257,7 +257,7 @@ int TFormProgramQvex700::pobierzZeSterownika(TProgramQvex700& cel)
 {
     const int r = lacze_.sprawdz ? lacze_.sprawdz(ustawienia_) : -1;
     if (r > 0 && r != 1)
-        ui::PokazOstrzezenie(tr("Предупреждение"), OpisBleduTransmisji(r, kTypeQvex700));
+        ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(r, kTypeQvex700, tr("проверка перед чтением")));
     if (r != 0 && r != 1)
         return r;
     const int wynik = lacze_.pobierz ? lacze_.pobierz(ustawienia_, indeks_ + 1, cel) : -1;
@@ -298,9 +298,9 @@ void TFormProgramQvex700::wyslij()
     if (r == 0 || r == 1)
         wynik = lacze_.wyslij ? lacze_.wyslij(ustawienia_, program_) : -1;
     if (wynik != 0)
-        ui::PokazBlad(OpisBleduTransmisji(wynik, kTypeQvex700));
+        ui::PokazBlad(OpisNieudanegoKroku(wynik, kTypeQvex700, tr("отправка программы")));
     else if (r > 1)
-        ui::PokazBlad(OpisBleduTransmisji(r, kTypeQvex700));
+        ui::PokazBlad(OpisNieudanegoKroku(r, kTypeQvex700, tr("проверка перед отправкой")));
     postep.wyczyscPrzerwanie();
     if (offline_)
         postep.hide();
