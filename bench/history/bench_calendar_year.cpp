@@ -22,9 +22,9 @@
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
+#include "vyx/core/history/ProcessCalendar.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/history/CalendarFrames.h"
-#include "vyx/history/ProcessCalendar.h"
 
 namespace {
 

@@ -28,13 +28,13 @@
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/core/history/SampleRowValues.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/history/ChartLayout.h"
 #include "vyx/history/ChartSampleTables.h"
 #include "vyx/history/ChartWidget.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessSamples.h"
-#include "vyx/history/SampleRowValues.h"
 #include "vyx/history/TFormWykres.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/history/SampleRowValues.h"
 #include "vyx/history/ProcessSamples.h"
-#include "vyx/history/SampleRowValues.h"
 
 namespace vyx {
 

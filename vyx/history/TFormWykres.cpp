@@ -20,11 +20,11 @@
 #include "common/ini/IniFile.h"
 #include "common/text/DelphiTime.h"
 #include "common/ui/OneBarProgress.h"
-#include "vyx/history/ProcessPrintouts.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/core/schema/SchemaSession.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1Schema.h"
@@ -33,7 +33,7 @@
 #include "vyx/history/ChartSamplesModel.h"
 #include "vyx/history/ChartTableColumns.h"
 #include "vyx/history/ChartWidget.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/history/ProcessPrintouts.h"
 #include "vyx/history/TFUstawieniawykresu.h"
 #include "vyx/history/Tfgrubosclinii.h"
 
@@ -317,7 +317,7 @@ void TFormWykres::zbudujNaglowek(QWidget* naglowek)
 
 void TFormWykres::wypelnijNaglowek()
 {
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     const bool jest = q.isOpen() && !q.eof();
     if (!jest) {
         for (QLabel* l : pola_)
@@ -340,7 +340,7 @@ void TFormWykres::wypelnijNaglowek()
 void TFormWykres::przeladujProbki()
 {
     pierwszeMalowanie_ = true;
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     if (!q.isOpen() || q.eof()) {
         probki_.IBQueryProcessData026.close();
         return;
@@ -492,7 +492,7 @@ void TFormWykres::BudujWykres()
     postep.pokaz(0, 200, czekaj, false);
 
     paster_ = processSettings().pasteurisation.JESTPASTER;
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     const bool jest = q.isOpen() && !q.eof();
     typ_ = jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString();
     sterownik_.Wyczysc();
@@ -546,7 +546,7 @@ void TFormWykres::BudujWykres()
 
 void TFormWykres::zaladujZTabel(const std::function<bool()>& przerwij, const std::function<void(int)>& pokaz)
 {
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     const bool jest = q.isOpen() && !q.eof();
     // The marks.
     for (QLabel* l : std::as_const(ikony_))
@@ -635,7 +635,7 @@ void TFormWykres::UstawWidocznoscSerii(bool odswiez)
 
 void TFormWykres::UstawNazwyKanalow()
 {
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     if (q.isOpen() && !q.eof())
         Tdm1Sterowniki(lista_.dm()).CzytajSterownik(q.field(QStringLiteral("ID_LOGGER")).toInt(), sterownik_, false);
     const auto p = podpisyWierszy(typ_, sterownik_);

@@ -8,9 +8,11 @@
 #include "common/ini/IniFile.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/ReportPreview.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/TFkomunikacja.h"
 #include "vyx/comm/TFormLan.h"
+#include "vyx/comm/logs/TksRegistrationFile.h"
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/config/dictionaries/IdentifierGroupsWindow.h"
 #include "vyx/config/dictionaries/OperatorGroupsWindow.h"
@@ -20,13 +22,15 @@
 #include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/VersionText.h"
-#include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/diagnostics/DiagnosticExport.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/core/history/ProcessListStore.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/schema/SettingsRows.h"
@@ -34,12 +38,9 @@
 #include "vyx/core/store/FValue.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/core/users/EventLog.h"
-#include "vyx/comm/logs/TksRegistrationFile.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessListCommands.h"
-#include "vyx/history/TFormFiltrProcesow.h"
-#include "common/ui/ReportPreview.h"
 #include "vyx/history/ProcessPrintouts.h"
+#include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProbki.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TFormWykres.h"
@@ -548,7 +549,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     // reloaded as the samples window reads them, then the print-mode dialog and the report.
     m.oknoProcesow->drukujProces = [lista = m.procesy.get(), okno = m.oknoProbek.get(),
                                     parent = m.oknoProcesow.get()](int maska) {
-        const db::Query& q = lista->IBQueryMain;
+        const ProcessListQuery& q = lista->IBQueryMain;
         const bool jest = q.isOpen() && !q.eof();
         if (jest && lista->jestPaster && lista->przeliczF0)
             lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
@@ -572,7 +573,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
         }
     };
     m.oknoProcesow->wykres = [lista = m.procesy.get(), pokazWykres] {
-        const db::Query& q = lista->IBQueryMain;
+        const ProcessListQuery& q = lista->IBQueryMain;
         if (lista->jestPaster && lista->przeliczF0 && q.isOpen() && !q.eof())
             lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
         pokazWykres();

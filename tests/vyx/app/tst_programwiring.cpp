@@ -70,13 +70,13 @@
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/mail/MailTaskFile.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/history/CalendarFrames.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TFormWykres.h"
@@ -1619,7 +1619,7 @@ private slots:
                     if (!w)
                         return;
                     shownWindow = QString::fromLatin1(w->metaObject()->className());
-                    const db::Query& q = wiring.menu().procesy->IBQueryMain;
+                    const vyx::ProcessListQuery& q = wiring.menu().procesy->IBQueryMain;
                     if (q.isOpen() && !q.eof())
                         shownProcess = q.field(QStringLiteral("ID_PROCES"));
                     static_cast<QDialog*>(w)->reject();

@@ -23,11 +23,11 @@
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1Schema.h"
 #include "vyx/history/ChartSamplesModel.h"
 #include "vyx/history/ChartWidget.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormWykres.h"
 #include "vyx/history/Tfwybortrybuwydruku.h"
 
@@ -295,8 +295,7 @@ private slots:
         ui::ScriptedPrompt prompt;
         ui::ScopedPrompt scoped(prompt);
         const QString plik = dir_.filePath(QStringLiteral("druk.pdf"));
-        ui::ustawPodgladRaportu(
-            [&](const report::Raport& r, QWidget*) { return report::DrukujDoPdf(plik, r) > 0; });
+        ui::ustawPodgladRaportu([&](const report::Raport& r, QWidget*) { return report::DrukujDoPdf(plik, r) > 0; });
         pokaz(1, [&] {
             const QColor tlo = okno_->DBChart1()->axisRect()->backgroundBrush().color();
             QCOMPARE(tlo, QColor(0xF2, 0xF2, 0xF2));

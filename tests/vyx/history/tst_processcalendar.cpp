@@ -14,9 +14,9 @@
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/history/ProcessCalendar.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/history/CalendarFrames.h"
-#include "vyx/history/ProcessCalendar.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TfprocesBrowser.h"
 
