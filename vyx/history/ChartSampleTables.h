@@ -12,6 +12,10 @@
 
 #include "vyx/history/LocalTimeEpoch.h"
 
+namespace db {
+class Statement;
+}
+
 namespace vyx {
 
 // The fields of the chart's sample tables: the samples statement's fields with their
@@ -92,6 +96,14 @@ public:
     void dodaj(const QVariantMap& wiersz);
     // Appends a row from its values in field order.
     void dodaj(const WierszProbkiWykresu& wiersz);
+    // Appends a row given as numbers (NaN for NULL; SAMPLE_DT in milliseconds since the
+    // epoch, UTC) and texts (a null text for NULL), in field order; the entries of the other
+    // kind are not read.
+    void dodaj(const std::array<double, kLiczbaPolProbkiWykresu>& liczby,
+               const std::array<QString, kLiczbaPolProbkiWykresu>& teksty);
+    // The milliseconds since the epoch of a local time, as rows appended by value get them.
+    qint64 msOdEpoki(const QDateTime& czas) { return czasy_.msOdEpoki(czas); }
+    qint64 msOdEpoki(const QDate& data, const QTime& czas) { return czasy_.msOdEpoki(data, czas); }
     // Appends row `wiersz` of table `z`; with `zamiana` its _temp_dymu and _temp_mokry the
     // other way round.
     void dodajWiersz(const TabelaProbekWykresu& z, int wiersz, bool zamiana);
@@ -139,7 +151,7 @@ void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&
 void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, TabelaProbekWykresu& wszystkie,
                   TabelaProbekWykresu& wykres, bool zamiana, const PostepWykresu& postep);
 
-class ProbkiProcesu;
+struct ProcesProbek;
 struct ZrodlaProbki;
 
 // The look-ups of the calculated columns, with the step names of types other than the
@@ -147,9 +159,12 @@ struct ZrodlaProbki;
 // process asks the dictionaries once per step and code.
 ZrodlaProbki zrodlaZPamiecia(const ZrodlaProbki& zrodla, const QString& typ);
 
-// KopiujProbki over the opened samples statement: each row's stored fields (by their
-// upper-case names) with its calculated columns.
-void KopiujProbki(ProbkiProcesu& probki, const ZrodlaProbki& zrodla, TabelaProbekWykresu& wszystkie,
-                  TabelaProbekWykresu& wykres, bool zamiana, const PostepWykresu& postep);
+// KopiujProbki over the samples of a process left on a statement's cursor (`liczba` rows,
+// as OtworzKursorProbekProcesu opens them): each row read once, its stored numbers straight
+// into the tables, with its calculated columns. The cursor is closed at the end or on a
+// cancel; database errors reach the caller.
+void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces, const ZrodlaProbki& zrodla,
+                  TabelaProbekWykresu& wszystkie, TabelaProbekWykresu& wykres, bool zamiana,
+                  const PostepWykresu& postep);
 
 }  // namespace vyx

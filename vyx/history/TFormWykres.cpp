@@ -23,11 +23,13 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Query.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/core/schema/SchemaSession.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1Schema.h"
+#include "vyx/core/store/ProcessStore.h"
 #include "vyx/history/ChartCursor.h"
 #include "vyx/history/ChartDrawing.h"
 #include "vyx/history/ChartSamplesModel.h"
@@ -341,16 +343,17 @@ void TFormWykres::przeladujProbki()
 {
     pierwszeMalowanie_ = true;
     ProcessListQuery& q = lista_.IBQueryMain;
-    if (!q.isOpen() || q.eof()) {
-        probki_.IBQueryProcessData026.close();
+    probki_.IBQueryProcessData026.close();
+    procesProbek_.reset();
+    if (!q.isOpen() || q.eof())
         return;
-    }
     ProcesProbek p;
     p.typ = q.field(QStringLiteral("DEVICETYPE")).toString();
     p.idLogger = q.field(QStringLiteral("ID_LOGGER")).toInt();
     p.idProces = q.field(QStringLiteral("ID_PROCES")).toInt();
     p.programNr = q.field(QStringLiteral("PROGRAM_NR")).toInt();
-    probki_.otworz(p);
+    liczbaProbek_ = LiczbaProbekProcesu(lista_.dm().IBTransactionGet, p.idProces);
+    procesProbek_ = p;
     if (isVisible()) {
         BudujWykres();
         wykres1_->replot();
@@ -397,6 +400,8 @@ void TFormWykres::RxSpeedButton1Click()
             w->wykres1_->update();
         }
     } gotowy{this};
+    if (procesProbek_ && !probki_.IBQueryProcessData026.isOpen())
+        probki_.otworz(*procesProbek_);
     DrukujTabeleProcesu(lista_, probki_, typ_, maskaListy_, this);
 }
 
@@ -533,8 +538,11 @@ void TFormWykres::BudujWykres()
         = [&postep, &czekaj](int pozycja, int maksimum) { postep.pokaz(pozycja, maksimum, czekaj, false); };
     const auto przerwij = [&postep] { return postep.przerwano(); };
     zrodla_ = zrodlaZPamiecia(probki_.zrodla, typ_);
-    if (probki_.IBQueryProcessData026.isOpen()) {
-        KopiujProbki(probki_, zrodla_, wszystkie_, wykres_, zamiana_, {pokaz, przerwij});
+    if (procesProbek_) {
+        db::Query kursor(lista_.dm().IBTransactionGet);
+        OtworzKursorProbekProcesu(kursor, procesProbek_->idProces);
+        KopiujProbki(kursor.statement(), liczbaProbek_, *procesProbek_, zrodla_, wszystkie_, wykres_, zamiana_,
+                     {pokaz, przerwij});
     } else {
         wszystkie_.wyczysc();
         wykres_.wyczysc();

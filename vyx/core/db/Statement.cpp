@@ -733,6 +733,17 @@ QDateTime Statement::asDateTime(int index) const
     }
 }
 
+bool Statement::timestampParts(int index, QDate& date, QTime& time) const
+{
+    const Column& c = column(index);
+    if (isNull(index) || c.type != SQL_TIMESTAMP)
+        return false;
+    const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(c.data.get());
+    date = decodeDate(ts->timestamp_date);
+    time = decodeTime(ts->timestamp_time);
+    return true;
+}
+
 QString Statement::asString(int index) const
 {
     const Column& c = column(index);
