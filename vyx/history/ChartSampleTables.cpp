@@ -350,8 +350,11 @@ void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces,
         wszystkie.dodaj(liczby, teksty);
         // An event row: CYCL_MIN NULL, ALARM_HLS or ALARM not 0 (NULL counts as not 0).
         const auto niezeroL = [](double x) { return std::isnan(x) || int(x) != 0; };
-        if (!(std::isnan(liczby[P_CYCL_MIN]) && (niezeroL(liczby[P_ALARM_HLS]) || niezeroL(liczby[P_ALARM]))))
-            wykres.dodajWiersz(wszystkie, wszystkie.liczba() - 1, zamiana);
+        if (!(std::isnan(liczby[P_CYCL_MIN]) && (niezeroL(liczby[P_ALARM_HLS]) || niezeroL(liczby[P_ALARM])))) {
+            if (zamiana)
+                std::swap(liczby[P_temp_dymu], liczby[P_temp_mokry]);
+            wykres.dodaj(liczby, teksty);
+        }
         if (const int p = Procent(r + 1, liczba); postep.pokaz && p != pokazana) {
             pokazana = p;
             postep.pokaz(p, 200);

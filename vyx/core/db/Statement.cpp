@@ -781,18 +781,19 @@ QString Statement::asString(int index) const
 QVariant Statement::value(int index) const
 {
     const Column& c = column(index);
-    if (isNull(index))
+    if (!hasRow_ || c.indicator < 0)
         return {};
     switch (c.type) {
     case SQL_SHORT:
     case SQL_LONG:
+        // The whole numbers straight from the buffer: a grid reads many of them.
         if (c.scale < 0)
-            return asDouble(index);
-        return asInt(index);
+            return scaled(rawInteger(c.type, c.data.get()), c.scale);
+        return qint32(rawInteger(c.type, c.data.get()));
     case SQL_INT64:
         if (c.scale < 0)
-            return asDouble(index);
-        return asInt64(index);
+            return scaled(rawInteger(c.type, c.data.get()), c.scale);
+        return qint64(rawInteger(c.type, c.data.get()));
     case SQL_FLOAT:
     case SQL_DOUBLE:
     case SQL_D_FLOAT:
