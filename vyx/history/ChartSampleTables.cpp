@@ -304,9 +304,18 @@ void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces,
         kolumna[size_t(p)] = nazwy.indexOf(nazwa);
         wyliczana[size_t(p)] = kolumnyWyliczaneProbek().indexOf(nazwa);
     }
+    // The stored columns the calculation reads, and the number field that holds each one
+    // (-1: read as a value).
     std::array<int, kLiczbaPolZrodlaProbki> zrodlowa{};
-    for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z)
+    std::array<int, kLiczbaPolZrodlaProbki> zPola{};
+    for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z) {
         zrodlowa[size_t(z)] = nazwy.indexOf(polaZrodlaProbki().at(z));
+        const int p = poleProbkiWykresu(polaZrodlaProbki().at(z));
+        zPola[size_t(z)] = p >= 0 && p != P_SAMPLE_DT && !poleTekstowe(p) && zrodlowa[size_t(z)] >= 0
+                && kolumna[size_t(p)] == zrodlowa[size_t(z)]
+            ? p
+            : -1;
+    }
     const bool pokazOpisy = PokazOpisyProbek;
 
     wszystkie.wyczysc();
@@ -322,9 +331,34 @@ void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces,
     QDate data;
     QTime czas;
     for (int r = 0; !postep.przerwane() && kursor.next(); ++r) {
+        // The stored numbers.
+        for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+            const int c = kolumna[size_t(p)];
+            if (c < 0 || poleTekstowe(p))
+                continue;
+            if (kursor.isNull(c))
+                liczby[size_t(p)] = kBrak;
+            else if (p == P_SAMPLE_DT)
+                liczby[size_t(p)]
+                    = double(kursor.timestampParts(c, data, czas) ? wszystkie.msOdEpoki(data, czas)
+                                                                  : wszystkie.msOdEpoki(kursor.asDateTime(c)));
+            else
+                liczby[size_t(p)] = kursor.asDouble(c);
+        }
+        // The calculation reads whole numbers and NULLs: from the numbers just read.
         for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z) {
-            const int c = zrodlowa[size_t(z)];
-            zrodlo[size_t(z)] = c >= 0 ? kursor.value(c) : QVariant();
+            if (const int p = zPola[size_t(z)]; p >= 0) {
+                const double x = liczby[size_t(p)];
+                if (std::isnan(x))
+                    zrodlo[size_t(z)] = QVariant();
+                else if (x == std::trunc(x) && std::abs(x) < 2147483648.0)
+                    zrodlo[size_t(z)] = QVariant(int(x));
+                else
+                    zrodlo[size_t(z)] = QVariant(x);
+            } else {
+                const int c = zrodlowa[size_t(z)];
+                zrodlo[size_t(z)] = c >= 0 ? kursor.value(c) : QVariant();
+            }
         }
         const WyliczonaProbka wyliczone = wyliczPolaProbki(zrodlo, proces, zrodla, pokazOpisy);
         for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
@@ -333,16 +367,7 @@ void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces,
             if (poleTekstowe(p)) {
                 const QVariant v = c >= 0 ? kursor.value(c) : k >= 0 ? wyliczone[size_t(k)] : QVariant();
                 teksty[size_t(p)] = v.isNull() ? QString() : v.toString();
-            } else if (c >= 0) {
-                if (kursor.isNull(c))
-                    liczby[size_t(p)] = kBrak;
-                else if (p == P_SAMPLE_DT)
-                    liczby[size_t(p)]
-                        = double(kursor.timestampParts(c, data, czas) ? wszystkie.msOdEpoki(data, czas)
-                                                                      : wszystkie.msOdEpoki(kursor.asDateTime(c)));
-                else
-                    liczby[size_t(p)] = kursor.asDouble(c);
-            } else {
+            } else if (c < 0) {
                 const QVariant& v = k >= 0 ? wyliczone[size_t(k)] : QVariant();
                 liczby[size_t(p)] = v.isNull() || !v.isValid() ? kBrak : liczbaZ(v);
             }
