@@ -589,11 +589,14 @@ void TFormWykres::zaladujZTabel(const std::function<bool()>& przerwij, const std
 
     // The series, each loaded once from the chart table.
     const std::vector<double>& czasy = wykres_.kolumna(P_SAMPLE_DT);
+    std::vector<double> klucze(czasy.size());
+    for (size_t r = 0; r < czasy.size(); ++r)
+        klucze[r] = czasy[r] / 1000.0;
     for (int s = 0; s < kLiczbaSerii && !(przerwij && przerwij()); ++s) {
         const std::vector<double>& v = wykres_.kolumna(poleProbkiWykresu(poleSerii(s, uklad_)));
         QVector<QCPGraphData> punkty(qsizetype(czasy.size()));
         for (size_t r = 0; r < czasy.size(); ++r)
-            punkty[qsizetype(r)] = QCPGraphData(czasy[r] / 1000.0, v[r]);
+            punkty[qsizetype(r)] = QCPGraphData(klucze[r], v[r]);
         serie_[size_t(s)]->data()->set(punkty, true);
         if (pokaz)
             pokaz(100 + Procent(s + 1, kLiczbaSerii));

@@ -1920,7 +1920,7 @@ private slots:
             }
             form->state().rightsLevel = 100;
             form->UstawUprawnienia();
-            const db::Query& processes = wiring.menu().procesy->IBQueryMain;
+            const vyx::ProcessListQuery& processes = wiring.menu().procesy->IBQueryMain;
 
             // The process list, after the filter's OK.
             {

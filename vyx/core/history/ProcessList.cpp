@@ -91,11 +91,14 @@ ProcesyLista::ProcesyLista(Tdm1& dm)
         operatorzy_.clear();
         limity_.clear();
         bladZgloszony_ = false;
+        bladOdczytuZgloszony_ = false;
     });
-    // A block of rows the grid asked for could not be read: once the painting is over.
+    // A block of rows the grid asked for could not be read: once per reading, once the
+    // painting is over.
     QObject::connect(&IBQueryMain.model(), &ProcessListRows::fetchFailed, [this](const QString& przyczyna) {
-        if (!pokazBlad)
+        if (!pokazBlad || bladOdczytuZgloszony_)
             return;
+        bladOdczytuZgloszony_ = true;
         const QString tekst = QCoreApplication::translate("vyx::ProcesyLista", "Не удалось открыть список процессов.")
             + QLatin1Char('\n') + przyczyna;
         QTimer::singleShot(0, [f = pokazBlad, tekst] { f(tekst); });

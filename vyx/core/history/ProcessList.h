@@ -119,6 +119,7 @@ private:
     QHash<QPair<int, int>, QString> operatorzy_;
     QHash<int, LimityK> limity_;
     bool bladZgloszony_ = false;
+    bool bladOdczytuZgloszony_ = false;
     bool terminal_ = false;
     QList<WierszIdentyfikatora> identyfikatory_;
     QString czesci_[8][8];

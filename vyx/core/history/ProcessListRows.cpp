@@ -2,6 +2,7 @@
 
 #include "vyx/core/db/DbError.h"
 #include "vyx/core/db/Statement.h"
+#include "vyx/core/db/Transaction.h"
 
 namespace vyx {
 
@@ -80,6 +81,8 @@ void ProcessListRows::wczytajBlok(int blok)
     QString blad;
     try {
         db::Statement& s = *blok_;
+        if (!s.transaction().isActive())
+            s.transaction().start();
         for (int i = 0; i < kBlok; ++i) {
             if (od + i < doWiersza)
                 s.setInt(i, ids_[od + i]);
