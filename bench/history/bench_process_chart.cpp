@@ -175,6 +175,7 @@ int main(int argc, char** argv)
             // read straight into the tables.
             const vyx::ProcesProbek proces{QStringLiteral("hls2000"), 1, kProces, 3};
             const int liczba = LiczbaProbekProcesu(dm.IBTransactionGet, kProces);
+            const double counted = t.nsecsElapsed() / 1e6;
             db::Query kursor(dm.IBTransactionGet);
             OtworzKursorProbekProcesu(kursor, kProces);
             const double fetched = t.nsecsElapsed() / 1e6;
@@ -184,8 +185,9 @@ int main(int argc, char** argv)
             const double total = t.nsecsElapsed() / 1e6;
             fetchOurs.push_back(total);
             if (r == 0)
-                std::printf("(first round: count and statement %.0f ms, fetch, calculated columns and copy %.0f ms)\n",
-                            fetched, total - fetched);
+                std::printf(
+                    "(first round: count %.0f ms, statement %.0f ms, fetch, calculated columns and copy %.0f ms)\n",
+                    counted, fetched - counted, total - fetched);
         }
 
         // The window as the list shows it, built once.

@@ -78,11 +78,6 @@ int poleProbkiWykresu(const QString& nazwa)
     return indeks.value(nazwa, -1);
 }
 
-bool poleTekstowe(int pole)
-{
-    return pole == P_CycleHM || pole == P_SET_CYCL_HM || pole == P_ALARM_STR || pole == P_nazwa_kroku;
-}
-
 TabelaProbekWykresu::TabelaProbekWykresu() = default;
 
 void TabelaProbekWykresu::wyczysc()
@@ -140,12 +135,11 @@ void TabelaProbekWykresu::dodaj(const WierszProbkiWykresu& wiersz)
 void TabelaProbekWykresu::dodaj(const std::array<double, kLiczbaPolProbkiWykresu>& liczby,
                                 const std::array<QString, kLiczbaPolProbkiWykresu>& teksty)
 {
-    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
-        if (poleTekstowe(p))
-            teksty_[p].push_back(teksty[size_t(p)]);
-        else
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p)
+        if (!poleTekstowe(p))
             liczby_[p].push_back(liczby[size_t(p)]);
-    }
+    for (int p : {P_CycleHM, P_SET_CYCL_HM, P_ALARM_STR, P_nazwa_kroku})
+        teksty_[p].push_back(teksty[size_t(p)]);
     ++liczba_;
 }
 

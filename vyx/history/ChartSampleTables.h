@@ -75,7 +75,10 @@ const QStringList& polaProbkiWykresu();
 // The field of a name; -1 for none.
 int poleProbkiWykresu(const QString& nazwa);
 // True for the text fields (CycleHM, SET_CYCL_HM, ALARM_STR, _nazwa_kroku).
-bool poleTekstowe(int pole);
+inline bool poleTekstowe(int pole)
+{
+    return pole == P_CycleHM || pole == P_SET_CYCL_HM || pole == P_ALARM_STR || pole == P_nazwa_kroku;
+}
 
 // One row's values in field order.
 using WierszProbkiWykresu = std::array<QVariant, kLiczbaPolProbkiWykresu>;
