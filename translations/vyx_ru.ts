@@ -727,12 +727,12 @@
     <message>
         <location line="+45"/>
         <source>чтение названий тревог 1-12</source>
-        <translation type="unfinished">чтение названий тревог 1-12</translation>
+        <translation>чтение названий тревог 1-12</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>чтение названий тревог 13-21</source>
-        <translation type="unfinished">чтение названий тревог 13-21</translation>
+        <translation>чтение названий тревог 13-21</translation>
     </message>
 </context>
 <context>
@@ -770,7 +770,7 @@
     <message>
         <location line="+0"/>
         <source>установка часов</source>
-        <translation type="unfinished">установка часов</translation>
+        <translation>установка часов</translation>
     </message>
 </context>
 <context>
@@ -1247,12 +1247,12 @@
     <message>
         <location filename="../vyx/config/technology/DeviceTest.cpp" line="+174"/>
         <source>чтение типа контроллера по LAN</source>
-        <translation type="unfinished">чтение типа контроллера по LAN</translation>
+        <translation>чтение типа контроллера по LAN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>распознавание типа контроллера</source>
-        <translation type="unfinished">распознавание типа контроллера</translation>
+        <translation>распознавание типа контроллера</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1310,7 +1310,7 @@
     <message>
         <location line="+12"/>
         <source>удаление буфера регистрации</source>
-        <translation type="unfinished">удаление буфера регистрации</translation>
+        <translation>удаление буфера регистрации</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1325,7 +1325,7 @@
     <message>
         <location line="+7"/>
         <source>обнуление счетчика PC</source>
-        <translation type="unfinished">обнуление счетчика PC</translation>
+        <translation>обнуление счетчика PC</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1335,7 +1335,7 @@
     <message>
         <location line="+47"/>
         <source>чтение текущих значений</source>
-        <translation type="unfinished">чтение текущих значений</translation>
+        <translation>чтение текущих значений</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1970,12 +1970,12 @@
         <location line="+68"/>
         <location line="+1"/>
         <source>чтение названий</source>
-        <translation type="unfinished">чтение названий</translation>
+        <translation>чтение названий</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>настройки связи не приняты</source>
-        <translation type="unfinished">настройки связи не приняты</translation>
+        <translation>настройки связи не приняты</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2061,17 +2061,17 @@
     <message>
         <location line="+65"/>
         <source>чтение меню модуля</source>
-        <translation type="unfinished">чтение меню модуля</translation>
+        <translation>чтение меню модуля</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>отправка операторов 1-15</source>
-        <translation type="unfinished">отправка операторов 1-15</translation>
+        <translation>отправка операторов 1-15</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>отправка операторов 16-30</source>
-        <translation type="unfinished">отправка операторов 16-30</translation>
+        <translation>отправка операторов 16-30</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2343,7 +2343,7 @@
     <message>
         <location line="+53"/>
         <source>чтение SETUP</source>
-        <translation type="unfinished">чтение SETUP</translation>
+        <translation>чтение SETUP</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2365,7 +2365,7 @@
     <message>
         <location line="+25"/>
         <source>отправка SETUP</source>
-        <translation type="unfinished">отправка SETUP</translation>
+        <translation>отправка SETUP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2375,7 +2375,7 @@
     <message>
         <location line="+23"/>
         <source>чтение SETUP для сравнения</source>
-        <translation type="unfinished">чтение SETUP для сравнения</translation>
+        <translation>чтение SETUP для сравнения</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4066,12 +4066,12 @@
     <message>
         <location line="+30"/>
         <source>№</source>
-        <translation type="unfinished">№</translation>
+        <translation>№</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Наименование</source>
-        <translation type="unfinished">Наименование</translation>
+        <translation>Наименование</translation>
     </message>
 </context>
 <context>

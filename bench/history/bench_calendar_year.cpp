@@ -24,7 +24,10 @@
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/history/TfMiesiac.h"
-#include "vyx/history/ProcessCalendar.h"
+#include "vyx/core/history/ProcessCalendar.h"
+#include "vyx/core/history/ProcessCalendar.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "vyx/history/TfMiesiac.h"
 
 namespace {
 

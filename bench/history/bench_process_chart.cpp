@@ -3,8 +3,8 @@
 // - the chart's first complete frame from the filled sample tables (marks collected,
 //   series loaded, replot, marks and cursor painted) against a bare QCustomPlot drawing
 //   the same thirteen channel series from prepared vectors in one replot;
-// - the fetch of the rows with their calculated columns and their copy into the tables
-//   against a bare client-API fetch of the same rows.
+// - the fetch of the rows with their calculated columns into the tables, as the chart
+//   window reads them, against a bare client-API fetch of the same rows.
 // Goals: the frame within 1.3 times the bare plot, the fetch with its calculated columns
 // within 1.5 times the bare fetch.
 //
@@ -29,12 +29,14 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/core/history/SampleRowValues.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "vyx/core/store/ProcessStore.h"
 #include "vyx/history/ChartLayout.h"
 #include "vyx/history/ChartSampleTable.h"
 #include "vyx/history/ChartWidget.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessSamples.h"
-#include "vyx/history/SampleRowValues.h"
 #include "vyx/history/TFormWykres.h"
 
 namespace {
@@ -170,16 +172,23 @@ int main(int argc, char** argv)
             fetchBare.push_back(bareFetch(dm.IBDatabaseVyx));
             QElapsedTimer t;
             t.start();
-            vyx::ProcessSamples probki(dm);
-            probki.otworz({QStringLiteral("hls2000"), 1, kProces, 3});
+            // What the chart window does: the number of samples, then the samples statement
+            // read straight into the tables.
+            const vyx::ProcesProbek proces{QStringLiteral("hls2000"), 1, kProces, 3};
+            const int liczba = LiczbaProbekProcesu(dm.IBTransactionGet, kProces);
+            const double counted = t.nsecsElapsed() / 1e6;
+            db::Query kursor(dm.IBTransactionGet);
+            OtworzKursorProbekProcesu(kursor, kProces);
             const double fetched = t.nsecsElapsed() / 1e6;
-            vyx::KopiujProbki(probki, vyx::zrodlaZPamiecia(probki.zrodla, QStringLiteral("hls2000")), all, chart, false,
-                              {});
+            vyx::KopiujProbki(kursor.statement(), liczba, proces,
+                              vyx::zrodlaZPamiecia(vyx::ZrodlaProbki::zModulu(dm), QStringLiteral("hls2000")), all,
+                              chart, false, {});
             const double total = t.nsecsElapsed() / 1e6;
             fetchOurs.push_back(total);
             if (r == 0)
-                std::printf("(first round: statement fetch %.0f ms, calculated columns and copy %.0f ms)\n", fetched,
-                            total - fetched);
+                std::printf(
+                    "(first round: count %.0f ms, statement %.0f ms, fetch, calculated columns and copy %.0f ms)\n",
+                    counted, fetched - counted, total - fetched);
         }
 
         // The window as the list shows it, built once.

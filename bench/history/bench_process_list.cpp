@@ -29,9 +29,10 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "vyx/core/history/ProcessFilter.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/ProcessStore.h"
-#include "vyx/history/ProcessFilter.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessListModel.h"
 
 namespace {

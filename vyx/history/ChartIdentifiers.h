@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessList.h"
 
 namespace vyx {
 

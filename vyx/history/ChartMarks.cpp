@@ -28,11 +28,11 @@ bool wierszZIkonaAlarmu(const QVariant& alarm, const QVariant& alarmHls, const Q
     const int a = alarm.toInt();
     if (!alarm.isNull() && a == 75)
         return false;
-    const bool hls = alarmHls.isNull() || alarmHls.toInt() != 0;
+    if (alarmHls.isNull() || alarmHls.toInt() != 0)
+        return true;
     // The event texts of the process start, end and step change (as stored, not translated).
-    const bool zwykly = alarmStr != QStringLiteral("Конец процесса") && alarmStr != QStringLiteral("Начало процесса")
+    return a > 0 && alarmStr != QStringLiteral("Конец процесса") && alarmStr != QStringLiteral("Начало процесса")
         && alarmStr != QStringLiteral("Изменение шага");
-    return hls || (a > 0 && zwykly);
 }
 
 void ZbierzZnaczniki(const ChartSampleTable& t, const ZrodlaZnacznikow& z, ZnacznikiWykresu& m,

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/history/ProcessSamples.h"
-#include "vyx/history/SampleRowValues.h"
+#include "vyx/core/db/Statement.h"
+#include "vyx/core/history/SampleRowValues.h"
 
 namespace vyx {
 
@@ -78,11 +78,6 @@ int poleProbkiWykresu(const QString& nazwa)
     return indeks.value(nazwa, -1);
 }
 
-bool poleTekstowe(int pole)
-{
-    return pole == P_CycleHM || pole == P_SET_CYCL_HM || pole == P_ALARM_STR || pole == P_nazwa_kroku;
-}
-
 ChartSampleTable::ChartSampleTable() = default;
 
 void ChartSampleTable::wyczysc()
@@ -134,6 +129,17 @@ void ChartSampleTable::dodaj(const WierszProbkiWykresu& wiersz)
             liczby_[p].push_back(liczbaZ(v));
         }
     }
+    ++liczba_;
+}
+
+void ChartSampleTable::dodaj(const std::array<double, kLiczbaPolProbkiWykresu>& liczby,
+                             const std::array<QString, kLiczbaPolProbkiWykresu>& teksty)
+{
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p)
+        if (!poleTekstowe(p))
+            liczby_[p].push_back(liczby[size_t(p)]);
+    for (int p : {P_CycleHM, P_SET_CYCL_HM, P_ALARM_STR, P_nazwa_kroku})
+        teksty_[p].push_back(teksty[size_t(p)]);
     ++liczba_;
 }
 
@@ -273,16 +279,16 @@ ZrodlaProbki zrodlaZPamiecia(const ZrodlaProbki& zrodla, const QString& typ)
     return z;
 }
 
-void KopiujProbki(ProcessSamples& probki, const ZrodlaProbki& zrodla, ChartSampleTable& wszystkie,
-                  ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep)
+void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces, const ZrodlaProbki& zrodla,
+                  ChartSampleTable& wszystkie, ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep)
 {
-    const db::Query& q = probki.IBQueryProcessData026;
-    const auto& m = q.model();
-    // Where each field comes from: a column of the statement or a calculated column; and
-    // the columns the calculation reads.
+    struct Zamknij {
+        db::Statement& s;
+        ~Zamknij() { s.close(); }
+    } zamknij{kursor};
     QStringList nazwy;
-    for (int c = 0; c < q.fieldCount(); ++c)
-        nazwy << q.fieldName(c).toUpper();
+    for (int c = 0; c < kursor.columnCount(); ++c)
+        nazwy << kursor.columnName(c).toUpper();
     std::array<int, kLiczbaPolProbkiWykresu> kolumna{};
     std::array<int, kLiczbaPolProbkiWykresu> wyliczana{};
     for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
@@ -290,31 +296,87 @@ void KopiujProbki(ProcessSamples& probki, const ZrodlaProbki& zrodla, ChartSampl
         kolumna[size_t(p)] = nazwy.indexOf(nazwa);
         wyliczana[size_t(p)] = kolumnyWyliczaneProbek().indexOf(nazwa);
     }
+    // The stored columns the calculation reads, and the number field that holds each one
+    // (-1: read as a value).
     std::array<int, kLiczbaPolZrodlaProbki> zrodlowa{};
-    for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z)
+    std::array<int, kLiczbaPolZrodlaProbki> zPola{};
+    for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z) {
         zrodlowa[size_t(z)] = nazwy.indexOf(polaZrodlaProbki().at(z));
-    const ProcesProbek& proces = probki.proces();
+        const int p = poleProbkiWykresu(polaZrodlaProbki().at(z));
+        zPola[size_t(z)] = p >= 0 && p != P_SAMPLE_DT && !poleTekstowe(p) && zrodlowa[size_t(z)] >= 0
+                && kolumna[size_t(p)] == zrodlowa[size_t(z)]
+            ? p
+            : -1;
+    }
     const bool pokazOpisy = PokazOpisyProbek;
+
+    wszystkie.wyczysc();
+    wykres.wyczysc();
+    wszystkie.rezerwuj(liczba);
+    wykres.rezerwuj(liczba);
+    if (postep.pokaz)
+        postep.pokaz(0, 200);
+    int pokazana = 0;
     ZrodloProbki zrodlo;
-    KopiujProbki(
-        probki.liczba(),
-        [&](int r, WierszProbkiWykresu& w) {
-            const db::ResultTableModel::Row& wiersz = m.row(r);
-            for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z) {
-                const int c = zrodlowa[size_t(z)];
-                zrodlo[size_t(z)] = c >= 0 ? wiersz.at(c) : QVariant();
-            }
-            WyliczonaProbka wyliczone = wyliczPolaProbki(zrodlo, proces, zrodla, pokazOpisy);
-            for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
-                if (const int c = kolumna[size_t(p)]; c >= 0)
-                    w[size_t(p)] = wiersz.at(c);
-                else if (const int k = wyliczana[size_t(p)]; k >= 0)
-                    w[size_t(p)] = std::move(wyliczone[size_t(k)]);
+    std::array<double, kLiczbaPolProbkiWykresu> liczby{};
+    std::array<QString, kLiczbaPolProbkiWykresu> teksty;
+    QDate data;
+    QTime czas;
+    for (int r = 0; !postep.przerwane() && kursor.next(); ++r) {
+        // The stored numbers.
+        for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+            const int c = kolumna[size_t(p)];
+            if (c < 0 || poleTekstowe(p))
+                continue;
+            if (kursor.isNull(c))
+                liczby[size_t(p)] = kBrak;
+            else if (p == P_SAMPLE_DT)
+                liczby[size_t(p)]
+                    = double(kursor.timestampParts(c, data, czas) ? wszystkie.msOdEpoki(data, czas)
+                                                                  : wszystkie.msOdEpoki(kursor.asDateTime(c)));
+            else
+                liczby[size_t(p)] = kursor.asDouble(c);
+        }
+        // The calculation reads whole numbers and NULLs: from the numbers just read.
+        for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z) {
+            if (const int p = zPola[size_t(z)]; p >= 0) {
+                const double x = liczby[size_t(p)];
+                if (std::isnan(x))
+                    zrodlo[size_t(z)] = QVariant();
+                else if (x == std::trunc(x) && std::abs(x) < 2147483648.0)
+                    zrodlo[size_t(z)] = QVariant(int(x));
                 else
-                    w[size_t(p)] = QVariant();
+                    zrodlo[size_t(z)] = QVariant(x);
+            } else {
+                const int c = zrodlowa[size_t(z)];
+                zrodlo[size_t(z)] = c >= 0 ? kursor.value(c) : QVariant();
             }
-        },
-        wszystkie, wykres, zamiana, postep);
+        }
+        const WyliczonaProbka wyliczone = wyliczPolaProbki(zrodlo, proces, zrodla, pokazOpisy);
+        for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+            const int c = kolumna[size_t(p)];
+            const int k = wyliczana[size_t(p)];
+            if (poleTekstowe(p)) {
+                const QVariant v = c >= 0 ? kursor.value(c) : k >= 0 ? wyliczone[size_t(k)] : QVariant();
+                teksty[size_t(p)] = v.isNull() ? QString() : v.toString();
+            } else if (c < 0) {
+                const QVariant& v = k >= 0 ? wyliczone[size_t(k)] : QVariant();
+                liczby[size_t(p)] = v.isNull() || !v.isValid() ? kBrak : liczbaZ(v);
+            }
+        }
+        wszystkie.dodaj(liczby, teksty);
+        // An event row: CYCL_MIN NULL, ALARM_HLS or ALARM not 0 (NULL counts as not 0).
+        const auto niezeroL = [](double x) { return std::isnan(x) || int(x) != 0; };
+        if (!(std::isnan(liczby[P_CYCL_MIN]) && (niezeroL(liczby[P_ALARM_HLS]) || niezeroL(liczby[P_ALARM])))) {
+            if (zamiana)
+                std::swap(liczby[P_temp_dymu], liczby[P_temp_mokry]);
+            wykres.dodaj(liczby, teksty);
+        }
+        if (const int p = Procent(r + 1, liczba); postep.pokaz && p != pokazana) {
+            pokazana = p;
+            postep.pokaz(p, 200);
+        }
+    }
 }
 
 }  // namespace vyx

@@ -12,6 +12,10 @@
 
 #include "vyx/history/LocalTimeEpoch.h"
 
+namespace db {
+class Statement;
+}
+
 namespace vyx {
 
 // The fields of the chart's sample tables: the samples statement's fields with their
@@ -71,7 +75,10 @@ const QStringList& polaProbkiWykresu();
 // The field of a name; -1 for none.
 int poleProbkiWykresu(const QString& nazwa);
 // True for the text fields (CycleHM, SET_CYCL_HM, ALARM_STR, _nazwa_kroku).
-bool poleTekstowe(int pole);
+inline bool poleTekstowe(int pole)
+{
+    return pole == P_CycleHM || pole == P_SET_CYCL_HM || pole == P_ALARM_STR || pole == P_nazwa_kroku;
+}
 
 // One row's values in field order.
 using WierszProbkiWykresu = std::array<QVariant, kLiczbaPolProbkiWykresu>;
@@ -92,6 +99,14 @@ public:
     void dodaj(const QVariantMap& wiersz);
     // Appends a row from its values in field order.
     void dodaj(const WierszProbkiWykresu& wiersz);
+    // Appends a row given as numbers (NaN for NULL; SAMPLE_DT in milliseconds since the
+    // epoch, UTC) and texts (a null text for NULL), in field order; the entries of the other
+    // kind are not read.
+    void dodaj(const std::array<double, kLiczbaPolProbkiWykresu>& liczby,
+               const std::array<QString, kLiczbaPolProbkiWykresu>& teksty);
+    // The milliseconds since the epoch of a local time, as rows appended by value get them.
+    qint64 msOdEpoki(const QDateTime& czas) { return czasy_.msOdEpoki(czas); }
+    qint64 msOdEpoki(const QDate& data, const QTime& czas) { return czasy_.msOdEpoki(data, czas); }
     // Appends row `wiersz` of table `z`; with `zamiana` its _temp_dymu and _temp_mokry the
     // other way round.
     void dodajWiersz(const ChartSampleTable& z, int wiersz, bool zamiana);
@@ -138,7 +153,7 @@ void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&
 void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, ChartSampleTable& wszystkie,
                   ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep);
 
-class ProcessSamples;
+struct ProcesProbek;
 struct ZrodlaProbki;
 
 // The look-ups of the calculated columns, with the step names of types other than the
@@ -146,9 +161,11 @@ struct ZrodlaProbki;
 // process asks the dictionaries once per step and code.
 ZrodlaProbki zrodlaZPamiecia(const ZrodlaProbki& zrodla, const QString& typ);
 
-// KopiujProbki over the opened samples statement: each row's stored fields (by their
-// upper-case names) with its calculated columns.
-void KopiujProbki(ProcessSamples& probki, const ZrodlaProbki& zrodla, ChartSampleTable& wszystkie,
-                  ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep);
+// KopiujProbki over the samples of a process left on a statement's cursor (`liczba` rows,
+// as OtworzKursorProbekProcesu opens them): each row read once, its stored numbers straight
+// into the tables, with its calculated columns. The cursor is closed at the end or on a
+// cancel; database errors reach the caller.
+void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces, const ZrodlaProbki& zrodla,
+                  ChartSampleTable& wszystkie, ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep);
 
 }  // namespace vyx

@@ -47,14 +47,26 @@ qint64 LocalTimeEpoch::msOdEpoki(const QDateTime& czas)
         return czas.toMSecsSinceEpoch();
     const QDate data = czas.date();
     const QTime t = czas.time();
-    const qint64 godzina = data.toJulianDay() * 24 + t.hour();
-    if (godzina != godzina_) {
-        godzina_ = godzina;
-        przesuniecie_ = przesuniecieGodziny(data, t.hour());
-    }
-    if (!przesuniecie_)
+    if (!znanePrzesuniecie(data, t))
         return czas.toMSecsSinceEpoch();
     return msLokalne(data, t) - *przesuniecie_;
+}
+
+qint64 LocalTimeEpoch::msOdEpoki(const QDate& data, const QTime& czas)
+{
+    if (!data.isValid() || !czas.isValid() || !znanePrzesuniecie(data, czas))
+        return msOdEpoki(QDateTime(data, czas));
+    return msLokalne(data, czas) - *przesuniecie_;
+}
+
+bool LocalTimeEpoch::znanePrzesuniecie(const QDate& data, const QTime& czas)
+{
+    const qint64 godzina = data.toJulianDay() * 24 + czas.hour();
+    if (godzina != godzina_) {
+        godzina_ = godzina;
+        przesuniecie_ = przesuniecieGodziny(data, czas.hour());
+    }
+    return przesuniecie_.has_value();
 }
 
 }  // namespace vyx

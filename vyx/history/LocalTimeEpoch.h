@@ -13,8 +13,14 @@ namespace vyx {
 class LocalTimeEpoch {
 public:
     qint64 msOdEpoki(const QDateTime& czas);
+    // The same for a local time given as its date and time of day, without making a
+    // QDateTime for it (each one asks the system for the zone).
+    qint64 msOdEpoki(const QDate& data, const QTime& czas);
 
 private:
+    // The offset of the hour of a local time is known (remembered for the next values).
+    bool znanePrzesuniecie(const QDate& data, const QTime& czas);
+
     qint64 godzina_ = -1;                 // Julian day * 24 + hour of the remembered offset
     std::optional<qint64> przesuniecie_;  // local minus UTC, ms; none: convert each value
 };

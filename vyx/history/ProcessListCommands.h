@@ -6,12 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-class Tdm1;
-
 namespace vyx {
 
-// The database work of the process list's commands, without the window: the remarks and
-// the approval, the completeness of a process and the grid's text export.
+// The process list's commands without the window: the remarks' text, the approval line
+// and the grid's text export (their database work is in ProcessListStore).
 
 // --- Remarks and approval ----------------------------------------------------------------
 
@@ -24,22 +22,6 @@ QByteArray uwagiZTekstu(const QString& tekst);
 // The approval line: now in the short date and long time format of the locale, " : ",
 // "Процесс принято" (approved) or "Процесс не принимаются " (withdrawn), " : ", the login.
 QString liniaZatwierdzenia(const QDateTime& teraz, bool zatwierdzony, const QString& login, const QLocale& locale);
-
-// The login (USER_VYX.LOGIN_VYX) of the operator id; empty when there is no such user.
-QString loginOperatora(Tdm1& dm, int idOperatora);
-
-// Stores the remarks of the process and, when the approval differs from the one the row
-// had, its ZATWIERDZONY. Each write runs in its own transaction; false (with the reason in
-// *error) when one failed (the failed write is rolled back).
-bool ZapiszUwagiProcesu(Tdm1& dm, int idProces, const QByteArray& uwagi, int zatwierdzony, int poprzedni,
-                        QString* error = nullptr);
-
-// --- Completeness -------------------------------------------------------------------------
-
-// Closes an unfinished process (END_DT empty) at its last sample: END_DT := max(SAMPLE_DT).
-// A process with END_DT set, or without samples, is left as it is. False (with *error)
-// when the update failed and was rolled back.
-bool UzupelnijKoniecProcesu(Tdm1& dm, int idProces, QString* error = nullptr);
 
 // --- Text export --------------------------------------------------------------------------
 

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QCoreApplication>
 
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessList.h"
 
 namespace vyx {
 
@@ -88,7 +88,7 @@ QVariant ProcessListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.column() >= kolumny_.size())
         return {};
     const QString& pole = kolumny_[index.column()].pole;
-    const db::ResultTableModel& m = lista_.IBQueryMain.model();
+    const ProcessListRows& m = lista_.IBQueryMain.model();
     const int row = index.row();
     const int zrodlo = m.fieldIndex(pole);
     switch (role) {

@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 
-#include "vyx/history/ProcessListColumns.h"
+#include "vyx/core/history/ProcessListColumns.h"
 
 namespace vyx {
 

@@ -26,7 +26,7 @@ DaneWydrukuProcesu zbierzDaneWydruku(ProcessList& lista)
     d.tytulProgramu = QCoreApplication::applicationName();
     d.wersja = TekstWersji();
     d.dzis = QDate::currentDate();
-    db::Query& q = lista.IBQueryMain;
+    ProcessListQuery& q = lista.IBQueryMain;
     schema::Tdm1SchemaSession session(lista.dm());
     const schema::SettingsRows wiersze(session);
     d.kanalWykres = wiersze.CzytajUstawienie(QStringLiteral("KANAL_WYKRES"));

@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessList.h"
 
 namespace vyx {
 

@@ -7,9 +7,9 @@
 
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/ReportPreview.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/history/ChartPrintout.h"
 #include "vyx/history/ChartWidget.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessSamples.h"
 #include "vyx/history/Tfwybortrybuwydruku.h"
 

@@ -6,7 +6,7 @@
 #include <QVariantMap>
 
 #include "vyx/core/db/Query.h"
-#include "vyx/history/SampleRowValues.h"
+#include "vyx/core/history/SampleRowValues.h"
 
 class Tdm1;
 

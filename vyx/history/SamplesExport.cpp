@@ -1,6 +1,5 @@
 #include "vyx/history/SamplesExport.h"
 
-#include "vyx/core/db/Tdm1.h"
 #include "vyx/history/ProcessSamples.h"
 #include "vyx/history/TextFile1251.h"
 
@@ -36,31 +35,6 @@ bool EksportujProbkiTXT(const QString& fileName, const QString& naglowek, const 
     for (int row = 0; row < probki.liczba(); ++row)
         linie << linia([&](const KolumnaProbek& k) { return probki.tekst(row, k.pole); });
     return zapiszTekst1251(fileName, linie, error);
-}
-
-QStringList identyfikatoryEksportu(Tdm1& dm, int idLogger, const QStringList& ids)
-{
-    QStringList wynik;
-    db::Query rodzaje(dm.IBTransactionGet, {QStringLiteral("select * from LOGGERS where ID_LOGGER = :ID")});
-    rodzaje.setParams({idLogger});
-    rodzaje.open();
-    db::Query slownik(dm.IBTransactionGet,
-                      {QStringLiteral("select i.NAZWA from IDENTYFIKATORY2 i, IDENT_NAGLOWKI n where "
-                                      "i.ID_LOGGER = :ID and i.IDENTYFIKATOR = :IDENT and i.ID_RODZAJ = :RODZAJ "
-                                      "and n.ID_NAGLOWEK = i.ID_RODZAJ")});
-    for (int n = 1; n <= 12; ++n) {
-        const QString id = ids.value(n - 1);
-        if (id.trimmed().isEmpty()) {
-            wynik << QString();
-            continue;
-        }
-        const QVariant rodzaj = rodzaje.isEmpty() ? QVariant() : rodzaje.field(QStringLiteral("ID_NAGLOWEK%1").arg(n));
-        slownik.close();
-        slownik.setParams({idLogger, id.left(90), rodzaj.isNull() ? QVariant(0) : rodzaj});
-        slownik.open();
-        wynik << (slownik.isEmpty() ? id : slownik.field(0).toString());
-    }
-    return wynik;
 }
 
 bool EksportSzczegolowy(const QString& fileName, const QStringList& tytulyProcesow,

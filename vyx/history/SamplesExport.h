@@ -6,10 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "vyx/core/history/SampleRowValues.h"
 #include "vyx/history/SampleColumnSet.h"
-#include "vyx/history/SampleRowValues.h"
-
-class Tdm1;
 
 namespace vyx {
 
@@ -30,11 +28,6 @@ struct ProcesEksportu {
     QStringList teksty;
     QStringList identyfikatory;  // 12
 };
-
-// The twelve identifier names of a process for the detailed report: empty for a blank IDn,
-// else the dictionary name of the identifier (its first 90 characters) of the kind the
-// controller gives number n, or IDn itself when the dictionary has none.
-QStringList identyfikatoryEksportu(Tdm1& dm, int idLogger, const QStringList& ids);
 
 // The detailed report of the listed processes with all their samples (Windows-1251, CR LF,
 // every field followed by a TAB): a header line, then one line per sample. `tytulyProcesow`

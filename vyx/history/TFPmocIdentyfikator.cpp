@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "vyx/history/ProcessFilterChoices.h"
+#include "vyx/core/history/ProcessFilterChoices.h"
 
 namespace vyx {
 

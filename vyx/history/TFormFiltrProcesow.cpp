@@ -17,8 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "vyx/history/ProcessFilterChoices.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessFilterChoices.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/history/TFPmocIdentyfikator.h"
 
 namespace vyx {

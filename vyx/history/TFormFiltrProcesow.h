@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "vyx/history/ProcessFilter.h"
+#include "vyx/core/history/ProcessFilter.h"
 
 class QCheckBox;
 class QComboBox;

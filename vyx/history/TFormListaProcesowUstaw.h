@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QList>
 
-#include "vyx/history/ProcessListColumns.h"
+#include "vyx/core/history/ProcessListColumns.h"
 
 class QTableWidget;
 class Tdm1;

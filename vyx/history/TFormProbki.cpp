@@ -16,7 +16,7 @@
 #include "common/text/DelphiTime.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/history/SamplesExport.h"
 #include "vyx/history/SamplesModel.h"
 
@@ -116,7 +116,7 @@ void TFormProbki::sb_detalRefreshClick()
 {
     ProcesProbek p;
     QVariant notSwap;
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     const bool jest = q.isOpen() && !q.eof();
     if (jest) {
         p.typ = q.field(QStringLiteral("DEVICETYPE")).toString();

@@ -32,11 +32,12 @@
 #include "common/ui/ReportPreview.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/history/ProcessFilterChoices.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/core/history/ProcessListStore.h"
 #include "vyx/core/store/ProcessBlobs.h"
 #include "vyx/core/store/ProcessDeletion.h"
 #include "vyx/core/store/ProcessStore.h"
-#include "vyx/history/ProcessFilterChoices.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/ProcessListCommands.h"
 #include "vyx/history/ProcessListModel.h"
 #include "vyx/history/SamplesExport.h"
@@ -707,7 +708,7 @@ bool TFormProcesyLista::RaportSzczegolowy(const QString& fileName)
             tytuly << model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         }
         QList<ProcesEksportu> procesy;
-        const db::Query& q = lista_.IBQueryMain;
+        const ProcessListQuery& q = lista_.IBQueryMain;
         for (int r = 0; r < model_->rowCount(); ++r) {
             ProcesEksportu p;
             p.proces.typ = q.model().value(r, QStringLiteral("DEVICETYPE")).toString();

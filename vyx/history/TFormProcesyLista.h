@@ -5,8 +5,8 @@
 
 #include <QDialog>
 
+#include "vyx/core/history/ProcessListColumns.h"
 #include "vyx/history/ProcessEndVerification.h"
-#include "vyx/history/ProcessListColumns.h"
 
 class QTableView;
 class QTableWidget;

@@ -21,19 +21,24 @@
 #include "common/text/DelphiTime.h"
 #include "common/ui/TpasekPostepu.h"
 #include "vyx/history/ProcessPrintouts.h"
+#include "common/ui/TpasekPostepu.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
+#include "vyx/core/db/Query.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/core/schema/SchemaSession.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "vyx/core/store/ProcessStore.h"
 #include "vyx/history/ChartCursor.h"
 #include "vyx/history/ChartDrawing.h"
 #include "vyx/history/ChartSamplesModel.h"
 #include "vyx/history/ChartTableColumns.h"
 #include "vyx/history/ChartWidget.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/history/ProcessPrintouts.h"
 #include "vyx/history/TFUstawieniawykresu.h"
 #include "vyx/history/Tfgrubosclinii.h"
 
@@ -317,7 +322,7 @@ void TFormWykres::zbudujNaglowek(QWidget* naglowek)
 
 void TFormWykres::wypelnijNaglowek()
 {
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     const bool jest = q.isOpen() && !q.eof();
     if (!jest) {
         for (QLabel* l : pola_)
@@ -340,17 +345,18 @@ void TFormWykres::wypelnijNaglowek()
 void TFormWykres::przeladujProbki()
 {
     pierwszeMalowanie_ = true;
-    db::Query& q = lista_.IBQueryMain;
-    if (!q.isOpen() || q.eof()) {
-        probki_.IBQueryProcessData026.close();
+    ProcessListQuery& q = lista_.IBQueryMain;
+    probki_.IBQueryProcessData026.close();
+    procesProbek_.reset();
+    if (!q.isOpen() || q.eof())
         return;
-    }
     ProcesProbek p;
     p.typ = q.field(QStringLiteral("DEVICETYPE")).toString();
     p.idLogger = q.field(QStringLiteral("ID_LOGGER")).toInt();
     p.idProces = q.field(QStringLiteral("ID_PROCES")).toInt();
     p.programNr = q.field(QStringLiteral("PROGRAM_NR")).toInt();
-    probki_.otworz(p);
+    liczbaProbek_ = LiczbaProbekProcesu(lista_.dm().IBTransactionGet, p.idProces);
+    procesProbek_ = p;
     if (isVisible()) {
         BudujWykres();
         wykres1_->replot();
@@ -397,6 +403,8 @@ void TFormWykres::RxSpeedButton1Click()
             w->wykres1_->update();
         }
     } gotowy{this};
+    if (procesProbek_ && !probki_.IBQueryProcessData026.isOpen())
+        probki_.otworz(*procesProbek_);
     DrukujTabeleProcesu(lista_, probki_, typ_, maskaListy_, this);
 }
 
@@ -492,7 +500,7 @@ void TFormWykres::BudujWykres()
     postep.pokaz(0, 200, czekaj, false);
 
     paster_ = processSettings().pasteurisation.JESTPASTER;
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     const bool jest = q.isOpen() && !q.eof();
     typ_ = jest ? q.field(QStringLiteral("DEVICETYPE")).toString() : QString();
     sterownik_.Wyczysc();
@@ -533,8 +541,11 @@ void TFormWykres::BudujWykres()
         = [&postep, &czekaj](int pozycja, int maksimum) { postep.pokaz(pozycja, maksimum, czekaj, false); };
     const auto przerwij = [&postep] { return postep.przerwano(); };
     zrodla_ = zrodlaZPamiecia(probki_.zrodla, typ_);
-    if (probki_.IBQueryProcessData026.isOpen()) {
-        KopiujProbki(probki_, zrodla_, wszystkie_, wykres_, zamiana_, {pokaz, przerwij});
+    if (procesProbek_) {
+        db::Query kursor(lista_.dm().IBTransactionGet);
+        OtworzKursorProbekProcesu(kursor, procesProbek_->idProces);
+        KopiujProbki(kursor.statement(), liczbaProbek_, *procesProbek_, zrodla_, wszystkie_, wykres_, zamiana_,
+                     {pokaz, przerwij});
     } else {
         wszystkie_.wyczysc();
         wykres_.wyczysc();
@@ -546,7 +557,7 @@ void TFormWykres::BudujWykres()
 
 void TFormWykres::zaladujZTabel(const std::function<bool()>& przerwij, const std::function<void(int)>& pokaz)
 {
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     const bool jest = q.isOpen() && !q.eof();
     // The marks.
     for (QLabel* l : std::as_const(ikony_))
@@ -581,11 +592,14 @@ void TFormWykres::zaladujZTabel(const std::function<bool()>& przerwij, const std
 
     // The series, each loaded once from the chart table.
     const std::vector<double>& czasy = wykres_.kolumna(P_SAMPLE_DT);
+    std::vector<double> klucze(czasy.size());
+    for (size_t r = 0; r < czasy.size(); ++r)
+        klucze[r] = czasy[r] / 1000.0;
     for (int s = 0; s < kLiczbaSerii && !(przerwij && przerwij()); ++s) {
         const std::vector<double>& v = wykres_.kolumna(poleProbkiWykresu(poleSerii(s, uklad_)));
         QVector<QCPGraphData> punkty(qsizetype(czasy.size()));
         for (size_t r = 0; r < czasy.size(); ++r)
-            punkty[qsizetype(r)] = QCPGraphData(czasy[r] / 1000.0, v[r]);
+            punkty[qsizetype(r)] = QCPGraphData(klucze[r], v[r]);
         serie_[size_t(s)]->data()->set(punkty, true);
         if (pokaz)
             pokaz(100 + Procent(s + 1, kLiczbaSerii));
@@ -635,7 +649,7 @@ void TFormWykres::UstawWidocznoscSerii(bool odswiez)
 
 void TFormWykres::UstawNazwyKanalow()
 {
-    db::Query& q = lista_.IBQueryMain;
+    ProcessListQuery& q = lista_.IBQueryMain;
     if (q.isOpen() && !q.eof())
         Tdm1Sterowniki(lista_.dm()).CzytajSterownik(q.field(QStringLiteral("ID_LOGGER")).toInt(), sterownik_, false);
     const auto p = podpisyWierszy(typ_, sterownik_);

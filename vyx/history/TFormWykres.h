@@ -119,7 +119,11 @@ private:
     bool przelacznik(const char* nazwa) const;
 
     ProcessList& lista_;
-    ProcessSamples probki_;
+    ProcessSamples probki_;  // read for the samples printout only
+    // The process whose samples the chart shows and their number; the chart reads them
+    // straight into its tables.
+    std::optional<ProcesProbek> procesProbek_;
+    int liczbaProbek_ = 0;
     ZrodlaProbki zrodla_;
     ChartSampleTable wszystkie_;
     ChartSampleTable wykres_;

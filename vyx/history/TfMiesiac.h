@@ -4,8 +4,8 @@
 
 #include <QFrame>
 
+#include "vyx/core/history/ProcessCalendar.h"
 #include "vyx/history/ChartSettings.h"
-#include "vyx/history/ProcessCalendar.h"
 
 class QCustomPlot;
 class QLabel;

@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <QList>
 
+#include "vyx/core/history/ProcessCalendar.h"
 #include "vyx/history/ChartSettings.h"
-#include "vyx/history/ProcessCalendar.h"
 
 class QLabel;
 class QProgressBar;

@@ -19,6 +19,14 @@
 #include "vyx/config/dictionaries/TFGrupyProgramow.h"
 #include "vyx/config/kev/TFormKev.h"
 #include "vyx/config/kev/TFormListaOperKev120.h"
+#include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/commands/TFormLan.h"
+#include "vyx/config/controllers/list/ControllerListWindow.h"
+#include "vyx/config/dictionaries/TFGrupyIdent.h"
+#include "vyx/config/dictionaries/TFGrupyOperatorow.h"
+#include "vyx/config/dictionaries/TFGrupyProgramow.h"
+#include "vyx/config/kev/TFormKev.h"
+#include "vyx/config/kev/TFormListaOperKev120.h"
 #include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/MainWindowSettings.h"
 #include "vyx/core/ProcessSettings.h"
@@ -30,6 +38,8 @@
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/core/history/ProcessListStore.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/schema/IdentifierLengths.h"
 #include "vyx/core/schema/SettingsRows.h"
@@ -37,7 +47,7 @@
 #include "vyx/core/store/FValue.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/core/users/EventLog.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/history/ProcessListCommands.h"
 #include "vyx/history/ProcessPrintouts.h"
 #include "vyx/history/TFormFiltrProcesow.h"
@@ -548,7 +558,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
     // reloaded as the samples window reads them, then the print-mode dialog and the report.
     m.oknoProcesow->drukujProces
         = [lista = m.procesy.get(), okno = m.oknoProbek.get(), parent = m.oknoProcesow.get()](int maska) {
-              const db::Query& q = lista->IBQueryMain;
+              const ProcessListQuery& q = lista->IBQueryMain;
               const bool jest = q.isOpen() && !q.eof();
               if (jest && lista->jestPaster && lista->przeliczF0)
                   lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
@@ -572,7 +582,7 @@ MenuInstalacja zainstalujMenu(TMainForm& form, Tdm1& dm, TFkomunikacja* bus)
         }
     };
     m.oknoProcesow->wykres = [lista = m.procesy.get(), pokazWykres] {
-        const db::Query& q = lista->IBQueryMain;
+        const ProcessListQuery& q = lista->IBQueryMain;
         if (lista->jestPaster && lista->przeliczF0 && q.isOpen() && !q.eof())
             lista->przeliczF0(q.field(QStringLiteral("ID_PROCES")).toInt());
         pokazWykres();

@@ -70,13 +70,15 @@
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/events/ProcessAlarmSettingsDb.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/core/mail/MailSettingsDb.h"
 #include "vyx/core/mail/MailTaskWriter.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/core/store/PrintoutTexts.h"
 #include "vyx/history/TfMiesiac.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/history/TfMiesiac.h"
 #include "vyx/history/TFormFiltrProcesow.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TFormWykres.h"
@@ -1624,7 +1626,7 @@ private slots:
                     if (!w)
                         return;
                     shownWindow = QString::fromLatin1(w->metaObject()->className());
-                    const db::Query& q = wiring.menu().procesy->IBQueryMain;
+                    const vyx::ProcessListQuery& q = wiring.menu().procesy->IBQueryMain;
                     if (q.isOpen() && !q.eof())
                         shownProcess = q.field(QStringLiteral("ID_PROCES"));
                     static_cast<QDialog*>(w)->reject();
@@ -1925,7 +1927,7 @@ private slots:
             }
             form->state().rightsLevel = 100;
             form->UstawUprawnienia();
-            const db::Query& processes = wiring.menu().procesy->IBQueryMain;
+            const vyx::ProcessListQuery& processes = wiring.menu().procesy->IBQueryMain;
 
             // The process list, after the filter's OK.
             {

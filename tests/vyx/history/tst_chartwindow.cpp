@@ -23,11 +23,15 @@
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/core/schema/SettingsRows.h"
 #include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
+#include "vyx/core/store/ProcessStore.h"
+#include "vyx/history/ChartSampleTable.h"
 #include "vyx/history/ChartSamplesModel.h"
 #include "vyx/history/ChartWidget.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/history/ProcessSamples.h"
 #include "vyx/history/TFormWykres.h"
 #include "vyx/history/Tfwybortrybuwydruku.h"
 
@@ -193,6 +197,58 @@ private slots:
             QCOMPARE(okno_->znaczniki().fazy.size(), idProces == 2 ? 7 : 6);
             Q_UNUSED(kolumna14);
         });
+    }
+
+    // The chart reads the samples straight from the statement into its tables: the same
+    // tables as from the values the samples window shows, for every family and both ways of
+    // the smoke and wet-bulb channels.
+    void tablesMatchTheSamplesValues_data()
+    {
+        QTest::addColumn<int>("idProces");
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<bool>("zamiana");
+        const QStringList typy{"hls2000", "qvex700", "kev120", "tks2100", "tkr023"};
+        for (int i = 0; i < typy.size(); ++i)
+            for (bool zamiana : {false, true})
+                QTest::addRow("%s%s", qPrintable(typy[i]), zamiana ? ", swapped" : "") << i + 1 << typy[i] << zamiana;
+    }
+    void tablesMatchTheSamplesValues()
+    {
+        QFETCH(int, idProces);
+        QFETCH(QString, typ);
+        QFETCH(bool, zamiana);
+        const ProcesProbek p{typ, idProces, idProces, 3};
+        ProcessSamples probki(*dm_);
+        probki.otworz(p);
+        ChartSampleTable wszystkie, wykres, wszystkieWzor, wykresWzor;
+        KopiujProbki(probki.liczba(),
+                     [&](int r) {
+                         QVariantMap m;
+                         for (const QString& n : polaProbkiWykresu())
+                             m.insert(n, probki.wartosc(r, n));
+                         return m;
+                     },
+                     wszystkieWzor, wykresWzor, zamiana, {});
+        db::Query kursor(dm_->IBTransactionGet);
+        OtworzKursorProbekProcesu(kursor, idProces);
+        const int liczba = LiczbaProbekProcesu(dm_->IBTransactionGet, idProces);
+        QCOMPARE(liczba, 240);
+        KopiujProbki(kursor.statement(), liczba, p, zrodlaZPamiecia(probki.zrodla, typ), wszystkie, wykres, zamiana,
+                     {});
+        QCOMPARE(wszystkie.liczba(), liczba);
+        QCOMPARE(wykres.liczba(), liczba - 5);
+        for (const auto& [tabela, wzor] : {std::pair{&wszystkie, &wszystkieWzor}, std::pair{&wykres, &wykresWzor}}) {
+            QCOMPARE(tabela->liczba(), wzor->liczba());
+            for (int pole = 0; pole < kLiczbaPolProbkiWykresu; ++pole)
+                for (int r = 0; r < tabela->liczba(); ++r) {
+                    const QVariant a = tabela->wartosc(pole, r), b = wzor->wartosc(pole, r);
+                    if (a != b)
+                        QFAIL(qPrintable(QStringLiteral("%1, row %2: %3 against %4")
+                                             .arg(polaProbkiWykresu().at(pole))
+                                             .arg(r)
+                                             .arg(a.toString(), b.toString())));
+                }
+        }
     }
 
     void cursor()

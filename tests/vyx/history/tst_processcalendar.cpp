@@ -15,8 +15,11 @@
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/history/TfMiesiac.h"
-#include "vyx/history/ProcessCalendar.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessCalendar.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/core/history/ProcessCalendar.h"
+#include "vyx/core/history/ProcessList.h"
+#include "vyx/history/TfMiesiac.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/history/TfprocesBrowser.h"
 

@@ -15,7 +15,7 @@
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
 
 using namespace vyx;

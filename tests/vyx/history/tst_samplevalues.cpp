@@ -1,7 +1,7 @@
 #include <QtTest>
 
+#include "vyx/core/history/SampleRowValues.h"
 #include "vyx/history/SampleColumnSet.h"
-#include "vyx/history/SampleRowValues.h"
 
 using namespace vyx;
 

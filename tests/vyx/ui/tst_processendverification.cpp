@@ -19,8 +19,8 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/history/ProcessList.h"
 #include "vyx/history/ProcessEndVerification.h"
-#include "vyx/history/ProcessList.h"
 #include "vyx/history/TFormProcesyLista.h"
 #include "vyx/ui/MainMenuCommands.h"
 

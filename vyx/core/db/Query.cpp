@@ -138,6 +138,14 @@ void Query::open()
     open_ = true;
 }
 
+void Query::openCursor()
+{
+    close();
+    prepareIfNeeded();
+    bind();
+    statement_.execute();
+}
+
 void Query::execSql()
 {
     close();

@@ -47,6 +47,9 @@ public:
     // With a batch above 0, open() fetches that many rows and the model the next batches as
     // a view scrolls to them (the cursor stays open until close()); 0 fetches every row.
     void setFetchOnDemand(int batch) { fetchBatch_ = batch; }
+    // Runs a SELECT and leaves its rows to statement().next(): the model stays empty and
+    // the query counts as closed. For a reader that keeps the rows in its own form.
+    void openCursor();
     // Runs a statement that returns no cursor; a RETURNING row can be read with field().
     void execSql();
     void close();

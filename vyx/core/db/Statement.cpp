@@ -733,6 +733,17 @@ QDateTime Statement::asDateTime(int index) const
     }
 }
 
+bool Statement::timestampParts(int index, QDate& date, QTime& time) const
+{
+    const Column& c = column(index);
+    if (isNull(index) || c.type != SQL_TIMESTAMP)
+        return false;
+    const auto* ts = reinterpret_cast<const ISC_TIMESTAMP*>(c.data.get());
+    date = decodeDate(ts->timestamp_date);
+    time = decodeTime(ts->timestamp_time);
+    return true;
+}
+
 QString Statement::asString(int index) const
 {
     const Column& c = column(index);
@@ -770,18 +781,19 @@ QString Statement::asString(int index) const
 QVariant Statement::value(int index) const
 {
     const Column& c = column(index);
-    if (isNull(index))
+    if (!hasRow_ || c.indicator < 0)
         return {};
     switch (c.type) {
     case SQL_SHORT:
     case SQL_LONG:
+        // The whole numbers straight from the buffer: a grid reads many of them.
         if (c.scale < 0)
-            return asDouble(index);
-        return asInt(index);
+            return scaled(rawInteger(c.type, c.data.get()), c.scale);
+        return qint32(rawInteger(c.type, c.data.get()));
     case SQL_INT64:
         if (c.scale < 0)
-            return asDouble(index);
-        return asInt64(index);
+            return scaled(rawInteger(c.type, c.data.get()), c.scale);
+        return qint64(rawInteger(c.type, c.data.get()));
     case SQL_FLOAT:
     case SQL_DOUBLE:
     case SQL_D_FLOAT:

@@ -89,6 +89,10 @@ public:
     QString asString(int column) const;
     QByteArray asBytes(int column) const;
     QDateTime asDateTime(int column) const;
+    // The date and the time of day of a TIMESTAMP column, without making a QDateTime (which
+    // asks the system for the local zone); false, leaving both as they are, for NULL or
+    // another type.
+    bool timestampParts(int column, QDate& date, QTime& time) const;
     QVariant value(int column) const;  // null QVariant for NULL
 
     bool isNull(const QString& name) const { return isNull(requireColumn(name)); }

@@ -460,13 +460,37 @@ bool ProcessStore::JestProbkaSterownika(int alarm, int idLogger, double time, in
     }
 }
 
-void OtworzProbkiProcesu(db::Query& query, int idProces, const std::function<void()>& odswiezWykres)
+namespace {
+
+void ustawProbkiProcesu(db::Query& query, int idProces)
 {
     query.close();
     query.setSql(QStringList{QStringLiteral("Select *"), QStringLiteral("From PROCES_DATA_026"),
                              QStringLiteral("where ID_PROCES= :ID_PROCES"),
                              QStringLiteral("order by  SAMPLE_DT,ID_DATA")});
     query.setParam(QStringLiteral("ID_PROCES"), idProces);
+}
+
+}  // namespace
+
+void OtworzKursorProbekProcesu(db::Query& query, int idProces)
+{
+    ustawProbkiProcesu(query, idProces);
+    query.openCursor();
+}
+
+int LiczbaProbekProcesu(db::Transaction& transaction, int idProces)
+{
+    db::Query liczba(transaction,
+                     {QStringLiteral("select count(*) from PROCES_DATA_026 where ID_PROCES = :ID_PROCES")});
+    liczba.setParam(QStringLiteral("ID_PROCES"), idProces);
+    liczba.open();
+    return liczba.field(0).toInt();
+}
+
+void OtworzProbkiProcesu(db::Query& query, int idProces, const std::function<void()>& odswiezWykres)
+{
+    ustawProbkiProcesu(query, idProces);
     query.open();
     if (odswiezWykres)
         odswiezWykres();

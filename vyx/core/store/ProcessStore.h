@@ -280,3 +280,8 @@ bool ZapiszIdentyfikatoryProcesu(Tdm1& dm, int idProces, const TwartZadaneHls& r
 // Opens a sample query for one process ("Select * From PROCES_DATA_026 where ID_PROCES=
 // :ID_PROCES order by SAMPLE_DT,ID_DATA") and then calls the chart refresh when given.
 void OtworzProbkiProcesu(db::Query& query, int idProces, const std::function<void()>& odswiezWykres = {});
+// The same samples left on the query's cursor, for a reader that keeps them in its own form
+// (query.statement().next()).
+void OtworzKursorProbekProcesu(db::Query& query, int idProces);
+// The number of samples of a process.
+int LiczbaProbekProcesu(db::Transaction& transaction, int idProces);

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "vyx/history/ProcessIdentifiers.h"
+#include "vyx/core/history/ProcessIdentifiers.h"
 #include "vyx/ui/details/DetailFrame.h"
 
 namespace vyx {

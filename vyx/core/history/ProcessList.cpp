@@ -1,4 +1,4 @@
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessList.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -7,17 +7,11 @@
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
-#include "vyx/history/SampleRowValues.h"
+#include "vyx/core/history/SampleRowValues.h"
 
 namespace vyx {
 
 namespace {
-
-const QString kWybor = QStringLiteral(
-    " Select c.*,d.devicetype ,d.caption_logger,d.format_temperature, d.TYP_PRODUKTU, d.NUMER_PRODUKTU,"
-    " d.PODZIEL_ID_WYROBU ,d.ID_NAGLOWEK1, d.ID_NAGLOWEK2, d.ID_NAGLOWEK3, d.ID_NAGLOWEK4, d.ID_NAGLOWEK5,"
-    " d.ID_NAGLOWEK6,  d.ID_NAGLOWEK7, d.ID_NAGLOWEK8, d.ID_NAGLOWEK9, d.ID_NAGLOWEK10, d.ID_NAGLOWEK11,"
-    " d.ID_NAGLOWEK12  from PROCES_MAIN C , LOGGERS D where  C.ID_LOGGER = D.ID_LOGGER ");
 
 const QStringList& polaProcesu()
 {
@@ -48,12 +42,13 @@ const QStringList& polaSterownika()
 
 QStringList domyslneZapytanieProcesow()
 {
-    return {kWybor, QStringLiteral(" ORDER BY C.START_DT ")};
+    return {wyborProcesow(), QStringLiteral(" ORDER BY C.START_DT ")};
 }
 
 QStringList zapytanieJednegoProcesu(int idProces)
 {
-    return {kWybor + QStringLiteral("and c.ID_PROCES= %1").arg(idProces), QStringLiteral(" ORDER BY C.START_DT ")};
+    return {wyborProcesow() + QStringLiteral("and c.ID_PROCES= %1").arg(idProces),
+            QStringLiteral(" ORDER BY C.START_DT ")};
 }
 
 QString pochodzeniePola(const QString& fieldName)
@@ -96,12 +91,23 @@ ProcessList::ProcessList(Tdm1& dm)
         operatorzy_.clear();
         limity_.clear();
         bladZgloszony_ = false;
+        bladOdczytuZgloszony_ = false;
+    });
+    // A block of rows the grid asked for could not be read: once per reading, once the
+    // painting is over.
+    QObject::connect(&IBQueryMain.model(), &ProcessListRows::fetchFailed, [this](const QString& przyczyna) {
+        if (!pokazBlad || bladOdczytuZgloszony_)
+            return;
+        bladOdczytuZgloszony_ = true;
+        const QString tekst = QCoreApplication::translate("vyx::ProcessList", "Не удалось открыть список процессов.")
+            + QLatin1Char('\n') + przyczyna;
+        QTimer::singleShot(0, [f = pokazBlad, tekst] { f(tekst); });
     });
 }
 
 DaneWiersza ProcessList::daneWiersza(int row) const
 {
-    const db::ResultTableModel& m = IBQueryMain.model();
+    const ProcessListRows& m = IBQueryMain.model();
     const auto v = [&](const char* pole) { return m.value(row, QString::fromLatin1(pole)); };
     DaneWiersza d;
     d.typ = v("DEVICETYPE").toString();
@@ -167,14 +173,11 @@ void ProcessList::otworzZachowajPozycje(const QVariant& id)
         return;
     if (!id.isValid())
         return;
-    const QString tekst = id.toString();
-    for (int row = 0; row < IBQueryMain.recordCount(); ++row) {
-        if (IBQueryMain.model().value(row, 0).toString() == tekst) {
-            IBQueryMain.setRecNo(row);
-            return;
-        }
-    }
-    IBQueryMain.last();
+    const int row = IBQueryMain.model().rowOfId(id.toInt());
+    if (row >= 0)
+        IBQueryMain.setRecNo(row);
+    else
+        IBQueryMain.last();
 }
 
 bool ProcessList::naWierszu() const

@@ -1,4 +1,4 @@
-#include "vyx/history/ProcessRowValues.h"
+#include "vyx/core/history/ProcessRowValues.h"
 
 #include <cmath>
 #include <cstdlib>

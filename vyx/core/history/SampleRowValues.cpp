@@ -1,4 +1,4 @@
-#include "vyx/history/SampleRowValues.h"
+#include "vyx/core/history/SampleRowValues.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "vyx/history/ProcessIdentifiers.h"
+#include "vyx/core/history/ProcessIdentifiers.h"
 
 namespace vyx {
 

@@ -8,10 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "vyx/core/db/Query.h"
 #include "vyx/core/db/Transaction.h"
-#include "vyx/history/ProcessIdentifiers.h"
-#include "vyx/history/ProcessRowValues.h"
+#include "vyx/core/history/ProcessIdentifiers.h"
+#include "vyx/core/history/ProcessListQuery.h"
+#include "vyx/core/history/ProcessRowValues.h"
 
 class Tdm1;
 
@@ -38,7 +38,8 @@ int NajnowszyProces(Tdm1& dm, int idLogger);
 
 // The process list and the current process of the whole program, without its window: the
 // query IBQueryMain (its current row is the current process), the title sort, the detail
-// fill of the current row and the open-one-process sequence. Main thread only.
+// fill of the current row and the open-one-process sequence. The query reads the rows the
+// grid shows as it asks for them (ProcessListQuery). Main thread only.
 class ProcessList {
 public:
     explicit ProcessList(Tdm1& dm);
@@ -49,7 +50,7 @@ public:
 
     // Read committed, record versions, no wait.
     db::Transaction IBTransactionMain;
-    db::Query IBQueryMain;
+    ProcessListQuery IBQueryMain;
 
     // The filter must run before the list is shown again.
     bool ListaNieaktualna = true;
@@ -118,6 +119,7 @@ private:
     QHash<QPair<int, int>, QString> operatorzy_;
     QHash<int, LimityK> limity_;
     bool bladZgloszony_ = false;
+    bool bladOdczytuZgloszony_ = false;
     bool terminal_ = false;
     QList<WierszIdentyfikatora> identyfikatory_;
     QString czesci_[8][8];

@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
-#include "vyx/history/ProcessIdentifiers.h"
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessIdentifiers.h"
+#include "vyx/core/history/ProcessList.h"
 
 using namespace vyx;
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "vyx/history/ProcessIdentifiers.h"
+#include "vyx/core/history/ProcessIdentifiers.h"
 
 class Tdm1;
 

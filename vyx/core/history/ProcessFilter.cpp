@@ -1,6 +1,6 @@
-#include "vyx/history/ProcessFilter.h"
+#include "vyx/core/history/ProcessFilter.h"
 
-#include "vyx/history/ProcessList.h"
+#include "vyx/core/history/ProcessList.h"
 
 namespace vyx {
 

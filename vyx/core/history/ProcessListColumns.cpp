@@ -1,4 +1,4 @@
-#include "vyx/history/ProcessListColumns.h"
+#include "vyx/core/history/ProcessListColumns.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "vyx/history/ProcessRowValues.h"
+#include "vyx/core/history/ProcessRowValues.h"
 
 using namespace vyx;
 

@@ -1,4 +1,4 @@
-#include "vyx/history/ProcessFilterChoices.h"
+#include "vyx/core/history/ProcessFilterChoices.h"
 
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/SettingsRows.h"

@@ -1,4 +1,4 @@
-#include "vyx/history/ProcessCalendar.h"
+#include "vyx/core/history/ProcessCalendar.h"
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Error.h"
