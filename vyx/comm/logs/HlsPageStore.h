@@ -10,18 +10,18 @@ namespace vyx::hlslog {
 
 // What the page interpreter writes through: the process store of the reader's
 // own connection. Every call of one page runs inside the page's transaction
-// (zacznijStrone .. zatwierdzStrone) and works on the interpreter's event record
+// (zacznij .. zatwierdz) and works on the interpreter's event record
 // (TwartZadaneHls, the store's own record: a page starts from a cleared one).
-// A failure is reported by an exception, at the latest by zatwierdzStrone: a
+// A failure is reported by an exception, at the latest by zatwierdz: a
 // store may note a failed statement and go on with the page, and then refuses
 // the commit; the reader rolls the whole page back either way.
 class HlsPageStore {
 public:
     virtual ~HlsPageStore() = default;
 
-    virtual void zacznijStrone() = 0;
-    virtual void zatwierdzStrone() = 0;
-    virtual void wycofajStrone() noexcept = 0;
+    virtual void zacznij() = 0;
+    virtual void zatwierdz() = 0;
+    virtual void wycofaj() noexcept = 0;
 
     // The newest stored process of the controller, program and controller process
     // number that started less than 30 days before `czasStartu`: kontynuacja := 1 and

@@ -9,6 +9,7 @@
 #include "vyx/comm/logs/TerminalPageParser.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace {
 
@@ -136,4 +137,12 @@ void CzytajStronyFYN120(TFkomunikacja& kom, int numerCom, std::uint8_t adres, in
                         TRekordOdczytu& rekord, bool stop, MagazynStronTerminala& magazyn)
 {
     CzytajStronyTerminala(TerminalFamily::Fyn120, kom, numerCom, adres, predkosc, typ, rekord, stop, magazyn);
+}
+
+int TerminalPageRead::czytaj(vyx::logread::LogReadRun& run)
+{
+    MagazynStronTerminala magazyn(run.magazyny.modul());
+    CzytajStronyTerminala(rodzina_, run.port, run.numerCom, run.adresRS, run.predkosc, vyx::kTypeKev120, run.rekord,
+                          true, magazyn, run.postep);
+    return run.rekord.WynikOdczytu;
 }

@@ -53,7 +53,7 @@ public:
     int commits = 0;
     int rollbacks = 0;
 
-    void zacznijStrone() override
+    void zacznij() override
     {
         if (open_)
             throw std::logic_error("page transaction already open");
@@ -62,14 +62,14 @@ public:
         writes_ = 0;
         failed_ = false;
     }
-    void zatwierdzStrone() override
+    void zatwierdz() override
     {
         if (failed_)
             throw std::runtime_error("connection lost");
         open_ = false;
         ++commits;
     }
-    void wycofajStrone() noexcept override
+    void wycofaj() noexcept override
     {
         if (open_)
             data = *saved_;

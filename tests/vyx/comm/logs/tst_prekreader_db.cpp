@@ -16,7 +16,7 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/workers/TThreadVYXReadlogPREK50.h"
+#include "vyx/comm/logs/PrekLogRead.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -117,9 +117,10 @@ class PrekReaderDbTest : public QObject {
         TRekordOdczytu rec;
         rec.IdSterownika = controller_;
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, "prek-50"}, *kom_, rec, dm_->parametryMagazynu());
-        auto* prek = qobject_cast<TThreadVYXReadlogPREK50*>(reader.get());
+        TThreadVYXReadlog* prek = reader.get();
+        const auto* rodzina = dynamic_cast<const vyx::preklog::PrekLogRead*>(&prek->czytnik());
         Run run;
-        if (!prek)
+        if (!rodzina)
             return run;
         prek->setSamoUsuwanie(false);
         prek->setPauzaPostepu(0);
@@ -137,7 +138,7 @@ class PrekReaderDbTest : public QObject {
         while (!done && timer.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         prek->wait();
-        run.outcome = prek->przebieg();
+        run.outcome = rodzina->przebieg();
         return run;
     }
 
