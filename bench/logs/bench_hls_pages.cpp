@@ -94,7 +94,7 @@ public:
     bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override { return inner_.znajdzLubDodajNaglowek(e); }
     int procesPoStarcie(int id, const QDateTime& start) override { return inner_.procesPoStarcie(id, start); }
     bool dodajNaglowek(TwartZadaneHls& e) override { return inner_.dodajNaglowek(e); }
-    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const HlsMeasurement& m) override
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const TPomiarHls& m) override
     {
         inner_.dodajProbke(e, czas, m);
     }

@@ -34,10 +34,10 @@ public:
     // Inserts a header for the state (controller, czasStartu, program, controller
     // process number, operator) and sets idProcesu; false without a key.
     virtual bool dodajNaglowek(TwartZadaneHls& e) = 0;
-    // One sample of the process e.idProcesu at `czas` (the writer derives the alarm,
+    // One sample of the process e.idProcesu stored at `czas` (the writer derives the alarm,
     // skips a sample already stored at that time with that alarm or with the end mark
     // its process set on it later, and closes the process on an end sample).
-    virtual void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const HlsMeasurement& m) = 0;
+    virtual void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const TPomiarHls& m) = 0;
     // ID_DATA of the process's latest sample strictly before `czas` that has a cycle
     // minute; 0 when none.
     virtual qint64 ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas) = 0;

@@ -2,34 +2,7 @@
 
 #include "vyx/core/store/StoreValues.h"
 
-using vyx::hlslog::HlsMeasurement;
-
 using store::serialOf;
-
-TPomiarHls doPomiaru(const HlsMeasurement& m, const QDateTime& czas)
-{
-    TPomiarHls p;
-    p.kodAlarmu = m.alarmCode;
-    p.flagi = m.sampleFlags;
-    p.czas = serialOf(czas);
-    p.tempKomory = qint16(m.chamber);
-    p.tempBatonu = qint16(m.core);
-    p.tempPlyty = qint16(m.plate);
-    p.tempMokra = qint16(m.wetBulb);
-    p.tempDymu = qint16(m.smoke);
-    p.tempK6 = qint16(m.sixth);
-    for (size_t k = 0; k < 6; ++k)
-        p.k7k12[k] = qint16(m.k7to12[k]);
-    p.licznik1 = m.counter1;
-    p.licznik2 = m.counter2;
-    p.wilgotnosc = m.humidity;
-    p.rozszerzony = m.extended ? 1 : 0;
-    p.faza = m.phase;
-    p.czasFazy1 = m.phaseTime1;
-    p.czasFazy2 = m.phaseTime2;
-    p.zadanaWilgotnosc = m.setHumidity;
-    return p;
-}
 
 MagazynStronyHLS::MagazynStronyHLS(TDataModule1& modul)
     : LogStore(modul, "the page")
@@ -55,9 +28,11 @@ bool MagazynStronyHLS::dodajNaglowek(TwartZadaneHls& e)
     return e.idProcesu != -1;
 }
 
-void MagazynStronyHLS::dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const HlsMeasurement& m)
+void MagazynStronyHLS::dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const TPomiarHls& m)
 {
-    store().DodajProbkeHLS(e, doPomiaru(m, czas));
+    TPomiarHls p = m;
+    p.czas = serialOf(czas);
+    store().DodajProbkeHLS(e, p);
 }
 
 qint64 MagazynStronyHLS::ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas)

@@ -17,7 +17,7 @@ public:
     bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override;
     int procesPoStarcie(int idSterownika, const QDateTime& start) override;
     bool dodajNaglowek(TwartZadaneHls& e) override;
-    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const vyx::hlslog::HlsMeasurement& m) override;
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const TPomiarHls& m) override;
     qint64 ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas) override;
     bool jestProbkaWCzasie(int idProcesu, const QDateTime& czas) override;
     void ustawCzasProbki(qint64 idData, const QDateTime& czas) override;
@@ -27,5 +27,3 @@ public:
     void dodajDzialanieOperatora(int idSterownika, int nrMenu, const QDateTime& czas, int nrOperatora) override;
 };
 
-// The store's measurement record of a decoded measurement taken at `czas`.
-TPomiarHls doPomiaru(const vyx::hlslog::HlsMeasurement& m, const QDateTime& czas);

@@ -27,7 +27,7 @@ public:
         qint64 id = 0;
         int process = 0;
         QDateTime time;
-        vyx::hlslog::HlsMeasurement values;
+        TPomiarHls values;
         int cycleMinute = 0;
         int cycle = 0;
         int phase = 0;
@@ -119,7 +119,7 @@ public:
         e.idProcesu = h.id;
         return true;
     }
-    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const vyx::hlslog::HlsMeasurement& m) override
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const TPomiarHls& m) override
     {
         for (const Sample& s : data.samples)
             if (s.process == e.idProcesu && s.time == czas)

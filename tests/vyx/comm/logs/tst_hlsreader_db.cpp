@@ -48,7 +48,7 @@ public:
     bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override { return call(), inner_.znajdzLubDodajNaglowek(e); }
     bool dodajNaglowek(TwartZadaneHls& e) override { return call(), inner_.dodajNaglowek(e); }
     int procesPoStarcie(int id, const QDateTime& t) override { return call(), inner_.procesPoStarcie(id, t); }
-    void dodajProbke(const TwartZadaneHls& e, const QDateTime& t, const HlsMeasurement& m) override
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& t, const TPomiarHls& m) override
     {
         call();
         inner_.dodajProbke(e, t, m);
