@@ -250,6 +250,30 @@ private slots:
         QCOMPARE(allSamples().last().value("CYCL_MIN").toInt(), lastCycleMinute);
     }
 
+    // What a run writes counts for the rest of the run and for the next: a time the log
+    // holds twice is stored once, a sample before the process's first one becomes its cycle
+    // minutes' origin, and the next run stores only what is new.
+    void samplesOfTheRunCountForItsTests()
+    {
+        device().state().records = {sampleRecord(kStart, 0), sampleRecord(kStart.addSecs(60), 1),
+                                    sampleRecord(kStart.addSecs(60), 2), sampleRecord(kStart.addSecs(-60), 3),
+                                    sampleRecord(kStart.addSecs(120), 4)};
+        const Run run = read();
+        QCOMPARE(run.result, 0);
+        QCOMPARE(run.outcome.probki, 4);
+        QCOMPARE(samplesStoredTwice(), 0);
+        QCOMPARE(headers().size(), 1);
+        auto s = allSamples();
+        QCOMPARE(s.first().value("CYCL_MIN").toInt(), -1);
+        QCOMPARE(s.last().value("CYCL_MIN").toInt(), 3);
+
+        device().state().records = {sampleRecord(kStart.addSecs(120), 4), sampleRecord(kStart.addSecs(180), 5)};
+        QCOMPARE(read().outcome.probki, 1);
+        s = allSamples();
+        QCOMPARE(s.size(), 5);
+        QCOMPARE(s.last().value("CYCL_MIN").toInt(), 4);
+    }
+
     // A block that does not come in whole keeps the whole log on the controller and in
     // nobody's table; once it reads, the next run stores every record once.
     void failedBlockStoresAndDeletesNothing_data()
