@@ -1,7 +1,6 @@
 #include "vyx/comm/logs/HlsPageRead.h"
 
 #include "vyx/comm/commands/KomendyBezposrednie.h"
-#include "vyx/comm/commands/ZegarSterownika.h"
 #include "vyx/comm/logs/HlsPageParser.h"
 #include "vyx/comm/logs/MagazynStronyHLS.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
@@ -51,7 +50,7 @@ int HlsPageRead::czytaj(logread::LogReadRun& run)
     vyx::TSterownikUstawienia u;
     vyx::CzytajUstawieniaSterownika(run.magazyny.modul(), id, u);
     const HlsParseOptions opcje = opcjeStronyHLS(u, typ_);
-    const TParamTrans p = UstawParametryTransmisji(run.numerCom, run.predkosc);
+    const TParamTrans p = run.parametry();
 
     HlsReadIo io;
     io.czytajStrone = [&](int strona, QByteArray& bajty) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "vyx/comm/commands/ZegarSterownika.h"
+
 class TFkomunikacja;
 class TDataModule1;
 class MagazynStronyHLS;
@@ -41,6 +43,9 @@ struct LogReadRun {
     std::function<void(int licznik, int faza)> postep;
     // A line for the debug log.
     std::function<void(const QString& linia)> debug;
+
+    // The transaction parameters of the controller's line (UstawParametryTransmisji).
+    TParamTrans parametry() const { return UstawParametryTransmisji(numerCom, predkosc); }
 };
 
 class LogFamilyReader {

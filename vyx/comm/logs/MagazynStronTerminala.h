@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vyx/comm/logs/LogStore.h"
+#include "vyx/comm/logs/TerminalPageParser.h"
 
 // A terminal page's rows in one transaction of the process store's connection: every
 // read and change of the page runs in it (zacznij), and the page is committed alone
@@ -29,4 +30,9 @@ public:
             return false;
         }
     }
+
+    // Parses the page of `stan` and stores its rows in a transaction of their own
+    // (PrzetworzStroneTerminala): its result, kWynikBladStrony when the parse raised or
+    // the commit failed; a page not stored is rolled back.
+    int zapiszStrone(TerminalFamily rodzina, StanStronTerminala& stan, const QString& typ, TRekordOdczytu& rekord);
 };

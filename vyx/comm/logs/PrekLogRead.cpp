@@ -5,7 +5,6 @@
 #include "common/bus/Frame.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/KomendyZegara.h"
-#include "vyx/comm/commands/ZegarSterownika.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
 
 namespace vyx::preklog {
@@ -84,7 +83,7 @@ int PrekLogRead::czytaj(logread::LogReadRun& run)
 {
     przebieg_ = {};
     const qint32 id = run.rekord.IdSterownika;
-    const TParamTrans p = UstawParametryTransmisji(run.numerCom, run.predkosc);
+    const TParamTrans p = run.parametry();
 
     PrekReadIo io;
     io.czytajRozmiar = [&](quint32& rozmiar) {

@@ -2,7 +2,6 @@
 
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/TFormLan.h"
-#include "vyx/comm/commands/ZegarSterownika.h"
 #include "vyx/comm/logs/Qvex700LogRecord.h"
 #include "vyx/comm/logs/Qvex700PageInterpreter.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
@@ -50,7 +49,7 @@ int Qvex700LogRead::czytaj(logread::LogReadRun& run)
 {
     przebieg_ = {};
     const qint32 id = run.rekord.IdSterownika;
-    const TParamTrans p = UstawParametryTransmisji(run.numerCom, run.predkosc);
+    const TParamTrans p = run.parametry();
     vyx::TSterownikUstawienia u;
     vyx::CzytajUstawieniaSterownika(run.magazyny.modul(), id, u);
     u.ID_LOGGER = id;

@@ -90,16 +90,7 @@ void CzytajStronyTerminala(TerminalFamily rodzina, TFkomunikacja& kom, int numer
             stan.strona = stronaZOdpowiedzi(odpowiedz);
             vyx::DopiszHexDoPliku(stan.strona,
                                   QStringLiteral("%1_%2.txt").arg(rekord.IdSterownika).arg(stan.numerStrony));
-            try {
-                magazyn.zacznij();
-                wynik = PrzetworzStroneTerminala(rodzina, stan, magazyn.store(), typ, rekord);
-            } catch (...) {
-                wynik = kWynikBladStrony;
-            }
-            if (wynik == 0 && !magazyn.zatwierdz())
-                wynik = kWynikBladStrony;
-            if (wynik != 0)
-                magazyn.wycofaj();
+            wynik = magazyn.zapiszStrone(rodzina, stan, typ, rekord);
             stop = stopPoStronieProcesu && stan.stronaProcesu;
         }
         if (vyx::BreakTransmit) {

@@ -1,7 +1,6 @@
 #include "vyx/comm/logs/TkrLogRead.h"
 
 #include "vyx/comm/commands/KomendyBezposrednie.h"
-#include "vyx/comm/commands/ZegarSterownika.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
 #include "vyx/core/store/StoreValues.h"
 
@@ -93,7 +92,7 @@ int TkrLogRead::czytaj(logread::LogReadRun& run)
 {
     przebieg_ = {};
     const qint32 id = run.rekord.IdSterownika;
-    const TParamTrans p = UstawParametryTransmisji(run.numerCom, run.predkosc);
+    const TParamTrans p = run.parametry();
 
     TkrReadIo io;
     io.czytajStrone
