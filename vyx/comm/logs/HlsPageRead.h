@@ -7,7 +7,7 @@
 
 #include "vyx/comm/logs/HlsPageInterpreter.h"
 #include "vyx/comm/logs/LogFamilyReader.h"
-#include "vyx/comm/logs/LogRunSteps.h"
+#include "vyx/comm/logs/LogReadIo.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 namespace vyx::hlslog {

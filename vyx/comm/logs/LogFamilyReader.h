@@ -34,9 +34,9 @@ public:
 // What one run gets from its thread.
 struct LogReadRun {
     TFkomunikacja& port;
-    int numerCom = 0;       // LOGGERS.COM
+    int numerCom = 0;          // LOGGERS.COM
     std::uint8_t adresRS = 0;  // LOGGERS.ADDRESS485
-    int predkosc = 0;       // LOGGERS.BAUDRATE (bit/s)
+    int predkosc = 0;          // LOGGERS.BAUDRATE (bit/s)
     LogStores& magazyny;
     TRekordOdczytu& rekord;  // the read record, handed back when the thread ends
     // Progress: the running count and the phase (the thread reports it and pauses).

@@ -53,5 +53,6 @@ void LogStore::wycofaj() noexcept
 
 void LogStore::zapiszWskaznik(qint32 wskaznik, qint32 idSterownika)
 {
-    vyx::ZapiszWskaznikRejestracji(store_.pageStatementFor(vyx::ZapisWskaznikaRejestracjiSql()), wskaznik, idSterownika);
+    vyx::ZapiszWskaznikRejestracji(store_.pageStatementFor(vyx::ZapisWskaznikaRejestracjiSql()), wskaznik,
+                                   idSterownika);
 }

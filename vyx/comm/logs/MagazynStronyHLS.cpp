@@ -24,7 +24,7 @@ int MagazynStronyHLS::procesPoStarcie(int idSterownika, const QDateTime& start)
 bool MagazynStronyHLS::dodajNaglowek(TwartZadaneHls& e)
 {
     e.idProcesu = store().DodajNaglowekProcesu(e.idSterownika, serialOf(e.czasStartu), e.nrProgramu,
-                                              e.nrProcesuSterownika, 0, e.nrOperatora, {});
+                                               e.nrProcesuSterownika, 0, e.nrOperatora, {});
     return e.idProcesu != -1;
 }
 

@@ -26,4 +26,3 @@ public:
     int numerKrokuPoNazwie(const QString& nazwa, int idSterownika) override;
     void dodajDzialanieOperatora(int idSterownika, int nrMenu, const QDateTime& czas, int nrOperatora) override;
 };
-

@@ -92,8 +92,9 @@ int PrekLogRead::czytaj(logread::LogReadRun& run)
         rozmiar = r;
         return wynik;
     };
-    io.czytajBlok
-        = [&](int blok, QByteArray& odpowiedz) { return CzytajStronePREK50(run.port, odpowiedz, blok, run.adresRS, p); };
+    io.czytajBlok = [&](int blok, QByteArray& odpowiedz) {
+        return CzytajStronePREK50(run.port, odpowiedz, blok, run.adresRS, p);
+    };
     io.zapiszZrzut = logread::zrzutDoPliku(QStringLiteral("PREK_") + QString::number(id) + QStringLiteral(".txt"));
     io.usunRejestracje = [&] { return UsunRejestracjePREK50(run.port, run.adresRS, p); };
     io.debug = run.debug;

@@ -5,8 +5,8 @@
 #include "vyx/comm/logs/Qvex700LogRecord.h"
 #include "vyx/comm/logs/Qvex700PageInterpreter.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
-#include "vyx/core/controllers/StoreControllerRoutines.h"
 #include "vyx/core/catalog/TextRoutines.h"
+#include "vyx/core/controllers/StoreControllerRoutines.h"
 
 namespace vyx::qvexlog {
 

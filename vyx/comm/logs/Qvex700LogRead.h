@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "vyx/comm/logs/LogFamilyReader.h"
-#include "vyx/comm/logs/LogRunSteps.h"
+#include "vyx/comm/logs/LogReadIo.h"
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "vyx/comm/logs/LogFamilyReader.h"
-#include "vyx/comm/logs/LogRunSteps.h"
+#include "vyx/comm/logs/LogReadIo.h"
 #include "vyx/comm/logs/MagazynRejestracjiTKR.h"
 #include "vyx/comm/logs/TkrLogRecord.h"
 

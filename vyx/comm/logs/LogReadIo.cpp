@@ -1,4 +1,4 @@
-#include "vyx/comm/logs/LogRunSteps.h"
+#include "vyx/comm/logs/LogReadIo.h"
 
 #include "vyx/core/TextLogs.h"
 
