@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include "common/bus/TVQ_info.h"
+
 namespace vq02 {
 
 // Converter baud code (values of `baudPC` and `BaudCaontroller`):
@@ -16,25 +18,6 @@ std::uint8_t converterBaudCode(int baudRate);
 
 // Character format codes of the controller line (`bityDanych`), with the shown texts.
 QStringList characterFormatTexts();
-
-// The converter's info record: the 17 data bytes of the 'D' 'd' reply, 16-bit fields big-endian.
-struct TVQ_info {
-    static constexpr int kWireSize = 17;
-    std::uint16_t czasProbkowania = 0;   // sampling period, ms
-    std::uint16_t czestRejestracji = 0;  // logging period, min
-    std::uint16_t licznikProcesow = 0;   // process counter
-    std::uint16_t StronaOdczyt = 0;      // page read pointer
-    std::uint16_t StronaZapis = 0;       // page write pointer
-    std::uint8_t adresPc = 0;            // converter's address on the PC line
-    std::uint8_t adres = 0;              // address of the controller behind it
-    std::uint16_t kompilator = 0;        // compiler number
-    std::uint16_t build = 0;             // build number
-    std::uint8_t soft = 0;               // software version x 100
-
-    bool operator==(const TVQ_info&) const = default;
-};
-// Decodes the 17 data bytes; false (and a zero record) for any other size.
-bool unpackInfo(const QByteArray& data, TVQ_info& info);
 
 // The converter's line settings, 6 bytes sent as they stand.
 struct TVQ_settings {

@@ -76,25 +76,25 @@ public:
     }
     double lastCommitMs = 0;
 
-    void zacznijStrone() override
+    void zacznij() override
     {
         QElapsedTimer t;
         t.start();
-        inner_.zacznijStrone();
+        inner_.zacznij();
         lastCommitMs = double(t.nsecsElapsed()) / 1e6;
     }
-    void zatwierdzStrone() override
+    void zatwierdz() override
     {
         QElapsedTimer t;
         t.start();
-        inner_.zatwierdzStrone();
+        inner_.zatwierdz();
         lastCommitMs += double(t.nsecsElapsed()) / 1e6;
     }
-    void wycofajStrone() noexcept override { inner_.wycofajStrone(); }
+    void wycofaj() noexcept override { inner_.wycofaj(); }
     bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override { return inner_.znajdzLubDodajNaglowek(e); }
     int procesPoStarcie(int id, const QDateTime& start) override { return inner_.procesPoStarcie(id, start); }
     bool dodajNaglowek(TwartZadaneHls& e) override { return inner_.dodajNaglowek(e); }
-    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const HlsMeasurement& m) override
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const TPomiarHls& m) override
     {
         inner_.dodajProbke(e, czas, m);
     }

@@ -12,7 +12,6 @@
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/logs/MagazynStronTerminala.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/workers/TThreadVYXReadlogTerminal.h"
 #include "vyx/comm/logs/TerminalPageImport.h"
 #include "vyx/comm/logs/TerminalPageRead.h"
 #include "vyx/core/ProcessSettings.h"
@@ -128,8 +127,8 @@ class TerminalReaderDbTest : public QObject {
         rec.WskaznikOdczytu = device().state().readPage;
         rec.WskaznikZapisu = device().state().writePage;
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, model_}, *kom_, rec, dm_->parametryMagazynu());
-        auto* t = qobject_cast<TThreadVYXReadlogTerminal*>(reader.get());
-        if (!t)
+        TThreadVYXReadlog* t = reader.get();
+        if (!dynamic_cast<const TerminalPageRead*>(&t->czytnik()))
             return -1;
         t->setSamoUsuwanie(false);
         t->setPauzaPostepu(0);

@@ -56,41 +56,45 @@ int StronaZapisuZOpisu(int strona)
     return strona < 1000 || strona > 10000 ? kStronaDomyslna : strona;
 }
 
-void KasujBuforSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, const QString& typ, int predkosc,
-                          int protokol)
+namespace {
+
+// The frame of the buffer commands: no answer over PROTOCOL 0 or when the command raised,
+// the command's result over PROTOCOL 1, -1 over any other.
+template <class Komenda>
+void WedlugProtokolu(int protokol, int& wynik, Komenda komenda)
 {
     wynik = -1;
     try {
-        if (protokol == 0) {
+        if (protokol == 0)
             wynik = kCplBrakOdpowiedzi;
-        } else if (protokol == 1) {
-            if (vyx::isTerminal(typ)) {
-                auto blokada = kom.zablokujPort();
-                UstawPortCPL(kom.ComPort1(), numerCom, predkosc);
-                wynik = KasujRejestracjeTerminala(kom, static_cast<std::uint8_t>(adresRS));
-            } else {
-                wynik = KomendaDRejestr0(kom, numerCom, adresRS, predkosc, kCzasKasowaniaMs);
-            }
-        }
+        else if (protokol == 1)
+            wynik = komenda();
     } catch (...) {
         wynik = kCplBrakOdpowiedzi;
     }
 }
 
+}  // namespace
+
+void KasujBuforSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, const QString& typ, int predkosc,
+                          int protokol)
+{
+    WedlugProtokolu(protokol, wynik, [&] {
+        if (vyx::isTerminal(typ)) {
+            auto blokada = kom.zablokujPort();
+            UstawPortCPL(kom.ComPort1(), numerCom, predkosc);
+            return KasujRejestracjeTerminala(kom, static_cast<std::uint8_t>(adresRS));
+        }
+        return KomendaDRejestr0(kom, numerCom, adresRS, predkosc, kCzasKasowaniaMs);
+    });
+}
+
 void ZerujLicznikPC(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, const QString& typ, int predkosc,
                     int protokol)
 {
-    wynik = -1;
-    try {
-        if (protokol == 0) {
-            wynik = kCplBrakOdpowiedzi;
-        } else if (protokol == 1) {
-            if (vyx::isTerminal(typ))
-                wynik = ZerujLicznikTerminala(kom, numerCom, static_cast<std::uint8_t>(adresRS), predkosc);
-            else
-                wynik = KomendaDRejestr0(kom, numerCom, adresRS, predkosc, kCzasZerowaniaMs);
-        }
-    } catch (...) {
-        wynik = kCplBrakOdpowiedzi;
-    }
+    WedlugProtokolu(protokol, wynik, [&] {
+        if (vyx::isTerminal(typ))
+            return ZerujLicznikTerminala(kom, numerCom, static_cast<std::uint8_t>(adresRS), predkosc);
+        return KomendaDRejestr0(kom, numerCom, adresRS, predkosc, kCzasZerowaniaMs);
+    });
 }

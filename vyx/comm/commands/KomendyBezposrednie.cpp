@@ -27,6 +27,19 @@ bool litera(const QByteArray& odpowiedz, char l)
     return odpowiedz.size() > 1 && odpowiedz[1] == l;
 }
 
+// An 'F' read whose reply of `dlugoscOdpowiedzi` bytes carries `dlugosc` bytes from byte 5:
+// 0 with them, 7 when the reply's letter is not 'F', otherwise the exchange's code.
+int czytajBajtyF(TFkomunikacja& kom, quint8 podkomenda, int dlugoscOdpowiedzi, int dlugosc, QByteArray& bajty,
+                 std::uint8_t adres, const TParamTrans& param)
+{
+    QByteArray odp;
+    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', podkomenda), odp, dlugoscOdpowiedzi, param);
+    if (wynik != 0)
+        return wynik;
+    bajty = odp.mid(5, dlugosc);
+    return litera(odp, 'F') ? 0 : 7;
+}
+
 bool trybDebug()
 {
     return vyx::processSettings().debugMode();
@@ -109,22 +122,12 @@ int CzytajLicznikTKR023(TFkomunikacja& kom, std::int32_t& licznik, std::uint8_t 
 
 int CzytajOpisTKR023(TFkomunikacja& kom, QByteArray& opis, std::uint8_t adres, const TParamTrans& param)
 {
-    QByteArray odp;
-    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x0A), odp, 50, param);
-    if (wynik != 0)
-        return wynik;
-    opis = odp.mid(5, 42);
-    return litera(odp, 'F') ? 0 : 7;
+    return czytajBajtyF(kom, 0x0A, 50, 42, opis, adres, param);
 }
 
 int CzytajNazweKrokuBELORA(TFkomunikacja& kom, QByteArray& nazwa, std::uint8_t adres, const TParamTrans& param)
 {
-    QByteArray odp;
-    const int wynik = Wymiana(kom, Zapytanie(adres, 'F', 0x0B), odp, 28, param);
-    if (wynik != 0)
-        return wynik;
-    nazwa = odp.mid(5, 23);
-    return litera(odp, 'F') ? 0 : 7;
+    return czytajBajtyF(kom, 0x0B, 28, 23, nazwa, adres, param);
 }
 
 int CzytajIdentyfikatorCyfrowy(TFkomunikacja& kom, vyx::TDaneBiezace& d, std::uint8_t adres, const TParamTrans& param)

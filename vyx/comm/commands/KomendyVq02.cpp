@@ -102,17 +102,7 @@ int DekodujVQ_info(const QByteArray& o, TVQ_info& info)
     info = TVQ_info{};
     if (o.size() - bus::kHeadSize != kDaneInfoVQ)
         return bus::ResultWrongLength;
-    const int h = bus::kHeadSize;
-    info.czasProbkowania = bus::getU16Be(o, h);
-    info.czestRejestracji = bus::getU16Be(o, h + 2);
-    info.licznikProcesow = bus::getU16Be(o, h + 4);
-    info.StronaOdczyt = bus::getU16Be(o, h + 6);
-    info.StronaZapis = bus::getU16Be(o, h + 8);
-    info.adresPc = bus::getU8(o, h + 10);
-    info.adres = bus::getU8(o, h + 11);
-    info.kompilator = bus::getU16Be(o, h + 12);
-    info.build = bus::getU16Be(o, h + 14);
-    info.soft = bus::getU8(o, h + 16);
+    vq02::unpackInfo(o.mid(bus::kHeadSize, TVQ_info::kWireSize), info);
     return 0;
 }
 

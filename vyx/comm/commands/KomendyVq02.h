@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "common/bus/TVQ_info.h"
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/core/catalog/TDaneBiezace.h"
 
@@ -22,19 +23,8 @@ class TFkomunikacja;
 // ReadTotalTimeoutConstant), pauses 100 ms after each failed try, and with no tries sends
 // nothing and gives 0 (200 for CzytajVQ_info). None of them checks the reply's letter.
 
-// The converter's information record; the 16-bit fields come big-endian on the wire.
-struct TVQ_info {
-    std::uint16_t czasProbkowania = 0;   // sampling period
-    std::uint16_t czestRejestracji = 0;  // logging frequency
-    std::uint16_t licznikProcesow = 0;   // process counter
-    std::uint16_t StronaOdczyt = 0;      // log page read by the PC
-    std::uint16_t StronaZapis = 0;       // log page being written
-    std::uint8_t adresPc = 0;            // the converter's address on the PC side
-    std::uint8_t adres = 0;              // the address of the controller behind it
-    std::uint16_t kompilator = 0;        // compiler version of the firmware
-    std::uint16_t build = 0;             // firmware build number
-    std::uint8_t soft = 0;               // firmware version
-};
+// The converter's information record (common/bus).
+using vq02::TVQ_info;
 
 inline constexpr int kDlugoscIdentyfikacjiVQ = 132;
 inline constexpr int kDlugoscBiezacychVQ026 = 64;

@@ -29,6 +29,15 @@ constexpr int kIndeksInformacji = 98;
 std::mutex informacjaMutex;
 QString informacja;
 
+// The tries of the MODBUS SETUP block: no pause between them, none after a stop.
+bus::RetryPlan planModbus()
+{
+    bus::RetryPlan plan;
+    plan.pauseMs = 0;
+    plan.stopOn = {kCplPrzerwano};
+    return plan;
+}
+
 void UstawInformacje(const QString& tekst)
 {
     std::lock_guard lock(informacjaMutex);
@@ -94,10 +103,7 @@ int OdczytajSetupModbus(TFkomunikacja& kom, int numerCom, std::uint8_t adres, in
     if (protokol != 1)
         return kCplBrakOdpowiedzi;
     QByteArray dane;
-    bus::RetryPlan plan;
-    plan.pauseMs = 0;
-    plan.stopOn = {kCplPrzerwano};
-    const int wynik = bus::retry(kom.timing(), plan, [&] {
+    const int wynik = bus::retry(kom.timing(), planModbus(), [&] {
         return TransakcjaCPL(kom, numerCom, predkosc, kCzasOdczytuModbusMs, adres, kFunkcjaCzytajRejestry,
                              kRejestrSetupModbus, kRejestryBlokuModbus, {}, dane);
     });
@@ -124,10 +130,7 @@ int WyslijSetupModbus(TFkomunikacja& kom, int numerCom, std::uint8_t adres, int 
     if (protokol != 1)
         return kCplBrakOdpowiedzi;
     QByteArray odpowiedz;
-    bus::RetryPlan plan;
-    plan.pauseMs = 0;
-    plan.stopOn = {kCplPrzerwano};
-    return bus::retry(kom.timing(), plan, [&] {
+    return bus::retry(kom.timing(), planModbus(), [&] {
         return TransakcjaCPL(kom, numerCom, predkosc, kCzasZapisuModbusMs, adres, kFunkcjaC, 0, kRejestryBlokuModbus,
                              blok, odpowiedz);
     });

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/store/ProcessRecords.h"
 
 // The records of one process-log page of the HLS-family controllers, decoded
 // from the page's bytes alone (no database, no process context). The page
@@ -85,30 +86,14 @@ struct HlsIdentifiers {
     std::array<QString, 12> ids;
 };
 
-// 0x80..0xBF: one measurement of M bytes. Temperatures in tenths of a degree.
-struct HlsMeasurement {
-    quint8 alarmCode = 0;    // bits 0-6 of the first byte
-    quint8 sampleFlags = 0;  // bit 7 first sample of the process, bit 2 see `stop`
-    int chamber = kNoTemperature;
-    int core = kNoTemperature;
-    int plate = kNoTemperature;
-    int wetBulb = kNoTemperature;
-    int smoke = kNoTemperature;
-    int sixth = kNoTemperature;
-    std::array<int, 6> k7to12{kNoTemperature, kNoTemperature, kNoTemperature,
-                              kNoTemperature, kNoTemperature, kNoTemperature};
-    int counter1 = kNoCounter;
-    int counter2 = kNoCounter;
-    int humidity = kNoHumidity;
-    bool extended = false;  // kTypeVq026: the four values below are valid
-    int phase = 0;
-    int phaseTime1 = kNoPhaseTime;
-    int phaseTime2 = kNoPhaseTime;
-    int setHumidity = 0;
-    // The page ends after this measurement.
-    bool stop = false;
-    bool firstSample() const { return sampleFlags & 0x80; }
-};
+// 0x80..0xBF: one measurement of M bytes, decoded into the store's measurement record
+// (TPomiarHls; its time is the interpreter's). Temperatures in tenths of a degree; a channel
+// the layout does not carry keeps its "absent" value (kNoTemperature and the others above).
+constexpr quint8 kFirstSampleFlag = 0x80;  // the first sample of the process
+inline bool isFirstSample(const TPomiarHls& m)
+{
+    return m.flagi & kFirstSampleFlag;
+}
 
 // A record that was skipped: an unknown type, or a known one that does not fit the page.
 struct HlsSkipped {
@@ -118,7 +103,7 @@ struct HlsSkipped {
 
 struct HlsRecord {
     int offset = 0;  // position of the type byte in the page
-    std::variant<HlsStart, HlsStatus, HlsOperatorAction, HlsIdentifiers, HlsMeasurement, HlsSkipped> data;
+    std::variant<HlsStart, HlsStatus, HlsOperatorAction, HlsIdentifiers, TPomiarHls, HlsSkipped> data;
 };
 
 // Why the records of a page end.

@@ -53,7 +53,7 @@ private:
             store_.dodajDzialanieOperatora(e_.idSterownika, a->menuEntry, a->time, a->operatorNumber);
         else if (const auto* ids = std::get_if<HlsIdentifiers>(&r.data))
             identifiers(*ids);
-        else if (const auto* m = std::get_if<HlsMeasurement>(&r.data))
+        else if (const auto* m = std::get_if<TPomiarHls>(&r.data))
             return measurement(*m);
         return true;
     }
@@ -127,7 +127,7 @@ private:
         int cycle = e_.cykl;
         for (size_t i = next_; i < records_.size(); ++i) {
             const auto& r = records_[i].data;
-            if (std::holds_alternative<HlsMeasurement>(r) || std::holds_alternative<HlsStart>(r))
+            if (std::holds_alternative<TPomiarHls>(r) || std::holds_alternative<HlsStart>(r))
                 return nullptr;
             const auto* s = std::get_if<HlsStatus>(&r);
             if (!s)
@@ -204,9 +204,9 @@ private:
             writePendingIdentifiers();
     }
 
-    bool measurement(const HlsMeasurement& m)
+    bool measurement(const TPomiarHls& m)
     {
-        if (m.firstSample()) {
+        if (isFirstSample(m)) {
             e_.minutaCyklu = 0;
             if (e_.kontynuacja) {
                 // Read before: the stored twin, or an older process of these numbers,
@@ -256,7 +256,7 @@ private:
     CarriedValues beforeLookup_{};
     bool sampleSinceStart_ = false;
     bool identifiersPending_ = false;
-    std::optional<HlsMeasurement> lastSample_;
+    std::optional<TPomiarHls> lastSample_;
     QDateTime lastSampleTime_;            // as logged
     const HlsStatus* movedBy_ = nullptr;  // the status record that moves it (stored moved)
 };

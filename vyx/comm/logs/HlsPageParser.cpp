@@ -188,59 +188,65 @@ HlsIdentifiers decodeIdentifiers(const PageBytes& b, int o, const HlsParseOption
     return r;
 }
 
-HlsMeasurement decodeMeasurement(const PageBytes& b, int o, int m, const HlsParseOptions& opt,
-                                 const std::array<QString, 12>& identifiers)
+TPomiarHls decodeMeasurement(const PageBytes& b, int o, int m, const HlsParseOptions& opt,
+                             const std::array<QString, 12>& identifiers)
 {
     const QString& t = opt.deviceType;
-    HlsMeasurement v;
-    v.alarmCode = quint8(b.u8(o) & 0x7F);
-    v.sampleFlags = quint8(b.u8(o + 6));
-    v.chamber = b.s16(o + 1);
-    v.core = b.s16(o + 3);
-    v.humidity = b.u8(o + 5);
-    v.plate = b.s16(o + 7);
+    TPomiarHls v;
+    v.kodAlarmu = quint8(b.u8(o) & 0x7F);
+    v.flagi = quint8(b.u8(o + 6));
+    v.tempKomory = b.s16(o + 1);
+    v.tempBatonu = b.s16(o + 3);
+    v.wilgotnosc = b.u8(o + 5);
+    v.tempPlyty = b.s16(o + 7);
     if (m > 9) {
-        v.wetBulb = b.s16(o + 9);
-        v.smoke = b.s16(o + 11);
-        v.sixth = b.s16(o + 13);
+        v.tempMokra = b.s16(o + 9);
+        v.tempDymu = b.s16(o + 11);
+        v.tempK6 = b.s16(o + 13);
     }
     if (m >= 27)
         for (int k = 0; k < 6; ++k)
-            v.k7to12[size_t(k)] = b.s16(o + 15 + 2 * k);
+            v.k7k12[size_t(k)] = b.s16(o + 15 + 2 * k);
 
     if (isHls500(t) && m > 9) {
-        v.counter1 = b.u16(o + 11);
-        v.counter2 = b.u16(o + 13);
-        v.smoke = m > 16 ? b.s16(o + 15) : kNoTemperature;
-        v.sixth = kNoTemperature;
+        v.licznik1 = b.u16(o + 11);
+        v.licznik2 = b.u16(o + 13);
+        v.tempDymu = m > 16 ? b.s16(o + 15) : kNoTemperature;
+        v.tempK6 = kNoTemperature;
     }
     if (isVrl500(t)) {
-        v.k7to12[0] = b.u8(o + 8);
+        v.k7k12[0] = b.u8(o + 8);
         if (m > 9) {
-            v.smoke = b.u8(o + 7);
-            v.sixth = b.s16(o + 10);
+            v.tempDymu = b.u8(o + 7);
+            v.tempK6 = b.s16(o + 10);
             bool ok1 = false;
             const int id1 = identifiers[0].toInt(&ok1);
             if (ok1) {
-                v.plate = id1;
+                v.tempPlyty = qint16(id1);
                 bool ok2 = false;
                 const int id2 = identifiers[1].toInt(&ok2);
                 if (ok2)
-                    v.wetBulb = id2;
+                    v.tempMokra = qint16(id2);
             }
         }
     }
     if (isVq026(t)) {
-        v.extended = true;
-        v.phase = b.u8(o + 15);
-        if (v.phase == 1)
-            v.phaseTime1 = b.u8(o + 13);
-        else if (v.phase == 2)
-            v.phaseTime2 = b.u8(o + 13);
-        v.setHumidity = b.u8(o + 8);
+        v.rozszerzony = 1;
+        v.faza = b.u8(o + 15);
+        if (v.faza == 1)
+            v.czasFazy1 = b.u8(o + 13);
+        else if (v.faza == 2)
+            v.czasFazy2 = b.u8(o + 13);
+        v.zadanaWilgotnosc = b.u8(o + 8);
     }
-    v.stop = !isHls500(t) && !(v.sampleFlags & 0x80) && !(v.sampleFlags & 0x04);
     return v;
+}
+
+// Whether the page ends after the measurement: not a first sample and no bit 2, except on
+// an hls-500.
+bool endsPage(const TPomiarHls& v, const HlsParseOptions& opt)
+{
+    return !isHls500(opt.deviceType) && !(v.flagi & kFirstSampleFlag) && !(v.flagi & 0x04);
 }
 
 }  // namespace
@@ -272,8 +278,8 @@ HlsPage parseHlsPage(const QByteArray& page, const HlsParseOptions& opt)
                 pos += m;
                 continue;
             }
-            HlsMeasurement v = decodeMeasurement(b, pos, m, opt, identifiers);
-            const bool stop = v.stop;
+            const TPomiarHls v = decodeMeasurement(b, pos, m, opt, identifiers);
+            const bool stop = endsPage(v, opt);
             out.records.push_back({pos, v});
             pos += m;
             if (stop)

@@ -1,8 +1,23 @@
 #include "vyx/comm/logs/HlsPageRead.h"
 
-#include <exception>
-
+#include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/logs/HlsPageParser.h"
+#include "vyx/comm/logs/MagazynStronyHLS.h"
+#include "vyx/comm/logs/TRekordOdczytu.h"
+#include "vyx/core/controllers/StoreControllerRoutines.h"
+
+using vyx::hlslog::HlsParseOptions;
+
+HlsParseOptions opcjeStronyHLS(const vyx::TSterownikUstawienia& u, const QString& typ)
+{
+    HlsParseOptions o;
+    o.deviceType = u.DEVICETYPE.isEmpty() ? typ : u.DEVICETYPE;
+    o.eraseBuffer = u.ERASEBUFFER;
+    o.splitIdentifier = u.PODZIEL_ID_WYROBU;
+    for (size_t i = 0; i < o.splitLengths.size() && i < u.DLUGOSC_PODZIAL.size(); ++i)
+        o.splitLengths[i] = u.DLUGOSC_PODZIAL[i];
+    return o;
+}
 
 namespace vyx::hlslog {
 
@@ -12,33 +27,46 @@ HlsReadOutcome czytajNastepnaStroneHLS(int readPage, HlsPageStore& store, int id
     HlsReadOutcome out;
     out.strona = nextHlsPage(readPage);
 
-    count += 500;
-    if (io.postep)
-        io.postep(count, 0);
     QByteArray bytes;
-    out.wynikOdczytu = io.czytajStrone(out.strona, bytes);
+    out.wynikOdczytu = logread::czytajStroneZPostepem(
+        io, count, [&](QByteArray& b) { return io.czytajStrone(out.strona, b); }, bytes);
     if (out.wynikOdczytu != 0)
         return out;
-    if (io.zapiszZrzut)
-        io.zapiszZrzut(bytes);
-    count += 500;
-    if (io.postep)
-        io.postep(count, 1);
 
-    try {
-        store.zacznijStrone();
-        out.podsumowanie = PrzetworzStroneHLS(bytes, store, idSterownika, options);
-        store.zatwierdzStrone();
-        out.zapisana = true;
-    } catch (const std::exception& ex) {
-        store.wycofajStrone();
-        out.blad = QString::fromLocal8Bit(ex.what());
+    out.zapisana = logread::zapiszWTransakcji(
+        store, [&] { out.podsumowanie = PrzetworzStroneHLS(bytes, store, idSterownika, options); }, out.blad);
+    if (!out.zapisana)
         return out;
-    }
 
     out.wynikPotwierdzenia = io.potwierdzStrone(out.strona);
     out.potwierdzona = out.wynikPotwierdzenia == 0;
     return out;
+}
+
+int HlsPageRead::czytaj(logread::LogReadRun& run)
+{
+    przebieg_ = {};
+    const qint32 id = run.rekord.IdSterownika;
+    vyx::TSterownikUstawienia u;
+    vyx::CzytajUstawieniaSterownika(run.magazyny.modul(), id, u);
+    const HlsParseOptions opcje = opcjeStronyHLS(u, typ_);
+    const TParamTrans p = run.parametry();
+
+    HlsReadIo io;
+    io.czytajStrone = [&](int strona, QByteArray& bajty) {
+        return CzytajStroneRejestracji(run.port, bajty, strona, run.adresRS, p);
+    };
+    io.potwierdzStrone = [&](int strona) { return ZapiszStroneOdczytu(run.port, strona, run.adresRS, p); };
+    io.zapiszZrzut = logread::zrzutDoPliku(QString::number(id) + QStringLiteral(".txt"));
+    io.postep = run.postep;
+
+    przebieg_ = czytajNastepnaStroneHLS(run.rekord.WskaznikOdczytu, run.magazyny.stronyHLS(), id, opcje, io, licznik_);
+    sladBledu(run, QStringLiteral("page"), przebieg_.blad);
+    if (przebieg_.wynikOdczytu != 0)
+        return przebieg_.wynikOdczytu;
+    if (!przebieg_.zapisana)
+        return kWynikBrakZapisu;
+    return przebieg_.wynikPotwierdzenia;
 }
 
 }  // namespace vyx::hlslog

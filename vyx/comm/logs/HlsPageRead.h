@@ -6,19 +6,18 @@
 #include <QString>
 
 #include "vyx/comm/logs/HlsPageInterpreter.h"
+#include "vyx/comm/logs/LogFamilyReader.h"
+#include "vyx/comm/logs/LogReadIo.h"
+#include "vyx/core/catalog/TSterownikUstawienia.h"
 
 namespace vyx::hlslog {
 
 // What one pass of the HLS-family reader needs from outside the page logic.
-struct HlsReadIo {
+struct HlsReadIo : logread::LogReadIo {
     // Reads a page (tries included); 0 on success, a transaction code otherwise.
     std::function<int(int page, QByteArray& bytes)> czytajStrone;
     // Tells the controller that the page has been read (its PC read pointer); 0 on success.
     std::function<int(int page)> potwierdzStrone;
-    // Appends the page to the controller's dump file.
-    std::function<void(const QByteArray& bytes)> zapiszZrzut;
-    // Progress: the running count and the phase (0 reading, 1 writing).
-    std::function<void(int count, int phase)> postep;
 };
 
 struct HlsReadOutcome {
@@ -40,4 +39,40 @@ struct HlsReadOutcome {
 HlsReadOutcome czytajNastepnaStroneHLS(int readPage, HlsPageStore& store, int idSterownika,
                                        const HlsParseOptions& options, const HlsReadIo& io, int& count);
 
+// The log reader of the HLS family and of the converters that log for other
+// controllers: one page of the controller's 4,096-page ring per run.
+//
+// The page after the read page the last measurement reported is read (3 tries),
+// appended in hex to "data/<controller id>.txt", parsed and stored in one
+// transaction of the reader's process store, and only after the commit
+// acknowledged to the controller, which then moves its read pointer. A failed
+// read stores nothing; a failed write rolls the page back and leaves it unread.
+// The read record goes back unchanged.
+//
+// Result: 0 when the page was stored and acknowledged; the read's or the
+// acknowledgement's transaction code; 200 when the page could not be written.
+class HlsPageRead final : public logread::LogFamilyReader {
+public:
+    // `typUrzadzenia`: the device type the page layout follows when the controller's
+    // settings give none.
+    explicit HlsPageRead(QString typUrzadzenia)
+        : typ_(std::move(typUrzadzenia))
+    {
+    }
+
+    int czytaj(logread::LogReadRun& run) override;
+
+    // What the run did.
+    const HlsReadOutcome& przebieg() const { return przebieg_; }
+
+private:
+    QString typ_;
+    HlsReadOutcome przebieg_;
+    int licznik_ = 0;
+};
+
 }  // namespace vyx::hlslog
+
+// The decoding options of a controller's settings (device type, ERASEBUFFER,
+// PODZIEL_ID_WYROBU, DLUGOSC_PODZIAL_1..8); `typ` when the settings have none.
+vyx::hlslog::HlsParseOptions opcjeStronyHLS(const vyx::TSterownikUstawienia& u, const QString& typ);

@@ -10,18 +10,18 @@ namespace vyx::hlslog {
 
 // What the page interpreter writes through: the process store of the reader's
 // own connection. Every call of one page runs inside the page's transaction
-// (zacznijStrone .. zatwierdzStrone) and works on the interpreter's event record
+// (zacznij .. zatwierdz) and works on the interpreter's event record
 // (TwartZadaneHls, the store's own record: a page starts from a cleared one).
-// A failure is reported by an exception, at the latest by zatwierdzStrone: a
+// A failure is reported by an exception, at the latest by zatwierdz: a
 // store may note a failed statement and go on with the page, and then refuses
 // the commit; the reader rolls the whole page back either way.
 class HlsPageStore {
 public:
     virtual ~HlsPageStore() = default;
 
-    virtual void zacznijStrone() = 0;
-    virtual void zatwierdzStrone() = 0;
-    virtual void wycofajStrone() noexcept = 0;
+    virtual void zacznij() = 0;
+    virtual void zatwierdz() = 0;
+    virtual void wycofaj() noexcept = 0;
 
     // The newest stored process of the controller, program and controller process
     // number that started less than 30 days before `czasStartu`: kontynuacja := 1 and
@@ -34,10 +34,10 @@ public:
     // Inserts a header for the state (controller, czasStartu, program, controller
     // process number, operator) and sets idProcesu; false without a key.
     virtual bool dodajNaglowek(TwartZadaneHls& e) = 0;
-    // One sample of the process e.idProcesu at `czas` (the writer derives the alarm,
+    // One sample of the process e.idProcesu stored at `czas` (the writer derives the alarm,
     // skips a sample already stored at that time with that alarm or with the end mark
     // its process set on it later, and closes the process on an end sample).
-    virtual void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const HlsMeasurement& m) = 0;
+    virtual void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const TPomiarHls& m) = 0;
     // ID_DATA of the process's latest sample strictly before `czas` that has a cycle
     // minute; 0 when none.
     virtual qint64 ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas) = 0;

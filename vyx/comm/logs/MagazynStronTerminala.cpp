@@ -1,55 +1,18 @@
 #include "vyx/comm/logs/MagazynStronTerminala.h"
 
-#include "vyx/core/db/TDataModule1.h"
-#include "vyx/core/db/Transaction.h"
-
-MagazynStronTerminala::MagazynStronTerminala(db::Connection& polaczenie, ProcessStore store)
-    : polaczenie_(polaczenie)
-    , store_(std::move(store))
+int MagazynStronTerminala::zapiszStrone(TerminalFamily rodzina, StanStronTerminala& stan, const QString& typ,
+                                        TRekordOdczytu& rekord)
 {
-}
-
-MagazynStronTerminala::MagazynStronTerminala(TDataModule1& modul)
-    : MagazynStronTerminala(modul.IBDatabaseVyx, ProcessStore(modul))
-{
-}
-
-MagazynStronTerminala::~MagazynStronTerminala()
-{
-    wycofaj();
-}
-
-void MagazynStronTerminala::zacznij()
-{
-    wycofaj();
-    strona_ = std::make_unique<db::Transaction>(polaczenie_, db::TransactionKind::ReadCommittedWrite);
-    strona_->start();
-    store_.setTransaction(strona_.get());
-}
-
-bool MagazynStronTerminala::zatwierdz() noexcept
-{
-    if (!strona_)
-        return false;
-    if (store_.failed()) {
-        wycofaj();
-        return false;
-    }
+    int wynik = 0;
     try {
-        strona_->commit();
+        zacznij();
+        wynik = PrzetworzStroneTerminala(rodzina, stan, store(), typ, rekord);
     } catch (...) {
-        wycofaj();
-        return false;
+        wynik = kWynikBladStrony;
     }
-    store_.setTransaction(nullptr);
-    strona_.reset();
-    return true;
-}
-
-void MagazynStronTerminala::wycofaj() noexcept
-{
-    store_.setTransaction(nullptr);
-    if (strona_)
-        strona_->rollbackQuietly();
-    strona_.reset();
+    if (wynik == 0 && !zatwierdz())
+        wynik = kWynikBladStrony;
+    if (wynik != 0)
+        wycofaj();
+    return wynik;
 }

@@ -1,35 +1,38 @@
 #pragma once
 
-#include <memory>
-
-#include "vyx/core/store/ProcessStore.h"
-
-namespace db {
-class Connection;
-class Transaction;
-}  // namespace db
-class TDataModule1;
+#include "vyx/comm/logs/LogStore.h"
+#include "vyx/comm/logs/TerminalPageParser.h"
 
 // A terminal page's rows in one transaction of the process store's connection: every
 // read and change of the page runs in it (zacznij), and the page is committed alone
 // (zatwierdz) before the next one is read, or rolled back alone (wycofaj).
-class MagazynStronTerminala {
+class MagazynStronTerminala : public LogStore {
 public:
-    MagazynStronTerminala(db::Connection& polaczenie, ProcessStore store);
+    MagazynStronTerminala(db::Connection& polaczenie, ProcessStore store)
+        : LogStore(polaczenie, std::move(store), "the terminal page")
+    {
+    }
     // A worker thread's process store.
-    explicit MagazynStronTerminala(TDataModule1& modul);
-    ~MagazynStronTerminala();
+    explicit MagazynStronTerminala(TDataModule1& modul)
+        : LogStore(modul, "the terminal page")
+    {
+    }
 
-    ProcessStore& store() { return store_; }
-
-    void zacznij();  // throws db::Error
     // Commits the page; false (and rolled back) when one of its statements or the
     // commit failed.
-    bool zatwierdz() noexcept;
-    void wycofaj() noexcept;
+    bool zatwierdz() noexcept
+    {
+        try {
+            LogStore::zatwierdz();
+            return true;
+        } catch (...) {
+            wycofaj();
+            return false;
+        }
+    }
 
-private:
-    db::Connection& polaczenie_;
-    ProcessStore store_;
-    std::unique_ptr<db::Transaction> strona_;
+    // Parses the page of `stan` and stores its rows in a transaction of their own
+    // (PrzetworzStroneTerminala): its result, kWynikBladStrony when the parse raised or
+    // the commit failed; a page not stored is rolled back.
+    int zapiszStrone(TerminalFamily rodzina, StanStronTerminala& stan, const QString& typ, TRekordOdczytu& rekord);
 };

@@ -1,7 +1,11 @@
 #include "vyx/comm/logs/PrekLogRead.h"
 
-#include <exception>
 #include <vector>
+
+#include "common/bus/Frame.h"
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/commands/KomendyZegara.h"
+#include "vyx/comm/logs/TRekordOdczytu.h"
 
 namespace vyx::preklog {
 
@@ -52,28 +56,61 @@ PrekReadOutcome czytajRejestracjePrek(MagazynRejestracjiPrek& store, int idStero
         blocks.push_back(reply);
     }
 
-    try {
-        store.zacznij();
-        for (size_t k = 0; k < blocks.size() && !store.failed(); ++k)
-            for (const PrekRecord& r : prekBlockRecords(blocks[k], int(k), out.rekordy)) {
-                if (!r.isSample())
-                    continue;
-                if (store.dodajProbke(idSterownika, r))
-                    ++out.probki;
-                if (store.failed())
-                    break;
-            }
-        store.zatwierdz();
-        out.zapisana = true;
-    } catch (const std::exception& ex) {
-        store.wycofaj();
+    out.zapisana = logread::zapiszWTransakcji(
+        store,
+        [&] {
+            for (size_t k = 0; k < blocks.size() && !store.failed(); ++k)
+                for (const PrekRecord& r : prekBlockRecords(blocks[k], int(k), out.rekordy)) {
+                    if (!r.isSample())
+                        continue;
+                    if (store.dodajProbke(idSterownika, r))
+                        ++out.probki;
+                    if (store.failed())
+                        break;
+                }
+        },
+        out.blad);
+    if (!out.zapisana) {
         out.probki = 0;
-        out.blad = QString::fromLocal8Bit(ex.what());
         return out;
     }
 
     out.wynikUsuniecia = io.usunRejestracje();
     return out;
+}
+
+int PrekLogRead::czytaj(logread::LogReadRun& run)
+{
+    przebieg_ = {};
+    const qint32 id = run.rekord.IdSterownika;
+    const TParamTrans p = run.parametry();
+
+    PrekReadIo io;
+    io.czytajRozmiar = [&](quint32& rozmiar) {
+        std::uint32_t r = 0;
+        const int wynik = CzytajRozmiarRejestracjiPREK50(run.port, r, run.adresRS, p);
+        rozmiar = r;
+        return wynik;
+    };
+    io.czytajBlok = [&](int blok, QByteArray& odpowiedz) {
+        return CzytajStronePREK50(run.port, odpowiedz, blok, run.adresRS, p);
+    };
+    io.zapiszZrzut = logread::zrzutDoPliku(QStringLiteral("PREK_") + QString::number(id) + QStringLiteral(".txt"));
+    io.usunRejestracje = [&] { return UsunRejestracjePREK50(run.port, run.adresRS, p); };
+    io.debug = run.debug;
+
+    MagazynRejestracjiPrek magazyn(run.magazyny.modul());
+    przebieg_ = czytajRejestracjePrek(magazyn, id, io);
+    sladBledu(run, QStringLiteral("Prek-50 log"), przebieg_.blad);
+    if (przebieg_.wynikRozmiaru != 0)
+        return przebieg_.wynikRozmiaru;
+    if (przebieg_.wynikOdczytu != 0)
+        return przebieg_.wynikOdczytu;
+    if (przebieg_.zlaDlugosc)
+        return bus::ResultWrongLength;
+    if (!przebieg_.zapisana)
+        return kWynikBrakZapisu;
+    return przebieg_.wynikUsuniecia;
 }
 
 }  // namespace vyx::preklog

@@ -5,22 +5,20 @@
 #include <QByteArray>
 #include <QString>
 
+#include "vyx/comm/logs/LogFamilyReader.h"
+#include "vyx/comm/logs/LogReadIo.h"
 #include "vyx/comm/logs/MagazynRejestracjiPrek.h"
 
 namespace vyx::preklog {
 
-// What one run of the Prek-50 reader needs from outside the log logic.
-struct PrekReadIo {
+// What one run of the Prek-50 reader needs from outside the log logic (no progress).
+struct PrekReadIo : logread::LogReadIo {
     // Bytes of the stored log; 0 on success, a transaction code otherwise.
     std::function<int(quint32& size)> czytajRozmiar;
     // The whole reply of block `block` (tries included); 0 on success.
     std::function<int(int block, QByteArray& reply)> czytajBlok;
-    // Appends a block to the controller's dump file.
-    std::function<void(const QByteArray& reply)> zapiszZrzut;
     // Deletes the log on the controller; 0 on success.
     std::function<int()> usunRejestracje;
-    // A line for the debug log.
-    std::function<void(const QString& line)> debug;
 };
 
 struct PrekReadOutcome {
@@ -46,5 +44,29 @@ struct PrekReadOutcome {
 // failed size or block read, a block whose length field does not match or a failed
 // statement stores nothing and deletes nothing, so the next run reads the whole log again.
 PrekReadOutcome czytajRejestracjePrek(MagazynRejestracjiPrek& store, int idSterownika, const PrekReadIo& io);
+
+// The log reader of the Prek-50: the controller's whole stored log per run.
+//
+// The size of the log is read, then every block it gives (24 records of 11 bytes),
+// each appended in hex to "data/PREK_<controller id>.txt"; a block that comes back
+// empty ends the log early. The samples of all blocks are stored in one transaction
+// of the reader's process store, and only after the commit is the log deleted on the
+// controller. A failed read or a failed write stores and deletes nothing, so the next
+// run reads the same log again. No progress is reported; the read record goes back
+// unchanged.
+//
+// Result: 0 when the log was stored and deleted; the size read's, the block read's or
+// the delete's transaction code; 3 for a block whose length field does not match its
+// reply; 200 when the samples could not be written.
+class PrekLogRead final : public logread::LogFamilyReader {
+public:
+    int czytaj(logread::LogReadRun& run) override;
+
+    // What the run did.
+    const PrekReadOutcome& przebieg() const { return przebieg_; }
+
+private:
+    PrekReadOutcome przebieg_;
+};
 
 }  // namespace vyx::preklog

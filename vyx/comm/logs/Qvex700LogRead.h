@@ -5,22 +5,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include "vyx/comm/logs/LogFamilyReader.h"
+#include "vyx/comm/logs/LogReadIo.h"
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 namespace vyx::qvexlog {
 
 // What one run of the Qvex 700 reader needs from outside the page logic.
-struct Qvex700ReadIo {
+struct Qvex700ReadIo : logread::LogReadIo {
     // Reads the page holding the record address (tries included): 0 and the page with
     // the address of its first record, or a transaction code.
     std::function<int(int address, QByteArray& page, int& firstAddress)> czytajStrone;
-    // Appends the page to the controller's dump file.
-    std::function<void(const QByteArray& page)> zapiszZrzut;
-    // Progress: the running count and the phase (0 reading, 1 writing).
-    std::function<void(int count, int phase)> postep;
-    // A line for the debug log.
-    std::function<void(const QString& line)> debug;
 };
 
 struct Qvex700ReadOutcome {
@@ -50,5 +46,31 @@ bool zapiszStroneQvex700(const QByteArray& page, int pierwszy, qint32 nastepny, 
 // 500 before the read and again before the parse.
 Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint32 adresZapisu,
                                        MagazynStronyQvex700& store, const Qvex700ReadIo& io, int& count);
+
+// The log reader of the Qvex 700: one 1024-byte page of the controller's record ring per
+// run.
+//
+// The page at the controller's stored read address (READ_ADDRESSPREVREG; above 0x1FFFF
+// the ring starts again at 0) is read over the serial bus (CzytajStroneQVEX700) or, for a
+// controller behind a LAN adapter (LAN_ACTIVE 1), through TFormLan with one try; it is
+// appended in hex to "data/<controller id>.txt" and parsed. The page's rows and the next
+// read address are committed together in one transaction of the reader's process store.
+// A failed read changes nothing; a failed write rolls back and leaves the address, so the
+// next run reads the same page again. Nothing is acknowledged on the controller. The read
+// record goes back unchanged.
+//
+// Result: 0 when the page and the address were stored; the read's code; 200 when the
+// page could not be written.
+class Qvex700LogRead final : public logread::LogFamilyReader {
+public:
+    int czytaj(logread::LogReadRun& run) override;
+
+    // What the run did.
+    const Qvex700ReadOutcome& przebieg() const { return przebieg_; }
+
+private:
+    Qvex700ReadOutcome przebieg_;
+    int licznik_ = 0;
+};
 
 }  // namespace vyx::qvexlog

@@ -33,17 +33,8 @@ int ImportujStronyTerminala(TerminalFamily rodzina, const QString& typ, TRekordO
         vyx::BreakTransmit = false;
         if (postep)
             postep();
-        int wynik = 0;
-        try {
-            magazyn.zacznij();
-            wynik = PrzetworzStroneTerminala(rodzina, stan, magazyn.store(), typ, rekord);
-        } catch (...) {
-            wynik = kWynikBladStrony;
-        }
-        if (wynik == 0 && !magazyn.zatwierdz())
-            wynik = kWynikBladStrony;
+        const int wynik = magazyn.zapiszStrone(rodzina, stan, typ, rekord);
         if (wynik != 0) {
-            magazyn.wycofaj();
             if (pierwszyBlad == 0)
                 pierwszyBlad = wynik;
             if (pominiete)

@@ -9,6 +9,7 @@
 #include "vyx/comm/logs/TerminalPageParser.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace {
 
@@ -89,16 +90,7 @@ void CzytajStronyTerminala(TerminalFamily rodzina, TFkomunikacja& kom, int numer
             stan.strona = stronaZOdpowiedzi(odpowiedz);
             vyx::DopiszHexDoPliku(stan.strona,
                                   QStringLiteral("%1_%2.txt").arg(rekord.IdSterownika).arg(stan.numerStrony));
-            try {
-                magazyn.zacznij();
-                wynik = PrzetworzStroneTerminala(rodzina, stan, magazyn.store(), typ, rekord);
-            } catch (...) {
-                wynik = kWynikBladStrony;
-            }
-            if (wynik == 0 && !magazyn.zatwierdz())
-                wynik = kWynikBladStrony;
-            if (wynik != 0)
-                magazyn.wycofaj();
+            wynik = magazyn.zapiszStrone(rodzina, stan, typ, rekord);
             stop = stopPoStronieProcesu && stan.stronaProcesu;
         }
         if (vyx::BreakTransmit) {
@@ -136,4 +128,12 @@ void CzytajStronyFYN120(TFkomunikacja& kom, int numerCom, std::uint8_t adres, in
                         TRekordOdczytu& rekord, bool stop, MagazynStronTerminala& magazyn)
 {
     CzytajStronyTerminala(TerminalFamily::Fyn120, kom, numerCom, adres, predkosc, typ, rekord, stop, magazyn);
+}
+
+int TerminalPageRead::czytaj(vyx::logread::LogReadRun& run)
+{
+    MagazynStronTerminala magazyn(run.magazyny.modul());
+    CzytajStronyTerminala(rodzina_, run.port, run.numerCom, run.adresRS, run.predkosc, vyx::kTypeKev120, run.rekord,
+                          true, magazyn, run.postep);
+    return run.rekord.WynikOdczytu;
 }

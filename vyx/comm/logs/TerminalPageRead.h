@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "vyx/comm/logs/LogFamilyReader.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
 #include "vyx/comm/logs/TerminalLogPage.h"
 
@@ -42,3 +43,24 @@ void CzytajStronyRAV120(TFkomunikacja& kom, int numerCom, std::uint8_t adres, in
                         TRekordOdczytu& rekord, bool stopPoStronieProcesu, MagazynStronTerminala& magazyn);
 void CzytajStronyFYN120(TFkomunikacja& kom, int numerCom, std::uint8_t adres, int predkosc, const QString& typ,
                         TRekordOdczytu& rekord, bool stopPoStronieProcesu, MagazynStronTerminala& magazyn);
+
+// The log reader of the identification terminals: each run reads the terminal's unread
+// pages up to the first process page (so one run stores at most one process page), each
+// page committed before the next is read and the terminal's read pointer set after the
+// last. The three terminals differ only in the page layout; all pass "kev120" as the
+// device type of the open-process look-up, which treats the three terminals alike.
+//
+// Result: the page read's result (rekord.WynikOdczytu); 200 when the read raised.
+class TerminalPageRead final : public vyx::logread::LogFamilyReader {
+public:
+    explicit TerminalPageRead(TerminalFamily rodzina)
+        : rodzina_(rodzina)
+    {
+    }
+
+    int czytaj(vyx::logread::LogReadRun& run) override;
+    bool wynikWRekordzie() const override { return true; }
+
+private:
+    TerminalFamily rodzina_;
+};

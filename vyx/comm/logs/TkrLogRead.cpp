@@ -1,7 +1,7 @@
 #include "vyx/comm/logs/TkrLogRead.h"
 
-#include <exception>
-
+#include "vyx/comm/commands/KomendyBezposrednie.h"
+#include "vyx/comm/logs/TRekordOdczytu.h"
 #include "vyx/core/store/StoreValues.h"
 
 namespace vyx::tkrlog {
@@ -59,18 +59,11 @@ TkrReadOutcome czytajRekordTKR(int readPosition, MagazynRejestracjiTKR& store, i
     TkrReadOutcome out;
     out.strona = nextTkrPage(readPosition);
 
-    count += 500;
-    if (io.postep)
-        io.postep(count, 0);
     QByteArray bytes;
-    out.wynikOdczytu = io.czytajStrone(out.strona, bytes);
+    out.wynikOdczytu = logread::czytajStroneZPostepem(
+        io, count, [&](QByteArray& b) { return io.czytajStrone(out.strona, b); }, bytes);
     if (out.wynikOdczytu != 0)
         return out;
-    if (io.zapiszZrzut)
-        io.zapiszZrzut(bytes);
-    count += 500;
-    if (io.postep)
-        io.postep(count, 1);
 
     out.rekord = parseTkrRecord(bytes);
     const TkrRecord& r = out.rekord;
@@ -79,23 +72,41 @@ TkrReadOutcome czytajRekordTKR(int readPosition, MagazynRejestracjiTKR& store, i
         io.debug(QStringLiteral(" : TKR 023 page %1: record of kind %2 with no valid date skipped ")
                      .arg(out.strona)
                      .arg(r.kind));
-    try {
-        store.zacznij();
-        if (r.isRecord() && !out.zlaData) {
-            TwartZadaneHls e = zdarzenieTKR(r, idSterownika);
-            if (!store.znajdzLubDodajNaglowek(e))
-                throw MagazynRejestracjiTKR::StoreFailure("process store: no header for the TKR 023 record");
-            ustawZadaneTKR(r, e);
-            store.dodajProbke(e, pomiarTKR(r));
-        }
-        store.zapiszWskaznik(out.strona, idSterownika);
-        store.zatwierdz();
-        out.zapisana = true;
-    } catch (const std::exception& ex) {
-        store.wycofaj();
-        out.blad = QString::fromLocal8Bit(ex.what());
-    }
+    out.zapisana = logread::zapiszWTransakcji(
+        store,
+        [&] {
+            if (r.isRecord() && !out.zlaData) {
+                TwartZadaneHls e = zdarzenieTKR(r, idSterownika);
+                if (!store.znajdzLubDodajNaglowek(e))
+                    throw LogStoreFailure("process store: no header for the TKR 023 record");
+                ustawZadaneTKR(r, e);
+                store.dodajProbke(e, pomiarTKR(r));
+            }
+            store.zapiszWskaznik(out.strona, idSterownika);
+        },
+        out.blad);
     return out;
+}
+
+int TkrLogRead::czytaj(logread::LogReadRun& run)
+{
+    przebieg_ = {};
+    const qint32 id = run.rekord.IdSterownika;
+    const TParamTrans p = run.parametry();
+
+    TkrReadIo io;
+    io.czytajStrone
+        = [&](int strona, QByteArray& bajty) { return CzytajStroneTKR023(run.port, bajty, strona, run.adresRS, p); };
+    io.zapiszZrzut = logread::zrzutDoPliku(QString::number(id) + QStringLiteral(".txt"));
+    io.postep = run.postep;
+    io.debug = run.debug;
+
+    MagazynRejestracjiTKR magazyn(run.magazyny.modul());
+    przebieg_ = czytajRekordTKR(run.rekord.WskaznikOdczytu, magazyn, id, io, licznik_);
+    sladBledu(run, QStringLiteral("TKR 023 record"), przebieg_.blad);
+    if (przebieg_.wynikOdczytu != 0)
+        return przebieg_.wynikOdczytu;
+    return przebieg_.zapisana ? 0 : kWynikBrakZapisu;
 }
 
 }  // namespace vyx::tkrlog

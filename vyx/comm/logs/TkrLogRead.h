@@ -5,21 +5,17 @@
 #include <QByteArray>
 #include <QString>
 
+#include "vyx/comm/logs/LogFamilyReader.h"
+#include "vyx/comm/logs/LogReadIo.h"
 #include "vyx/comm/logs/MagazynRejestracjiTKR.h"
 #include "vyx/comm/logs/TkrLogRecord.h"
 
 namespace vyx::tkrlog {
 
 // What one run of the TKR 023 reader needs from outside the record logic.
-struct TkrReadIo {
+struct TkrReadIo : logread::LogReadIo {
     // Reads a page (tries included); 0 on success, a transaction code otherwise.
     std::function<int(int page, QByteArray& bytes)> czytajStrone;
-    // Appends the page to the controller's dump file.
-    std::function<void(const QByteArray& bytes)> zapiszZrzut;
-    // Progress: the running count and the phase (0 reading, 1 writing).
-    std::function<void(int count, int phase)> postep;
-    // A line for the debug log.
-    std::function<void(const QString& line)> debug;
 };
 
 struct TkrReadOutcome {
@@ -50,5 +46,30 @@ TPomiarHls pomiarTKR(const TkrRecord& r);
 // progress counter, raised by 500 before the read and again before the parse.
 TkrReadOutcome czytajRekordTKR(int readPosition, MagazynRejestracjiTKR& store, int idSterownika, const TkrReadIo& io,
                                int& count);
+
+// The log reader of the TKR 023: one 44-byte record of the controller's ring per run.
+//
+// The page after the read position the last measurement left (the stored
+// READ_ADDRESSPREVREG; 3072 and above start the ring again at 0) is read, appended in
+// hex to "data/<controller id>.txt" and decoded; the record's header and sample and the
+// page as the new read position are committed together in one transaction of the
+// reader's process store. A failed read changes nothing; a failed write rolls back and
+// leaves the position, so the next run reads the same record again. A record whose date
+// is not valid is logged to the debug log and passed over. The read record goes back
+// unchanged.
+//
+// Result: 0 when the record and the position were stored; the read's transaction code;
+// 200 when the record could not be written.
+class TkrLogRead final : public logread::LogFamilyReader {
+public:
+    int czytaj(logread::LogReadRun& run) override;
+
+    // What the run did.
+    const TkrReadOutcome& przebieg() const { return przebieg_; }
+
+private:
+    TkrReadOutcome przebieg_;
+    int licznik_ = 0;
+};
 
 }  // namespace vyx::tkrlog

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "vyx/comm/logs/LogFamilyReader.h"
 #include "vyx/core/db/Connection.h"
 
 class ZapasBazCzytnikow;
@@ -16,19 +17,19 @@ class MagazynStronyQvex700;
 // and the page stores keep the statements they prepared, so a page costs its own rows and
 // commit only. A run that failed on the database drops it (odrzuc()); the next run attaches
 // again.
-class BazaCzytnika {
+class BazaCzytnika final : public vyx::logread::LogStores {
 public:
     explicit BazaCzytnika(std::unique_ptr<TDataModule1> modul);
-    ~BazaCzytnika();
+    ~BazaCzytnika() override;
     BazaCzytnika(const BazaCzytnika&) = delete;
     BazaCzytnika& operator=(const BazaCzytnika&) = delete;
 
-    TDataModule1& modul() { return *modul_; }
+    TDataModule1& modul() override { return *modul_; }
 
     // The page stores over the connection, made on first use and kept with it; a run asks
     // once, and each such call starts a new job of the store (ProcessStore::startJob).
-    MagazynStronyHLS& stronyHLS();
-    MagazynStronyQvex700& stronyQvex700();
+    MagazynStronyHLS& stronyHLS() override;
+    MagazynStronyQvex700& stronyQvex700() override;
 
     // Not to be kept: the connection or a statement of it failed.
     void odrzuc() { zdatna_ = false; }

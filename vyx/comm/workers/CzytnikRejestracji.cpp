@@ -1,10 +1,10 @@
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 
-#include "vyx/comm/workers/TThreadVYXReadlogHLS2000.h"
-#include "vyx/comm/workers/TThreadVYXReadlogPREK50.h"
-#include "vyx/comm/workers/TThreadVYXReadlogQVEX700.h"
-#include "vyx/comm/workers/TThreadVYXReadlogTKR023.h"
-#include "vyx/comm/workers/TThreadVYXReadlogTerminal.h"
+#include "vyx/comm/logs/HlsPageRead.h"
+#include "vyx/comm/logs/PrekLogRead.h"
+#include "vyx/comm/logs/Qvex700LogRead.h"
+#include "vyx/comm/logs/TerminalPageRead.h"
+#include "vyx/comm/logs/TkrLogRead.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 RodzajCzytnika rodzajCzytnika(const QString& typ)
@@ -26,33 +26,43 @@ RodzajCzytnika rodzajCzytnika(const QString& typ)
     return RodzajCzytnika::Ogolny;
 }
 
+namespace {
+
+// The family reader of a kind; none for the generic reader.
+std::unique_ptr<vyx::logread::LogFamilyReader> czytnikRodziny(RodzajCzytnika rodzaj, const QString& typUrzadzenia)
+{
+    switch (rodzaj) {
+    case RodzajCzytnika::HLS2000:
+        return std::make_unique<vyx::hlslog::HlsPageRead>(typUrzadzenia);
+    case RodzajCzytnika::QVEX700:
+        return std::make_unique<vyx::qvexlog::Qvex700LogRead>();
+    case RodzajCzytnika::PREK50:
+        return std::make_unique<vyx::preklog::PrekLogRead>();
+    case RodzajCzytnika::TKR023:
+        return std::make_unique<vyx::tkrlog::TkrLogRead>();
+    case RodzajCzytnika::Kev120:
+        return std::make_unique<TerminalPageRead>(TerminalFamily::Kev120);
+    case RodzajCzytnika::Rav120:
+        return std::make_unique<TerminalPageRead>(TerminalFamily::Rav120);
+    case RodzajCzytnika::Fyn120:
+        return std::make_unique<TerminalPageRead>(TerminalFamily::Fyn120);
+    case RodzajCzytnika::Ogolny:
+        break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Polaczenie& polaczenie,
                                                             TFkomunikacja& port, const TRekordOdczytu& dane,
                                                             const db::ConnectionParams& parametryBazy,
                                                             TThreadVYXReadlog::ImportTKS importTKS)
 {
-    switch (rodzajCzytnika(polaczenie.TypUrzadzenia)) {
-    case RodzajCzytnika::HLS2000:
-        return std::make_unique<TThreadVYXReadlogHLS2000>(polaczenie, port, dane, parametryBazy);
-    case RodzajCzytnika::QVEX700:
-        return std::make_unique<TThreadVYXReadlogQVEX700>(polaczenie, port, dane, parametryBazy);
-    case RodzajCzytnika::PREK50:
-        return std::make_unique<TThreadVYXReadlogPREK50>(polaczenie, port, dane, parametryBazy);
-    case RodzajCzytnika::TKR023:
-        return std::make_unique<TThreadVYXReadlogTKR023>(polaczenie, port, dane, parametryBazy);
-    case RodzajCzytnika::Kev120:
-        return std::make_unique<TThreadVYXReadlogKev120>(polaczenie, port, dane, parametryBazy);
-    case RodzajCzytnika::Rav120:
-        return std::make_unique<TThreadVYXReadlogRav120>(polaczenie, port, dane, parametryBazy);
-    case RodzajCzytnika::Fyn120:
-        return std::make_unique<TThreadVYXReadlogFyn120>(polaczenie, port, dane, parametryBazy);
-    case RodzajCzytnika::Ogolny: {
-        auto t = std::make_unique<TThreadVYXReadlog>(polaczenie, port, dane, parametryBazy);
-        if (importTKS)
-            t->setImportTKS(std::move(importTKS));
-        return t;
-    }
-    default:
-        return nullptr;
-    }
+    const RodzajCzytnika rodzaj = rodzajCzytnika(polaczenie.TypUrzadzenia);
+    auto t = std::make_unique<TThreadVYXReadlog>(polaczenie, port, dane, parametryBazy,
+                                                 czytnikRodziny(rodzaj, polaczenie.TypUrzadzenia));
+    if (rodzaj == RodzajCzytnika::Ogolny && importTKS)
+        t->setImportTKS(std::move(importTKS));
+    return t;
 }

@@ -6,22 +6,22 @@
 
 #include "vyx/comm/workers/TThreadVYXReadlog.h"
 
-// The log reader class of each device-type code.
+// The family log reader of each device-type code.
 enum class RodzajCzytnika {
-    Ogolny,   // TThreadVYXReadlog: TKS register images and every code without a reader of its own
-    HLS2000,  // TThreadVYXReadlogHLS2000
-    QVEX700,  // TThreadVYXReadlogQVEX700
-    Kev120,   // TThreadVYXReadlogKev120
-    Rav120,   // TThreadVYXReadlogRav120
-    Fyn120,   // TThreadVYXReadlogFyn120
-    PREK50,   // TThreadVYXReadlogPREK50
-    TKR023,   // TThreadVYXReadlogTKR023
+    Ogolny,   // the generic reader: TKS register images and every code without a reader of its own
+    HLS2000,  // HlsPageRead
+    QVEX700,  // Qvex700LogRead
+    Kev120,   // TerminalPageRead of the KEV-120
+    Rav120,   // TerminalPageRead of the RAV-120
+    Fyn120,   // TerminalPageRead of the FYN-120
+    PREK50,   // PrekLogRead
+    TKR023,   // TkrLogRead
 };
 
 RodzajCzytnika rodzajCzytnika(const QString& typUrzadzenia);
 
-// A reader for the controller, not started yet: the HLS-family, Qvex 700, terminal,
-// Prek-50 or TKR 023 reader or the generic one. `importTKS` replaces the generic
+// A log-read thread for the controller, not started yet, over the HLS-family, Qvex 700,
+// terminal, Prek-50 or TKR 023 reader or the generic one. `importTKS` replaces the generic
 // reader's work (empty: the register-image read, TThreadVYXReadlog::CzytajObrazTKS).
 std::unique_ptr<TThreadVYXReadlog> UtworzCzytnikRejestracji(const TThreadVYX::Polaczenie& polaczenie,
                                                             TFkomunikacja& port, const TRekordOdczytu& dane,

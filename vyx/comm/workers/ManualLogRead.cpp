@@ -8,7 +8,7 @@
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/KomendyZegara.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/workers/TThreadVYXReadlogHLS2000.h"
+#include "vyx/comm/logs/HlsPageRead.h"
 #include "vyx/comm/logs/TksRegisterImageRead.h"
 #include "vyx/comm/logs/HlsPageRead.h"
 #include "vyx/comm/logs/MagazynStronyHLS.h"

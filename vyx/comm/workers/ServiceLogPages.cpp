@@ -10,7 +10,7 @@
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/logs/MagazynStronTerminala.h"
 #include "vyx/comm/logs/PageFileLine.h"
-#include "vyx/comm/workers/TThreadVYXReadlogHLS2000.h"
+#include "vyx/comm/logs/HlsPageRead.h"
 #include "vyx/comm/logs/HlsPageInterpreter.h"
 #include "vyx/comm/logs/MagazynStronyHLS.h"
 #include "vyx/core/TextLogs.h"
@@ -154,12 +154,12 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
             w.pominiete << plik.nazwa + QStringLiteral(": ") + blad;
         } else {
             try {
-                magazyn.zacznijStrone();
+                magazyn.zacznij();
                 hlslog::PrzetworzStroneHLS(strona, magazyn, u.ID_LOGGER, opcje);
-                magazyn.zatwierdzStrone();
+                magazyn.zatwierdz();
                 ++w.strony;
             } catch (const std::exception& e) {
-                magazyn.wycofajStrone();
+                magazyn.wycofaj();
                 w.pominiete << plik.nazwa + QStringLiteral(": ") + QString::fromUtf8(e.what());
             }
         }

@@ -5,15 +5,51 @@
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/TDataModule1.h"
 
+using vyx::logread::LogFamilyReader;
+using vyx::logread::LogReadRun;
+
+// The generic reader: the thread's TKS register-image import; its result goes into the
+// read record.
+class TThreadVYXReadlog::ObrazTKS final : public LogFamilyReader {
+public:
+    explicit ObrazTKS(TThreadVYXReadlog& watek)
+        : watek_(watek)
+    {
+    }
+
+    int czytaj(LogReadRun& run) override
+    {
+        if (!watek_.importTKS_)
+            return kWynikBrakObrazu;
+        KontekstImportu k{run.port, watek_.polaczenie(), run.magazyny.modul(), run.rekord, run.postep};
+        return watek_.importTKS_(k);
+    }
+    bool wynikWRekordzie() const override { return true; }
+    QString znacznikSladu() const override { return QStringLiteral("Rejestracje"); }
+
+private:
+    TThreadVYXReadlog& watek_;
+};
+
 TThreadVYXReadlog::TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,
                                      db::ConnectionParams parametryBazy, QObject* parent)
+    : TThreadVYXReadlog(polaczenie, port, dane, std::move(parametryBazy), nullptr, parent)
+{
+}
+
+TThreadVYXReadlog::TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,
+                                     db::ConnectionParams parametryBazy,
+                                     std::unique_ptr<vyx::logread::LogFamilyReader> czytnik, QObject* parent)
     : TThreadVYX(polaczenie, port, parent)
     , rekord_(dane)
     , parametryBazy_(std::move(parametryBazy))
+    , czytnik_(czytnik ? std::move(czytnik) : std::make_unique<ObrazTKS>(*this))
     , importTKS_(CzytajObrazTKS)
 {
     qRegisterMetaType<TRekordOdczytu>();
 }
+
+TThreadVYXReadlog::~TThreadVYXReadlog() = default;
 
 int TThreadVYXReadlog::CzytajObrazTKS(KontekstImportu& k)
 {
@@ -36,13 +72,7 @@ UchwytBazy TThreadVYXReadlog::otworzBaze() const
     return UchwytBazy(new BazaCzytnika(std::move(modul)), ZwrotBazyCzytnika{});
 }
 
-void TThreadVYXReadlog::zglosPostep(int& licznik, int krok, int faza)
-{
-    licznik += krok;
-    zglosPostepBezPrzyrostu(licznik, faza);
-}
-
-void TThreadVYXReadlog::zglosPostepBezPrzyrostu(int licznik, int faza)
+void TThreadVYXReadlog::zglosPostep(int licznik, int faza)
 {
     emit postepOdczytu(licznik, faza);
     if (pauzaPostepuMs_ > 0)
@@ -52,33 +82,46 @@ void TThreadVYXReadlog::zglosPostepBezPrzyrostu(int licznik, int faza)
 void TThreadVYXReadlog::RunDevice(int& Wynik)
 {
     const qint32 id = rekord_.IdSterownika;
-    zapiszDebug(QStringLiteral(" : Rejestracje "));
+    const bool wRekordzie = czytnik_->wynikWRekordzie();
+    const QString znacznik = czytnik_->znacznikSladu();
+    const auto oddajWRekordzie = [&] {
+        if (!wRekordzie)
+            return;
+        rekord_.WynikOdczytu = Wynik;
+        rekord_.IdSterownika = id;
+    };
+    if (!znacznik.isEmpty())
+        zapiszDebug(QStringLiteral(" : ") + znacznik + QLatin1Char(' '));
     UchwytBazy baza;
     try {
         baza = otworzBaze();
     } catch (...) {
-        rekord_.WynikOdczytu = kWynikBrakBazy;
-        Wynik = kWynikBrakBazy;
+        Wynik = kWynikBrakBazy;  // no store: nothing is read
+        oddajWRekordzie();
         return;
     }
-    int wynik = kWynikBrakObrazu;
+    const Polaczenie& k = polaczenie();
+    LogReadRun run{port_,
+                   k.NumerCom,
+                   k.AdresRS,
+                   k.Predkosc,
+                   *baza,
+                   rekord_,
+                   [this](int licznik, int faza) { zglosPostep(licznik, faza); },
+                   [this](const QString& linia) { zapiszDebug(linia); }};
     try {
-        if (importTKS_) {
-            KontekstImportu k{port_, polaczenie(), baza->modul(), rekord_,
-                              [this](int licznik, int faza) { zglosPostepBezPrzyrostu(licznik, faza); }};
-            wynik = importTKS_(k);
-        }
+        Wynik = czytnik_->czytaj(run);
     } catch (...) {
-        wynik = kWynikBrakBazy;
+        Wynik = kWynikBrakBazy;
     }
-    if (wynik == kWynikBrakBazy)
+    if (Wynik == kWynikBrakBazy)
         baza->odrzuc();  // a store that failed is not kept for the next run
-    rekord_.WynikOdczytu = wynik;
-    Wynik = wynik;
-    zapiszDebug(QStringLiteral(" : Po Rejestracje "));
-    rekord_.IdSterownika = id;
+    oddajWRekordzie();
+    if (!znacznik.isEmpty())
+        zapiszDebug(QStringLiteral(" : Po ") + znacznik + QLatin1Char(' '));
     baza.reset();
-    zapiszDebug(QStringLiteral(" : Po Rejestracje move"));
+    if (!znacznik.isEmpty())
+        zapiszDebug(QStringLiteral(" : Po ") + znacznik + QStringLiteral(" move"));
 }
 
 void TThreadVYXReadlog::oddajWynik(int wynik)

@@ -3,31 +3,33 @@
 #include <functional>
 #include <memory>
 
-#include "vyx/comm/workers/BazaCzytnika.h"
+#include "vyx/comm/logs/LogFamilyReader.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
+#include "vyx/comm/workers/BazaCzytnika.h"
 #include "vyx/comm/workers/TThreadVYX.h"
 #include "vyx/core/db/Connection.h"
 
 class TDataModule1;
 
-// The log readers' frame and the generic reader.
+// The log-read thread: one run of a family's log reader on its worker.
 //
-// A reader runs one RunDevice on its worker: it opens its process store
-// (`Baza`, a connection made from the main database's parameters, or the one the
-// readers of its polling cycle keep between runs, setZapasBazy), works on a
-// copy of the read record, reports progress and, whatever happened, closes the
-// store and hands the record back. Everything reaches the main thread as queued
-// signals: postepOdczytu during the read (in place of the progress window
-// message: the running count and the phase, 0 reading from the controller,
-// 1 writing to the database, 2 the generic import finished) and
-// odczytZakonczony at the end, with the record and the thread's result.
+// A run opens its process store (`Baza`, a connection made from the main database's
+// parameters, or the one the readers of its polling cycle keep between runs,
+// setZapasBazy), hands it to the family reader (vyx::logread::LogFamilyReader) with the
+// controller's address, a copy of the read record and the progress reporter, and,
+// whatever happened, gives the store back (not kept after a failure on it: result 200)
+// and hands the record back. Everything reaches the main thread as queued signals:
+// postepOdczytu during the read (in place of the progress window message: the running
+// count and the phase, 0 reading from the controller, 1 writing to the database, 2 the
+// generic import finished) and odczytZakonczony at the end, with the record and the
+// thread's result. No store: result 200 and nothing is read.
 //
-// The generic reader serves every device type without a reader of its own (the
-// TKS-type controllers and the other codes of CzytnikRejestracji.h): its work is
-// the TKS register-image import (read the image, save it, confirm it on the
-// controller, import it: CzytajObrazTKS, unless setImportTKS gives another). A
-// controller with a PROTOCOL other than 1 is not read; its import finds no image
-// and the result is 303.
+// Without a family reader the thread is the generic reader, which serves every device
+// type without a reader of its own (the TKS-type controllers and the other codes of
+// CzytnikRejestracji.h): its work is the TKS register-image import (read the image,
+// save it, confirm it on the controller, import it: CzytajObrazTKS, unless setImportTKS
+// gives another). A controller with a PROTOCOL other than 1 is not read; its import finds
+// no image and the result is 303.
 class TThreadVYXReadlog : public TThreadVYX {
     Q_OBJECT
 public:
@@ -43,18 +45,24 @@ public:
     };
     using ImportTKS = std::function<int(KontekstImportu&)>;
 
-    static constexpr int kWynikBrakBazy = 200;
+    static constexpr int kWynikBrakBazy = vyx::logread::LogFamilyReader::kWynikBrakZapisu;
     static constexpr int kWynikBrakObrazu = 303;
 
-    // `parametryBazy`: the main database's connection parameters (Tdm1::parametryMagazynu()).
+    // The generic reader. `parametryBazy`: the main database's connection parameters
+    // (Tdm1::parametryMagazynu()).
     TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,
                       db::ConnectionParams parametryBazy, QObject* parent = nullptr);
+    // The reader of a family.
+    TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,
+                      db::ConnectionParams parametryBazy, std::unique_ptr<vyx::logread::LogFamilyReader> czytnik,
+                      QObject* parent = nullptr);
+    ~TThreadVYXReadlog() override;
 
     // The store the readers of a polling cycle keep between their runs: the run takes it
     // (or attaches a new one) and gives it back unless the run failed on the database
     // (result 200). Without one each run attaches and closes a store of its own.
     void setZapasBazy(std::shared_ptr<ZapasBazCzytnikow> zapas) { zapasBazy_ = std::move(zapas); }
-    // An empty import reads nothing (result 303).
+    // The generic reader's import; an empty one reads nothing (result 303).
     void setImportTKS(ImportTKS import) { importTKS_ = std::move(import); }
     // The generic reader's work: CzytajRejestracjeTKS into the program folder, with the
     // EraseBuffer setting of the moment.
@@ -62,6 +70,8 @@ public:
     // The pause after each progress report (5 ms); tests shorten it.
     void setPauzaPostepu(int ms) { pauzaPostepuMs_ = ms; }
 
+    // The family reader (with what its run did, once the thread has finished).
+    const vyx::logread::LogFamilyReader& czytnik() const { return *czytnik_; }
     // The read record as the reader hands it back (valid once the thread has finished).
     TRekordOdczytu Dane() const { return rekord_; }
 
@@ -73,17 +83,18 @@ protected:
     void RunDevice(int& Wynik) override;
     void oddajWynik(int wynik) override;
 
-    // Frame step 1: the process store, connected; throws db::Error.
+private:
+    class ObrazTKS;
+
+    // The process store, connected; throws db::Error.
     UchwytBazy otworzBaze() const;
-    // Adds `krok` to the counter, reports it with the phase and pauses.
-    void zglosPostep(int& licznik, int krok, int faza);
-    void zglosPostepBezPrzyrostu(int licznik, int faza);
+    // Reports the count with the phase and pauses.
+    void zglosPostep(int licznik, int faza);
 
     TRekordOdczytu rekord_;
-
-private:
     db::ConnectionParams parametryBazy_;
     std::shared_ptr<ZapasBazCzytnikow> zapasBazy_;
+    std::unique_ptr<vyx::logread::LogFamilyReader> czytnik_;
     ImportTKS importTKS_;
     int pauzaPostepuMs_ = 5;
 };

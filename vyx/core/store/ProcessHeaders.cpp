@@ -47,9 +47,19 @@ int ProcessStore::insertHeader(const QVariantMap& columns)
     const QString sql
         = insertText(QStringLiteral("PROCES_MAIN"), columns.keys()) + QStringLiteral(" returning ID_PROCES");
     QVariantMap row;
-    if (!change(sql, columns.values(), &row) || row.value(QStringLiteral("ID_PROCES")).isNull())
+    trackedInsert_ = true;
+    const bool inserted = change(sql, columns.values(), &row);
+    trackedInsert_ = false;
+    if (!inserted || row.value(QStringLiteral("ID_PROCES")).isNull())
         return -1;
-    return row.value(QStringLiteral("ID_PROCES")).toInt();
+    const int id = row.value(QStringLiteral("ID_PROCES")).toInt();
+    if (page_) {
+        const int logger = columns.value(QStringLiteral("ID_LOGGER")).toInt();
+        for (auto& [kod, times] : pageLoggerTimes_)
+            if (kod.first == logger)
+                times.processes.insert(id);
+    }
+    return id;
 }
 
 std::optional<QVariantMap> ProcessStore::lastSample(int idProces, const QDateTime& before)
@@ -285,6 +295,23 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
     }
 }
 
+QVariant ProcessStore::firstCycleSampleTime(int idProces)
+{
+    if (page_) {
+        if (const auto it = pageFirstTimed_.find(idProces); it != pageFirstTimed_.end())
+            return it->second;
+    }
+    // A sort of the process's samples: inside a caller's transaction once per process.
+    const auto first = selectFirst(
+        QStringLiteral("select first 1 SAMPLE_DT from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
+                       "order by SAMPLE_DT, ID_DATA"),
+        {idProces});
+    const QVariant time = first ? first->value(QStringLiteral("SAMPLE_DT")) : QVariant();
+    if (page_)
+        pageFirstTimed_[idProces] = time;
+    return time;
+}
+
 int ProcessStore::ZnajdzLubDodajProcesPrek(int idLogger, double time, int& minutes)
 {
     minutes = 0;
@@ -297,12 +324,7 @@ int ProcessStore::ZnajdzLubDodajProcesPrek(int idLogger, double time, int& minut
             if (!last)
                 return newest;
             if (prekContinues(time, serialOf(last->value(QStringLiteral("SAMPLE_DT"))))) {
-                const auto first = selectFirst(
-                    QStringLiteral(
-                        "select first 1 SAMPLE_DT from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
-                        "order by SAMPLE_DT, ID_DATA"),
-                    {newest});
-                minutes = prekMinutes(serialOf(first->value(QStringLiteral("SAMPLE_DT"))), time);
+                minutes = prekMinutes(serialOf(firstCycleSampleTime(newest)), time);
                 return newest;
             }
         }

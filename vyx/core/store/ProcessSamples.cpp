@@ -59,7 +59,10 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
         sampleInsertColumns_ = names;
     }
     QVariantMap inserted;
-    if (!change(sampleInsertSql_, columns.values(), &inserted))
+    trackedInsert_ = true;
+    const bool done = change(sampleInsertSql_, columns.values(), &inserted);
+    trackedInsert_ = false;
+    if (!done)
         return false;
     if (page_) {
         const int idProces = columns.value(QStringLiteral("ID_PROCES")).toInt();
@@ -72,6 +75,22 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
                                            TimedRow{!columns.value(QStringLiteral("CYCL_MIN")).isNull(),
                                                     columns.value(QStringLiteral("ALARM")),
                                                     columns.value(QStringLiteral("CYCLE"))});
+        }
+        const QVariant rowAlarm = columns.value(QStringLiteral("ALARM"));
+        if (!rowAlarm.isNull() && hasDate(rowTime))
+            for (auto& [kod, times] : pageLoggerTimes_)
+                if (kod.second == rowAlarm.toInt() && times.processes.count(idProces))
+                    times.keys.insert(sampleKeyTime(rowTime.toDateTime()));
+        // The first sample with a cycle minute moves only to an earlier time; anything less
+        // plain is read again.
+        if (const auto first = pageFirstTimed_.find(idProces);
+            first != pageFirstTimed_.end() && !columns.value(QStringLiteral("CYCL_MIN")).isNull()) {
+            const qint64 row = hasDate(rowTime) ? sampleKeyTime(rowTime.toDateTime()) : 0;
+            const qint64 kept = hasDate(first->second) ? sampleKeyTime(first->second.toDateTime()) : 0;
+            if (!hasDate(rowTime) || !hasDate(first->second) || row == kept)
+                pageFirstTimed_.erase(first);
+            else if (row < kept)
+                first->second = rowTime;
         }
         const auto it = pageSamples_.find(idProces);
         if (it == pageSamples_.end())
@@ -452,8 +471,42 @@ bool ProcessStore::JestProbkaSterownika(int alarm, int idLogger, double time, in
     const QString sql = QStringLiteral(
         "select first 1 p.ID_DATA from PROCES_DATA_026 p, PROCES_MAIN n where n.ID_PROCES = p.ID_PROCES "
         "and n.ID_LOGGER = ? and p.SAMPLE_DT = ? and p.ALARM = ?");
+    const int code = plainAlarmCode(alarm, alarmNumber);
+    const QVariant at = timestampValue(time);
     try {
-        return selectFirst(sql, {idLogger, timestampValue(time), plainAlarmCode(alarm, alarmNumber)}).has_value();
+        if (page_ && hasDate(at)) {
+            // One read of the controller's samples from this time on serves the tests of the
+            // run that follow, instead of a walk through all its samples per test. A stored
+            // time finer than a millisecond never equals a time the store binds.
+            const qint64 key = sampleKeyTime(at.toDateTime());
+            auto it = pageLoggerTimes_.find({idLogger, code});
+            if (it == pageLoggerTimes_.end()) {
+                PageLoggerTimes read;
+                read.from = key;
+                db::Statement& heads
+                    = pageStatement(QStringLiteral("select ID_PROCES from PROCES_MAIN where ID_LOGGER = ?"));
+                heads.setInt(0, idLogger);
+                heads.execute();
+                while (heads.next())
+                    read.processes.insert(heads.asInt(0));
+                heads.close();
+                db::Statement& st = pageStatement(QStringLiteral(
+                    "select p.SAMPLE_DT from PROCES_DATA_026 p, PROCES_MAIN n where n.ID_PROCES = p.ID_PROCES "
+                    "and n.ID_LOGGER = ? and p.ALARM = ? and p.SAMPLE_DT >= ? "
+                    "and extract(millisecond from p.SAMPLE_DT) = trunc(extract(millisecond from p.SAMPLE_DT))"));
+                st.setInt(0, idLogger);
+                st.setInt(1, code);
+                st.setValue(2, at);
+                st.execute();
+                while (st.next())
+                    read.keys.insert(sampleKeyTime(st.asDateTime(0)));
+                st.close();
+                it = pageLoggerTimes_.emplace(std::make_pair(idLogger, code), std::move(read)).first;
+            }
+            if (key >= it->second.from)
+                return it->second.keys.count(key) > 0;
+        }
+        return selectFirst(sql, {idLogger, at, code}).has_value();
     } catch (const db::Error& e) {
         statementFailed(sql, e.message());
         return false;

@@ -59,6 +59,8 @@ void ProcessStore::setTransaction(db::Transaction* transaction)
     pageSamples_.clear();
     pageTimes_.clear();
     pageKept_.clear();
+    pageFirstTimed_.clear();
+    pageLoggerTimes_.clear();
     if (transaction) {
         // Statements prepared in an earlier transaction of the same connection run in this
         // one; those of another connection are dropped.
@@ -158,7 +160,11 @@ bool ProcessStore::change(const QString& sql, const QVariantList& params, QVaria
         if (page_ && !sql.startsWith(QLatin1String("insert")) && sql.contains(QLatin1String("PROCES_DATA_026"))) {
             pageSamples_.clear();
             pageTimes_.clear();
+            pageFirstTimed_.clear();
         }
+        if (page_ && !trackedInsert_
+            && (sql.contains(QLatin1String("PROCES_DATA_026")) || sql.contains(QLatin1String("PROCES_MAIN"))))
+            pageLoggerTimes_.clear();
         st.setValues(params);
         st.execute();
         if (returning)

@@ -254,6 +254,24 @@ private:
     // PROCES_MAIN.QVEX700_START_SAMPLE_DT per process, as read or written in the caller's
     // transaction.
     std::map<int, QVariant> pageKept_;
+    // The Prek-50 writer's cycle-minute origin: per process, SAMPLE_DT of its first sample
+    // with a cycle minute (by time, then key), as read in the caller's transaction and kept
+    // up to date by the inserts that follow.
+    std::map<int, QVariant> pageFirstTimed_;
+    // The SAMPLE_DT of the process's first sample with a cycle minute; throws db::Error.
+    QVariant firstCycleSampleTime(int idProces);
+    // The controller-wide duplicate test (JestProbkaSterownika): per controller and alarm
+    // code, the controller's processes and the times (wall-clock milliseconds) of their
+    // samples with the code, read in the caller's transaction from `from` on and kept up
+    // to date by the inserts of samples and headers that follow; any other change of the
+    // samples or headers drops them.
+    struct PageLoggerTimes {
+        qint64 from = 0;
+        std::set<int> processes;
+        std::set<qint64> keys;
+    };
+    std::map<std::pair<int, int>, PageLoggerTimes> pageLoggerTimes_;
+    bool trackedInsert_ = false;  // the change running is an insert the page caches follow
     QStringList sampleInsertColumns_;
     QString sampleInsertSql_;
     store::StoreSide side_;

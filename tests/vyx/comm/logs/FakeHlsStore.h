@@ -27,7 +27,7 @@ public:
         qint64 id = 0;
         int process = 0;
         QDateTime time;
-        vyx::hlslog::HlsMeasurement values;
+        TPomiarHls values;
         int cycleMinute = 0;
         int cycle = 0;
         int phase = 0;
@@ -53,7 +53,7 @@ public:
     int commits = 0;
     int rollbacks = 0;
 
-    void zacznijStrone() override
+    void zacznij() override
     {
         if (open_)
             throw std::logic_error("page transaction already open");
@@ -62,14 +62,14 @@ public:
         writes_ = 0;
         failed_ = false;
     }
-    void zatwierdzStrone() override
+    void zatwierdz() override
     {
         if (failed_)
             throw std::runtime_error("connection lost");
         open_ = false;
         ++commits;
     }
-    void wycofajStrone() noexcept override
+    void wycofaj() noexcept override
     {
         if (open_)
             data = *saved_;
@@ -119,7 +119,7 @@ public:
         e.idProcesu = h.id;
         return true;
     }
-    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const vyx::hlslog::HlsMeasurement& m) override
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, const TPomiarHls& m) override
     {
         for (const Sample& s : data.samples)
             if (s.process == e.idProcesu && s.time == czas)

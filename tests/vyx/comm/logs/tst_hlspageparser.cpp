@@ -104,19 +104,19 @@ void HlsPageParserTest::startMeasurementsAndEnd()
     QCOMPARE(starts[0].program, 3);
     QCOMPARE(starts[0].controllerProcess, 12);
     QCOMPARE(starts[0].measurementLength, 15);
-    const auto ms = recordsOf<HlsMeasurement>(page);
+    const auto ms = recordsOf<TPomiarHls>(page);
     QCOMPARE(ms.size(), size_t(5));
-    QVERIFY(ms[0].firstSample());
-    QVERIFY(!ms[1].firstSample());
-    QCOMPARE(ms[4].chamber, 1804);
-    QCOMPARE(ms[0].core, 455);
-    QCOMPARE(ms[0].plate, -12);
-    QCOMPARE(ms[0].wetBulb, 400);
-    QCOMPARE(ms[0].smoke, 801);
-    QCOMPARE(ms[0].sixth, 222);
-    QCOMPARE(ms[0].k7to12[0], kNoTemperature);  // M below 27
-    QCOMPARE(ms[0].humidity, 61);
-    QCOMPARE(int(ms[0].alarmCode), 3);
+    QVERIFY(isFirstSample(ms[0]));
+    QVERIFY(!isFirstSample(ms[1]));
+    QCOMPARE(ms[4].tempKomory, 1804);
+    QCOMPARE(ms[0].tempBatonu, 455);
+    QCOMPARE(ms[0].tempPlyty, -12);
+    QCOMPARE(ms[0].tempMokra, 400);
+    QCOMPARE(ms[0].tempDymu, 801);
+    QCOMPARE(ms[0].tempK6, 222);
+    QCOMPARE(ms[0].k7k12[0], kNoTemperature);  // M below 27
+    QCOMPARE(ms[0].wilgotnosc, 61);
+    QCOMPARE(int(ms[0].kodAlarmu), 3);
     QCOMPARE(page.records[1].offset, 15);
     QCOMPARE(page.records[6].offset, 15 + 5 * 15);
     const auto status = recordsOf<HlsStatus>(page);
@@ -255,62 +255,63 @@ void HlsPageParserTest::measurementVariants()
     {
         HlsPageBuilder b;
         b.start(start(17)).measurementHls500(sample(1000), 40000, 513, 17);
-        const auto m = recordsOf<HlsMeasurement>(parseHlsPage(b.page(), options("hls-500"))).at(0);
-        QCOMPARE(m.counter1, 40000);
-        QCOMPARE(m.counter2, 513);
-        QCOMPARE(m.smoke, 801);
-        QCOMPARE(m.sixth, kNoTemperature);
-        QCOMPARE(m.chamber, 1000);
-        QVERIFY(!m.stop);
+        const HlsPage page = parseHlsPage(b.page(), options("hls-500"));
+        const auto m = recordsOf<TPomiarHls>(page).at(0);
+        QCOMPARE(m.licznik1, 40000);
+        QCOMPARE(m.licznik2, 513);
+        QCOMPARE(m.tempDymu, 801);
+        QCOMPARE(m.tempK6, kNoTemperature);
+        QCOMPARE(m.tempKomory, 1000);
+        QVERIFY(page.end != HlsPageEnd::MeasurementStop);
     }
     // hls-500 with M of 15: no smoke.
     {
         HlsPageBuilder b;
         b.start(start(15)).measurementHls500(sample(1000), 7, 8, 15);
-        const auto m = recordsOf<HlsMeasurement>(parseHlsPage(b.page(), options("hls-500"))).at(0);
-        QCOMPARE(m.counter1, 7);
-        QCOMPARE(m.smoke, kNoTemperature);
+        const auto m = recordsOf<TPomiarHls>(parseHlsPage(b.page(), options("hls-500"))).at(0);
+        QCOMPARE(m.licznik1, 7);
+        QCOMPARE(m.tempDymu, kNoTemperature);
     }
     // Same bytes on an hls2000: no counters, the common layout.
     {
         HlsPageBuilder b;
         b.start(start(15)).measurement(sample(1000), 15);
-        const auto m = recordsOf<HlsMeasurement>(parseHlsPage(b.page(), options("hls2000"))).at(0);
-        QCOMPARE(m.counter1, kNoCounter);
-        QCOMPARE(m.smoke, 801);
+        const auto m = recordsOf<TPomiarHls>(parseHlsPage(b.page(), options("hls2000"))).at(0);
+        QCOMPARE(m.licznik1, kNoCounter);
+        QCOMPARE(m.tempDymu, 801);
     }
     // vrl-500 single-byte smoke and K7, sixth channel at 10-11.
     {
         HlsPageBuilder b;
         b.start(start(12)).measurementVrl500(sample(650), 200, 150, 12);
-        const auto m = recordsOf<HlsMeasurement>(parseHlsPage(b.page(), options("vrl-500"))).at(0);
-        QCOMPARE(m.smoke, 200);
-        QCOMPARE(m.k7to12[0], 150);
-        QCOMPARE(m.sixth, 222);
-        QCOMPARE(m.chamber, 650);
-        QCOMPARE(m.plate, qint16(200 * 256 + 150));  // no identifiers: bytes 7-8 as they are
+        const auto m = recordsOf<TPomiarHls>(parseHlsPage(b.page(), options("vrl-500"))).at(0);
+        QCOMPARE(m.tempDymu, 200);
+        QCOMPARE(m.k7k12[0], 150);
+        QCOMPARE(m.tempK6, 222);
+        QCOMPARE(m.tempKomory, 650);
+        QCOMPARE(m.tempPlyty, qint16(200 * 256 + 150));  // no identifiers: bytes 7-8 as they are
     }
     // All twelve channels with M of 27.
     {
         HlsPageBuilder b;
         b.start(start(27)).measurement(sample(-55), 27);
-        const auto m = recordsOf<HlsMeasurement>(parseHlsPage(b.page(), options("hls2000"))).at(0);
-        QCOMPARE(m.chamber, -55);
-        QCOMPARE(m.k7to12[5], 76);
-        QVERIFY(!m.extended);
+        const auto m = recordsOf<TPomiarHls>(parseHlsPage(b.page(), options("hls2000"))).at(0);
+        QCOMPARE(m.tempKomory, -55);
+        QCOMPARE(m.k7k12[5], 76);
+        QVERIFY(!m.rozszerzony);
     }
     // vq-026 phase, phase times and set humidity.
     {
         HlsPageBuilder b;
         b.start(start(16)).measurementVq026(sample(700), 55, 33, 2, 16).measurementVq026(sample(700), 56, 12, 1, 16);
-        const auto ms = recordsOf<HlsMeasurement>(parseHlsPage(b.page(), options("vq-026")));
-        QVERIFY(ms[0].extended);
-        QCOMPARE(ms[0].phase, 2);
-        QCOMPARE(ms[0].phaseTime2, 33);
-        QCOMPARE(ms[0].phaseTime1, kNoPhaseTime);
-        QCOMPARE(ms[0].setHumidity, 55);
-        QCOMPARE(ms[1].phaseTime1, 12);
-        QCOMPARE(ms[1].phaseTime2, kNoPhaseTime);
+        const auto ms = recordsOf<TPomiarHls>(parseHlsPage(b.page(), options("vq-026")));
+        QVERIFY(ms[0].rozszerzony);
+        QCOMPARE(ms[0].faza, 2);
+        QCOMPARE(ms[0].czasFazy2, 33);
+        QCOMPARE(ms[0].czasFazy1, kNoPhaseTime);
+        QCOMPARE(ms[0].zadanaWilgotnosc, 55);
+        QCOMPARE(ms[1].czasFazy1, 12);
+        QCOMPARE(ms[1].czasFazy2, kNoPhaseTime);
     }
 }
 
@@ -326,11 +327,11 @@ void HlsPageParserTest::vrl500UsesIdentifiersFromStatus()
     const auto s = recordsOf<HlsStatus>(page).at(0);
     QVERIFY(s.vrlIdentifiers);
     QCOMPARE((*s.vrlIdentifiers)[0], QStringLiteral("75"));
-    const auto ms = recordsOf<HlsMeasurement>(page);
+    const auto ms = recordsOf<TPomiarHls>(page);
     QCOMPARE(ms.size(), size_t(2));
-    QCOMPARE(ms[0].plate, 9 * 256 + 9);
-    QCOMPARE(ms[1].plate, 75);
-    QCOMPARE(ms[1].wetBulb, 12);
+    QCOMPARE(ms[0].tempPlyty, 9 * 256 + 9);
+    QCOMPARE(ms[1].tempPlyty, 75);
+    QCOMPARE(ms[1].tempMokra, 12);
 }
 
 void HlsPageParserTest::identifiers()
@@ -487,9 +488,9 @@ void HlsPageParserTest::simulatedProcessLog()
         QCOMPARE(starts[0].time, next);
         QCOMPARE(starts[0].program, 2);
         QCOMPARE(starts[0].controllerProcess, 12);
-        const auto ms = recordsOf<HlsMeasurement>(p);
+        const auto ms = recordsOf<TPomiarHls>(p);
         QCOMPARE(ms.size(), size_t(page == 1 ? 24 : 27));
-        QCOMPARE(ms.front().firstSample(), page == 4095);
+        QCOMPARE(isFirstSample(ms.front()), page == 4095);
         samples += int(ms.size());
         next = kT0.addSecs(qint64(samples) * 120);
         const auto statuses = recordsOf<HlsStatus>(p);

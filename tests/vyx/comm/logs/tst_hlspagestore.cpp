@@ -92,7 +92,7 @@ void HlsPageStoreTest::startSamplesAndEnd()
     QCOMPARE(samples.size(), size_t(5));
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(samples[size_t(i)].time, kT0.addSecs(60 * i));
-        QCOMPARE(samples[size_t(i)].values.chamber, 1500 + 10 * i);
+        QCOMPARE(samples[size_t(i)].values.tempKomory, 1500 + 10 * i);
         QCOMPARE(samples[size_t(i)].cycleMinute, i);
     }
     QCOMPARE(samples[4].alarm, 7);  // the last sample marks the end
@@ -142,7 +142,7 @@ void HlsPageStoreTest::endOfOneAndStartOfNextOnOnePage()
     const auto second = store.samplesOf(2);
     QCOMPARE(second.size(), size_t(3));
     QCOMPARE(second[0].time, t3);
-    QCOMPARE(second[2].values.chamber, 2020);
+    QCOMPARE(second[2].values.tempKomory, 2020);
     QVERIFY(!store.data.headers[1].end.isValid());
 }
 
@@ -166,7 +166,7 @@ void HlsPageStoreTest::thirtyDayRule()
     p2.start(start(kT0)).measurement(sample(950), 9).measurement(sample(960), 9);
     PrzetworzStroneHLS(p2.page(), store, kController, options());
     QCOMPARE(int(store.data.headers.size()), headers);
-    QCOMPARE(store.samplesOf(headers).back().values.chamber, 960);
+    QCOMPARE(store.samplesOf(headers).back().values.tempKomory, 960);
     QCOMPARE(store.data.samples.size(), size_t(3));
 }
 
@@ -296,7 +296,7 @@ void HlsPageStoreTest::beloraStepNameAndRepeatedSample()
     const auto samples = store.samplesOf(1);
     QCOMPARE(samples.size(), size_t(3));
     QCOMPARE(samples[2].time, kT0.addSecs(61));  // the last one again, a second later
-    QCOMPARE(samples[2].values.chamber, 1010);
+    QCOMPARE(samples[2].values.tempKomory, 1010);
     QCOMPARE(samples[2].phase, 1);  // the step number of the name
 }
 

@@ -13,8 +13,8 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/workers/TThreadVYXReadlogHLS2000.h"
-#include "vyx/comm/workers/TThreadVYXReadlogQVEX700.h"
+#include "vyx/comm/logs/HlsPageRead.h"
+#include "vyx/comm/logs/Qvex700LogRead.h"
 #include "vyx/comm/logs/MagazynStronyHLS.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
@@ -42,13 +42,13 @@ public:
         , lostAt_(lostAtCall)
     {
     }
-    void zacznijStrone() override { inner_.zacznijStrone(); }
-    void zatwierdzStrone() override { inner_.zatwierdzStrone(); }
-    void wycofajStrone() noexcept override { inner_.wycofajStrone(); }
+    void zacznij() override { inner_.zacznij(); }
+    void zatwierdz() override { inner_.zatwierdz(); }
+    void wycofaj() noexcept override { inner_.wycofaj(); }
     bool znajdzLubDodajNaglowek(TwartZadaneHls& e) override { return call(), inner_.znajdzLubDodajNaglowek(e); }
     bool dodajNaglowek(TwartZadaneHls& e) override { return call(), inner_.dodajNaglowek(e); }
     int procesPoStarcie(int id, const QDateTime& t) override { return call(), inner_.procesPoStarcie(id, t); }
-    void dodajProbke(const TwartZadaneHls& e, const QDateTime& t, const HlsMeasurement& m) override
+    void dodajProbke(const TwartZadaneHls& e, const QDateTime& t, const TPomiarHls& m) override
     {
         call();
         inner_.dodajProbke(e, t, m);
@@ -167,9 +167,10 @@ class HlsReaderDbTest : public QObject {
         rec.WskaznikOdczytu = device().state().readPage;
         rec.WskaznikZapisu = device().state().writePage;
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, type}, *kom_, rec, dm_->parametryMagazynu());
-        auto* hls = qobject_cast<TThreadVYXReadlogHLS2000*>(reader.get());
+        TThreadVYXReadlog* hls = reader.get();
+        const auto* rodzina = dynamic_cast<const HlsPageRead*>(&hls->czytnik());
         Run run;
-        if (!hls)
+        if (!rodzina)
             return run;
         hls->setSamoUsuwanie(false);
         hls->setPauzaPostepu(0);
@@ -190,7 +191,7 @@ class HlsReaderDbTest : public QObject {
         while (!done && timer.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         hls->wait();
-        run.outcome = hls->przebieg();
+        run.outcome = rodzina->przebieg();
         return run;
     }
 
@@ -748,7 +749,8 @@ private slots:
         rec.IdSterownika = controller_;
         db::ConnectionParams bad = dm_->parametryMagazynu();
         bad.databaseName = dir_.filePath(QStringLiteral("missing/none.gdb"));
-        TThreadVYXReadlogHLS2000 t({1, kAddress, 9600, 1, QStringLiteral("hls2000")}, *kom_, rec, bad);
+        TThreadVYXReadlog t({1, kAddress, 9600, 1, QStringLiteral("hls2000")}, *kom_, rec, bad,
+                            std::make_unique<HlsPageRead>(QStringLiteral("hls2000")));
         t.setSamoUsuwanie(false);
         t.uruchom();
         QVERIFY(t.wait(20000));
@@ -764,7 +766,7 @@ private slots:
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 0, QStringLiteral("tks150")}, *kom_, rec,
                                                dm_->parametryMagazynu());
         QVERIFY(reader);
-        QVERIFY(!qobject_cast<TThreadVYXReadlogHLS2000*>(reader.get()));
+        QVERIFY(!dynamic_cast<const HlsPageRead*>(&reader->czytnik()));
         reader->setSamoUsuwanie(false);
         reader->uruchom();
         QVERIFY(reader->wait(20000));
@@ -778,10 +780,10 @@ private slots:
         throwing->uruchom();
         QVERIFY(throwing->wait(20000));
         QCOMPARE(throwing->Dane().WynikOdczytu, TThreadVYXReadlog::kWynikBrakBazy);
-        QVERIFY(qobject_cast<TThreadVYXReadlogQVEX700*>(
-            UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("qvex700")}, *kom_, rec,
-                                     dm_->parametryMagazynu())
-                .get()));
+        QVERIFY(dynamic_cast<const vyx::qvexlog::Qvex700LogRead*>(
+            &UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("qvex700")}, *kom_, rec,
+                                      dm_->parametryMagazynu())
+                 ->czytnik()));
     }
 };
 

@@ -16,7 +16,7 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/workers/TThreadVYXReadlogPREK50.h"
+#include "vyx/comm/logs/PrekLogRead.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -117,9 +117,10 @@ class PrekReaderDbTest : public QObject {
         TRekordOdczytu rec;
         rec.IdSterownika = controller_;
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, "prek-50"}, *kom_, rec, dm_->parametryMagazynu());
-        auto* prek = qobject_cast<TThreadVYXReadlogPREK50*>(reader.get());
+        TThreadVYXReadlog* prek = reader.get();
+        const auto* rodzina = dynamic_cast<const vyx::preklog::PrekLogRead*>(&prek->czytnik());
         Run run;
-        if (!prek)
+        if (!rodzina)
             return run;
         prek->setSamoUsuwanie(false);
         prek->setPauzaPostepu(0);
@@ -137,7 +138,7 @@ class PrekReaderDbTest : public QObject {
         while (!done && timer.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         prek->wait();
-        run.outcome = prek->przebieg();
+        run.outcome = rodzina->przebieg();
         return run;
     }
 
@@ -247,6 +248,30 @@ private slots:
         QCOMPARE(read().result, 0);
         QCOMPARE(headers().size(), processes);
         QCOMPARE(allSamples().last().value("CYCL_MIN").toInt(), lastCycleMinute);
+    }
+
+    // What a run writes counts for the rest of the run and for the next: a time the log
+    // holds twice is stored once, a sample before the process's first one becomes its cycle
+    // minutes' origin, and the next run stores only what is new.
+    void samplesOfTheRunCountForItsTests()
+    {
+        device().state().records
+            = {sampleRecord(kStart, 0), sampleRecord(kStart.addSecs(60), 1), sampleRecord(kStart.addSecs(60), 2),
+               sampleRecord(kStart.addSecs(-60), 3), sampleRecord(kStart.addSecs(120), 4)};
+        const Run run = read();
+        QCOMPARE(run.result, 0);
+        QCOMPARE(run.outcome.probki, 4);
+        QCOMPARE(samplesStoredTwice(), 0);
+        QCOMPARE(headers().size(), 1);
+        auto s = allSamples();
+        QCOMPARE(s.first().value("CYCL_MIN").toInt(), -1);
+        QCOMPARE(s.last().value("CYCL_MIN").toInt(), 3);
+
+        device().state().records = {sampleRecord(kStart.addSecs(120), 4), sampleRecord(kStart.addSecs(180), 5)};
+        QCOMPARE(read().outcome.probki, 1);
+        s = allSamples();
+        QCOMPARE(s.size(), 5);
+        QCOMPARE(s.last().value("CYCL_MIN").toInt(), 4);
     }
 
     // A block that does not come in whole keeps the whole log on the controller and in

@@ -12,7 +12,7 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/workers/TThreadVYXReadlogQVEX700.h"
+#include "vyx/comm/logs/Qvex700LogRead.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -89,9 +89,10 @@ class Qvex700ReaderDbTest : public QObject {
         rec.WskaznikZapisu = writeAddress;
         // The reader the polling cycle starts for the type.
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 0, "qvex700"}, *kom_, rec, dm_->parametryMagazynu());
-        auto* q = qobject_cast<TThreadVYXReadlogQVEX700*>(reader.get());
+        TThreadVYXReadlog* q = reader.get();
+        const auto* rodzina = dynamic_cast<const vyx::qvexlog::Qvex700LogRead*>(&q->czytnik());
         Run run;
-        if (!q)
+        if (!rodzina)
             return run;
         q->setSamoUsuwanie(false);
         q->setPauzaPostepu(0);
@@ -108,7 +109,7 @@ class Qvex700ReaderDbTest : public QObject {
         while (!done && timer.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         q->wait();
-        run.outcome = q->przebieg();
+        run.outcome = rodzina->przebieg();
         for (const auto& e : bus_.journal().entries())
             if (e.request.size() > 6 && e.request[1] == 'F' && e.request[2] == 0x05)
                 run.blockAsked = quint8(e.request[5]) | quint8(e.request[6]) << 8;

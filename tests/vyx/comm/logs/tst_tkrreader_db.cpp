@@ -12,7 +12,7 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/workers/TThreadVYXReadlogTKR023.h"
+#include "vyx/comm/logs/TkrLogRead.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -93,9 +93,10 @@ class TkrReaderDbTest : public QObject {
         rec.IdSterownika = controller_;
         rec.WskaznikOdczytu = position();
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, "tkr023"}, *kom_, rec, dm_->parametryMagazynu());
-        auto* tkr = qobject_cast<TThreadVYXReadlogTKR023*>(reader.get());
+        TThreadVYXReadlog* tkr = reader.get();
+        const auto* rodzina = dynamic_cast<const vyx::tkrlog::TkrLogRead*>(&tkr->czytnik());
         Run run;
-        if (!tkr)
+        if (!rodzina)
             return run;
         tkr->setSamoUsuwanie(false);
         tkr->setPauzaPostepu(0);
@@ -114,7 +115,7 @@ class TkrReaderDbTest : public QObject {
         while (!done && timer.elapsed() < 20000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         tkr->wait();
-        run.outcome = tkr->przebieg();
+        run.outcome = rodzina->przebieg();
         for (const auto& e : bus_.journal().entries())
             if (e.request.size() > 6 && e.request[1] == 'F' && e.request[2] == 0x02)
                 run.pageAsked = quint8(e.request[5]) << 8 | quint8(e.request[6]);

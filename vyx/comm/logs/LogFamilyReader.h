@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include <QString>
+
+#include "vyx/comm/commands/ZegarSterownika.h"
+
+class TFkomunikacja;
+class TDataModule1;
+class MagazynStronyHLS;
+class MagazynStronyQvex700;
+struct TRekordOdczytu;
+
+// The log read of one device family as the log-read thread runs it (TThreadVYXReadlog):
+// the thread opens the reader's process store, hands it with the controller's address to
+// czytaj() and, whatever the run did, gives the store back; a store that failed (result
+// 200, or czytaj() raised) is not kept for the next run. The family's differences (what
+// it reads, how it stores it, how its outcome becomes the thread's result) are the
+// reader's.
+namespace vyx::logread {
+
+// The reader's process store and the page stores kept on its connection between runs
+// (their statements stay prepared); each page-store call starts a new job of that store.
+class LogStores {
+public:
+    virtual ~LogStores() = default;
+    virtual TDataModule1& modul() = 0;
+    virtual MagazynStronyHLS& stronyHLS() = 0;
+    virtual MagazynStronyQvex700& stronyQvex700() = 0;
+};
+
+// What one run gets from its thread.
+struct LogReadRun {
+    TFkomunikacja& port;
+    int numerCom = 0;          // LOGGERS.COM
+    std::uint8_t adresRS = 0;  // LOGGERS.ADDRESS485
+    int predkosc = 0;          // LOGGERS.BAUDRATE (bit/s)
+    LogStores& magazyny;
+    TRekordOdczytu& rekord;  // the read record, handed back when the thread ends
+    // Progress: the running count and the phase (the thread reports it and pauses).
+    std::function<void(int licznik, int faza)> postep;
+    // A line for the debug log.
+    std::function<void(const QString& linia)> debug;
+
+    // The transaction parameters of the controller's line (UstawParametryTransmisji).
+    TParamTrans parametry() const { return UstawParametryTransmisji(numerCom, predkosc); }
+};
+
+class LogFamilyReader {
+public:
+    // The result of a run whose store failed.
+    static constexpr int kWynikBrakZapisu = 200;
+
+    virtual ~LogFamilyReader() = default;
+
+    // One run over the opened store: the thread's result (200: the store failed). May
+    // raise: the result is then 200.
+    virtual int czytaj(LogReadRun& run) = 0;
+    // Whether the result also goes into the read record (WynikOdczytu, the controller id
+    // kept), 200 included when the store could not be opened.
+    virtual bool wynikWRekordzie() const { return false; }
+    // The name the thread marks the run with in the debug log (" : <name> " before,
+    // " : Po <name> " after); none when empty.
+    virtual QString znacznikSladu() const { return {}; }
+
+protected:
+    // The debug line of a run whose rows were rolled back (" : <co> not stored: <blad> ");
+    // none when `blad` is empty.
+    static void sladBledu(const LogReadRun& run, const QString& co, const QString& blad)
+    {
+        if (!blad.isEmpty() && run.debug)
+            run.debug(QStringLiteral(" : ") + co + QStringLiteral(" not stored: ") + blad + QLatin1Char(' '));
+    }
+};
+
+}  // namespace vyx::logread

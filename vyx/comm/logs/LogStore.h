@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+
+#include "vyx/core/store/ProcessStore.h"
+
+class TDataModule1;
+namespace db {
+class Connection;
+class Transaction;
+}  // namespace db
+
+// What every log store throws when a run's rows cannot be kept: a statement of the
+// run failed (the commit is refused) or a row the run needs was not given.
+struct LogStoreFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The rows of one log run (a page, a record, a whole log) in one transaction of a
+// worker's process store: zacznij() starts it, zatwierdz() commits it and wycofaj()
+// rolls it back. A statement that fails is noted by the process store and the run goes
+// on; zatwierdz() then throws LogStoreFailure instead of committing, and the reader
+// rolls the run back. The family stores add their rows on top.
+class LogStore {
+public:
+    // `co`: what one run stores, for the failure's text ("the page", "the Prek-50 log").
+    LogStore(db::Connection& polaczenie, ProcessStore store, const char* co);
+    LogStore(TDataModule1& modul, const char* co);
+    ~LogStore();
+    LogStore(const LogStore&) = delete;
+    LogStore& operator=(const LogStore&) = delete;
+
+    ProcessStore& store() { return store_; }
+
+    // Starts the run's transaction (one still open is rolled back); throws db::Error.
+    void zacznij();
+    // A statement of the run failed: the run must be rolled back.
+    bool failed() const { return store_.failed(); }
+    // Commits the run; throws LogStoreFailure (nothing committed) when a statement failed
+    // or no run was started, db::Error when the commit failed.
+    void zatwierdz();
+    void wycofaj() noexcept;
+
+    // The controller's read position (LOGGERS.READ_ADDRESSPREVREG) in the run's
+    // transaction; throws db::Error.
+    void zapiszWskaznik(qint32 wskaznik, qint32 idSterownika);
+
+private:
+    db::Connection& polaczenie_;
+    ProcessStore store_;
+    const char* co_;
+    std::unique_ptr<db::Transaction> przebieg_;
+};
