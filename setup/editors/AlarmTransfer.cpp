@@ -101,31 +101,16 @@ Result AlarmTransfer::readAlarms()
 
 Result AlarmTransfer::sendAlarms()
 {
-    QVector<TAlarmProj>& alarms = context_.document.projekt().alarms;
-    const int count = alarmCount(context_);
-    setuplink::renumber(alarms, count);
-    context_.changed();
-    Result result = Result::Completed;
-    {
-        TransferStep step(context_);
-        step.prepare();
-        setuplink::SetupCommands& cmds = context_.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
-        result = step.eachBlock(setuplink::groupCount(count, kAlarmsPerPart), [&](int g) {
-            const QVector<TAlarmProj> group = setuplink::memberGroup(alarms, count, kAlarmsPerPart, g);
-            const auto items = std::span<const TAlarmProj>(group.constData(), group.size());
-            TransferStep::Block b;
-            b.direct = [&] { return setuplink::ZapiszAlarmy(cmds, items, g, adres, param); };
-            b.handOver = [&] { return setuplink::ModulZapiszAlarmy(cmds, items, g, adres, param); };
-            b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-            b.stopCheck = true;
-            b.quietPanelTimeout = true;
-            return step.block(b);
-        });
-    }
-    afterEditorSend(context_);
-    return result;
+    setuplink::SetupCommands& cmds = context_.commands;
+    return sendGroups<TAlarmProj>(
+        context_, context_.document.projekt().alarms, alarmCount(context_), kAlarmsPerPart,
+        [&](auto items, int g, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ZapiszAlarmy(cmds, items, g, adres, param);
+        },
+        [&](auto items, int g, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulZapiszAlarmy(cmds, items, g, adres, param);
+        },
+        PanelTimeout::Quiet);
 }
 
 SpecialStateTransfer::SpecialStateTransfer(const EditorContext& context)

@@ -138,6 +138,20 @@ void afterEditorSend(const EditorContext& context)
                                     context.PobierzParametryPolaczenia);
 }
 
+TransferStep::Block TransferStep::writeBlock(const WriteCall& direct, const WriteCall& handOver,
+                                             PanelTimeout panelTimeout, bool stopCheck) const
+{
+    setuplink::SetupCommands& cmds = context_.commands;
+    const setuplink::SetupConnection& c = connection_;
+    Block b;
+    b.direct = [direct, &c] { return direct(c.adres, c.param); };
+    b.handOver = [handOver, &c] { return handOver(c.adres, c.param); };
+    b.collect = [&cmds, &c] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, c.adres, c.param); };
+    b.stopCheck = stopCheck;
+    b.quietPanelTimeout = panelTimeout == PanelTimeout::Quiet;
+    return b;
+}
+
 SectionTransferResult sendOneBlock(const EditorContext& context, const WriteCall& direct, const WriteCall& handOver,
                                    PanelTimeout panelTimeout)
 {
@@ -145,17 +159,8 @@ SectionTransferResult sendOneBlock(const EditorContext& context, const WriteCall
     {
         TransferStep step(context);
         step.prepare();
-        setuplink::SetupCommands& cmds = context.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
         step.show(0, 1, QString());
-        TransferStep::Block b;
-        b.direct = [&] { return direct(adres, param); };
-        b.handOver = [&] { return handOver(adres, param); };
-        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-        b.stopCheck = true;
-        b.quietPanelTimeout = panelTimeout == PanelTimeout::Quiet;
-        const TransferStep::Result r = step.block(b);
+        const TransferStep::Result r = step.block(step.writeBlock(direct, handOver, panelTimeout));
         if (r == TransferStep::Result::Ok)
             step.show(1, 1, QString());
         else

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include <QString>
+#include <QVector>
 
 #include "setup/editors/EditorContext.h"
+#include "setup/link/bus/TransferGroups.h"
 
 // The editors' transfer of one section in blocks. Before the first block the cancel
 // flag is cleared, the connection values are taken and the progress window shows.
@@ -19,6 +22,9 @@ enum class SectionTransferResult { Completed, Failed, Cancelled };
 
 // Whether a block on the module link that gets no module answer in time says so.
 enum class PanelTimeout { Reported, Quiet };
+
+// A write command of a send, given the connection's address and parameters.
+using WriteCall = std::function<int(std::uint8_t adres, const TParamTrans& param)>;
 
 class TransferStep {
 public:
@@ -41,6 +47,10 @@ public:
 
     // Clears the cancel flag and takes the connection values.
     void prepare();
+    // A write block: `direct`, or (after the STOP check where `stopCheck` asks for it)
+    // `handOver` and the module's write answer, on the connection taken by prepare().
+    Block writeBlock(const WriteCall& direct, const WriteCall& handOver,
+                     PanelTimeout panelTimeout = PanelTimeout::Reported, bool stopCheck = true) const;
     void show(int position, int maximum, const QString& text);
     // One block. The cancel flag is looked at inside the module link's wait; after a
     // block the caller looks at it where its section says so.
@@ -79,13 +89,45 @@ SectionTransferResult endedBy(TransferStep::Result r);
 // WyslanoDoSterownika and the reset question after a send of an editor.
 void afterEditorSend(const EditorContext& context);
 
-// A write command of a send, given the connection's address and parameters.
-using WriteCall = std::function<int(std::uint8_t adres, const TParamTrans& param)>;
-
 // A send in one block with the STOP check: the progress at 0 of 1, the block (the
 // direct command, or the hand-over and the module's write answer), 1 of 1 when it
 // went through; WyslanoDoSterownika and the reset question follow however it ended.
 SectionTransferResult sendOneBlock(const EditorContext& context, const WriteCall& direct, const WriteCall& handOver,
                                    PanelTimeout panelTimeout);
+
+// A write command of one group of a send: the group's records and its number.
+template <typename Record>
+using GroupWriteCall
+    = std::function<int(std::span<const Record> items, int group, std::uint8_t adres, const TParamTrans& param)>;
+
+// A send of records 1..count in groups of `perGroup`: the records renumbered first,
+// then each group a write block (TransferStep::eachBlock); once every group went
+// through, `completed` runs on the same connection. WyslanoDoSterownika and the reset
+// question follow however it ended.
+template <typename Record>
+SectionTransferResult sendGroups(const EditorContext& context, QVector<Record>& records, int count, int perGroup,
+                                 const GroupWriteCall<Record>& direct, const GroupWriteCall<Record>& handOver,
+                                 PanelTimeout panelTimeout, const std::function<void(TransferStep&)>& completed = {})
+{
+    setuplink::renumber(records, count);
+    context.changed();
+    SectionTransferResult result = SectionTransferResult::Completed;
+    {
+        TransferStep step(context);
+        step.prepare();
+        result = step.eachBlock(setuplink::groupCount(count, perGroup), [&](int g) {
+            const QVector<Record> group = setuplink::memberGroup(records, count, perGroup, g);
+            const auto items = std::span<const Record>(group.constData(), group.size());
+            return step.block(step.writeBlock(
+                [&](std::uint8_t adres, const TParamTrans& param) { return direct(items, g, adres, param); },
+                [&](std::uint8_t adres, const TParamTrans& param) { return handOver(items, g, adres, param); },
+                panelTimeout));
+        });
+        if (result == SectionTransferResult::Completed && completed)
+            completed(step);
+    }
+    afterEditorSend(context);
+    return result;
+}
 
 }  // namespace setup

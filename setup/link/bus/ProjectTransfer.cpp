@@ -245,7 +245,7 @@ TransferOutcome ProjectTransfer::send(const QSet<S>& ticked)
     for (const S section : transferOrder(settings_.build)) {
         if (!ticked.contains(section))
             continue;
-        if ((checkAtStart(section) && cancelCheck()) || !sendSection(section)
+        if ((checkAtStart(section) && cancelCheck()) || !runSection(section, true)
             || (checkAfterSend(section, settings_.build) && cancelCheck())) {
             cancelled = true;
             break;
@@ -288,7 +288,7 @@ TransferOutcome ProjectTransfer::read(const QSet<S>& ticked, bool comparison)
             laterSectionsSkipped = true;
             continue;
         }
-        if (!readSection(section)) {
+        if (!runSection(section, false)) {
             restore();
             return TransferOutcome::Cancelled;
         }
@@ -316,85 +316,43 @@ bool ProjectTransfer::showSectionEnd(S section, std::optional<Step> step, bool c
     return true;
 }
 
-bool ProjectTransfer::sendSection(S section)
+bool ProjectTransfer::runSection(S section, bool send)
 {
     bool cancelled = false;
     std::optional<Step> step;
     switch (section) {
     case S::Setup:
-        step = sendSetup();
+        step = send ? sendSetup() : readSetup();
         break;
     case S::Relays:
-        step = sendRelays(cancelled);
+        step = send ? sendRelays(cancelled) : readRelays(cancelled);
         break;
     case S::Processes:
-        step = sendProcesses(false, cancelled);
-        break;
-    case S::WashingProcesses:
-        step = sendProcesses(true, cancelled);
-        break;
-    case S::Alarms:
-        step = sendAlarms(cancelled);
-        break;
-    case S::SpecialStates:
-        step = sendSpecialStates(cancelled);
-        break;
-    case S::Programs:
-        step = sendPrograms(cancelled);
-        break;
-    case S::WashingProgram:
-        step = sendWashingProgram();
-        break;
-    case S::InputTypes:
-        step = sendInputTypes();
-        break;
-    case S::Pid:
-        step = sendPid();
-        break;
-    case S::AnalogOutputs:
-        step = sendAnalogOutputs();
+    case S::WashingProcesses: {
+        const bool washing = section == S::WashingProcesses;
+        step = send ? sendProcesses(washing, cancelled) : readProcesses(washing, cancelled);
         break;
     }
-    return showSectionEnd(section, step, cancelled);
-}
-
-bool ProjectTransfer::readSection(S section)
-{
-    bool cancelled = false;
-    std::optional<Step> step;
-    switch (section) {
-    case S::Setup:
-        step = readSetup();
-        break;
-    case S::Relays:
-        step = readRelays(cancelled);
-        break;
-    case S::Processes:
-        step = readProcesses(false, cancelled);
-        break;
-    case S::WashingProcesses:
-        step = readProcesses(true, cancelled);
-        break;
     case S::Alarms:
-        step = readAlarms(cancelled);
+        step = send ? sendAlarms(cancelled) : readAlarms(cancelled);
         break;
     case S::SpecialStates:
-        step = readSpecialStates();
+        step = send ? sendSpecialStates(cancelled) : readSpecialStates();
         break;
     case S::Programs:
-        step = readPrograms(cancelled);
+        step = send ? sendPrograms(cancelled) : readPrograms(cancelled);
         break;
     case S::WashingProgram:
-        step = readWashingProgram();
+        step = send ? sendWashingProgram() : readWashingProgram();
         break;
     case S::InputTypes:
-        step = readInputTypes();
+        step = send ? sendInputTypes() : readInputTypes();
         break;
     case S::Pid:
-        step = readPid();
+        step = send ? sendPid() : readPid();
         break;
     case S::AnalogOutputs:
-        step = readAnalogOutputs();
+        step = send ? sendAnalogOutputs() : readAnalogOutputs();
         break;
     }
     return showSectionEnd(section, step, cancelled);

@@ -119,9 +119,8 @@ private:
     // its step, and each group done moves the section's gauge to its number.
     Step eachGroup(TransferSection section, int count, bool& cancelled, const std::function<Step(int)>& runGroup);
 
-    // Sections: false when the run was cancelled inside.
-    bool sendSection(TransferSection section);
-    bool readSection(TransferSection section);
+    // A section sent (`send`) or read: false when the run was cancelled inside.
+    bool runSection(TransferSection section, bool send);
 
     Step sendSetup();
     Step sendRelays(bool& cancelled);
