@@ -62,7 +62,8 @@ Result RelayTransfer::sendRelays()
         [&](auto items, int g, std::uint8_t adres, const TParamTrans& param) {
             return setuplink::ModulZapiszPrzekazniki(cmds, items, g, adres, param);
         },
-        PanelTimeout::Reported, [&](TransferStep& step) {
+        PanelTimeout::Reported,
+        [&](TransferStep& step) {
             if (!context_.build.hasRelayIconCommands)
                 return;
             RelayIcons& icons = context_.document.relayIcons();

@@ -72,15 +72,15 @@ bool SetupTransfer::sendSetup(const setuplink::SetupBlock& words)
         });
 }
 
-bool SetupTransfer::sendWithoutStopCheck(const std::function<void()>& keep, const WriteCall& direct,
-                                         const WriteCall& handOver)
+bool SetupTransfer::sendWithoutStopCheck(const std::function<void()>& keep, const LinkCall& direct,
+                                         const LinkCall& handOver)
 {
     TransferStep step(context_);
     step.prepare();
     keep();
     context_.changed();
-    const bool ok = step.block(step.writeBlock(direct, handOver, PanelTimeout::Reported, false))
-        == TransferStep::Result::Ok;
+    const bool ok
+        = step.block(step.writeBlock(direct, handOver, PanelTimeout::Reported, false)) == TransferStep::Result::Ok;
     step.end();
     sentMessage(ok);
     afterEditorSend(context_);
@@ -113,14 +113,13 @@ bool SetupTransfer::sendPasswords(THaslaProj& table, const QStringList& cells)
 {
     for (int k = 0; k < setuplink::kPasswordEntries && k < cells.size(); ++k)
         table.entries[std::size_t(k)] = passwordEntry(cells.at(k));
-    return sendWithoutStopCheck(
-        [&] { context_.document.passwords() = table; },
-        [&](std::uint8_t adres, const TParamTrans& param) {
-            return setuplink::ZapiszHasla(context_.commands, table, adres, param);
-        },
-        [&](std::uint8_t adres, const TParamTrans& param) {
-            return setuplink::ModulZapiszHasla(context_.commands, table, adres, param);
-        });
+    return sendWithoutStopCheck([&] { context_.document.passwords() = table; },
+                                [&](std::uint8_t adres, const TParamTrans& param) {
+                                    return setuplink::ZapiszHasla(context_.commands, table, adres, param);
+                                },
+                                [&](std::uint8_t adres, const TParamTrans& param) {
+                                    return setuplink::ModulZapiszHasla(context_.commands, table, adres, param);
+                                });
 }
 
 bool SetupTransfer::readInputTypes(std::array<int, 4>& indexes)

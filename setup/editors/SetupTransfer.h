@@ -38,7 +38,7 @@ public:
 private:
     // A send in one block without the STOP check: `keep` takes the values into the
     // project once the connection is taken, then the block goes and the result shows.
-    bool sendWithoutStopCheck(const std::function<void()>& keep, const WriteCall& direct, const WriteCall& handOver);
+    bool sendWithoutStopCheck(const std::function<void()>& keep, const LinkCall& direct, const LinkCall& handOver);
     void sentMessage(bool ok);
     void noCommunication(const QString& step, int code);
 

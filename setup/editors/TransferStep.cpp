@@ -97,16 +97,15 @@ TransferStep::Result TransferStep::block(const Block& b)
         cmds.master().timing().processEvents();
         return Result::Ok;
     }
-    if (!passesStopCheck(b))
+    const std::optional<int> r = onModule(b);
+    if (!r)
         return Result::Failed;
-    const int r = cmds.moduleSequence(
-        b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
-    if (r == setuplink::kCancelled)
+    if (*r == setuplink::kCancelled)
         return Result::Cancelled;
-    if (r == setuplink::kPanelTimeout && b.quietPanelTimeout)
+    if (*r == setuplink::kPanelTimeout && b.quietPanelTimeout)
         return Result::Failed;
-    if (r != bus::ResultOk) {
-        failed(setuplink::brakKomunikacjiText(build), QString(), r);
+    if (*r != bus::ResultOk) {
+        failed(setuplink::brakKomunikacjiText(build), QString(), *r);
         return Result::Failed;
     }
     return Result::Ok;
@@ -114,16 +113,22 @@ TransferStep::Result TransferStep::block(const Block& b)
 
 TransferStep::Result TransferStep::quietBlock(const Block& b)
 {
-    setuplink::SetupCommands& cmds = context_.commands;
     if (!moduleLink())
         return b.direct() == bus::ResultOk ? Result::Ok : Result::Failed;
-    if (!passesStopCheck(b))
+    const std::optional<int> r = onModule(b);
+    if (!r)
         return Result::Failed;
-    const int r = cmds.moduleSequence(
-        b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
-    if (r == setuplink::kCancelled)
+    if (*r == setuplink::kCancelled)
         return Result::Cancelled;
-    return r == bus::ResultOk ? Result::Ok : Result::Failed;
+    return *r == bus::ResultOk ? Result::Ok : Result::Failed;
+}
+
+std::optional<int> TransferStep::onModule(const Block& b)
+{
+    if (!passesStopCheck(b))
+        return std::nullopt;
+    return context_.commands.moduleSequence(
+        b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
 }
 
 SectionTransferResult endedBy(TransferStep::Result r)
@@ -138,7 +143,7 @@ void afterEditorSend(const EditorContext& context)
                                     context.PobierzParametryPolaczenia);
 }
 
-TransferStep::Block TransferStep::writeBlock(const WriteCall& direct, const WriteCall& handOver,
+TransferStep::Block TransferStep::writeBlock(const LinkCall& direct, const LinkCall& handOver,
                                              PanelTimeout panelTimeout, bool stopCheck) const
 {
     setuplink::SetupCommands& cmds = context_.commands;
@@ -152,7 +157,7 @@ TransferStep::Block TransferStep::writeBlock(const WriteCall& direct, const Writ
     return b;
 }
 
-SectionTransferResult sendOneBlock(const EditorContext& context, const WriteCall& direct, const WriteCall& handOver,
+SectionTransferResult sendOneBlock(const EditorContext& context, const LinkCall& direct, const LinkCall& handOver,
                                    PanelTimeout panelTimeout)
 {
     SectionTransferResult result = SectionTransferResult::Completed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include <QString>
@@ -23,8 +24,8 @@ enum class SectionTransferResult { Completed, Failed, Cancelled };
 // Whether a block on the module link that gets no module answer in time says so.
 enum class PanelTimeout { Reported, Quiet };
 
-// A write command of a send, given the connection's address and parameters.
-using WriteCall = std::function<int(std::uint8_t adres, const TParamTrans& param)>;
+// A command of a transfer, given the connection's address and parameters.
+using LinkCall = std::function<int(std::uint8_t adres, const TParamTrans& param)>;
 
 class TransferStep {
 public:
@@ -49,7 +50,7 @@ public:
     void prepare();
     // A write block: `direct`, or (after the STOP check where `stopCheck` asks for it)
     // `handOver` and the module's write answer, on the connection taken by prepare().
-    Block writeBlock(const WriteCall& direct, const WriteCall& handOver,
+    Block writeBlock(const LinkCall& direct, const LinkCall& handOver,
                      PanelTimeout panelTimeout = PanelTimeout::Reported, bool stopCheck = true) const;
     void show(int position, int maximum, const QString& text);
     // One block. The cancel flag is looked at inside the module link's wait; after a
@@ -77,6 +78,9 @@ private:
     // The block's STOP check on the module link: false, after its message, when the
     // block must not go.
     bool passesStopCheck(const Block& b);
+    // The block on the module link: the STOP check, then the hand-over, the wait for the
+    // module's answer and the collect; nullopt when the STOP check stops it.
+    std::optional<int> onModule(const Block& b);
 
     const EditorContext& context_;
     setuplink::SetupConnection connection_;
@@ -92,7 +96,7 @@ void afterEditorSend(const EditorContext& context);
 // A send in one block with the STOP check: the progress at 0 of 1, the block (the
 // direct command, or the hand-over and the module's write answer), 1 of 1 when it
 // went through; WyslanoDoSterownika and the reset question follow however it ended.
-SectionTransferResult sendOneBlock(const EditorContext& context, const WriteCall& direct, const WriteCall& handOver,
+SectionTransferResult sendOneBlock(const EditorContext& context, const LinkCall& direct, const LinkCall& handOver,
                                    PanelTimeout panelTimeout);
 
 // A write command of one group of a send: the group's records and its number.
