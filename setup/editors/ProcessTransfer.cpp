@@ -51,38 +51,38 @@ Result ProcessTransfer::readProcess(TProcesProj& record)
     TransferStep step(context_);
     step.prepare();
     setuplink::SetupCommands& cmds = context_.commands;
-    const std::uint8_t adres = step.connection().adres;
-    const TParamTrans& param = step.connection().param;
     const int number = std::max(1, int(record.number));
-    const int block = (number - 1) / kProcessesPerPart;
     const int maximum = step.moduleLink() ? 3 : 1;
     step.show(0, maximum, QString());
-
-    QVector<TProcesProj> names(kProcessesPerPart);
-    const auto into = std::span<TProcesProj>(names.data(), names.size());
-    TransferStep::Block b;
-    b.direct = [&] {
-        return setuplink::CzytajProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, block, adres, param);
-    };
-    b.handOver = [&] { return setuplink::ModulCzytajProcesyNazwy(cmds, washing_, block, adres, param); };
-    b.collect = [&] {
-        return setuplink::ModulOdbierzProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, block, adres, param);
-    };
-    const TransferStep::Result r = step.block(b);
+    const TransferStep::Result r = readRecordOfPart<TProcesProj>(
+        step, record, kProcessesPerPart,
+        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::CzytajProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, part, adres, param);
+        },
+        [&](int part, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulCzytajProcesyNazwy(cmds, washing_, part, adres, param);
+        },
+        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulOdbierzProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, part, adres, param);
+        });
     if (r != TransferStep::Result::Ok)
         return endedBy(r);
-    record = names[(number - 1) % kProcessesPerPart];
     step.show(1, maximum, QString());
 
     // The set values of the part that holds this process.
     QVector<TProcesProj> values(kSetValuePlaces);
     const auto all = std::span<TProcesProj>(values.data(), values.size());
     const int half = setuplink::setValueHalfOf(step.moduleLink(), washing_, context_.build, number);
-    TransferStep::Block v;
-    v.direct = [&] { return setuplink::CzytajProcesyZadane(cmds, all, washing_, adres, param); };
-    v.handOver = [&] { return setuplink::ModulCzytajProcesyZadane(cmds, washing_, half, adres, param); };
-    v.collect = [&] { return setuplink::ModulOdbierzProcesyZadane(cmds, all, adres, param); };
-    const TransferStep::Result s = step.quietBlock(v);
+    const TransferStep::Result s = step.quietBlock(step.readBlock(
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::CzytajProcesyZadane(cmds, all, washing_, adres, param);
+        },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulCzytajProcesyZadane(cmds, washing_, half, adres, param);
+        },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulOdbierzProcesyZadane(cmds, all, adres, param);
+        }));
     if (s != TransferStep::Result::Ok)
         return endedBy(s);
     if (number <= values.size())

@@ -157,6 +157,17 @@ TransferStep::Block TransferStep::writeBlock(const LinkCall& direct, const LinkC
     return b;
 }
 
+TransferStep::Block TransferStep::readBlock(const LinkCall& direct, const LinkCall& handOver,
+                                            const LinkCall& collect) const
+{
+    const setuplink::SetupConnection& c = connection_;
+    Block b;
+    b.direct = [direct, &c] { return direct(c.adres, c.param); };
+    b.handOver = [handOver, &c] { return handOver(c.adres, c.param); };
+    b.collect = [collect, &c] { return collect(c.adres, c.param); };
+    return b;
+}
+
 SectionTransferResult sendOneBlock(const EditorContext& context, const LinkCall& direct, const LinkCall& handOver,
                                    PanelTimeout panelTimeout)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <span>
@@ -52,6 +53,8 @@ public:
     // `handOver` and the module's write answer, on the connection taken by prepare().
     Block writeBlock(const LinkCall& direct, const LinkCall& handOver,
                      PanelTimeout panelTimeout = PanelTimeout::Reported, bool stopCheck = true) const;
+    // A read block: `direct`, or `handOver` and `collect`, on the connection taken by prepare().
+    Block readBlock(const LinkCall& direct, const LinkCall& handOver, const LinkCall& collect) const;
     void show(int position, int maximum, const QString& text);
     // One block. The cancel flag is looked at inside the module link's wait; after a
     // block the caller looks at it where its section says so.
@@ -98,6 +101,32 @@ void afterEditorSend(const EditorContext& context);
 // went through; WyslanoDoSterownika and the reset question follow however it ended.
 SectionTransferResult sendOneBlock(const EditorContext& context, const LinkCall& direct, const LinkCall& handOver,
                                    PanelTimeout panelTimeout);
+
+// A read command of one part of a section: the part's places and its number.
+template <typename Record>
+using PartReadCall = std::function<int(std::span<Record> into, int part, std::uint8_t adres, const TParamTrans& param)>;
+// The module link's request for one part.
+using PartHandOver = std::function<int(int part, std::uint8_t adres, const TParamTrans& param)>;
+
+// Reads the part of `perPart` records that holds `record` (by its number, 1 and up) on a
+// scratch copy and, when the block went through, takes the record from it.
+template <typename Record>
+TransferStep::Result readRecordOfPart(TransferStep& step, Record& record, int perPart,
+                                      const PartReadCall<Record>& direct, const PartHandOver& handOver,
+                                      const PartReadCall<Record>& collect)
+{
+    const int number = std::max(1, int(record.number));
+    const int part = (number - 1) / perPart;
+    QVector<Record> read(perPart);
+    const auto into = std::span<Record>(read.data(), read.size());
+    const TransferStep::Result r = step.block(step.readBlock(
+        [&](std::uint8_t adres, const TParamTrans& param) { return direct(into, part, adres, param); },
+        [&](std::uint8_t adres, const TParamTrans& param) { return handOver(part, adres, param); },
+        [&](std::uint8_t adres, const TParamTrans& param) { return collect(into, part, adres, param); }));
+    if (r == TransferStep::Result::Ok)
+        record = read[(number - 1) % perPart];
+    return r;
+}
 
 // A write command of one group of a send: the group's records and its number.
 template <typename Record>
