@@ -228,12 +228,19 @@ ProjectTransfer::Step ProjectTransfer::eachGroup(S section, int count, bool& can
     return Step::Ok;
 }
 
-std::optional<SetupBlock> ProjectTransfer::controllerSetup()
+std::optional<int> ProjectTransfer::startProgramSection(S section)
 {
+    const bool washing = section == S::WashingProgram;
+    start(section, washing ? 3 : build().programsNumberedAtStart);
     SetupBlock block{};
     if (!CzytajSetupSterownika(cmds_, prompt_, connection_, block))
         return std::nullopt;
-    return block;
+    const int word = block[kSetupBlockWord];
+    blocksPerProgram_
+        = washing ? washingProgramBlocksFor(settings_.build, word) : programBlocksFor(settings_.build, word);
+    if (washing)
+        start(section, blocksPerProgram_);
+    return blocksPerProgram_;
 }
 
 // --- runs ---
@@ -470,12 +477,10 @@ ProjectTransfer::Step ProjectTransfer::sendSpecialStates(bool& cancelled)
 std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancelled)
 {
     const int count = build().programsNumberedAtStart;
-    start(S::Programs, count);
-    const std::optional<SetupBlock> setupBlock = controllerSetup();
-    if (!setupBlock)
+    const std::optional<int> programBlocks = startProgramSection(S::Programs);
+    if (!programBlocks)
         return std::nullopt;
-    const int blocks = programBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
-    blocksPerProgram_ = blocks;
+    const int blocks = *programBlocks;
     auto& programs = m_.projekt.programs;
     renumber(programs, count);
     const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
@@ -501,13 +506,10 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancell
 
 std::optional<ProjectTransfer::Step> ProjectTransfer::sendWashingProgram()
 {
-    start(S::WashingProgram, 3);
-    const std::optional<SetupBlock> setupBlock = controllerSetup();
-    if (!setupBlock)
+    const std::optional<int> programBlocks = startProgramSection(S::WashingProgram);
+    if (!programBlocks)
         return std::nullopt;
-    const int blocks = washingProgramBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
-    blocksPerProgram_ = blocks;
-    start(S::WashingProgram, blocks);
+    const int blocks = *programBlocks;
     setup::TProgramProj& program = m_.projekt.washingProgram;
     program.number = BuildProfile::WashingProgramNumber;
     const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
@@ -671,12 +673,10 @@ ProjectTransfer::Step ProjectTransfer::readSpecialStates()
 std::optional<ProjectTransfer::Step> ProjectTransfer::readPrograms(bool& cancelled)
 {
     const int count = build().programsNumberedAtStart;
-    start(S::Programs, count);
-    const std::optional<SetupBlock> setupBlock = controllerSetup();
-    if (!setupBlock)
+    const std::optional<int> programBlocks = startProgramSection(S::Programs);
+    if (!programBlocks)
         return std::nullopt;
-    const int blocks = programBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
-    blocksPerProgram_ = blocks;
+    const int blocks = *programBlocks;
     auto& programs = m_.projekt.programs;
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
@@ -695,13 +695,10 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::readPrograms(bool& cancell
 
 std::optional<ProjectTransfer::Step> ProjectTransfer::readWashingProgram()
 {
-    start(S::WashingProgram, 3);
-    const std::optional<SetupBlock> setupBlock = controllerSetup();
-    if (!setupBlock)
+    const std::optional<int> programBlocks = startProgramSection(S::WashingProgram);
+    if (!programBlocks)
         return std::nullopt;
-    const int blocks = washingProgramBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
-    blocksPerProgram_ = blocks;
-    start(S::WashingProgram, blocks);
+    const int blocks = *programBlocks;
     setup::TProgramProj& program = m_.projekt.washingProgram;
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;

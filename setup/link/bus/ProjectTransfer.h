@@ -144,7 +144,10 @@ private:
     Step readPid();
     Step readAnalogOutputs();
 
-    std::optional<SetupBlock> controllerSetup();
+    // Starts the row of a program section (Programs or WashingProgram) and reads the
+    // controller's setup for the blocks a program travels in (kept for the comparison);
+    // nullopt when the setup cannot be read.
+    std::optional<int> startProgramSection(TransferSection section);
 
     SetupCommands& cmds_;
     SetupLinkSettings& settings_;
