@@ -186,6 +186,14 @@ ProjectTransfer::Step ProjectTransfer::writeGroup(const Call& direct, const Call
     return passed(FailedStep::Answer, cmds_.ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param));
 }
 
+ProjectTransfer::Step ProjectTransfer::writeOneGroup(S section, const Call& direct, const Call& handOver)
+{
+    const Step s = writeGroup(direct, handOver);
+    if (s == Step::Ok)
+        progress(section, 1);
+    return s;
+}
+
 ProjectTransfer::Step ProjectTransfer::readGroup(const Call& direct, const Call& handOver, const Call& collect,
                                                  const StepHook& stepDone)
 {
@@ -467,11 +475,9 @@ ProjectTransfer::Step ProjectTransfer::sendSpecialStates(bool& cancelled)
     const auto items = std::span<const setup::TStanSpecProj>(all(states, build().specialStateCount));
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    const Step s = writeGroup([&] { return ZapiszFunkcjeSpec(cmds_, items, adres, param); },
-                              [&] { return ModulZapiszFunkcjeSpec(cmds_, items, adres, param); });
-    if (s == Step::Ok)
-        progress(S::SpecialStates, 1);
-    return s;
+    return writeOneGroup(
+        S::SpecialStates, [&] { return ZapiszFunkcjeSpec(cmds_, items, adres, param); },
+        [&] { return ModulZapiszFunkcjeSpec(cmds_, items, adres, param); });
 }
 
 std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancelled)
@@ -548,11 +554,9 @@ ProjectTransfer::Step ProjectTransfer::sendPid()
     const auto items = std::span<const setup::TPIDProj>(m_.pids);
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    const Step s = writeGroup([&] { return ZapiszPID(cmds_, items, adres, param); },
-                              [&] { return ModulZapiszPID(cmds_, items, adres, param); });
-    if (s == Step::Ok)
-        progress(S::Pid, 1);
-    return s;
+    return writeOneGroup(
+        S::Pid, [&] { return ZapiszPID(cmds_, items, adres, param); },
+        [&] { return ModulZapiszPID(cmds_, items, adres, param); });
 }
 
 ProjectTransfer::Step ProjectTransfer::sendAnalogOutputs()
@@ -561,11 +565,9 @@ ProjectTransfer::Step ProjectTransfer::sendAnalogOutputs()
     const auto items = all(m_.projekt.analogOutputs);
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    const Step s = writeGroup([&] { return ZapiszWyjsciaAnalogowe(cmds_, items, adres, param); },
-                              [&] { return ModulZapiszWyjsciaAnalogowe(cmds_, items, adres, param); });
-    if (s == Step::Ok)
-        progress(S::AnalogOutputs, 1);
-    return s;
+    return writeOneGroup(
+        S::AnalogOutputs, [&] { return ZapiszWyjsciaAnalogowe(cmds_, items, adres, param); },
+        [&] { return ModulZapiszWyjsciaAnalogowe(cmds_, items, adres, param); });
 }
 
 // --- read sections ---

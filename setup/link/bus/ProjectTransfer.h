@@ -112,6 +112,8 @@ private:
     // hand-over, the wait and the collect of the 4-byte answer.
     Step writeGroup(const Call& direct, const Call& handOver, const StepHook& stepDone = {});
     Step readGroup(const Call& direct, const Call& handOver, const Call& collect, const StepHook& stepDone = {});
+    // A section sent as one group: its gauge at 1 of 1 when it went through.
+    Step writeOneGroup(TransferSection section, const Call& direct, const Call& handOver);
     // Ok for a result of 0; else notes the failure (step and code) and gives Failed.
     Step passed(FailedStep step, int code);
     // Groups 0 .. count-1 of a section in turn: a cancel asked for before a group ends
