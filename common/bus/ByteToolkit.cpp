@@ -11,19 +11,19 @@ bool fits(const QByteArray& b, int off, int n)
     return off >= 0 && n >= 0 && qint64(off) + n <= b.size();
 }
 
-quint64 getLe(const QByteArray& b, int off, int n)
+quint64 getLe(const QByteArray& b, int off, int n, quint8 fill)
 {
     quint64 v = 0;
     for (int i = n - 1; i >= 0; --i)
-        v = (v << 8) | getU8(b, off + i);
+        v = (v << 8) | getU8(b, off + i, fill);
     return v;
 }
 
-quint64 getBe(const QByteArray& b, int off, int n)
+quint64 getBe(const QByteArray& b, int off, int n, quint8 fill)
 {
     quint64 v = 0;
     for (int i = 0; i < n; ++i)
-        v = (v << 8) | getU8(b, off + i);
+        v = (v << 8) | getU8(b, off + i, fill);
     return v;
 }
 
@@ -59,46 +59,46 @@ void appendBe(QByteArray& b, int n, quint64 v)
 
 }  // namespace
 
-quint8 getU8(const QByteArray& b, int off)
+quint8 getU8(const QByteArray& b, int off, quint8 fill)
 {
-    return fits(b, off, 1) ? static_cast<quint8>(b.at(off)) : 0;
+    return fits(b, off, 1) ? static_cast<quint8>(b.at(off)) : fill;
 }
 
-quint16 getU16Be(const QByteArray& b, int off)
+quint16 getU16Be(const QByteArray& b, int off, quint8 fill)
 {
-    return quint16(getBe(b, off, 2));
+    return quint16(getBe(b, off, 2, fill));
 }
-quint16 getU16Le(const QByteArray& b, int off)
+quint16 getU16Le(const QByteArray& b, int off, quint8 fill)
 {
-    return quint16(getLe(b, off, 2));
+    return quint16(getLe(b, off, 2, fill));
 }
-qint16 getI16Be(const QByteArray& b, int off)
+qint16 getI16Be(const QByteArray& b, int off, quint8 fill)
 {
-    return static_cast<qint16>(getU16Be(b, off));
+    return static_cast<qint16>(getU16Be(b, off, fill));
 }
-qint16 getI16Le(const QByteArray& b, int off)
+qint16 getI16Le(const QByteArray& b, int off, quint8 fill)
 {
-    return static_cast<qint16>(getU16Le(b, off));
+    return static_cast<qint16>(getU16Le(b, off, fill));
 }
-quint32 getU32Be(const QByteArray& b, int off)
+quint32 getU32Be(const QByteArray& b, int off, quint8 fill)
 {
-    return quint32(getBe(b, off, 4));
+    return quint32(getBe(b, off, 4, fill));
 }
-quint32 getU32Le(const QByteArray& b, int off)
+quint32 getU32Le(const QByteArray& b, int off, quint8 fill)
 {
-    return quint32(getLe(b, off, 4));
+    return quint32(getLe(b, off, 4, fill));
 }
-qint32 getI32Be(const QByteArray& b, int off)
+qint32 getI32Be(const QByteArray& b, int off, quint8 fill)
 {
-    return static_cast<qint32>(getU32Be(b, off));
+    return static_cast<qint32>(getU32Be(b, off, fill));
 }
-qint32 getI32Le(const QByteArray& b, int off)
+qint32 getI32Le(const QByteArray& b, int off, quint8 fill)
 {
-    return static_cast<qint32>(getU32Le(b, off));
+    return static_cast<qint32>(getU32Le(b, off, fill));
 }
-double getF64Le(const QByteArray& b, int off)
+double getF64Le(const QByteArray& b, int off, quint8 fill)
 {
-    return std::bit_cast<double>(getLe(b, off, 8));
+    return std::bit_cast<double>(getLe(b, off, 8, fill));
 }
 
 bool putU8(QByteArray& b, int off, quint8 v)

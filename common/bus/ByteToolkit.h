@@ -4,21 +4,26 @@
 #include <QtGlobal>
 
 // Fields of frames and binary records read and written at fixed offsets, in
-// either byte order. Bounds are checked: a byte outside the buffer reads as 0
-// (as a byte the device did not send), and a write that does not fit in the
-// buffer changes nothing and returns false. Nothing here copies a C++ struct.
+// either byte order. Bounds are checked: a byte outside the buffer reads as the
+// fill value, 0 unless a reader names another (a byte the device did not send;
+// kErased for a page or record of flash memory, whose unwritten bytes are 0xFF),
+// and a write that does not fit in the buffer changes nothing and returns false.
+// Nothing here copies a C++ struct.
 namespace bus {
 
-quint8 getU8(const QByteArray& b, int off);
-quint16 getU16Be(const QByteArray& b, int off);
-quint16 getU16Le(const QByteArray& b, int off);
-qint16 getI16Be(const QByteArray& b, int off);
-qint16 getI16Le(const QByteArray& b, int off);
-quint32 getU32Be(const QByteArray& b, int off);
-quint32 getU32Le(const QByteArray& b, int off);
-qint32 getI32Be(const QByteArray& b, int off);
-qint32 getI32Le(const QByteArray& b, int off);
-double getF64Le(const QByteArray& b, int off);  // IEEE double, little-endian
+// What a byte of erased flash memory reads as.
+constexpr quint8 kErased = 0xFF;
+
+quint8 getU8(const QByteArray& b, int off, quint8 fill = 0);
+quint16 getU16Be(const QByteArray& b, int off, quint8 fill = 0);
+quint16 getU16Le(const QByteArray& b, int off, quint8 fill = 0);
+qint16 getI16Be(const QByteArray& b, int off, quint8 fill = 0);
+qint16 getI16Le(const QByteArray& b, int off, quint8 fill = 0);
+quint32 getU32Be(const QByteArray& b, int off, quint8 fill = 0);
+quint32 getU32Le(const QByteArray& b, int off, quint8 fill = 0);
+qint32 getI32Be(const QByteArray& b, int off, quint8 fill = 0);
+qint32 getI32Le(const QByteArray& b, int off, quint8 fill = 0);
+double getF64Le(const QByteArray& b, int off, quint8 fill = 0);  // IEEE double, little-endian
 
 bool putU8(QByteArray& b, int off, quint8 v);
 bool putU16Be(QByteArray& b, int off, quint16 v);

@@ -4,8 +4,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "common/platform/Waits.h"
-
 namespace platform {
 
 namespace {
@@ -24,8 +22,27 @@ public:
         if (ms > 0)
             QThread::msleep(static_cast<unsigned long>(ms));
     }
-    void waitExactMs(int ms) override { CzekajDokladnie(ms); }
-    void waitMs(int ms) override { CzekajMs(ms); }
+    void waitExactMs(int ms) override
+    {
+        if (ms <= 0)
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 limit = static_cast<qint64>(ms) * 1000000;
+        while (timer.nsecsElapsed() < limit) {
+        }
+    }
+    void waitMs(int ms) override
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const bool guiThread = onGuiThread();
+        do {
+            if (guiThread)
+                QCoreApplication::processEvents();
+            QThread::msleep(10);
+        } while (timer.elapsed() <= ms);
+    }
     qint64 nowMs() override { return clock_.elapsed(); }
     void processEvents() override
     {

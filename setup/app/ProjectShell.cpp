@@ -118,18 +118,16 @@ ProjectResult ProjectShell::openProject()
     const QString path = prompt_.openFileName(QString(), programFolder_, dialogFilter(doc_.build().openFilter));
     if (path.isEmpty())
         return ProjectResult::NoProject;
-    const ProjectResult result = doc_.OtworzProjekt(path);
-    showLoaded(result);
-    if (result != ProjectResult::Ok)
-        reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));
-    else
-        reportValuesOutOfLimits(path);
-    return result;
+    return opened(path, doc_.OtworzProjekt(path));
 }
 
 ProjectResult ProjectShell::openFromCommandLine(const QString& path)
 {
-    const ProjectResult result = doc_.OtworzProjektZeSciezki(path);
+    return opened(path, doc_.OtworzProjektZeSciezki(path));
+}
+
+ProjectResult ProjectShell::opened(const QString& path, ProjectResult result)
+{
     showLoaded(result);
     if (result != ProjectResult::Ok)
         reportFailure(QCoreApplication::translate("setup::ProjectShell", "Nie udało się otworzyć projektu."));

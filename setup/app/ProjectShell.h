@@ -59,6 +59,9 @@ private:
     // yes but nothing was saved.
     bool offerSave();
     void showLoaded(ProjectResult result);
+    // After an open of `path`: the loaded project shown, then its failure or the values
+    // outside their limits reported; gives `result` back.
+    ProjectResult opened(const QString& path, ProjectResult result);
     // An opened project holding values outside their limits: one message lists them.
     void reportValuesOutOfLimits(const QString& path);
     void reportFailure(const QString& what);

@@ -168,30 +168,6 @@ const ProjectTransferDialog::Row* ProjectTransferDialog::rowOf(S section) const
     return nullptr;
 }
 
-QCheckBox* ProjectTransferDialog::tickBox(S section) const
-{
-    const Row* row = rowOf(section);
-    return row ? row->tick : nullptr;
-}
-
-QLabel* ProjectTransferDialog::resultLabel(S section) const
-{
-    const Row* row = rowOf(section);
-    return row ? row->label : nullptr;
-}
-
-PieGauge* ProjectTransferDialog::gauge(S section) const
-{
-    const Row* row = rowOf(section);
-    return row ? row->gauge : nullptr;
-}
-
-QGroupBox* ProjectTransferDialog::rowBox(S section) const
-{
-    const Row* row = rowOf(section);
-    return row ? row->box : nullptr;
-}
-
 void ProjectTransferDialog::startClicked()
 {
     if (!running_) {

@@ -48,10 +48,10 @@ public:
     QPushButton* startButton() const { return start_; }
     QPushButton* selectAllButton() const { return selectAll_; }
     QPushButton* comparisonButton() const { return compare_; }
-    QCheckBox* tickBox(setuplink::TransferSection section) const;
-    QLabel* resultLabel(setuplink::TransferSection section) const;
-    PieGauge* gauge(setuplink::TransferSection section) const;
-    QGroupBox* rowBox(setuplink::TransferSection section) const;
+    QCheckBox* tickBox(setuplink::TransferSection section) const { return partOf(section, &Row::tick); }
+    QLabel* resultLabel(setuplink::TransferSection section) const { return partOf(section, &Row::label); }
+    PieGauge* gauge(setuplink::TransferSection section) const { return partOf(section, &Row::gauge); }
+    QGroupBox* rowBox(setuplink::TransferSection section) const { return partOf(section, &Row::box); }
 
     // The row caption and result texts (translated in the English builds).
     QString caption(setuplink::TransferSection section) const;
@@ -77,6 +77,13 @@ private:
         QLabel* label = nullptr;
     };
     const Row* rowOf(setuplink::TransferSection section) const;
+    // A widget of a section's row; none for a section the dialog does not show.
+    template <typename Part>
+    Part* partOf(setuplink::TransferSection section, Part* Row::*part) const
+    {
+        const Row* row = rowOf(section);
+        return row ? row->*part : nullptr;
+    }
     // A send starts only while every value of the ticked sections lies within its
     // limits; otherwise the first ones outside are shown.
     bool valuesWithinLimits();

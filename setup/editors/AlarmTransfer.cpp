@@ -34,22 +34,21 @@ Result AlarmTransfer::readAlarm(TAlarmProj& record)
     TransferStep step(context_);
     step.prepare();
     setuplink::SetupCommands& cmds = context_.commands;
-    const std::uint8_t adres = step.connection().adres;
-    const TParamTrans& param = step.connection().param;
-    const int number = std::max(1, int(record.number));
-    const int part = (number - 1) / kAlarmsPerPart;
     const int maximum = step.moduleLink() ? 3 : 1;
     step.show(0, maximum, QString());
-    QVector<TAlarmProj> read(kAlarmsPerPart);
-    const auto into = std::span<TAlarmProj>(read.data(), read.size());
-    TransferStep::Block b;
-    b.direct = [&] { return setuplink::CzytajAlarmy(cmds, into, kAlarmsPerPart - 1, part, adres, param); };
-    b.handOver = [&] { return setuplink::ModulCzytajAlarmy(cmds, part, adres, param); };
-    b.collect = [&] { return setuplink::ModulOdbierzAlarmy(cmds, into, kAlarmsPerPart - 1, part, adres, param); };
-    const TransferStep::Result r = step.block(b);
+    const TransferStep::Result r = readRecordOfPart<TAlarmProj>(
+        step, record, kAlarmsPerPart,
+        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::CzytajAlarmy(cmds, into, kAlarmsPerPart - 1, part, adres, param);
+        },
+        [&](int part, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulCzytajAlarmy(cmds, part, adres, param);
+        },
+        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulOdbierzAlarmy(cmds, into, kAlarmsPerPart - 1, part, adres, param);
+        });
     if (r != TransferStep::Result::Ok)
         return endedBy(r);
-    record = read[(number - 1) % kAlarmsPerPart];
     step.show(maximum, maximum, QString());
     return Result::Completed;
 }
@@ -101,31 +100,16 @@ Result AlarmTransfer::readAlarms()
 
 Result AlarmTransfer::sendAlarms()
 {
-    QVector<TAlarmProj>& alarms = context_.document.projekt().alarms;
-    const int count = alarmCount(context_);
-    setuplink::renumber(alarms, count);
-    context_.changed();
-    Result result = Result::Completed;
-    {
-        TransferStep step(context_);
-        step.prepare();
-        setuplink::SetupCommands& cmds = context_.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
-        result = step.eachBlock(setuplink::groupCount(count, kAlarmsPerPart), [&](int g) {
-            const QVector<TAlarmProj> group = setuplink::memberGroup(alarms, count, kAlarmsPerPart, g);
-            const auto items = std::span<const TAlarmProj>(group.constData(), group.size());
-            TransferStep::Block b;
-            b.direct = [&] { return setuplink::ZapiszAlarmy(cmds, items, g, adres, param); };
-            b.handOver = [&] { return setuplink::ModulZapiszAlarmy(cmds, items, g, adres, param); };
-            b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-            b.stopCheck = true;
-            b.quietPanelTimeout = true;
-            return step.block(b);
-        });
-    }
-    afterEditorSend(context_);
-    return result;
+    setuplink::SetupCommands& cmds = context_.commands;
+    return sendGroups<TAlarmProj>(
+        context_, context_.document.projekt().alarms, alarmCount(context_), kAlarmsPerPart,
+        [&](auto items, int g, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ZapiszAlarmy(cmds, items, g, adres, param);
+        },
+        [&](auto items, int g, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulZapiszAlarmy(cmds, items, g, adres, param);
+        },
+        PanelTimeout::Quiet);
 }
 
 SpecialStateTransfer::SpecialStateTransfer(const EditorContext& context)

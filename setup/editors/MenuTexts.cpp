@@ -1,5 +1,6 @@
 #include "setup/editors/MenuTexts.h"
 
+#include "common/bus/ByteToolkit.h"
 #include "setup/link/SetupCodePages.h"
 
 namespace setup {
@@ -8,11 +9,6 @@ namespace {
 
 constexpr int kStructureRecordStart = 2;
 constexpr int kStructureRecordBytes = 4;
-
-int byteAt(const QByteArray& bytes, int at)
-{
-    return at >= 0 && at < bytes.size() ? static_cast<unsigned char>(bytes.at(at)) : -1;
-}
 
 bool endsList(int count)
 {
@@ -25,10 +21,10 @@ QList<MenuGroup> menuStructureGroups(const QByteArray& image)
 {
     QList<MenuGroup> groups;
     for (int at = kStructureRecordStart; at + kStructureRecordBytes <= image.size(); at += kStructureRecordBytes) {
-        const int count = byteAt(image, at);
+        const int count = bus::getU8(image, at);
         if (endsList(count))
             break;
-        groups.append(MenuGroup{count, byteAt(image, at + 1), byteAt(image, at + 2)});
+        groups.append(MenuGroup{count, bus::getU8(image, at + 1), bus::getU8(image, at + 2)});
     }
     return groups;
 }
@@ -36,7 +32,7 @@ QList<MenuGroup> menuStructureGroups(const QByteArray& image)
 bool menuStructureTerminated(const QByteArray& image)
 {
     for (int at = kStructureRecordStart; at + kStructureRecordBytes <= image.size(); at += kStructureRecordBytes)
-        if (endsList(byteAt(image, at)))
+        if (endsList(bus::getU8(image, at)))
             return true;
     return false;
 }
@@ -77,11 +73,11 @@ QList<MenuBlockGroup> walkMenuBlock(const QByteArray& block, int size)
     QList<MenuBlockGroup> groups;
     for (int header = 1; header + 4 < size;) {
         // A header starts with 0x00: the spaces that pad a block up to S are no group.
-        const int count = byteAt(block, header + 1);
-        if (count <= 0 || byteAt(block, header) != 0)
+        const int count = bus::getU8(block, header + 1);
+        if (count <= 0 || bus::getU8(block, header) != 0)
             break;
         MenuBlockGroup g;
-        g.group = MenuGroup{count, std::max(0, byteAt(block, header + 2)), std::max(0, byteAt(block, header + 3))};
+        g.group = MenuGroup{count, bus::getU8(block, header + 2), bus::getU8(block, header + 3)};
         for (int k = 0; k < count; ++k) {
             const int text = header + 5 + kMenuEntryBytes * k;
             if (text >= block.size())

@@ -51,38 +51,38 @@ Result ProcessTransfer::readProcess(TProcesProj& record)
     TransferStep step(context_);
     step.prepare();
     setuplink::SetupCommands& cmds = context_.commands;
-    const std::uint8_t adres = step.connection().adres;
-    const TParamTrans& param = step.connection().param;
     const int number = std::max(1, int(record.number));
-    const int block = (number - 1) / kProcessesPerPart;
     const int maximum = step.moduleLink() ? 3 : 1;
     step.show(0, maximum, QString());
-
-    QVector<TProcesProj> names(kProcessesPerPart);
-    const auto into = std::span<TProcesProj>(names.data(), names.size());
-    TransferStep::Block b;
-    b.direct = [&] {
-        return setuplink::CzytajProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, block, adres, param);
-    };
-    b.handOver = [&] { return setuplink::ModulCzytajProcesyNazwy(cmds, washing_, block, adres, param); };
-    b.collect = [&] {
-        return setuplink::ModulOdbierzProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, block, adres, param);
-    };
-    const TransferStep::Result r = step.block(b);
+    const TransferStep::Result r = readRecordOfPart<TProcesProj>(
+        step, record, kProcessesPerPart,
+        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::CzytajProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, part, adres, param);
+        },
+        [&](int part, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulCzytajProcesyNazwy(cmds, washing_, part, adres, param);
+        },
+        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulOdbierzProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, part, adres, param);
+        });
     if (r != TransferStep::Result::Ok)
         return endedBy(r);
-    record = names[(number - 1) % kProcessesPerPart];
     step.show(1, maximum, QString());
 
     // The set values of the part that holds this process.
     QVector<TProcesProj> values(kSetValuePlaces);
     const auto all = std::span<TProcesProj>(values.data(), values.size());
     const int half = setuplink::setValueHalfOf(step.moduleLink(), washing_, context_.build, number);
-    TransferStep::Block v;
-    v.direct = [&] { return setuplink::CzytajProcesyZadane(cmds, all, washing_, adres, param); };
-    v.handOver = [&] { return setuplink::ModulCzytajProcesyZadane(cmds, washing_, half, adres, param); };
-    v.collect = [&] { return setuplink::ModulOdbierzProcesyZadane(cmds, all, adres, param); };
-    const TransferStep::Result s = step.quietBlock(v);
+    const TransferStep::Result s = step.quietBlock(step.readBlock(
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::CzytajProcesyZadane(cmds, all, washing_, adres, param);
+        },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulCzytajProcesyZadane(cmds, washing_, half, adres, param);
+        },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulOdbierzProcesyZadane(cmds, all, adres, param);
+        }));
     if (s != TransferStep::Result::Ok)
         return endedBy(s);
     if (number <= values.size())
@@ -98,25 +98,24 @@ Result ProcessTransfer::sendProcess(const TProcesProj& record)
         TransferStep step(context_);
         step.prepare();
         setuplink::SetupCommands& cmds = context_.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
         const int index = std::max(1, int(record.number)) - 1;
         step.show(0, 3, QString());
-        TransferStep::Block name;
-        name.direct = [&] { return setuplink::ZapiszProcesNazwa(cmds, record, index, washing_, adres, param); };
-        name.handOver = [&] { return setuplink::ModulZapiszProcesNazwa(cmds, record, index, washing_, adres, param); };
-        name.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-        name.stopCheck = true;
-        TransferStep::Result r = step.block(name);
+        TransferStep::Result r = step.block(step.writeBlock(
+            [&](std::uint8_t adres, const TParamTrans& param) {
+                return setuplink::ZapiszProcesNazwa(cmds, record, index, washing_, adres, param);
+            },
+            [&](std::uint8_t adres, const TParamTrans& param) {
+                return setuplink::ModulZapiszProcesNazwa(cmds, record, index, washing_, adres, param);
+            }));
         if (r == TransferStep::Result::Ok) {
             step.show(2, 3, QString());
-            TransferStep::Block values;
-            values.direct = [&] { return setuplink::ZapiszProcesZadane(cmds, record, index, washing_, adres, param); };
-            values.handOver
-                = [&] { return setuplink::ModulZapiszProcesZadane(cmds, record, index, washing_, adres, param); };
-            values.collect = name.collect;
-            values.stopCheck = true;
-            r = step.quietBlock(values);
+            r = step.quietBlock(step.writeBlock(
+                [&](std::uint8_t adres, const TParamTrans& param) {
+                    return setuplink::ZapiszProcesZadane(cmds, record, index, washing_, adres, param);
+                },
+                [&](std::uint8_t adres, const TParamTrans& param) {
+                    return setuplink::ModulZapiszProcesZadane(cmds, record, index, washing_, adres, param);
+                }));
             if (r == TransferStep::Result::Ok)
                 step.show(3, 3, QString());
         }
@@ -191,30 +190,29 @@ Result ProcessTransfer::sendProcesses()
         TransferStep step(context_);
         step.prepare();
         setuplink::SetupCommands& cmds = context_.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
         const QVector<TProcesProj>& list = table();
         const int n = count();
         result = step.eachBlock(nameBlocks(), [&](int g) {
             const QVector<TProcesProj> group = setuplink::memberGroup(list, n, kProcessesPerPart, g);
             const auto items = std::span<const TProcesProj>(group.constData(), group.size());
-            TransferStep::Block b;
-            b.direct = [&] { return setuplink::ZapiszProcesyNazwy(cmds, items, washing_, g, adres, param); };
-            b.handOver = [&] { return setuplink::ModulZapiszProcesyNazwy(cmds, items, washing_, g, adres, param); };
-            b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-            b.stopCheck = true;
-            return step.block(b);
+            return step.block(step.writeBlock(
+                [&](std::uint8_t adres, const TParamTrans& param) {
+                    return setuplink::ZapiszProcesyNazwy(cmds, items, washing_, g, adres, param);
+                },
+                [&](std::uint8_t adres, const TParamTrans& param) {
+                    return setuplink::ModulZapiszProcesyNazwy(cmds, items, washing_, g, adres, param);
+                }));
         });
         if (result == Result::Completed) {
             const auto all = std::span<const TProcesProj>(list.constData(), std::size_t(n));
             for (const int half : setuplink::setValueHalves(step.moduleLink(), washing_, context_.build)) {
-                TransferStep::Block v;
-                v.direct = [&] { return setuplink::ZapiszProcesyZadane(cmds, all, washing_, adres, param); };
-                v.handOver
-                    = [&] { return setuplink::ModulZapiszProcesyZadane(cmds, all, washing_, half, adres, param); };
-                v.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-                v.stopCheck = true;
-                const TransferStep::Result r = step.quietBlock(v);
+                const TransferStep::Result r = step.quietBlock(step.writeBlock(
+                    [&](std::uint8_t adres, const TParamTrans& param) {
+                        return setuplink::ZapiszProcesyZadane(cmds, all, washing_, adres, param);
+                    },
+                    [&](std::uint8_t adres, const TParamTrans& param) {
+                        return setuplink::ModulZapiszProcesyZadane(cmds, all, washing_, half, adres, param);
+                    }));
                 if (r != TransferStep::Result::Ok) {
                     result = endedBy(r);
                     break;

@@ -53,36 +53,26 @@ Result RelayTransfer::readRelays()
 Result RelayTransfer::sendRelays()
 {
     QVector<TPrzekaznikProj>& relays = context_.document.projekt().relays;
-    const int count = std::min(int(ProjectLayout::RelayCount), int(relays.size()));
-    setuplink::renumber(relays, count);
-    context_.changed();
-    Result result = Result::Completed;
-    {
-        TransferStep step(context_);
-        step.prepare();
-        setuplink::SetupCommands& cmds = context_.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
-        result = step.eachBlock(setuplink::groupCount(count, kRelaysPerBlock), [&](int g) {
-            const QVector<TPrzekaznikProj> group = setuplink::memberGroup(relays, count, kRelaysPerBlock, g);
-            const auto items = std::span<const TPrzekaznikProj>(group.constData(), group.size());
-            TransferStep::Block b;
-            b.direct = [&] { return setuplink::ZapiszPrzekazniki(cmds, items, g, adres, param); };
-            b.handOver = [&] { return setuplink::ModulZapiszPrzekazniki(cmds, items, g, adres, param); };
-            b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-            b.stopCheck = true;
-            return step.block(b);
-        });
-        if (result == Result::Completed && context_.build.hasRelayIconCommands) {
+    setuplink::SetupCommands& cmds = context_.commands;
+    return sendGroups<TPrzekaznikProj>(
+        context_, relays, std::min(int(ProjectLayout::RelayCount), int(relays.size())), kRelaysPerBlock,
+        [&](auto items, int g, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ZapiszPrzekazniki(cmds, items, g, adres, param);
+        },
+        [&](auto items, int g, std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulZapiszPrzekazniki(cmds, items, g, adres, param);
+        },
+        PanelTimeout::Reported,
+        [&](TransferStep& step) {
+            if (!context_.build.hasRelayIconCommands)
+                return;
             RelayIcons& icons = context_.document.relayIcons();
             for (quint8& icon : icons)
                 if (icon >= RelayIconLimit)
                     icon = RelayIconFallback;
-            setuplink::ZapiszIkonyPrzekaznikow(cmds, icons, adres, param);  // its result is not looked at
-        }
-    }
-    afterEditorSend(context_);
-    return result;
+            // Its result is not looked at.
+            setuplink::ZapiszIkonyPrzekaznikow(cmds, icons, step.connection().adres, step.connection().param);
+        });
 }
 
 }  // namespace setup

@@ -58,18 +58,29 @@ bool SetupTransfer::sendSetup(const setuplink::SetupBlock& words)
 {
     if (refusedForLimits(context_.prompt, setupOutOfLimits(context_.build.kind, words)))
         return false;
+    const auto keep = [&] {
+        auto& block = context_.document.projekt().setupBlock;
+        std::copy(words.begin(), words.end(), block.begin());
+    };
+    return sendWithoutStopCheck(
+        keep,
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ZapiszKomSetup(context_.commands, words, adres, param);
+        },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulZapiszSetup(context_.commands, words, adres, param);
+        });
+}
+
+bool SetupTransfer::sendWithoutStopCheck(const std::function<void()>& keep, const LinkCall& direct,
+                                         const LinkCall& handOver)
+{
     TransferStep step(context_);
     step.prepare();
-    const std::uint8_t adres = step.connection().adres;
-    const TParamTrans& param = step.connection().param;
-    auto& block = context_.document.projekt().setupBlock;
-    std::copy(words.begin(), words.end(), block.begin());
+    keep();
     context_.changed();
-    TransferStep::Block b;
-    b.direct = [&] { return setuplink::ZapiszKomSetup(context_.commands, words, adres, param); };
-    b.handOver = [&] { return setuplink::ModulZapiszSetup(context_.commands, words, adres, param); };
-    b.collect = [&] { return context_.commands.ModulOdbierzOdpowiedz(4, adres, param); };
-    const bool ok = step.block(b) == TransferStep::Result::Ok;
+    const bool ok
+        = step.block(step.writeBlock(direct, handOver, PanelTimeout::Reported, false)) == TransferStep::Result::Ok;
     step.end();
     sentMessage(ok);
     afterEditorSend(context_);
@@ -102,21 +113,13 @@ bool SetupTransfer::sendPasswords(THaslaProj& table, const QStringList& cells)
 {
     for (int k = 0; k < setuplink::kPasswordEntries && k < cells.size(); ++k)
         table.entries[std::size_t(k)] = passwordEntry(cells.at(k));
-    TransferStep step(context_);
-    step.prepare();
-    const std::uint8_t adres = step.connection().adres;
-    const TParamTrans& param = step.connection().param;
-    context_.document.passwords() = table;
-    context_.changed();
-    TransferStep::Block b;
-    b.direct = [&] { return setuplink::ZapiszHasla(context_.commands, table, adres, param); };
-    b.handOver = [&] { return setuplink::ModulZapiszHasla(context_.commands, table, adres, param); };
-    b.collect = [&] { return context_.commands.ModulOdbierzOdpowiedz(4, adres, param); };
-    const bool ok = step.block(b) == TransferStep::Result::Ok;
-    step.end();
-    sentMessage(ok);
-    afterEditorSend(context_);
-    return ok;
+    return sendWithoutStopCheck([&] { context_.document.passwords() = table; },
+                                [&](std::uint8_t adres, const TParamTrans& param) {
+                                    return setuplink::ZapiszHasla(context_.commands, table, adres, param);
+                                },
+                                [&](std::uint8_t adres, const TParamTrans& param) {
+                                    return setuplink::ModulZapiszHasla(context_.commands, table, adres, param);
+                                });
 }
 
 bool SetupTransfer::readInputTypes(std::array<int, 4>& indexes)

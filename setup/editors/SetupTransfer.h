@@ -5,6 +5,7 @@
 #include <array>
 
 #include "setup/editors/EditorContext.h"
+#include "setup/editors/TransferStep.h"
 #include "setup/link/SideRecords.h"
 #include "setup/link/bus/ControllerSetupRead.h"
 
@@ -35,6 +36,9 @@ public:
     bool sendInputTypes(const std::array<int, 4>& indexes);
 
 private:
+    // A send in one block without the STOP check: `keep` takes the values into the
+    // project once the connection is taken, then the block goes and the result shows.
+    bool sendWithoutStopCheck(const std::function<void()>& keep, const LinkCall& direct, const LinkCall& handOver);
     void sentMessage(bool ok);
     void noCommunication(const QString& step, int code);
 

@@ -97,16 +97,15 @@ TransferStep::Result TransferStep::block(const Block& b)
         cmds.master().timing().processEvents();
         return Result::Ok;
     }
-    if (!passesStopCheck(b))
+    const std::optional<int> r = onModule(b);
+    if (!r)
         return Result::Failed;
-    const int r = cmds.moduleSequence(
-        b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
-    if (r == setuplink::kCancelled)
+    if (*r == setuplink::kCancelled)
         return Result::Cancelled;
-    if (r == setuplink::kPanelTimeout && b.quietPanelTimeout)
+    if (*r == setuplink::kPanelTimeout && b.quietPanelTimeout)
         return Result::Failed;
-    if (r != bus::ResultOk) {
-        failed(setuplink::brakKomunikacjiText(build), setup::failedStepText(cmds.lastModuleStep()), r);
+    if (*r != bus::ResultOk) {
+        failed(setuplink::brakKomunikacjiText(build), setup::failedStepText(cmds.lastModuleStep()), *r);
         return Result::Failed;
     }
     return Result::Ok;
@@ -114,16 +113,22 @@ TransferStep::Result TransferStep::block(const Block& b)
 
 TransferStep::Result TransferStep::quietBlock(const Block& b)
 {
-    setuplink::SetupCommands& cmds = context_.commands;
     if (!moduleLink())
         return b.direct() == bus::ResultOk ? Result::Ok : Result::Failed;
-    if (!passesStopCheck(b))
+    const std::optional<int> r = onModule(b);
+    if (!r)
         return Result::Failed;
-    const int r = cmds.moduleSequence(
-        b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
-    if (r == setuplink::kCancelled)
+    if (*r == setuplink::kCancelled)
         return Result::Cancelled;
-    return r == bus::ResultOk ? Result::Ok : Result::Failed;
+    return *r == bus::ResultOk ? Result::Ok : Result::Failed;
+}
+
+std::optional<int> TransferStep::onModule(const Block& b)
+{
+    if (!passesStopCheck(b))
+        return std::nullopt;
+    return context_.commands.moduleSequence(
+        b.handOver, connection_.adres, connection_.param, [this] { return cancelled(); }, b.collect);
 }
 
 SectionTransferResult endedBy(TransferStep::Result r)
@@ -138,24 +143,40 @@ void afterEditorSend(const EditorContext& context)
                                     context.PobierzParametryPolaczenia);
 }
 
-SectionTransferResult sendOneBlock(const EditorContext& context, const WriteCall& direct, const WriteCall& handOver,
+TransferStep::Block TransferStep::writeBlock(const LinkCall& direct, const LinkCall& handOver,
+                                             PanelTimeout panelTimeout, bool stopCheck) const
+{
+    setuplink::SetupCommands& cmds = context_.commands;
+    const setuplink::SetupConnection& c = connection_;
+    Block b;
+    b.direct = [direct, &c] { return direct(c.adres, c.param); };
+    b.handOver = [handOver, &c] { return handOver(c.adres, c.param); };
+    b.collect = [&cmds, &c] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, c.adres, c.param); };
+    b.stopCheck = stopCheck;
+    b.quietPanelTimeout = panelTimeout == PanelTimeout::Quiet;
+    return b;
+}
+
+TransferStep::Block TransferStep::readBlock(const LinkCall& direct, const LinkCall& handOver,
+                                            const LinkCall& collect) const
+{
+    const setuplink::SetupConnection& c = connection_;
+    Block b;
+    b.direct = [direct, &c] { return direct(c.adres, c.param); };
+    b.handOver = [handOver, &c] { return handOver(c.adres, c.param); };
+    b.collect = [collect, &c] { return collect(c.adres, c.param); };
+    return b;
+}
+
+SectionTransferResult sendOneBlock(const EditorContext& context, const LinkCall& direct, const LinkCall& handOver,
                                    PanelTimeout panelTimeout)
 {
     SectionTransferResult result = SectionTransferResult::Completed;
     {
         TransferStep step(context);
         step.prepare();
-        setuplink::SetupCommands& cmds = context.commands;
-        const std::uint8_t adres = step.connection().adres;
-        const TParamTrans& param = step.connection().param;
         step.show(0, 1, QString());
-        TransferStep::Block b;
-        b.direct = [&] { return direct(adres, param); };
-        b.handOver = [&] { return handOver(adres, param); };
-        b.collect = [&] { return cmds.ModulOdbierzOdpowiedz(setuplink::kWriteAnswerLength, adres, param); };
-        b.stopCheck = true;
-        b.quietPanelTimeout = panelTimeout == PanelTimeout::Quiet;
-        const TransferStep::Result r = step.block(b);
+        const TransferStep::Result r = step.block(step.writeBlock(direct, handOver, panelTimeout));
         if (r == TransferStep::Result::Ok)
             step.show(1, 1, QString());
         else

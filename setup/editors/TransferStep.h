@@ -1,10 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <span>
 
 #include <QString>
+#include <QVector>
 
 #include "setup/editors/EditorContext.h"
+#include "setup/link/bus/TransferGroups.h"
 
 // The editors' transfer of one section in blocks. Before the first block the cancel
 // flag is cleared, the connection values are taken and the progress window shows.
@@ -19,6 +24,9 @@ enum class SectionTransferResult { Completed, Failed, Cancelled };
 
 // Whether a block on the module link that gets no module answer in time says so.
 enum class PanelTimeout { Reported, Quiet };
+
+// A command of a transfer, given the connection's address and parameters.
+using LinkCall = std::function<int(std::uint8_t adres, const TParamTrans& param)>;
 
 class TransferStep {
 public:
@@ -41,6 +49,12 @@ public:
 
     // Clears the cancel flag and takes the connection values.
     void prepare();
+    // A write block: `direct`, or (after the STOP check where `stopCheck` asks for it)
+    // `handOver` and the module's write answer, on the connection taken by prepare().
+    Block writeBlock(const LinkCall& direct, const LinkCall& handOver,
+                     PanelTimeout panelTimeout = PanelTimeout::Reported, bool stopCheck = true) const;
+    // A read block: `direct`, or `handOver` and `collect`, on the connection taken by prepare().
+    Block readBlock(const LinkCall& direct, const LinkCall& handOver, const LinkCall& collect) const;
     void show(int position, int maximum, const QString& text);
     // One block. The cancel flag is looked at inside the module link's wait; after a
     // block the caller looks at it where its section says so.
@@ -67,6 +81,9 @@ private:
     // The block's STOP check on the module link: false, after its message, when the
     // block must not go.
     bool passesStopCheck(const Block& b);
+    // The block on the module link: the STOP check, then the hand-over, the wait for the
+    // module's answer and the collect; nullopt when the STOP check stops it.
+    std::optional<int> onModule(const Block& b);
 
     const EditorContext& context_;
     setuplink::SetupConnection connection_;
@@ -79,13 +96,71 @@ SectionTransferResult endedBy(TransferStep::Result r);
 // WyslanoDoSterownika and the reset question after a send of an editor.
 void afterEditorSend(const EditorContext& context);
 
-// A write command of a send, given the connection's address and parameters.
-using WriteCall = std::function<int(std::uint8_t adres, const TParamTrans& param)>;
-
 // A send in one block with the STOP check: the progress at 0 of 1, the block (the
 // direct command, or the hand-over and the module's write answer), 1 of 1 when it
 // went through; WyslanoDoSterownika and the reset question follow however it ended.
-SectionTransferResult sendOneBlock(const EditorContext& context, const WriteCall& direct, const WriteCall& handOver,
+SectionTransferResult sendOneBlock(const EditorContext& context, const LinkCall& direct, const LinkCall& handOver,
                                    PanelTimeout panelTimeout);
+
+// A read command of one part of a section: the part's places and its number.
+template <typename Record>
+using PartReadCall = std::function<int(std::span<Record> into, int part, std::uint8_t adres, const TParamTrans& param)>;
+// The module link's request for one part.
+using PartHandOver = std::function<int(int part, std::uint8_t adres, const TParamTrans& param)>;
+
+// Reads the part of `perPart` records that holds `record` (by its number, 1 and up) on a
+// scratch copy and, when the block went through, takes the record from it.
+template <typename Record>
+TransferStep::Result readRecordOfPart(TransferStep& step, Record& record, int perPart,
+                                      const PartReadCall<Record>& direct, const PartHandOver& handOver,
+                                      const PartReadCall<Record>& collect)
+{
+    const int number = std::max(1, int(record.number));
+    const int part = (number - 1) / perPart;
+    QVector<Record> read(perPart);
+    const auto into = std::span<Record>(read.data(), read.size());
+    const TransferStep::Result r = step.block(step.readBlock(
+        [&](std::uint8_t adres, const TParamTrans& param) { return direct(into, part, adres, param); },
+        [&](std::uint8_t adres, const TParamTrans& param) { return handOver(part, adres, param); },
+        [&](std::uint8_t adres, const TParamTrans& param) { return collect(into, part, adres, param); }));
+    if (r == TransferStep::Result::Ok)
+        record = read[(number - 1) % perPart];
+    return r;
+}
+
+// A write command of one group of a send: the group's records and its number.
+template <typename Record>
+using GroupWriteCall
+    = std::function<int(std::span<const Record> items, int group, std::uint8_t adres, const TParamTrans& param)>;
+
+// A send of records 1..count in groups of `perGroup`: the records renumbered first,
+// then each group a write block (TransferStep::eachBlock); once every group went
+// through, `completed` runs on the same connection. WyslanoDoSterownika and the reset
+// question follow however it ended.
+template <typename Record>
+SectionTransferResult sendGroups(const EditorContext& context, QVector<Record>& records, int count, int perGroup,
+                                 const GroupWriteCall<Record>& direct, const GroupWriteCall<Record>& handOver,
+                                 PanelTimeout panelTimeout, const std::function<void(TransferStep&)>& completed = {})
+{
+    setuplink::renumber(records, count);
+    context.changed();
+    SectionTransferResult result = SectionTransferResult::Completed;
+    {
+        TransferStep step(context);
+        step.prepare();
+        result = step.eachBlock(setuplink::groupCount(count, perGroup), [&](int g) {
+            const QVector<Record> group = setuplink::memberGroup(records, count, perGroup, g);
+            const auto items = std::span<const Record>(group.constData(), group.size());
+            return step.block(step.writeBlock(
+                [&](std::uint8_t adres, const TParamTrans& param) { return direct(items, g, adres, param); },
+                [&](std::uint8_t adres, const TParamTrans& param) { return handOver(items, g, adres, param); },
+                panelTimeout));
+        });
+        if (result == SectionTransferResult::Completed && completed)
+            completed(step);
+    }
+    afterEditorSend(context);
+    return result;
+}
 
 }  // namespace setup

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include <QThread>
-
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -23,7 +21,7 @@ bool PolaczenieZerwane(Tdm1& dm)
     }
 }
 
-void PolaczPonownie(Tdm1& dm, const std::function<void(int)>& czekaj)
+void PolaczPonownie(Tdm1& dm, platform::Timing& timing)
 {
     try {
         if (dm.IBTransactionGet.isActive())
@@ -35,10 +33,7 @@ void PolaczPonownie(Tdm1& dm, const std::function<void(int)>& czekaj)
         dm.IBDatabaseVyx.detach();
     } catch (const std::exception&) {
     }
-    if (czekaj)
-        czekaj(100);
-    else
-        QThread::msleep(100);
+    timing.sleepMs(100);
     dm.IBDatabaseVyx.attach();
 }
 
@@ -53,18 +48,18 @@ bool ZapiszCzasOdczytu(Tdm1& dm, int idLoggera, const QDateTime& czas)
 }
 
 BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog, std::function<bool()> polaczDatalog,
-                        std::function<void(int)> czekaj)
+                        platform::Timing& timing)
 {
     BazaCyklu b;
     b.polaczona = [&dm] { return dm.isConnected(); };
     b.polaczenieZerwane = [&dm] { return PolaczenieZerwane(dm); };
     // The DATALOG module is let go of with every reconnect and waits until it is taken again.
     auto datalogCzeka = std::make_shared<bool>(false);
-    b.polaczPonownie = [&dm, rozlaczDatalog, polaczDatalog, czekaj, datalogCzeka] {
+    b.polaczPonownie = [&dm, rozlaczDatalog, polaczDatalog, &timing, datalogCzeka] {
         if (rozlaczDatalog)
             rozlaczDatalog();
         *datalogCzeka = bool(polaczDatalog);
-        PolaczPonownie(dm, czekaj);
+        PolaczPonownie(dm, timing);
         if (polaczDatalog)
             *datalogCzeka = !polaczDatalog();
     };

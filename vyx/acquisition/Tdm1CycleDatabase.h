@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/platform/Timing.h"
 #include "vyx/acquisition/PollingCycle.h"
 
 class Tdm1;
@@ -14,17 +15,18 @@ namespace vyx {
 // set by the caller. `rozlaczDatalog` / `polaczDatalog` wrap the reconnect (the
 // DATALOG module; `polaczDatalog` is true when it is connected); unset, they are
 // skipped. A DATALOG module that does not come back with the main database is
-// tried again on the following passes (BazaCyklu::ponowDatalog).
+// tried again on the following passes (BazaCyklu::ponowDatalog). `timing` gives the
+// reconnect's pause; it must outlive the returned record.
 BazaCyklu BazaCykluTdm1(Tdm1& dm, std::function<void()> rozlaczDatalog = {}, std::function<bool()> polaczDatalog = {},
-                        std::function<void(int ms)> czekaj = {});
+                        platform::Timing& timing = platform::Timing::real());
 
 // True when the module's open connection no longer answers (a cheap query in its
 // read transaction fails). False for a closed connection.
 bool PolaczenieZerwane(Tdm1& dm);
 
-// Rolls back the read transaction, closes the connection, waits and opens it again;
-// throws db::Error when it cannot be opened (the connection then stays closed).
-void PolaczPonownie(Tdm1& dm, const std::function<void(int ms)>& czekaj = {});
+// Rolls back the read transaction, closes the connection, waits 100 ms and opens it
+// again; throws db::Error when it cannot be opened (the connection then stays closed).
+void PolaczPonownie(Tdm1& dm, platform::Timing& timing = platform::Timing::real());
 
 // LOGGERS.OSTATNI_ODCZYT_REJ := czas for the controller, in its own write
 // transaction; false (rolled back) on a failure.

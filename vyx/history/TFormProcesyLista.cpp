@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 #include "common/ini/IniFile.h"
-#include "common/platform/Waits.h"
+#include "common/platform/Timing.h"
 #include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/report/GridPrintout.h"
@@ -587,7 +587,7 @@ void TFormProcesyLista::WeryfikujKoniecProcesu()
         if (!u.pompuj)
             u.pompuj = [] {
                 QCoreApplication::processEvents();
-                platform::CzekajMs(10);
+                platform::Timing::real().waitMs(10);
             };
         // The zips are extracted on a worker, with the common progress window: the window
         // keeps answering whatever a zip holds.

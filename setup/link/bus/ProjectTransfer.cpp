@@ -186,6 +186,14 @@ ProjectTransfer::Step ProjectTransfer::writeGroup(const Call& direct, const Call
     return passed(FailedStep::Answer, cmds_.ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param));
 }
 
+ProjectTransfer::Step ProjectTransfer::writeOneGroup(S section, const Call& direct, const Call& handOver)
+{
+    const Step s = writeGroup(direct, handOver);
+    if (s == Step::Ok)
+        progress(section, 1);
+    return s;
+}
+
 ProjectTransfer::Step ProjectTransfer::readGroup(const Call& direct, const Call& handOver, const Call& collect,
                                                  const StepHook& stepDone)
 {
@@ -228,12 +236,19 @@ ProjectTransfer::Step ProjectTransfer::eachGroup(S section, int count, bool& can
     return Step::Ok;
 }
 
-std::optional<SetupBlock> ProjectTransfer::controllerSetup()
+std::optional<int> ProjectTransfer::startProgramSection(S section)
 {
+    const bool washing = section == S::WashingProgram;
+    start(section, washing ? 3 : build().programsNumberedAtStart);
     SetupBlock block{};
     if (!CzytajSetupSterownika(cmds_, prompt_, connection_, block))
         return std::nullopt;
-    return block;
+    const int word = block[kSetupBlockWord];
+    blocksPerProgram_
+        = washing ? washingProgramBlocksFor(settings_.build, word) : programBlocksFor(settings_.build, word);
+    if (washing)
+        start(section, blocksPerProgram_);
+    return blocksPerProgram_;
 }
 
 // --- runs ---
@@ -245,7 +260,7 @@ TransferOutcome ProjectTransfer::send(const QSet<S>& ticked)
     for (const S section : transferOrder(settings_.build)) {
         if (!ticked.contains(section))
             continue;
-        if ((checkAtStart(section) && cancelCheck()) || !sendSection(section)
+        if ((checkAtStart(section) && cancelCheck()) || !runSection(section, true)
             || (checkAfterSend(section, settings_.build) && cancelCheck())) {
             cancelled = true;
             break;
@@ -288,7 +303,7 @@ TransferOutcome ProjectTransfer::read(const QSet<S>& ticked, bool comparison)
             laterSectionsSkipped = true;
             continue;
         }
-        if (!readSection(section)) {
+        if (!runSection(section, false)) {
             restore();
             return TransferOutcome::Cancelled;
         }
@@ -316,85 +331,43 @@ bool ProjectTransfer::showSectionEnd(S section, std::optional<Step> step, bool c
     return true;
 }
 
-bool ProjectTransfer::sendSection(S section)
+bool ProjectTransfer::runSection(S section, bool send)
 {
     bool cancelled = false;
     std::optional<Step> step;
     switch (section) {
     case S::Setup:
-        step = sendSetup();
+        step = send ? sendSetup() : readSetup();
         break;
     case S::Relays:
-        step = sendRelays(cancelled);
+        step = send ? sendRelays(cancelled) : readRelays(cancelled);
         break;
     case S::Processes:
-        step = sendProcesses(false, cancelled);
-        break;
-    case S::WashingProcesses:
-        step = sendProcesses(true, cancelled);
-        break;
-    case S::Alarms:
-        step = sendAlarms(cancelled);
-        break;
-    case S::SpecialStates:
-        step = sendSpecialStates(cancelled);
-        break;
-    case S::Programs:
-        step = sendPrograms(cancelled);
-        break;
-    case S::WashingProgram:
-        step = sendWashingProgram();
-        break;
-    case S::InputTypes:
-        step = sendInputTypes();
-        break;
-    case S::Pid:
-        step = sendPid();
-        break;
-    case S::AnalogOutputs:
-        step = sendAnalogOutputs();
+    case S::WashingProcesses: {
+        const bool washing = section == S::WashingProcesses;
+        step = send ? sendProcesses(washing, cancelled) : readProcesses(washing, cancelled);
         break;
     }
-    return showSectionEnd(section, step, cancelled);
-}
-
-bool ProjectTransfer::readSection(S section)
-{
-    bool cancelled = false;
-    std::optional<Step> step;
-    switch (section) {
-    case S::Setup:
-        step = readSetup();
-        break;
-    case S::Relays:
-        step = readRelays(cancelled);
-        break;
-    case S::Processes:
-        step = readProcesses(false, cancelled);
-        break;
-    case S::WashingProcesses:
-        step = readProcesses(true, cancelled);
-        break;
     case S::Alarms:
-        step = readAlarms(cancelled);
+        step = send ? sendAlarms(cancelled) : readAlarms(cancelled);
         break;
     case S::SpecialStates:
-        step = readSpecialStates();
+        step = send ? sendSpecialStates(cancelled) : readSpecialStates();
         break;
     case S::Programs:
-        step = readPrograms(cancelled);
+        step = send ? sendPrograms(cancelled) : readPrograms(cancelled);
         break;
     case S::WashingProgram:
-        step = readWashingProgram();
+        step = send ? sendWashingProgram() : readWashingProgram();
         break;
     case S::InputTypes:
-        step = readInputTypes();
+        step = send ? sendInputTypes() : readInputTypes();
         break;
     case S::Pid:
-        step = readPid();
+        step = send ? sendPid() : readPid();
         break;
     case S::AnalogOutputs:
-        step = readAnalogOutputs();
+        step = send ? sendAnalogOutputs() : readAnalogOutputs();
         break;
     }
     return showSectionEnd(section, step, cancelled);
@@ -502,22 +475,18 @@ ProjectTransfer::Step ProjectTransfer::sendSpecialStates(bool& cancelled)
     const auto items = std::span<const setup::TStanSpecProj>(all(states, build().specialStateCount));
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    const Step s = writeGroup([&] { return ZapiszFunkcjeSpec(cmds_, items, adres, param); },
-                              [&] { return ModulZapiszFunkcjeSpec(cmds_, items, adres, param); });
-    if (s == Step::Ok)
-        progress(S::SpecialStates, 1);
-    return s;
+    return writeOneGroup(
+        S::SpecialStates, [&] { return ZapiszFunkcjeSpec(cmds_, items, adres, param); },
+        [&] { return ModulZapiszFunkcjeSpec(cmds_, items, adres, param); });
 }
 
 std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancelled)
 {
     const int count = build().programsNumberedAtStart;
-    start(S::Programs, count);
-    const std::optional<SetupBlock> setupBlock = controllerSetup();
-    if (!setupBlock)
+    const std::optional<int> programBlocks = startProgramSection(S::Programs);
+    if (!programBlocks)
         return std::nullopt;
-    const int blocks = programBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
-    blocksPerProgram_ = blocks;
+    const int blocks = *programBlocks;
     auto& programs = m_.projekt.programs;
     renumber(programs, count);
     const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
@@ -543,13 +512,10 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancell
 
 std::optional<ProjectTransfer::Step> ProjectTransfer::sendWashingProgram()
 {
-    start(S::WashingProgram, 3);
-    const std::optional<SetupBlock> setupBlock = controllerSetup();
-    if (!setupBlock)
+    const std::optional<int> programBlocks = startProgramSection(S::WashingProgram);
+    if (!programBlocks)
         return std::nullopt;
-    const int blocks = washingProgramBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
-    blocksPerProgram_ = blocks;
-    start(S::WashingProgram, blocks);
+    const int blocks = *programBlocks;
     setup::TProgramProj& program = m_.projekt.washingProgram;
     program.number = BuildProfile::WashingProgramNumber;
     const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
@@ -588,11 +554,9 @@ ProjectTransfer::Step ProjectTransfer::sendPid()
     const auto items = std::span<const setup::TPIDProj>(m_.pids);
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    const Step s = writeGroup([&] { return ZapiszPID(cmds_, items, adres, param); },
-                              [&] { return ModulZapiszPID(cmds_, items, adres, param); });
-    if (s == Step::Ok)
-        progress(S::Pid, 1);
-    return s;
+    return writeOneGroup(
+        S::Pid, [&] { return ZapiszPID(cmds_, items, adres, param); },
+        [&] { return ModulZapiszPID(cmds_, items, adres, param); });
 }
 
 ProjectTransfer::Step ProjectTransfer::sendAnalogOutputs()
@@ -601,11 +565,9 @@ ProjectTransfer::Step ProjectTransfer::sendAnalogOutputs()
     const auto items = all(m_.projekt.analogOutputs);
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
-    const Step s = writeGroup([&] { return ZapiszWyjsciaAnalogowe(cmds_, items, adres, param); },
-                              [&] { return ModulZapiszWyjsciaAnalogowe(cmds_, items, adres, param); });
-    if (s == Step::Ok)
-        progress(S::AnalogOutputs, 1);
-    return s;
+    return writeOneGroup(
+        S::AnalogOutputs, [&] { return ZapiszWyjsciaAnalogowe(cmds_, items, adres, param); },
+        [&] { return ModulZapiszWyjsciaAnalogowe(cmds_, items, adres, param); });
 }
 
 // --- read sections ---
@@ -713,12 +675,10 @@ ProjectTransfer::Step ProjectTransfer::readSpecialStates()
 std::optional<ProjectTransfer::Step> ProjectTransfer::readPrograms(bool& cancelled)
 {
     const int count = build().programsNumberedAtStart;
-    start(S::Programs, count);
-    const std::optional<SetupBlock> setupBlock = controllerSetup();
-    if (!setupBlock)
+    const std::optional<int> programBlocks = startProgramSection(S::Programs);
+    if (!programBlocks)
         return std::nullopt;
-    const int blocks = programBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
-    blocksPerProgram_ = blocks;
+    const int blocks = *programBlocks;
     auto& programs = m_.projekt.programs;
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;
@@ -737,13 +697,10 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::readPrograms(bool& cancell
 
 std::optional<ProjectTransfer::Step> ProjectTransfer::readWashingProgram()
 {
-    start(S::WashingProgram, 3);
-    const std::optional<SetupBlock> setupBlock = controllerSetup();
-    if (!setupBlock)
+    const std::optional<int> programBlocks = startProgramSection(S::WashingProgram);
+    if (!programBlocks)
         return std::nullopt;
-    const int blocks = washingProgramBlocksFor(settings_.build, (*setupBlock)[kSetupBlockWord]);
-    blocksPerProgram_ = blocks;
-    start(S::WashingProgram, blocks);
+    const int blocks = *programBlocks;
     setup::TProgramProj& program = m_.projekt.washingProgram;
     const std::uint8_t adres = connection_.adres;
     const TParamTrans& param = connection_.param;

@@ -108,6 +108,8 @@ private:
     // hand-over, the wait and the collect of the 4-byte answer.
     Step writeGroup(const Call& direct, const Call& handOver, const StepHook& stepDone = {});
     Step readGroup(const Call& direct, const Call& handOver, const Call& collect, const StepHook& stepDone = {});
+    // A section sent as one group: its gauge at 1 of 1 when it went through.
+    Step writeOneGroup(TransferSection section, const Call& direct, const Call& handOver);
     // Ok for a result of 0; else notes the failure (step and code) and gives Failed.
     Step passed(FailedStep step, int code);
     // Groups 0 .. count-1 of a section in turn: a cancel asked for before a group ends
@@ -115,9 +117,8 @@ private:
     // its step, and each group done moves the section's gauge to its number.
     Step eachGroup(TransferSection section, int count, bool& cancelled, const std::function<Step(int)>& runGroup);
 
-    // Sections: false when the run was cancelled inside.
-    bool sendSection(TransferSection section);
-    bool readSection(TransferSection section);
+    // A section sent (`send`) or read: false when the run was cancelled inside.
+    bool runSection(TransferSection section, bool send);
 
     Step sendSetup();
     Step sendRelays(bool& cancelled);
@@ -141,7 +142,10 @@ private:
     Step readPid();
     Step readAnalogOutputs();
 
-    std::optional<SetupBlock> controllerSetup();
+    // Starts the row of a program section (Programs or WashingProgram) and reads the
+    // controller's setup for the blocks a program travels in (kept for the comparison);
+    // nullopt when the setup cannot be read.
+    std::optional<int> startProgramSection(TransferSection section);
 
     SetupCommands& cmds_;
     SetupLinkSettings& settings_;

@@ -7,47 +7,60 @@ using namespace bus;
 class TestByteToolkit : public QObject {
     Q_OBJECT
 private slots:
-    // Every field width in both byte orders over one buffer, inside and across its end.
+    // Every field width in both byte orders over one buffer, inside and across its end,
+    // where the missing bytes read as the fill value.
     void reads_data()
     {
         QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("fill");
         QTest::addColumn<qint64>("u16be");
         QTest::addColumn<qint64>("u16le");
         QTest::addColumn<qint64>("i16be");
         QTest::addColumn<qint64>("u32be");
         QTest::addColumn<qint64>("u32le");
         QTest::addColumn<qint64>("i32le");
-        QTest::newRow("start") << 0 << qint64(0x0180) << qint64(0x8001) << qint64(0x0180) << qint64(0x0180FF7F)
+        QTest::newRow("start") << 0 << 0 << qint64(0x0180) << qint64(0x8001) << qint64(0x0180) << qint64(0x0180FF7F)
                                << qint64(0x7FFF8001) << qint64(0x7FFF8001);
-        QTest::newRow("signed") << 1 << qint64(0x80FF) << qint64(0xFF80) << qint64(-32513) << qint64(0x80FF7F02)
+        QTest::newRow("signed") << 1 << 0 << qint64(0x80FF) << qint64(0xFF80) << qint64(-32513) << qint64(0x80FF7F02)
                                 << qint64(0x027FFF80) << qint64(0x027FFF80);
-        QTest::newRow("negative 32") << 2 << qint64(0xFF7F) << qint64(0x7FFF) << qint64(-129) << qint64(0xFF7F0203)
+        QTest::newRow("negative 32") << 2 << 0 << qint64(0xFF7F) << qint64(0x7FFF) << qint64(-129) << qint64(0xFF7F0203)
                                      << qint64(0x03027FFF) << qint64(0x03027FFF);
         // Bytes past the end read as 0.
-        QTest::newRow("across the end") << 4 << qint64(0x0203) << qint64(0x0302) << qint64(0x0203) << qint64(0x02030000)
-                                        << qint64(0x0302) << qint64(0x0302);
-        QTest::newRow("outside") << 9 << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0);
-        QTest::newRow("negative offset") << -1 << qint64(0x0001) << qint64(0x0100) << qint64(1) << qint64(0x000180FF)
-                                         << qint64(0xFF800100) << qint64(qint32(0xFF800100));
+        QTest::newRow("across the end") << 4 << 0 << qint64(0x0203) << qint64(0x0302) << qint64(0x0203)
+                                        << qint64(0x02030000) << qint64(0x0302) << qint64(0x0302);
+        QTest::newRow("outside") << 9 << 0 << qint64(0) << qint64(0) << qint64(0) << qint64(0) << qint64(0)
+                                 << qint64(0);
+        QTest::newRow("negative offset") << -1 << 0 << qint64(0x0001) << qint64(0x0100) << qint64(1)
+                                         << qint64(0x000180FF) << qint64(0xFF800100) << qint64(qint32(0xFF800100));
+        // Bytes past the end of erased flash read as 0xFF.
+        QTest::newRow("erased across the end")
+            << 4 << int(kErased) << qint64(0x0203) << qint64(0x0302) << qint64(0x0203) << qint64(0x0203FFFF)
+            << qint64(0xFFFF0302) << qint64(qint32(0xFFFF0302));
+        QTest::newRow("erased outside") << 9 << int(kErased) << qint64(0xFFFF) << qint64(0xFFFF) << qint64(-1)
+                                        << qint64(0xFFFFFFFF) << qint64(0xFFFFFFFF) << qint64(-1);
+        QTest::newRow("erased before the start")
+            << -1 << int(kErased) << qint64(0xFF01) << qint64(0x01FF) << qint64(qint16(0xFF01)) << qint64(0xFF0180FF)
+            << qint64(0xFF8001FF) << qint64(qint32(0xFF8001FF));
     }
     void reads()
     {
         const QByteArray b = QByteArray::fromHex("0180ff7f0203");
         QFETCH(int, offset);
+        QFETCH(int, fill);
         QFETCH(qint64, u16be);
         QFETCH(qint64, u16le);
         QFETCH(qint64, i16be);
         QFETCH(qint64, u32be);
         QFETCH(qint64, u32le);
         QFETCH(qint64, i32le);
-        QCOMPARE(qint64(getU16Be(b, offset)), u16be);
-        QCOMPARE(qint64(getU16Le(b, offset)), u16le);
-        QCOMPARE(qint64(getI16Be(b, offset)), i16be);
-        QCOMPARE(qint64(getI16Le(b, offset)), qint64(qint16(quint16(u16le))));
-        QCOMPARE(qint64(getU32Be(b, offset)), u32be);
-        QCOMPARE(qint64(getU32Le(b, offset)), u32le);
-        QCOMPARE(qint64(getI32Le(b, offset)), i32le);
-        QCOMPARE(qint64(getI32Be(b, offset)), qint64(qint32(quint32(u32be))));
+        QCOMPARE(qint64(getU16Be(b, offset, quint8(fill))), u16be);
+        QCOMPARE(qint64(getU16Le(b, offset, quint8(fill))), u16le);
+        QCOMPARE(qint64(getI16Be(b, offset, quint8(fill))), i16be);
+        QCOMPARE(qint64(getI16Le(b, offset, quint8(fill))), qint64(qint16(quint16(u16le))));
+        QCOMPARE(qint64(getU32Be(b, offset, quint8(fill))), u32be);
+        QCOMPARE(qint64(getU32Le(b, offset, quint8(fill))), u32le);
+        QCOMPARE(qint64(getI32Le(b, offset, quint8(fill))), i32le);
+        QCOMPARE(qint64(getI32Be(b, offset, quint8(fill))), qint64(qint32(quint32(u32be))));
     }
 
     void writesRoundTripAndRefuseWhatDoesNotFit()

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "common/platform/Waits.h"
+#include "common/platform/Timing.h"
 #include "common/text/DelphiTime.h"
 
 using namespace text;
@@ -82,7 +82,7 @@ private slots:
     {
         QElapsedTimer timer;
         timer.start();
-        platform::CzekajDokladnie(20);
+        platform::Timing::real().waitExactMs(20);
         QVERIFY(timer.elapsed() >= 20);
     }
 
@@ -92,7 +92,7 @@ private slots:
         QTimer::singleShot(0, this, [&] { fired = true; });
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(platform::CzekajMs(30), 0);
+        platform::Timing::real().waitMs(30);
         QVERIFY(timer.elapsed() > 30);
         QVERIFY(fired);
     }
@@ -101,7 +101,7 @@ private slots:
     {
         bool fired = false;
         QTimer::singleShot(0, this, [&] { fired = true; });
-        QThread* worker = QThread::create([] { platform::CzekajMs(20); });
+        QThread* worker = QThread::create([] { platform::Timing::real().waitMs(20); });
         worker->start();
         worker->wait();
         delete worker;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "CycleFakes.h"
+#include "common/platform/Timing.h"
 #include "tests/vyx/core/events/TestDatabase.h"
 #include "vyx/acquisition/ActiveControllerList.h"
 #include "vyx/acquisition/PollingCycle.h"
@@ -18,6 +19,7 @@ class TestCycleDatabase : public QObject {
 
     QTemporaryDir dir_;
     std::unique_ptr<Tdm1> dm_;
+    platform::ManualTiming zegar_;  // the reconnect's pause costs no time
 
     bool wstaw(int id, const QString& nazwa, int aktywny)
     {
@@ -95,7 +97,7 @@ private slots:
         std::atomic<bool> br{false};
         std::atomic<int> th{0};
         PollingCycle cykl(lista, kafelki, watki, br, th);
-        cykl.setBaza(BazaCykluTdm1(*dm_, {}, {}, [](int) {}));
+        cykl.setBaza(BazaCykluTdm1(*dm_, {}, {}, zegar_));
         QStringList dziennik;
         cykl.setDziennik([&dziennik](const QString& linia) { dziennik << linia; });
         OknoCyklu w;
@@ -112,8 +114,11 @@ private slots:
         zerwijPolaczenia();
         QVERIFY(dm_->isConnected());
         QVERIFY(PolaczenieZerwane(*dm_));
+        zegar_.clearWaits();
         cykl.TimerMainTimer();
         QCOMPARE(cykl.liczbaPonownychPolaczen(), 1);
+        QCOMPARE(zegar_.waits().size(), 1);  // the pause between closing and opening, on the clock given
+        QCOMPARE(zegar_.waits().at(0).ms, 100);
         QVERIFY(!PolaczenieZerwane(*dm_));
         QCOMPARE(dziennik, (QStringList{"database connection lost", "database connection restored"}));
         QCOMPARE(watki.wizyty.size(), size_t(4));
@@ -137,7 +142,7 @@ private slots:
                 proby.push_back(jest);
                 return jest;
             },
-            [](int) {});
+            zegar_);
         b.ponowDatalog();
         QVERIFY(proby.empty());  // connected all along: nothing to do
         b.polaczPonownie();

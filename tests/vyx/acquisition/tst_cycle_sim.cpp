@@ -96,6 +96,7 @@ private:
 // real threads (counted), the active-controller list of the module, placeholder tiles
 // and the live write of the controller routines.
 struct Stanowisko {
+    platform::ManualTiming pauzy;  // the measurement threads' pauses cost no time
     TFkomunikacja kom;
     ThreadFactory watki;
     std::atomic<bool> breakTransmit{false};
@@ -107,10 +108,10 @@ struct Stanowisko {
     Tdm1Sterowniki sterowniki;
     PollingCycle cykl{lista, kafelki, licznik, breakTransmit, tx};
 
-    static OpcjePomiaru bezPauz()
+    static OpcjePomiaru bezPauz(platform::Timing& pauzy)
     {
         OpcjePomiaru o;
-        o.czekaj = [](int) {};
+        o.timing = &pauzy;
         return o;
     }
 
@@ -119,7 +120,7 @@ struct Stanowisko {
     // `timing`: the bus master's waits (a manual clock makes them cost no time).
     Stanowisko(sim::SimBus& bus, Tdm1& dm, bool naLinii = false, platform::Timing& timing = platform::Timing::real())
         : kom(PortOptions{}, naLinii ? nullptr : std::make_unique<sim::MemoryPort>(bus), true, timing)
-        , watki(kom, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu(), bezPauz())
+        , watki(kom, FabrykaMagazynuPomiaruBazy(dm), dm.parametryMagazynu(), bezPauz(pauzy))
         , lista(dm.IBQuerySterownikiMonitor)
         , sterowniki(dm)
     {

@@ -136,7 +136,6 @@ private slots:
         int polls = 0;
         ModuleConversationOptions o;
         o.limitMs = 150;
-        o.pause = [](int) {};
         o.betweenPolls = [&] {
             ++polls;
             zegar_.advance(20);
@@ -148,8 +147,8 @@ private slots:
                 *kom_, 1, com1(), [&] { return ModulCzytajSetup(*kom_, 1, com1()); }, [&] { return ++odebrane, 0; }, o),
             kPanelNotAnswered);
         QCOMPARE(odebrane, 0);
-        QCOMPARE(polls, 8);  // 8 pauses of 20 ms pass the 150 ms
-        QCOMPARE(zegar_.nowMs() - poczatek, qint64(160));
+        QCOMPARE(polls, 8);                                      // 8 pauses of 20 ms pass the 150 ms
+        QCOMPARE(zegar_.nowMs() - poczatek, qint64(100 + 160));  // the pause after the post, then the polls
     }
 
     void rozmowaAnulowana()
@@ -160,7 +159,6 @@ private slots:
         ModuleConversationOptions o;
         o.limitMs = 60000;
         o.cancel = &anuluj;
-        o.pause = [](int) {};
         o.betweenPolls = [&] { anuluj = ++polls == 2; };
         QCOMPARE(moduleConversation(
                      *kom_, 1, com1(), [&] { return ModulCzytajSetup(*kom_, 1, com1()); }, [] { return 0; }, o),
@@ -175,7 +173,6 @@ private slots:
         TablicaSetup t{};
         t[100] = 9;
         ModuleConversationOptions o;
-        o.pause = [](int) {};
         o.betweenPolls = [] {};
         QCOMPARE(moduleConversation(
                      *kom_, 1, com1(), [&] { return ModulCzytajSetup(*kom_, 1, com1()); },

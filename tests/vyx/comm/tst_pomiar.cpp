@@ -73,12 +73,12 @@ class TestPomiar : public QObject {
         return urzadzenieSim<P>(bus_, adres);
     }
 
-    OpcjePomiaru szybkie() const
+    OpcjePomiaru szybkie()
     {
         OpcjePomiaru o;
         const QDateTime t = teraz_;
         o.zegarPC = [t] { return t; };
-        o.czekaj = [](int) {};
+        o.timing = &zegar_;
         o.limitPaneluMs = 2000;
         return o;
     }

@@ -13,10 +13,7 @@ int moduleConversation(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans
     const auto cancelled = [&] { return options.cancel && options.cancel->load(); };
     if (const int r = post(); r != 0)
         return r;
-    if (options.pause)
-        options.pause(kPauseAfterPostMs);
-    else
-        kom.timing().waitMs(kPauseAfterPostMs);
+    (options.timing ? *options.timing : kom.timing()).waitMs(kPauseAfterPostMs);
     if (cancelled())
         return kConversationCancelled;
     if (!CzekajNaOdpowiedzPanela(kom, adres, param, options.limitMs, options.betweenPolls, options.cancel))

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/platform/Timing.h"
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/commands/KomendyModulu.h"
 
@@ -16,8 +17,8 @@ struct ModuleConversationOptions {
     int limitMs = kCzekanieNaPanelMs;
     // Looked at after the pause and between polls: a set flag ends the conversation.
     const std::atomic<bool>* cancel = nullptr;
-    // The 100 ms pause after the post (default: the bus master's timing, events handled).
-    std::function<void(int)> pause;
+    // The clock of the 100 ms pause after the post, events handled (none: the bus master's).
+    platform::Timing* timing = nullptr;
     // Runs between polls (default: that of CzekajNaOdpowiedzPanela).
     std::function<void()> betweenPolls;
 };

@@ -1,6 +1,7 @@
 #include "vyx/comm/commands/ZegarSterownika.h"
 
 #include "common/bus/BaudRates.h"
+#include "common/bus/ByteToolkit.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/comm/commands/ModuleConversation.h"
@@ -50,16 +51,15 @@ int CzytajCzasTks(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, i
     });
     if (wynik != 0)
         return wynik;
-    const auto pole = [&b](int i) { return int(quint8(b[i])); };
     QDate data;
     QTime godzina;
     if (vyx::isVuv2348(typ)) {
-        data = QDate(pole(6) + 2000, pole(5), pole(4));
-        godzina = QTime(pole(2), pole(1), pole(0));
+        data = QDate(bus::getU8(b, 6) + 2000, bus::getU8(b, 5), bus::getU8(b, 4));
+        godzina = QTime(bus::getU8(b, 2), bus::getU8(b, 1), bus::getU8(b, 0));
     } else if (vyx::hasTksRegisterClock(typ)) {
-        data = QDate(pole(85) + 2000, pole(86), pole(87));
-        godzina = QTime(pole(88), pole(89), pole(90));
-        pracuje = (pole(0) & 0x02) && !(pole(0) & 0x01);
+        data = QDate(bus::getU8(b, 85) + 2000, bus::getU8(b, 86), bus::getU8(b, 87));
+        godzina = QTime(bus::getU8(b, 88), bus::getU8(b, 89), bus::getU8(b, 90));
+        pracuje = (bus::getU8(b, 0) & 0x02) && !(bus::getU8(b, 0) & 0x01);
     }
     if (data.isValid() && godzina.isValid())
         czas = QDateTime(data, godzina);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/comm/logs/IdentifierSplit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -47,13 +48,13 @@ bool repeatsLastSample(const QString& t)
 class PageBytes {
 public:
     explicit PageBytes(const QByteArray& page)
-        : page_(page)
+        : page_(page.left(kPageSize))
     {
     }
 
-    int u8(int pos) const { return pos >= 0 && pos < kPageSize && pos < page_.size() ? quint8(page_[pos]) : 0xFF; }
-    int u16(int pos) const { return u8(pos) * 256 + u8(pos + 1); }
-    int s16(int pos) const { return qint16(quint16(u16(pos))); }
+    int u8(int pos) const { return bus::getU8(page_, pos, bus::kErased); }
+    int u16(int pos) const { return bus::getU16Be(page_, pos, bus::kErased); }
+    int s16(int pos) const { return bus::getI16Be(page_, pos, bus::kErased); }
 
     QDateTime time(int pos) const
     {
@@ -86,7 +87,7 @@ public:
     }
 
 private:
-    const QByteArray& page_;
+    const QByteArray page_;
 };
 
 // Blanks and control characters removed at both ends.

@@ -2,23 +2,10 @@
 
 #include <algorithm>
 
+#include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 
 namespace vyx::preklog {
-
-namespace {
-
-int u8(const QByteArray& b, int pos)
-{
-    return pos >= 0 && pos < b.size() ? quint8(b[pos]) : 0xFF;
-}
-
-int s16Be(const QByteArray& b, int pos)
-{
-    return qint16(quint16(u8(b, pos) << 8 | u8(b, pos + 1)));
-}
-
-}  // namespace
 
 int prekRecordCount(quint32 sizeBytes)
 {
@@ -34,27 +21,29 @@ int prekBlockCount(quint32 sizeBytes)
 PrekRecord decodePrekRecord(const QByteArray& b, int o)
 {
     PrekRecord r;
-    const int r0 = u8(b, o), r2 = u8(b, o + 2), r3 = u8(b, o + 3);
+    const int r0 = bus::getU8(b, o, bus::kErased);
+    const int r2 = bus::getU8(b, o + 2, bus::kErased);
+    const int r3 = bus::getU8(b, o + 3, bus::kErased);
     r.kind = quint8(r0 & 0xE0);
     const int second = r.kind == kKindWithoutSeconds ? 0 : (r3 >> 6) * 16 + (r2 >> 4);
-    const QDate date(2000 + u8(b, o + 1), r2 & 0x0F, r0 & 0x1F);
-    const QTime clock(r3 & 0x3F, u8(b, o + 4), second);
+    const QDate date(2000 + bus::getU8(b, o + 1, bus::kErased), r2 & 0x0F, r0 & 0x1F);
+    const QTime clock(r3 & 0x3F, bus::getU8(b, o + 4, bus::kErased), second);
     if (date.isValid() && clock.isValid())
         r.time = text::wallClock(date, clock);
-    r.chamber = s16Be(b, o + 5);
-    r.core = s16Be(b, o + 7);
-    r.plate = s16Be(b, o + 9);
+    r.chamber = bus::getI16Be(b, o + 5, bus::kErased);
+    r.core = bus::getI16Be(b, o + 7, bus::kErased);
+    r.plate = bus::getI16Be(b, o + 9, bus::kErased);
     return r;
 }
 
 bool prekBlockLengthMatches(const QByteArray& reply)
 {
-    return reply.size() >= 5 && (u8(reply, 3) << 8 | u8(reply, 4)) == reply.size();
+    return reply.size() >= 5 && bus::getU16Be(reply, 3) == reply.size();
 }
 
 bool prekBlockEmpty(const QByteArray& reply)
 {
-    const int first = u8(reply, kFirstRecordByte);
+    const int first = bus::getU8(reply, kFirstRecordByte, bus::kErased);
     return first == 0x00 || first == 0xFF;
 }
 

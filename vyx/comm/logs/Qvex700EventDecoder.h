@@ -25,10 +25,6 @@ public:
     QString szczegoly(int kod) const;
 
 private:
-    int u8(int at) const;
-    int i16(int at) const;
-    qint32 i32(int at) const;
-
     QByteArray rekord_;
 };
 

@@ -1,5 +1,6 @@
 #include "vyx/comm/logs/Qvex700LogRecord.h"
 
+#include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 #include "common/text/Utf16Name.h"
 #include "vyx/core/store/ProcessRules.h"
@@ -7,32 +8,18 @@
 
 namespace vyx::qvexlog {
 
-namespace {
-
-quint16 u16(const QByteArray& b, int o)
-{
-    return quint16(quint8(b.at(o)) | quint8(b.at(o + 1)) << 8);
-}
-
-qint16 i16(const QByteArray& b, int o)
-{
-    return qint16(u16(b, o));
-}
-
-}  // namespace
-
 Qvex700Record parseQvex700Record(const QByteArray& page, int index)
 {
     Qvex700Record r;
     r.bytes = page.mid(index * kRecordSize, kRecordSize).leftJustified(kRecordSize, '\xFF', true);
     const QByteArray& b = r.bytes;
-    r.type = u16(b, 0);
-    r.word2 = u16(b, 2);
-    const QDate date(2000 + quint8(b.at(9)), quint8(b.at(8)), quint8(b.at(7)));
-    const QTime clock(quint8(b.at(6)), quint8(b.at(5)), quint8(b.at(4)));
+    r.type = bus::getU16Le(b, 0);
+    r.word2 = bus::getU16Le(b, 2);
+    const QDate date(2000 + bus::getU8(b, 9), bus::getU8(b, 8), bus::getU8(b, 7));
+    const QTime clock(bus::getU8(b, 6), bus::getU8(b, 5), bus::getU8(b, 4));
     if (date.isValid() && clock.isValid())
         r.time = text::wallClock(date, clock);
-    r.processNumber = u16(b, 28);
+    r.processNumber = bus::getU16Le(b, 28);
     return r;
 }
 
@@ -64,29 +51,29 @@ TPomiarHls measurementOf(const Qvex700Record& r, int k2k5NotSwapped)
     TPomiarHls p;
     p.czas = store::serialOf(r.time);
     p.minutaUrzadzenia = r.word2;
-    p.wilgotnosc = quint8(b.at(12));
-    p.tempKomory = i16(b, 16);
-    p.tempBatonu = i16(b, 20);
-    p.tempPlyty = i16(b, 22);
-    p.tempK6 = i16(b, 26);
+    p.wilgotnosc = bus::getU8(b, 12);
+    p.tempKomory = bus::getI16Le(b, 16);
+    p.tempBatonu = bus::getI16Le(b, 20);
+    p.tempPlyty = bus::getI16Le(b, 22);
+    p.tempK6 = bus::getI16Le(b, 26);
     if (k2k5NotSwapped == 1) {
-        p.tempDymu = i16(b, 18);
-        p.tempMokra = i16(b, 24);
+        p.tempDymu = bus::getI16Le(b, 18);
+        p.tempMokra = bus::getI16Le(b, 24);
     } else {
-        p.tempMokra = i16(b, 18);
-        p.tempDymu = i16(b, 24);
+        p.tempMokra = bus::getI16Le(b, 18);
+        p.tempDymu = bus::getI16Le(b, 24);
     }
     return p;
 }
 
 quint32 alarmValueOf(const Qvex700Record& r)
 {
-    return (quint32(u16(r.bytes, 12)) << 16) + ((quint32(u16(r.bytes, 16)) + 1) % 65536);
+    return (quint32(bus::getU16Le(r.bytes, 12)) << 16) + ((quint32(bus::getU16Le(r.bytes, 16)) + 1) % 65536);
 }
 
 int nameHalfOf(const Qvex700Record& r)
 {
-    const int half = quint8(r.bytes.at(10));
+    const int half = bus::getU8(r.bytes, 10);
     if (half != 0 && half != 1)
         throw BadRecord("name record with half byte " + std::to_string(half));
     return half;
@@ -108,7 +95,7 @@ std::array<qint16, 8> stepAdditionsOf(const Qvex700Record& r)
 {
     std::array<qint16, 8> d{};
     for (int i = 0; i < 8; ++i)
-        d[size_t(i)] = i16(r.bytes, 12 + 2 * i);
+        d[size_t(i)] = bus::getI16Le(r.bytes, 12 + 2 * i);
     return d;
 }
 

@@ -5,16 +5,6 @@
 
 namespace {
 
-int s16(const QByteArray& b, int off)
-{
-    return qint16(quint16(bus::getU8(b, off) << 8 | bus::getU8(b, off + 1)));
-}
-
-int u16(const QByteArray& b, int off)
-{
-    return bus::getU8(b, off) << 8 | bus::getU8(b, off + 1);
-}
-
 // The bytes a family's record is read from.
 int fieldBytes(TerminalFamily family, int recordLength)
 {
@@ -78,26 +68,26 @@ QList<TerminalRecord> terminalRecords(const QByteArray& page, TerminalFamily fam
         if (empty)
             break;
         TerminalRecord r;
-        r.temperature = s16(page, at);
+        r.temperature = bus::getI16Be(page, at);
         switch (family) {
         case TerminalFamily::Kev120:
-            r.core = s16(page, at + 2);
+            r.core = bus::getI16Be(page, at + 2);
             r.humidity = bus::getU8(page, at + 4);
             r.flags = bus::getU8(page, at + 5);
             break;
         case TerminalFamily::Fyn120:
-            r.fifth = s16(page, at + 2);
+            r.fifth = bus::getI16Be(page, at + 2);
             r.humidity = bus::getU8(page, at + 4);
             r.flags = bus::getU8(page, at + 5);
-            r.core = s16(page, at + 6);
+            r.core = bus::getI16Be(page, at + 6);
             break;
         case TerminalFamily::Rav120:
-            r.core = s16(page, at + 2);
-            r.fifth = s16(page, at + 4);
-            r.humidity = u16(page, at + 6);
+            r.core = bus::getI16Be(page, at + 2);
+            r.fifth = bus::getI16Be(page, at + 4);
+            r.humidity = bus::getU16Be(page, at + 6);
             r.flags = bus::getU8(page, at + 8);
             if (length >= 11)
-                r.phase = u16(page, at + 9);
+                r.phase = bus::getU16Be(page, at + 9);
             break;
         }
         out << r;

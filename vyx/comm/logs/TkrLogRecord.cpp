@@ -1,28 +1,26 @@
 #include "vyx/comm/logs/TkrLogRecord.h"
 
+#include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 
 namespace vyx::tkrlog {
 
 namespace {
 
+// Field access by record offset; bytes beyond the record read as erased (0xFF).
 class RecordBytes {
 public:
     explicit RecordBytes(const QByteArray& b)
-        : b_(b)
+        : b_(b.left(kRecordSize))
     {
     }
-    int u8(int pos) const { return pos >= 0 && pos < b_.size() && pos < kRecordSize ? quint8(b_[pos]) : 0xFF; }
-    int s16(int pos) const { return qint16(quint16(u8(pos) | u8(pos + 1) << 8)); }
-    int u16(int pos) const { return u8(pos) | u8(pos + 1) << 8; }
-    qint32 s32(int pos) const
-    {
-        return qint32(quint32(u8(pos)) | quint32(u8(pos + 1)) << 8 | quint32(u8(pos + 2)) << 16
-                      | quint32(u8(pos + 3)) << 24);
-    }
+    int u8(int pos) const { return bus::getU8(b_, pos, bus::kErased); }
+    int s16(int pos) const { return bus::getI16Le(b_, pos, bus::kErased); }
+    int u16(int pos) const { return bus::getU16Le(b_, pos, bus::kErased); }
+    qint32 s32(int pos) const { return bus::getI32Le(b_, pos, bus::kErased); }
 
 private:
-    const QByteArray& b_;
+    const QByteArray b_;
 };
 
 }  // namespace

@@ -2,19 +2,13 @@
 
 #include <limits>
 
+#include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx::tkslog {
 
 namespace {
-
-// The big-endian 16-bit window of bytes n and n + 1.
-int window(const QByteArray& b, int n)
-{
-    const auto at = [&b](int i) { return i < b.size() ? int(quint8(b[i])) : 0; };
-    return at(n) << 8 | at(n + 1);
-}
 
 // The types whose cycle number is stored from 1.
 bool countsCyclesFromOne(const QString& type)
@@ -58,7 +52,7 @@ TksImageDecoder::TksImageDecoder(QByteArray image, QString deviceType)
 
 quint8 TksImageDecoder::byteAt(int index) const
 {
-    return index >= 0 && index < image_.size() ? quint8(image_[index]) : 0;
+    return bus::getU8(image_, index);
 }
 
 QByteArray TksImageDecoder::bytes(int word, int count) const
@@ -80,22 +74,21 @@ int TksImageDecoder::ringWord(int word, int offset)
 TksHeader TksImageDecoder::header(const QByteArray& h) const
 {
     TksHeader r;
-    const auto u8 = [&h](int i) { return i < h.size() ? int(quint8(h[i])) : 0; };
-    r.phase = u8(0) & 0x1F;
-    r.cycleMinute = (window(h, 1) >> 9 & 0x7F) * 60 + (window(h, 1) >> 3 & 0x3F);
-    r.year = 2000 + (window(h, 2) >> 4 & 0x7F);
-    r.month = window(h, 3) >> 7 & 0x1F;
-    r.day = window(h, 4) >> 10 & 0x1F;
-    r.hour = window(h, 4) >> 5 & 0x1F;
-    r.minute = window(h, 5) >> 7 & 0x3F;
-    r.program = window(h, 6) >> 9 & 0x3F;
-    r.cycle = (window(h, 6) >> 4 & 0x1F) + (countsCyclesFromOne(deviceType_) ? 0 : 1);
-    r.interval = window(h, 9) >> 6 & 0xFF;
-    r.phaseTime1 = window(h, 10) >> 6 & 0xFF;
-    r.setHumidity = window(h, 11) >> 7 & 0x7F;
-    r.setCore = window(h, 12) >> 6 & 0x1FF;
-    r.setTemperature = window(h, 13) >> 5 & 0x1FF;
-    r.setCycleMinutes = (window(h, 14) >> 6 & 0x7F) * 60 + (u8(15) & 0x3F);
+    r.phase = bus::getU8(h, 0) & 0x1F;
+    r.cycleMinute = (bus::getU16Be(h, 1) >> 9 & 0x7F) * 60 + (bus::getU16Be(h, 1) >> 3 & 0x3F);
+    r.year = 2000 + (bus::getU16Be(h, 2) >> 4 & 0x7F);
+    r.month = bus::getU16Be(h, 3) >> 7 & 0x1F;
+    r.day = bus::getU16Be(h, 4) >> 10 & 0x1F;
+    r.hour = bus::getU16Be(h, 4) >> 5 & 0x1F;
+    r.minute = bus::getU16Be(h, 5) >> 7 & 0x3F;
+    r.program = bus::getU16Be(h, 6) >> 9 & 0x3F;
+    r.cycle = (bus::getU16Be(h, 6) >> 4 & 0x1F) + (countsCyclesFromOne(deviceType_) ? 0 : 1);
+    r.interval = bus::getU16Be(h, 9) >> 6 & 0xFF;
+    r.phaseTime1 = bus::getU16Be(h, 10) >> 6 & 0xFF;
+    r.setHumidity = bus::getU16Be(h, 11) >> 7 & 0x7F;
+    r.setCore = bus::getU16Be(h, 12) >> 6 & 0x1FF;
+    r.setTemperature = bus::getU16Be(h, 13) >> 5 & 0x1FF;
+    r.setCycleMinutes = (bus::getU16Be(h, 14) >> 6 & 0x7F) * 60 + (bus::getU8(h, 15) & 0x3F);
 
     int month = r.month;
     int day = r.day;
@@ -113,11 +106,10 @@ TksHeader TksImageDecoder::header(const QByteArray& h) const
 TksBlockStart TksImageDecoder::blockStart(const QByteArray& b) const
 {
     TksBlockStart r;
-    const auto u8 = [&b](int i) { return i < b.size() ? int(quint8(b[i])) : 0; };
-    r.halfDegrees = (u8(5) & 0x01) != 0;
-    r.processNumber = window(b, 6);
+    r.halfDegrees = (bus::getU8(b, 5) & 0x01) != 0;
+    r.processNumber = bus::getU16Be(b, 6);
     for (int i = 0; i < 8; ++i) {
-        const int d = u8(8 + i);
+        const int d = bus::getU8(b, 8 + i);
         r.digits[size_t(i)] = d <= 9 ? d : 0;
     }
     return r;
@@ -127,9 +119,9 @@ TksSample TksImageDecoder::sample(int word) const
 {
     const QByteArray w = bytes(word, 1);
     TksSample s;
-    s.humidity = withoutHumidity(deviceType_) ? 0 : window(w, 0) >> 6 & 0x7F;
-    s.core = window(w, 1) >> 3 & 0x7FF;
-    s.chamber = window(w, 2) & 0x7FF;
+    s.humidity = withoutHumidity(deviceType_) ? 0 : bus::getU16Be(w, 0) >> 6 & 0x7F;
+    s.core = bus::getU16Be(w, 1) >> 3 & 0x7FF;
+    s.chamber = bus::getU16Be(w, 2) & 0x7FF;
     return s;
 }
 

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QThread>
 
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransakcjaCPL.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/comm/logs/TksImageDecoder.h"
@@ -146,7 +146,7 @@ void CzytajRejestracjeTKS(TFkomunikacja& port, int numerCom, quint8 adres, int p
     try {
         PrzetworzPlikRejestracjiTKS(progress, copy, false, wynik, deviceType, idLogger, baza);
         if (o.pauseAfterImportMs > 0)
-            QThread::msleep(static_cast<unsigned long>(o.pauseAfterImportMs));
+            port.timing().sleepMs(o.pauseAfterImportMs);
         post(count, 2);
         if (!copy.isEmpty() && QFile::exists(copy))
             QFile::remove(copy);

@@ -41,14 +41,6 @@ int TThreadVYXMeasure::DozwolonaRoznicaCzasu(const QString& typ)
     return typ == vyx::kTypeTkr023 ? 180 : 60;
 }
 
-void TThreadVYXMeasure::czekaj(int ms)
-{
-    if (opcje_.czekaj)
-        opcje_.czekaj(ms);
-    else
-        platform::Timing::real().waitMs(ms);
-}
-
 void TThreadVYXMeasure::zamknijPort(const QString& tekstDebug)
 {
     // The next transaction opens the port again with the settings it needs.
@@ -108,7 +100,7 @@ void TThreadVYXMeasure::CzytajIdentyfikatoryPomiaru(vyx::TDaneBiezace& d, const 
     } else {
         ModuleConversationOptions rozmowa;
         rozmowa.limitMs = opcje_.limitPaneluMs;
-        rozmowa.pause = [this](int ms) { czekaj(ms); };
+        rozmowa.timing = &czas();
         moduleConversation(
             port_, adres, p, [&] { return ModulCzytajIdentyfikatory(port_, adres, p); },
             [&] { return ModulOdbierzIdentyfikatory(port_, d, adres, p); }, rozmowa);
@@ -233,7 +225,7 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
             Wynik = opcje_.sondaKonwertera(port_, k.AdresRS, p);
 
         zapiszDebug(QStringLiteral(" : Biezace "));
-        czekaj(100);
+        czas().waitMs(100);
         zapiszDebug(QStringLiteral(" : FillChar(d, sizeof(d),0); "));
         d = vyx::TDaneBiezace{};
         zapiszDebug(QStringLiteral(" : END FillChar(d, sizeof(d),0); "));

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include "common/platform/Timing.h"
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/comm/workers/TThreadVYX.h"
@@ -33,8 +34,9 @@ using FabrykaMagazynuPomiaru = std::function<std::unique_ptr<MagazynPomiaru>()>;
 struct OpcjePomiaru {
     // The PC's present time (the clock correction compares with it and writes it).
     std::function<QDateTime()> zegarPC = [] { return QDateTime::currentDateTime(); };
-    // The 100 ms pause before the family read; tests shorten it.
-    std::function<void(int)> czekaj;
+    // The clock of the thread's pauses (the 100 ms before the family read, the module
+    // conversation's); none: the real one. Tests give a manual clock.
+    platform::Timing* timing = nullptr;
     // The panel-answer wait of the module link (identifiers, clock write).
     int limitPaneluMs = kCzekanieNaPanelMs;
     // The VQ-02 converter probe for controllers behind one (DEVICECODE "VQ"):
@@ -83,7 +85,7 @@ private:
     int CzytajBiezaceQvex700Pomiar(vyx::TDaneBiezace& d, const vyx::TSterownikUstawienia& u, const TParamTrans& p);
     void CzytajIdentyfikatoryPomiaru(vyx::TDaneBiezace& d, const TParamTrans& p);
     void zamknijPort(const QString& tekstDebug);
-    void czekaj(int ms);
+    platform::Timing& czas() const { return opcje_.timing ? *opcje_.timing : platform::Timing::real(); }
 
     vyx::TDaneBiezace dane_;
     FabrykaMagazynuPomiaru fabryka_;

@@ -1,5 +1,6 @@
 #include "vyx/comm/workers/TThreadVYXReadlog.h"
 
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/logs/TksRegisterImageRead.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
@@ -76,7 +77,7 @@ void TThreadVYXReadlog::zglosPostep(int licznik, int faza)
 {
     emit postepOdczytu(licznik, faza);
     if (pauzaPostepuMs_ > 0)
-        QThread::msleep(static_cast<unsigned long>(pauzaPostepuMs_));
+        port_.timing().sleepMs(pauzaPostepuMs_);
 }
 
 void TThreadVYXReadlog::RunDevice(int& Wynik)

@@ -13,7 +13,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "common/platform/Waits.h"
+#include "common/platform/Timing.h"
 #include "common/prompt/Prompt.h"
 #include "vyx/comm/logs/TksRegistrationFile.h"
 #include "vyx/core/ProcessSettings.h"
@@ -132,7 +132,7 @@ TFormWeryfikacja::TFormWeryfikacja(Tdm1& dm, int idOperatora, QWidget* parent)
     };
     uslugi_.pompuj = [] {
         QCoreApplication::processEvents();
-        platform::CzekajMs(10);
+        platform::Timing::real().waitMs(10);
     };
     uslugi_.postep = [this](int zrobione, int wszystkie) {
         Gauge1->setMaximum(std::max(wszystkie, 1));

@@ -51,7 +51,6 @@ WynikOdczytuAlarmow CzytajNazwyAlarmow(const OdczytNazwAlarmow& o, NazwyAlarmow&
                 ModuleConversationOptions opcje;
                 opcje.limitMs = kCzekanieNaNazwyAlarmowMs;
                 opcje.cancel = o.stop;
-                opcje.pause = o.pauza;
                 opcje.betweenPolls = o.miedzyOdpytaniami;
                 wynik = moduleConversation(
                     *o.kom, o.adres, o.param, [&] { return ModulCzytajAlarmy(*o.kom, czesc, o.adres, o.param); },

@@ -38,7 +38,6 @@ struct OdczytNazwAlarmow {
     TParamTrans param;
     const std::atomic<bool>* stop = nullptr;  // the window's Stop button
     std::function<void(int)> postep;          // called with 1 and 2 as the parts arrive
-    std::function<void(int)> pauza;           // the 100 ms pause (default: the bus master's)
     std::function<void()> miedzyOdpytaniami;  // between the module polls (default: a short wait)
 };
 

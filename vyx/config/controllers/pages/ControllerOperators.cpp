@@ -57,7 +57,6 @@ int WyslijOperatorow(const WysylkaOperatorow& w, const std::array<QString, 30>& 
     };
     ModuleConversationOptions opcje;
     opcje.limitMs = kCzekanieNaOperatorowMs;
-    opcje.pause = w.pauza;
     opcje.betweenPolls = w.miedzyOdpytaniami;
     try {
         InfoMenu menu;

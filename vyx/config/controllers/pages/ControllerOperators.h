@@ -30,7 +30,6 @@ struct WysylkaOperatorow {
     TFkomunikacja* kom = nullptr;
     std::uint8_t adres = 1;
     TParamTrans param;
-    std::function<void(int)> pauza;           // the 100 ms pauses (default: the bus master's)
     std::function<void()> miedzyOdpytaniami;  // between the module polls
 };
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "common/bus/BaudRates.h"
+#include "common/bus/ByteToolkit.h"
 #include "common/platform/WorkerThread.h"
 #include "common/text/DelphiTime.h"
 #include "common/ui/MessageBoxes.h"
@@ -35,9 +36,9 @@ constexpr int kKodNieznanejPredkosci = 6;
 // year - 2000); false when they make no valid date and time.
 bool czasRekordu(const QByteArray& strona, int i, double& czas)
 {
-    const auto bajt = [&](int k) { return static_cast<quint8>(strona[i * kDlugoscRekorduQvex700 + k]); };
-    const QDate data(2000 + bajt(9), bajt(8), bajt(7));
-    const QTime godzina(bajt(6), bajt(5), bajt(4));
+    const int r = i * kDlugoscRekorduQvex700;
+    const QDate data(2000 + bus::getU8(strona, r + 9), bus::getU8(strona, r + 8), bus::getU8(strona, r + 7));
+    const QTime godzina(bus::getU8(strona, r + 6), bus::getU8(strona, r + 5), bus::getU8(strona, r + 4));
     if (!data.isValid() || !godzina.isValid())
         return false;
     czas = text::toDelphiDate(data, godzina);
