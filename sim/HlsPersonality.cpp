@@ -37,6 +37,11 @@ HlsPersonality::HlsPersonality(const QString& model)
     : model_(model.toLower())
     , vrl_(model_ == QLatin1String("vrl-500"))
 {
+    // The controllers of the first build keep their programs in three blocks whatever
+    // their firmware version.
+    if (model_ == QLatin1String("hls-500") || model_ == QLatin1String("ziz-500")
+        || model_ == QLatin1String("kon-vq-q500"))
+        sections_.programBlocks = 3;
 }
 
 QStringList HlsPersonality::models()
