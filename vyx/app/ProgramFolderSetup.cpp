@@ -30,6 +30,9 @@ QList<SimulatedController> simulatedControllers(const QJsonObject& scenario)
             continue;
         for (const QJsonValue& deviceValue : line.value(QStringLiteral("devices")).toArray()) {
             const QJsonObject device = deviceValue.toObject();
+            // A converter the configurators set up is no controller of the supervision.
+            if (!device.value(QStringLiteral("controller")).toBool(true))
+                continue;
             SimulatedController c;
             c.com = com;
             c.address = device.value(QStringLiteral("address")).toInt();
