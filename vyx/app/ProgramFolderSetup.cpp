@@ -62,11 +62,13 @@ int registerControllers(Tdm1& module, const QList<SimulatedController>& controll
         exists.close();
         if (known)
             continue;
+        // PROTOCOL 1, as the controller list stores it with every save (with 0 the terminals'
+        // configuration and the MODBUS commands refuse the controller).
         db::Query insert(module.IBTransactionSet,
                          {QStringLiteral("insert into LOGGERS (CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, DEVICETYPE,"),
                           QStringLiteral("  DEVICETYPEINT, PROTOCOL, ACTIVE_STATUS)"),
                           QStringLiteral("values (:CAPTION_LOGGER, :COM, :ADDRESS485, :BAUDRATE, :DEVICETYPE,"),
-                          QStringLiteral("  :DEVICETYPEINT, 0, 1)")});
+                          QStringLiteral("  :DEVICETYPEINT, 1, 1)")});
         insert.setParam(QStringLiteral("CAPTION_LOGGER"), c.caption);
         insert.setParam(QStringLiteral("COM"), c.com);
         insert.setParam(QStringLiteral("ADDRESS485"), c.address);

@@ -4,12 +4,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QComboBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -27,7 +30,12 @@
 #include "vyx/config/controllers/ControllerListWindow.h"
 #include "vyx/config/controllers/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/NamesPage.h"
+#include "vyx/config/controllers/SettingsPageLayout.h"
 #include "vyx/config/controllers/SetupPage.h"
+#include "vyx/config/controllers/Qvex700ProgramEditor.h"
+#include "vyx/config/controllers/WashingProgramWindow.h"
+#include "vyx/config/kev/KevConfigWindow.h"
+#include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/ui/TMainForm.h"
 
@@ -57,7 +65,7 @@ bool boxesSayFailure(const ui::ScriptedPrompt& prompt, QString& texts)
         if (c.kind == ui::ScriptedPrompt::Kind::Message
             && (c.icon == ui::MessageIcon::Warning || c.icon == ui::MessageIcon::Error))
             failed = true;
-        for (const char* word : {"Ошибка", "Отсутствие связи", "Error", "ошибка", "Brak", "Błąd"})
+        for (const char* word : {"Ошибка", "Отсутствие связи", "Нет связи", "Error", "ошибка", "Brak", "Błąd"})
             if (c.text.contains(QString::fromUtf8(word)))
                 failed = true;
     }
@@ -113,8 +121,10 @@ class DemoVyxTour : public QObject {
              int yesAnswers = 0)
     {
         prompt_.clear();
-        for (int i = 0; i < yesAnswers; ++i)
+        for (int i = 0; i < yesAnswers; ++i) {
             prompt_.answerQuestion(true);
+            prompt_.answerOwnYesNo(ui::kOwnYes);
+        }
         QElapsedTimer t;
         t.start();
         QString detail;
@@ -206,13 +216,21 @@ class DemoVyxTour : public QObject {
             w.stronaZegara()->timer().stop();
         }
         if (QWidget* p = page(Strona::Rg)) {
+            // The service read first: it reads the pages the buffer clear would drop.
+            if (auto* service = qobject_cast<QPushButton*>(w.kontrolka(vyx::Kontrolka::OdczytSerwisowy));
+                service && service->isVisibleTo(p))
+                act(who, QStringLiteral("service read"), click(service), 2);
             act(who, QStringLiteral("buffer clear"), click(w.przyciskKasowania()), 2);
-            Q_UNUSED(p);
         }
         // Before the SETUP send: the module read keeps F00..F96 only, so a send writes the
         // settings copy's F97..F99 (F99 is the firmware version the names read goes by).
-        if (page(Strona::PN))
+        if (QWidget* p = page(Strona::PN)) {
             act(who, QStringLiteral("names read"), click(w.stronaNazw()->przyciskCzytaj()), 2);
+            if (QPushButton* edit = w.stronaNazw()->przyciskProgramu(); edit && edit->isVisibleTo(p)) {
+                w.stronaNazw()->siatkaProgramow()->setCurrentCell(0, 1);
+                programEditor(who, w, edit);
+            }
+        }
         if (QWidget* p = page(Strona::AN))
             act(who, QStringLiteral("alarm names read"), click(buttonOn(p, QStringLiteral("Czytaj z urządzenia"))), 2);
         if (QWidget* p = page(Strona::Op); p && buttonOn(p, QStringLiteral("Wyslij")))
@@ -233,6 +251,109 @@ class DemoVyxTour : public QObject {
                     texts << b->text();
             qInfo().noquote() << "  page" << vyx::kluczStrony(st) << ":" << texts.join(QStringLiteral(", "));
         }
+    }
+
+    // The program editor the names page opens for its first program (the washing-program
+    // editor, or the Qvex 700 program editor): the program read from the controller and sent.
+    void programEditor(const QString& who, QWidget& settings, QPushButton* edit)
+    {
+        bool opened = false;
+        prompt_.clear();
+        controltest::modalOpenedBy([edit] { edit->click(); }, &settings, [&](QWidget* window) {
+            QPushButton* read = nullptr;
+            QPushButton* send = nullptr;
+            if (auto* washing = qobject_cast<vyx::TFProgramMycia*>(window)) {
+                read = washing->przyciskCzytaj();
+                send = washing->przyciskWyslij();
+            } else if (auto* qvex = qobject_cast<vyx::TFormProgramQvex700*>(window)) {
+                read = qvex->przyciskCzytaj();
+                send = qvex->przyciskWyslij();
+            }
+            opened = read || send;
+            if (!opened)
+                return;
+            const QString editor = QString::fromLatin1(window->metaObject()->className()).section(QLatin1Char(':'), -1);
+            act(who, editor + QStringLiteral(" read"), click(read), 2);
+            act(who, editor + QStringLiteral(" send"), click(send), 2);
+        });
+        if (!opened) {
+            QString boxes;
+            boxesSayFailure(prompt_, boxes);
+            act(who, QStringLiteral("program editor"), [boxes](QString& detail) {
+                detail = QStringLiteral("no editor opened ") + boxes;
+                return false;
+            });
+        }
+    }
+
+    // The KEV-120 configuration of the main menu: the settings read from the demonstration's
+    // terminal, then sent back to it (every part).
+    void kevConfiguration(TMainForm* form)
+    {
+        QObject* item = nullptr;
+        for (QObject* c : controltest::commandControls(form))
+            if (controltest::controlName(c) == QLatin1String("Konfiguracja2"))
+                item = c;
+        const QString who = QStringLiteral("KEV-120 configuration");
+        if (!item) {
+            act(who, QStringLiteral("window"), [](QString& detail) {
+                detail = QStringLiteral("no menu item ");
+                return false;
+            });
+            return;
+        }
+        controltest::modalOpenedBy([item] { controltest::use(item); }, form, [&](QWidget* window) {
+            auto* kev = qobject_cast<vyx::TFormKev*>(window);
+            if (!kev || kev->ComboUrzadzenia->count() < 2) {
+                act(who, QStringLiteral("window"), [](QString& detail) {
+                    detail = QStringLiteral("no terminal offered ");
+                    return false;
+                });
+                return;
+            }
+            kev->ComboUrzadzenia->setCurrentIndex(1);
+            act(who, QStringLiteral("read"), click(kev->BtnCzytaj), 1);
+            kev->wyborDoWyslania = [](const QString&, const std::array<QString, 8>&, quint16& parts) {
+                parts = 0x3FF;  // the settings, the operators and the eight lists
+                return true;
+            };
+            act(who, QStringLiteral("send"), click(kev->BtnZapisz), 1);
+        });
+    }
+
+    // The manual read-out ("Отсчёт") of every controller it offers, one after the other.
+    void manualReadOut(TMainForm* form)
+    {
+        const QString who = QStringLiteral("manual read-out");
+        QToolButton* button = form->readOutButton();
+        bool opened = false;
+        if (button && button->isEnabled())
+            controltest::modalOpenedBy([button] { button->click(); }, form, [&](QWidget* window) {
+                auto* readOut = qobject_cast<vyx::TFormTransmisja*>(window);
+                opened = readOut != nullptr;
+                if (!readOut)
+                    return;
+                act(who, QStringLiteral("every controller"), [readOut](QString& detail) {
+                    if (readOut->lista()->count() < 2) {
+                        detail = QStringLiteral("no controller offered ");
+                        return false;
+                    }
+                    readOut->lista()->setCurrentRow(0);  // "< все >"
+                    readOut->przyciskTransmisji()->click();
+                    const bool ended = QTest::qWaitFor([readOut] { return !readOut->isVisible(); }, 240000);
+                    detail = readOut->nieudane().join(QStringLiteral(" | ")) + QLatin1Char(' ');
+                    if (!ended)
+                        detail += QStringLiteral("still reading ");
+                    return ended && readOut->nieudane().isEmpty();
+                });
+            });
+        if (!opened)
+            act(who, QStringLiteral("window"), [button](QString& detail) {
+                detail = !button ? QStringLiteral("no button ")
+                    : !button->isEnabled() ? QStringLiteral("button disabled ")
+                                           : QStringLiteral("no window opened ");
+                return false;
+            });
     }
 
 private slots:
@@ -329,6 +450,8 @@ private slots:
             watch.stop();
             if (rows <= 0)
                 problems << QStringLiteral("no controllers listed");
+            kevConfiguration(form);
+            manualReadOut(form);
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
