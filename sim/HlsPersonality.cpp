@@ -37,11 +37,6 @@ HlsPersonality::HlsPersonality(const QString& model)
     : model_(model.toLower())
     , vrl_(model_ == QLatin1String("vrl-500"))
 {
-    // The controllers of the first build keep their programs in three blocks whatever
-    // their firmware version.
-    if (model_ == QLatin1String("hls-500") || model_ == QLatin1String("ziz-500")
-        || model_ == QLatin1String("kon-vq-q500"))
-        sections_.programBlocks = 3;
 }
 
 QStringList HlsPersonality::models()
@@ -221,7 +216,9 @@ QByteArray HlsPersonality::reply(const Request& r)
         case 0x03:
             return in.isEmpty() ? bus::buildFrame(r.address, 'F', 0x03, sections_.readIcons()) : QByteArray();
         case 0x08: {
-            const QByteArray answer = !moduleMode_ && innerOk ? runInner(in, false) : QByteArray();
+            // A Qvex 1000 serves the direct commands beside its communication module.
+            const bool direct = !moduleMode_ || model_ == QLatin1String("qvx1000");
+            const QByteArray answer = direct && innerOk ? runInner(in, false) : QByteArray();
             if (answer.isEmpty())
                 return {};
             const char letter = answer.at(0) == 'D' ? HlsDataFlash::directReplyLetter(byteAt(answer, 1)) : 'F';

@@ -222,17 +222,19 @@ bool HlsSetupSections::storeSetValues(const QByteArray& in)
     return true;
 }
 
-int HlsSetupSections::blocksPerProgram() const
+int HlsSetupSections::blocksPerProgram(bool moduleLink) const
 {
     if (programBlocks > 0)
         return programBlocks;
+    if (!moduleLink)
+        return 3;
     const int firmware = setup[99];
     return firmware <= 500 ? 2 : firmware < 900 ? 3 : 5;
 }
 
-QByteArray HlsSetupSections::programBlock(const QByteArray& request) const
+QByteArray HlsSetupSections::programBlock(const QByteArray& request, bool moduleLink) const
 {
-    const int blocks = blocksPerProgram();
+    const int blocks = blocksPerProgram(moduleLink);
     const int block = bus::getU8(request, 0);
     const int index = bus::getU8(request, 1);
     if (request.size() != 2 || block >= blocks || index > 100)
@@ -257,9 +259,9 @@ QByteArray HlsSetupSections::programBlock(const QByteArray& request) const
     return out;
 }
 
-bool HlsSetupSections::storeProgramBlock(const QByteArray& in)
+bool HlsSetupSections::storeProgramBlock(const QByteArray& in, bool moduleLink)
 {
-    const int blocks = blocksPerProgram();
+    const int blocks = blocksPerProgram(moduleLink);
     const int block = bus::getU8(in, 0);
     const int index = bus::getU8(in, 1);
     const int steps = stepsPerBlock(blocks);
@@ -451,8 +453,8 @@ HlsSetupSections::Outcome HlsSetupSections::runInner(char letter, std::uint8_t i
     }
     case 0x0B:
         if (read)
-            out.data = programBlock(in);
-        out.answered = read ? !out.data.isEmpty() : write && storeProgramBlock(in);
+            out.data = programBlock(in, moduleLink);
+        out.answered = read ? !out.data.isEmpty() : write && storeProgramBlock(in, moduleLink);
         break;
     case 0x38:
         if (read && in.size() == 1)

@@ -43,6 +43,9 @@ using namespace vyxapp;
 
 namespace {
 
+// The program-transmission password of the demonstration's Qvex 700.
+constexpr char kTransmissionPassword[] = "1234";
+
 // One link action of the tour and what came of it.
 struct Outcome {
     QString controller;
@@ -124,6 +127,7 @@ class DemoVyxTour : public QObject {
         for (int i = 0; i < yesAnswers; ++i) {
             prompt_.answerQuestion(true);
             prompt_.answerOwnYesNo(ui::kOwnYes);
+            prompt_.answerHiddenText(QString::fromLatin1(kTransmissionPassword));
         }
         QElapsedTimer t;
         t.start();
@@ -253,37 +257,70 @@ class DemoVyxTour : public QObject {
         }
     }
 
-    // The program editor the names page opens for its first program (the washing-program
-    // editor, or the Qvex 700 program editor): the program read from the controller and sent.
-    void programEditor(const QString& who, QWidget& settings, QPushButton* edit)
+    // Runs `act`; the first program editor it opens is given to `inside`, then closed.
+    static void editorOpenedBy(const std::function<void()>& act, const std::function<void(QDialog*)>& inside)
     {
-        bool opened = false;
-        prompt_.clear();
-        controltest::modalOpenedBy([edit] { edit->click(); }, &settings, [&](QWidget* window) {
-            QPushButton* read = nullptr;
-            QPushButton* send = nullptr;
-            if (auto* washing = qobject_cast<vyx::TFProgramMycia*>(window)) {
-                read = washing->przyciskCzytaj();
-                send = washing->przyciskWyslij();
-            } else if (auto* qvex = qobject_cast<vyx::TFormProgramQvex700*>(window)) {
-                read = qvex->przyciskCzytaj();
-                send = qvex->przyciskWyslij();
+        bool seen = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<QDialog*>(t);
+                if (!d || !d->isVisible()
+                    || (!qobject_cast<vyx::TFProgramMycia*>(d) && !qobject_cast<vyx::TFormProgramQvex700*>(d)))
+                    continue;
+                if (!seen) {
+                    seen = true;
+                    inside(d);
+                }
+                d->reject();
             }
-            opened = read || send;
-            if (!opened)
-                return;
-            const QString editor = QString::fromLatin1(window->metaObject()->className()).section(QLatin1Char(':'), -1);
-            act(who, editor + QStringLiteral(" read"), click(read), 2);
-            act(who, editor + QStringLiteral(" send"), click(send), 2);
         });
-        if (!opened) {
-            QString boxes;
-            boxesSayFailure(prompt_, boxes);
-            act(who, QStringLiteral("program editor"), [boxes](QString& detail) {
-                detail = QStringLiteral("no editor opened ") + boxes;
+        watch.start();
+        act();
+    }
+
+    // The program editor the names page opens for its first program. The washing-program
+    // editor reads the program from the controller and sends it; the Qvex 700 editor reads
+    // it as it opens (online), and its OK sends it, read back and compared afterwards.
+    void programEditor(const QString& who, vyx::OknoUstawienSterownika& settings, QPushButton* edit)
+    {
+        if (settings.typ() == QLatin1String("qvex700")) {
+            act(
+                who, QStringLiteral("program read, send and read-back"),
+                [edit](QString& detail) {
+                    bool sent = false;
+                    editorOpenedBy([edit] { edit->click(); }, [&](QDialog* window) {
+                        auto* editor = qobject_cast<vyx::TFormProgramQvex700*>(window);
+                        detail = window->windowTitle() + QLatin1Char(' ');
+                        if (!editor || !detail.contains(QStringLiteral("online")))
+                            return;
+                        // A new name, as typed: OK sends only a changed program.
+                        QTest::keyClicks(editor->poleNazwy(), QStringLiteral("W"));
+                        if (!editor->przyciskOk()->isEnabled())
+                            return;
+                        editor->przyciskOk()->click();
+                        sent = true;
+                    });
+                    return sent;
+                },
+                2);
+            return;
+        }
+        bool opened = false;
+        editorOpenedBy([edit] { edit->click(); }, [&](QDialog* window) {
+            auto* washing = qobject_cast<vyx::TFProgramMycia*>(window);
+            if (!washing)
+                return;
+            opened = true;
+            act(who, QStringLiteral("washing-program editor read"), click(washing->przyciskCzytaj()), 2);
+            act(who, QStringLiteral("washing-program editor send"), click(washing->przyciskWyslij()), 2);
+        });
+        if (!opened)
+            act(who, QStringLiteral("washing-program editor"), [](QString& detail) {
+                detail = QStringLiteral("no editor opened ");
                 return false;
             });
-        }
     }
 
     // The KEV-120 configuration of the main menu: the settings read from the demonstration's
