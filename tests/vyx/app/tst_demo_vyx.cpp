@@ -32,6 +32,7 @@
 #include "vyx/config/controllers/NamesPage.h"
 #include "vyx/config/controllers/SettingsPageLayout.h"
 #include "vyx/config/controllers/SetupPage.h"
+#include "vyx/config/controllers/Tks2100ProgramWindow.h"
 #include "vyx/config/controllers/Qvex700ProgramEditor.h"
 #include "vyx/config/controllers/WashingProgramWindow.h"
 #include "vyx/config/kev/KevConfigWindow.h"
@@ -235,6 +236,29 @@ class DemoVyxTour : public QObject {
                 programEditor(who, w, edit);
             }
         }
+        // The TKS 2100: its program names read, then its first program in the program editor.
+        if (QWidget* p = page(Strona::P2)) {
+            auto* read = qobject_cast<QPushButton*>(w.kontrolka(vyx::Kontrolka::OdczytTks));
+            if (read && read->isVisibleTo(p))
+                act(who, QStringLiteral("TKS program names read"), click(read), 2);
+            auto* edit = qobject_cast<QPushButton*>(w.kontrolka(vyx::Kontrolka::EdycjaP2));
+            if (edit && edit->isVisibleTo(p)) {
+                bool opened = false;
+                editorOpenedBy([edit] { edit->click(); }, [&](QDialog* window) {
+                    auto* editor = qobject_cast<vyx::TFListaProgramow*>(window);
+                    if (!editor)
+                        return;
+                    opened = true;
+                    act(who, QStringLiteral("TKS 2100 program editor read"), click(editor->przyciskCzytaj()), 2);
+                    act(who, QStringLiteral("TKS 2100 program editor send"), click(editor->przyciskWyslij()), 2);
+                });
+                if (!opened)
+                    act(who, QStringLiteral("TKS 2100 program editor"), [](QString& detail) {
+                        detail = QStringLiteral("no editor opened ");
+                        return false;
+                    });
+            }
+        }
         if (QWidget* p = page(Strona::AN))
             act(who, QStringLiteral("alarm names read"), click(buttonOn(p, QStringLiteral("Czytaj z urządzenia"))), 2);
         if (QWidget* p = page(Strona::Op); p && buttonOn(p, QStringLiteral("Wyslij")))
@@ -267,7 +291,8 @@ class DemoVyxTour : public QObject {
             for (QWidget* t : QApplication::topLevelWidgets()) {
                 auto* d = qobject_cast<QDialog*>(t);
                 if (!d || !d->isVisible()
-                    || (!qobject_cast<vyx::TFProgramMycia*>(d) && !qobject_cast<vyx::TFormProgramQvex700*>(d)))
+                    || (!qobject_cast<vyx::TFProgramMycia*>(d) && !qobject_cast<vyx::TFormProgramQvex700*>(d)
+                        && !qobject_cast<vyx::TFListaProgramow*>(d)))
                     continue;
                 if (!seen) {
                     seen = true;
