@@ -216,7 +216,9 @@ QByteArray HlsPersonality::reply(const Request& r)
         case 0x03:
             return in.isEmpty() ? bus::buildFrame(r.address, 'F', 0x03, sections_.readIcons()) : QByteArray();
         case 0x08: {
-            const QByteArray answer = !moduleMode_ && innerOk ? runInner(in, false) : QByteArray();
+            // A Qvex 1000 serves the direct commands beside its communication module.
+            const bool direct = !moduleMode_ || model_ == QLatin1String("qvx1000");
+            const QByteArray answer = direct && innerOk ? runInner(in, false) : QByteArray();
             if (answer.isEmpty())
                 return {};
             const char letter = answer.at(0) == 'D' ? HlsDataFlash::directReplyLetter(byteAt(answer, 1)) : 'F';

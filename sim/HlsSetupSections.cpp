@@ -222,25 +222,36 @@ bool HlsSetupSections::storeSetValues(const QByteArray& in)
     return true;
 }
 
-QByteArray HlsSetupSections::programBlock(const QByteArray& request) const
+int HlsSetupSections::blocksPerProgram(bool moduleLink) const
 {
+    if (programBlocks > 0)
+        return programBlocks;
+    if (!moduleLink)
+        return 3;
+    const int firmware = setup[99];
+    return firmware <= 500 ? 2 : firmware < 900 ? 3 : 5;
+}
+
+QByteArray HlsSetupSections::programBlock(const QByteArray& request, bool moduleLink) const
+{
+    const int blocks = blocksPerProgram(moduleLink);
     const int block = bus::getU8(request, 0);
     const int index = bus::getU8(request, 1);
-    if (request.size() != 2 || block >= programBlocks || index > 100)
+    if (request.size() != 2 || block >= blocks || index > 100)
         return {};
     const Program& program = programs[static_cast<std::size_t>(index)];
     QByteArray out;
     out.append(static_cast<char>(block));
     out.append(static_cast<char>(index));
     out.append(program.name.leftJustified(14, ' ', true));
-    for (int i = 0; i < stepsPerBlock(programBlocks); ++i) {
-        const int s = block * stepsPerBlock(programBlocks) + i;
+    for (int i = 0; i < stepsPerBlock(blocks); ++i) {
+        const int s = block * stepsPerBlock(blocks) + i;
         const Step step = s < 50 ? program.steps[static_cast<std::size_t>(s)] : Step{};
         for (int v : step.values)
             bus::appendU16Be(out, static_cast<quint16>(v));
         for (int b : {step.hidden, step.onOffDelta, step.delta, step.process, step.hours, step.minutes})
             out.append(static_cast<char>(b));
-        if (stepBytes(programBlocks) == 20) {
+        if (stepBytes(blocks) == 20) {
             bus::appendU16Be(out, static_cast<quint16>(step.workTime));
             bus::appendU16Be(out, static_cast<quint16>(step.pauseTime));
         }
@@ -248,13 +259,14 @@ QByteArray HlsSetupSections::programBlock(const QByteArray& request) const
     return out;
 }
 
-bool HlsSetupSections::storeProgramBlock(const QByteArray& in)
+bool HlsSetupSections::storeProgramBlock(const QByteArray& in, bool moduleLink)
 {
+    const int blocks = blocksPerProgram(moduleLink);
     const int block = bus::getU8(in, 0);
     const int index = bus::getU8(in, 1);
-    const int steps = stepsPerBlock(programBlocks);
-    const int bytes = stepBytes(programBlocks);
-    if (in.size() != 16 + steps * bytes || block >= programBlocks || index > 100)
+    const int steps = stepsPerBlock(blocks);
+    const int bytes = stepBytes(blocks);
+    if (in.size() != 16 + steps * bytes || block >= blocks || index > 100)
         return false;
     Program& program = programs[static_cast<std::size_t>(index)];
     program.name = in.mid(2, 14);
@@ -441,8 +453,8 @@ HlsSetupSections::Outcome HlsSetupSections::runInner(char letter, std::uint8_t i
     }
     case 0x0B:
         if (read)
-            out.data = programBlock(in);
-        out.answered = read ? !out.data.isEmpty() : write && storeProgramBlock(in);
+            out.data = programBlock(in, moduleLink);
+        out.answered = read ? !out.data.isEmpty() : write && storeProgramBlock(in, moduleLink);
         break;
     case 0x38:
         if (read && in.size() == 1)

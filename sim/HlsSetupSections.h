@@ -23,8 +23,11 @@
 //         2 processes 17.. (the module's upper half), else processes 1..; a read
 //         answers the parameter byte and `setValueItems` items (16 through the
 //         module when `setValuesInHalves`); 0x1A writes one (index, +100 washing)
-//   0x0B  101 programs of 50 steps in `programBlocks` blocks (2: 15 steps of 16
-//         bytes, else 10 steps of 20 bytes); request: block index, program index
+//   0x0B  101 programs of 50 steps in blocks (2: 15 steps of 16 bytes, else 10
+//         steps of 20 bytes); request: block index, program index. The block count
+//         is `programBlocks` when set, else 3 on the direct link and, through the
+//         module, as the firmware version (setup word 99) gives: up to 500 two
+//         blocks, 501..899 three, 900 and above five
 //   0x38  5 PID items of 23 bytes after a byte 0x00, the answer filled to 246 bytes
 //   0x12  5 analog outputs after a byte 0x00: layout A (34-byte items, answer filled
 //         to 246 bytes) or, when `analogLayoutB`, layout B (49-byte items); a write
@@ -109,7 +112,7 @@ public:
     int setValueItems = 16;          // 20 or 32 in controllers of the first and second build
     bool setValuesInHalves = false;  // the second build's module carries 16 at a time
     std::vector<Program> programs = std::vector<Program>(101);
-    int programBlocks = 3;
+    int programBlocks = 0;  // 0: 3 directly, through the module as setup word 99 gives
     std::array<Pid, 5> pids;
     std::array<AnalogOutput, 5> analogOutputs;
     bool analogLayoutB = false;
@@ -148,8 +151,9 @@ private:
     bool storeProcessNames(bool washing, const QByteArray& data);
     QByteArray setValues(int parameter, bool moduleLink);
     bool storeSetValues(const QByteArray& data);
-    QByteArray programBlock(const QByteArray& request) const;
-    bool storeProgramBlock(const QByteArray& data);
+    int blocksPerProgram(bool moduleLink) const;
+    QByteArray programBlock(const QByteArray& request, bool moduleLink) const;
+    bool storeProgramBlock(const QByteArray& data, bool moduleLink);
     QByteArray pidTable() const;
     bool storePidTable(const QByteArray& data);
     QByteArray analogTable() const;

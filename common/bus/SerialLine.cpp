@@ -1,5 +1,6 @@
 #include "common/bus/SerialLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -99,6 +100,7 @@ void SerialLine::close()
     ioctl(fd_, TIOCNXCL);
     ::close(fd_);
     fd_ = -1;
+    held_.clear();
 }
 
 bool SerialLine::setSettings(const LineSettings& s)
@@ -172,6 +174,7 @@ bool SerialLine::applySettings()
 
 bool SerialLine::purge()
 {
+    held_.clear();
     if (fd_ < 0)
         return false;
     return tcflush(fd_, TCIOFLUSH) == 0;
@@ -179,10 +182,22 @@ bool SerialLine::purge()
 
 int SerialLine::bytesAvailable()
 {
-    int n = 0;
-    if (fd_ < 0 || ioctl(fd_, FIONREAD, &n) != 0)
+    if (fd_ < 0)
         return 0;
-    return n;
+    // Whatever waits in the terminal layer moves into the held bytes (the line is opened
+    // non-blocking), so the count can grow past the layer's own buffer.
+    char chunk[4096];
+    for (;;) {
+        const ssize_t r = ::read(fd_, chunk, sizeof chunk);
+        if (r > 0) {
+            held_.append(chunk, static_cast<qsizetype>(r));
+            continue;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        break;
+    }
+    return static_cast<int>(held_.size());
 }
 
 int SerialLine::write(const QByteArray& bytes)
@@ -220,12 +235,18 @@ int SerialLine::read(char* buffer, int n)
         return -1;
     if (n <= 0)
         return 0;
+    // The held bytes first, as bytes that came at the start of this read.
+    const int taken = static_cast<int>(std::min<qsizetype>(n, held_.size()));
+    std::copy(held_.constBegin(), held_.constBegin() + taken, buffer);
+    held_.remove(0, taken);
+    if (taken == n)
+        return n;
     const auto start = Clock::now();
     const bool hasTotal = timeouts_.multiplierMs > 0 || timeouts_.constantMs > 0;
     const qint64 total = hasTotal ? qint64(qMax(0, timeouts_.multiplierMs)) * n + qMax(0, timeouts_.constantMs) : -1;
     const bool hasInterval = timeouts_.intervalMs > 0;
     auto lastByte = start;
-    int got = 0;
+    int got = taken;
     while (got < n) {
         qint64 wait = -1;
         if (hasTotal) {

@@ -62,6 +62,9 @@ private:
     RtsControl rtsControl_ = RtsControl::Disable;
     int writeTimeoutMs_ = 2000;
     int fd_ = -1;
+    // Bytes taken from the line by bytesAvailable() and not yet read: the terminal layer
+    // holds at most 4 KiB, so a longer reply is counted only when taken out as it comes.
+    QByteArray held_;
     OpenFailure failure_ = OpenFailure::None;
     QString error_;
 };

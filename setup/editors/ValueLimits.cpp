@@ -13,6 +13,7 @@
 #include "setup/editors/ProgramStepTable.h"
 #include "setup/editors/RelayChoices.h"
 #include "setup/editors/SetupParameters.h"
+#include "setup/link/bus/ProgramCommands.h"
 
 namespace setup {
 
@@ -97,8 +98,11 @@ QVector<OutOfLimits> programOutOfLimits(const BuildProfile& build, const TProgra
     const bool washing = program.number == BuildProfile::WashingProgramNumber;
     const QString section = washing ? ValueLimits::tr("Program mycia") : ValueLimits::tr("Program");
     QVector<OutOfLimits> found;
-    for (const pg::StepOutOfLimits& s : pg::stepsOutOfLimits(
-             program, build.temperatureLimit, pg::processCount(build, washing), {build.noProcessNumber})) {
+    // A step read from a controller without a process holds the number the wire's "none"
+    // reads back as; it goes out as "none" again.
+    const QVector<int> none{build.noProcessNumber, setuplink::kNoProcessOnWire + 1};
+    for (const pg::StepOutOfLimits& s :
+         pg::stepsOutOfLimits(program, build.temperatureLimit, pg::processCount(build, washing), none)) {
         const auto text
             = [&s](qint64 v) { return s.column == pg::Delta ? QString::number(v / 10.0, 'f', 1) : QString::number(v); };
         found.append({section, washing ? 0 : int(program.number), s.step + 1, programFieldName(s.column), text(s.value),

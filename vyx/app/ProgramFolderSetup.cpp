@@ -30,6 +30,9 @@ QList<SimulatedController> simulatedControllers(const QJsonObject& scenario)
             continue;
         for (const QJsonValue& deviceValue : line.value(QStringLiteral("devices")).toArray()) {
             const QJsonObject device = deviceValue.toObject();
+            // A converter the configurators set up is no controller of the supervision.
+            if (!device.value(QStringLiteral("controller")).toBool(true))
+                continue;
             SimulatedController c;
             c.com = com;
             c.address = device.value(QStringLiteral("address")).toInt();
@@ -59,11 +62,13 @@ int registerControllers(Tdm1& module, const QList<SimulatedController>& controll
         exists.close();
         if (known)
             continue;
+        // PROTOCOL 1, as the controller list stores it with every save (with 0 the terminals'
+        // configuration and the MODBUS commands refuse the controller).
         db::Query insert(module.IBTransactionSet,
                          {QStringLiteral("insert into LOGGERS (CAPTION_LOGGER, COM, ADDRESS485, BAUDRATE, DEVICETYPE,"),
                           QStringLiteral("  DEVICETYPEINT, PROTOCOL, ACTIVE_STATUS)"),
                           QStringLiteral("values (:CAPTION_LOGGER, :COM, :ADDRESS485, :BAUDRATE, :DEVICETYPE,"),
-                          QStringLiteral("  :DEVICETYPEINT, 0, 1)")});
+                          QStringLiteral("  :DEVICETYPEINT, 1, 1)")});
         insert.setParam(QStringLiteral("CAPTION_LOGGER"), c.caption);
         insert.setParam(QStringLiteral("COM"), c.com);
         insert.setParam(QStringLiteral("ADDRESS485"), c.address);

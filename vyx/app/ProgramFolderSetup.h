@@ -23,7 +23,8 @@ struct SimulatedController {
     int baudRate = 19200;
 };
 
-// The controllers of a scenario whose line is named "COMn"; the others are skipped.
+// The controllers of a scenario whose line is named "COMn"; the others, and devices marked
+// "controller": false (converters), are skipped.
 QList<SimulatedController> simulatedControllers(const QJsonObject& scenario);
 
 // Adds an active LOGGERS row for each controller not yet registered on its

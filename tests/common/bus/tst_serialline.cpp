@@ -133,6 +133,30 @@ private slots:
         QCOMPARE(line.read(2), QByteArray("ef"));
     }
 
+    // A reply longer than the terminal layer's 4 KiB buffer (a register block of 4,103
+    // bytes) is counted whole once it has come, and read whole in its order.
+    void longReplyCountedWhole()
+    {
+        bus::SerialLine line("COM7");
+        QVERIFY(line.open());
+        line.setReadTimeouts({-1, 0, 200});
+        QByteArray reply(4103, '\0');
+        for (int i = 0; i < reply.size(); ++i)
+            reply[i] = char(i * 7);
+        qsizetype sent = 0;
+        QElapsedTimer t;
+        t.start();
+        while ((sent < reply.size() || line.bytesAvailable() < reply.size()) && t.elapsed() < 5000) {
+            const ssize_t w = ::write(master_, reply.constData() + sent, size_t(reply.size() - sent));
+            if (w > 0)
+                sent += w;
+            QTest::qWait(5);
+        }
+        QCOMPARE(line.bytesAvailable(), 4103);
+        QCOMPARE(line.read(3), reply.left(3));
+        QCOMPARE(line.read(4100), reply.mid(3));
+    }
+
     void purgeDropsWaitingInput()
     {
         bus::SerialLine line("COM7");

@@ -31,7 +31,7 @@ bool writeText(const QString& path, const QByteArray& text)
 
 // The demonstration tour of the setup tool: the simulators of scripts/run, and each build as
 // its main() puts it together against a controller of its family: the connection test, the
-// project send and its read-back with comparison, each expected to succeed.
+// project read, its send and the read-back with comparison, each expected to succeed.
 class DemoSetupTour : public QObject {
     Q_OBJECT
 
@@ -54,13 +54,12 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("address");
         QTest::addColumn<bool>("moduleLink");
-        QTest::addColumn<bool>("transfer");  // the project send and comparison too
         QTest::newRow("SetupQvex500") << "SetupQvex500"
-                                      << "COM3" << 1 << false << true;
+                                      << "COM3" << 1 << false;
         QTest::newRow("SetupQvex1000") << "SetupQvex1000"
-                                       << "COM3" << 2 << true << false;
+                                       << "COM3" << 2 << true;
         QTest::newRow("SetupHLS") << "SetupHLS"
-                                  << "COM1" << 1 << true << false;
+                                  << "COM1" << 1 << true;
     }
     void tour()
     {
@@ -68,7 +67,6 @@ private slots:
         QFETCH(QString, line);
         QFETCH(int, address);
         QFETCH(bool, moduleLink);
-        QFETCH(bool, transfer);
         const BuildProfile& profile = build == "SetupQvex500" ? BuildProfile::setupQvex500()
             : build == "SetupQvex1000"                        ? BuildProfile::setupQvex1000()
                                                               : BuildProfile::setupHls();
@@ -99,10 +97,6 @@ private slots:
         test->click();
         QVERIFY(QTest::qWaitFor([&] { return !w.linkBusy() && w.testResultLabel()->isVisible(); }, 120000));
         QVERIFY2(w.testResultLabel()->text() == "OK", qPrintable(w.testCauseLabel()->text()));
-        if (!transfer) {
-            w.close();
-            return;
-        }
 
         const auto runDialog = [&](const char* item, bool comparison, QStringList& failures) {
             QAction* action = w.findChild<QAction*>(item);
@@ -133,10 +127,15 @@ private slots:
                 });
             QVERIFY(!opened.isEmpty());
         };
-        // A new project with its setup words brought within their limits, as the setup
-        // window lets a user enter them.
+        // The controller's project read into a new one, its setup words brought within their
+        // limits as the setup window lets a user enter them, sent back and compared. (A project
+        // made from nothing would not compare equal: a step without a process reads back as
+        // the first build's number for none, and the washing program gets its fixed name.)
         w.newProject();
         QVERIFY(w.document().isLoaded());
+        QStringList read;
+        runDialog("OdczytajProjekt", false, read);
+        QVERIFY2(read.isEmpty(), qPrintable(build + " read: " + read.join(" | ")));
         const SetupParameters parameters(profile.kind, QString());
         TProjekt& p = w.document().projekt();
         for (int n = 1; n <= parameters.rowCount(); ++n)

@@ -53,7 +53,8 @@ private slots:
 };
 
 // A project made without a template holds zeros: only setup parameter 1 (from 1) is
-// outside; with it set the project is clean.
+// outside; with it set the project is clean. Steps read from a controller without a
+// process (process 21 in every build) are clean too: they go back out as "none".
 void TestValueLimits::freshProjectsHoldNothingOutside()
 {
     for (const BuildProfile* build :
@@ -63,6 +64,9 @@ void TestValueLimits::freshProjectsHoldNothingOutside()
         QCOMPARE(found.size(), 1);
         QCOMPARE(outOfLimitsLine(found.first()), QString("Setup 1: 0 (dozwolone 1 .. 32)"));
         p.setupBlock[1] = 1;
+        QVERIFY(projectOutOfLimits(*build, p, PidSet{}, allSections(build->kind)).isEmpty());
+        p.programs[0].steps[0].processNumber = 21;
+        p.washingProgram.steps[0].processNumber = 21;
         QVERIFY(projectOutOfLimits(*build, p, PidSet{}, allSections(build->kind)).isEmpty());
     }
 }

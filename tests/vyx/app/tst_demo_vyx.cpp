@@ -4,12 +4,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QComboBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -27,13 +30,22 @@
 #include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
+#include "vyx/config/controllers/pages/SettingsPageLayout.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
+#include "vyx/config/controllers/programs/TFListaProgramow.h"
+#include "vyx/config/controllers/programs/TFormProgramQvex700.h"
+#include "vyx/config/controllers/programs/WashingProgramWindow.h"
+#include "vyx/config/kev/TFormKev.h"
+#include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/ui/TMainForm.h"
 
 using namespace vyxapp;
 
 namespace {
+
+// The program-transmission password of the demonstration's Qvex 700.
+constexpr char kTransmissionPassword[] = "1234";
 
 // One link action of the tour and what came of it.
 struct Outcome {
@@ -58,7 +70,7 @@ bool boxesSayFailure(const ui::ScriptedPrompt& prompt, QString& texts)
         if (c.kind == ui::ScriptedPrompt::Kind::Message
             && (c.icon == ui::MessageIcon::Warning || c.icon == ui::MessageIcon::Error))
             failed = true;
-        for (const char* word : {"Ошибка", "Отсутствие связи", "Error", "ошибка", "Brak", "Błąd"})
+        for (const char* word : {"Ошибка", "Отсутствие связи", "Нет связи", "Error", "ошибка", "Brak", "Błąd"})
             if (c.text.contains(QString::fromUtf8(word)))
                 failed = true;
     }
@@ -113,8 +125,11 @@ class DemoVyxTour : public QObject {
              int yesAnswers = 0)
     {
         prompt_.clear();
-        for (int i = 0; i < yesAnswers; ++i)
+        for (int i = 0; i < yesAnswers; ++i) {
             prompt_.answerQuestion(true);
+            prompt_.answerOwnYesNo(ui::kOwnYes);
+            prompt_.answerHiddenText(QString::fromLatin1(kTransmissionPassword));
+        }
         QElapsedTimer t;
         t.start();
         QString detail;
@@ -205,13 +220,46 @@ class DemoVyxTour : public QObject {
             w.stronaZegara()->timer().stop();
         }
         if (QWidget* p = page(Strona::Rg)) {
+            // The service read first: it reads the pages the buffer clear would drop.
+            if (auto* service = qobject_cast<QPushButton*>(w.kontrolka(vyx::Kontrolka::OdczytSerwisowy));
+                service && service->isVisibleTo(p))
+                act(who, QStringLiteral("service read"), click(service), 2);
             act(who, QStringLiteral("buffer clear"), click(w.przyciskKasowania()), 2);
-            Q_UNUSED(p);
         }
         // Before the SETUP send: the module read keeps F00..F96 only, so a send writes the
         // settings copy's F97..F99 (F99 is the firmware version the names read goes by).
-        if (page(Strona::PN))
+        if (QWidget* p = page(Strona::PN)) {
             act(who, QStringLiteral("names read"), click(w.stronaNazw()->przyciskCzytaj()), 2);
+            if (QPushButton* edit = w.stronaNazw()->przyciskProgramu(); edit && edit->isVisibleTo(p)) {
+                w.stronaNazw()->siatkaProgramow()->setCurrentCell(0, 1);
+                programEditor(who, w, edit);
+            }
+        }
+        // The TKS 2100: its program names read, then its first program in the program editor.
+        if (QWidget* p = page(Strona::P2)) {
+            auto* read = qobject_cast<QPushButton*>(w.kontrolka(vyx::Kontrolka::OdczytTks));
+            if (read && read->isVisibleTo(p))
+                act(who, QStringLiteral("TKS program names read"), click(read), 2);
+            auto* edit = qobject_cast<QPushButton*>(w.kontrolka(vyx::Kontrolka::EdycjaP2));
+            if (edit && edit->isVisibleTo(p)) {
+                bool opened = false;
+                editorOpenedBy(
+                    [edit] { edit->click(); },
+                    [&](QDialog* window) {
+                        auto* editor = qobject_cast<vyx::TFListaProgramow*>(window);
+                        if (!editor)
+                            return;
+                        opened = true;
+                        act(who, QStringLiteral("TKS 2100 program editor read"), click(editor->przyciskCzytaj()), 2);
+                        act(who, QStringLiteral("TKS 2100 program editor send"), click(editor->przyciskWyslij()), 2);
+                    });
+                if (!opened)
+                    act(who, QStringLiteral("TKS 2100 program editor"), [](QString& detail) {
+                        detail = QStringLiteral("no editor opened ");
+                        return false;
+                    });
+            }
+        }
         if (QWidget* p = page(Strona::AN))
             act(who, QStringLiteral("alarm names read"), click(buttonOn(p, QStringLiteral("Czytaj z urządzenia"))), 2);
         if (QWidget* p = page(Strona::Op); p && buttonOn(p, QStringLiteral("Wyslij")))
@@ -232,6 +280,149 @@ class DemoVyxTour : public QObject {
                     texts << b->text();
             qInfo().noquote() << "  page" << vyx::kluczStrony(st) << ":" << texts.join(QStringLiteral(", "));
         }
+    }
+
+    // Runs `act`; the first program editor it opens is given to `inside`, then closed.
+    static void editorOpenedBy(const std::function<void()>& act, const std::function<void(QDialog*)>& inside)
+    {
+        bool seen = false;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets()) {
+                auto* d = qobject_cast<QDialog*>(t);
+                if (!d || !d->isVisible()
+                    || (!qobject_cast<vyx::TFProgramMycia*>(d) && !qobject_cast<vyx::TFormProgramQvex700*>(d)
+                        && !qobject_cast<vyx::TFListaProgramow*>(d)))
+                    continue;
+                if (!seen) {
+                    seen = true;
+                    inside(d);
+                }
+                d->reject();
+            }
+        });
+        watch.start();
+        act();
+    }
+
+    // The program editor the names page opens for its first program. The washing-program
+    // editor reads the program from the controller and sends it; the Qvex 700 editor reads
+    // it as it opens (online), and its OK sends it, read back and compared afterwards.
+    void programEditor(const QString& who, vyx::ControllerSettingsWindow& settings, QPushButton* edit)
+    {
+        if (settings.typ() == QLatin1String("qvex700")) {
+            act(
+                who, QStringLiteral("program read, send and read-back"),
+                [edit](QString& detail) {
+                    bool sent = false;
+                    editorOpenedBy([edit] { edit->click(); },
+                                   [&](QDialog* window) {
+                                       auto* editor = qobject_cast<vyx::TFormProgramQvex700*>(window);
+                                       detail = window->windowTitle() + QLatin1Char(' ');
+                                       if (!editor || !detail.contains(QStringLiteral("online")))
+                                           return;
+                                       // A new name, as typed: OK sends only a changed program.
+                                       QTest::keyClicks(editor->poleNazwy(), QStringLiteral("W"));
+                                       if (!editor->przyciskOk()->isEnabled())
+                                           return;
+                                       editor->przyciskOk()->click();
+                                       sent = true;
+                                   });
+                    return sent;
+                },
+                2);
+            return;
+        }
+        bool opened = false;
+        editorOpenedBy([edit] { edit->click(); },
+                       [&](QDialog* window) {
+                           auto* washing = qobject_cast<vyx::TFProgramMycia*>(window);
+                           if (!washing)
+                               return;
+                           opened = true;
+                           act(who, QStringLiteral("washing-program editor read"), click(washing->przyciskCzytaj()), 2);
+                           act(who, QStringLiteral("washing-program editor send"), click(washing->przyciskWyslij()), 2);
+                       });
+        if (!opened)
+            act(who, QStringLiteral("washing-program editor"), [](QString& detail) {
+                detail = QStringLiteral("no editor opened ");
+                return false;
+            });
+    }
+
+    // The KEV-120 configuration of the main menu: the settings read from the demonstration's
+    // terminal, then sent back to it (every part).
+    void kevConfiguration(TMainForm* form)
+    {
+        QObject* item = nullptr;
+        for (QObject* c : controltest::commandControls(form))
+            if (controltest::controlName(c) == QLatin1String("Konfiguracja2"))
+                item = c;
+        const QString who = QStringLiteral("KEV-120 configuration");
+        if (!item) {
+            act(who, QStringLiteral("window"), [](QString& detail) {
+                detail = QStringLiteral("no menu item ");
+                return false;
+            });
+            return;
+        }
+        controltest::modalOpenedBy([item] { controltest::use(item); }, form,
+                                   [&](QWidget* window) {
+                                       auto* kev = qobject_cast<vyx::TFormKev*>(window);
+                                       if (!kev || kev->ComboUrzadzenia->count() < 2) {
+                                           act(who, QStringLiteral("window"), [](QString& detail) {
+                                               detail = QStringLiteral("no terminal offered ");
+                                               return false;
+                                           });
+                                           return;
+                                       }
+                                       kev->ComboUrzadzenia->setCurrentIndex(1);
+                                       act(who, QStringLiteral("read"), click(kev->BtnCzytaj), 1);
+                                       kev->wyborDoWyslania
+                                           = [](const QString&, const std::array<QString, 8>&, quint16& parts) {
+                                                 parts = 0x3FF;  // the settings, the operators and the eight lists
+                                                 return true;
+                                             };
+                                       act(who, QStringLiteral("send"), click(kev->BtnZapisz), 1);
+                                   });
+    }
+
+    // The manual read-out ("Отсчёт") of every controller it offers, one after the other.
+    void manualReadOut(TMainForm* form)
+    {
+        const QString who = QStringLiteral("manual read-out");
+        QToolButton* button = form->readOutButton();
+        bool opened = false;
+        if (button && button->isEnabled())
+            controltest::modalOpenedBy(
+                [button] { button->click(); }, form,
+                [&](QWidget* window) {
+                    auto* readOut = qobject_cast<vyx::TFormTransmisja*>(window);
+                    opened = readOut != nullptr;
+                    if (!readOut)
+                        return;
+                    act(who, QStringLiteral("every controller"), [readOut](QString& detail) {
+                        if (readOut->lista()->count() < 2) {
+                            detail = QStringLiteral("no controller offered ");
+                            return false;
+                        }
+                        readOut->lista()->setCurrentRow(0);  // "< все >"
+                        readOut->przyciskTransmisji()->click();
+                        const bool ended = QTest::qWaitFor([readOut] { return !readOut->isVisible(); }, 240000);
+                        detail = readOut->nieudane().join(QStringLiteral(" | ")) + QLatin1Char(' ');
+                        if (!ended)
+                            detail += QStringLiteral("still reading ");
+                        return ended && readOut->nieudane().isEmpty();
+                    });
+                });
+        if (!opened)
+            act(who, QStringLiteral("window"), [button](QString& detail) {
+                detail = !button           ? QStringLiteral("no button ")
+                    : !button->isEnabled() ? QStringLiteral("button disabled ")
+                                           : QStringLiteral("no window opened ");
+                return false;
+            });
     }
 
 private slots:
@@ -328,6 +519,8 @@ private slots:
             watch.stop();
             if (rows <= 0)
                 problems << QStringLiteral("no controllers listed");
+            kevConfiguration(form);
+            manualReadOut(form);
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);

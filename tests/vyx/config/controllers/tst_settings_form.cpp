@@ -305,7 +305,7 @@ private slots:
                                 << "KasujBufor EdycjaP2 WskaznikTks PozostawStrony"
                                 << "OdczytTks ZerujLicznik OdczytNazw SiatkaMycia";
         QTest::newRow("tks2100") << "tks2100"
-                                 << "OdczytTks WskaznikTks"
+                                 << "OdczytTks WskaznikTks EdycjaP2"
                                  << "OdczytSerwisowy WskaznikSerwisowy";
         QTest::newRow("kev120") << "kev120"
                                 << "Odswiez ZerujLicznik"

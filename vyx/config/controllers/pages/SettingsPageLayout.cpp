@@ -79,6 +79,7 @@ void ukladWedlugTypu(UkladStron& u, const WejscieUkladu& w)
     if (t == kTypeTks2100) {
         u.pokaz(Kontrolka::OdczytTks);
         u.pokaz(Kontrolka::WskaznikTks);
+        u.pokaz(Kontrolka::EdycjaP2);  // its programs open in the TKS 2100 program editor
         pokaz(u,
               {Strona::AL, Strona::DT, Strona::In, Strona::Rg, Strona::Se, Strona::P2, Strona::Id, Strona::IW,
                Strona::St});

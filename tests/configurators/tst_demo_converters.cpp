@@ -1,0 +1,167 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "ConverterTestKit.h"
+#include "FakeLink.h"
+#include "common/bus/SerialLine.h"
+#include "configurators/ConverterModel.h"
+#include "configurators/SerialPortNames.h"
+#include "configurators/Vq02MainModel.h"
+#include "configurators/config_vq02/FormMain.h"
+#include "configurators/config_vq02/Vq02Program.h"
+#include "configurators/converter_window/ConverterProgram.h"
+#include "configurators/converter_window/ConverterWindow.h"
+#include "tests/common/ui/DemoSimulators.h"
+
+using namespace vq02;
+
+namespace {
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+}  // namespace
+
+// The demonstration tour of the converter configurators: the simulators of scripts/run, and
+// config_vq02, Vq02 and CFGBELORA as their main() puts them together on the serial lines of
+// the program folder: the search (or the port), the converter's info, its readings and the
+// settings send, each expected to succeed.
+class DemoConverterTour : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    DemoSimulators sims_;
+
+    // The program folder's settings: every line of the demonstration mapped, the converter
+    // windows' port `comPc`.
+    bool writeSettings(const QString& comPc)
+    {
+        QByteArray text = "[Porty]\r\n";
+        for (auto it = sims_.lines().cbegin(); it != sims_.lines().cend(); ++it)
+            text += it.key().toLatin1() + "=" + QFile::encodeName(it.value()) + "\r\n";
+        text += "[ust]\r\nCOM_PC=" + comPc.toLatin1() + "\r\nCOM_BL=COM9\r\n";
+        return writeText(dir_.filePath("ustawienia.ini"), text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        qputenv("PROGRAM_FOLDER", QFile::encodeName(dir_.path()));
+        QString error;
+        QVERIFY2(sims_.start(qEnvironmentVariable("DEVSIM_EXECUTABLE"),
+                             QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run-simulators.json"), dir_.path(), error),
+                 qPrintable(error));
+    }
+
+    void configVq02()
+    {
+        QVERIFY(writeSettings(QStringLiteral("COM4")));
+        bus::SerialLine port;
+        RecordingPrompts prompts;
+        Vq02Program program(
+            port, [] { return serialPortNames(); }, &prompts);
+        QVERIFY(!program.start({}));
+        FormMain& window = program.mainWindow();
+        Vq02MainModel& model = program.model();
+        window.show();
+
+        // The search finds the converter and shows its settings and info.
+        window.findChild<QPushButton*>("but_default")->click();
+        QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" | ")));
+        QCOMPARE(window.pages()->currentIndex(), 1);
+        QCOMPARE(window.findChild<QLabel*>("infoValue5")->text(), QStringLiteral("5000 "));
+        QCOMPARE(window.findChild<QLabel*>("infoValue7")->text(), QStringLiteral("42 "));
+
+        // The readings of the controller behind it, read by the window's timer.
+        window.findChild<QTabWidget*>("PageControl2")->setCurrentIndex(int(Vq02MainModel::SubPage::ControllerReadings));
+        auto* read = window.findChild<QPushButton*>("but_contRead");
+        QVERIFY(read && read->isEnabled());
+        read->click();
+        QTRY_COMPARE_WITH_TIMEOUT(model.readings.value(0).value, QStringLiteral("OK"), 10000);
+        QCOMPARE(model.readings.value(2).value, QStringLiteral("65.0 °C"));
+        window.findChild<QPushButton*>("but_contPause")->click();
+        QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.shown.join(" | ")));
+
+        // The connection settings sent as the converter has them.
+        window.findChild<QTabWidget*>("PageControl2")->setCurrentIndex(int(Vq02MainModel::SubPage::ConnectionParams));
+        auto* send = window.findChild<QPushButton*>("but_send_con");
+        QVERIFY(send && send->isEnabled());
+        send->click();
+        QCOMPARE(prompts.shown, QStringList{"information: Settings sent."});
+        window.close();
+    }
+
+    void converterWindow_data()
+    {
+        QTest::addColumn<bool>("belora");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Vq02") << false << "COM4";
+        QTest::newRow("CFGBELORA") << true << "COM5";
+    }
+    void converterWindow()
+    {
+        QFETCH(bool, belora);
+        QFETCH(QString, line);
+        QVERIFY(writeSettings(line));
+        bus::SerialLine converter;
+        bus::SerialLine beloraLine;
+        ScriptedConverterDialogs dialogs;
+        ConverterProgram program(
+            belora ? beloraConfigurator() : vq02Configurator(), converter, belora ? &beloraLine : nullptr,
+            [] { return serialPortNames(); }, &dialogs);
+        ConverterModel& model = program.model();
+        ConverterWindow& w = program.mainWindow();
+        w.show();
+        const auto button = [&w](const char* name) {
+            auto* b = w.findChild<QPushButton*>(name);
+            for (int i = 0; b && i < w.tabs()->count(); ++i)
+                if (w.tabs()->widget(i)->isAncestorOf(b))
+                    w.tabs()->setCurrentIndex(i);
+            return b && b->isEnabled() ? b : nullptr;
+        };
+        // The converter's address as the user enters it (the settings frame goes to 246 always).
+        w.findChild<QSpinBox*>("seAddress")->setValue(246);
+
+        QPushButton* open = button("butComPc");
+        QVERIFY(open);
+        open->click();
+        QVERIFY(model.converterOpen());
+        QCOMPARE(model.converterStatus(), "COM PC: " + line + ",połączony");
+
+        QPushButton* info = button("butReadInfo");
+        QVERIFY(info);
+        const QStringList noInfo = model.info;
+        info->click();
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(" | ")));
+        QVERIFY(model.settingsRead);
+        QVERIFY(model.info != noInfo);
+
+        QPushButton* readings = button("butReadReadings");
+        QVERIFY(readings);
+        readings->click();
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(" | ")));
+        QVERIFY(!model.readings.join(QString()).trimmed().isEmpty());
+
+        QPushButton* send = button("butSendSettings");
+        QVERIFY(send);
+        send->click();
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(" | ")));
+        w.close();
+    }
+
+    void cleanupTestCase() { sims_.stop(); }
+};
+
+QTEST_MAIN(DemoConverterTour)
+#include "tst_demo_converters.moc"
