@@ -129,6 +129,22 @@
 <context>
     <name>setup::ProjectTransferDialog</name>
     <message>
+        <source>liczba programów</source>
+        <translation>number of programs</translation>
+    </message>
+    <message>
+        <source>słowo %1</source>
+        <translation>word %1</translation>
+    </message>
+    <message>
+        <source>pozycja %1, nazwa</source>
+        <translation>item %1, name</translation>
+    </message>
+    <message>
+        <source>pozycja %1, wartości</source>
+        <translation>item %1, values</translation>
+    </message>
+    <message>
         <source>wartość odrzucona</source>
         <translation>value refused</translation>
     </message>

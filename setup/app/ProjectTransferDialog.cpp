@@ -145,6 +145,18 @@ QString ProjectTransferDialog::failureText(const setuplink::SectionFailure& fail
     return step + QStringLiteral(", ") + cause;
 }
 
+QString ProjectTransferDialog::differenceText(setuplink::TransferSection section,
+                                              const setuplink::SectionDifference& difference) const
+{
+    using Part = setuplink::SectionDifference::Part;
+    if (difference.part == Part::Count)
+        return tr("liczba programów");
+    if (section == S::Setup)
+        return tr("słowo %1").arg(difference.member);
+    return difference.part == Part::Name ? tr("pozycja %1, nazwa").arg(difference.member)
+                                         : tr("pozycja %1, wartości").arg(difference.member);
+}
+
 QString ProjectTransferDialog::resultText(RowResult result) const
 {
     switch (result) {
@@ -259,6 +271,8 @@ void ProjectTransferDialog::run()
             QString text = resultText(result);
             if (result == RowResult::Error)
                 text += QStringLiteral(": ") + failureText(transfer.failure(section));
+            else if (result == RowResult::Difference)
+                text += QStringLiteral(": ") + differenceText(section, transfer.difference(section));
             row->label->setText(text);
             row->label->setToolTip(text);
             row->label->setStyleSheet(result == RowResult::Ok ? QStringLiteral("color: green;")

@@ -58,6 +58,8 @@ public:
     QString resultText(setuplink::RowResult result) const;
     // Beside "Błąd": the step that failed and why ("polecenie, brak odpowiedzi (kod 8)").
     QString failureText(const setuplink::SectionFailure& failure) const;
+    // Where a section marked "Różnica" first differs ("pozycja 3, nazwa", "słowo 12").
+    QString differenceText(setuplink::TransferSection section, const setuplink::SectionDifference& difference) const;
 
 public slots:
     void startClicked();

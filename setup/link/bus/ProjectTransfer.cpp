@@ -284,9 +284,13 @@ TransferOutcome ProjectTransfer::read(const QSet<S>& ticked, bool comparison)
     const auto compare = [&](S section) {
         if (!copy || result(section) != RowResult::Ok)
             return;
-        const bool same
-            = sectionEqual(section, ProjectSnapshot{m_.projekt, m_.pids}, ProjectSnapshot{*copy, pidCopy}, build());
-        show(section, same ? RowResult::Ok : RowResult::Difference);
+        const std::optional<SectionDifference> difference = sectionDifference(
+            section, ProjectSnapshot{m_.projekt, m_.pids}, ProjectSnapshot{*copy, pidCopy}, build());
+        if (difference)
+            differences_[section] = *difference;
+        else
+            differences_.remove(section);
+        show(section, difference ? RowResult::Difference : RowResult::Ok);
     };
     const auto restore = [&] {
         if (copy)

@@ -11,6 +11,7 @@
 #include "common/records/Projekt.h"
 #include "setup/link/SideRecords.h"
 #include "setup/link/bus/ControllerSetupRead.h"
+#include "setup/link/bus/ProjectComparison.h"
 #include "setup/link/bus/SetupCommands.h"
 #include "setup/link/bus/SetupHelpers.h"
 #include "setup/link/bus/TransferRows.h"
@@ -82,6 +83,8 @@ public:
     RowResult result(TransferSection section) const { return results_.value(section, RowResult::None); }
     // Where and why a section marked "Błąd" failed.
     SectionFailure failure(TransferSection section) const { return failures_.value(section); }
+    // Where a section marked "Różnica" first differs.
+    SectionDifference difference(TransferSection section) const { return differences_.value(section); }
     int gauge(TransferSection section) const { return gauges_.value(section, -1); }
     int gaugeMax(TransferSection section) const { return gaugeMax_.value(section, -1); }
     bool sectionRan(TransferSection section) const { return gaugeMax_.contains(section); }
@@ -156,6 +159,7 @@ private:
     std::function<bool()> cancelled_;
     QHash<TransferSection, RowResult> results_;
     QHash<TransferSection, SectionFailure> failures_;
+    QHash<TransferSection, SectionDifference> differences_;
     SectionFailure lastFailure_;  // of the section running
     QHash<TransferSection, int> gauges_;
     QHash<TransferSection, int> gaugeMax_;

@@ -288,7 +288,9 @@ void TestProjectTransferDialog::comparisonInEnglish()
     in.show();
     in.selectAllButton()->click();
     QVERIFY(Bench::runToEnd(in, in.comparisonButton()));
-    QCOMPARE(in.resultLabel(S::Relays)->text(), english ? QString("Difference") : QString("Różnica"));
+    // The row says where the section first differs: the third relay's name.
+    QCOMPARE(in.resultLabel(S::Relays)->text(),
+             english ? QString("Difference: item 3, name") : QString("Różnica: pozycja 3, nazwa"));
     QCOMPARE(in.resultLabel(S::Alarms)->text(), QString("OK"));
     QCOMPARE(in.resultLabel(S::Programs)->text(), QString("OK"));
     QCOMPARE(b.fixture.projekt.pack(*profile.layout), image);

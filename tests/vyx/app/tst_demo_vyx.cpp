@@ -34,7 +34,7 @@
 #include "vyx/config/controllers/pages/SetupPage.h"
 #include "vyx/config/controllers/programs/TFListaProgramow.h"
 #include "vyx/config/controllers/programs/TFormProgramQvex700.h"
-#include "vyx/config/controllers/programs/WashingProgramWindow.h"
+#include "vyx/config/controllers/programs/TFProgramMycia.h"
 #include "vyx/config/kev/TFormKev.h"
 #include "vyx/config/readout/TFormTransmisja.h"
 #include "vyx/core/db/Tdm1.h"

@@ -490,6 +490,11 @@ void TestProjectTransfer::comparisonMarksChangedSections()
     QCOMPARE(compare.read(allSections(BuildKind::SetupQvex500), true), TransferOutcome::Completed);
     QCOMPARE(compare.result(S::Relays), RowResult::Difference);
     QCOMPARE(compare.result(S::Processes), RowResult::Difference);
+    // Each marked section says where it first differs.
+    QCOMPARE(compare.difference(S::Relays).member, 10);
+    QCOMPARE(compare.difference(S::Relays).part, SectionDifference::Part::Name);
+    QCOMPARE(compare.difference(S::Processes).member, 18);
+    QCOMPARE(compare.difference(S::Processes).part, SectionDifference::Part::Values);
     QCOMPARE(compare.result(S::Alarms), RowResult::Error);
     for (const S s : {S::Setup, S::WashingProcesses, S::SpecialStates, S::Programs, S::WashingProgram, S::InputTypes,
                       S::Pid, S::AnalogOutputs})
