@@ -164,6 +164,11 @@ private slots:
         QTest::newRow("4 silent") << 4 << 512 << int(sim::FaultKind::Silent) << -1 << 200;
         QTest::newRow("4 short") << 4 << 512 << int(sim::FaultKind::Short) << -1 << 200;
         QTest::newRow("4 from another address") << 4 << 512 << int(sim::FaultKind::OtherAddress) << -1 << 320;
+        // A valid frame from another device or for another command is refused too.
+        QTest::newRow("A from another address") << int('A') << 0 << int(sim::FaultKind::OtherAddress) << -1 << 320;
+        QTest::newRow("C other letter") << int('C') << 0 << int(sim::FaultKind::WrongLetter) << int('A') << 320;
+        QTest::newRow("D from another address") << int('D') << 0 << int(sim::FaultKind::OtherAddress) << -1 << 320;
+        QTest::newRow("F from another address") << int('F') << 0 << int(sim::FaultKind::OtherAddress) << -1 << 320;
         QTest::newRow("4 outside the blocks: exception") << 4 << 0x2000 << bez << -1 << 200;
     }
     void kodyWynikow()

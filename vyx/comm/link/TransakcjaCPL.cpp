@@ -114,6 +114,9 @@ int TransakcjaCPL(TFkomunikacja& kom, int numerCom, int predkosc, int czas, std:
         if (port.write(zapytanie) != zapytanie.size())
             throw BladWymiany("write");
 
+        // A reply of another device, or to another command, is no answer to this request,
+        // whatever its CRC says.
+        const auto echo = [&](const QByteArray& r) { return quint8(r[0]) == adres && quint8(r[1]) == funkcja; };
         if (funkcja == kFunkcjaCzytajRejestry) {
             const int n = 2 * ile + 5;
             czekajLubZglos(port, t, n, n + czas, " :waitforbuffer 4 ");
@@ -129,19 +132,23 @@ int TransakcjaCPL(TFkomunikacja& kom, int numerCom, int predkosc, int czas, std:
             czekajLubZglos(port, t, 5, czas + 5, " :waitforbuffer 65,67 ");
             const QByteArray r = czytajLubZglos(port, 5, " :waitforbuffer 65,67 ");
             odpowiedz.replace(0, 5, r);
-            return sumaZgodna(r, 3) ? 0 : kCplZlaSumaKomendy;
+            if (!sumaZgodna(r, 3))
+                return kCplZlaSumaKomendy;
+            return echo(r) ? 0 : kCplZlyNaglowek;
         }
         if (funkcja == kFunkcjaD) {
             const int n = ((rejestr >> 8) & 0xFF) == 1 ? 4103 : 5;
             czekajLubZglos(port, t, n, n + czas, " :waitforbuffer 68 ");
             const QByteArray r = czytajLubZglos(port, n, " :.read 68 ");
             odpowiedz.replace(0, n, r);
-            return sumaZgodna(r, n - 2) ? 0 : kCplZlaSumaKomendy;
+            if (!sumaZgodna(r, n - 2))
+                return kCplZlaSumaKomendy;
+            return echo(r) ? 0 : kCplZlyNaglowek;
         }
         // 'F'
         czekajLubZglos(port, t, 5, czas, " :waitforbuffer 70 ");
         const QByteArray glowa = czytajLubZglos(port, 5, " :waitforbuffer 70 ");
-        if (quint8(glowa[1]) > 0x80)
+        if (quint8(glowa[1]) > 0x80 || !echo(glowa))
             return kCplZlyNaglowek;
         const int n = bus::getU16Be(glowa, 3) - 1;
         // A length that leaves no room for the CRC, or a reply longer than the buffer,
