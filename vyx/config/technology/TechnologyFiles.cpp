@@ -124,15 +124,8 @@ WynikPlikuTechnologii TechnologyFiles::ZapiszPlikTechnologiczny(QStringView typ,
 {
     const RodzajTechnologii rodzaj = rodzajTechnologiiTypu(typ);
     const TechnologyRecord& r = rekord(rodzaj);
-    const QString plik = sciezka(idLogger, QString::fromLatin1(r.uklad().rozszerzenie));
-    if (nieczytelny(rodzaj))
-        return {false,
-                QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
-                    .arg(QDir::toNativeSeparators(plik))};
-    WynikPlikuTechnologii w;
-    if (!zrobFolder(w))
-        return w;
-    return zapiszCaly(plik, r.obraz());
+    return zapiszPrzeczytany(sciezka(idLogger, QString::fromLatin1(r.uklad().rozszerzenie)), nieczytelny(rodzaj),
+                             r.obraz());
 }
 
 WynikPlikuTechnologii TechnologyFiles::CzytajPlik2100(qint32 idLogger)
@@ -152,15 +145,20 @@ WynikPlikuTechnologii TechnologyFiles::CzytajPlik2100(qint32 idLogger)
 
 WynikPlikuTechnologii TechnologyFiles::ZapiszPlik2100(qint32 idLogger)
 {
-    const QString plik = sciezka(idLogger, koncowka2100());
-    if (nieczytelny2100_)
+    return zapiszPrzeczytany(sciezka(idLogger, koncowka2100()), nieczytelny2100_, tks2100_.obraz());
+}
+
+WynikPlikuTechnologii TechnologyFiles::zapiszPrzeczytany(const QString& plik, bool nieczytelny,
+                                                         const QByteArray& obraz) const
+{
+    if (nieczytelny)
         return {false,
                 QCoreApplication::translate("vyx::TechnologyFiles", "Файл %1 не был прочитан и не будет перезаписан.")
                     .arg(QDir::toNativeSeparators(plik))};
     WynikPlikuTechnologii w;
     if (!zrobFolder(w))
         return w;
-    return zapiszCaly(plik, tks2100_.obraz());
+    return zapiszCaly(plik, obraz);
 }
 
 }  // namespace vyx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -51,6 +52,9 @@ public:
 
 private:
     bool zrobFolder(WynikPlikuTechnologii& w) const;
+    // A record's image to its file: refused for a file that could not be read (its
+    // contents would be lost), else the folder made and the file written whole.
+    WynikPlikuTechnologii zapiszPrzeczytany(const QString& plik, bool nieczytelny, const QByteArray& obraz) const;
 
     QString folderProgramu_;
     TechnologyRecord rekordy_[3]

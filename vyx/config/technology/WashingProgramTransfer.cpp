@@ -75,6 +75,14 @@ void WashingProgramTransfer::brakPolaczenia()
     prompt_.ownMessage(QCoreApplication::translate("vyx::WashingProgramTransfer", "Нет связи"));
 }
 
+bool WashingProgramTransfer::polaczono(int kod)
+{
+    if (kod == 0)
+        return true;
+    brakPolaczenia();
+    return false;
+}
+
 bool WashingProgramTransfer::kontrolaStopu()
 {
     switch (SprawdzStanPrzedWysylka(kom_, adres_, param_)) {
@@ -102,6 +110,20 @@ bool WashingProgramTransfer::czekajNaOdpowiedz()
     return CzekajNaOdpowiedzPanela(kom_, adres_, param_, kCzekanieNaOdpowiedzMs, przerwa, z_.anuluj);
 }
 
+bool WashingProgramTransfer::poPoscie()
+{
+    postep();
+    kom_.timing().waitMs(kPrzerwaPoPoscieMs);
+    zdarzenia();
+    if (anulowano() || !czekajNaOdpowiedz()) {
+        if (!anulowano())
+            brakPolaczenia();
+        return false;
+    }
+    postep();
+    return true;
+}
+
 bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
 {
     const int bloki = liczbaBlokow();
@@ -114,8 +136,7 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
         if (z_.postep)
             z_.postep(pozycja_, maksimum_);
         if (!modul_) {
-            if (ZapiszKomProgram(kom_, program, p - 1, adres_, param_, bloki) != 0) {
-                brakPolaczenia();
+            if (!polaczono(ZapiszKomProgram(kom_, program, p - 1, adres_, param_, bloki))) {
                 ok = false;
                 break;
             }
@@ -123,29 +144,12 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
             postep();
             continue;
         }
-        if (!kontrolaStopu()) {
+        if (!kontrolaStopu() || !polaczono(ModulZapiszProgram(kom_, program, p - 1, adres_, param_, bloki))
+            || !poPoscie()) {
             ok = false;
             break;
         }
-        if (ModulZapiszProgram(kom_, program, p - 1, adres_, param_, bloki) != 0) {
-            brakPolaczenia();
-            ok = false;
-            break;
-        }
-        postep();
-        kom_.timing().waitMs(kPrzerwaPoPoscieMs);
-        zdarzenia();
-        if (anulowano() || !czekajNaOdpowiedz()) {
-            if (!anulowano())
-                brakPolaczenia();
-            ok = false;
-            break;
-        }
-        postep();
-        if (ModulOdbierzOdpowiedz(kom_, kDlugoscOdpowiedziZapisuProgramu, adres_, param_) != 0) {
-            brakPolaczenia();
-            ok = false;
-        }
+        ok = polaczono(ModulOdbierzOdpowiedz(kom_, kDlugoscOdpowiedziZapisuProgramu, adres_, param_));
     }
     if (z_.ukryjPostep)
         z_.ukryjPostep();
@@ -167,10 +171,7 @@ bool WashingProgramTransfer::czytaj(setup::TProgramProj& program)
         if (!modul_) {
             postep();
             zdarzenia();
-            if (CzytajKomProgram(kom_, program, numerMinus1, p - 1, adres_, param_, bloki) != 0) {
-                brakPolaczenia();
-                ok = false;
-            }
+            ok = polaczono(CzytajKomProgram(kom_, program, numerMinus1, p - 1, adres_, param_, bloki));
             continue;
         }
         if (!kontrolaStopu()) {
@@ -179,23 +180,8 @@ bool WashingProgramTransfer::czytaj(setup::TProgramProj& program)
         }
         if (z_.postep)
             z_.postep(pozycja_, maksimum_);
-        if (ModulCzytajProgram(kom_, numerMinus1, p - 1, adres_, param_) != 0) {
-            brakPolaczenia();
-            ok = false;
-            break;
-        }
-        postep();
-        kom_.timing().waitMs(kPrzerwaPoPoscieMs);
-        zdarzenia();
-        if (anulowano() || !czekajNaOdpowiedz()) {
-            if (!anulowano())
-                brakPolaczenia();
-            ok = false;
-            break;
-        }
-        postep();
-        if (ModulOdbierzProgram(kom_, program, p - 1, adres_, param_, bloki) != 0) {
-            brakPolaczenia();
+        if (!polaczono(ModulCzytajProgram(kom_, numerMinus1, p - 1, adres_, param_)) || !poPoscie()
+            || !polaczono(ModulOdbierzProgram(kom_, program, p - 1, adres_, param_, bloki))) {
             ok = false;
             break;
         }

@@ -49,10 +49,15 @@ private:
     // The module's answer to the last post, waited for up to 5 s; false also when cancelled
     // (`anulowano_` then set).
     bool czekajNaOdpowiedz();
+    // After a post through the module: progress, the pause, then the module's answer;
+    // false when cancelled or unanswered ("Нет связи" shown unless cancelled).
+    bool poPoscie();
     bool anulowano() const { return z_.anuluj && z_.anuluj->load(); }
     void postep();
     void zdarzenia();
     void brakPolaczenia();
+    // A command's code: true for 0, else "Нет связи" shown.
+    bool polaczono(int kod);
 
     TFkomunikacja& kom_;
     ui::Prompt& prompt_;

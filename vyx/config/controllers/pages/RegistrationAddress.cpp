@@ -18,10 +18,36 @@ struct Teksty {
     Q_DECLARE_TR_FUNCTIONS(vyx::TFormSterSetLicznik)
 };
 
-constexpr int kBrakPolaczenia = 200;
 constexpr int kMaksimumPostepu = 100;
 
 }  // namespace
+
+int CzytajNaWatkuRoboczym(const std::function<int()>& odczyt)
+{
+    int wynik = kBrakPolaczeniaLicznika;
+    platform::runOnWorker([&] {
+        try {
+            wynik = odczyt();
+        } catch (const std::exception&) {
+            wynik = kBrakPolaczeniaLicznika;
+        }
+    });
+    return wynik;
+}
+
+void PokazPostepLicznika(int pozycja)
+{
+    ui::PokazPostep(pozycja, kMaksimumPostepu, Teksty::tr("Жди ..."));
+}
+
+bool ZakonczOdczytLicznika(int wynik, const TSterownikUstawienia& u)
+{
+    ui::pasekPostepu().hide();
+    if (wynik == 0)
+        return true;
+    ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), OpisBleduTransmisji(wynik, u.DEVICETYPE));
+    return false;
+}
 
 TSterownikUstawienia UstawieniaOdczytuLicznika(const TSterownikUstawienia& u)
 {
@@ -36,30 +62,18 @@ TSterownikUstawienia UstawieniaOdczytuLicznika(const TSterownikUstawienia& u)
 int CzytajStatusLicznika(bus::TOdczyty& o, const TSterownikUstawienia& u, TFkomunikacja& kom, TFormLan& lan)
 {
     const TSterownikUstawienia kopia = UstawieniaOdczytuLicznika(u);
-    int wynik = kBrakPolaczenia;
-    platform::runOnWorker([&] {
-        try {
-            wynik = CzytajStatusQVEX700Multi(kom, lan, kopia, o);
-        } catch (const std::exception&) {
-            wynik = kBrakPolaczenia;
-        }
-    });
-    return wynik;
+    return CzytajNaWatkuRoboczym([&] { return CzytajStatusQVEX700Multi(kom, lan, kopia, o); });
 }
 
 int CzytajAdresRejestracji(qint32& adres, const TSterownikUstawienia& u, TFkomunikacja& kom, TFormLan& lan)
 {
-    const QString czekaj = Teksty::tr("Жди ...");
-    ui::PokazPostep(0, kMaksimumPostepu, czekaj);
-    ui::PokazPostep(1, kMaksimumPostepu, czekaj);
+    PokazPostepLicznika(0);
+    PokazPostepLicznika(1);
     bus::TOdczyty o{};
     const int wynik = CzytajStatusLicznika(o, u, kom, lan);
-    ui::PokazPostep(10, kMaksimumPostepu, czekaj);
-    ui::pasekPostepu().hide();
-    if (wynik != 0) {
-        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), OpisBleduTransmisji(wynik, u.DEVICETYPE));
+    PokazPostepLicznika(10);
+    if (!ZakonczOdczytLicznika(wynik, u))
         return -1;
-    }
     adres = o.AdresOstRej;
     return 0;
 }

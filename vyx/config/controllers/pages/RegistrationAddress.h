@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QtGlobal>
 
 #include "common/bus/TOdczyty.h"
@@ -14,6 +16,21 @@ namespace vyx {
 // Qvex 700, the counter of a TKR 023, the pages of the date search).
 constexpr int kProbyOdczytuLicznika = 2;
 constexpr int kCzasOdczytuLicznikaMs = 1200;
+
+// The code of a read that ended in the bus's exception (no connection).
+constexpr int kBrakPolaczeniaLicznika = 200;
+
+// Runs one of those reads on the worker (the window's events keep running); the bus's
+// exceptions end as kBrakPolaczeniaLicznika.
+int CzytajNaWatkuRoboczym(const std::function<int()>& odczyt);
+
+// The shared progress window of those reads: "Жди ..." at `pozycja` of 100.
+void PokazPostepLicznika(int pozycja);
+
+// The end of those reads: the progress window hidden; for a failed read (`wynik` not 0)
+// the warning "Предупреждение" with the result's text for the record's device type.
+// True when `wynik` is 0.
+bool ZakonczOdczytLicznika(int wynik, const TSterownikUstawienia& u);
 
 // The record of those reads: the caller's COM, baud rate, RS-485 address and LAN values
 // with 2 tries and 1,200 ms; any connection kind other than LAN is the serial line.

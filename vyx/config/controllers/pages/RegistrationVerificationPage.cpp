@@ -10,7 +10,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
-#include "common/platform/WorkerThread.h"
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TpasekPostepu.h"
@@ -22,6 +21,7 @@
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/TFormSterSetLicznik.h"
+#include "vyx/config/controllers/pages/RegistrationAddress.h"
 #include "vyx/config/controllers/pages/RegistrationVerification.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
@@ -38,7 +38,6 @@ struct Teksty {
     Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
 };
 
-constexpr int kBrakPolaczenia = 200;
 constexpr int kDomyslnyKodPredkosci = 12;
 constexpr int kProby = 3;
 constexpr int kCzasStatusuMs = 1500;
@@ -49,19 +48,6 @@ constexpr int kMaksimumImportu = 100;
 TFormLan& lanOkna(ControllerSettingsWindow& okno)
 {
     return okno.kontekst().lan ? *okno.kontekst().lan : TFormLan::instance();
-}
-
-int naWatku(const std::function<int()>& praca)
-{
-    int wynik = kBrakPolaczenia;
-    platform::runOnWorker([&] {
-        try {
-            wynik = praca();
-        } catch (const std::exception&) {
-            wynik = kBrakPolaczenia;
-        }
-    });
-    return wynik;
 }
 
 // The process store of one operation, connected to the main module's database; null after
@@ -156,13 +142,13 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
 
         WeryfikacjaIo io;
         io.czytajStatus = [&](bus::TOdczyty& o) {
-            return naWatku([&] {
+            return CzytajNaWatkuRoboczym([&] {
                 return lan ? CzytajStatusQVEX700Multi(*kom, lanRunner, u, o)
                            : CzytajStatusQVEX700(*kom, o, adres, status);
             });
         };
         io.czytajStrone = [&](int a, QByteArray& s, int& pierwszy) {
-            return naWatku([&] {
+            return CzytajNaWatkuRoboczym([&] {
                 return lan ? lanRunner.CzytajStrone(u, kProbyLan, a, s, pierwszy)
                            : CzytajStroneQVEX700(*kom, s, a, pierwszy, adres, strona);
             });

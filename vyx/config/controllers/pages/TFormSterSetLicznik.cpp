@@ -1,7 +1,5 @@
 #include "vyx/config/controllers/pages/TFormSterSetLicznik.h"
 
-#include <exception>
-
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,20 +8,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
-#include "common/ui/TpasekPostepu.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
-#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/pages/RegistrationAddress.h"
 #include "vyx/config/controllers/pages/TRegistFindDt.h"
 
 namespace vyx {
-
-namespace {
-constexpr int kBrakPolaczenia = 200;
-constexpr int kMaksimumPostepu = 100;
-}  // namespace
 
 TFormSterSetLicznik::TFormSterSetLicznik(QWidget* parent)
     : QDialog(parent)
@@ -126,28 +116,18 @@ QString TekstLicznika(qint32 wartosc)
 
 int PobierzLicznikTKR023(qint32& licznik, const TSterownikUstawienia& u, TFkomunikacja& kom)
 {
-    const QString czekaj = TFormSterSetLicznik::tr("Жди ...");
-    ui::PokazPostep(0, kMaksimumPostepu, czekaj);
-    ui::PokazPostep(1, kMaksimumPostepu, czekaj);
+    PokazPostepLicznika(0);
+    PokazPostepLicznika(1);
     const TParamTrans param = ParametryOdczytuLicznika(u);
     int wynik = 0;
     std::int32_t odczyt = 0;
     if (u.LAN_ACTIVE != 1) {
-        wynik = kBrakPolaczenia;
-        platform::runOnWorker([&] {
-            try {
-                wynik = CzytajLicznikTKR023(kom, odczyt, static_cast<std::uint8_t>(u.ADDRESS485), param);
-            } catch (const std::exception&) {
-                wynik = kBrakPolaczenia;
-            }
-        });
+        wynik = CzytajNaWatkuRoboczym(
+            [&] { return CzytajLicznikTKR023(kom, odczyt, static_cast<std::uint8_t>(u.ADDRESS485), param); });
     }
-    ui::PokazPostep(10, kMaksimumPostepu, czekaj);
-    ui::pasekPostepu().hide();
-    if (wynik != 0) {
-        ui::PokazOstrzezenie(TFormSterSetLicznik::tr("Предупреждение"), OpisBleduTransmisji(wynik, u.DEVICETYPE));
+    PokazPostepLicznika(10);
+    if (!ZakonczOdczytLicznika(wynik, u))
         return -1;
-    }
     licznik = odczyt;
     return 0;
 }

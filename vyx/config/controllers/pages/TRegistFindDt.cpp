@@ -1,18 +1,10 @@
 #include "vyx/config/controllers/pages/TRegistFindDt.h"
 
-#include <exception>
-
-#include <QCoreApplication>
-
 #include "common/bus/BaudRates.h"
 #include "common/bus/ByteToolkit.h"
-#include "common/platform/WorkerThread.h"
 #include "common/text/DelphiTime.h"
-#include "common/ui/MessageBoxes.h"
-#include "common/ui/TpasekPostepu.h"
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
-#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/RegistrationAddress.h"
 
@@ -20,12 +12,6 @@ namespace vyx {
 
 namespace {
 
-struct Teksty {
-    Q_DECLARE_TR_FUNCTIONS(vyx::TFormSterSetLicznik)
-};
-
-constexpr int kBrakPolaczenia = 200;
-constexpr int kMaksimumPostepu = 100;
 constexpr int kPozycjaStartowa = 10;
 constexpr int kKrokPostepu = 2;
 constexpr int kProbyStronyLan = 1;
@@ -112,7 +98,8 @@ int PorownajStroneZData::operator()(int indeks, const TParamTrans& /*param*/, do
         postep_(pozycja_);
     pozycja_ += kKrokPostepu;
     QByteArray strona;
-    kodOdczytu = czytaj_ ? czytaj_((indeks / kRekordyStronyQvex700) * kRekordyStronyQvex700, strona) : kBrakPolaczenia;
+    kodOdczytu
+        = czytaj_ ? czytaj_((indeks / kRekordyStronyQvex700) * kRekordyStronyQvex700, strona) : kBrakPolaczeniaLicznika;
     if (kodOdczytu != 0)
         return 1;
     return PorownajRekordyZData(strona, cel);
@@ -133,50 +120,39 @@ PorownajStroneZData::CzytnikStrony CzytnikStronyWyszukiwania(TFkomunikacja& kom,
 {
     const TSterownikUstawienia kopia = UstawieniaOdczytuLicznika(u);
     return [&kom, &lan, kopia, param](int adresRekordu, QByteArray& strona) {
-        int wynik = kBrakPolaczenia;
-        platform::runOnWorker([&] {
-            try {
-                int pierwszy = -1;
-                if (kopia.LAN_ACTIVE == 1)
-                    wynik = lan.CzytajStrone(kopia, kProbyStronyLan, adresRekordu, strona, pierwszy);
-                else
-                    wynik = CzytajStroneQVEX700(kom, strona, adresRekordu, pierwszy,
-                                                static_cast<std::uint8_t>(kopia.ADDRESS485), param);
-            } catch (const std::exception&) {
-                wynik = kBrakPolaczenia;
-            }
+        return CzytajNaWatkuRoboczym([&] {
+            int pierwszy = -1;
+            if (kopia.LAN_ACTIVE == 1)
+                return lan.CzytajStrone(kopia, kProbyStronyLan, adresRekordu, strona, pierwszy);
+            return CzytajStroneQVEX700(kom, strona, adresRekordu, pierwszy, static_cast<std::uint8_t>(kopia.ADDRESS485),
+                                       param);
         });
-        return wynik;
     };
 }
 
 int SzukajPozycjiDaty(qint32& licznik, const TSterownikUstawienia& u, TFkomunikacja& kom, TFormLan& lan,
                       const QDate& dzien, int ostatniAdres)
 {
-    const QString czekaj = Teksty::tr("Жди ...");
-    ui::PokazPostep(0, kMaksimumPostepu, czekaj);
-    ui::PokazPostep(1, kMaksimumPostepu, czekaj);
+    PokazPostepLicznika(0);
+    PokazPostepLicznika(1);
     const TParamTrans param = ParametryOdczytuLicznika(u);
     TRegistFindDt szukanie(param);
     licznik = 0;
 
     bus::TOdczyty o{};
     int wynik = CzytajStatusLicznika(o, u, kom, lan);
-    ui::PokazPostep(kPozycjaStartowa, kMaksimumPostepu, czekaj);
+    PokazPostepLicznika(kPozycjaStartowa);
     if (wynik == 0) {
         szukanie.UstawRozmiar(ostatniAdres + 1);
         szukanie.UstawPoczatek(o.AdresOstRej);
         szukanie.UstawDate(text::toDelphiDate(dzien));
         szukanie.porownanie = PorownajStroneZData(
-            CzytnikStronyWyszukiwania(kom, lan, u, param),
-            [czekaj](int pozycja) { ui::PokazPostep(pozycja, kMaksimumPostepu, czekaj); }, kPozycjaStartowa);
+            CzytnikStronyWyszukiwania(kom, lan, u, param), [](int pozycja) { PokazPostepLicznika(pozycja); },
+            kPozycjaStartowa);
         wynik = szukanie.Szukaj();
     }
-    ui::pasekPostepu().hide();
-    if (wynik != 0) {
-        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), OpisBleduTransmisji(wynik, u.DEVICETYPE));
+    if (!ZakonczOdczytLicznika(wynik, u))
         return -1;
-    }
     if (szukanie.wynik() < 0)
         return -1;
     licznik = szukanie.wynik();

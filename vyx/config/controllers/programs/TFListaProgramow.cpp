@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TpasekPostepu.h"
+#include "vyx/config/controllers/programs/ProgramWindowParts.h"
 #include "vyx/comm/commands/ProgramTks.h"
 #include "vyx/config/technology/Tks2100Record.h"
 
@@ -24,13 +24,6 @@ namespace {
 
 constexpr int kKolumnaKroku = 1;
 constexpr int kPierwszaLiczba = 2;
-
-QString zRozszerzeniem(const QString& sciezka, const QString& rozszerzenie)
-{
-    if (sciezka.isEmpty() || !QFileInfo(sciezka).suffix().isEmpty())
-        return sciezka;
-    return sciezka + QLatin1Char('.') + rozszerzenie;
-}
 
 }  // namespace
 
@@ -49,12 +42,7 @@ TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrok
     setWindowTitle(tr("Lista programów"));
     auto* l = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;
-    const auto przycisk = [this](const QString& podpowiedz) {
-        auto* b = new QPushButton(podpowiedz, this);
-        b->setToolTip(podpowiedz);
-        b->setAutoDefault(false);
-        return b;
-    };
+    const auto przycisk = [this](const QString& tekst) { return PrzyciskOknaProgramu(tekst, this); };
     gora->addWidget(new QLabel(tr("PROGRAM: "), this));
     nazwa_ = new QLineEdit(this);
     nazwa_->setText(program_.nazwa());
@@ -70,16 +58,8 @@ TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrok
     l->addLayout(gora);
 
     siatka_ = new QTableWidget(Tks2100Program::kKroki, siatkaTks2100::kKolumny, this);
-    siatka_->setHorizontalHeaderLabels(siatkaTks2100::tytuly());
-    siatka_->verticalHeader()->setVisible(false);
-    siatka_->verticalHeader()->setDefaultSectionSize(20);
-    siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     siatka_->horizontalHeader()->setStretchLastSection(true);
-    // Each column as wide as its title; the step names column wider.
-    const QFontMetrics fm(siatka_->horizontalHeader()->font());
-    for (int k = 0; k < siatkaTks2100::kKolumny; ++k)
-        siatka_->setColumnWidth(
-            k, std::max(k == kKolumnaKroku ? 160 : 50, fm.horizontalAdvance(siatkaTks2100::tytuly().value(k)) + 16));
+    UstawSiatkeKrokow(*siatka_, siatkaTks2100::tytuly(), kKolumnaKroku);
     siatka_->viewport()->installEventFilter(this);
     l->addWidget(siatka_, 1);
     auto* dol = new QHBoxLayout;
@@ -144,15 +124,11 @@ void TFListaProgramow::edytujKomorke(int wiersz, int kolumna)
     zakonczEdycje();
     if (wiersz < 0 || wiersz >= Tks2100Program::kKroki || kolumna < kKolumnaKroku || kolumna >= siatkaTks2100::kKolumny)
         return;
-    QWidget* e = kolumna == kKolumnaKroku ? static_cast<QWidget*>(kroki_) : static_cast<QWidget*>(liczba_);
     const qint32 w = program_.pole(wiersz + 1, kolumna - 1);
-    if (e == kroki_) {
-        kroki_->setCurrentIndex(w >= 0 && w < kroki_->count() ? w : -1);
-    } else {
-        liczba_->setText(QString::number(w));
-        liczba_->selectAll();
-    }
-    nakladka_->show(e, wiersz, kolumna, e == kroki_ ? 160 : 60);
+    if (kolumna == kKolumnaKroku)
+        PokazListeNaKomorce(*nakladka_, *kroki_, w, wiersz, kolumna);
+    else
+        PokazPoleNaKomorce(*nakladka_, *liczba_, QString::number(w), wiersz, kolumna);
 }
 
 void TFListaProgramow::zakonczEdycje()
@@ -242,7 +218,7 @@ void TFListaProgramow::zapiszNaDysk()
 {
     zakonczEdycje();
     zapiszNazwe();
-    const QString sciezka = zRozszerzeniem(
+    const QString sciezka = ZRozszerzeniemPliku(
         ui::prompt().saveFileName(tr("Zapis danych na dysk"), QString(), FiltrPlikowTks2100()), QStringLiteral("poo"));
     if (!sciezka.isEmpty())
         ZapiszPlikTks2100(sciezka, program_, ui::prompt());

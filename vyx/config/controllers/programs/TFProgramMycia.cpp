@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleValidator>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/TpasekPostepu.h"
 #include "common/records/ProgramStepFields.h"
+#include "vyx/config/controllers/programs/ProgramWindowParts.h"
 #include "vyx/config/technology/WashingProgramTransfer.h"
 
 namespace vyx {
@@ -25,13 +25,6 @@ namespace {
 namespace pg = setup::programgrid;
 
 constexpr int kDlugoscNazwy = 14;
-
-QString zRozszerzeniem(const QString& sciezka, const QString& rozszerzenie)
-{
-    if (sciezka.isEmpty() || !QFileInfo(sciezka).suffix().isEmpty())
-        return sciezka;
-    return sciezka + QLatin1Char('.') + rozszerzenie;
-}
 
 }  // namespace
 
@@ -46,12 +39,7 @@ TFProgramMycia::TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom
     setWindowTitle(tr("Program"));
     auto* l = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;
-    const auto przycisk = [this](const QString& podpowiedz) {
-        auto* b = new QPushButton(podpowiedz, this);
-        b->setToolTip(podpowiedz);
-        b->setAutoDefault(false);
-        return b;
-    };
+    const auto przycisk = [this](const QString& tekst) { return PrzyciskOknaProgramu(tekst, this); };
     czytaj_ = przycisk(tr("Считывать с контроллера"));
     wyslij_ = przycisk(tr("Записать в контроллер"));
     zDysku_ = przycisk(tr("Считывать с диска"));
@@ -69,16 +57,7 @@ TFProgramMycia::TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom
     l->addLayout(gora);
 
     siatka_ = new QTableWidget(0, pg::kColumns, this);
-    siatka_->setHorizontalHeaderLabels(WashingProgramEditing::tytulyKolumn());
-    siatka_->verticalHeader()->setVisible(false);
-    siatka_->verticalHeader()->setDefaultSectionSize(20);
-    siatka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Each column as wide as its title; the names column wider.
-    const QFontMetrics fm(siatka_->horizontalHeader()->font());
-    for (int k = 0; k < pg::kColumns; ++k)
-        siatka_->setColumnWidth(k,
-                                std::max(k == pg::Process ? 160 : 50,
-                                         fm.horizontalAdvance(WashingProgramEditing::tytulyKolumn().value(k)) + 16));
+    UstawSiatkeKrokow(*siatka_, WashingProgramEditing::tytulyKolumn(), pg::Process);
     l->addWidget(siatka_, 1);
 
     auto* dol = new QHBoxLayout;
@@ -158,15 +137,11 @@ void TFProgramMycia::edytujKomorke(int wiersz, int kolumna)
     QWidget* e = edytorKolumny(kolumna);
     if (!e || wiersz < 0 || wiersz >= siatka_->rowCount())
         return;
-    if (e == procesy_) {
-        const int n = edycja_.program().steps[wiersz].processNumber;
-        procesy_->setCurrentIndex(n >= 0 && n < procesy_->count() ? n : -1);
-    } else {
-        auto* pole = static_cast<QLineEdit*>(e);
-        pole->setText(edycja_.tekstEdytora(wiersz, kolumna));
-        pole->selectAll();
-    }
-    nakladka_->show(e, wiersz, kolumna, e == procesy_ ? 160 : 60);
+    if (e == procesy_)
+        PokazListeNaKomorce(*nakladka_, *procesy_, edycja_.program().steps[wiersz].processNumber, wiersz, kolumna);
+    else
+        PokazPoleNaKomorce(*nakladka_, *static_cast<QLineEdit*>(e), edycja_.tekstEdytora(wiersz, kolumna), wiersz,
+                           kolumna);
 }
 
 void TFProgramMycia::zakonczEdycje()
@@ -243,7 +218,7 @@ void TFProgramMycia::czytajZDysku()
 void TFProgramMycia::zapiszNaDysk()
 {
     zakonczEdycje();
-    const QString sciezka = zRozszerzeniem(
+    const QString sciezka = ZRozszerzeniemPliku(
         ui::prompt().saveFileName(tr("Записать на диск"), QString(), WashingProgramEditing::filtrPlikow()),
         QStringLiteral("p1w"));
     if (!sciezka.isEmpty())
