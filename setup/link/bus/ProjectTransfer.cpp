@@ -246,6 +246,16 @@ ProjectTransfer::Step ProjectTransfer::eachBlock(int blocks, const std::function
     return Step::Ok;
 }
 
+ProjectTransfer::Step ProjectTransfer::eachSetValueHalf(bool washing, const std::function<Step(int)>& runHalf)
+{
+    for (const int half : setValueHalves(moduleLink(), washing, build())) {
+        const Step s = runHalf(half);
+        if (s != Step::Ok)
+            return s;
+    }
+    return Step::Ok;
+}
+
 ProjectTransfer::Step ProjectTransfer::writeProgramBlock(const setup::TProgramProj& program, int blocks, int block)
 {
     const std::uint8_t adres = connection_.adres;
@@ -477,14 +487,10 @@ ProjectTransfer::Step ProjectTransfer::sendProcesses(bool washing, bool& cancell
         return names;
     // The set values: the section is "OK" only when they went through too.
     const auto processes = std::span<const setup::TProcesProj>(all(list, count));
-    for (const int half : setValueHalves(moduleLink(), washing, build())) {
-        const Step s
-            = writeGroup([&] { return ZapiszProcesyZadane(cmds_, processes, washing, adres, param); },
-                         [&] { return ModulZapiszProcesyZadane(cmds_, processes, washing, half, adres, param); });
-        if (s != Step::Ok)
-            return s;
-    }
-    return Step::Ok;
+    return eachSetValueHalf(washing, [&](int half) {
+        return writeGroup([&] { return ZapiszProcesyZadane(cmds_, processes, washing, adres, param); },
+                          [&] { return ModulZapiszProcesyZadane(cmds_, processes, washing, half, adres, param); });
+    });
 }
 
 ProjectTransfer::Step ProjectTransfer::sendAlarms(bool& cancelled)
@@ -649,14 +655,11 @@ ProjectTransfer::Step ProjectTransfer::readProcesses(bool washing, bool& cancell
     if (names != Step::Ok)
         return names;
     const auto processes = all(list, count);
-    for (const int half : setValueHalves(moduleLink(), washing, build())) {
-        const Step s = readGroup([&] { return CzytajProcesyZadane(cmds_, processes, washing, adres, param); },
-                                 [&] { return ModulCzytajProcesyZadane(cmds_, washing, half, adres, param); },
-                                 [&] { return ModulOdbierzProcesyZadane(cmds_, processes, adres, param); });
-        if (s != Step::Ok)
-            return s;
-    }
-    return Step::Ok;
+    return eachSetValueHalf(washing, [&](int half) {
+        return readGroup([&] { return CzytajProcesyZadane(cmds_, processes, washing, adres, param); },
+                         [&] { return ModulCzytajProcesyZadane(cmds_, washing, half, adres, param); },
+                         [&] { return ModulOdbierzProcesyZadane(cmds_, processes, adres, param); });
+    });
 }
 
 ProjectTransfer::Step ProjectTransfer::readAlarms(bool& cancelled)

@@ -125,6 +125,9 @@ private:
     // Blocks 0 .. blocks-1 of a program in turn up to the first that does not go through;
     // `blockDone` hears the number of each block done.
     Step eachBlock(int blocks, const std::function<Step(int)>& runBlock, const StepHook& blockDone = {});
+    // The set values of the processes (`washing`: of the washing processes) in their
+    // halves, up to the first half that does not go through.
+    Step eachSetValueHalf(bool washing, const std::function<Step(int)>& runHalf);
     // One block of a program sent or read (`index`: the program's place in the controller).
     Step writeProgramBlock(const setup::TProgramProj& program, int blocks, int block);
     Step readProgramBlock(setup::TProgramProj& program, int index, int blocks, int block);
