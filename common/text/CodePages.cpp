@@ -202,32 +202,21 @@ int trybKodowaniaZJezyka(int languageSetting)
     return Polska;
 }
 
+QByteArray convertByPage(const PageConversions& conversions, int page, const QByteArray& bytes)
+{
+    if (page < Cyrylica || page > PC852)
+        return bytes;
+    return conversions[page - Cyrylica](bytes);
+}
+
 QByteArray kodujWgTrybu(int tryb, const QByteArray& ansi)
 {
-    switch (tryb) {
-    case Cyrylica:
-        return KodujCyrylica(ansi);
-    case Polska:
-        return KodujPolska(ansi);
-    case PC852:
-        return KodujPC852(ansi);
-    default:
-        return ansi;
-    }
+    return convertByPage({KodujCyrylica, KodujPolska, KodujPC852}, tryb, ansi);
 }
 
 QByteArray dekodujWgTrybu(int tryb, const QByteArray& device)
 {
-    switch (tryb) {
-    case Cyrylica:
-        return DekodujCyrylica(device);
-    case Polska:
-        return DekodujPolska(device);
-    case PC852:
-        return DekodujPC852(device);
-    default:
-        return device;
-    }
+    return convertByPage({DekodujCyrylica, DekodujPolska, DekodujPC852}, tryb, device);
 }
 
 QByteArray kodujWgTrybu(const QByteArray& ansi)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 
 #include <QByteArray>
@@ -37,6 +38,12 @@ extern std::atomic<int> TrybKodowania;  // 1 at start
 
 // The selector for a controller's language setting: 17 Cyrillic, 18 PC852, else "Polska".
 int trybKodowaniaZJezyka(int languageSetting);
+
+// One conversion of each device page, in the order 1 (Cyrillic), 2 ("Polska"), 3 (PC852).
+using PageConversion = QByteArray (*)(const QByteArray&);
+using PageConversions = std::array<PageConversion, 3>;
+// `bytes` through the conversion of `page` (1, 2, 3); any other value leaves them unchanged.
+QByteArray convertByPage(const PageConversions& conversions, int page, const QByteArray& bytes);
 
 // Applies the pair of `tryb` (1, 2, 3); any other value leaves the text unchanged.
 QByteArray kodujWgTrybu(int tryb, const QByteArray& ansi);

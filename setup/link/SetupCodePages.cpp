@@ -134,30 +134,12 @@ QByteArray UsunPolskieZnaki(const QByteArray& ansi1250, int strona)
 
 QByteArray kodujWgStrony(int strona, const QByteArray& ansi)
 {
-    switch (strona) {
-    case Cyrylica:
-        return KodujCyrylica(ansi);
-    case Polska:
-        return KodujPolska(ansi);
-    case PC852:
-        return KodujPC852(ansi);
-    default:
-        return ansi;
-    }
+    return text::convertByPage({KodujCyrylica, KodujPolska, KodujPC852}, strona, ansi);
 }
 
 QByteArray dekodujWgStrony(int strona, const QByteArray& device)
 {
-    switch (strona) {
-    case Cyrylica:
-        return DekodujCyrylica(device);
-    case Polska:
-        return DekodujPolska(device);
-    case PC852:
-        return DekodujPC852(device);
-    default:
-        return device;
-    }
+    return text::convertByPage({DekodujCyrylica, DekodujPolska, DekodujPC852}, strona, device);
 }
 
 QByteArray nazwaDoUrzadzenia(int strona, const QString& name)

@@ -175,15 +175,8 @@ ProjectTransfer::Step ProjectTransfer::writeGroup(const Call& direct, const Call
     case StopCheck::StateUnknown:
         return Step::Failed;  // nothing written: the row says "Błąd"
     }
-    if (passed(FailedStep::HandOver, handOver()) != Step::Ok)
-        return Step::Failed;
-    if (stepDone)
-        stepDone(1);
-    if (passed(FailedStep::PanelWait, cmds_.waitForPanel(adres, param)) != Step::Ok)
-        return Step::Failed;
-    if (stepDone)
-        stepDone(2);
-    return passed(FailedStep::Answer, cmds_.ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param));
+    return handOverAndCollect(
+        handOver, [&] { return cmds_.ModulOdbierzOdpowiedz(kWriteAnswerLength, adres, param); }, stepDone);
 }
 
 ProjectTransfer::Step ProjectTransfer::writeOneGroup(S section, const Call& direct, const Call& handOver)
@@ -199,13 +192,17 @@ ProjectTransfer::Step ProjectTransfer::readGroup(const Call& direct, const Call&
 {
     if (!moduleLink())
         return passed(FailedStep::Command, direct());
-    const std::uint8_t adres = connection_.adres;
-    const TParamTrans& param = connection_.param;
+    return handOverAndCollect(handOver, collect, stepDone);
+}
+
+ProjectTransfer::Step ProjectTransfer::handOverAndCollect(const Call& handOver, const Call& collect,
+                                                          const StepHook& stepDone)
+{
     if (passed(FailedStep::HandOver, handOver()) != Step::Ok)
         return Step::Failed;
     if (stepDone)
         stepDone(1);
-    if (passed(FailedStep::PanelWait, cmds_.waitForPanel(adres, param)) != Step::Ok)
+    if (passed(FailedStep::PanelWait, cmds_.waitForPanel(connection_.adres, connection_.param)) != Step::Ok)
         return Step::Failed;
     if (stepDone)
         stepDone(2);
@@ -234,6 +231,56 @@ ProjectTransfer::Step ProjectTransfer::eachGroup(S section, int count, bool& can
         progress(section, g + 1);
     }
     return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::eachBlock(int blocks, const std::function<Step(int)>& runBlock,
+                                                 const StepHook& blockDone)
+{
+    for (int b = 0; b < blocks; ++b) {
+        const Step s = runBlock(b);
+        if (s != Step::Ok)
+            return s;
+        if (blockDone)
+            blockDone(b + 1);
+    }
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::eachSetValueHalf(bool washing, const std::function<Step(int)>& runHalf)
+{
+    for (const int half : setValueHalves(moduleLink(), washing, build())) {
+        const Step s = runHalf(half);
+        if (s != Step::Ok)
+            return s;
+    }
+    return Step::Ok;
+}
+
+ProjectTransfer::Step ProjectTransfer::writeProgramBlock(const setup::TProgramProj& program, int blocks, int block)
+{
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    return writeGroup([&] { return ZapiszKomProgram(cmds_, program, blocks, block, adres, param); },
+                      [&] { return ModulZapiszProgram(cmds_, program, blocks, block, adres, param); });
+}
+
+ProjectTransfer::Step ProjectTransfer::readProgramBlock(setup::TProgramProj& program, int index, int blocks, int block)
+{
+    const std::uint8_t adres = connection_.adres;
+    const TParamTrans& param = connection_.param;
+    return readGroup([&] { return CzytajKomProgram(cmds_, program, index, blocks, block, adres, param); },
+                     [&] { return ModulCzytajProgram(cmds_, index, block, adres, param); },
+                     [&] { return ModulOdbierzProgram(cmds_, program, blocks, block, adres, param); });
+}
+
+bool ProjectTransfer::programFitsWire(const setup::TProgramProj& program, int blocks)
+{
+    const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
+    if (const auto fault = programWireFault(program, travelling)) {
+        prompt_.ownMessage(programWireFaultText(settings_.build, *fault));
+        return false;
+    }
+    return true;
 }
 
 std::optional<int> ProjectTransfer::startProgramSection(S section)
@@ -440,14 +487,10 @@ ProjectTransfer::Step ProjectTransfer::sendProcesses(bool washing, bool& cancell
         return names;
     // The set values: the section is "OK" only when they went through too.
     const auto processes = std::span<const setup::TProcesProj>(all(list, count));
-    for (const int half : setValueHalves(moduleLink(), washing, build())) {
-        const Step s
-            = writeGroup([&] { return ZapiszProcesyZadane(cmds_, processes, washing, adres, param); },
-                         [&] { return ModulZapiszProcesyZadane(cmds_, processes, washing, half, adres, param); });
-        if (s != Step::Ok)
-            return s;
-    }
-    return Step::Ok;
+    return eachSetValueHalf(washing, [&](int half) {
+        return writeGroup([&] { return ZapiszProcesyZadane(cmds_, processes, washing, adres, param); },
+                          [&] { return ModulZapiszProcesyZadane(cmds_, processes, washing, half, adres, param); });
+    });
 }
 
 ProjectTransfer::Step ProjectTransfer::sendAlarms(bool& cancelled)
@@ -493,24 +536,13 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendPrograms(bool& cancell
     const int blocks = *programBlocks;
     auto& programs = m_.projekt.programs;
     renumber(programs, count);
-    const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
     for (int p = 0; p < count && p < programs.size(); ++p) {
-        if (const auto fault = programWireFault(programs[p], travelling)) {
-            prompt_.ownMessage(programWireFaultText(settings_.build, *fault));
+        if (!programFitsWire(programs[p], blocks))
             return Step::Failed;
-        }
     }
-    const std::uint8_t adres = connection_.adres;
-    const TParamTrans& param = connection_.param;
     return eachGroup(S::Programs, std::min(count, int(programs.size())), cancelled, [&](int p) {
         const setup::TProgramProj& program = programs[p];
-        for (int b = 0; b < blocks; ++b) {
-            const Step s = writeGroup([&] { return ZapiszKomProgram(cmds_, program, blocks, b, adres, param); },
-                                      [&] { return ModulZapiszProgram(cmds_, program, blocks, b, adres, param); });
-            if (s != Step::Ok)
-                return s;
-        }
-        return Step::Ok;
+        return eachBlock(blocks, [&](int b) { return writeProgramBlock(program, blocks, b); });
     });
 }
 
@@ -522,21 +554,11 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::sendWashingProgram()
     const int blocks = *programBlocks;
     setup::TProgramProj& program = m_.projekt.washingProgram;
     program.number = BuildProfile::WashingProgramNumber;
-    const int travelling = programBlockLayout(settings_.build, blocks).stepsPerBlock * blocks;
-    if (const auto fault = programWireFault(program, travelling)) {
-        prompt_.ownMessage(programWireFaultText(settings_.build, *fault));
+    if (!programFitsWire(program, blocks))
         return Step::Failed;
-    }
-    const std::uint8_t adres = connection_.adres;
-    const TParamTrans& param = connection_.param;
-    for (int b = 0; b < blocks; ++b) {
-        const Step s = writeGroup([&] { return ZapiszKomProgram(cmds_, program, blocks, b, adres, param); },
-                                  [&] { return ModulZapiszProgram(cmds_, program, blocks, b, adres, param); });
-        if (s != Step::Ok)
-            return s;
-        progress(S::WashingProgram, b + 1);
-    }
-    return Step::Ok;
+    return eachBlock(
+        blocks, [&](int b) { return writeProgramBlock(program, blocks, b); },
+        [&](int done) { progress(S::WashingProgram, done); });
 }
 
 ProjectTransfer::Step ProjectTransfer::sendInputTypes()
@@ -633,14 +655,11 @@ ProjectTransfer::Step ProjectTransfer::readProcesses(bool washing, bool& cancell
     if (names != Step::Ok)
         return names;
     const auto processes = all(list, count);
-    for (const int half : setValueHalves(moduleLink(), washing, build())) {
-        const Step s = readGroup([&] { return CzytajProcesyZadane(cmds_, processes, washing, adres, param); },
-                                 [&] { return ModulCzytajProcesyZadane(cmds_, washing, half, adres, param); },
-                                 [&] { return ModulOdbierzProcesyZadane(cmds_, processes, adres, param); });
-        if (s != Step::Ok)
-            return s;
-    }
-    return Step::Ok;
+    return eachSetValueHalf(washing, [&](int half) {
+        return readGroup([&] { return CzytajProcesyZadane(cmds_, processes, washing, adres, param); },
+                         [&] { return ModulCzytajProcesyZadane(cmds_, washing, half, adres, param); },
+                         [&] { return ModulOdbierzProcesyZadane(cmds_, processes, adres, param); });
+    });
 }
 
 ProjectTransfer::Step ProjectTransfer::readAlarms(bool& cancelled)
@@ -684,18 +703,9 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::readPrograms(bool& cancell
         return std::nullopt;
     const int blocks = *programBlocks;
     auto& programs = m_.projekt.programs;
-    const std::uint8_t adres = connection_.adres;
-    const TParamTrans& param = connection_.param;
     return eachGroup(S::Programs, std::min(count, int(programs.size())), cancelled, [&](int p) {
         setup::TProgramProj& program = programs[p];
-        for (int b = 0; b < blocks; ++b) {
-            const Step s = readGroup([&] { return CzytajKomProgram(cmds_, program, p, blocks, b, adres, param); },
-                                     [&] { return ModulCzytajProgram(cmds_, p, b, adres, param); },
-                                     [&] { return ModulOdbierzProgram(cmds_, program, blocks, b, adres, param); });
-            if (s != Step::Ok)
-                return s;
-        }
-        return Step::Ok;
+        return eachBlock(blocks, [&](int b) { return readProgramBlock(program, p, blocks, b); });
     });
 }
 
@@ -706,16 +716,9 @@ std::optional<ProjectTransfer::Step> ProjectTransfer::readWashingProgram()
         return std::nullopt;
     const int blocks = *programBlocks;
     setup::TProgramProj& program = m_.projekt.washingProgram;
-    const std::uint8_t adres = connection_.adres;
-    const TParamTrans& param = connection_.param;
-    Step s = Step::Ok;
-    for (int b = 0; b < blocks && s == Step::Ok; ++b) {
-        s = readGroup([&] { return CzytajKomProgram(cmds_, program, kWashingProgramIndex, blocks, b, adres, param); },
-                      [&] { return ModulCzytajProgram(cmds_, kWashingProgramIndex, b, adres, param); },
-                      [&] { return ModulOdbierzProgram(cmds_, program, blocks, b, adres, param); });
-        if (s == Step::Ok)
-            progress(S::WashingProgram, b + 1);
-    }
+    const Step s = eachBlock(
+        blocks, [&](int b) { return readProgramBlock(program, kWashingProgramIndex, blocks, b); },
+        [&](int done) { progress(S::WashingProgram, done); });
     setup::projectrules::imposeWashingProgramIdentity(m_.projekt, build());
     return s;
 }

@@ -111,6 +111,9 @@ private:
     // hand-over, the wait and the collect of the 4-byte answer.
     Step writeGroup(const Call& direct, const Call& handOver, const StepHook& stepDone = {});
     Step readGroup(const Call& direct, const Call& handOver, const Call& collect, const StepHook& stepDone = {});
+    // The module link's part of a group: the hand-over, the wait for the panel and the
+    // collect of the answer, each step done told to `stepDone` (1, 2).
+    Step handOverAndCollect(const Call& handOver, const Call& collect, const StepHook& stepDone);
     // A section sent as one group: its gauge at 1 of 1 when it went through.
     Step writeOneGroup(TransferSection section, const Call& direct, const Call& handOver);
     // Ok for a result of 0; else notes the failure (step and code) and gives Failed.
@@ -119,6 +122,17 @@ private:
     // the run (`cancelled` set, Failed), a group that does not go through ends it with
     // its step, and each group done moves the section's gauge to its number.
     Step eachGroup(TransferSection section, int count, bool& cancelled, const std::function<Step(int)>& runGroup);
+    // Blocks 0 .. blocks-1 of a program in turn up to the first that does not go through;
+    // `blockDone` hears the number of each block done.
+    Step eachBlock(int blocks, const std::function<Step(int)>& runBlock, const StepHook& blockDone = {});
+    // The set values of the processes (`washing`: of the washing processes) in their
+    // halves, up to the first half that does not go through.
+    Step eachSetValueHalf(bool washing, const std::function<Step(int)>& runHalf);
+    // One block of a program sent or read (`index`: the program's place in the controller).
+    Step writeProgramBlock(const setup::TProgramProj& program, int blocks, int block);
+    Step readProgramBlock(setup::TProgramProj& program, int index, int blocks, int block);
+    // False, the fault told to the user, when a program does not fit the wire in `blocks` blocks.
+    bool programFitsWire(const setup::TProgramProj& program, int blocks);
 
     // A section sent (`send`) or read: false when the run was cancelled inside.
     bool runSection(TransferSection section, bool send);
