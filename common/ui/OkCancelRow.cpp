@@ -1,6 +1,7 @@
 #include "common/ui/OkCancelRow.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -22,6 +23,19 @@ OkCancelRow okCancelRow(QDialog* dialog, const QString& cancelText, const char* 
     r.row->addWidget(r.cancel);
     QObject::connect(r.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return r;
+}
+
+OkCancelBox okCancelBox(QDialog* dialog, const QString& okText, const QString& cancelText)
+{
+    OkCancelBox b;
+    b.box = new QDialogButtonBox(dialog);
+    b.ok = b.box->addButton(okText, QDialogButtonBox::AcceptRole);
+    b.ok->setObjectName(QStringLiteral("BitBtn1"));
+    b.cancel = b.box->addButton(cancelText, QDialogButtonBox::RejectRole);
+    b.cancel->setObjectName(QStringLiteral("BitBtn2"));
+    QObject::connect(b.box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(b.box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return b;
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QDialogButtonBox;
 class QHBoxLayout;
 class QPushButton;
 class QString;
@@ -19,5 +20,15 @@ struct OkCancelRow {
 // object names given, when given.
 OkCancelRow okCancelRow(QDialog* dialog, const QString& cancelText, const char* okName = nullptr,
                         const char* cancelName = nullptr);
+
+// The same pair in a button box, in the platform's order: the accept button (`okText`,
+// object name "BitBtn1") accepts the dialog, the reject button (`cancelText`, "BitBtn2")
+// rejects it.
+struct OkCancelBox {
+    QDialogButtonBox* box;
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+OkCancelBox okCancelBox(QDialog* dialog, const QString& okText, const QString& cancelText);
 
 }  // namespace ui

@@ -220,27 +220,51 @@ int Procent(int a, int b)
     return p > 100 ? 100 : p;
 }
 
+namespace {
+
+// A copy of `liczba` samples into both tables: they start empty with room for the rows and
+// the bar at 0; after each row the bar moves, and the window is told only when it does.
+class KopiowanieProbek {
+public:
+    KopiowanieProbek(int liczba, ChartSampleTable& wszystkie, ChartSampleTable& wykres, const PostepWykresu& postep)
+        : liczba_(liczba)
+        , postep_(postep)
+    {
+        wszystkie.wyczysc();
+        wykres.wyczysc();
+        wszystkie.rezerwuj(liczba);
+        wykres.rezerwuj(liczba);
+        if (postep.pokaz)
+            postep.pokaz(0, 200);
+    }
+
+    void poWierszu(int r)
+    {
+        if (const int p = Procent(r + 1, liczba_); postep_.pokaz && p != pokazana_) {
+            pokazana_ = p;
+            postep_.pokaz(p, 200);
+        }
+    }
+
+private:
+    int liczba_;
+    const PostepWykresu& postep_;
+    int pokazana_ = 0;
+};
+
+}  // namespace
+
 void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&)>& wiersz, ChartSampleTable& wszystkie,
                   ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep)
 {
-    wszystkie.wyczysc();
-    wykres.wyczysc();
-    wszystkie.rezerwuj(liczba);
-    wykres.rezerwuj(liczba);
-    if (postep.pokaz)
-        postep.pokaz(0, 200);
-    int pokazana = 0;
+    KopiowanieProbek kopiowanie(liczba, wszystkie, wykres, postep);
     WierszProbkiWykresu w;
     for (int r = 0; r < liczba && !postep.przerwane(); ++r) {
         wiersz(r, w);
         wszystkie.dodaj(w);
         if (!wierszZdarzenia(w[P_CYCL_MIN], w[P_ALARM], w[P_ALARM_HLS]))
             wykres.dodajWiersz(wszystkie, wszystkie.liczba() - 1, zamiana);
-        // The window is told only when the bar moves.
-        if (const int p = Procent(r + 1, liczba); postep.pokaz && p != pokazana) {
-            pokazana = p;
-            postep.pokaz(p, 200);
-        }
+        kopiowanie.poWierszu(r);
     }
 }
 
@@ -310,13 +334,7 @@ void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces,
     }
     const bool pokazOpisy = PokazOpisyProbek;
 
-    wszystkie.wyczysc();
-    wykres.wyczysc();
-    wszystkie.rezerwuj(liczba);
-    wykres.rezerwuj(liczba);
-    if (postep.pokaz)
-        postep.pokaz(0, 200);
-    int pokazana = 0;
+    KopiowanieProbek kopiowanie(liczba, wszystkie, wykres, postep);
     ZrodloProbki zrodlo;
     std::array<double, kLiczbaPolProbkiWykresu> liczby{};
     std::array<QString, kLiczbaPolProbkiWykresu> teksty;
@@ -372,10 +390,7 @@ void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces,
                 std::swap(liczby[P_temp_dymu], liczby[P_temp_mokry]);
             wykres.dodaj(liczby, teksty);
         }
-        if (const int p = Procent(r + 1, liczba); postep.pokaz && p != pokazana) {
-            pokazana = p;
-            postep.pokaz(p, 200);
-        }
+        kopiowanie.poWierszu(r);
     }
 }
 

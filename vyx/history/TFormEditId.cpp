@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "common/text/DelphiTime.h"
+#include "common/ui/OkCancelRow.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
@@ -93,14 +94,9 @@ TFormEditId::TFormEditId(QWidget* parent)
     strony_->addWidget(strona2);
     layout->addWidget(strony_, 1);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    ok_ = przyciski->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok_->setObjectName(QStringLiteral("BitBtn1"));
-    QPushButton* anuluj = przyciski->addButton(tr("аннулируй"), QDialogButtonBox::RejectRole);
-    anuluj->setObjectName(QStringLiteral("BitBtn2"));
-    connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(przyciski);
+    const ui::OkCancelBox przyciski = ui::okCancelBox(this, tr("OK"), tr("аннулируй"));
+    ok_ = przyciski.ok;
+    layout->addWidget(przyciski.box);
 }
 
 int TFormEditId::liczbaIdentyfikatorow(const QString& typ)

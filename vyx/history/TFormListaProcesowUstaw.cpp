@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/OkCancelRow.h"
+
 namespace vyx {
 
 TFormListaProcesowUstaw::TFormListaProcesowUstaw(const QList<KolumnaListy>& kolumny, QWidget* parent)
@@ -30,14 +32,7 @@ TFormListaProcesowUstaw::TFormListaProcesowUstaw(const QList<KolumnaListy>& kolu
         tabela_->setItem(r, 2, new QTableWidgetItem(QString::number(kolumny[r].szerokosc)));
     }
     layout->addWidget(tabela_);
-    auto* przyciski = new QDialogButtonBox(this);
-    QPushButton* ok = przyciski->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    QPushButton* anuluj = przyciski->addButton(tr("аннулируй"), QDialogButtonBox::RejectRole);
-    anuluj->setObjectName(QStringLiteral("BitBtn2"));
-    connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(przyciski);
+    layout->addWidget(ui::okCancelBox(this, tr("OK"), tr("аннулируй")).box);
     resize(420, 480);
 }
 

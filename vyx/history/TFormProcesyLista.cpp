@@ -28,6 +28,7 @@
 #include "common/report/GridPrintout.h"
 #include "common/report/Report.h"
 #include "common/ui/MessageBoxes.h"
+#include "common/ui/RecordGrid.h"
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/ReportPreview.h"
 #include "vyx/core/ProcessSettings.h"
@@ -121,12 +122,7 @@ TFormProcesyLista::TFormProcesyLista(ProcessList& lista, QWidget* parent)
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     model_ = new ProcessListModel(lista_, this);
-    grid_ = new QTableView(splitter);
-    grid_->setObjectName(QStringLiteral("RxDBGrid1"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_ = ui::recordGrid(model_, QStringLiteral("RxDBGrid1"), splitter);
     grid_->horizontalHeader()->setSectionsMovable(true);
     grid_->horizontalHeader()->setSectionsClickable(true);
     grid_->horizontalHeader()->setMinimumSectionSize(0);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/text/DelphiTime.h"
+#include "common/ui/OkCancelRow.h"
 #include "vyx/history/ProcessListCommands.h"
 
 namespace vyx {
@@ -65,14 +66,9 @@ TFormUwagi::TFormUwagi(const ProcesUwag& proces, QWidget* parent)
     memo_->setObjectName(QStringLiteral("Memo1"));
     layout->addWidget(memo_, 1);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    ok_ = przyciski->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok_->setObjectName(QStringLiteral("BitBtn1"));
-    QPushButton* anuluj = przyciski->addButton(tr("аннулируй"), QDialogButtonBox::RejectRole);
-    anuluj->setObjectName(QStringLiteral("BitBtn2"));
-    connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(przyciski);
+    const ui::OkCancelBox przyciski = ui::okCancelBox(this, tr("OK"), tr("аннулируй"));
+    ok_ = przyciski.ok;
+    layout->addWidget(przyciski.box);
 }
 
 bool EdytujUwagiProcesu(const ProcesUwag& proces, int& idProces, QByteArray& uwagi, int& zatwierdzony,

@@ -11,11 +11,23 @@ namespace vyx {
 
 namespace {
 
-SidePaneButtonDef def(const char* page, const char* pageCaption, const char* name, const char* caption,
-                      const char* command, const char* enabledAs, MenuShown shown = MenuShown::Always)
+// A page of the pane: its component name and caption.
+struct Page {
+    const char* name;
+    const char* caption;
+};
+
+constexpr Page kControllers{"JvNavPanelPage1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка устройст управления")};
+constexpr Page kKev{"JvNavPanelPage2", QT_TRANSLATE_NOOP("vyx::TMainForm", "KEV 120")};
+constexpr Page kService{"JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис")};
+constexpr Page kDictionaries{"JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари")};
+constexpr Page kOptions{"JvNavPanelPage6", QT_TRANSLATE_NOOP("vyx::TMainForm", "Опции")};
+
+SidePaneButtonDef def(const Page& page, const char* name, const char* caption, const char* command,
+                      const char* enabledAs, MenuShown shown = MenuShown::Always)
 {
-    return {QString::fromUtf8(page),
-            QCoreApplication::translate("vyx::TMainForm", pageCaption),
+    return {QString::fromUtf8(page.name),
+            QCoreApplication::translate("vyx::TMainForm", page.caption),
             QString::fromUtf8(name),
             QCoreApplication::translate("vyx::TMainForm", caption),
             QString::fromUtf8(command),
@@ -28,36 +40,30 @@ SidePaneButtonDef def(const char* page, const char* pageCaption, const char* nam
 const QList<SidePaneButtonDef>& sidePaneButtons()
 {
     static const QList<SidePaneButtonDef> buttons = {
-        def("JvNavPanelPage1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка устройст управления"), "AOLButton1",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка пульта"), "Listasterownikw1", "Listasterownikw1",
-            MenuShown::NotInArchive),
-        def("JvNavPanelPage2", QT_TRANSLATE_NOOP("vyx::TMainForm", "KEV 120"), "AOLButton2",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Конфигурация KEV"), "Konfiguracja2", "ListaoperatorwKEV1201"),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton3",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Перечень потребители"), "Listauytkownikw1", "Serwis1"),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton4",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Рапорт случаи"), "Listazdarze1", "Serwis1"),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton5",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка копии безопасности"), "Kopiabezpieczestwa1", "Serwis1",
-            MenuShown::NotInNetwork),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton6",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Oптимизация базы данных"), "Optymalizacjabazy1", "Serwis1",
-            MenuShown::NotInNetwork),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton7",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки автоматического архива"),
+        def(kControllers, "AOLButton1", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка пульта"), "Listasterownikw1",
+            "Listasterownikw1", MenuShown::NotInArchive),
+        def(kKev, "AOLButton2", QT_TRANSLATE_NOOP("vyx::TMainForm", "Конфигурация KEV"), "Konfiguracja2",
+            "ListaoperatorwKEV1201"),
+        def(kService, "AOLButton3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Перечень потребители"), "Listauytkownikw1",
+            "Serwis1"),
+        def(kService, "AOLButton4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Рапорт случаи"), "Listazdarze1", "Serwis1"),
+        def(kService, "AOLButton5", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка копии безопасности"),
+            "Kopiabezpieczestwa1", "Serwis1", MenuShown::NotInNetwork),
+        def(kService, "AOLButton6", QT_TRANSLATE_NOOP("vyx::TMainForm", "Oптимизация базы данных"),
+            "Optymalizacjabazy1", "Serwis1", MenuShown::NotInNetwork),
+        def(kService, "AOLButton7", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установки автоматического архива"),
             "Ustawieniaautomatycznegoarchiwum1", "Serwis1", MenuShown::NotInNetworkAutoArchive),
-        def("JvNavPanelPage3", QT_TRANSLATE_NOOP("vyx::TMainForm", "Сервис"), "AOLButton8",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Kонфигурация программы"), "Ustawieniaprogramu2", "Serwis1"),
-        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton9",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Виды идентификаторов"), "Rodzajeidentyfikatorw1", "Serwis1"),
-        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton10",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы идентификаторов"), "Grupyidentyfikatorw1", "Serwis1"),
-        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton11",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы программ"), "Grupyprogramw1", "Serwis1"),
-        def("JvNavPanelPage4", QT_TRANSLATE_NOOP("vyx::TMainForm", "Словари"), "AOLButton12",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы операторов"), "Grupyoperatorw1", "Serwis1"),
-        def("JvNavPanelPage6", QT_TRANSLATE_NOOP("vyx::TMainForm", "Опции"), "AOLButton13",
-            QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка распечатки"), "Nagwek1", "Nagwek1"),
+        def(kService, "AOLButton8", QT_TRANSLATE_NOOP("vyx::TMainForm", "Kонфигурация программы"),
+            "Ustawieniaprogramu2", "Serwis1"),
+        def(kDictionaries, "AOLButton9", QT_TRANSLATE_NOOP("vyx::TMainForm", "Виды идентификаторов"),
+            "Rodzajeidentyfikatorw1", "Serwis1"),
+        def(kDictionaries, "AOLButton10", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы идентификаторов"),
+            "Grupyidentyfikatorw1", "Serwis1"),
+        def(kDictionaries, "AOLButton11", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы программ"), "Grupyprogramw1",
+            "Serwis1"),
+        def(kDictionaries, "AOLButton12", QT_TRANSLATE_NOOP("vyx::TMainForm", "Группы операторов"), "Grupyoperatorw1",
+            "Serwis1"),
+        def(kOptions, "AOLButton13", QT_TRANSLATE_NOOP("vyx::TMainForm", "Установка распечатки"), "Nagwek1", "Nagwek1"),
     };
     return buttons;
 }

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/OkCancelRow.h"
+
 namespace vyx {
 
 bool trzebaZapisacTrybPracy(const TKonfigUstaw& przed, const TKonfigUstaw& po)
@@ -59,14 +61,7 @@ TFKonfiguracja::TFKonfiguracja(const TKonfigUstaw& u, QWidget* parent)
     urzLayout->addStretch();
     strony->addTab(urzadzenia, tr("Установка устройст управления"));
 
-    auto* przyciski = new QDialogButtonBox(this);
-    QPushButton* ok = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    QPushButton* anuluj = przyciski->addButton(tr("аннулируй"), QDialogButtonBox::RejectRole);
-    anuluj->setObjectName(QStringLiteral("BitBtn2"));
-    connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(przyciski);
+    layout->addWidget(ui::okCancelBox(this, QStringLiteral("OK"), tr("аннулируй")).box);
 
     (u.trybSieciowy ? sieciowyRadio : prostyRadio)->setChecked(true);
     sciezka->setText(u.sciezkaBazy);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
+#include "common/ui/RecordGrid.h"
 #include "vyx/config/ftp/TFormFtp.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -23,12 +24,7 @@ TFormFtpLista::TFormFtpLista(Tdm1& dm, QWidget* parent)
     auto* uklad = new QVBoxLayout(this);
     model_ = new QStandardItemModel(0, 3, this);
     model_->setHorizontalHeaderLabels({tr("Nazwa połączenia"), tr("serwer FTP"), tr("Użytkownik")});
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("DBGrid1"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_ = ui::recordGrid(model_, QStringLiteral("DBGrid1"), this);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->horizontalHeader()->resizeSection(0, 200);
     grid_->horizontalHeader()->resizeSection(1, 170);

@@ -134,7 +134,7 @@ void Query::open()
         model_.fetchAll(statement_);
         statement_.close();
     }
-    current_ = 0;
+    first();
     open_ = true;
 }
 
@@ -166,38 +166,7 @@ void Query::close()
     if (open_ || model_.rowCount() > 0)
         model_.clear();
     open_ = false;
-    current_ = 0;
-}
-
-void Query::setRecNo(int row)
-{
-    current_ = std::clamp(row, 0, recordCount());
-}
-
-void Query::next()
-{
-    if (current_ < recordCount())
-        ++current_;
-}
-
-void Query::last()
-{
-    current_ = recordCount() > 0 ? recordCount() - 1 : 0;
-}
-
-QVariant Query::field(int index) const
-{
-    if (index < 0 || index >= fieldCount())
-        throw Error(QStringLiteral("Field %1 out of range").arg(index));
-    return model_.value(current_, index);
-}
-
-QVariant Query::field(const QString& name) const
-{
-    const int index = model_.fieldIndex(name);
-    if (index < 0)
-        throw Error(QStringLiteral("Field %1 not found").arg(name));
-    return model_.value(current_, index);
+    first();
 }
 
 bool runWrite(Query& statement, QString* errorText)

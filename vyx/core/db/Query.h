@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "vyx/core/db/ResultTableModel.h"
+#include "vyx/core/db/RowCursor.h"
 #include "vyx/core/db/Statement.h"
 
 namespace db {
@@ -13,12 +14,12 @@ class Transaction;
 
 // A statement as the data-access routines handle it: its text as lines, named
 // parameters (":NAME") whose values stay set between runs, the transaction it runs in,
-// and, once opened, the fetched rows with a current row. The rows are also a table model
-// for the grids.
+// and, once opened, the fetched rows with a current row (RowCursor). The rows are also a
+// table model for the grids.
 //
 // open() and execSql() start the transaction when it is not active, as the routines
 // expect; committing is the caller's business.
-class Query {
+class Query : public RowCursor<Query> {
 public:
     explicit Query(Transaction& transaction, const QStringList& lines = {});
 
@@ -55,21 +56,9 @@ public:
     void close();
     bool isOpen() const { return open_; }
 
-    // Rows and the current row.
+    // The rows.
     ResultTableModel& model() { return model_; }
     const ResultTableModel& model() const { return model_; }
-    int recordCount() const { return model_.rowCount(); }
-    bool isEmpty() const { return recordCount() == 0; }
-    bool eof() const { return current_ >= recordCount(); }
-    int recNo() const { return current_; }
-    void setRecNo(int row);
-    void first() { current_ = 0; }
-    void next();
-    void last();
-    int fieldCount() const { return int(model_.columnNames().size()); }
-    QString fieldName(int index) const { return model_.columnNames().value(index); }
-    QVariant field(int index) const;
-    QVariant field(const QString& name) const;  // throws db::Error for an unknown field
 
     Statement& statement() { return statement_; }
 
@@ -87,7 +76,6 @@ private:
     QString preparedText_;
     QHash<QString, QVariant> values_;
     bool open_ = false;
-    int current_ = 0;
     int fetchBatch_ = 0;
 };
 

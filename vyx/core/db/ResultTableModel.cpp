@@ -6,7 +6,7 @@
 namespace db {
 
 ResultTableModel::ResultTableModel(QObject* parent)
-    : QAbstractTableModel(parent)
+    : RowTableModel(parent)
 {
 }
 
@@ -108,37 +108,6 @@ QVariant ResultTableModel::value(int row, int column) const
     if (row < 0 || row >= rows_.size() || column < 0 || column >= columns_.size())
         return {};
     return rows_[row][column];
-}
-
-QVariant ResultTableModel::value(int row, const QString& column) const
-{
-    return value(row, fieldIndex(column));
-}
-
-int ResultTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(rows_.size());
-}
-
-int ResultTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(columns_.size());
-}
-
-QVariant ResultTableModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
-        return {};
-    return value(index.row(), index.column());
-}
-
-QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Horizontal)
-        return section >= 0 && section < columns_.size() ? QVariant(columns_[section]) : QVariant();
-    return section + 1;
 }
 
 }  // namespace db

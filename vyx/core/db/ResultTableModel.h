@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include "vyx/core/db/RowTableModel.h"
 
 namespace db {
 
@@ -11,11 +12,9 @@ class Statement;
 
 // A fetched result for the grids: column names and rows of values (a null QVariant for
 // NULL). Read-only; a new result replaces the old one with a model reset.
-class ResultTableModel : public QAbstractTableModel {
+class ResultTableModel : public RowTableModel {
     Q_OBJECT
 public:
-    using Row = QVector<QVariant>;
-
     explicit ResultTableModel(QObject* parent = nullptr);
 
     // Reads every remaining row of the statement's open cursor (or its one RETURNING row).
@@ -31,25 +30,14 @@ public:
     void setResult(const QStringList& columns, QVector<Row> rows);
     void clear();
 
-    const QStringList& columnNames() const { return columns_; }
-    int fieldIndex(const QString& name) const;  // case-insensitive, -1 when missing
-    QVariant value(int row, int column) const;
-    QVariant value(int row, const QString& column) const;
+    int fieldIndex(const QString& name) const override;
+    using RowTableModel::value;
+    QVariant value(int row, int column) const override;
     const Row& row(int row) const { return rows_.at(row); }
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-signals:
-    void fetchFailed(const QString& text);
 
 private:
     Statement* pending_ = nullptr;
     int batch_ = 0;
-    QStringList columns_;
-    QVector<Row> rows_;
 };
 
 }  // namespace db

@@ -48,6 +48,27 @@ double scaled(qint64 raw, short scale)
     return d;
 }
 
+// The statement kinds the server reports, as this layer names them; any other is Other.
+StatementType statementType(ISC_LONG serverKind)
+{
+    static constexpr struct {
+        ISC_LONG server;
+        StatementType type;
+    } kinds[] = {
+        {isc_info_sql_stmt_select, StatementType::Select},
+        {isc_info_sql_stmt_select_for_upd, StatementType::SelectForUpdate},
+        {isc_info_sql_stmt_insert, StatementType::Insert},
+        {isc_info_sql_stmt_update, StatementType::Update},
+        {isc_info_sql_stmt_delete, StatementType::Delete},
+        {isc_info_sql_stmt_ddl, StatementType::Ddl},
+        {isc_info_sql_stmt_exec_procedure, StatementType::ExecProcedure},
+    };
+    for (const auto& k : kinds)
+        if (k.server == serverKind)
+            return k.type;
+    return StatementType::Other;
+}
+
 }  // namespace
 
 ISC_DATE encodeDate(const QDate& date)
@@ -195,32 +216,7 @@ void Statement::prepare(const QString& sql)
     type_ = StatementType::Unknown;
     if (info[0] == isc_info_sql_stmt_type) {
         const short len = short(isc_vax_integer(info + 1, 2));
-        switch (isc_vax_integer(info + 3, len)) {
-        case isc_info_sql_stmt_select:
-            type_ = StatementType::Select;
-            break;
-        case isc_info_sql_stmt_select_for_upd:
-            type_ = StatementType::SelectForUpdate;
-            break;
-        case isc_info_sql_stmt_insert:
-            type_ = StatementType::Insert;
-            break;
-        case isc_info_sql_stmt_update:
-            type_ = StatementType::Update;
-            break;
-        case isc_info_sql_stmt_delete:
-            type_ = StatementType::Delete;
-            break;
-        case isc_info_sql_stmt_ddl:
-            type_ = StatementType::Ddl;
-            break;
-        case isc_info_sql_stmt_exec_procedure:
-            type_ = StatementType::ExecProcedure;
-            break;
-        default:
-            type_ = StatementType::Other;
-            break;
-        }
+        type_ = statementType(isc_vax_integer(info + 3, len));
     }
     describeOutput();
     prepared_ = true;

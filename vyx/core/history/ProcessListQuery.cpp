@@ -77,7 +77,7 @@ void ProcessListQuery::open()
         rows_.ustawWiersze(m.columnNames(), std::move(wiersze), 0);
         klucze_.close();
     }
-    current_ = 0;
+    first();
     open_ = true;
 }
 
@@ -88,38 +88,7 @@ void ProcessListQuery::close()
     if (open_ || rows_.rowCount() > 0)
         rows_.clear();
     open_ = false;
-    current_ = 0;
-}
-
-void ProcessListQuery::setRecNo(int row)
-{
-    current_ = std::clamp(row, 0, recordCount());
-}
-
-void ProcessListQuery::next()
-{
-    if (current_ < recordCount())
-        ++current_;
-}
-
-void ProcessListQuery::last()
-{
-    current_ = recordCount() > 0 ? recordCount() - 1 : 0;
-}
-
-QVariant ProcessListQuery::field(int index) const
-{
-    if (index < 0 || index >= fieldCount())
-        throw db::Error(QStringLiteral("Field %1 out of range").arg(index));
-    return rows_.value(current_, index);
-}
-
-QVariant ProcessListQuery::field(const QString& name) const
-{
-    const int index = rows_.fieldIndex(name);
-    if (index < 0)
-        throw db::Error(QStringLiteral("Field %1 not found").arg(name));
-    return rows_.value(current_, index);
+    first();
 }
 
 }  // namespace vyx

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "vyx/core/db/Query.h"
+#include "vyx/core/db/RowCursor.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/history/ProcessListRows.h"
 
@@ -22,7 +23,7 @@ const QString& wyborProcesow();
 // data-access query has them. Opening reads only the ids of the rows, in the SQL's order
 // (the same conditions and ORDER BY over the id alone); the grid reads the rows it shows
 // (ProcessListRows). SQL whose first line is not the list's select is read whole.
-class ProcessListQuery {
+class ProcessListQuery : public db::RowCursor<ProcessListQuery> {
 public:
     ProcessListQuery(db::Transaction& transaction, const QStringList& lines);
 
@@ -41,18 +42,6 @@ public:
 
     ProcessListRows& model() { return rows_; }
     const ProcessListRows& model() const { return rows_; }
-    int recordCount() const { return rows_.rowCount(); }
-    bool isEmpty() const { return recordCount() == 0; }
-    bool eof() const { return current_ >= recordCount(); }
-    int recNo() const { return current_; }
-    void setRecNo(int row);
-    void first() { current_ = 0; }
-    void next();
-    void last();
-    int fieldCount() const { return int(rows_.columnNames().size()); }
-    QString fieldName(int index) const { return rows_.columnNames().value(index); }
-    QVariant field(int index) const;
-    QVariant field(const QString& name) const;  // throws db::Error for an unknown field
 
 private:
     db::Transaction& transaction_;
@@ -62,7 +51,6 @@ private:
     db::Statement blok_;
     ProcessListRows rows_;
     bool open_ = false;
-    int current_ = 0;
 };
 
 }  // namespace vyx

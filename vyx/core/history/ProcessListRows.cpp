@@ -7,7 +7,7 @@
 namespace vyx {
 
 ProcessListRows::ProcessListRows(QObject* parent)
-    : QAbstractTableModel(parent)
+    : db::RowTableModel(parent)
 {
 }
 
@@ -122,37 +122,6 @@ QVariant ProcessListRows::value(int row, int column) const
     if (column == idColumn_ && blok_)
         return ids_[row];
     return wiersz(row)[column];
-}
-
-QVariant ProcessListRows::value(int row, const QString& column) const
-{
-    return value(row, fieldIndex(column));
-}
-
-int ProcessListRows::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(rows_.size());
-}
-
-int ProcessListRows::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(columns_.size());
-}
-
-QVariant ProcessListRows::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
-        return {};
-    return value(index.row(), index.column());
-}
-
-QVariant ProcessListRows::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Horizontal)
-        return section >= 0 && section < columns_.size() ? QVariant(columns_[section]) : QVariant();
-    return section + 1;
 }
 
 }  // namespace vyx

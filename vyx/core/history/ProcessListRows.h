@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+#include "vyx/core/db/RowTableModel.h"
 
 namespace db {
 class Statement;
@@ -17,10 +18,9 @@ namespace vyx {
 // screen of the grid), so a long list opens and scrolls without reading every row first.
 // A row gone from the database meanwhile shows its id and empty fields. A failed block read
 // leaves its rows so and reports fetchFailed once per block.
-class ProcessListRows : public QAbstractTableModel {
+class ProcessListRows : public db::RowTableModel {
     Q_OBJECT
 public:
-    using Row = QVector<QVariant>;
     // Rows read by one statement; the block statement has this many id parameters.
     static constexpr int kBlok = 50;
 
@@ -34,33 +34,22 @@ public:
     void ustawWiersze(const QStringList& columns, QVector<Row> rows, int idColumn);
     void clear();
 
-    const QStringList& columnNames() const { return columns_; }
-    int fieldIndex(const QString& name) const;  // case-insensitive, -1 when missing
-    QVariant value(int row, int column) const;
-    QVariant value(int row, const QString& column) const;
+    int fieldIndex(const QString& name) const override;
+    using RowTableModel::value;
+    QVariant value(int row, int column) const override;
     // The ID_PROCES of a row without reading the row; 0 outside the list.
     int idAt(int row) const;
     // The first row of a process id; -1 when the list does not hold it.
     int rowOfId(int id) const;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-signals:
-    void fetchFailed(const QString& text);
 
 private:
     void ustawKolumny(const QStringList& columns, int idColumn);
     const Row& wiersz(int row) const;
     void wczytajBlok(int blok);
 
-    QStringList columns_;
     QHash<QString, int> indeksy_;  // upper-case name -> column
     int idColumn_ = 0;
-    QVector<int> ids_;
-    QVector<Row> rows_;  // an empty row is not read yet
+    QVector<int> ids_;  // in the list's order; a row of rows_ not read yet is empty
     db::Statement* blok_ = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogEditing.h"
 #include "common/ui/OkCancelRow.h"
 
 namespace vyx {
@@ -98,11 +99,7 @@ UstawieniaAlarmuProcesu TForm2::odczytaj() const
 bool EdytujAlarmProcesu(UstawieniaAlarmuProcesu& u, QWidget* parent)
 {
     TForm2 okno(parent);
-    okno.wypelnij(u);
-    if (okno.exec() != QDialog::Accepted)
-        return false;
-    u = okno.odczytaj();
-    return true;
+    return ui::edytujWOknie(okno, u);
 }
 
 }  // namespace vyx

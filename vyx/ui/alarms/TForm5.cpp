@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/ui/RecordGrid.h"
 #include "vyx/ui/alarms/TForm6.h"
 
 namespace vyx {
@@ -38,12 +39,7 @@ TForm5::TForm5(Tdm1Zdarzenia& zdarzenia, QWidget* parent)
 
     model_ = new QStandardItemModel(0, 4, this);
     model_->setHorizontalHeaderLabels({tr("Уровень"), tr("Наименование"), tr("Задержка"), tr("Адрес E-Mail")});
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("DBGrid1"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_ = ui::recordGrid(model_, QStringLiteral("DBGrid1"), this);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->verticalHeader()->hide();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "common/ui/OkCancelRow.h"
 #include "vyx/core/mail/AlarmMail.h"
 
 namespace vyx {
@@ -37,14 +38,7 @@ TForm6::TForm6(QWidget* parent)
     form->addRow(tr("Наименование"), ed_nazwa_);
     form->addRow(tr("Задержка"), se_opoznienie_);
     form->addRow(tr("Адрес E-Mail"), ed_adres_);
-    auto* przyciski = new QDialogButtonBox(this);
-    QPushButton* zapisz = przyciski->addButton(tr("Записать"), QDialogButtonBox::AcceptRole);
-    zapisz->setObjectName(QStringLiteral("BitBtn1"));
-    QPushButton* anuluj = przyciski->addButton(tr("аннулируй"), QDialogButtonBox::RejectRole);
-    anuluj->setObjectName(QStringLiteral("BitBtn2"));
-    form->addRow(przyciski);
-    connect(przyciski, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(ui::okCancelBox(this, tr("Записать"), tr("аннулируй")).box);
     ed_nazwa_->setFocus();
 }
 

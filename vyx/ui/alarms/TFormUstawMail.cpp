@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/ui/DialogEditing.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/OkCancelRow.h"
 #include "vyx/core/MainWindowSettings.h"
@@ -177,11 +178,7 @@ void TFormUstawMail::okClick()
 bool EdytujUstawieniaPoczty(TMailUstaw& u, OpcjeOknaPoczty opcje, QWidget* parent)
 {
     TFormUstawMail okno(std::move(opcje), parent);
-    okno.wypelnij(u);
-    if (okno.exec() != QDialog::Accepted)
-        return false;
-    u = okno.odczytaj();
-    return true;
+    return ui::edytujWOknie(okno, u);
 }
 
 }  // namespace vyx

@@ -21,17 +21,23 @@ QPixmap ObrazTlaKafelka(int w, int h)
 
 namespace {
 
-// A transparent picture with a button's rounded frame, lighter when highlighted.
-QPixmap ramkaPrzycisku(int w, int h, bool podswietlony)
+// A transparent picture with a rounded frame filled with `tlo`.
+QPixmap ramka(int w, int h, const QColor& tlo, int promien)
 {
     QPixmap p(w, h);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(podswietlony ? QColor(255, 255, 255) : QColor(235, 242, 248));
+    g.setBrush(tlo);
     g.setPen(QColor(1, 89, 118));
-    g.drawRoundedRect(1, 1, w - 2, h - 2, 4, 4);
+    g.drawRoundedRect(1, 1, w - 2, h - 2, promien, promien);
     return p;
+}
+
+// A button's frame, lighter when highlighted.
+QPixmap ramkaPrzycisku(int w, int h, bool podswietlony)
+{
+    return ramka(w, h, podswietlony ? QColor(255, 255, 255) : QColor(235, 242, 248), 4);
 }
 
 }  // namespace
@@ -62,14 +68,10 @@ QPixmap ObrazPrzyciskuSzczegolow(bool podswietlony)
 
 QPixmap ObrazIkony(int numer)
 {
-    QPixmap p(24, 24);
-    p.fill(Qt::transparent);
+    const bool wybrana = numer == 11 || numer == 13;
+    QPixmap p = ramka(24, 24, wybrana ? QColor(1, 89, 118) : QColor(255, 255, 255), 3);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    const bool wybrana = numer == 11 || numer == 13;
-    g.setBrush(wybrana ? QColor(1, 89, 118) : QColor(255, 255, 255));
-    g.setPen(QColor(1, 89, 118));
-    g.drawRoundedRect(1, 1, 22, 22, 3, 3);
     const QColor rys = wybrana ? QColor(255, 204, 0) : QColor(1, 89, 118);
     g.setPen(QPen(rys, 2));
     if (numer == 11 || numer == 12) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
+#include "common/ui/RecordGrid.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/users/UserRights.h"
 #include "vyx/core/users/UserStore.h"
@@ -45,12 +46,7 @@ TFormUserList::TFormUserList(Tdm1& dm, QWidget* parent)
 
     model_ = new QStandardItemModel(0, 3, this);
     model_->setHorizontalHeaderLabels({tr("Потребитель"), tr("Фамилия"), tr("Степень доступа")});
-    grid_ = new QTableView(this);
-    grid_->setObjectName(QStringLiteral("DBGrid"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_ = ui::recordGrid(model_, QStringLiteral("DBGrid"), this);
     grid_->horizontalHeader()->setSectionsClickable(true);
     grid_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(grid_, 1);
