@@ -1,5 +1,6 @@
 #include "vyx/history/ChartSampleTable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,14 @@ double liczbaZ(const QVariant& v)
     default:
         return v.toDouble();
     }
+}
+
+// A stored number as the calculation reads it: whole, as QVariant::toInt() makes it.
+double calkowita(double x)
+{
+    if (x == std::trunc(x) && std::abs(x) < 2147483648.0)
+        return x;
+    return double(QVariant(x).toInt());
 }
 
 }  // namespace
@@ -143,22 +152,55 @@ void ChartSampleTable::dodaj(const std::array<double, kLiczbaPolProbkiWykresu>& 
     ++liczba_;
 }
 
+namespace {
+
+// The field a chart row takes field `p` from: with `zamiana` _temp_dymu and _temp_mokry the
+// other way round.
+int poleZrodla(int p, bool zamiana)
+{
+    if (zamiana && p == P_temp_dymu)
+        return int(P_temp_mokry);
+    if (zamiana && p == P_temp_mokry)
+        return int(P_temp_dymu);
+    return p;
+}
+
+template <typename T>
+void dolacz(std::vector<T>& do_, const std::vector<T>& z, const std::vector<int>& wiersze, bool wszystkie)
+{
+    if (wszystkie) {
+        do_.insert(do_.end(), z.begin(), z.begin() + std::ptrdiff_t(wiersze.size()));
+        return;
+    }
+    do_.reserve(do_.size() + wiersze.size());
+    for (int w : wiersze)
+        do_.push_back(z[size_t(w)]);
+}
+
+}  // namespace
+
 void ChartSampleTable::dodajWiersz(const ChartSampleTable& z, int wiersz, bool zamiana)
 {
-    const auto pole = [zamiana](int p) {
-        if (zamiana && p == P_temp_dymu)
-            return int(P_temp_mokry);
-        if (zamiana && p == P_temp_mokry)
-            return int(P_temp_dymu);
-        return p;
-    };
     for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
         if (poleTekstowe(p))
-            teksty_[p].push_back(z.teksty_[pole(p)][size_t(wiersz)]);
+            teksty_[p].push_back(z.teksty_[poleZrodla(p, zamiana)][size_t(wiersz)]);
         else
-            liczby_[p].push_back(z.liczby_[pole(p)][size_t(wiersz)]);
+            liczby_[p].push_back(z.liczby_[poleZrodla(p, zamiana)][size_t(wiersz)]);
     }
     ++liczba_;
+}
+
+void ChartSampleTable::dodajWiersze(const ChartSampleTable& z, const std::vector<int>& wiersze, bool zamiana)
+{
+    // The first rows in order: whole columns.
+    const bool poczatek = !wiersze.empty() && wiersze.back() == int(wiersze.size()) - 1;
+    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+        if (poleTekstowe(p))
+            dolacz(teksty_[p], z.teksty_[poleZrodla(p, zamiana)], wiersze, poczatek);
+        else
+            dolacz(liczby_[p], z.liczby_[poleZrodla(p, zamiana)], wiersze, poczatek);
+    }
+    liczba_ += int(wiersze.size());
 }
 
 bool ChartSampleTable::pusta(int pole, int wiersz) const
@@ -216,7 +258,7 @@ int Procent(int a, int b)
 {
     if (b <= 0)
         return 100;
-    const int p = int(std::nearbyint(double(a) / double(b) * 100.0));
+    const int p = int(std::rint(double(a) / double(b) * 100.0));
     return p > 100 ? 100 : p;
 }
 
@@ -280,13 +322,25 @@ ZrodlaProbki zrodlaZPamiecia(const ZrodlaProbki& zrodla, const QString& typ)
 {
     ZrodlaProbki z = zrodla;
     if (zrodla.nazwaKroku && typ != kTypeQvex700) {
-        auto pamiec = std::make_shared<QHash<QPair<int, bool>, QString>>();
+        // Samples come step after step: the last step's name is kept beside the others.
+        struct Pamiec {
+            QHash<QPair<int, bool>, QString> nazwy;
+            QPair<int, bool> ostatni{-1, false};
+            QString ostatnia;
+            bool jest = false;
+        };
+        auto pamiec = std::make_shared<Pamiec>();
         z.nazwaKroku = [pamiec, f = zrodla.nazwaKroku](int idLogger, int krok, const QString& t, int idProces,
                                                        bool mycie, int idData) {
             const auto klucz = qMakePair(krok, mycie);
-            auto it = pamiec->find(klucz);
-            if (it == pamiec->end())
-                it = pamiec->insert(klucz, f(idLogger, krok, t, idProces, mycie, idData));
+            if (pamiec->jest && pamiec->ostatni == klucz)
+                return pamiec->ostatnia;
+            auto it = pamiec->nazwy.find(klucz);
+            if (it == pamiec->nazwy.end())
+                it = pamiec->nazwy.insert(klucz, f(idLogger, krok, t, idProces, mycie, idData));
+            pamiec->ostatni = klucz;
+            pamiec->ostatnia = *it;
+            pamiec->jest = true;
             return *it;
         };
     }
@@ -333,13 +387,34 @@ void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces,
             : -1;
     }
     const bool pokazOpisy = PokazOpisyProbek;
+    // The number columns of the calculation, each into its chart field (-1: none, or the
+    // statement has a column of that name).
+    const KolumnyLiczboweProbki liczbowe = kolumnyLiczboweProbki(proces.typ);
+    std::array<int, kLiczbaKolumnLiczbowychProbki> poleLiczbowej{};
+    for (int k = 0; k < kLiczbaKolumnLiczbowychProbki; ++k) {
+        const int p = poleProbkiWykresu(kolumnyWyliczaneProbek().at(k));
+        poleLiczbowej[size_t(k)] = p >= 0 && kolumna[size_t(p)] < 0 ? p : -1;
+    }
+    // The sources the text columns read.
+    constexpr PoleZrodlaProbki zrodlaTekstow[]{Z_CYCL_MIN, Z_SET_CYCL_MIN, Z_ALARM, Z_ALARM_HLS, Z_PHASE, Z_ID_DATA};
 
     KopiowanieProbek kopiowanie(liczba, wszystkie, wykres, postep);
+    std::vector<int> probki;  // the rows of `wszystkie` that go into the chart
+    probki.reserve(size_t(std::max(liczba, 0)));
     ZrodloProbki zrodlo;
     std::array<double, kLiczbaPolProbkiWykresu> liczby{};
     std::array<QString, kLiczbaPolProbkiWykresu> teksty;
     QDate data;
     QTime czas;
+    // A source of the calculation as a number (NaN for NULL or no such column).
+    const auto liczbaZrodla = [&](PoleZrodlaProbki z) {
+        if (const int p = zPola[size_t(z)]; p >= 0)
+            return liczby[size_t(p)];
+        const int c = zrodlowa[size_t(z)];
+        if (c < 0 || kursor.isNull(c))
+            return kBrak;
+        return double(kursor.value(c).toInt());
+    };
     for (int r = 0; !postep.przerwane() && kursor.next(); ++r) {
         // The stored numbers.
         for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
@@ -355,43 +430,40 @@ void KopiujProbki(db::Statement& kursor, int liczba, const ProcesProbek& proces,
             else
                 liczby[size_t(p)] = kursor.asDouble(c);
         }
-        // The calculation reads whole numbers and NULLs: from the numbers just read.
-        for (int z = 0; z < kLiczbaPolZrodlaProbki; ++z) {
+        // The calculated numbers: whole stored numbers over their divisor.
+        for (int k = 0; k < kLiczbaKolumnLiczbowychProbki; ++k) {
+            if (const int p = poleLiczbowej[size_t(k)]; p >= 0) {
+                const double x = liczbaZrodla(liczbowe[size_t(k)].zrodlo);
+                liczby[size_t(p)] = std::isnan(x) ? kBrak : calkowita(x) / liczbowe[size_t(k)].dzielnik;
+            }
+        }
+        // The calculated texts read whole numbers and NULLs.
+        for (PoleZrodlaProbki z : zrodlaTekstow) {
             if (const int p = zPola[size_t(z)]; p >= 0) {
                 const double x = liczby[size_t(p)];
-                if (std::isnan(x))
-                    zrodlo[size_t(z)] = QVariant();
-                else if (x == std::trunc(x) && std::abs(x) < 2147483648.0)
-                    zrodlo[size_t(z)] = QVariant(int(x));
-                else
-                    zrodlo[size_t(z)] = QVariant(x);
+                zrodlo[size_t(z)] = std::isnan(x) ? QVariant() : QVariant(int(calkowita(x)));
             } else {
                 const int c = zrodlowa[size_t(z)];
                 zrodlo[size_t(z)] = c >= 0 ? kursor.value(c) : QVariant();
             }
         }
-        const WyliczonaProbka wyliczone = wyliczPolaProbki(zrodlo, proces, zrodla, pokazOpisy);
-        for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
+        WyliczonaProbka wyliczone;
+        wyliczTekstyProbki(zrodlo, proces, zrodla, pokazOpisy, wyliczone);
+        for (int p : {P_CycleHM, P_SET_CYCL_HM, P_ALARM_STR, P_nazwa_kroku}) {
             const int c = kolumna[size_t(p)];
             const int k = wyliczana[size_t(p)];
-            if (poleTekstowe(p)) {
-                const QVariant v = c >= 0 ? kursor.value(c) : k >= 0 ? wyliczone[size_t(k)] : QVariant();
-                teksty[size_t(p)] = v.isNull() ? QString() : v.toString();
-            } else if (c < 0) {
-                const QVariant& v = k >= 0 ? wyliczone[size_t(k)] : QVariant();
-                liczby[size_t(p)] = v.isNull() || !v.isValid() ? kBrak : liczbaZ(v);
-            }
+            const QVariant v = c >= 0 ? kursor.value(c) : k >= 0 ? wyliczone[size_t(k)] : QVariant();
+            teksty[size_t(p)] = v.isNull() ? QString() : v.toString();
         }
         wszystkie.dodaj(liczby, teksty);
         // An event row: CYCL_MIN NULL, ALARM_HLS or ALARM not 0 (NULL counts as not 0).
         const auto niezeroL = [](double x) { return std::isnan(x) || int(x) != 0; };
-        if (!(std::isnan(liczby[P_CYCL_MIN]) && (niezeroL(liczby[P_ALARM_HLS]) || niezeroL(liczby[P_ALARM])))) {
-            if (zamiana)
-                std::swap(liczby[P_temp_dymu], liczby[P_temp_mokry]);
-            wykres.dodaj(liczby, teksty);
-        }
+        if (!(std::isnan(liczby[P_CYCL_MIN]) && (niezeroL(liczby[P_ALARM_HLS]) || niezeroL(liczby[P_ALARM]))))
+            probki.push_back(r);
         kopiowanie.poWierszu(r);
     }
+    // The chart's rows are taken column by column once all are read (or at a cancel).
+    wykres.dodajWiersze(wszystkie, probki, zamiana);
 }
 
 }  // namespace vyx

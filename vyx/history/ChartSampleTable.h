@@ -110,6 +110,9 @@ public:
     // Appends row `wiersz` of table `z`; with `zamiana` its _temp_dymu and _temp_mokry the
     // other way round.
     void dodajWiersz(const ChartSampleTable& z, int wiersz, bool zamiana);
+    // Appends the rows `wiersze` (ascending) of table `z` column by column, as dodajWiersz
+    // does one by one.
+    void dodajWiersze(const ChartSampleTable& z, const std::vector<int>& wiersze, bool zamiana);
 
     bool pusta(int pole, int wiersz) const;
     // The number of a number field (NaN for NULL).

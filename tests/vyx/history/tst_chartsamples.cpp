@@ -129,6 +129,40 @@ private slots:
         QCOMPARE(pozycje, (QList<int>{0, 10, 20, 30, 40}));
         QCOMPARE(Procent(1, 3), 33);
         QCOMPARE(Procent(5, 3), 100);
+        QCOMPARE(Procent(1, 8), 12);  // halves to even
+        QCOMPARE(Procent(3, 8), 38);
+    }
+
+    // The chart table taken column by column: the same rows as taken one by one, for the
+    // first rows in order (whole columns) and for rows with gaps, swapped or not.
+    void chartRowsTakenTogether_data()
+    {
+        QTest::addColumn<QList<int>>("wiersze");
+        QTest::addColumn<bool>("zamiana");
+        for (bool zamiana : {false, true}) {
+            QTest::addRow("all%s", zamiana ? ", swapped" : "") << QList<int>{0, 1, 2, 3} << zamiana;
+            QTest::addRow("first two%s", zamiana ? ", swapped" : "") << QList<int>{0, 1} << zamiana;
+            QTest::addRow("gaps%s", zamiana ? ", swapped" : "") << QList<int>{1, 3} << zamiana;
+            QTest::addRow("none%s", zamiana ? ", swapped" : "") << QList<int>{} << zamiana;
+        }
+    }
+    void chartRowsTakenTogether()
+    {
+        QFETCH(QList<int>, wiersze);
+        QFETCH(bool, zamiana);
+        ChartSampleTable all;
+        for (int i = 0; i < 4; ++i)
+            all.dodaj(probka(i, {{"_temp_dymu", 30.0 + i}, {"ALARM_STR", QStringLiteral("A%1").arg(i)}}));
+        ChartSampleTable razem, poJednym;
+        razem.dodajWiersze(all, std::vector<int>(wiersze.begin(), wiersze.end()), zamiana);
+        for (int w : wiersze)
+            poJednym.dodajWiersz(all, w, zamiana);
+        QCOMPARE(razem.liczba(), int(wiersze.size()));
+        for (int pole = 0; pole < kLiczbaPolProbkiWykresu; ++pole)
+            for (int r = 0; r < razem.liczba(); ++r)
+                QCOMPARE(razem.wartosc(pole, r), poJednym.wartosc(pole, r));
+        if (!wiersze.isEmpty())
+            QCOMPARE(razem.liczba(zamiana ? P_temp_mokry : P_temp_dymu, 0), 30.0 + wiersze.first());
     }
 
     void alarmIcons_data()

@@ -1,5 +1,7 @@
 #include "vyx/core/history/SampleRowValues.h"
 
+#include <vector>
+
 #include <QLocale>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -13,28 +15,29 @@ bool PokazOpisyProbek = false;
 
 namespace {
 
-QVariant dziesiate(const QVariant& v)
+QString zapisGodzinMinut(int minuty)
 {
-    return v.isNull() ? QVariant() : QVariant(v.toInt() / 10.0);
-}
-
-QVariant wprost(const QVariant& v)
-{
-    return v.isNull() ? QVariant() : QVariant(double(v.toInt()));
-}
-
-QString godzinyMinuty(int minuty)
-{
-    if (minuty >= 0 && minuty < 100 * 60) {  // "hh:mm", written straight
-        const int g = minuty / 60, m = minuty % 60;
-        const QChar znaki[]{QChar(u'0' + g / 10), QChar(u'0' + g % 10), QChar(u':'), QChar(u'0' + m / 10),
-                            QChar(u'0' + m % 10)};
-        return QString(znaki, 5);
-    }
     return QStringLiteral("%1:%2")
         .arg(minuty / 60, 2, 10, QLatin1Char('0'))
         .arg(minuty % 60, 2, 10, QLatin1Char('0'))
         .left(6);
+}
+
+// "hh:mm" of a number of minutes; the first hundred hours are written once and shared.
+QString godzinyMinuty(int minuty)
+{
+    constexpr int kZapamietane = 100 * 60;
+    if (minuty >= 0 && minuty < kZapamietane) {
+        static const std::vector<QString> zapamietane = [] {
+            std::vector<QString> z;
+            z.reserve(kZapamietane);
+            for (int m = 0; m < kZapamietane; ++m)
+                z.push_back(zapisGodzinMinut(m));
+            return z;
+        }();
+        return zapamietane[size_t(minuty)];
+    }
+    return zapisGodzinMinut(minuty);
 }
 
 }  // namespace
@@ -107,23 +110,48 @@ QVariantMap wyliczProbke(const QVariantMap& w, const ProcesProbek& p, const Zrod
     return r;
 }
 
+KolumnyLiczboweProbki kolumnyLiczboweProbki(const QString& typ)
+{
+    const bool vrl = typ == kTypeVrl500;
+    const double wVrl = vrl ? 1.0 : 10.0;
+    KolumnyLiczboweProbki k{{
+        {Z_TEMPERATURE, 10.0},
+        {Z_TEMP_BAR, typ == kTypeTkr023 ? 1.0 : 10.0},
+        {Z_TEMP_PLYTY, wVrl},
+        {Z_TEMP_DYMU, wVrl},
+        {Z_TEMP_KOM_MOKRY, wVrl},
+        {Z_TEMP_K6, 10.0},
+        {Z_K7, wVrl},
+        {Z_K8, 10.0},
+        {Z_K9, 10.0},
+        {Z_K10, 10.0},
+        {Z_K11, 10.0},
+        {Z_K12, 10.0},
+    }};
+    if (typ == kTypeRav120)
+        k[W_temp_plyty] = {Z_HUMIDITY, 10.0};
+    return k;
+}
+
 WyliczonaProbka wyliczPolaProbki(const ZrodloProbki& w, const ProcesProbek& p, const ZrodlaProbki& z, bool pokazOpisy)
 {
     WyliczonaProbka r;
+    const KolumnyLiczboweProbki liczbowe = kolumnyLiczboweProbki(p.typ);
+    for (int k = 0; k < kLiczbaKolumnLiczbowychProbki; ++k) {
+        const QVariant& v = w[size_t(liczbowe[size_t(k)].zrodlo)];
+        if (!v.isNull())
+            r[size_t(k)] = QVariant(v.toInt() / liczbowe[size_t(k)].dzielnik);
+    }
+    wyliczTekstyProbki(w, p, z, pokazOpisy, r);
+    return r;
+}
+
+void wyliczTekstyProbki(const ZrodloProbki& w, const ProcesProbek& p, const ZrodlaProbki& z, bool pokazOpisy,
+                        WyliczonaProbka& r)
+{
     const auto v = [&w](PoleZrodlaProbki pole) -> const QVariant& { return w[size_t(pole)]; };
     const auto ustaw = [&r](KolumnaWyliczanaProbki k, QVariant x) { r[size_t(k)] = std::move(x); };
     const QString& typ = p.typ;
-    const bool vrl = typ == kTypeVrl500;
-
-    ustaw(W_TemperatureF, dziesiate(v(Z_TEMPERATURE)));
-    ustaw(W_TEMP_BARF, typ == kTypeTkr023 ? wprost(v(Z_TEMP_BAR)) : dziesiate(v(Z_TEMP_BAR)));
-    ustaw(W_temp_plyty, vrl ? wprost(v(Z_TEMP_PLYTY)) : dziesiate(v(Z_TEMP_PLYTY)));
-    ustaw(W_temp_dymu, vrl ? wprost(v(Z_TEMP_DYMU)) : dziesiate(v(Z_TEMP_DYMU)));
-    ustaw(W_temp_mokry, vrl ? wprost(v(Z_TEMP_KOM_MOKRY)) : dziesiate(v(Z_TEMP_KOM_MOKRY)));
-    ustaw(W_tempk6, dziesiate(v(Z_TEMP_K6)));
-    ustaw(W_k7, vrl ? wprost(v(Z_K7)) : dziesiate(v(Z_K7)));
-    for (int k = 0; k < 5; ++k)
-        ustaw(KolumnaWyliczanaProbki(W_k8 + k), dziesiate(v(PoleZrodlaProbki(Z_K8 + k))));
 
     if (!v(Z_CYCL_MIN).isNull())
         ustaw(W_CycleHM, godzinyMinuty(v(Z_CYCL_MIN).toInt()));
@@ -136,17 +164,15 @@ WyliczonaProbka wyliczPolaProbki(const ZrodloProbki& w, const ProcesProbek& p, c
             ustaw(W_ALARM_STR, alarmStr.left(50));
     };
 
-    if (typ == kTypeRav120)
-        ustaw(W_temp_plyty, dziesiate(v(Z_HUMIDITY)));
     if (typ == kTypeTkr023) {
         if (!v(Z_PHASE).isNull())
             ustaw(W_nazwa_kroku, QString::number(v(Z_PHASE).toInt()));
         ustawAlarm();
-        return r;
+        return;
     }
     if (!pokazOpisy) {
         ustawAlarm();
-        return r;
+        return;
     }
 
     const int alarmHls = v(Z_ALARM_HLS).toInt();
@@ -177,7 +203,6 @@ WyliczonaProbka wyliczPolaProbki(const ZrodloProbki& w, const ProcesProbek& p, c
         alarmStr += QStringLiteral(" D%1  %2").arg(kod & 0xFFFF).arg(QLocale::system().toString(gorne / 10.0, 'f', 1));
     }
     ustawAlarm();
-    return r;
 }
 
 }  // namespace vyx

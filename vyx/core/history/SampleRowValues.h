@@ -86,6 +86,23 @@ enum KolumnaWyliczanaProbki {
 };
 using WyliczonaProbka = std::array<QVariant, kLiczbaKolumnWyliczanychProbki>;
 
+// A number column of the calculated ones (TemperatureF .. _k12): the stored column it
+// shows and the divisor (10 for tenths, 1 for whole degrees); a null source gives a null.
+struct KolumnaLiczbowaProbki {
+    PoleZrodlaProbki zrodlo;
+    double dzielnik;
+};
+constexpr int kLiczbaKolumnLiczbowychProbki = W_k12 + 1;
+using KolumnyLiczboweProbki = std::array<KolumnaLiczbowaProbki, kLiczbaKolumnLiczbowychProbki>;
+// The number columns of a device type, in the order of KolumnaWyliczanaProbki.
+KolumnyLiczboweProbki kolumnyLiczboweProbki(const QString& typ);
+
+// The text columns of the calculated ones (CycleHM, SET_CYCL_HM, ALARM_STR, _nazwa_kroku,
+// Dodatki) of one row into `r`; they read CYCL_MIN, SET_CYCL_MIN, ALARM, ALARM_HLS, PHASE
+// and ID_DATA only.
+void wyliczTekstyProbki(const ZrodloProbki& wiersz, const ProcesProbek& proces, const ZrodlaProbki& zrodla,
+                        bool pokazOpisy, WyliczonaProbka& r);
+
 // The calculated columns of one sample row from its stored columns by position (what the
 // QVariantMap form below computes, for readers of many rows).
 WyliczonaProbka wyliczPolaProbki(const ZrodloProbki& wiersz, const ProcesProbek& proces, const ZrodlaProbki& zrodla,
