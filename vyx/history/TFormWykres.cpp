@@ -597,10 +597,21 @@ void TFormWykres::zaladujZTabel(const std::function<bool()>& przerwij, const std
         klucze[r] = czasy[r] / 1000.0;
     for (int s = 0; s < kLiczbaSerii && !(przerwij && przerwij()); ++s) {
         const std::vector<double>& v = wykres_.kolumna(poleProbkiWykresu(poleSerii(s, uklad_)));
-        QVector<QCPGraphData> punkty(qsizetype(czasy.size()));
-        for (size_t r = 0; r < czasy.size(); ++r)
-            punkty[qsizetype(r)] = QCPGraphData(klucze[r], v[r]);
-        serie_[size_t(s)]->data()->set(punkty, true);
+        QCPDataContainer<QCPGraphData>& dane = *serie_[size_t(s)]->data();
+        const auto wpisz = [&](QCPGraphData* punkt) {
+            for (size_t r = 0; r < czasy.size(); ++r) {
+                punkt[r].key = klucze[r];
+                punkt[r].value = v[r];
+            }
+        };
+        if (dane.size() == int(czasy.size()) && !czasy.empty()) {
+            wpisz(&*dane.begin());  // the same number of samples again: in place
+        } else {
+            dane.clear();  // freed first, so the new points can take its memory
+            QVector<QCPGraphData> punkty(qsizetype(czasy.size()));
+            wpisz(punkty.data());
+            dane.set(punkty, true);
+        }
         if (pokaz)
             pokaz(100 + Procent(s + 1, kLiczbaSerii));
     }
