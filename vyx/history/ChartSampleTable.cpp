@@ -165,16 +165,25 @@ int poleZrodla(int p, bool zamiana)
     return p;
 }
 
-template <typename T>
-void dolacz(std::vector<T>& do_, const std::vector<T>& z, const std::vector<int>& wiersze, bool wszystkie)
+// Runs of consecutive rows [first, last) of an ascending list of rows.
+std::vector<std::pair<int, int>> ciagi(const std::vector<int>& wiersze)
 {
-    if (wszystkie) {
-        do_.insert(do_.end(), z.begin(), z.begin() + std::ptrdiff_t(wiersze.size()));
-        return;
+    std::vector<std::pair<int, int>> c;
+    for (int w : wiersze) {
+        if (!c.empty() && c.back().second == w)
+            ++c.back().second;
+        else
+            c.emplace_back(w, w + 1);
     }
-    do_.reserve(do_.size() + wiersze.size());
-    for (int w : wiersze)
-        do_.push_back(z[size_t(w)]);
+    return c;
+}
+
+template <typename T>
+void dolacz(std::vector<T>& do_, const std::vector<T>& z, const std::vector<std::pair<int, int>>& ciagi, size_t ile)
+{
+    do_.reserve(do_.size() + ile);
+    for (const auto& [od, doWiersza] : ciagi)
+        do_.insert(do_.end(), z.begin() + od, z.begin() + doWiersza);
 }
 
 }  // namespace
@@ -192,13 +201,13 @@ void ChartSampleTable::dodajWiersz(const ChartSampleTable& z, int wiersz, bool z
 
 void ChartSampleTable::dodajWiersze(const ChartSampleTable& z, const std::vector<int>& wiersze, bool zamiana)
 {
-    // The first rows in order: whole columns.
-    const bool poczatek = !wiersze.empty() && wiersze.back() == int(wiersze.size()) - 1;
+    // Column by column, each run of consecutive rows in one piece.
+    const std::vector<std::pair<int, int>> c = ciagi(wiersze);
     for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
         if (poleTekstowe(p))
-            dolacz(teksty_[p], z.teksty_[poleZrodla(p, zamiana)], wiersze, poczatek);
+            dolacz(teksty_[p], z.teksty_[poleZrodla(p, zamiana)], c, wiersze.size());
         else
-            dolacz(liczby_[p], z.liczby_[poleZrodla(p, zamiana)], wiersze, poczatek);
+            dolacz(liczby_[p], z.liczby_[poleZrodla(p, zamiana)], c, wiersze.size());
     }
     liczba_ += int(wiersze.size());
 }
