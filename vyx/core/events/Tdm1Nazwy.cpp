@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
@@ -25,6 +26,21 @@ void otworz(db::Query& q, const QVariantList& wartosci)
 }
 
 }  // namespace
+
+Tdm1Nazwy::Tdm1Nazwy(Tdm1& dm)
+    : dm_(dm)
+{
+}
+
+Tdm1Nazwy::~Tdm1Nazwy() = default;
+
+db::Query& Tdm1Nazwy::zapytanie(Zapytanie z, const QString& sql)
+{
+    std::unique_ptr<db::Query>& q = zapytania_[size_t(z)];
+    if (!q)
+        q = std::make_unique<db::Query>(dm_.IBTransactionGet, QStringList{sql});
+    return *q;
+}
 
 QString DomyslnaNazwaKroku(int krok, const QString& typSterownika)
 {
@@ -111,17 +127,20 @@ QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int id
     if (!zeSlownikiem) {
         nazwa = DomyslnaNazwaKroku(krok, typ).trimmed();
     } else {
-        db::Query q(dm_.IBTransactionGet);
-        if (typ == kTypeQvex700) {
-            q.setSql(QStringLiteral(
-                "select FIRST 1 NAZWA_PROG from NAZWY_KROKOW where (ID_LOGGER = :ID and ID_PROCES = :P and "
-                "NR_PROGRAMU = :NR and ID_DATA <= :D) or ((ID_PROCES = 0 or ID_PROCES is null) and ID_LOGGER = :ID2 "
-                "and NR_PROGRAMU = :NR2) order by ID_DATA desc"));
+        const bool qvex700 = typ == kTypeQvex700;
+        db::Query& q = qvex700
+            ? zapytanie(KrokQvex700,
+                        QStringLiteral("select FIRST 1 NAZWA_PROG from NAZWY_KROKOW where (ID_LOGGER = :ID and "
+                                       "ID_PROCES = :P and NR_PROGRAMU = :NR and ID_DATA <= :D) or ((ID_PROCES = 0 or "
+                                       "ID_PROCES is null) and ID_LOGGER = :ID2 and NR_PROGRAMU = :NR2) order by "
+                                       "ID_DATA desc"))
+            : zapytanie(
+                Krok,
+                QStringLiteral("select NAZWA_PROG from NAZWY_KROKOW where ID_LOGGER = :ID and NR_PROGRAMU = :NR"));
+        if (qvex700)
             otworz(q, {idLogger, idProces, krok, idData, idLogger, krok});
-        } else {
-            q.setSql(QStringLiteral("select NAZWA_PROG from NAZWY_KROKOW where ID_LOGGER = :ID and NR_PROGRAMU = :NR"));
+        else
             otworz(q, {idLogger, krok});
-        }
         if (!q.isEmpty())
             nazwa = q.field(0).toString().trimmed();
         if (nazwa.isEmpty() && (typ == kTypeTks2100 || typ == kTypeKonVq))
@@ -132,9 +151,9 @@ QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int id
 
 int Tdm1Nazwy::JestNazwaKroku(int idLogger, int krok, int idProces, int idData)
 {
-    db::Query q(dm_.IBTransactionGet,
-                {QStringLiteral("select count(*) from NAZWY_KROKOW where ID_LOGGER = :ID and NR_PROGRAMU = :NR and "
-                                "ID_PROCES = :P and ID_DATA = :D")});
+    db::Query& q = zapytanie(JestKrok,
+                             QStringLiteral("select count(*) from NAZWY_KROKOW where ID_LOGGER = :ID and "
+                                            "NR_PROGRAMU = :NR and ID_PROCES = :P and ID_DATA = :D"));
     otworz(q, {idLogger, krok, idProces, idData});
     return q.isEmpty() ? 0 : q.field(0).toInt();
 }
@@ -143,10 +162,11 @@ QString Tdm1Nazwy::DodatkiKroku(int idLogger, int krok, const QString& typ, int 
 {
     if (typ != kTypeQvex700)
         return {};
-    db::Query q(dm_.IBTransactionGet,
-                {QStringLiteral("select FIRST 1 * from NAZWY_KROKOW where (ID_LOGGER = :ID and ID_PROCES = :P and "
-                                "NR_PROGRAMU = :NR and ((ID_DATA = :D) or (ID_DATA = :D1 and NR_PROGRAMU > 1))) "
-                                "order by ID_DATA desc")});
+    db::Query& q
+        = zapytanie(Dodatki,
+                    QStringLiteral("select FIRST 1 * from NAZWY_KROKOW where (ID_LOGGER = :ID and ID_PROCES = :P and "
+                                   "NR_PROGRAMU = :NR and ((ID_DATA = :D) or (ID_DATA = :D1 and NR_PROGRAMU > 1))) "
+                                   "order by ID_DATA desc"));
     otworz(q, {idLogger, idProces, krok, idData, idData - 1});
     if (q.isEmpty())
         return {};

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include <QString>
 
 class Tdm1;
+
+namespace db {
+class Query;
+}
 
 namespace vyx {
 
@@ -22,10 +29,10 @@ struct IdentyfikatorSlownika {
 // except where a routine says otherwise.
 class Tdm1Nazwy {
 public:
-    explicit Tdm1Nazwy(Tdm1& dm)
-        : dm_(dm)
-    {
-    }
+    explicit Tdm1Nazwy(Tdm1& dm);
+    ~Tdm1Nazwy();
+    Tdm1Nazwy(const Tdm1Nazwy&) = delete;
+    Tdm1Nazwy& operator=(const Tdm1Nazwy&) = delete;
 
     // The product name of a process or program with the program's estimated time and
     // deviation. Program 101 is the washing program ("МОЙКА"). Mode 0 or less: the name of
@@ -69,7 +76,13 @@ public:
     QString NazwaOperatoraKEV(const QString& tekst);
 
 private:
+    // The step look-ups a chart asks for sample after sample: each statement is prepared
+    // once for this object and run again with new values.
+    enum Zapytanie { Krok, KrokQvex700, JestKrok, Dodatki, kLiczbaZapytan };
+    db::Query& zapytanie(Zapytanie z, const QString& sql);
+
     Tdm1& dm_;
+    std::array<std::unique_ptr<db::Query>, kLiczbaZapytan> zapytania_;
 };
 
 }  // namespace vyx

@@ -1,5 +1,6 @@
 #include "vyx/core/history/SampleRowValues.h"
 
+#include <memory>
 #include <vector>
 
 #include <QLocale>
@@ -50,11 +51,13 @@ ZrodlaProbki ZrodlaProbki::zModulu(Tdm1& dm)
         return Tdm1Zdarzenia(dm).TekstAlarmu(kod, idLogger, typ);
     };
     z.tekstKoduAlarmuSterownika = [](int kod) { return TekstKoduAlarmuSterownika(kod); };
-    z.nazwaKroku = [&dm](int idLogger, int krok, const QString& typ, int idProces, bool mycie, int idData) {
-        return Tdm1Nazwy(dm).NazwaKroku(idLogger, krok, typ, idProces, mycie, idData);
+    // One dictionary reader for the look-ups of many samples: its statements are prepared once.
+    auto nazwy = std::make_shared<Tdm1Nazwy>(dm);
+    z.nazwaKroku = [nazwy](int idLogger, int krok, const QString& typ, int idProces, bool mycie, int idData) {
+        return nazwy->NazwaKroku(idLogger, krok, typ, idProces, mycie, idData);
     };
-    z.dodatkiKroku = [&dm](int idLogger, int krok, const QString& typ, int idProces, bool mycie, int idData) {
-        return Tdm1Nazwy(dm).DodatkiKroku(idLogger, krok, typ, idProces, mycie, idData);
+    z.dodatkiKroku = [nazwy](int idLogger, int krok, const QString& typ, int idProces, bool mycie, int idData) {
+        return nazwy->DodatkiKroku(idLogger, krok, typ, idProces, mycie, idData);
     };
     return z;
 }
