@@ -220,7 +220,8 @@ int main(int argc, char** argv)
     printf("wire time of a page   %.2f ms at 115200 baud\n", wireMs);
     printf("share of wire time    %.1f %% (target below 5 %%, i.e. %.2f ms)\n", 100.0 * msPerPage / wireMs,
            wireMs * 0.05);
-    printf("  without start+commit %.1f %%\n", 100.0 * (totalMs - commitMs) / count / wireMs);
+    printf("  without start+commit %.1f %% (target below 2 %%, i.e. %.2f ms)\n",
+           100.0 * (totalMs - commitMs) / count / wireMs, wireMs * 0.02);
     module.reset();
     dm.DataModuleDestroy();
     QFile::remove(file);
