@@ -50,8 +50,7 @@ int zProbamiUstawien(TFkomunikacja& kom, const vyx::TSterownikUstawienia& u, con
     return WykonajZPonowieniem(kom, u.LiczbaProb, u.TimeoutOdczytu, proba);
 }
 
-}  // namespace
-
+// One try of each command; the procedures below retry them.
 namespace proba {
 
 int CzytajStatusQVEX700(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param)
@@ -190,6 +189,8 @@ int ZakonczTransmisje(TFkomunikacja& kom, const vyx::TSterownikUstawienia& u)
 }
 
 }  // namespace proba
+
+}  // namespace
 
 int CzytajStatusQVEX700(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, TParamTrans param)
 {

@@ -16,13 +16,12 @@ class TFkomunikacja;
 // The Qvex 700's own commands: status, current values, its 100 SETUP values, serial
 // number, program names, whole programs read and written in five parts, and the
 // transmission password the controller asks before program and settings transfers.
-// Each command is a one-try function in namespace proba and a procedure of the same
-// name that retries it (ProceduraKomendy.h) with the read time-out and tries given
-// below. Commands that take the settings record build their port descriptor from it
-// (COM, BAUDRATE, LiczbaProb, TimeoutOdczytu) and use its ADDRESS485. The status,
-// SETUP, name, program, password and end-of-transmission commands turn a baud value
-// above 1000 into a baud code (WezKodBaudRate, 6 for an unknown rate). No command
-// checks the reply's letter.
+// Each command is a procedure that retries one try (ProceduraKomendy.h) with the read
+// time-out and tries given below. Commands that take the settings record build their
+// port descriptor from it (COM, BAUDRATE, LiczbaProb, TimeoutOdczytu) and use its
+// ADDRESS485. The status, SETUP, name, program, password and end-of-transmission
+// commands turn a baud value above 1000 into a baud code (WezKodBaudRate, 6 for an
+// unknown rate). No command checks the reply's letter.
 
 constexpr int kWynikZleHaslo = 11;
 constexpr int kWynikBladWysylania = 334;     // an error while packing or sending a part
@@ -38,21 +37,6 @@ struct TNazwaProgramuQvex700 {
     QString nazwa;           // at most 30 characters
     bool operator==(const TNazwaProgramuQvex700&) const = default;
 };
-
-namespace proba {
-int CzytajStatusQVEX700(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param);
-int CzytajBiezaceQVEX700(TFkomunikacja& kom, bus::TOdczyty& o, std::uint8_t adres, const TParamTrans& param);
-int CzytajKomSetupQvex700(TFkomunikacja& kom, TSetupQvex700& wartosci, const vyx::TSterownikUstawienia& u);
-int CzytajNumerSeryjnyQVEX700(TFkomunikacja& kom, std::int32_t& numer, std::uint8_t adres, const TParamTrans& param);
-int CzytajNazweProgramuQVEX700(TFkomunikacja& kom, int indeks, bool mycie, TNazwaProgramuQvex700& nazwa, bool litera,
-                               const vyx::TSterownikUstawienia& u);
-int PobierzProgramQVEX700(TFkomunikacja& kom, int indeks, vyx::TProgramQvex700& program,
-                          const vyx::TSterownikUstawienia& u, bool litera);
-int WyslijProgramQVEX700(TFkomunikacja& kom, vyx::TProgramQvex700& program, int numer,
-                         const vyx::TSterownikUstawienia& u, bool bezSesji, bool litera);
-int WyslijHasloTransmisji(TFkomunikacja& kom, std::int32_t haslo, const vyx::TSterownikUstawienia& u);
-int ZakonczTransmisje(TFkomunikacja& kom, const vyx::TSterownikUstawienia& u);
-}  // namespace proba
 
 // Status: 'F' 0x01, reply 171; the record is cleared first and decoded on success
 // (DekodujStatusQVEX700). 1800 ms, 3 tries.

@@ -12,10 +12,7 @@ int komenda(TFkomunikacja& kom, std::uint8_t adres, std::uint8_t podfunkcja, con
     QByteArray zapytanie;
     ZbudujRamke(zapytanie, adres, kTerminalKomenda, podfunkcja, dane);
     QByteArray odpowiedz;
-    const int wynik = ZapytanieCPL(kom, 5, odpowiedz, zapytanie);
-    if (wynik == 0 && !PorownajNaglowek(odpowiedz, zapytanie))
-        return 320;
-    return wynik;
+    return ZapytanieZEchemCPL(kom, 5, odpowiedz, zapytanie);
 }
 
 }  // namespace

@@ -47,9 +47,7 @@ int wymiana(TFkomunikacja& kom, std::uint8_t adres, std::uint8_t funkcja, std::u
 {
     QByteArray zapytanie;
     ZbudujRamke(zapytanie, adres, funkcja, podfunkcja, dane);
-    int wynik = ZapytanieCPL(kom, kProby, odpowiedz, zapytanie, ukryte);
-    if (wynik == 0 && !PorownajNaglowek(odpowiedz, zapytanie))
-        wynik = 320;
+    int wynik = ZapytanieZEchemCPL(kom, kProby, odpowiedz, zapytanie, ukryte);
     if (vyx::BreakTransmit)
         wynik = 201;
     return wynik;

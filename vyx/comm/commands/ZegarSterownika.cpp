@@ -10,7 +10,6 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/readings/BiezaceTerminala.h"
 #include "vyx/comm/readings/BiezaceTks.h"
-#include "vyx/comm/link/PortCPL.h"
 #include "vyx/comm/link/RamkaTerminala.h"
 #include "vyx/comm/link/TransakcjaCPL.h"
 #include "common/bus/BusTransaction.h"
@@ -156,11 +155,7 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
             QByteArray zapytanie;
             ZbudujRamke(zapytanie, adres, kTerminalZegar, 6, ZegarNajpierwRok(pola));
             QByteArray odpowiedz;
-            auto blokada = kom.zablokujPort();
-            UstawPortCPL(kom.ComPort1(), numerCom, predkosc);
-            wynik = ZapytanieCPL(kom, 3, odpowiedz, zapytanie);
-            if (wynik == 0 && !PorownajNaglowek(odpowiedz, zapytanie))
-                wynik = 320;
+            wynik = ZapytanieTerminala(kom, numerCom, predkosc, 3, odpowiedz, zapytanie);
         } else if (vyx::hasTksRegisterClock(typ)) {
             if (protokol != 1) {
                 wynik = 200;

@@ -4,7 +4,9 @@
 #include "common/bus/Crc16.h"
 #include "common/bus/Port.h"
 #include "common/platform/Timing.h"
+#include "vyx/comm/link/PortCPL.h"
 #include "vyx/comm/link/TFkomunikacja.h"
+#include "vyx/comm/link/TransakcjaCPL.h"
 
 namespace {
 
@@ -98,6 +100,23 @@ int ZapytanieCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QBy
         return 201;
     }
     return wynik;
+}
+
+int ZapytanieZEchemCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QByteArray& zapytanie,
+                       const QList<std::pair<int, int>>& ukryte)
+{
+    const int wynik = ZapytanieCPL(kom, proby, odpowiedz, zapytanie, ukryte);
+    if (wynik == 0 && !PorownajNaglowek(odpowiedz, zapytanie))
+        return kCplZlyNaglowek;
+    return wynik;
+}
+
+int ZapytanieTerminala(TFkomunikacja& kom, int numerCom, int predkosc, int proby, QByteArray& odpowiedz,
+                       const QByteArray& zapytanie)
+{
+    auto blokada = kom.zablokujPort();
+    UstawPortCPL(kom.ComPort1(), numerCom, predkosc);
+    return ZapytanieZEchemCPL(kom, proby, odpowiedz, zapytanie);
 }
 
 bool PorownajNaglowek(const QByteArray& a, const QByteArray& b)

@@ -39,6 +39,16 @@ int WyslijRamkeCPL(TFkomunikacja& kom, const QByteArray& ramka);
 int ZapytanieCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QByteArray& zapytanie,
                  const QList<std::pair<int, int>>& ukryte = {});
 
+// ZapytanieCPL and the check that follows it: a whole reply whose head does not echo
+// the request's gives 320 (kCplZlyNaglowek).
+int ZapytanieZEchemCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QByteArray& zapytanie,
+                       const QList<std::pair<int, int>>& ukryte = {});
+
+// The same on the bus port set up for a terminal first (UstawPortCPL for `numerCom` and
+// `predkosc`), the port held for both.
+int ZapytanieTerminala(TFkomunikacja& kom, int numerCom, int predkosc, int proby, QByteArray& odpowiedz,
+                       const QByteArray& zapytanie);
+
 // True when the first three (six) bytes of the two buffers are equal.
 bool PorownajNaglowek(const QByteArray& a, const QByteArray& b);
 bool PorownajSzesc(const QByteArray& a, const QByteArray& b);

@@ -5,18 +5,29 @@
 
 namespace {
 
-// The bytes a family's record is read from.
-int fieldBytes(TerminalFamily family, int recordLength)
+// Where a family's record keeps its fields, as offsets from the record's start, and the
+// bytes it is read from. The temperature always comes first.
+struct RecordLayout {
+    int core;
+    int fifth;  // -1: the family has none
+    int humidity;
+    bool wideHumidity;  // two bytes, else one
+    int flags;
+    int phase;  // -1: the family has none; else read from records of 11 bytes or more
+    int bytes;  // without the phase
+};
+
+RecordLayout recordLayout(TerminalFamily family)
 {
     switch (family) {
-    case TerminalFamily::Kev120:
-        return 6;
     case TerminalFamily::Fyn120:
-        return 8;
+        return {6, 2, 4, false, 5, -1, 8};
     case TerminalFamily::Rav120:
-        return recordLength >= 11 ? 11 : 9;
+        return {2, 4, 6, true, 8, 9, 9};
+    case TerminalFamily::Kev120:
+        break;
     }
-    return 6;
+    return {2, -1, 4, false, 5, -1, 6};  // KEV-120
 }
 
 }  // namespace
@@ -56,7 +67,9 @@ int TerminalRecord::alarmCode(TerminalFamily family) const
 QList<TerminalRecord> terminalRecords(const QByteArray& page, TerminalFamily family)
 {
     const int length = decodeTerminalHead(page).recordLength;
-    const int need = fieldBytes(family, length);
+    const RecordLayout f = recordLayout(family);
+    const bool withPhase = f.phase >= 0 && length >= 11;
+    const int need = withPhase ? f.phase + 2 : f.bytes;
     QList<TerminalRecord> out;
     for (int o = 0; o < kTerminalRecordArea; o += length) {
         const int at = kTerminalRecordsAt + o;
@@ -69,27 +82,13 @@ QList<TerminalRecord> terminalRecords(const QByteArray& page, TerminalFamily fam
             break;
         TerminalRecord r;
         r.temperature = bus::getI16Be(page, at);
-        switch (family) {
-        case TerminalFamily::Kev120:
-            r.core = bus::getI16Be(page, at + 2);
-            r.humidity = bus::getU8(page, at + 4);
-            r.flags = bus::getU8(page, at + 5);
-            break;
-        case TerminalFamily::Fyn120:
-            r.fifth = bus::getI16Be(page, at + 2);
-            r.humidity = bus::getU8(page, at + 4);
-            r.flags = bus::getU8(page, at + 5);
-            r.core = bus::getI16Be(page, at + 6);
-            break;
-        case TerminalFamily::Rav120:
-            r.core = bus::getI16Be(page, at + 2);
-            r.fifth = bus::getI16Be(page, at + 4);
-            r.humidity = bus::getU16Be(page, at + 6);
-            r.flags = bus::getU8(page, at + 8);
-            if (length >= 11)
-                r.phase = bus::getU16Be(page, at + 9);
-            break;
-        }
+        r.core = bus::getI16Be(page, at + f.core);
+        if (f.fifth >= 0)
+            r.fifth = bus::getI16Be(page, at + f.fifth);
+        r.humidity = f.wideHumidity ? bus::getU16Be(page, at + f.humidity) : bus::getU8(page, at + f.humidity);
+        r.flags = bus::getU8(page, at + f.flags);
+        if (withPhase)
+            r.phase = bus::getU16Be(page, at + f.phase);
         out << r;
     }
     return out;

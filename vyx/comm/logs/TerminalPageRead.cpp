@@ -3,7 +3,6 @@
 #include "common/bus/ByteToolkit.h"
 #include "vyx/comm/commands/KomendyTerminala.h"
 #include "vyx/comm/logs/MagazynStronTerminala.h"
-#include "vyx/comm/link/PortCPL.h"
 #include "vyx/comm/link/RamkaTerminala.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/logs/TerminalPageParser.h"
@@ -13,17 +12,7 @@
 
 namespace {
 
-constexpr int kBrakEcha = 320;
 constexpr int kPrzerwano = 201;
-
-int exchange(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QByteArray& zapytanie)
-{
-    auto blokada = kom.zablokujPort();
-    const int wynik = ZapytanieCPL(kom, proby, odpowiedz, zapytanie);
-    if (wynik == 0 && !PorownajNaglowek(odpowiedz, zapytanie))
-        return kBrakEcha;
-    return wynik;
-}
 
 }  // namespace
 
@@ -34,7 +23,7 @@ int CzytajStroneTerminala(TFkomunikacja& kom, std::uint8_t adres, int strona, QB
     dane.append('\x01');
     QByteArray zapytanie;
     ZbudujRamke(zapytanie, adres, kTerminalKomenda, 1, dane);
-    return exchange(kom, 4, odpowiedz, zapytanie);
+    return ZapytanieZEchemCPL(kom, 4, odpowiedz, zapytanie);
 }
 
 QByteArray stronaZOdpowiedzi(const QByteArray& odpowiedz)
@@ -61,15 +50,10 @@ void CzytajStronyTerminala(TerminalFamily rodzina, TFkomunikacja& kom, int numer
     int i = rekord.WskaznikOdczytu == 65535 ? 0 : rekord.WskaznikOdczytu;
     int last = rekord.WskaznikZapisu;
 
-    int wynik = 0;
-    {
-        auto blokada = kom.zablokujPort();
-        UstawPortCPL(kom.ComPort1(), numerCom, predkosc);
-    }
     QByteArray zapytanie;
     ZbudujRamke(zapytanie, adres, kTerminalCzytaj, 1, {});
     QByteArray odpowiedz;
-    wynik = exchange(kom, 3, odpowiedz, zapytanie);
+    int wynik = ZapytanieTerminala(kom, numerCom, predkosc, 3, odpowiedz, zapytanie);
     if (vyx::BreakTransmit)
         wynik = kPrzerwano;
     if (wynik != 0) {

@@ -5,7 +5,6 @@
 #include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/comm/readings/DekoderyCPL.h"
-#include "vyx/comm/link/PortCPL.h"
 #include "vyx/comm/link/RamkaTerminala.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -96,14 +95,7 @@ int CzytajBiezaceTerminala(TFkomunikacja& kom, UkladTerminala uklad, int numerCo
         QByteArray zapytanie;
         ZbudujRamke(zapytanie, static_cast<std::uint8_t>(adresRS), kTerminalCzytaj, 0, {});
         QByteArray odpowiedz;
-        int wynik;
-        {
-            auto blokada = kom.zablokujPort();
-            UstawPortCPL(kom.ComPort1(), numerCom, predkosc);
-            wynik = ZapytanieCPL(kom, 3, odpowiedz, zapytanie);
-        }
-        if (wynik == 0 && !PorownajNaglowek(odpowiedz, zapytanie))
-            wynik = 320;
+        const int wynik = ZapytanieTerminala(kom, numerCom, predkosc, 3, odpowiedz, zapytanie);
         if (wynik == 0)
             DekodujBiezaceTerminala(odpowiedz, uklad, d);
         return wynik;

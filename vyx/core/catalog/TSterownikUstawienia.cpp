@@ -36,16 +36,16 @@ std::array<QString, TSterownikUstawienia::kLiczbaKanalow> DomyslneNazwyKanalow(c
         // channel 3 stays empty
         for (int k = 4; k <= 13; ++k)
             n[k - 1] = QStringLiteral("Channel %1").arg(k - 1);
-    } else if (typ == kTypeBelora) {
-        n[0] = QStringLiteral("Температура в камере");
-        n[1] = QStringLiteral("Температура батона");
-        n[2] = QStringLiteral("Влажность");
+        return n;
+    }
+    // The chamber, the core and the humidity first, on the Belora as on the others.
+    n[0] = QStringLiteral("Температура в камере");
+    n[1] = QStringLiteral("Температура батона");
+    n[2] = QStringLiteral("Влажность");
+    if (typ == kTypeBelora) {
         for (int k = 4; k <= 13; ++k)
             n[k - 1] = QStringLiteral("K %1").arg(k - 1);
     } else {
-        n[0] = QStringLiteral("Температура в камере");
-        n[1] = QStringLiteral("Температура батона");
-        n[2] = QStringLiteral("Влажность");
         // Latin "T" in the three smoke, plate and wet-bulb labels.
         n[3] = QStringLiteral("T. дыма");
         n[4] = QStringLiteral("T. плиты");

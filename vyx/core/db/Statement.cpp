@@ -101,7 +101,7 @@ struct Statement::Param {
     short describedSubtype = 0;
     short describedScale = 0;
     bool blob = false;  // the bytes go into a new BLOB at execution
-    union {
+    union Num {
         ISC_SHORT i16;
         ISC_LONG i32;
         ISC_INT64 i64;
@@ -113,6 +113,14 @@ struct Statement::Param {
         FB_BOOLEAN boolean;
     } num{};
     QByteArray bytes;
+
+    // A value of a fixed-size type, kept in `num`: its type and size for the client library.
+    Num& holds(short sqlType, std::size_t size)
+    {
+        type = sqlType;
+        length = short(size);
+        return num;
+    }
 };
 
 struct Statement::Column {
@@ -260,9 +268,7 @@ void Statement::setNull(int index)
 {
     Param& p = param(index);
     p.indicator = -1;
-    p.type = SQL_LONG;
-    p.length = 4;
-    p.num.i32 = 0;
+    p.holds(SQL_LONG, 4).i32 = 0;
 }
 
 void Statement::setInt(int index, qint32 value)
@@ -274,72 +280,59 @@ void Statement::setInt64(int index, qint64 value)
 {
     Param& p = param(index);
     // In the type the server described when the value fits: no conversion on its side.
-    if (p.describedType == SQL_SHORT && p.describedScale == 0 && value >= -32768 && value <= 32767) {
-        p.type = SQL_SHORT;
-        p.length = sizeof(ISC_SHORT);
-        p.num.i16 = ISC_SHORT(value);
-    } else if (value >= INT32_MIN && value <= INT32_MAX && p.describedType != SQL_INT64) {
-        p.type = SQL_LONG;
-        p.length = sizeof(ISC_LONG);
-        p.num.i32 = ISC_LONG(value);
-    } else {
-        p.type = SQL_INT64;
-        p.length = sizeof(ISC_INT64);
-        p.num.i64 = value;
-    }
+    if (p.describedType == SQL_SHORT && p.describedScale == 0 && value >= -32768 && value <= 32767)
+        p.holds(SQL_SHORT, sizeof(ISC_SHORT)).i16 = ISC_SHORT(value);
+    else if (value >= INT32_MIN && value <= INT32_MAX && p.describedType != SQL_INT64)
+        p.holds(SQL_LONG, sizeof(ISC_LONG)).i32 = ISC_LONG(value);
+    else
+        p.holds(SQL_INT64, sizeof(ISC_INT64)).i64 = value;
 }
 
 void Statement::setDouble(int index, double value)
 {
-    Param& p = param(index);
-    p.type = SQL_DOUBLE;
-    p.length = sizeof(double);
-    p.num.f64 = value;
+    param(index).holds(SQL_DOUBLE, sizeof(double)).f64 = value;
 }
 
 void Statement::setBool(int index, bool value)
 {
     Param& p = param(index);
-    if (p.describedType == SQL_BOOLEAN) {
-        p.type = SQL_BOOLEAN;
-        p.length = sizeof(FB_BOOLEAN);
-        p.num.boolean = value ? FB_TRUE : FB_FALSE;
-    } else {
-        p.type = SQL_LONG;
-        p.length = sizeof(ISC_LONG);
-        p.num.i32 = value ? 1 : 0;
+    if (p.describedType == SQL_BOOLEAN)
+        p.holds(SQL_BOOLEAN, sizeof(FB_BOOLEAN)).boolean = value ? FB_TRUE : FB_FALSE;
+    else
+        p.holds(SQL_LONG, sizeof(ISC_LONG)).i32 = value ? 1 : 0;
+}
+
+Statement::Param& Statement::bytesParam(int index, const QByteArray& bytes, const char* kind)
+{
+    Param& p = param(index);
+    p.bytes = bytes;
+    if (p.describedType == SQL_BLOB) {
+        p.blob = true;
+        return p;
     }
+    if (p.bytes.size() > 32767)
+        throw Error(QStringLiteral("%1 parameter %2 is too long (%3 bytes)")
+                        .arg(QLatin1String(kind))
+                        .arg(index)
+                        .arg(p.bytes.size()));
+    p.type = SQL_TEXT;
+    p.length = short(p.bytes.size());
+    return p;
 }
 
 void Statement::setText(int index, const QString& value)
 {
-    Param& p = param(index);
-    p.bytes = connection_.encode(value);
-    if (p.describedType == SQL_BLOB) {
-        p.blob = true;
-        return;
-    }
-    if (p.bytes.size() > 32767)
-        throw Error(QStringLiteral("Text parameter %1 is too long (%2 bytes)").arg(index).arg(p.bytes.size()));
-    p.type = SQL_TEXT;
-    p.length = short(p.bytes.size());
+    Param& p = bytesParam(index, connection_.encode(value), "Text");
     // The text is in the connection's character set unless the server asked for bytes.
-    p.subtype = isTextType(p.describedType) && p.describedSubtype != kCharsetOctets ? p.describedSubtype : 0;
+    if (!p.blob)
+        p.subtype = isTextType(p.describedType) && p.describedSubtype != kCharsetOctets ? p.describedSubtype : 0;
 }
 
 void Statement::setBytes(int index, const QByteArray& value)
 {
-    Param& p = param(index);
-    p.bytes = value;
-    if (p.describedType == SQL_BLOB) {
-        p.blob = true;
-        return;
-    }
-    if (p.bytes.size() > 32767)
-        throw Error(QStringLiteral("Byte parameter %1 is too long (%2 bytes)").arg(index).arg(p.bytes.size()));
-    p.type = SQL_TEXT;
-    p.length = short(p.bytes.size());
-    p.subtype = kCharsetOctets;
+    Param& p = bytesParam(index, value, "Byte");
+    if (!p.blob)
+        p.subtype = kCharsetOctets;
 }
 
 void Statement::setTimestamp(int index, const QDateTime& value)
@@ -350,35 +343,25 @@ void Statement::setTimestamp(int index, const QDateTime& value)
         setNull(index);
         return;
     }
-    Param& p = param(index);
-    p.type = SQL_TIMESTAMP;
-    p.length = sizeof(ISC_TIMESTAMP);
-    p.num.ts.timestamp_date = encodeDate(value.date());
-    p.num.ts.timestamp_time = encodeTime(value.time());
+    ISC_TIMESTAMP& ts = param(index).holds(SQL_TIMESTAMP, sizeof(ISC_TIMESTAMP)).ts;
+    ts.timestamp_date = encodeDate(value.date());
+    ts.timestamp_time = encodeTime(value.time());
 }
 
 void Statement::setDate(int index, const QDate& value)
 {
-    if (!value.isValid()) {
+    if (value.isValid())
+        param(index).holds(SQL_TYPE_DATE, sizeof(ISC_DATE)).date = encodeDate(value);
+    else
         setNull(index);
-        return;
-    }
-    Param& p = param(index);
-    p.type = SQL_TYPE_DATE;
-    p.length = sizeof(ISC_DATE);
-    p.num.date = encodeDate(value);
 }
 
 void Statement::setTime(int index, const QTime& value)
 {
-    if (!value.isValid()) {
+    if (value.isValid())
+        param(index).holds(SQL_TYPE_TIME, sizeof(ISC_TIME)).time = encodeTime(value);
+    else
         setNull(index);
-        return;
-    }
-    Param& p = param(index);
-    p.type = SQL_TYPE_TIME;
-    p.length = sizeof(ISC_TIME);
-    p.num.time = encodeTime(value);
 }
 
 void Statement::setValue(int index, const QVariant& value)
@@ -397,8 +380,6 @@ void Statement::setValue(int index, const QVariant& value)
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-        setInt(index, value.toInt());
-        break;
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::ULong:
@@ -463,8 +444,7 @@ void Statement::writeBlob(Param& p)
     }
     isc_close_blob(status, &blob);
     check(status);
-    p.type = SQL_BLOB;
-    p.length = sizeof(ISC_QUAD);
+    p.holds(SQL_BLOB, sizeof(ISC_QUAD));
     p.subtype = p.describedSubtype;
 }
 
@@ -687,22 +667,25 @@ QByteArray Statement::readBlob(const ISC_QUAD& id) const
     return result;
 }
 
+QByteArray Statement::storedBytes(const Column& c) const
+{
+    const char* d = c.data.get();
+    if (c.type == SQL_TEXT)
+        return QByteArray::fromRawData(d, c.length);
+    if (c.type == SQL_VARYING)
+        return QByteArray::fromRawData(d + 2, *reinterpret_cast<const short*>(d));
+    return readBlob(*reinterpret_cast<const ISC_QUAD*>(d));
+}
+
 QByteArray Statement::asBytes(int index) const
 {
     const Column& c = column(index);
     if (isNull(index))
         return {};
-    const char* d = c.data.get();
-    switch (c.type) {
-    case SQL_TEXT:
-        return QByteArray(d, c.length);
-    case SQL_VARYING:
-        return QByteArray(d + 2, *reinterpret_cast<const short*>(d));
-    case SQL_BLOB:
-        return readBlob(*reinterpret_cast<const ISC_QUAD*>(d));
-    default:
+    if (!isTextType(c.type) && c.type != SQL_BLOB)
         return asString(index).toUtf8();
-    }
+    const QByteArray stored = storedBytes(c);
+    return QByteArray(stored.constData(), stored.size());  // a copy that outlives the row
 }
 
 QDateTime Statement::asDateTime(int index) const
@@ -748,11 +731,9 @@ QString Statement::asString(int index) const
     const char* d = c.data.get();
     switch (c.type) {
     case SQL_TEXT:
-        return connection_.decode(d, c.length);
     case SQL_VARYING:
-        return connection_.decode(d + 2, *reinterpret_cast<const short*>(d));
     case SQL_BLOB: {
-        const QByteArray bytes = readBlob(*reinterpret_cast<const ISC_QUAD*>(d));
+        const QByteArray bytes = storedBytes(c);
         return connection_.decode(bytes.constData(), int(bytes.size()));
     }
     case SQL_TIMESTAMP:

@@ -111,11 +111,17 @@ private:
     struct Column;
 
     Param& param(int index);
+    // A text or byte value: into a new BLOB at execution where the server expects one, else
+    // sent as text of at most 32767 bytes (`kind` names the value in the error).
+    Param& bytesParam(int index, const QByteArray& bytes, const char* kind);
     const Column& column(int column) const;
     int requireColumn(const QString& name) const;
     void bindParams();
     void writeBlob(Param& p);
     QByteArray readBlob(const ISC_QUAD& id) const;
+    // The bytes of a TEXT, VARYING or BLOB column's value; the first two are not copied
+    // and hold only until the next fetch.
+    QByteArray storedBytes(const Column& c) const;
     void describeOutput();
 
     Transaction* transaction_;

@@ -154,6 +154,45 @@ private slots:
         w.rollback();
     }
 
+    // A value past 32767 bytes goes whole into a BLOB parameter; any other parameter
+    // refuses it, naming the parameter.
+    void longParameters_data()
+    {
+        QTest::addColumn<bool>("asText");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("text") << true << QStringLiteral("Text parameter 0 is too long (40000 bytes)");
+        QTest::newRow("bytes") << false << QStringLiteral("Byte parameter 0 is too long (40000 bytes)");
+    }
+    void longParameters()
+    {
+        QFETCH(bool, asText);
+        QFETCH(QString, refusal);
+        const QByteArray value(40000, 'x');
+        const auto set = [&](db::Statement& st) {
+            if (asText)
+                st.setText(0, QString::fromLatin1(value));
+            else
+                st.setBytes(0, value);
+        };
+        db::Transaction w(*db_);
+        w.start();
+        db::Statement blob(w, "INSERT INTO T (ID, BB) VALUES (3000, ?)");
+        set(blob);
+        blob.execute();
+        db::Statement sel(w, "SELECT BB FROM T WHERE ID = 3000");
+        sel.execute();
+        QVERIFY(sel.next());
+        QCOMPARE(sel.asBytes(0), value);
+        db::Statement text(w, "INSERT INTO T (ID, V) VALUES (3001, ?)");
+        try {
+            set(text);
+            QFAIL("an overlong value was taken");
+        } catch (const db::Error& e) {
+            QCOMPARE(e.message(), refusal);
+        }
+        w.rollback();
+    }
+
     // A wall-clock time that the local zone skips (02:30 on the night summer time starts)
     // is still stored as those fields, also when given as local time.
     void timestampInTheSummerTimeGap()
