@@ -17,48 +17,43 @@ bool traceSwitchGiven(const QStringList& arguments)
 
 void FrameTrace::setFilePath(const QString& path)
 {
-    std::lock_guard lock(mutex_);
-    filePath_ = path;
+    setLocked(filePath_, path);
 }
 
 QString FrameTrace::filePath() const
 {
-    std::lock_guard lock(mutex_);
-    return filePath_;
+    return locked(filePath_);
 }
 
 void FrameTrace::setEnabled(bool on)
 {
-    std::lock_guard lock(mutex_);
-    enabled_ = on;
+    setLocked(enabled_, on);
 }
 
 bool FrameTrace::isEnabled() const
 {
-    std::lock_guard lock(mutex_);
-    return enabled_;
+    return locked(enabled_);
 }
 
 void FrameTrace::setUpperCaseHex(bool on)
 {
-    std::lock_guard lock(mutex_);
-    upperCaseHex_ = on;
+    setLocked(upperCaseHex_, on);
 }
 
 void FrameTrace::setMaskRule(TraceMaskRule rule)
 {
-    std::lock_guard lock(mutex_);
-    maskRule_ = std::move(rule);
+    setLocked(maskRule_, std::move(rule));
 }
 
 namespace {
 
-// "xx " per byte, the bytes of [from, to) as "** ".
-QString maskedHex(const QByteArray& bytes, bool upper, int from, int to)
+// "xx " per byte, the bytes of each range [from, to) as "** ".
+QString maskedHex(const QByteArray& bytes, bool upper, const QList<std::pair<int, int>>& hidden)
 {
     QString hex = upper ? text::TekstHex(bytes).toUpper() : text::TekstHex(bytes);
-    for (int i = qMax(0, from); i < qMin(to, int(bytes.size())); ++i)
-        hex.replace(3 * i, 2, QStringLiteral("**"));
+    for (const auto& [from, to] : hidden)
+        for (int i = qMax(0, from); i < qMin(to, int(bytes.size())); ++i)
+            hex.replace(3 * i, 2, QStringLiteral("**"));
     return hex;
 }
 
@@ -80,9 +75,9 @@ void FrameTrace::writeFrames(const QByteArray& request, const QByteArray& reply,
     }
     const TraceMask mask = rule ? rule(request, reply) : TraceMask{};
     append({QStringLiteral(" "), text::DataCzasTekst(at), QStringLiteral(" "),
-            QStringLiteral("  M: ") + maskedHex(request, upper, mask.requestFrom, mask.requestTo)
+            QStringLiteral("  M: ") + maskedHex(request, upper, {{mask.requestFrom, mask.requestTo}})
                 + QStringLiteral("   [") + QString::number(request.size()) + QLatin1Char(']'),
-            QStringLiteral("  S: ") + maskedHex(reply, upper, mask.replyFrom, mask.replyTo) + QStringLiteral("   [")
+            QStringLiteral("  S: ") + maskedHex(reply, upper, {{mask.replyFrom, mask.replyTo}}) + QStringLiteral("   [")
                 + QString::number(reply.size()) + QStringLiteral("] ") + QString::number(code)});
 }
 
@@ -101,16 +96,7 @@ void FrameTrace::writeBlock(const QByteArray& bytes, const QString& description,
                             const QList<std::pair<int, int>>& hidden) const
 {
     const int n = qBound(0, count, static_cast<int>(bytes.size()));
-    bool upper = false;
-    {
-        std::lock_guard lock(mutex_);
-        upper = upperCaseHex_;
-    }
-    const QByteArray shown = bytes.left(n);
-    QString hex = upper ? text::TekstHex(shown).toUpper() : text::TekstHex(shown);
-    for (const auto& [from, to] : hidden)
-        for (int i = qMax(0, from); i < qMin(to, n); ++i)
-            hex.replace(3 * i, 2, QStringLiteral("**"));
+    const QString hex = maskedHex(bytes.left(n), locked(upperCaseHex_), hidden);
     append({QStringLiteral(" "), text::DataCzasTekst(QDateTime::currentDateTime()), description, hex});
 }
 

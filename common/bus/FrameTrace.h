@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <utility>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -62,6 +63,20 @@ public:
 
 private:
     void append(const QStringList& lines) const;
+
+    // A member read or written under the lock.
+    template <typename T>
+    T locked(const T& member) const
+    {
+        std::lock_guard lock(mutex_);
+        return member;
+    }
+    template <typename T>
+    void setLocked(T& member, T value)
+    {
+        std::lock_guard lock(mutex_);
+        member = std::move(value);
+    }
 
     mutable std::mutex mutex_;
     QString filePath_;

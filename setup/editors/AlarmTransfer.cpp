@@ -22,6 +22,13 @@ int alarmCount(const EditorContext& context)
     return std::min(int(ProjectLayout::AlarmCount), int(context.document.projekt().alarms.size()));
 }
 
+// An alarm part (12 alarms) read on both links.
+PartReads<TAlarmProj> alarmParts(const EditorContext& context)
+{
+    return partReads(context.commands, kAlarmsPerPart - 1, setuplink::CzytajAlarmy, setuplink::ModulCzytajAlarmy,
+                     setuplink::ModulOdbierzAlarmy);
+}
+
 }  // namespace
 
 AlarmTransfer::AlarmTransfer(const EditorContext& context)
@@ -33,20 +40,9 @@ Result AlarmTransfer::readAlarm(TAlarmProj& record)
 {
     TransferStep step(context_);
     step.prepare();
-    setuplink::SetupCommands& cmds = context_.commands;
     const int maximum = step.moduleLink() ? 3 : 1;
     step.show(0, maximum, QString());
-    const TransferStep::Result r = readRecordOfPart<TAlarmProj>(
-        step, record, kAlarmsPerPart,
-        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
-            return setuplink::CzytajAlarmy(cmds, into, kAlarmsPerPart - 1, part, adres, param);
-        },
-        [&](int part, std::uint8_t adres, const TParamTrans& param) {
-            return setuplink::ModulCzytajAlarmy(cmds, part, adres, param);
-        },
-        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
-            return setuplink::ModulOdbierzAlarmy(cmds, into, kAlarmsPerPart - 1, part, adres, param);
-        });
+    const TransferStep::Result r = readRecordOfPart(step, record, kAlarmsPerPart, alarmParts(context_));
     if (r != TransferStep::Result::Ok)
         return endedBy(r);
     step.show(maximum, maximum, QString());
@@ -70,32 +66,8 @@ Result AlarmTransfer::sendAlarm(const TAlarmProj& record)
 
 Result AlarmTransfer::readAlarms()
 {
-    TransferStep step(context_);
-    step.prepare();
-    setuplink::SetupCommands& cmds = context_.commands;
-    const std::uint8_t adres = step.connection().adres;
-    const TParamTrans& param = step.connection().param;
-    QVector<TAlarmProj>& alarms = context_.document.projekt().alarms;
-    const int count = alarmCount(context_);
-    bool changed = false;
-    const Result result = step.eachBlock(setuplink::groupCount(count, kAlarmsPerPart), [&](int g) {
-        QVector<TAlarmProj> read(kAlarmsPerPart);
-        const auto into = std::span<TAlarmProj>(read.data(), read.size());
-        TransferStep::Block b;
-        b.direct = [&] { return setuplink::CzytajAlarmy(cmds, into, kAlarmsPerPart - 1, g, adres, param); };
-        b.handOver = [&] { return setuplink::ModulCzytajAlarmy(cmds, g, adres, param); };
-        b.collect = [&] { return setuplink::ModulOdbierzAlarmy(cmds, into, kAlarmsPerPart - 1, g, adres, param); };
-        const TransferStep::Result r = step.block(b);
-        if (r != TransferStep::Result::Ok)
-            return r;
-        for (int p = 0; p < kAlarmsPerPart && g * kAlarmsPerPart + p < count; ++p)
-            alarms[g * kAlarmsPerPart + p] = read[p];
-        changed = true;
-        return r;
-    });
-    if (changed)
-        context_.changed();
-    return result;
+    return readGroups(context_, context_.document.projekt().alarms, alarmCount(context_), kAlarmsPerPart,
+                      alarmParts(context_));
 }
 
 Result AlarmTransfer::sendAlarms()

@@ -56,15 +56,16 @@ Result ProcessTransfer::readProcess(TProcesProj& record)
     step.show(0, maximum, QString());
     const TransferStep::Result r = readRecordOfPart<TProcesProj>(
         step, record, kProcessesPerPart,
-        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
-            return setuplink::CzytajProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, part, adres, param);
-        },
-        [&](int part, std::uint8_t adres, const TParamTrans& param) {
-            return setuplink::ModulCzytajProcesyNazwy(cmds, washing_, part, adres, param);
-        },
-        [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
-            return setuplink::ModulOdbierzProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, part, adres, param);
-        });
+        {[&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
+             return setuplink::CzytajProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, part, adres, param);
+         },
+         [&](int part, std::uint8_t adres, const TParamTrans& param) {
+             return setuplink::ModulCzytajProcesyNazwy(cmds, washing_, part, adres, param);
+         },
+         [&](auto into, int part, std::uint8_t adres, const TParamTrans& param) {
+             return setuplink::ModulOdbierzProcesyNazwy(cmds, into, kProcessesPerPart - 1, washing_, part, adres,
+                                                        param);
+         }});
     if (r != TransferStep::Result::Ok)
         return endedBy(r);
     step.show(1, maximum, QString());

@@ -1,12 +1,9 @@
 #include "setup/editors/RecordDialog.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
 
-#include "setup/editors/AlarmChoices.h"
 #include "setup/editors/EditorToolbar.h"
 #include "setup/editors/ProcessEditing.h"
 #include "setup/editors/RelaySwitchPanel.h"
@@ -41,18 +38,6 @@ void RecordDialog::addToolbar(QBoxLayout* column)
     add(ToolbarButton::Accept, "Wyjście z zatwierdzeniem");
     bar->addStretch(1);
     column->addLayout(bar);
-}
-
-QComboBox* RecordDialog::addRelayLogicBox(QBoxLayout* column, const QString& title)
-{
-    auto* group = new QGroupBox(title);
-    auto* row = new QHBoxLayout(group);
-    auto* logic = new QComboBox;
-    logic->setObjectName(QStringLiteral("ComboBoxLogika"));
-    logic->addItems(relayLogicTexts());
-    row->addWidget(logic);
-    column->addWidget(group);
-    return logic;
 }
 
 RelaySwitchPanel* RecordDialog::addRelaySwitches(QBoxLayout* column, const EditorContext& context, const QString& title)

@@ -11,7 +11,6 @@
 #include "setup/editors/TransferStep.h"
 
 class QBoxLayout;
-class QComboBox;
 
 namespace setup {
 
@@ -36,8 +35,6 @@ protected:
 
     // Adds the toolbar at the top of `column`.
     void addToolbar(QBoxLayout* column);
-    // The relay-logic choice (ComboBoxLogika) in a group under `title`, added to `column`.
-    static QComboBox* addRelayLogicBox(QBoxLayout* column, const QString& title);
     // The 32 relay switches under `title`, added to `column`: the project's relay names
     // as hints and, in the builds with a relay icon file, the relays' icons.
     static RelaySwitchPanel* addRelaySwitches(QBoxLayout* column, const EditorContext& context, const QString& title);

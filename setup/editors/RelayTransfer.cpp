@@ -22,32 +22,18 @@ RelayTransfer::RelayTransfer(const EditorContext& context)
 
 Result RelayTransfer::readRelays()
 {
-    TransferStep step(context_);
-    step.prepare();
-    setuplink::SetupCommands& cmds = context_.commands;
-    const std::uint8_t adres = step.connection().adres;
-    const TParamTrans& param = step.connection().param;
     QVector<TPrzekaznikProj>& relays = context_.document.projekt().relays;
-    const int count = std::min(int(ProjectLayout::RelayCount), int(relays.size()));
-    bool changed = false;
-    const Result result = step.eachBlock(setuplink::groupCount(count, kRelaysPerBlock), [&](int g) {
-        const int first = g * kRelaysPerBlock;
-        const auto into
-            = std::span<TPrzekaznikProj>(relays.data() + first, std::size_t(std::min(kRelaysPerBlock, count - first)));
-        TransferStep::Block b;
-        b.direct = [&] { return setuplink::CzytajPrzekazniki(cmds, into, kRelaysPerBlock - 1, g, adres, param); };
-        b.handOver = [&] { return setuplink::ModulCzytajPrzekazniki(cmds, g, adres, param); };
-        b.collect
-            = [&] { return setuplink::ModulOdbierzPrzekazniki(cmds, into, kRelaysPerBlock - 1, g, adres, param); };
-        const TransferStep::Result r = step.block(b);
-        changed = true;
-        return r;
-    });
-    if (result == Result::Completed && context_.build.hasRelayIconCommands)
-        setuplink::CzytajIkonyPrzekaznikow(cmds, context_.document.relayIcons(), adres, param);  // failure ignored
-    if (changed)
-        context_.changed();
-    return result;
+    setuplink::SetupCommands& cmds = context_.commands;
+    return readGroups(context_, relays, std::min(int(ProjectLayout::RelayCount), int(relays.size())), kRelaysPerBlock,
+                      partReads(cmds, kRelaysPerBlock - 1, setuplink::CzytajPrzekazniki,
+                                setuplink::ModulCzytajPrzekazniki, setuplink::ModulOdbierzPrzekazniki),
+                      [&](TransferStep& step) {
+                          if (!context_.build.hasRelayIconCommands)
+                              return;
+                          // Its failure is ignored.
+                          setuplink::CzytajIkonyPrzekaznikow(cmds, context_.document.relayIcons(),
+                                                             step.connection().adres, step.connection().param);
+                      });
 }
 
 Result RelayTransfer::sendRelays()

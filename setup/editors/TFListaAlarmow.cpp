@@ -42,8 +42,7 @@ void TFListaAlarmow::print()
 }
 
 TFAlarmy::TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidget* parent)
-    : RecordDialog(parent)
-    , context_(context)
+    : RelayPatternDialog(context, parent)
     , editing_(context, record)
 {
     setObjectName(QStringLiteral("FAlarmy"));
@@ -86,8 +85,7 @@ TFAlarmy::TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidg
     statusRow->addWidget(status_);
     column->addWidget(statusGroup);
 
-    logic_ = addRelayLogicBox(column, tr(" Logika przekaźników"));
-    switches_ = addRelaySwitches(column, context_, tr("  Stan wyjść przekaźnikowych  "));
+    addRelayControls(column, tr(" Logika przekaźników"), tr("  Stan wyjść przekaźnikowych  "));
 
     wireToolbar(context_, editing_, QStringLiteral("a1w"));
     refill();
@@ -99,14 +97,13 @@ void TFAlarmy::refill()
     message_->setText(editing_.messageText());
     delay_->setValue(r.delay);
     status_->setCurrentIndex(std::clamp(int(r.status), 0, AlarmStatusCount - 1));
-    logic_->setCurrentIndex(std::clamp(int(r.relayLogic), 0, RelayLogicCount - 1));
-    switches_->setStates(r.relays);
+    showRelays(r.relayLogic, r.relays);
 }
 
 void TFAlarmy::takeControls()
 {
-    editing_.takeControls(message_->text(), delay_->value(), status_->currentIndex(), logic_->currentIndex(),
-                          switches_->states());
+    editing_.takeControls(message_->text(), delay_->value(), status_->currentIndex(), logicBox()->currentIndex(),
+                          switches()->states());
 }
 
 }  // namespace setup

@@ -3,7 +3,7 @@
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/ListingWindow.h"
-#include "setup/editors/RecordDialog.h"
+#include "setup/editors/RelayPatternDialog.h"
 #include "setup/editors/SectionListWindow.h"
 
 class QComboBox;
@@ -11,8 +11,6 @@ class QLineEdit;
 class QSpinBox;
 
 namespace setup {
-
-class RelaySwitchPanel;
 
 // "Lista alarmów": the 21 alarms with delay, status and relay logic; editing opens the
 // alarm window on a copy.
@@ -31,7 +29,7 @@ protected:
 // "Definiowanie alarmów": one alarm on its own copy: message (14 characters), delay,
 // status, relay logic and the 32 relay switches; toolbar read, send, load, save and
 // "Wyjście z zatwierdzeniem", the only way the record is taken.
-class TFAlarmy : public RecordDialog {
+class TFAlarmy : public RelayPatternDialog {
     Q_OBJECT
 public:
     TFAlarmy(const EditorContext& context, const TAlarmProj& record, QWidget* parent = nullptr);
@@ -41,20 +39,15 @@ public:
     QLineEdit* messageBox() const { return message_; }
     QSpinBox* delayBox() const { return delay_; }
     QComboBox* statusBox() const { return status_; }
-    QComboBox* logicBox() const { return logic_; }
-    RelaySwitchPanel* switches() const { return switches_; }
 
     void refill() override;
     void takeControls() override;
 
 private:
-    const EditorContext& context_;
     AlarmEditing editing_;
     QLineEdit* message_ = nullptr;
     QSpinBox* delay_ = nullptr;
     QComboBox* status_ = nullptr;
-    QComboBox* logic_ = nullptr;
-    RelaySwitchPanel* switches_ = nullptr;
 };
 
 }  // namespace setup

@@ -41,8 +41,7 @@ void Tflistafunkcji::print()
 }
 
 TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpecProj& record, QWidget* parent)
-    : RecordDialog(parent)
-    , context_(context)
+    : RelayPatternDialog(context, parent)
     , editing_(context, record)
 {
     setObjectName(QStringLiteral("FEdycjastanSpec"));
@@ -72,8 +71,7 @@ TFEdycjastanSpec::TFEdycjastanSpec(const EditorContext& context, const TStanSpec
     timeRow->addStretch(1);
     column->addWidget(timeGroup);
 
-    logic_ = addRelayLogicBox(column, tr(" Logika przekaźników"));
-    switches_ = addRelaySwitches(column, context_, tr("  Stan wyjść przekaźnikowych  "));
+    addRelayControls(column, tr(" Logika przekaźników"), tr("  Stan wyjść przekaźnikowych  "));
 
     wireToolbar(context_, editing_, QStringLiteral("s1w"));
     refill();
@@ -84,13 +82,12 @@ void TFEdycjastanSpec::refill()
     const TStanSpecProj& r = editing_.record();
     name_->setText(editing_.nameText());
     switchOff_->setValue(r.switchOffTime);
-    logic_->setCurrentIndex(std::clamp(int(r.relayLogic), 0, RelayLogicCount - 1));
-    switches_->setStates(r.relays);
+    showRelays(r.relayLogic, r.relays);
 }
 
 void TFEdycjastanSpec::takeControls()
 {
-    editing_.takeControls(name_->text(), switchOff_->value(), logic_->currentIndex(), switches_->states());
+    editing_.takeControls(name_->text(), switchOff_->value(), logicBox()->currentIndex(), switches()->states());
 }
 
 }  // namespace setup

@@ -3,16 +3,13 @@
 #include "setup/editors/EditorContext.h"
 #include "setup/editors/FunctionStateEditing.h"
 #include "setup/editors/ListingWindow.h"
-#include "setup/editors/RecordDialog.h"
+#include "setup/editors/RelayPatternDialog.h"
 #include "setup/editors/SectionListWindow.h"
 
-class QComboBox;
 class QLabel;
 class QSpinBox;
 
 namespace setup {
-
-class RelaySwitchPanel;
 
 // "Funkcje specjalne": the special states with switch-off time and relay logic;
 // editing opens the state window on a copy.
@@ -30,7 +27,7 @@ protected:
 
 // "Ustawienie stanu specjalnego": one state on its own copy: its name as a label, the
 // switch-off time (-1..65000), the relay logic and the 32 relay switches.
-class TFEdycjastanSpec : public RecordDialog {
+class TFEdycjastanSpec : public RelayPatternDialog {
     Q_OBJECT
 public:
     TFEdycjastanSpec(const EditorContext& context, const TStanSpecProj& record, QWidget* parent = nullptr);
@@ -39,19 +36,14 @@ public:
 
     QLabel* nameLabel() const { return name_; }
     QSpinBox* switchOffBox() const { return switchOff_; }
-    QComboBox* logicBox() const { return logic_; }
-    RelaySwitchPanel* switches() const { return switches_; }
 
     void refill() override;
     void takeControls() override;
 
 private:
-    const EditorContext& context_;
     FunctionStateEditing editing_;
     QLabel* name_ = nullptr;
     QSpinBox* switchOff_ = nullptr;
-    QComboBox* logic_ = nullptr;
-    RelaySwitchPanel* switches_ = nullptr;
 };
 
 }  // namespace setup

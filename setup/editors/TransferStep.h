@@ -108,24 +108,91 @@ using PartReadCall = std::function<int(std::span<Record> into, int part, std::ui
 // The module link's request for one part.
 using PartHandOver = std::function<int(int part, std::uint8_t adres, const TParamTrans& param)>;
 
+// The read of one part of a section on both links: the direct read, or the module's
+// hand-over and collect.
+template <typename Record>
+struct PartReads {
+    PartReadCall<Record> direct;
+    PartHandOver handOver;
+    PartReadCall<Record> collect;
+};
+
+// The part reads of a section whose commands take the part's places, the last place `n`
+// they fill and the part number.
+template <typename Record>
+using PartReadCommand = int (*)(setuplink::SetupCommands& cmds, std::span<Record> into, int n, int part,
+                                std::uint8_t adres, const TParamTrans& param);
+template <typename Record>
+PartReads<Record> partReads(setuplink::SetupCommands& cmds, int n, PartReadCommand<Record> direct,
+                            int (*handOver)(setuplink::SetupCommands& cmds, int part, std::uint8_t adres,
+                                            const TParamTrans& param),
+                            PartReadCommand<Record> collect)
+{
+    setuplink::SetupCommands* commands = &cmds;
+    const auto bound = [commands, n](PartReadCommand<Record> command) {
+        return [commands, n, command](std::span<Record> into, int part, std::uint8_t adres, const TParamTrans& param) {
+            return command(*commands, into, n, part, adres, param);
+        };
+    };
+    return {bound(direct),
+            [commands, handOver](int part, std::uint8_t adres, const TParamTrans& param) {
+                return handOver(*commands, part, adres, param);
+            },
+            bound(collect)};
+}
+
+// Part `part` read into the places of `read` (one block).
+template <typename Record>
+TransferStep::Result readPart(TransferStep& step, const PartReads<Record>& reads, int part, QVector<Record>& read)
+{
+    const auto into = std::span<Record>(read.data(), read.size());
+    return step.block(step.readBlock(
+        [&](std::uint8_t adres, const TParamTrans& param) { return reads.direct(into, part, adres, param); },
+        [&](std::uint8_t adres, const TParamTrans& param) { return reads.handOver(part, adres, param); },
+        [&](std::uint8_t adres, const TParamTrans& param) { return reads.collect(into, part, adres, param); }));
+}
+
 // Reads the part of `perPart` records that holds `record` (by its number, 1 and up) on a
 // scratch copy and, when the block went through, takes the record from it.
 template <typename Record>
-TransferStep::Result readRecordOfPart(TransferStep& step, Record& record, int perPart,
-                                      const PartReadCall<Record>& direct, const PartHandOver& handOver,
-                                      const PartReadCall<Record>& collect)
+TransferStep::Result readRecordOfPart(TransferStep& step, Record& record, int perPart, const PartReads<Record>& reads)
 {
     const int number = std::max(1, int(record.number));
-    const int part = (number - 1) / perPart;
     QVector<Record> read(perPart);
-    const auto into = std::span<Record>(read.data(), read.size());
-    const TransferStep::Result r = step.block(step.readBlock(
-        [&](std::uint8_t adres, const TParamTrans& param) { return direct(into, part, adres, param); },
-        [&](std::uint8_t adres, const TParamTrans& param) { return handOver(part, adres, param); },
-        [&](std::uint8_t adres, const TParamTrans& param) { return collect(into, part, adres, param); }));
+    const TransferStep::Result r = readPart(step, reads, (number - 1) / perPart, read);
     if (r == TransferStep::Result::Ok)
         record = read[(number - 1) % perPart];
     return r;
+}
+
+// A list read of records 1..count in groups of `perGroup`: each group a read block
+// (TransferStep::eachBlock) into a scratch group, which goes into its slots (as far as
+// `count`) once the block went through; a block that did not changes no record. Once
+// every group came, `completed` runs on the same connection; the project counts as
+// changed when any group came.
+template <typename Record>
+SectionTransferResult readGroups(const EditorContext& context, QVector<Record>& records, int count, int perGroup,
+                                 const PartReads<Record>& reads,
+                                 const std::function<void(TransferStep&)>& completed = {})
+{
+    TransferStep step(context);
+    step.prepare();
+    bool changed = false;
+    const SectionTransferResult result = step.eachBlock(setuplink::groupCount(count, perGroup), [&](int g) {
+        QVector<Record> read(perGroup);
+        const TransferStep::Result r = readPart(step, reads, g, read);
+        if (r != TransferStep::Result::Ok)
+            return r;
+        for (int p = 0; p < perGroup && g * perGroup + p < count; ++p)
+            records[g * perGroup + p] = read[p];
+        changed = true;
+        return r;
+    });
+    if (result == SectionTransferResult::Completed && completed)
+        completed(step);
+    if (changed)
+        context.changed();
+    return result;
 }
 
 // A write command of one group of a send: the group's records and its number.

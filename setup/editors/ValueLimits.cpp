@@ -57,6 +57,21 @@ void checkRelayPattern(QVector<OutOfLimits>& found, const QString& section, int 
                           QStringLiteral("0"), QStringLiteral("1")});
 }
 
+// A record with a relay logic and the 32 relay switches (an alarm, a special state): its
+// own fields, then the relay logic, then the switches.
+template <typename Record>
+QVector<OutOfLimits> switchingRecordOutOfLimits(const QString& section, int number, const Record& record,
+                                                std::initializer_list<FieldLimit<Record>> table)
+{
+    QVector<OutOfLimits> found;
+    checkFields<Record>(found, section, number, record, table);
+    checkFields<Record>(found, section, number, record,
+                        {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"),
+                          [](const Record& r) -> qint64 { return r.relayLogic; }, 0, RelayLogicCount - 1}});
+    checkRelayPattern(found, section, number, record.relays);
+    return found;
+}
+
 QString programFieldName(int column)
 {
     namespace pg = programgrid;
@@ -161,32 +176,21 @@ QVector<OutOfLimits> relayOutOfLimits(const BuildProfile& build, const TPrzekazn
 
 QVector<OutOfLimits> alarmOutOfLimits(const TAlarmProj& record, int number)
 {
-    QVector<OutOfLimits> found;
-    const QString section = ValueLimits::tr("Alarm");
     using R = TAlarmProj;
-    checkFields<R>(found, section, number, record,
-                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Opóźnienie"),
-                     [](const R& r) -> qint64 { return r.delay; }, 0, AlarmDelayMax},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Status"), [](const R& r) -> qint64 { return r.status; },
-                     0, AlarmStatusCount - 1},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"),
-                     [](const R& r) -> qint64 { return r.relayLogic; }, 0, RelayLogicCount - 1}});
-    checkRelayPattern(found, section, number, record.relays);
-    return found;
+    return switchingRecordOutOfLimits<R>(ValueLimits::tr("Alarm"), number, record,
+                                         {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Opóźnienie"),
+                                           [](const R& r) -> qint64 { return r.delay; }, 0, AlarmDelayMax},
+                                          {QT_TRANSLATE_NOOP("setup::ValueLimits", "Status"),
+                                           [](const R& r) -> qint64 { return r.status; }, 0, AlarmStatusCount - 1}});
 }
 
 QVector<OutOfLimits> specialStateOutOfLimits(const TStanSpecProj& record, int number)
 {
-    QVector<OutOfLimits> found;
-    const QString section = ValueLimits::tr("Stan specjalny");
     using R = TStanSpecProj;
-    checkFields<R>(found, section, number, record,
-                   {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Czas wyłączenia"),
-                     [](const R& r) -> qint64 { return r.switchOffTime; }, SwitchOffTimeMin, SwitchOffTimeMax},
-                    {QT_TRANSLATE_NOOP("setup::ValueLimits", "Logika przekaźników"),
-                     [](const R& r) -> qint64 { return r.relayLogic; }, 0, RelayLogicCount - 1}});
-    checkRelayPattern(found, section, number, record.relays);
-    return found;
+    return switchingRecordOutOfLimits<R>(
+        ValueLimits::tr("Stan specjalny"), number, record,
+        {{QT_TRANSLATE_NOOP("setup::ValueLimits", "Czas wyłączenia"),
+          [](const R& r) -> qint64 { return r.switchOffTime; }, SwitchOffTimeMin, SwitchOffTimeMax}});
 }
 
 QVector<OutOfLimits> analogOutputOutOfLimits(const TWyjscieAnalogoweProj& record, int number)

@@ -94,6 +94,8 @@ private slots:
     void relayListSend_data();
     void relayListSend();
     void relayReadStoresIcons();
+    void relayReadFailureKeepsTheRelays_data();
+    void relayReadFailureKeepsTheRelays();
     void relayFileRoundTrips();
     void listsEditCopies_data();
     void listsEditCopies();
@@ -430,6 +432,58 @@ void TestProcessRelayTransfer::relayReadStoresIcons()
     QCOMPARE(relays[12].inputWord & 0xFF, 12 % 5);
     QCOMPARE(int(b.doc.relayIcons()[7]), 1);
     QVERIFY(b.changes > 0);
+}
+
+void TestProcessRelayTransfer::relayReadFailureKeepsTheRelays_data()
+{
+    QTest::addColumn<bool>("module");
+    QTest::newRow("direct") << false;
+    QTest::newRow("module collect") << true;
+}
+
+// The first block of a list read arrives, the second gets no answer: relays 1..6 are
+// the controller's, every other relay stays as it was.
+void TestProcessRelayTransfer::relayReadFailureKeepsTheRelays()
+{
+    QFETCH(bool, module);
+    EditorBench b(BuildProfile::setupHls(), module);
+    QVERIFY(b.started);
+    b.device([&](sim::HlsPersonality& d) {
+        for (int i = 0; i < 36; ++i)
+            d.sections().relays[std::size_t(i)].name = QByteArray("DEV").append(QByteArray::number(i + 1));
+    });
+    sim::FaultRule answered;
+    sim::FaultRule silent;
+    for (sim::FaultRule* rule : {&answered, &silent}) {
+        if (module) {
+            rule->letter = 'F';
+            rule->subCommand = 0x09;  // the module's collect
+        } else {
+            rule->innerLetter = 'F';
+            rule->innerId = kRelays;
+        }
+    }
+    answered.kind = sim::FaultKind::None;
+    answered.times = 1;
+    silent.kind = sim::FaultKind::Silent;
+    b.bus.addFault(1, answered);
+    b.bus.addFault(1, silent);
+    auto& relays = b.doc.projekt().relays;
+    for (int i = 0; i < 32; ++i) {
+        relays[i].number = i + 1;
+        relays[i].name = "OLD";
+        relays[i].timeA = 40 + i;
+    }
+
+    RelayListing listing(b.context);
+    QCOMPARE(listing.read(), R::Failed);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(relays[i].name.trimmed(), QByteArray("DEV").append(QByteArray::number(i + 1)));
+    for (int i = 6; i < 32; ++i) {
+        QCOMPARE(relays[i].number, i + 1);
+        QCOMPARE(relays[i].name, QByteArray("OLD"));
+        QCOMPARE(relays[i].timeA, 40 + i);
+    }
 }
 
 // Every byte of a relay file comes back, the ones no editor fills too.

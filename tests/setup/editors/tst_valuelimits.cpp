@@ -30,8 +30,12 @@ void spoil(const QString& what, TProjekt& p, PidSet& pids)
         p.relays[0].inputWord = 12;  // channel 13 of 10
     else if (what == "alarm")
         p.alarms[20].status = 3;
+    else if (what == "alarm logic")
+        p.alarms[2].relayLogic = 3;
     else if (what == "state")
         p.specialStates[0].switchOffTime = -2;
+    else if (what == "state relay")
+        p.specialStates[1].relays[31] = 2;
     else if (what == "output")
         p.analogOutputs[4].functionValues[3] = 10000;
     else if (what == "pid")
@@ -91,8 +95,12 @@ void TestValueLimits::oneFieldOutside_data()
                                  << "Przekaźnik 1, Wejście: 12 (dozwolone 0 .. 9)";
     QTest::newRow("alarm") << "alarm"
                            << "Alarm 21, Status: 3 (dozwolone 0 .. 2)";
+    QTest::newRow("alarm relay logic") << "alarm logic"
+                                       << "Alarm 3, Logika przekaźników: 3 (dozwolone 0 .. 2)";
     QTest::newRow("special state") << "state"
                                    << "Stan specjalny 1, Czas wyłączenia: -2 (dozwolone -1 .. 65000)";
+    QTest::newRow("special state relay") << "state relay"
+                                         << "Stan specjalny 2, Przekaźnik 32: 2 (dozwolone 0 .. 1)";
     QTest::newRow("analog output") << "output"
                                    << "Wyjście analogowe 5, Wartość zadana dla F4: 10000 (dozwolone 0 .. 9999)";
     QTest::newRow("PID") << "pid"
