@@ -16,6 +16,7 @@
 #include "common/ui/TpasekPostepu.h"
 #include "vyx/config/controllers/programs/ProgramWindowParts.h"
 #include "vyx/comm/commands/ProgramTks.h"
+#include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/Tks2100Record.h"
 
 namespace vyx {
@@ -187,8 +188,8 @@ void TFListaProgramow::wyslijDoSterownika()
     zapiszNazwe();
     const QStringList poza = siatkaTks2100::poZaGranicami(program_);
     if (!poza.isEmpty()) {
-        ui::PokazKomunikat(siatkaTks2100::tekstPozaGranicami(
-            tr("Программа не отправлена: значения вне допустимого диапазона:"), poza));
+        ui::PokazKomunikat(
+            TekstPozaGranicami(tr("Программа не отправлена: значения вне допустимого диапазона:"), poza));
         return;
     }
     ui::PokazPostep(1, 1, QString());
@@ -210,8 +211,7 @@ void TFListaProgramow::czytajZDysku()
     rysuj();
     const QStringList poza = siatkaTks2100::poZaGranicami(program_);
     if (!poza.isEmpty())
-        ui::PokazKomunikat(
-            siatkaTks2100::tekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), poza));
+        ui::PokazKomunikat(TekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), poza));
 }
 
 void TFListaProgramow::zapiszNaDysk()
