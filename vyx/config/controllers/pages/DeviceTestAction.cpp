@@ -20,8 +20,7 @@ namespace vyx {
 
 namespace {
 
-// The port descriptor's read time-out, and the one the device is given to answer the test.
-constexpr int kCzasOdczytuMs = 1000;
+// The read time-out the device is given to answer the test.
 constexpr int kCzasOdczytuTestuMs = 2000;
 constexpr int kZdarzenieZmianaTypu = 60;
 
@@ -34,7 +33,7 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
         return false;
     // 1. The descriptor and the record of the operation.
     PolaczenieTestu p;
-    p.param = ParametryTestu(okno.port()->currentIndex(), okno.predkosc()->currentText(), kCzasOdczytuMs);
+    p.param = okno.ParametryTestu();
     if (!okno.UstawieniaDoTransmisji(p.u, lan))
         return false;
     p.param.ReadTotalTimeoutConstant = kCzasOdczytuTestuMs;

@@ -26,7 +26,6 @@
 namespace vyx {
 
 namespace {
-constexpr int kCzasOdczytuMs = 1000;
 constexpr int kZdarzenieBufor = 52;
 constexpr int kPonownieMs = 50;
 
@@ -59,7 +58,7 @@ void KasujBuforZOkna(ControllerSettingsWindow& okno)
         return;
     ZlecenieKasowania z;
     okno.UstawieniaDoTransmisji(z.u, false);
-    z.param = ParametryTestu(okno.port()->currentIndex(), okno.predkosc()->currentText(), kCzasOdczytuMs);
+    z.param = okno.ParametryTestu();
     z.odswiezZaznaczony = okno.uklad().widoczna(Kontrolka::Odswiez) && okno.odswiez()->isChecked();
     z.pozostaw = okno.pozostawStrony()->isChecked();
     z.ileStron = okno.ileStron()->value();
@@ -136,7 +135,7 @@ void OdczytSerwisowyZOkna(ControllerSettingsWindow& okno)
         return;
     TSterownikUstawienia u;
     okno.UstawieniaDoTransmisji(u, false);
-    const TParamTrans p = ParametryTestu(okno.port()->currentIndex(), okno.predkosc()->currentText(), kCzasOdczytuMs);
+    const TParamTrans p = okno.ParametryTestu();
     const qint32 id = okno.kopia().ID_LOGGER;
     const serwis::PostepSerwisowy postep = postepNaWskazniku(okno);
     serwis::WynikOdczytuSerwisowego w;
