@@ -65,6 +65,15 @@ void debugLinia(const QString& linia)
         ZapiszLogTrDebug(linia);
 }
 
+// An operation's run on the shared progress window: its cancel flag, `postep` and the
+// debug trace.
+void naPaskuPostepu(PrzebiegRejestracji& io, ui::TpasekPostepu& pasek, std::function<void(int)> postep)
+{
+    io.przerwano = [&pasek] { return pasek.przerwano(); };
+    io.postep = std::move(postep);
+    io.debug = debugLinia;
+}
+
 void pokazBladBazy(const QString& blad)
 {
     ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"),
@@ -149,9 +158,7 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
                            : CzytajStroneQVEX700(*kom, s, a, pierwszy, adres, strona);
             });
         };
-        io.przerwano = [&pasek] { return pasek.przerwano(); };
-        io.postep = [&tekst](int gotowe) { ui::PokazPostep(gotowe, kStronyLoguQvex700, tekst); };
-        io.debug = debugLinia;
+        naPaskuPostepu(io, pasek, [&tekst](int gotowe) { ui::PokazPostep(gotowe, kStronyLoguQvex700, tekst); });
         {
             MagazynStronyQvex700 magazyn(*modul);
             w = WeryfikujRejestracje(magazyn, u, io);
@@ -198,9 +205,7 @@ void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
             return;
         }
         ImportIo io;
-        io.przerwano = [&pasek] { return pasek.przerwano(); };
-        io.postep = [&tekst](int n) { ui::PokazPostep(PostepImportu(n), kMaksimumImportu, tekst); };
-        io.debug = debugLinia;
+        naPaskuPostepu(io, pasek, [&tekst](int n) { ui::PokazPostep(PostepImportu(n), kMaksimumImportu, tekst); });
         MagazynStronyQvex700 magazyn(*modul);
         w = ImportujRejestracjeZPliku(plik, magazyn, u, io);
     }
