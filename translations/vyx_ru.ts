@@ -2080,6 +2080,19 @@
     </message>
 </context>
 <context>
+    <name>vyx::OutOfLimitsMessage</name>
+    <message>
+        <location filename="../vyx/config/technology/OutOfLimitsMessage.cpp" line="+20"/>
+        <source>Шаг %1, %2: %3 (допустимо %4 .. %5)</source>
+        <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>... и ещё %1</source>
+        <translation>... и ещё %1</translation>
+    </message>
+</context>
+<context>
     <name>vyx::PlikStrony</name>
     <message>
         <location filename="../vyx/comm/logs/TerminalPageImport.cpp" line="+51"/>
@@ -6208,16 +6221,6 @@ Proszę czekać...</translation>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="-111"/>
-        <source>Шаг %1, %2: %3 (допустимо %4 .. %5)</source>
-        <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>... и ещё %1</source>
-        <translation>... и ещё %1</translation>
-    </message>
-    <message>
         <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-65"/>
         <source>проверка перед чтением</source>
         <translation>проверка перед чтением</translation>
@@ -7909,16 +7912,6 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <source>Nie można zapisać pliku %1: %2</source>
         <translation>Nie można zapisać pliku %1: %2</translation>
     </message>
-    <message>
-        <location line="-90"/>
-        <source>Шаг %1, %2: %3 (допустимо %4 .. %5)</source>
-        <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>... и ещё %1</source>
-        <translation>... и ещё %1</translation>
-    </message>
 </context>
 <context>
     <name>vyx::Tks2100StepsPage</name>
@@ -8151,16 +8144,6 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <location line="+22"/>
         <source>Не удалось записать файл %1: %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
-    </message>
-    <message>
-        <location line="-263"/>
-        <source>... и ещё %1</source>
-        <translation>... и ещё %1</translation>
-    </message>
-    <message>
-        <location line="+164"/>
-        <source>Шаг %1, %2: %3 (допустимо %4 .. %5)</source>
-        <translation>Шаг %1, %2: %3 (допустимо %4 .. %5)</translation>
     </message>
     <message>
         <location line="+13"/>

@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "vyx/core/dictionaries/NumberNameTables.h"
+
 namespace vyx {
 
 void poleTylkoDoOdczytu(QLineEdit* pole)
@@ -63,6 +65,22 @@ void wierszeNumerNazwa(QFormLayout* pola, QWidget* numer, QWidget* nazwa)
 {
     pola->addRow(QCoreApplication::translate("vyx::Slowniki", "№"), numer);
     pola->addRow(QCoreApplication::translate("vyx::Slowniki", "Наименование"), nazwa);
+}
+
+QFormLayout* polaWierszaNrNazwa(QWidget* okno, Tdm1& dm, const TabelaNrNazwa& tabela, int klucz, QLineEdit*& numer,
+                                QLineEdit*& nazwa)
+{
+    auto* pola = new QFormLayout;
+    numer = nowePoleNumeru(okno, QString(), true);
+    nazwa = nowePoleNazwy(okno, QString());
+    wierszeNumerNazwa(pola, numer, nazwa);
+    if (klucz == -1) {
+        numer->setText(QString::number(nastepnyNumer(dm, tabela)));
+    } else {
+        numer->setText(QString::number(klucz));
+        nazwa->setText(czytajNazwe(dm, tabela, klucz));
+    }
+    return pola;
 }
 
 }  // namespace vyx

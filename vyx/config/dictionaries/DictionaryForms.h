@@ -8,8 +8,11 @@ class QFormLayout;
 class QLineEdit;
 class QString;
 class QWidget;
+class Tdm1;
 
 namespace vyx {
+
+struct TabelaNrNazwa;
 
 // Shared pieces of the dictionary dialogs.
 
@@ -24,5 +27,9 @@ QLineEdit* nowePoleNumeru(QWidget* okno, const QString& tekst, bool tylkoDoOdczy
 QLineEdit* nowePoleNazwy(QWidget* okno, const QString& tekst);
 // The rows "№" and "Наименование" of a dialog's form.
 void wierszeNumerNazwa(QFormLayout* pola, QWidget* numer, QWidget* nazwa);
+// Those rows of a dialog editing a row of a number-and-name table, the number read-only:
+// the next free number for a new row (klucz -1), else the row's key and its stored name.
+QFormLayout* polaWierszaNrNazwa(QWidget* okno, Tdm1& dm, const TabelaNrNazwa& tabela, int klucz, QLineEdit*& numer,
+                                QLineEdit*& nazwa);
 
 }  // namespace vyx

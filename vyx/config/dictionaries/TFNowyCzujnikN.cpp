@@ -20,20 +20,9 @@ TFNowyCzujnikN::TFNowyCzujnikN(Tdm1& dm, const TabelaNrNazwa& tabela, int klucz,
     setObjectName(QStringLiteral("FNowyCzujnikN"));
     setWindowTitle(tr("Наименование"));
     auto* uklad = new QVBoxLayout(this);
-    auto* pola = new QFormLayout;
-    numer_ = nowePoleNumeru(this, QString(), true);
-    nazwa_ = nowePoleNazwy(this, QString());
-    wierszeNumerNazwa(pola, numer_, nazwa_);
-    uklad->addLayout(pola);
+    uklad->addLayout(polaWierszaNrNazwa(this, dm_, tabela_, klucz_, numer_, nazwa_));
     uklad->addLayout(przyciskiZapiszAnuluj(
         this, [this] { zapisz(); }, [this] { anuluj(); }));
-
-    if (klucz_ == -1) {
-        numer_->setText(QString::number(nastepnyNumer(dm_, tabela_)));
-    } else {
-        numer_->setText(QString::number(klucz_));
-        nazwa_->setText(czytajNazwe(dm_, tabela_, klucz_));
-    }
     connect(nazwa_, &QLineEdit::textEdited, this, [this] { zmieniony_ = true; });
     zmieniony_ = false;
     nazwa_->setFocus();

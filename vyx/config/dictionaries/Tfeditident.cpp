@@ -98,11 +98,8 @@ TForm9::TForm9(Tdm1& dm, int klucz, const GrupyIdent::RodzajePozycji& rodzaje, Q
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(tr("Группы идентификаторов"));
     auto* uklad = new QVBoxLayout(this);
-    auto* pola = new QFormLayout;
-    numer_ = nowePoleNumeru(this, QString(), true);
-    nazwa_ = nowePoleNazwy(this, QString());
-    wierszeNumerNazwa(pola, numer_, nazwa_);
-    uklad->addLayout(pola);
+    const TabelaNrNazwa grupy{QStringLiteral("GRUPY_IDENTYFIKATOROW"), QStringLiteral("ID_GRUPY")};
+    uklad->addLayout(polaWierszaNrNazwa(this, dm_, grupy, klucz_, numer_, nazwa_));
     auto* siatka = new QGridLayout;
     for (int n = 0; n < 12; ++n) {
         auto* l = new QComboBox(this);
@@ -123,14 +120,6 @@ TForm9::TForm9(Tdm1& dm, int klucz, const GrupyIdent::RodzajePozycji& rodzaje, Q
     uklad->addWidget(uwaga);
     uklad->addLayout(przyciskiZapiszAnuluj(
         this, [this] { zapisz(); }, [this] { reject(); }));
-
-    const TabelaNrNazwa grupy{QStringLiteral("GRUPY_IDENTYFIKATOROW"), QStringLiteral("ID_GRUPY")};
-    if (klucz_ == -1) {
-        numer_->setText(QString::number(nastepnyNumer(dm_, grupy)));
-    } else {
-        numer_->setText(QString::number(klucz_));
-        nazwa_->setText(czytajNazwe(dm_, grupy, klucz_));
-    }
     nazwa_->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/text/TextUtils.h"
 #include "vyx/comm/commands/ProgramTks.h"
+#include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 
 namespace vyx {
@@ -113,26 +114,10 @@ QStringList poZaGranicami(const Tks2100Program& p)
         for (int kolumna = 2; kolumna < kKolumny; ++kolumna) {
             const qint32 w = p.pole(krok, kolumna - 1);
             if (w < 0 || w > maksimum(kolumna))
-                linie << QCoreApplication::translate("vyx::Tks2100Program", "Шаг %1, %2: %3 (допустимо %4 .. %5)")
-                             .arg(krok)
-                             .arg(t.value(kolumna).trimmed())
-                             .arg(w)
-                             .arg(0)
-                             .arg(maksimum(kolumna));
+                linie << LiniaPozaGranicami(krok, t.value(kolumna).trimmed(), QString::number(w), QString::number(0),
+                                            QString::number(maksimum(kolumna)));
         }
     return linie;
-}
-
-QString tekstPozaGranicami(const QString& naglowek, const QStringList& linie)
-{
-    constexpr int kPokazane = 10;
-    QString tekst = naglowek;
-    for (int i = 0; i < linie.size() && i < kPokazane; ++i)
-        tekst += QLatin1Char('\n') + linie[i];
-    if (linie.size() > kPokazane)
-        tekst += QLatin1Char('\n')
-            + QCoreApplication::translate("vyx::Tks2100Program", "... и ещё %1").arg(linie.size() - kPokazane);
-    return tekst;
 }
 
 QString komorka(const Tks2100Program& p, const QStringList& nazwyKrokow, int krok, int kolumna)

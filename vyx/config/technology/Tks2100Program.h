@@ -54,10 +54,9 @@ QString brakDanych();  // "Отсутствие данных"
 // humidity 99, delta 25.
 int maksimum(int kolumna);
 // Steps 1..20 whose value of columns 2..7 lies outside 0 and the column's maximum, one
-// line each ("Шаг 3, минуты: 75 (допустимо 0 .. 59)"), in step order.
+// line each ("Шаг 3, минуты: 75 (допустимо 0 .. 59)"), in step order; TekstPozaGranicami
+// makes their message.
 QStringList poZaGranicami(const Tks2100Program& p);
-// The message of such lines under `naglowek`: the first ten and how many more.
-QString tekstPozaGranicami(const QString& naglowek, const QStringList& linie);
 // The text of a cell; `nazwyKrokow` names step kind n in entry n - 1.
 QString komorka(const Tks2100Program& p, const QStringList& nazwyKrokow, int krok, int kolumna);
 // A typed value of column 2..7 stored in step `krok`. Not a number shows " To nie jest

@@ -9,6 +9,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/text/TextUtils.h"
 #include "common/records/ProgramStepFields.h"
+#include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
@@ -25,23 +26,10 @@ constexpr int kProcesy16 = 16;
 constexpr int kWierszeNazwMycia32 = 16;
 constexpr double kSkalaDelty = 10.0;
 constexpr int kGornaTemperatura = 200;
-constexpr int kPokazanePozaZakresem = 10;  // lines of a message listing values outside their limits
 
 QString wPrawo(const QString& s, int szerokosc)
 {
     return s.rightJustified(szerokosc, QLatin1Char(' '));
-}
-
-QString listaPozaZakresem(const QString& naglowek, const QStringList& linie)
-{
-    QString tekst = naglowek;
-    for (int k = 0; k < linie.size() && k < kPokazanePozaZakresem; ++k)
-        tekst += QLatin1Char('\n') + linie[k];
-    if (linie.size() > kPokazanePozaZakresem)
-        tekst += QLatin1Char('\n')
-            + QCoreApplication::translate("vyx::WashingProgramEditing", "... и ещё %1")
-                  .arg(linie.size() - kPokazanePozaZakresem);
-    return tekst;
 }
 
 // The range message names both limits ("-99..200").
@@ -203,9 +191,8 @@ QStringList WashingProgramEditing::wartosciPozaZakresem() const
             = [delta](qint64 v) { return delta ? QString::number(v / kSkalaDelty, 'f', 1) : QString::number(v); };
         QString pole = tytuly.value(p.column).trimmed();
         pole.remove(QStringLiteral(">>"));
-        linie << QCoreApplication::translate("vyx::WashingProgramEditing", "Шаг %1, %2: %3 (допустимо %4 .. %5)")
-                     .arg(p.step + 1)
-                     .arg(pole, liczba(p.value), liczba(p.limits.minimum), liczba(p.limits.maximum));
+        linie << LiniaPozaGranicami(p.step + 1, pole, liczba(p.value), liczba(p.limits.minimum),
+                                    liczba(p.limits.maximum));
     }
     return linie;
 }
@@ -216,9 +203,9 @@ bool WashingProgramEditing::mozeBycWyslany() const
     if (linie.isEmpty())
         return true;
     prompt_.ownMessage(
-        listaPozaZakresem(QCoreApplication::translate("vyx::WashingProgramEditing",
-                                                      "Программа не отправлена: значения вне допустимого диапазона:"),
-                          linie));
+        TekstPozaGranicami(QCoreApplication::translate("vyx::WashingProgramEditing",
+                                                       "Программа не отправлена: значения вне допустимого диапазона:"),
+                           linie));
     return false;
 }
 
@@ -291,7 +278,7 @@ bool WashingProgramEditing::wczytaj(const QString& sciezka)
     program_.number = numer;
     const QStringList linie = wartosciPozaZakresem();
     if (!linie.isEmpty())
-        prompt_.ownMessage(listaPozaZakresem(
+        prompt_.ownMessage(TekstPozaGranicami(
             QCoreApplication::translate("vyx::WashingProgramEditing", "В файле %1 значения вне допустимого диапазона:")
                 .arg(sciezka),
             linie));

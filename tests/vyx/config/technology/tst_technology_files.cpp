@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "common/bus/ByteToolkit.h"
+#include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/ProgramNames.h"
 #include "vyx/config/technology/TechnologyConversion.h"
 #include "vyx/config/technology/TechnologyFiles.h"
@@ -305,6 +306,22 @@ private slots:
         NazwyProgramowDoTechnologii(r, d);
         QCOMPARE(r.nazwaProgramu(100), QString(50, QLatin1Char('x')));
         QCOMPARE(bus::getU8(r.obraz(), 104 + 17672 * 99), quint8(50));
+    }
+
+    // The program editors' out-of-limits message lists ten lines and counts the rest.
+    void outOfLimitsMessageShowsTenLinesAndCountsTheRest()
+    {
+        QCOMPARE(LiniaPozaGranicami(3, QStringLiteral("Дельта"), QStringLiteral("1200.0"), QStringLiteral("0.0"),
+                                    QStringLiteral("999.9")),
+                 QStringLiteral("Шаг 3, Дельта: 1200.0 (допустимо 0.0 .. 999.9)"));
+        QStringList linie;
+        for (int n = 1; n <= 10; ++n)
+            linie << QStringLiteral("L%1").arg(n);
+        const QString naglowek = QStringLiteral("N:");
+        QCOMPARE(TekstPozaGranicami(naglowek, {}), naglowek);
+        QCOMPARE(TekstPozaGranicami(naglowek, linie), naglowek + QLatin1Char('\n') + linie.join(QLatin1Char('\n')));
+        QCOMPARE(TekstPozaGranicami(naglowek, linie + QStringList{QStringLiteral("L11"), QStringLiteral("L12")}),
+                 naglowek + QLatin1Char('\n') + linie.join(QLatin1Char('\n')) + QStringLiteral("\n... и ещё 2"));
     }
 };
 

@@ -39,6 +39,7 @@
 #include "vyx/config/controllers/pages/RegistrationBufferPage.h"
 #include "vyx/config/controllers/pages/RegistrationVerificationPage.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
+#include "vyx/config/technology/DeviceTest.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
@@ -776,6 +777,12 @@ bool ControllerSettingsWindow::UstawieniaDoTransmisji(TSterownikUstawienia& r, b
     const bool ok = vyx::UstawieniaDoTransmisji(stan(), kontekst_.idFtp, r, lan);
     r.SETUP = kopia_.SETUP;
     return ok;
+}
+
+TParamTrans ControllerSettingsWindow::ParametryTestu() const
+{
+    constexpr int kCzasOdczytuMs = 1000;
+    return vyx::ParametryTestu(port_->currentIndex(), predkosc_->currentText(), kCzasOdczytuMs);
 }
 
 void ControllerSettingsWindow::ZablokujPrzyciski(bool zablokuj)

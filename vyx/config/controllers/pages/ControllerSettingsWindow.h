@@ -10,6 +10,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "common/bus/ParamTrans.h"
 #include "vyx/config/controllers/pages/ControllerSettingsForm.h"
 #include "vyx/config/controllers/pages/RelayIcons.h"
 #include "vyx/config/controllers/pages/SettingsPageLayout.h"
@@ -127,6 +128,9 @@ public:
     // The record of a device operation (zeroed, filled, checked for LAN); false after a
     // warning.
     bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const;
+    // The port descriptor of the device test, the registration buffer's clear and the service
+    // read: the selected port and baud rate, 3 tries, 1,000 ms.
+    TParamTrans ParametryTestu() const;
     // The program-transmission lock of the window (created and freed with it).
     TLockedTransmissionPrg& blokada() const { return *blokada_; }
     // The check before a Qvex 700 program transfer (TransmissionPreCheck.h) with the

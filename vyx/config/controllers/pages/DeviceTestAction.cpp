@@ -20,14 +20,9 @@ namespace vyx {
 
 namespace {
 
-// The port descriptor's read time-out, and the one the device is given to answer the test.
-constexpr int kCzasOdczytuMs = 1000;
+// The read time-out the device is given to answer the test.
 constexpr int kCzasOdczytuTestuMs = 2000;
 constexpr int kZdarzenieZmianaTypu = 60;
-
-struct TekstyTestu {
-    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
-};
 
 }  // namespace
 
@@ -38,7 +33,7 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
         return false;
     // 1. The descriptor and the record of the operation.
     PolaczenieTestu p;
-    p.param = ParametryTestu(okno.port()->currentIndex(), okno.predkosc()->currentText(), kCzasOdczytuMs);
+    p.param = okno.ParametryTestu();
     if (!okno.UstawieniaDoTransmisji(p.u, lan))
         return false;
     p.param.ReadTotalTimeoutConstant = kCzasOdczytuTestuMs;
@@ -47,9 +42,10 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
         for (QComboBox* wybor : {okno.port(), okno.predkosc()}) {
             if (wybor->currentIndex() < 0) {
                 wybor->setFocus();
-                ui::PokazKomunikat(
-                    TekstyTestu::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ")
-                    + (wybor == okno.port() ? TekstyTestu::tr("Порт COM") : TekstyTestu::tr("Скорость передачи")));
+                ui::PokazKomunikat(ControllerSettingsWindow::tr("Поля не могут быть пустыми ").trimmed()
+                                   + QStringLiteral(": ")
+                                   + (wybor == okno.port() ? ControllerSettingsWindow::tr("Порт COM")
+                                                           : ControllerSettingsWindow::tr("Скорость передачи")));
                 return false;
             }
         }
@@ -59,7 +55,7 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     const QString stary = okno.typ();
     const QString etykietaPrzed = okno.etykietaTypu()->text();
     ui::TpasekPostepu& pasek = ui::pasekPostepu();
-    const QString zdanie = TekstyTestu::tr("Жди ...");
+    const QString zdanie = ControllerSettingsWindow::tr("Жди ...");
     pasek.pokaz(5, 100, zdanie, false);
     OdpowiedzUrzadzenia o;
     TFkomunikacja& kom = *k.kom;
@@ -76,7 +72,8 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     // 6. Failure: the type stays.
     if (!o.znaleziony) {
         okno.ustawTyp(stary);
-        ui::PokazOstrzezenie(TekstyTestu::tr("Предупреждение"), OpisNieudanegoTestu(o, stary, p.u.LAN_ACTIVE != 0));
+        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"),
+                             OpisNieudanegoTestu(o, stary, p.u.LAN_ACTIVE != 0));
         okno.ZablokujPrzyciski(false);
         return false;
     }
@@ -84,23 +81,24 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     if (o.jestTerminal)
         okno.ustawLimitStronTerminala(o.limitStron);
     // The type field shows the type found at once, while the report is read.
-    okno.etykietaTypu()->setText(TekstyTestu::tr("Tип: ") + NazwaTypuSterownika(o.typ, o.konwerter));
+    okno.etykietaTypu()->setText(ControllerSettingsWindow::tr("Tип: ") + NazwaTypuSterownika(o.typ, o.konwerter));
 
     // 9. The report.
     const QString crlf = QStringLiteral("\r\n");
-    ui::PokazInformacje(TekstyTestu::tr("Сообщение"),
-                        OpisBleduTransmisji(o.wynik, o.typ) + crlf + TekstyTestu::tr("Tип") + QStringLiteral(": ")
-                            + NazwaTypuSterownika(o.typ, o.konwerter) + crlf + TekstWersji(o) + crlf
-                            + TekstNumeruSeryjnego(o));
+    ui::PokazInformacje(ControllerSettingsWindow::tr("Сообщение"),
+                        OpisBleduTransmisji(o.wynik, o.typ) + crlf + ControllerSettingsWindow::tr("Tип")
+                            + QStringLiteral(": ") + NazwaTypuSterownika(o.typ, o.konwerter) + crlf + TekstWersji(o)
+                            + crlf + TekstNumeruSeryjnego(o));
 
     // 10. A known type that changed is confirmed and logged.
     if (!stary.isEmpty() && stary != o.typ) {
         const QChar cr = QLatin1Char('\r');
-        const QString pytanie = TekstyTestu::tr("Предупреждение!!!") + cr
-            + TekstyTestu::tr("Тип контроллера изменился!") + cr + TekstyTestu::tr("Ранее: ")
-            + NazwaTypuSterownika(stary, o.konwerter) + cr + TekstyTestu::tr("Теперь") + QStringLiteral(": ")
-            + NazwaTypuSterownika(o.typ, o.konwerter) + cr + TekstyTestu::tr("Вы принимаете изменение?");
-        if (!ui::PytanieTakNie(TekstyTestu::tr("Подтверждение"), pytanie)) {
+        const QString pytanie = ControllerSettingsWindow::tr("Предупреждение!!!") + cr
+            + ControllerSettingsWindow::tr("Тип контроллера изменился!") + cr + ControllerSettingsWindow::tr("Ранее: ")
+            + NazwaTypuSterownika(stary, o.konwerter) + cr + ControllerSettingsWindow::tr("Теперь")
+            + QStringLiteral(": ") + NazwaTypuSterownika(o.typ, o.konwerter) + cr
+            + ControllerSettingsWindow::tr("Вы принимаете изменение?");
+        if (!ui::PytanieTakNie(ControllerSettingsWindow::tr("Подтверждение"), pytanie)) {
             okno.ustawTyp(stary);
             okno.etykietaTypu()->setText(etykietaPrzed);
             okno.ZablokujPrzyciski(false);

@@ -1,7 +1,6 @@
 #include "vyx/config/controllers/pages/Qvex700ProgramOpening.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -26,10 +25,6 @@ namespace vyx {
 
 namespace {
 
-struct Teksty {
-    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
-};
-
 constexpr int kWynikWProcesie = 2;  // offline, or the controller runs a process
 constexpr int kProbyOdczytuZwrotnego = 6;
 constexpr int kCzasOdczytuZwrotnegoMs = 2500;
@@ -50,7 +45,7 @@ QStringList nazwySiatki(const QTableWidget* s)
 void ostrzez(int r)
 {
     if (r > 0)
-        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), OpisBleduTransmisji(r, kTypeQvex700));
+        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), OpisBleduTransmisji(r, kTypeQvex700));
 }
 
 }  // namespace
@@ -98,7 +93,7 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
         postep.hide();
         postep.wyczyscPrzerwanie();
     };
-    ui::PokazPostep(0, 100, Teksty::tr("Жди ..."));
+    ui::PokazPostep(0, 100, ControllerSettingsWindow::tr("Жди ..."));
     TSterownikUstawienia u;
     if (!okno.UstawieniaDoTransmisji(u, okno.stronaLanAktywna()))
         return koniec();
@@ -115,8 +110,8 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
         try {
             CzytajProgramQvex700(*dm, id, y, pc);
         } catch (const std::exception& e) {
-            ui::PokazOstrzezenie(Teksty::tr("Предупреждение"),
-                                 db::failureText(Teksty::tr("Не удалось прочитать программу."), e));
+            ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"),
+                                 db::failureText(ControllerSettingsWindow::tr("Не удалось прочитать программу."), e));
             return koniec();
         }
     } else {
@@ -126,7 +121,7 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
         if (r != 0)
             okno.blokada().Reset();
     }
-    ui::PokazPostep(50, 100, Teksty::tr("Жди ..."));
+    ui::PokazPostep(50, 100, ControllerSettingsWindow::tr("Жди ..."));
     if (r != 0 && r != kWynikWProcesie) {
         ostrzez(r);
         return koniec();
@@ -151,24 +146,24 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
 
     if (ok) {
         czas.waitMs(kPrzerwaPoEdycjiMs);
-        ui::PokazPostep(80, 100, Teksty::tr("Жди ..."));
+        ui::PokazPostep(80, 100, ControllerSettingsWindow::tr("Жди ..."));
         QTableWidget* programy = strona.siatkaProgramow();
         programy->setItem(y - 1, 1, new QTableWidgetItem(pc.nazwa));
         if (!offline)
             czas.waitMs(kPrzerwaPoWysylceMs);
-        ui::PokazPostep(85, 100, Teksty::tr("Жди ..."));
+        ui::PokazPostep(85, 100, ControllerSettingsWindow::tr("Жди ..."));
         if (!offline)
             czas.waitMs(kPrzerwaPoWysylceMs);
-        ui::PokazPostep(90, 100, Teksty::tr("Жди ..."));
+        ui::PokazPostep(90, 100, ControllerSettingsWindow::tr("Жди ..."));
         u.LiczbaProb = kProbyOdczytuZwrotnego;
         u.TimeoutOdczytu = kCzasOdczytuZwrotnegoMs;
         if (r == kWynikWProcesie) {
             // Nothing was sent: the program goes to the database without a check.
             QString blad;
             if (!ZapiszProgramQvex700(*dm, id, y, pc, &blad))
-                ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), blad);
+                ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), blad);
             else
-                ui::PokazUwage(Teksty::tr("Офлайн режим  Сохранение в базу данных без проверки "));
+                ui::PokazUwage(ControllerSettingsWindow::tr("Офлайн режим  Сохранение в базу данных без проверки "));
             return koniec();
         }
         TProgramQvex700 sterownik;
@@ -182,16 +177,18 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
         } else {
             TFormPorownaj porownanie(&okno);
             porownanie.pokaz = k.pokazOkno;
-            porownanie.WyczyscPorownanie(Teksty::tr("Результат сравнения Настройки ПРОГРАММЫ "));
+            porownanie.WyczyscPorownanie(ControllerSettingsWindow::tr("Результат сравнения Настройки ПРОГРАММЫ "));
             if (porownanie.PorownajProgramy(false, pc, sterownik)) {
-                ui::PokazUwage(Teksty::tr("Обнаружены различия в параметрах программы ") + QLatin1Char('\r')
-                               + Teksty::tr("Причиной могут быть ограничения  наложенные в настройках контроллера "));
+                ui::PokazUwage(ControllerSettingsWindow::tr("Обнаружены различия в параметрах программы ")
+                               + QLatin1Char('\r')
+                               + ControllerSettingsWindow::tr(
+                                   "Причиной могут быть ограничения  наложенные в настройках контроллера "));
                 QString blad;
                 if (!ZapiszProgramQvex700(*dm, id, y, sterownik, &blad))
-                    ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), blad);
+                    ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), blad);
                 porownanie.PokazPorownanie();
             } else {
-                ui::PokazInfo(Teksty::tr("Настройки успешно отправлены"));
+                ui::PokazInfo(ControllerSettingsWindow::tr("Настройки успешно отправлены"));
             }
         }
     } else if (r == kWynikWProcesie) {
@@ -202,7 +199,7 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
     naLaczu([&](TFkomunikacja& kom) { return ZakonczTransmisjeMulti(kom, lan, u); });
     okno.blokada().ResetTimer();
     czas.waitMs(kPrzerwaPoZakonczeniuMs);
-    ui::PokazPostep(95, 100, Teksty::tr("Жди ... "));
+    ui::PokazPostep(95, 100, ControllerSettingsWindow::tr("Жди ... "));
     koniec();
 }
 

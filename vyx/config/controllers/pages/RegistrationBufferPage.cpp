@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -27,13 +26,8 @@
 namespace vyx {
 
 namespace {
-constexpr int kCzasOdczytuMs = 1000;
 constexpr int kZdarzenieBufor = 52;
 constexpr int kPonownieMs = 50;
-
-struct TekstyRejestracji {
-    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
-};
 
 // Runs the device call on a worker with the buttons disabled; the result code.
 template <typename F>
@@ -59,22 +53,23 @@ void KasujBuforZOkna(ControllerSettingsWindow& okno)
         QTimer::singleShot(kPonownieMs, &okno, [&okno] { KasujBuforZOkna(okno); });
         return;
     }
-    if (!ui::PytanieTakNie(TekstyRejestracji::tr("Подтверждение"),
-                           TekstyRejestracji::tr("Подтвердить удаление буфера регистрации")))
+    if (!ui::PytanieTakNie(ControllerSettingsWindow::tr("Подтверждение"),
+                           ControllerSettingsWindow::tr("Подтвердить удаление буфера регистрации")))
         return;
     ZlecenieKasowania z;
     okno.UstawieniaDoTransmisji(z.u, false);
-    z.param = ParametryTestu(okno.port()->currentIndex(), okno.predkosc()->currentText(), kCzasOdczytuMs);
+    z.param = okno.ParametryTestu();
     z.odswiezZaznaczony = okno.uklad().widoczna(Kontrolka::Odswiez) && okno.odswiez()->isChecked();
     z.pozostaw = okno.pozostawStrony()->isChecked();
     z.ileStron = okno.ileStron()->value();
     const int wynik = naWatku(okno, [&] { return KasujBuforRejestracji(*kom, z); });
     if (wynik != 0) {
         ui::PokazOstrzezenie(
-            TekstyRejestracji::tr("Предупреждение"),
-            OpisNieudanegoKroku(wynik, okno.typ(), TekstyRejestracji::tr("удаление буфера регистрации")));
+            ControllerSettingsWindow::tr("Предупреждение"),
+            OpisNieudanegoKroku(wynik, okno.typ(), ControllerSettingsWindow::tr("удаление буфера регистрации")));
     } else {
-        ui::PokazInformacje(TekstyRejestracji::tr("Сообщение"), TekstyRejestracji::tr("Выполнено удаление буфера"));
+        ui::PokazInformacje(ControllerSettingsWindow::tr("Сообщение"),
+                            ControllerSettingsWindow::tr("Выполнено удаление буфера"));
         if (okno.kontekst().zapiszZdarzenie)
             okno.kontekst().zapiszZdarzenie(kZdarzenieBufor, okno.kopia().ID_LOGGER);
     }
@@ -91,16 +86,19 @@ void ZerujLicznikZOkna(ControllerSettingsWindow& okno)
         QTimer::singleShot(kPonownieMs, &okno, [&okno] { ZerujLicznikZOkna(okno); });
         return;
     }
-    if (!ui::PytanieTakNie(TekstyRejestracji::tr("Подтверждение"), TekstyRejestracji::tr("Очистить счетчик PC ? ")))
+    if (!ui::PytanieTakNie(ControllerSettingsWindow::tr("Подтверждение"),
+                           ControllerSettingsWindow::tr("Очистить счетчик PC ? ")))
         return;
     TSterownikUstawienia u;
     okno.UstawieniaDoTransmisji(u, false);
     const int wynik = naWatku(okno, [&] { return ZerujLicznikRejestracji(*kom, u); });
     if (wynik != 0)
-        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"),
-                             OpisNieudanegoKroku(wynik, okno.typ(), TekstyRejestracji::tr("обнуление счетчика PC")));
+        ui::PokazOstrzezenie(
+            ControllerSettingsWindow::tr("Предупреждение"),
+            OpisNieudanegoKroku(wynik, okno.typ(), ControllerSettingsWindow::tr("обнуление счетчика PC")));
     else
-        ui::PokazInformacje(TekstyRejestracji::tr("Сообщение"), TekstyRejestracji::tr("Очищено счетчик записей PC"));
+        ui::PokazInformacje(ControllerSettingsWindow::tr("Сообщение"),
+                            ControllerSettingsWindow::tr("Очищено счетчик записей PC"));
     okno.ZablokujPrzyciski(false);
 }
 
@@ -137,7 +135,7 @@ void OdczytSerwisowyZOkna(ControllerSettingsWindow& okno)
         return;
     TSterownikUstawienia u;
     okno.UstawieniaDoTransmisji(u, false);
-    const TParamTrans p = ParametryTestu(okno.port()->currentIndex(), okno.predkosc()->currentText(), kCzasOdczytuMs);
+    const TParamTrans p = okno.ParametryTestu();
     const qint32 id = okno.kopia().ID_LOGGER;
     const serwis::PostepSerwisowy postep = postepNaWskazniku(okno);
     serwis::WynikOdczytuSerwisowego w;
@@ -147,7 +145,8 @@ void OdczytSerwisowyZOkna(ControllerSettingsWindow& okno)
     });
     okno.ZablokujPrzyciski(false);
     if (w.wynik != 0)
-        ui::PokazKomunikat(OpisNieudanegoKroku(w.wynik, okno.typ(), TekstyRejestracji::tr("чтение текущих значений")));
+        ui::PokazKomunikat(
+            OpisNieudanegoKroku(w.wynik, okno.typ(), ControllerSettingsWindow::tr("чтение текущих значений")));
     else if (w.czytano)
         ui::PokazKomunikat(QStringLiteral("OK"));
 }
@@ -156,7 +155,7 @@ void AnalizaZOkna(ControllerSettingsWindow& okno)
 {
     if (okno.laczeZajete() || !dm1)
         return;
-    const QString folder = ui::prompt().existingFolder(TekstyRejestracji::tr("Старт верификации"),
+    const QString folder = ui::prompt().existingFolder(ControllerSettingsWindow::tr("Старт верификации"),
                                                        processSettings().programFolder() + QStringLiteral("data"));
     if (folder.isEmpty())
         return;
@@ -179,9 +178,9 @@ void AnalizaZOkna(ControllerSettingsWindow& okno)
     });
     okno.ZablokujPrzyciski(false);
     if (!bladBazy.isEmpty())
-        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), bladBazy);
+        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), bladBazy);
     else if (w.strony == 0 || !w.pominiete.isEmpty())
-        ui::PokazOstrzezenie(TekstyRejestracji::tr("Предупреждение"), serwis::OpisAnalizy(w, folder));
+        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), serwis::OpisAnalizy(w, folder));
     else
         ui::PokazKomunikat(QStringLiteral("OK"));
 }

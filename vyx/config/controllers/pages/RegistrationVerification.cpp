@@ -50,7 +50,7 @@ WynikRejestracji WeryfikujRejestracje(MagazynStronyQvex700& magazyn, const TSter
     }
     int a = AdresStartuWeryfikacji(o.AdresOstRej);
     for (int i = 0; i < kStronyLoguQvex700; ++i) {
-        if (io.przerwano && io.przerwano()) {
+        if (io.czyPrzerwano()) {
             w.koniec = WynikRejestracji::Koniec::Przerwano;
             return w;
         }
@@ -70,10 +70,9 @@ WynikRejestracji WeryfikujRejestracje(MagazynStronyQvex700& magazyn, const TSter
         }
         ++w.strony;
         a += kRekordyStronyLogu;
-        if (io.postep)
-            io.postep(i + 1);
+        io.zglosPostep(i + 1);
     }
-    if (io.przerwano && io.przerwano())
+    if (io.czyPrzerwano())
         w.koniec = WynikRejestracji::Koniec::Przerwano;
     return w;
 }
@@ -106,7 +105,7 @@ WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, MagazynStronyQve
         return ok;
     };
     while (!f.atEnd()) {
-        if (io.przerwano && io.przerwano()) {
+        if (io.czyPrzerwano()) {
             w.koniec = WynikRejestracji::Koniec::Przerwano;
             break;
         }
@@ -131,8 +130,7 @@ WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, MagazynStronyQve
             w.koniec = WynikRejestracji::Koniec::BladBazy;
             return w;
         }
-        if (io.postep)
-            io.postep(n);
+        io.zglosPostep(n);
     }
     // The upper bound is the running count: every record of the group is admitted.
     if (!zapisz())

@@ -33,18 +33,31 @@ struct WynikRejestracji {
     QList<int> adresy;  // the record address of each page asked for (verification)
 };
 
+// What a registration operation (the verification, the file import) reports and asks
+// while it runs; each may be left empty.
+struct PrzebiegRejestracji {
+    // Polled after every page or record (the progress window's cancel flag).
+    std::function<bool()> przerwano;
+    // After every page (the verification: the pages done, of 4,096) or record (the
+    // import: the records done so far).
+    std::function<void(int gotowe)> postep;
+    // Lines for the debug log.
+    std::function<void(const QString&)> debug;
+
+    bool czyPrzerwano() const { return przerwano && przerwano(); }
+    void zglosPostep(int gotowe) const
+    {
+        if (postep)
+            postep(gotowe);
+    }
+};
+
 // What the verification needs from outside its logic.
-struct WeryfikacjaIo {
+struct WeryfikacjaIo : PrzebiegRejestracji {
     std::function<int(bus::TOdczyty& o)> czytajStatus;
     // The page holding the record address: 0, the 1,024 bytes and the address of its first
     // record; or a code.
     std::function<int(int adres, QByteArray& strona, int& pierwszy)> czytajStrone;
-    // Polled after every page (the progress window's cancel flag).
-    std::function<bool()> przerwano;
-    // After every page: the number of pages done (of 4,096).
-    std::function<void(int gotowe)> postep;
-    // Lines for the debug log.
-    std::function<void(const QString&)> debug;
 };
 
 // The verification of a Qvex 700's whole log: the status gives the start, then the 4,096
@@ -55,12 +68,7 @@ WynikRejestracji WeryfikujRejestracje(MagazynStronyQvex700& magazyn, const TSter
                                       const WeryfikacjaIo& io);
 
 // What the file import needs from outside its logic.
-struct ImportIo {
-    std::function<bool()> przerwano;
-    // After every record: the records done so far.
-    std::function<void(int gotowe)> postep;
-    std::function<void(const QString&)> debug;
-};
+using ImportIo = PrzebiegRejestracji;
 
 // The records of a registrations file (32-byte records, no header) through the
 // log-record processor, with running numbers from 0; up to 32 records are committed in

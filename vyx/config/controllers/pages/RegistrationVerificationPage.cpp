@@ -3,7 +3,6 @@
 #include <exception>
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -34,10 +33,6 @@ namespace vyx {
 
 namespace {
 
-struct Teksty {
-    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
-};
-
 constexpr int kDomyslnyKodPredkosci = 12;
 constexpr int kProby = 3;
 constexpr int kCzasStatusuMs = 1500;
@@ -59,7 +54,7 @@ std::unique_ptr<TDataModule1> otworzMagazyn(ControllerSettingsWindow& okno)
     try {
         return okno.kontekst().utworzMagazyn();
     } catch (const std::exception& e) {
-        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), QString::fromUtf8(e.what()));
+        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), QString::fromUtf8(e.what()));
         return nullptr;
     }
 }
@@ -70,10 +65,19 @@ void debugLinia(const QString& linia)
         ZapiszLogTrDebug(linia);
 }
 
+// An operation's run on the shared progress window: its cancel flag, `postep` and the
+// debug trace.
+void naPaskuPostepu(PrzebiegRejestracji& io, ui::TpasekPostepu& pasek, std::function<void(int)> postep)
+{
+    io.przerwano = [&pasek] { return pasek.przerwano(); };
+    io.postep = std::move(postep);
+    io.debug = debugLinia;
+}
+
 void pokazBladBazy(const QString& blad)
 {
-    ui::PokazOstrzezenie(Teksty::tr("Предупреждение"),
-                         Teksty::tr("Ошибка записи в базу данных")
+    ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"),
+                         ControllerSettingsWindow::tr("Ошибка записи в базу данных")
                              + (blad.isEmpty() ? QString() : QStringLiteral("\n") + blad));
 }
 
@@ -109,7 +113,8 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
     TFkomunikacja* kom = okno.kontekst().kom;
     if (!kom || okno.laczeZajete())
         return;
-    if (!ui::PytanieTakNie(Teksty::tr("Подтверждение"), Teksty::tr("Отсчитать из установки")))
+    if (!ui::PytanieTakNie(ControllerSettingsWindow::tr("Подтверждение"),
+                           ControllerSettingsWindow::tr("Отсчитать из установки")))
         return;
     TSterownikUstawienia u;
     const bool lan = okno.stronaLanAktywna();
@@ -125,7 +130,7 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
         okno.panelWeryfikacji()->setVisible(true);
         ui::TpasekPostepu& pasek = ui::pasekPostepu();
         pasek.wyczyscPrzerwanie();
-        const QString tekst = Teksty::tr("Верификаци");
+        const QString tekst = ControllerSettingsWindow::tr("Верификаци");
         ui::PokazPostep(0, kStronyLoguQvex700, tekst);
         // The debug trace is on for the verification and given back as it was found.
         const bool sladPrzedtem = processSettings().debugMode();
@@ -153,9 +158,7 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
                            : CzytajStroneQVEX700(*kom, s, a, pierwszy, adres, strona);
             });
         };
-        io.przerwano = [&pasek] { return pasek.przerwano(); };
-        io.postep = [&tekst](int gotowe) { ui::PokazPostep(gotowe, kStronyLoguQvex700, tekst); };
-        io.debug = debugLinia;
+        naPaskuPostepu(io, pasek, [&tekst](int gotowe) { ui::PokazPostep(gotowe, kStronyLoguQvex700, tekst); });
         {
             MagazynStronyQvex700 magazyn(*modul);
             w = WeryfikujRejestracje(magazyn, u, io);
@@ -164,7 +167,8 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
         switch (w.koniec) {
         case WynikRejestracji::Koniec::BladStatusu:
         case WynikRejestracji::Koniec::BladStrony:
-            ui::PokazInformacje(Teksty::tr("Предупреждение"), OpisBleduTransmisji(w.kod, QString(kTypeQvex700)));
+            ui::PokazInformacje(ControllerSettingsWindow::tr("Предупреждение"),
+                                OpisBleduTransmisji(w.kod, QString(kTypeQvex700)));
             break;
         case WynikRejestracji::Koniec::BladBazy:
             pokazBladBazy(w.blad);
@@ -190,7 +194,7 @@ void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
     u.ID_LOGGER = okno.kopia().ID_LOGGER;
     ui::TpasekPostepu& pasek = ui::pasekPostepu();
     pasek.wyczyscPrzerwanie();
-    const QString tekst = Teksty::tr("Жди ...");
+    const QString tekst = ControllerSettingsWindow::tr("Жди ...");
     ui::PokazPostep(0, kMaksimumImportu, tekst);
     WynikRejestracji w;
     {
@@ -201,23 +205,23 @@ void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
             return;
         }
         ImportIo io;
-        io.przerwano = [&pasek] { return pasek.przerwano(); };
-        io.postep = [&tekst](int n) { ui::PokazPostep(PostepImportu(n), kMaksimumImportu, tekst); };
-        io.debug = debugLinia;
+        naPaskuPostepu(io, pasek, [&tekst](int n) { ui::PokazPostep(PostepImportu(n), kMaksimumImportu, tekst); });
         MagazynStronyQvex700 magazyn(*modul);
         w = ImportujRejestracjeZPliku(plik, magazyn, u, io);
     }
     const QString nicNieImportowano
-        = Teksty::tr("В файле %1 нет ни одной целой записи: ничего не импортировано.").arg(QFileInfo(plik).fileName());
+        = ControllerSettingsWindow::tr("В файле %1 нет ни одной целой записи: ничего не импортировано.")
+              .arg(QFileInfo(plik).fileName());
     switch (w.koniec) {
     case WynikRejestracji::Koniec::Gotowe:
         if (w.strony == 0)
-            ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), nicNieImportowano);
+            ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), nicNieImportowano);
         else if (!pasek.przerwano())
-            ui::PokazKomunikat(Teksty::tr("Конец"));
+            ui::PokazKomunikat(ControllerSettingsWindow::tr("Конец"));
         break;
     case WynikRejestracji::Koniec::BladPliku:
-        ui::PokazBlad(Teksty::tr("Ошибка ввода-вывода") + (w.blad.isEmpty() ? QString() : QStringLiteral(": ") + w.blad)
+        ui::PokazBlad(ControllerSettingsWindow::tr("Ошибка ввода-вывода")
+                      + (w.blad.isEmpty() ? QString() : QStringLiteral(": ") + w.blad)
                       + (w.strony == 0 ? QLatin1Char('\n') + nicNieImportowano : QString()));
         break;
     case WynikRejestracji::Koniec::BladBazy:
@@ -240,11 +244,11 @@ void UstawLicznikZOkna(ControllerSettingsWindow& okno)
     try {
         sterowniki->CzytajSterownik(okno.kopia().ID_LOGGER, zapisany, false);
     } catch (const std::exception& e) {
-        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), QString::fromUtf8(e.what()));
+        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), QString::fromUtf8(e.what()));
         return;
     }
     const auto pusto = [](const QString& pole) {
-        return Teksty::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ") + pole;
+        return ControllerSettingsWindow::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ") + pole;
     };
     const bool lan = okno.stronaLanAktywna();
     TSterownikUstawienia sprawdzenie;
@@ -253,12 +257,12 @@ void UstawLicznikZOkna(ControllerSettingsWindow& okno)
     if (!lan) {
         if (okno.port()->currentIndex() < 0) {
             okno.port()->setFocus();
-            ui::PokazKomunikat(pusto(Teksty::tr("Порт COM")));
+            ui::PokazKomunikat(pusto(ControllerSettingsWindow::tr("Порт COM")));
             return;
         }
         if (okno.predkosc()->currentIndex() < 0) {
             okno.predkosc()->setFocus();
-            ui::PokazKomunikat(pusto(Teksty::tr("Скорость передачи")));
+            ui::PokazKomunikat(pusto(ControllerSettingsWindow::tr("Скорость передачи")));
             return;
         }
     }
@@ -285,9 +289,9 @@ void UstawLicznikZOkna(ControllerSettingsWindow& okno)
         });
     }
     if (r == 0)
-        ui::PokazKomunikat(Teksty::tr("Произошло изменение"));
+        ui::PokazKomunikat(ControllerSettingsWindow::tr("Произошло изменение"));
     else if (r > 0)
-        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), OpisBleduTransmisji(r, u.DEVICETYPE));
+        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), OpisBleduTransmisji(r, u.DEVICETYPE));
 }
 
 }  // namespace vyx

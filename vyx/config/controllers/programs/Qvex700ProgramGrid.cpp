@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include "vyx/config/controllers/programs/ProgramComparison.h"
+#include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/core/catalog/ProgramQvex700Image.h"
 
 namespace vyx::q7grid {
@@ -136,24 +137,11 @@ QStringList poZaGranicami(const TProgramQvex700& p, const QStringList& tytuly)
             const Limity l = limity(kolumna);
             const qint32 v = pole(k, kolumna);
             if (v < l.minimum || v > l.maksimum)
-                linie << Teksty::tr("Шаг %1, %2: %3 (допустимо %4 .. %5)")
-                             .arg(krok)
-                             .arg(tytuly.value(kolumna).trimmed(), tekst(kolumna, v), tekst(kolumna, l.minimum),
-                                  tekst(kolumna, l.maksimum));
+                linie << LiniaPozaGranicami(krok, tytuly.value(kolumna).trimmed(), tekst(kolumna, v),
+                                            tekst(kolumna, l.minimum), tekst(kolumna, l.maksimum));
         }
     }
     return linie;
-}
-
-QString tekstPozaGranicami(const QString& naglowek, const QStringList& linie)
-{
-    constexpr int kPokazane = 10;
-    QString t = naglowek;
-    for (int i = 0; i < linie.size() && i < kPokazane; ++i)
-        t += QLatin1Char('\n') + linie[i];
-    if (linie.size() > kPokazane)
-        t += QLatin1Char('\n') + Teksty::tr("... и ещё %1").arg(linie.size() - kPokazane);
-    return t;
 }
 
 QString tekstNumeru(int krok)

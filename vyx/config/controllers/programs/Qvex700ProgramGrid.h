@@ -64,9 +64,8 @@ Wpisana przyjmijDziesietna(int kolumna, const QString& tekst);
 
 // Steps 1..50 whose field of columns 2..15 lies outside its limits, one line each
 // ("Шаг 3, Дельта: 1200.0 (0.0 .. 999.9)"), in step order; `tytuly` names the columns.
+// TekstPozaGranicami makes their message.
 QStringList poZaGranicami(const TProgramQvex700& p, const QStringList& tytuly);
-// The message of a list of such lines under `naglowek` (the first ten and how many more).
-QString tekstPozaGranicami(const QString& naglowek, const QStringList& linie);
 
 // The "*.q7pog" file: exactly one 16,916-byte program image. Reading fills `program`
 // only from a whole, readable file (the step-name lists are kept, nr_prog := `indeks`);

@@ -16,6 +16,7 @@
 #include "common/ui/TpasekPostepu.h"
 #include "vyx/config/controllers/programs/ProgramWindowParts.h"
 #include "vyx/comm/commands/ProgramTks.h"
+#include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/Tks2100Record.h"
 
 namespace vyx {
@@ -29,32 +30,24 @@ constexpr int kPierwszaLiczba = 2;
 
 TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrokow, int numer, TFkomunikacja* kom,
                                    std::uint8_t adres, TParamTrans param, QWidget* parent)
-    : QDialog(parent)
+    : StepGridProgramWindow(kom, adres, param, parent)
     , tablica_(tablica)
     , nazwyKrokow_(std::move(nazwyKrokow))
     , numer_(numer)
-    , kom_(kom)
-    , adres_(adres)
-    , param_(param)
     , program_(tablica.slot(numer))
 {
     // The window keeps its Polish texts (their translations are the same texts).
     setWindowTitle(tr("Lista programów"));
     auto* l = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;
-    const auto przycisk = [this](const QString& tekst) { return PrzyciskOknaProgramu(tekst, this); };
     gora->addWidget(new QLabel(tr("PROGRAM: "), this));
     nazwa_ = new QLineEdit(this);
     nazwa_->setText(program_.nazwa());
     nazwa_->setMinimumWidth(160);
     gora->addWidget(nazwa_, 1);
-    czytaj_ = przycisk(tr("Odczyt danych ze sterownika"));
-    wyslij_ = przycisk(tr("Wysłanie danych do sterownika"));
-    zDysku_ = przycisk(tr("Odczyt danych z dysku"));
-    naDysk_ = przycisk(tr("Zapis danych na dysk"));
-    zatwierdz_ = przycisk(tr("Wyjście z zatwierdzeniem"));
-    for (QPushButton* b : {czytaj_, wyslij_, zDysku_, naDysk_})
-        gora->addWidget(b);
+    utworzPrzyciskiTransferu(*gora, tr("Odczyt danych ze sterownika"), tr("Wysłanie danych do sterownika"),
+                             tr("Odczyt danych z dysku"), tr("Zapis danych na dysk"));
+    zatwierdz_ = PrzyciskOknaProgramu(tr("Wyjście z zatwierdzeniem"), this);
     l->addLayout(gora);
 
     siatka_ = new QTableWidget(Tks2100Program::kKroki, siatkaTks2100::kKolumny, this);
@@ -71,20 +64,10 @@ TFListaProgramow::TFListaProgramow(Tks2100Record& tablica, QStringList nazwyKrok
     kroki_->addItem(tr("Brak danych !"));
     kroki_->addItems(nazwyKrokow_);
     liczba_ = new QLineEdit(siatka_->viewport());
-    nakladka_ = std::make_unique<ui::CellOverlayEditor>(siatka_);
-    nakladka_->addEditor(kroki_);
-    nakladka_->addEditor(liczba_);
+    polaczSiatke({kroki_, liczba_});
     nazwa_->installEventFilter(this);
-    czytaj_->setEnabled(kom_ != nullptr);
-    wyslij_->setEnabled(kom_ != nullptr);
 
     connect(nazwa_, &QLineEdit::textEdited, this, [this] { zapiszNazwe(); });
-    connect(nakladka_.get(), &ui::CellOverlayEditor::openRequested, this, &TFListaProgramow::edytujKomorke);
-    connect(nakladka_.get(), &ui::CellOverlayEditor::taking, this, &TFListaProgramow::wezWartosc);
-    connect(czytaj_, &QPushButton::clicked, this, [this] { czytajZeSterownika(); });
-    connect(wyslij_, &QPushButton::clicked, this, [this] { wyslijDoSterownika(); });
-    connect(zDysku_, &QPushButton::clicked, this, [this] { czytajZDysku(); });
-    connect(naDysk_, &QPushButton::clicked, this, [this] { zapiszNaDysk(); });
     connect(zatwierdz_, &QPushButton::clicked, this, [this] {
         zakonczEdycje();
         zaakceptowano_ = true;
@@ -129,11 +112,6 @@ void TFListaProgramow::edytujKomorke(int wiersz, int kolumna)
         PokazListeNaKomorce(*nakladka_, *kroki_, w, wiersz, kolumna);
     else
         PokazPoleNaKomorce(*nakladka_, *liczba_, QString::number(w), wiersz, kolumna);
-}
-
-void TFListaProgramow::zakonczEdycje()
-{
-    nakladka_->finish();
 }
 
 void TFListaProgramow::wezWartosc(QWidget* edytor, int wiersz, int kolumna)
@@ -187,8 +165,8 @@ void TFListaProgramow::wyslijDoSterownika()
     zapiszNazwe();
     const QStringList poza = siatkaTks2100::poZaGranicami(program_);
     if (!poza.isEmpty()) {
-        ui::PokazKomunikat(siatkaTks2100::tekstPozaGranicami(
-            tr("Программа не отправлена: значения вне допустимого диапазона:"), poza));
+        ui::PokazKomunikat(
+            TekstPozaGranicami(tr("Программа не отправлена: значения вне допустимого диапазона:"), poza));
         return;
     }
     ui::PokazPostep(1, 1, QString());
@@ -210,8 +188,7 @@ void TFListaProgramow::czytajZDysku()
     rysuj();
     const QStringList poza = siatkaTks2100::poZaGranicami(program_);
     if (!poza.isEmpty())
-        ui::PokazKomunikat(
-            siatkaTks2100::tekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), poza));
+        ui::PokazKomunikat(TekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), poza));
 }
 
 void TFListaProgramow::zapiszNaDysk()

@@ -30,24 +30,17 @@ constexpr int kDlugoscNazwy = 14;
 
 TFProgramMycia::TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom, std::uint8_t adres, TParamTrans param,
                                QWidget* parent)
-    : QDialog(parent)
+    : StepGridProgramWindow(kom, adres, param, parent)
     , edycja_(edycja)
-    , kom_(kom)
-    , adres_(adres)
-    , param_(param)
 {
     setWindowTitle(tr("Program"));
     auto* l = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;
     const auto przycisk = [this](const QString& tekst) { return PrzyciskOknaProgramu(tekst, this); };
-    czytaj_ = przycisk(tr("Считывать с контроллера"));
-    wyslij_ = przycisk(tr("Записать в контроллер"));
-    zDysku_ = przycisk(tr("Считывать с диска"));
-    naDysk_ = przycisk(tr("Записать на диск"));
+    utworzPrzyciskiTransferu(*gora, tr("Считывать с контроллера"), tr("Записать в контроллер"), tr("Считывать с диска"),
+                             tr("Записать на диск"));
     anuluj_ = przycisk(tr("аннулируй"));
     zapisz_ = przycisk(tr("Записать"));
-    for (QPushButton* b : {czytaj_, wyslij_, zDysku_, naDysk_})
-        gora->addWidget(b);
     gora->addStretch();
     gora->addWidget(new QLabel(tr("Наименование"), this));
     nazwa_ = new QLineEdit(this);
@@ -71,10 +64,7 @@ TFProgramMycia::TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom
     procesy_->addItems(edycja_.pozycjeProcesow());
     liczba_ = new QLineEdit(siatka_->viewport());
     dziesietne_ = new QLineEdit(siatka_->viewport());
-    nakladka_ = std::make_unique<ui::CellOverlayEditor>(siatka_);
-    for (QWidget* e :
-         {static_cast<QWidget*>(procesy_), static_cast<QWidget*>(liczba_), static_cast<QWidget*>(dziesietne_)})
-        nakladka_->addEditor(e);
+    polaczSiatke({procesy_, liczba_, dziesietne_});
 
     // The washing program keeps its name.
     if (edycja_.mycie()) {
@@ -83,17 +73,8 @@ TFProgramMycia::TFProgramMycia(WashingProgramEditing& edycja, TFkomunikacja* kom
         p.setColor(QPalette::Base, p.color(QPalette::Button));
         nazwa_->setPalette(p);
     }
-    const bool lacze = kom_ != nullptr;
-    czytaj_->setEnabled(lacze);
-    wyslij_->setEnabled(lacze);
 
     connect(nazwa_, &QLineEdit::textChanged, this, [this](const QString& t) { edycja_.ustawNazwe(t); });
-    connect(nakladka_.get(), &ui::CellOverlayEditor::openRequested, this, &TFProgramMycia::edytujKomorke);
-    connect(nakladka_.get(), &ui::CellOverlayEditor::taking, this, &TFProgramMycia::wezWartosc);
-    connect(czytaj_, &QPushButton::clicked, this, [this] { czytajZeSterownika(); });
-    connect(wyslij_, &QPushButton::clicked, this, [this] { wyslijDoSterownika(); });
-    connect(zDysku_, &QPushButton::clicked, this, [this] { czytajZDysku(); });
-    connect(naDysk_, &QPushButton::clicked, this, [this] { zapiszNaDysk(); });
     connect(zapisz_, &QPushButton::clicked, this, [this] {
         zakonczEdycje();
         zaakceptowano_ = true;
@@ -142,11 +123,6 @@ void TFProgramMycia::edytujKomorke(int wiersz, int kolumna)
     else
         PokazPoleNaKomorce(*nakladka_, *static_cast<QLineEdit*>(e), edycja_.tekstEdytora(wiersz, kolumna), wiersz,
                            kolumna);
-}
-
-void TFProgramMycia::zakonczEdycje()
-{
-    nakladka_->finish();
 }
 
 void TFProgramMycia::wezWartosc(QWidget* edytor, int wiersz, int kolumna)

@@ -15,6 +15,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/programs/TFormPorownaj.h"
 #include "vyx/config/controllers/programs/Qvex700ProgramGrid.h"
+#include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 namespace vyx {
@@ -280,8 +281,7 @@ bool TFormProgramQvex700::wartosciWGranicach()
     const QStringList linie = q7grid::poZaGranicami(program_, q7grid::tytuly(kanal1_, kanal2_));
     if (linie.isEmpty())
         return true;
-    ui::PokazBlad(
-        q7grid::tekstPozaGranicami(tr("Программа не отправлена: значения вне допустимого диапазона:"), linie));
+    ui::PokazBlad(TekstPozaGranicami(tr("Программа не отправлена: значения вне допустимого диапазона:"), linie));
     return false;
 }
 
@@ -321,8 +321,7 @@ void TFormProgramQvex700::otworzPlik()
     ok_->setEnabled(true);
     const QStringList linie = q7grid::poZaGranicami(program_, q7grid::tytuly(kanal1_, kanal2_));
     if (!linie.isEmpty())
-        ui::PokazUwage(
-            q7grid::tekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), linie));
+        ui::PokazUwage(TekstPozaGranicami(tr("В файле %1 значения вне допустимого диапазона:").arg(sciezka), linie));
 }
 
 void TFormProgramQvex700::zapiszPlik()

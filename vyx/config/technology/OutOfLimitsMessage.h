@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vyx {
+
+// The program editors' message about step values outside their limits (the TKS 2100, the
+// Qvex 700 and the washing program editors).
+
+// One line of the list: "Шаг 3, Дельта: 1200.0 (допустимо 0.0 .. 999.9)"; the value and
+// the limits as the column shows them.
+QString LiniaPozaGranicami(int krok, const QString& kolumna, const QString& wartosc, const QString& minimum,
+                           const QString& maksimum);
+
+// The message of such lines under `naglowek`: the first ten, then "... и ещё N" for the rest.
+QString TekstPozaGranicami(const QString& naglowek, const QStringList& linie);
+
+}  // namespace vyx
