@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QToolButton>
 
+#include "tests/vyx/ui/details/DetailTileFixture.h"
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/ui/details/DetailViewChoice.h"
@@ -27,6 +28,7 @@ struct Kafelek {
     explicit Kafelek(const QString& typ)
     {
         KafelekUslugi u;
+        detailtest::ustawUslugiOpisow(u);
         u.czytajSterownik = [](int id) {
             TSterownikUstawienia s;
             s.ID_LOGGER = id;
@@ -45,32 +47,16 @@ struct Kafelek {
             s.ERASEBUFFER = 0;
             return s;
         };
-        u.opisBleduTransmisji
-            = [](int kod, const QString& typ) { return QStringLiteral("brak %1 %2").arg(kod).arg(typ); };
         u.tekstAlarmu = [](int kod, int id, const QString& typ) {
             return QStringLiteral("alarm %1/%2/%3").arg(kod).arg(id).arg(typ);
         };
         u.nazwaProgramuKrotko = [](int, int program) { return QStringLiteral("Parzenie %1").arg(program); };
-        u.nazwaKroku = [](int id, int krok, bool mycie, const QString& typ) {
-            return QStringLiteral("krok %1/%2/%3/%4").arg(id).arg(krok).arg(mycie).arg(typ);
-        };
         u.nazwaOperatoraKEV = [](const QString& kod) { return QStringLiteral("operator ") + kod; };
         model = TileModel(u);
-        model.Tag = 5;
-        model.setNazwaSterownika(QStringLiteral("Komora 5"));
-        model.setTypSterownika(typ);
-        model.FormatTemperatury = QStringLiteral("%3.1f °C");
-        model.setTransmitStatus(0);
-        model.setStanSterownika(typ == QLatin1String("prek-50") ? 4 : 10);
-        model.setAlarmJest(false);
+        detailtest::ustawSterownik(model, typ);
+        detailtest::ustawPrace(model, typ == QLatin1String("prek-50") ? 4 : 10);
         model.setDataCzasSterownika(46000.5);
-        model.NumerProgramu = 3;
-        model.setLiniaWyrobu(QStringLiteral("Szynka"));
-        model.TempKomory = 72.5f;
-        model.TempKomoryZad = 75;
         model.TempBatonu = 61.2f;
-        model.Wilgotnosc = 40;
-        model.WilgotnoscZad = 45;
         model.WersjaProgramu = QStringLiteral("v2.1");
         model.ZapelnienieBufora = 30;
         model.ReadlogProcent = 42;

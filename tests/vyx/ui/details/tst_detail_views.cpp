@@ -7,6 +7,7 @@
 
 #include <qcustomplot.h>
 
+#include "tests/vyx/ui/details/DetailTileFixture.h"
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/ui/details/DetailFrame.h"
 #include "vyx/ui/details/DetailWindow.h"
@@ -27,6 +28,7 @@ struct Kafelek {
     explicit Kafelek(const QString& typ = QStringLiteral("hls2000"))
     {
         KafelekUslugi u;
+        detailtest::ustawUslugiOpisow(u);
         u.czytajSterownik = [](int id) {
             TSterownikUstawienia s;
             s.ID_LOGGER = id;
@@ -36,33 +38,17 @@ struct Kafelek {
             s.IKONAP[0] = 7;  // relay 1 shows icon 7, the others their own (0)
             return s;
         };
-        u.opisBleduTransmisji
-            = [](int kod, const QString& typ) { return QStringLiteral("brak %1 %2").arg(kod).arg(typ); };
         u.tekstAlarmu = [](int kod, int id, const QString& typ) {
             return QStringLiteral("alarm %1/%2/%3").arg(kod).arg(id).arg(typ);
         };
-        u.nazwaKroku = [](int id, int krok, bool mycie, const QString& typ) {
-            return QStringLiteral("krok %1/%2/%3/%4").arg(id).arg(krok).arg(mycie).arg(typ);
-        };
         model = TileModel(u);
-        model.Tag = 5;
-        model.setNazwaSterownika(QStringLiteral("Komora 5"));
-        model.setTypSterownika(typ);
-        model.FormatTemperatury = QStringLiteral("%3.1f °C");
+        detailtest::ustawSterownik(model, typ);
         ustawPoprawny(10);
     }
 
     void ustawPoprawny(int stan)
     {
-        model.setTransmitStatus(0);
-        model.setStanSterownika(stan);
-        model.setAlarmJest(false);
-        model.NumerProgramu = 3;
-        model.setLiniaWyrobu(QStringLiteral("Szynka"));
-        model.TempKomory = 72.5f;
-        model.TempKomoryZad = 75;
-        model.Wilgotnosc = 40;
-        model.WilgotnoscZad = 45;
+        detailtest::ustawPrace(model, stan);
         model.FazaMin = 75;
         model.FazaMinZad = 130;
         model.WersjaProgramu = QStringLiteral("v2.1");

@@ -14,6 +14,7 @@
 
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/DelphiTime.h"
+#include "tests/vyx/ui/details/DetailTileFixture.h"
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/comm/logs/Qvex700EventDecoder.h"
 #include "vyx/ui/details/DetailViewChoice.h"
@@ -36,6 +37,7 @@ struct Kafelek {
     explicit Kafelek(const QString& typ)
     {
         KafelekUslugi u;
+        detailtest::ustawUslugiOpisow(u);
         u.czytajSterownik = [this](int id) {
             TSterownikUstawienia s;
             s.ID_LOGGER = id;
@@ -46,28 +48,13 @@ struct Kafelek {
             s.IKONAP[0] = 7;
             return s;
         };
-        u.opisBleduTransmisji = [](int kod, const QString& t) { return QStringLiteral("brak %1 %2").arg(kod).arg(t); };
         u.tekstAlarmu = [](int kod, int id, const QString& t) {
             return QStringLiteral("alarm %1/%2/%3").arg(kod).arg(id).arg(t);
         };
         u.nazwaProgramuKrotko = [](int id, int p) { return QStringLiteral("prog %1/%2").arg(id).arg(p); };
-        u.nazwaKroku = [](int id, int krok, bool mycie, const QString& t) {
-            return QStringLiteral("krok %1/%2/%3/%4").arg(id).arg(krok).arg(mycie).arg(t);
-        };
         model = TileModel(u);
-        model.Tag = 5;
-        model.setNazwaSterownika(QStringLiteral("Komora 5"));
-        model.setTypSterownika(typ);
-        model.FormatTemperatury = QStringLiteral("%3.1f °C");
-        model.setTransmitStatus(0);
-        model.setStanSterownika(10);
-        model.setAlarmJest(false);
-        model.NumerProgramu = 3;
-        model.setLiniaWyrobu(QStringLiteral("Szynka"));
-        model.TempKomory = 72.5f;
-        model.TempKomoryZad = 75;
-        model.Wilgotnosc = 40;
-        model.WilgotnoscZad = 45;
+        detailtest::ustawSterownik(model, typ);
+        detailtest::ustawPrace(model, 10);
         model.ReadlogProcent = 0;
         model.WersjaProgramu = QStringLiteral("v7");
         model.AdresOstatniRej = 0x1A;

@@ -10,6 +10,7 @@
 
 #include <qcustomplot.h>
 
+#include "tests/vyx/ui/details/DetailTileFixture.h"
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/Prek50DetailValues.h"
@@ -34,6 +35,7 @@ struct Kafelek {
     explicit Kafelek(const QString& typ)
     {
         KafelekUslugi u;
+        detailtest::ustawUslugiOpisow(u);
         u.czytajSterownik = [this](int id) {
             TSterownikUstawienia s;
             s.ID_LOGGER = id;
@@ -47,32 +49,16 @@ struct Kafelek {
             s.ERASEBUFFER = eraseBuffer;
             return s;
         };
-        u.opisBleduTransmisji
-            = [](int kod, const QString& typ) { return QStringLiteral("brak %1 %2").arg(kod).arg(typ); };
-        u.nazwaKroku = [](int id, int krok, bool mycie, const QString& typ) {
-            return QStringLiteral("krok %1/%2/%3/%4").arg(id).arg(krok).arg(mycie).arg(typ);
-        };
         u.nazwaOperatoraKEV = [](const QString& kod) { return QStringLiteral("operator ") + kod; };
         model = TileModel(u);
-        model.Tag = 5;
-        model.setNazwaSterownika(QStringLiteral("Komora 5"));
-        model.setTypSterownika(typ);
-        model.FormatTemperatury = QStringLiteral("%3.1f °C");
+        detailtest::ustawSterownik(model, typ);
         ustawPoprawny(10);
     }
 
     void ustawPoprawny(int stan)
     {
-        model.setTransmitStatus(0);
-        model.setStanSterownika(stan);
-        model.setAlarmJest(false);
-        model.NumerProgramu = 3;
-        model.setLiniaWyrobu(QStringLiteral("Szynka"));
-        model.TempKomory = 72.5f;
-        model.TempKomoryZad = 75;
+        detailtest::ustawPrace(model, stan);
         model.TempBatonu = 61.2f;
-        model.Wilgotnosc = 40;
-        model.WilgotnoscZad = 45;
         model.WersjaProgramu = QStringLiteral("v2.1");
         model.ZapelnienieBufora = 30;
         model.Przekazniki = 0x5;
