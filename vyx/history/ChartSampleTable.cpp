@@ -188,17 +188,6 @@ void dolacz(std::vector<T>& do_, const std::vector<T>& z, const std::vector<std:
 
 }  // namespace
 
-void ChartSampleTable::dodajWiersz(const ChartSampleTable& z, int wiersz, bool zamiana)
-{
-    for (int p = 0; p < kLiczbaPolProbkiWykresu; ++p) {
-        if (poleTekstowe(p))
-            teksty_[p].push_back(z.teksty_[poleZrodla(p, zamiana)][size_t(wiersz)]);
-        else
-            liczby_[p].push_back(z.liczby_[poleZrodla(p, zamiana)][size_t(wiersz)]);
-    }
-    ++liczba_;
-}
-
 void ChartSampleTable::dodajWiersze(const ChartSampleTable& z, const std::vector<int>& wiersze, bool zamiana)
 {
     // Column by column, each run of consecutive rows in one piece.
@@ -309,14 +298,16 @@ void KopiujProbki(int liczba, const std::function<void(int, WierszProbkiWykresu&
                   ChartSampleTable& wykres, bool zamiana, const PostepWykresu& postep)
 {
     KopiowanieProbek kopiowanie(liczba, wszystkie, wykres, postep);
+    std::vector<int> probki;  // the rows of `wszystkie` that go into the chart
     WierszProbkiWykresu w;
     for (int r = 0; r < liczba && !postep.przerwane(); ++r) {
         wiersz(r, w);
         wszystkie.dodaj(w);
         if (!wierszZdarzenia(w[P_CYCL_MIN], w[P_ALARM], w[P_ALARM_HLS]))
-            wykres.dodajWiersz(wszystkie, wszystkie.liczba() - 1, zamiana);
+            probki.push_back(r);
         kopiowanie.poWierszu(r);
     }
+    wykres.dodajWiersze(wszystkie, probki, zamiana);
 }
 
 void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, ChartSampleTable& wszystkie,

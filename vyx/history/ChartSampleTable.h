@@ -107,11 +107,8 @@ public:
     // The milliseconds since the epoch of a local time, as rows appended by value get them.
     qint64 msOdEpoki(const QDateTime& czas) { return czasy_.msOdEpoki(czas); }
     qint64 msOdEpoki(const QDate& data, const QTime& czas) { return czasy_.msOdEpoki(data, czas); }
-    // Appends row `wiersz` of table `z`; with `zamiana` its _temp_dymu and _temp_mokry the
-    // other way round.
-    void dodajWiersz(const ChartSampleTable& z, int wiersz, bool zamiana);
-    // Appends the rows `wiersze` (ascending) of table `z` column by column, as dodajWiersz
-    // does one by one.
+    // Appends the rows `wiersze` (ascending) of table `z`, column by column; with `zamiana`
+    // their _temp_dymu and _temp_mokry the other way round.
     void dodajWiersze(const ChartSampleTable& z, const std::vector<int>& wiersze, bool zamiana);
 
     bool pusta(int pole, int wiersz) const;

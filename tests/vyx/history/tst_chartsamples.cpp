@@ -133,8 +133,8 @@ private slots:
         QCOMPARE(Procent(3, 8), 38);
     }
 
-    // The chart table taken column by column: the same rows as taken one by one, for the
-    // first rows in order (whole columns) and for rows with gaps, swapped or not.
+    // The chart table taken column by column: row r is source row wiersze[r], each run of
+    // consecutive rows whole, the smoke and wet bulb swapped or not.
     void chartRowsTakenTogether_data()
     {
         QTest::addColumn<QList<int>>("wiersze");
@@ -153,16 +153,22 @@ private slots:
         ChartSampleTable all;
         for (int i = 0; i < 4; ++i)
             all.dodaj(probka(i, {{"_temp_dymu", 30.0 + i}, {"ALARM_STR", QStringLiteral("A%1").arg(i)}}));
-        ChartSampleTable razem, poJednym;
+        ChartSampleTable razem;
         razem.dodajWiersze(all, std::vector<int>(wiersze.begin(), wiersze.end()), zamiana);
-        for (int w : wiersze)
-            poJednym.dodajWiersz(all, w, zamiana);
         QCOMPARE(razem.liczba(), int(wiersze.size()));
-        for (int pole = 0; pole < kLiczbaPolProbkiWykresu; ++pole)
-            for (int r = 0; r < razem.liczba(); ++r)
-                QCOMPARE(razem.wartosc(pole, r), poJednym.wartosc(pole, r));
-        if (!wiersze.isEmpty())
-            QCOMPARE(razem.liczba(zamiana ? P_temp_mokry : P_temp_dymu, 0), 30.0 + wiersze.first());
+        for (int r = 0; r < razem.liczba(); ++r) {
+            const int z = wiersze[r];
+            for (int pole = 0; pole < kLiczbaPolProbkiWykresu; ++pole) {
+                int zrodlo = pole;
+                if (zamiana && pole == P_temp_dymu)
+                    zrodlo = P_temp_mokry;
+                else if (zamiana && pole == P_temp_mokry)
+                    zrodlo = P_temp_dymu;
+                QCOMPARE(razem.wartosc(pole, r), all.wartosc(zrodlo, z));
+            }
+            QCOMPARE(razem.liczba(zamiana ? P_temp_mokry : P_temp_dymu, r), 30.0 + z);
+            QCOMPARE(razem.tekst(P_ALARM_STR, r), QStringLiteral("A%1").arg(z));
+        }
     }
 
     void alarmIcons_data()
