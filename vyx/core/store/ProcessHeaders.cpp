@@ -22,9 +22,13 @@ const QString kSampleByKey = QStringLiteral(
     "select ID_DATA, SAMPLE_DT, ALARM_HLS, CYCL_MIN, CYCLE, PHASE, SET_CYCL_MIN, SET_TEMPERATURE, SET_HUMIDITY, "
     "SET_TEMP_BAR from PROCES_DATA_026 where ID_DATA = ?");
 
-const QString kNewestByProgram
-    = QStringLiteral("select first 1 ID_PROCES, START_DT, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
-                     "where ID_LOGGER = ? and PROGRAM_NR = ? and CONTROLLER_PROC_NR = ? order by START_DT desc");
+// The stored starts of a controller's program and process number from a time on. No rule
+// lets a record continue a start made 100 days or more before it, so only later starts are
+// read, through the start-time index, whatever the number of stored processes.
+const QString kStartsByProgram
+    = QStringLiteral("select ID_PROCES, START_DT, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
+                     "where ID_LOGGER = ? and PROGRAM_NR = ? and CONTROLLER_PROC_NR = ? and START_DT > ?");
+constexpr double kStartReachDays = 100;
 
 // The header of a process start decoded into an event record.
 QVariantMap headerColumns(const TwartZadaneHls& r)
@@ -175,8 +179,24 @@ void ProcessStore::ZnajdzProcesPoStarcie(int idLogger, double start, int& idProc
 
 std::optional<QVariantMap> ProcessStore::continueStoredStart(TwartZadaneHls& r, bool (*continues)(double, double))
 {
-    const auto row = selectFirst(kNewestByProgram, {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika});
-    if (!row || !continues(serialOf(r.czasStartu), serialOf(row->value(QStringLiteral("START_DT")))))
+    // The newest of them (the greater key among equal starts) is the one the record may
+    // continue; an older one never is.
+    const QList<QVariantMap> rows = select(kStartsByProgram,
+                                           {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika,
+                                            timestampValue(serialOf(r.czasStartu) - kStartReachDays)});
+    std::optional<QVariantMap> row;
+    double newest = 0;
+    for (const QVariantMap& candidate : rows) {
+        const double start = serialOf(candidate.value(QStringLiteral("START_DT")));
+        if (!row || start > newest
+            || (start == newest
+                && candidate.value(QStringLiteral("ID_PROCES")).toInt()
+                    > row->value(QStringLiteral("ID_PROCES")).toInt())) {
+            row = candidate;
+            newest = start;
+        }
+    }
+    if (!row || !continues(serialOf(r.czasStartu), newest))
         return std::nullopt;
     r.kontynuacja = 1;
     r.czasStartu = wallClockOf(row->value(QStringLiteral("START_DT")));
@@ -194,7 +214,7 @@ bool ProcessStore::continueOrAddHeader(TwartZadaneHls& r, bool (*continues)(doub
             return true;
         }
     } catch (const db::Error& e) {
-        statementFailed(kNewestByProgram, e.message());
+        statementFailed(kStartsByProgram, e.message());
         r.idProcesu = -1;
         return false;
     }
@@ -238,9 +258,14 @@ bool ProcessStore::ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& r)
 
 namespace {
 
-const QString kQvexLookup
-    = QStringLiteral("select first 1 ID_PROCES, START_DT, PROGRAM_NR, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
+// The newest start of the controller's process number up to a time; for a record's process,
+// from 100 days before the record on (older starts are beyond the rule's reach).
+const QString kQvexNewestUpTo
+    = QStringLiteral("select first 1 ID_PROCES from PROCES_MAIN "
                      "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? and START_DT <= ? order by START_DT desc");
+const QString kQvexLookup = QStringLiteral(
+    "select first 1 ID_PROCES, START_DT, PROGRAM_NR, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
+    "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? and START_DT <= ? and START_DT > ? order by START_DT desc");
 
 }  // namespace
 
@@ -254,8 +279,9 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
     const double recordTime = serialOf(r.czasStartu);
     qvexTimeBound_ = text::DodajSekundy(1, recordTime);
     try {
-        const auto row
-            = selectFirst(kQvexLookup, {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_)});
+        const auto row = selectFirst(kQvexLookup,
+                                     {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_),
+                                      timestampValue(recordTime - kStartReachDays)});
         if (!row || !qvex700RecordFound(recordTime, serialOf(row->value(QStringLiteral("START_DT")))))
             return false;
         r.kontynuacja = 1;
@@ -394,12 +420,12 @@ void ProcessStore::ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr
     if (bound < 1)
         bound = text::DodajSekundy(1, qvex700RecordTime(logRecord));
     try {
-        const auto row = selectFirst(kQvexLookup, {idLogger, controllerProcNr, timestampValue(bound)});
+        const auto row = selectFirst(kQvexNewestUpTo, {idLogger, controllerProcNr, timestampValue(bound)});
         if (!row)
             return;
         change(QStringLiteral("update PROCES_MAIN set ID%1 = ? where ID_PROCES = ?").arg(n),
                {text, row->value(QStringLiteral("ID_PROCES"))});
     } catch (const db::Error& e) {
-        statementFailed(kQvexLookup, e.message());
+        statementFailed(kQvexNewestUpTo, e.message());
     }
 }

@@ -117,22 +117,51 @@ bool sampleTimeAccepted(double sampleTime, double now)
     return msOf(sampleTime) <= msOf(now) + daysMs(7);
 }
 
+namespace {
+
+using Number = EventSampleValues::Number;
+
+// The number forms of temperature(), whenBelow(), whenAtLeast() and whenAbove().
+Number temperatureNumber(int value)
+{
+    return value >= -999 && value <= 4999 ? Number(value) : std::nullopt;
+}
+Number numberBelow(int value, int limit)
+{
+    return value < limit ? Number(value) : std::nullopt;
+}
+Number numberAtLeast(int value, int minimum)
+{
+    return value >= minimum ? Number(value) : std::nullopt;
+}
+Number numberAbove(int value, int minimum)
+{
+    return value > minimum ? Number(value) : std::nullopt;
+}
+
+QVariant variantOf(const Number& n)
+{
+    return n ? QVariant(*n) : QVariant();
+}
+
+}  // namespace
+
 QVariant temperature(int value)
 {
-    return value >= -999 && value <= 4999 ? QVariant(value) : QVariant();
+    return variantOf(temperatureNumber(value));
 }
 
 QVariant whenBelow(int value, int limit)
 {
-    return value < limit ? QVariant(value) : QVariant();
+    return variantOf(numberBelow(value, limit));
 }
 QVariant whenAtLeast(int value, int minimum)
 {
-    return value >= minimum ? QVariant(value) : QVariant();
+    return variantOf(numberAtLeast(value, minimum));
 }
 QVariant whenAbove(int value, int minimum)
 {
-    return value > minimum ? QVariant(value) : QVariant();
+    return variantOf(numberAbove(value, minimum));
 }
 
 int plainAlarmCode(int alarm, int alarmNumber)
@@ -231,54 +260,90 @@ int eventAlarmCode(EventFamily family, const TwartZadaneHls& record, const TPomi
     return code;
 }
 
-QVariantMap eventSampleColumns(EventFamily family, const TwartZadaneHls& r, const TPomiarHls& s, int alarm,
-                               int sampleAlarm, const QVariant& cycleMinute)
+const std::array<EventSampleColumn, 27> kEventSampleColumns{{
+    {"ALARM", &EventSampleValues::alarm},
+    {"ALARM_HLS", &EventSampleValues::alarmHls},
+    {"CYCLE", &EventSampleValues::cycle},
+    {"CYCL_MIN", &EventSampleValues::cycleMinute},
+    {"HUMIDITY", &EventSampleValues::humidity},
+    {"ID_PROCES", &EventSampleValues::idProces},
+    {"K10", &EventSampleValues::k10},
+    {"K11", &EventSampleValues::k11},
+    {"K12", &EventSampleValues::k12},
+    {"K7", &EventSampleValues::k7},
+    {"K8", &EventSampleValues::k8},
+    {"K9", &EventSampleValues::k9},
+    {"LICZNIK1", &EventSampleValues::licznik1},
+    {"LICZNIK2", &EventSampleValues::licznik2},
+    {"PHASE", &EventSampleValues::phase},
+    {"PHASETIME1", &EventSampleValues::phaseTime1},
+    {"PHASETIME2", &EventSampleValues::phaseTime2},
+    {"SET_CYCL_MIN", &EventSampleValues::setCycleMinutes},
+    {"SET_HUMIDITY", &EventSampleValues::setHumidity},
+    {"SET_TEMPERATURE", &EventSampleValues::setTemperature},
+    {"SET_TEMP_BAR", &EventSampleValues::setTempBar},
+    {"TEMPERATURE", &EventSampleValues::temperature},
+    {"TEMP_BAR", &EventSampleValues::tempBar},
+    {"TEMP_DYMU", &EventSampleValues::tempDymu},
+    {"TEMP_K6", &EventSampleValues::tempK6},
+    {"TEMP_KOM_MOKRY", &EventSampleValues::tempKomMokry},
+    {"TEMP_PLYTY", &EventSampleValues::tempPlyty},
+}};
+
+EventSampleValues eventSampleValues(EventFamily family, const TwartZadaneHls& r, const TPomiarHls& s, int alarm,
+                                    int sampleAlarm, std::optional<qint32> cycleMinute)
 {
-    QVariant setHumidity = r.zadanaWilgotnosc;
-    QVariant phase = r.faza;
-    QVariant phaseTime1, phaseTime2;
+    EventSampleValues v;
+    v.setHumidity = r.zadanaWilgotnosc;
+    v.phase = r.faza;
     if (family == EventFamily::Tkr) {
-        phaseTime1 = r.czasFazy1;
-        phaseTime2 = r.czasFazy2;
+        v.phaseTime1 = r.czasFazy1;
+        v.phaseTime2 = r.czasFazy2;
     } else if (family == EventFamily::Hls && s.rozszerzony) {
-        setHumidity = s.zadanaWilgotnosc;
-        phase = s.faza;
-        phaseTime1 = whenAbove(s.czasFazy1, 0);
-        phaseTime2 = whenAbove(s.czasFazy2, 0);
+        v.setHumidity = s.zadanaWilgotnosc;
+        v.phase = s.faza;
+        v.phaseTime1 = numberAbove(s.czasFazy1, 0);
+        v.phaseTime2 = numberAbove(s.czasFazy2, 0);
     }
-    // In the map's own (name) order, each added at the end: a sample is stored many times a
-    // page.
-    QVariantMap c;
-    const auto add = [&c](const QString& name, const QVariant& value) { c.insert(c.cend(), name, value); };
-    add(QStringLiteral("ALARM"), alarm);
-    add(QStringLiteral("ALARM_HLS"), sampleAlarm);
-    add(QStringLiteral("CYCLE"), r.cykl);
-    add(QStringLiteral("CYCL_MIN"), family == EventFamily::Qvex700 ? cycleMinute : QVariant(r.minutaCyklu));
-    add(QStringLiteral("HUMIDITY"), whenBelow(s.wilgotnosc, 102));
-    add(QStringLiteral("ID_PROCES"), r.idProcesu);
-    add(QStringLiteral("K10"), temperature(s.k7k12[3]));
-    add(QStringLiteral("K11"), temperature(s.k7k12[4]));
-    add(QStringLiteral("K12"), temperature(s.k7k12[5]));
-    add(QStringLiteral("K7"), temperature(s.k7k12[0]));
-    add(QStringLiteral("K8"), temperature(s.k7k12[1]));
-    add(QStringLiteral("K9"), temperature(s.k7k12[2]));
-    add(QStringLiteral("LICZNIK1"), whenAtLeast(s.licznik1, 0));
-    add(QStringLiteral("LICZNIK2"), whenAtLeast(s.licznik2, 0));
-    add(QStringLiteral("PHASE"), phase);
-    add(QStringLiteral("PHASETIME1"), phaseTime1);
-    add(QStringLiteral("PHASETIME2"), phaseTime2);
-    add(QStringLiteral("SAMPLE_DT"), timestampValue(s.czas));
-    add(QStringLiteral("SET_CYCL_MIN"), r.zadaneGodziny * 60 + r.zadaneMinuty);
-    add(QStringLiteral("SET_HUMIDITY"), setHumidity);
-    add(QStringLiteral("SET_TEMPERATURE"), int(r.zadanaTemp));
-    add(QStringLiteral("SET_TEMP_BAR"), int(r.zadanaTempBar));
-    add(QStringLiteral("TEMPERATURE"), temperature(s.tempKomory));
-    add(QStringLiteral("TEMP_BAR"), temperature(s.tempBatonu));
-    add(QStringLiteral("TEMP_DYMU"), temperature(s.tempDymu));
-    add(QStringLiteral("TEMP_K6"), temperature(s.tempK6));
-    add(QStringLiteral("TEMP_KOM_MOKRY"), temperature(s.tempMokra));
-    add(QStringLiteral("TEMP_PLYTY"), temperature(s.tempPlyty));
+    v.alarm = alarm;
+    v.alarmHls = sampleAlarm;
+    v.cycle = r.cykl;
+    v.cycleMinute = family == EventFamily::Qvex700 ? cycleMinute : Number(r.minutaCyklu);
+    v.humidity = numberBelow(s.wilgotnosc, 102);
+    v.idProces = r.idProcesu;
+    v.k7 = temperatureNumber(s.k7k12[0]);
+    v.k8 = temperatureNumber(s.k7k12[1]);
+    v.k9 = temperatureNumber(s.k7k12[2]);
+    v.k10 = temperatureNumber(s.k7k12[3]);
+    v.k11 = temperatureNumber(s.k7k12[4]);
+    v.k12 = temperatureNumber(s.k7k12[5]);
+    v.licznik1 = numberAtLeast(s.licznik1, 0);
+    v.licznik2 = numberAtLeast(s.licznik2, 0);
+    v.time = text::wallClockFromDelphiDate(s.czas);
+    v.setCycleMinutes = r.zadaneGodziny * 60 + r.zadaneMinuty;
+    v.setTemperature = int(r.zadanaTemp);
+    v.setTempBar = int(r.zadanaTempBar);
+    v.temperature = temperatureNumber(s.tempKomory);
+    v.tempBar = temperatureNumber(s.tempBatonu);
+    v.tempDymu = temperatureNumber(s.tempDymu);
+    v.tempK6 = temperatureNumber(s.tempK6);
+    v.tempKomMokry = temperatureNumber(s.tempMokra);
+    v.tempPlyty = temperatureNumber(s.tempPlyty);
+    return v;
+}
+
+QVariantMap eventSampleColumns(const EventSampleValues& v)
+{
+    QVariantMap c{{QStringLiteral("SAMPLE_DT"), QVariant(v.time)}};
+    for (const EventSampleColumn& column : kEventSampleColumns)
+        c.insert(QString::fromLatin1(column.name), variantOf(v.*column.value));
     return c;
+}
+
+QVariantMap eventSampleColumns(EventFamily family, const TwartZadaneHls& r, const TPomiarHls& s, int alarm,
+                               int sampleAlarm, std::optional<qint32> cycleMinute)
+{
+    return eventSampleColumns(eventSampleValues(family, r, s, alarm, sampleAlarm, cycleMinute));
 }
 
 std::array<int, 3> alarmsOfStoredSample(int alarm)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -99,10 +100,32 @@ QVariantMap plainSampleColumns(PlainLayout layout, const PlainSample& sample);
 int eventAlarmCode(EventFamily family, const TwartZadaneHls& record, const TPomiarHls& sample,
                    int* sampleAlarm = nullptr);
 
-// The values of an event-record sample with the given code, by column name. The Qvex 700
-// cycle minute is passed apart (NULL in event mode).
+// The values of an event-record sample as stored in PROCES_DATA_026; an empty value stores
+// NULL.
+struct EventSampleValues {
+    using Number = std::optional<qint32>;
+    Number alarm, alarmHls, cycle, cycleMinute, humidity, idProces;
+    Number k10, k11, k12, k7, k8, k9;
+    Number licznik1, licznik2, phase, phaseTime1, phaseTime2;
+    QDateTime time;  // SAMPLE_DT, as bound
+    Number setCycleMinutes, setHumidity, setTemperature, setTempBar;
+    Number temperature, tempBar, tempDymu, tempK6, tempKomMokry, tempPlyty;
+};
+// The number columns of EventSampleValues by name (SAMPLE_DT, the time, apart).
+struct EventSampleColumn {
+    const char* name;
+    EventSampleValues::Number EventSampleValues::*value;
+};
+extern const std::array<EventSampleColumn, 27> kEventSampleColumns;
+
+// The values of an event-record sample with the given code. The Qvex 700 cycle minute is
+// passed apart (empty in event mode).
+EventSampleValues eventSampleValues(EventFamily family, const TwartZadaneHls& record, const TPomiarHls& sample,
+                                    int alarm, int sampleAlarm, std::optional<qint32> cycleMinute);
+// The same values by column name (a null variant for an empty value).
+QVariantMap eventSampleColumns(const EventSampleValues& values);
 QVariantMap eventSampleColumns(EventFamily family, const TwartZadaneHls& record, const TPomiarHls& sample, int alarm,
-                               int sampleAlarm, const QVariant& cycleMinute);
+                               int sampleAlarm, std::optional<qint32> cycleMinute);
 
 // The alarms the end of a process sets on its last sample after it was stored: 7 by
 // ZamknijProcesHLS, 3 by an end sample (the close rule). The event-record writers never

@@ -62,59 +62,102 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
     trackedInsert_ = true;
     const bool done = change(sampleInsertSql_, columns.values(), &inserted);
     trackedInsert_ = false;
-    if (!done)
-        return false;
-    if (page_) {
-        const int idProces = columns.value(QStringLiteral("ID_PROCES")).toInt();
-        const QVariant rowTime = columns.value(QStringLiteral("SAMPLE_DT"));
-        const auto times = pageTimes_.find(idProces);
-        if (times != pageTimes_.end() && hasDate(rowTime)) {
-            const qint64 key = sampleKeyTime(rowTime.toDateTime());
-            if (key >= times->second.from)
-                times->second.rows.emplace(key,
-                                           TimedRow{!columns.value(QStringLiteral("CYCL_MIN")).isNull(),
-                                                    columns.value(QStringLiteral("ALARM")),
-                                                    columns.value(QStringLiteral("CYCLE"))});
-        }
-        const QVariant rowAlarm = columns.value(QStringLiteral("ALARM"));
-        if (!rowAlarm.isNull() && hasDate(rowTime))
-            for (auto& [kod, times] : pageLoggerTimes_)
-                if (kod.second == rowAlarm.toInt() && times.processes.count(idProces))
-                    times.keys.insert(sampleKeyTime(rowTime.toDateTime()));
-        // The first sample with a cycle minute moves only to an earlier time; anything less
-        // plain is read again.
-        if (const auto first = pageFirstTimed_.find(idProces);
-            first != pageFirstTimed_.end() && !columns.value(QStringLiteral("CYCL_MIN")).isNull()) {
-            const qint64 row = hasDate(rowTime) ? sampleKeyTime(rowTime.toDateTime()) : 0;
-            const qint64 kept = hasDate(first->second) ? sampleKeyTime(first->second.toDateTime()) : 0;
-            if (!hasDate(rowTime) || !hasDate(first->second) || row == kept)
-                pageFirstTimed_.erase(first);
-            else if (row < kept)
-                first->second = rowTime;
-        }
-        const auto it = pageSamples_.find(idProces);
-        if (it == pageSamples_.end())
-            return true;
-        PageSamples& known = it->second;
-        const QVariant alarm = columns.value(QStringLiteral("ALARM"));
-        const QVariant time = columns.value(QStringLiteral("SAMPLE_DT"));
-        if (!alarm.isNull() && hasDate(time))
-            known.keys.emplace(sampleKeyTime(time.toDateTime()), alarm.toInt());
-        // The row is the latest with a cycle minute when its time is not before that of the
-        // latest so far (a later key wins a tie); anything less plain is read again.
-        if (known.lastKnown && !columns.value(QStringLiteral("CYCL_MIN")).isNull()) {
-            const qint64 tenths = hasDate(time) ? sampleKeyTime(time.toDateTime()) * 10 : 0;
-            const QVariant key = inserted.value(QStringLiteral("ID_DATA"));
-            if (!key.isNull() && hasDate(time)
-                && (known.lastKey.isNull() || !known.lastTenths || tenths >= *known.lastTenths)) {
-                known.lastKey = key;
-                known.lastTenths = tenths;
-            } else {
-                known.lastKnown = false;
+    if (!done || !page_)
+        return done;
+    InsertedSample row;
+    row.idProces = columns.value(QStringLiteral("ID_PROCES")).toInt();
+    const QVariant time = columns.value(QStringLiteral("SAMPLE_DT"));
+    if (hasDate(time))
+        row.time = time.toDateTime();
+    row.cycleMinute = !columns.value(QStringLiteral("CYCL_MIN")).isNull();
+    if (const QVariant alarm = columns.value(QStringLiteral("ALARM")); !alarm.isNull())
+        row.alarm = alarm.toInt();
+    const QVariant key = inserted.value(QStringLiteral("ID_DATA"));
+    if (!key.isNull())
+        row.key = key.toLongLong();
+    followInsertedSample(row);
+    return true;
+}
+
+bool ProcessStore::insertEventSample(const EventSampleValues& values)
+{
+    // One statement for every event-record sample, its values bound as they are.
+    static const QString sql = [] {
+        QStringList names{QStringLiteral("SAMPLE_DT")};
+        for (const EventSampleColumn& column : kEventSampleColumns)
+            names << QString::fromLatin1(column.name);
+        return insertText(QStringLiteral("PROCES_DATA_026"), names) + QStringLiteral(" returning ID_DATA");
+    }();
+    std::optional<qint64> key;
+    trackedInsert_ = true;
+    const bool done = change(
+        sql,
+        [&values](db::Statement& st) {
+            st.setTimestamp(0, values.time);
+            int i = 1;
+            for (const EventSampleColumn& column : kEventSampleColumns) {
+                if (const auto& n = values.*column.value)
+                    st.setInt(i++, *n);
+                else
+                    st.setNull(i++);
             }
+        },
+        [&key](const db::Statement& st) {
+            if (st.hasRow() && !st.isNull(0))
+                key = st.asInt64(0);
+        });
+    trackedInsert_ = false;
+    if (!done || !page_)
+        return done;
+    InsertedSample row;
+    row.idProces = values.idProces.value_or(0);
+    if (values.time.date().isValid())
+        row.time = values.time;
+    row.cycleMinute = values.cycleMinute.has_value();
+    row.alarm = values.alarm;
+    row.key = key;
+    followInsertedSample(row);
+    return true;
+}
+
+void ProcessStore::followInsertedSample(const InsertedSample& row)
+{
+    const std::optional<qint64> key = row.time ? std::optional<qint64>(sampleKeyTime(*row.time)) : std::nullopt;
+    if (const auto times = pageTimes_.find(row.idProces); times != pageTimes_.end() && key) {
+        if (*key >= times->second.from)
+            times->second.rows.emplace(*key, TimedRow{row.cycleMinute, row.alarm});
+    }
+    if (row.alarm && key)
+        for (auto& [kod, times] : pageLoggerTimes_)
+            if (kod.second == *row.alarm && times.processes.count(row.idProces))
+                times.keys.insert(*key);
+    // The first sample with a cycle minute moves only to an earlier time; anything less
+    // plain is read again.
+    if (const auto first = pageFirstTimed_.find(row.idProces); first != pageFirstTimed_.end() && row.cycleMinute) {
+        const bool keptDated = hasDate(first->second);
+        const qint64 kept = keptDated ? sampleKeyTime(first->second.toDateTime()) : 0;
+        if (!key || !keptDated || *key == kept)
+            pageFirstTimed_.erase(first);
+        else if (*key < kept)
+            first->second = *row.time;
+    }
+    const auto it = pageSamples_.find(row.idProces);
+    if (it == pageSamples_.end())
+        return;
+    PageSamples& known = it->second;
+    if (row.alarm && key)
+        known.keys.emplace(*key, *row.alarm);
+    // The row is the latest with a cycle minute when its time is not before that of the
+    // latest so far (a later key wins a tie); anything less plain is read again.
+    if (known.lastKnown && row.cycleMinute) {
+        const qint64 tenths = key ? *key * 10 : 0;
+        if (row.key && key && (known.lastKey.isNull() || !known.lastTenths || tenths >= *known.lastTenths)) {
+            known.lastKey = *row.key;
+            known.lastTenths = tenths;
+        } else {
+            known.lastKnown = false;
         }
     }
-    return true;
 }
 
 QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& before)
@@ -154,7 +197,8 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
         if (!st.isNull(2) && tenths % 10 == 0)
             read.keys.emplace(key, st.asInt(2));
         if (tenths % 10 == 0)
-            times.rows.emplace(key, TimedRow{!st.isNull(3), st.value(2), st.value(5)});
+            times.rows.emplace(key,
+                               TimedRow{!st.isNull(3), st.isNull(2) ? std::nullopt : std::optional<int>(st.asInt(2))});
         if (found.isNull() && !st.isNull(3) && (!bounded || tenths < boundTenths)) {
             found = st.asInt64(0);
             foundTenths = tenths;
@@ -216,8 +260,8 @@ bool ProcessStore::qvexSampleAtTime(int idProces, const QVariant& time)
     // The process and the time make the sample, whatever the cycle: a page read again
     // after a cycle change logged on it starts in the new cycle, and its earlier samples
     // are there already with the cycle they were logged in.
-    const auto matches = [](bool cycleMinute, const QVariant& alarm) {
-        return cycleMinute || alarm.isNull() || (alarm.toInt() != 9 && alarm.toInt() != 73);
+    const auto matches = [](bool cycleMinute, const std::optional<int>& alarm) {
+        return cycleMinute || !alarm || (*alarm != 9 && *alarm != 73);
     };
     const QString sameTimeSql
         = QStringLiteral("select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? "
@@ -240,7 +284,8 @@ bool ProcessStore::qvexSampleAtTime(int idProces, const QVariant& time)
         PageTimes read;
         read.from = key;
         while (st.next())
-            read.rows.emplace(sampleKeyTime(st.asDateTime(0)), TimedRow{!st.isNull(1), st.value(2), st.value(3)});
+            read.rows.emplace(sampleKeyTime(st.asDateTime(0)),
+                              TimedRow{!st.isNull(1), st.isNull(2) ? std::nullopt : std::optional<int>(st.asInt(2))});
         st.close();
         it = pageTimes_.emplace(idProces, std::move(read)).first;
     }
@@ -319,7 +364,7 @@ void ProcessStore::addEvent(EventFamily family, const TwartZadaneHls& r, const T
         statementFailed(QStringLiteral("sample duplicate test"), e.message());
         return;
     }
-    insertSample(eventSampleColumns(family, r, sample, alarm, sampleAlarm, QVariant()));
+    insertEventSample(eventSampleValues(family, r, sample, alarm, sampleAlarm, std::nullopt));
 }
 
 void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& correction, const TPomiarHls& sample)
@@ -334,9 +379,9 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
     }
     if (eventMode) {
         // The reader sets the alarm of an event row afterwards (ZmienAlarmProbki).
-        QVariantMap c = eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, QVariant());
-        c[QStringLiteral("ALARM")] = QVariant();
-        insertSample(c);
+        EventSampleValues v = eventSampleValues(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, std::nullopt);
+        v.alarm.reset();
+        insertEventSample(v);
         return;
     }
     // QVEX700_START_SAMPLE_DT: the time of the ordinary sample the start row took over; set,
@@ -402,7 +447,7 @@ void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& co
         if (cycleMinute == 0 && (sample.minutaUrzadzenia & 0x8000))
             cycleMinute = sample.minutaUrzadzenia & 0x7FFF;
     }
-    if (!insertSample(eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, cycleMinute)))
+    if (!insertEventSample(eventSampleValues(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, cycleMinute)))
         return;
     correction = false;
     // A new start row waits for the next sample's values.

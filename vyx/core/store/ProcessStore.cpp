@@ -147,6 +147,18 @@ void ProcessStore::statementFailed(const QString& sql, const QString& message)
 bool ProcessStore::change(const QString& sql, const QVariantList& params, QVariantMap* returning, bool* retryable,
                           bool logFailure)
 {
+    return change(
+        sql, [&params](db::Statement& st) { st.setValues(params); },
+        [returning](const db::Statement& st) {
+            if (returning)
+                *returning = st.hasRow() ? currentRow(st) : QVariantMap();
+        },
+        retryable, logFailure);
+}
+
+bool ProcessStore::change(const QString& sql, const std::function<void(db::Statement&)>& bind,
+                          const std::function<void(const db::Statement&)>& returned, bool* retryable, bool logFailure)
+{
     if (retryable)
         *retryable = false;
     db::Transaction& t = page_ ? *page_ : write_;
@@ -165,10 +177,9 @@ bool ProcessStore::change(const QString& sql, const QVariantList& params, QVaria
         if (page_ && !trackedInsert_
             && (sql.contains(QLatin1String("PROCES_DATA_026")) || sql.contains(QLatin1String("PROCES_MAIN"))))
             pageLoggerTimes_.clear();
-        st.setValues(params);
+        bind(st);
         st.execute();
-        if (returning)
-            *returning = st.hasRow() ? currentRow(st) : QVariantMap();
+        returned(st);
         st.close();
         if (!page_ && t.isActive())
             t.commit();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -199,6 +200,16 @@ private:
     std::optional<store::StoredProcess> newestByNumber(int idLogger, int controllerProcNr, bool withLastSample);
     int insertHeader(const QVariantMap& columns);
     bool insertSample(const QVariantMap& columns);
+    bool insertEventSample(const store::EventSampleValues& values);
+    // What the caches of a caller's transaction follow of a sample just inserted.
+    struct InsertedSample {
+        int idProces = 0;
+        std::optional<QDateTime> time;  // SAMPLE_DT with a date
+        bool cycleMinute = false;       // CYCL_MIN not null
+        std::optional<int> alarm;
+        std::optional<qint64> key;  // ID_DATA
+    };
+    void followInsertedSample(const InsertedSample& row);
     // Whether the process has a sample at the time with one of the alarms; throws db::Error.
     bool sampleStored(int idProces, const QVariant& time, const std::array<int, 3>& alarms);
     // Whether a Qvex 700 sample of the process at the time is stored, of whatever cycle: an
@@ -213,6 +224,10 @@ private:
     // conflict with another writer (a conflict is logged only with logFailure).
     bool change(const QString& sql, const QVariantList& params, QVariantMap* returning = nullptr,
                 bool* retryable = nullptr, bool logFailure = true);
+    // The same with the parameters bound by `bind` and the RETURNING row handed to `returned`.
+    bool change(const QString& sql, const std::function<void(db::Statement&)>& bind,
+                const std::function<void(const db::Statement&)>& returned, bool* retryable = nullptr,
+                bool logFailure = true);
     int insertNextNumber(const QString& maxSql, const QVariantList& maxParams, const QString& insertSql,
                          const std::function<QVariantList(int)>& insertParams,
                          const std::function<int()>& existing = {});
@@ -243,8 +258,7 @@ private:
     // transaction from `from` on (wall-clock milliseconds) and those inserted since.
     struct TimedRow {
         bool cycleMinute = false;  // CYCL_MIN not null
-        QVariant alarm;
-        QVariant cycle;
+        std::optional<int> alarm;
     };
     struct PageTimes {
         qint64 from = 0;

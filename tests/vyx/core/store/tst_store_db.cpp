@@ -259,6 +259,68 @@ private slots:
         }
     }
 
+    // Among the stored starts of a controller a record continues the newest of its program and
+    // process number (a later start too, the greater key among equal ones), and only when the
+    // rule lets it; older starts and those of other numbers are passed over. Qvex 700 records
+    // look up the newest start of their process number up to their time.
+    void newestStoredStartContinued_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QList<double>>("starts");  // days after the base; program 1, process 7
+        QTest::addColumn<QList<int>>("programs");   // a start's program (1 when not given)
+        QTest::addColumn<double>("record");
+        QTest::addColumn<int>("continued");  // which start; -1 none
+
+        using D = QList<double>;
+        using P = QList<int>;
+        QTest::newRow("hls: newer of two") << "hls" << D{0, 20} << P{} << 25.0 << 1;
+        QTest::newRow("hls: start after the record") << "hls" << D{0, 40} << P{} << 25.0 << 1;
+        QTest::newRow("hls: newest too old, older ones too") << "hls" << D{-200, -120, -31} << P{} << 0.0 << -1;
+        QTest::newRow("hls: other program newer") << "hls" << D{10, 20} << P{1, 2} << 25.0 << 0;
+        QTest::newRow("hls: equal starts, greater key") << "hls" << D{20, 20} << P{} << 25.0 << 1;
+        QTest::newRow("qvex start: 89 d among older") << "qvexStart" << D{-300, -150, 0} << P{} << 89.0 << 2;
+        QTest::newRow("qvex start: newest 95 d before") << "qvexStart" << D{-150, 0} << P{} << 95.0 << -1;
+        QTest::newRow("qvex record: newest up to its time") << "qvexRecord" << D{0, 20, 40} << P{} << 25.0 << 1;
+        QTest::newRow("qvex record: 95 d after the newest") << "qvexRecord" << D{-150, 0} << P{} << 95.0 << -1;
+        QTest::newRow("qvex record: of any program") << "qvexRecord" << D{0, 20} << P{1, 2} << 25.0 << 1;
+    }
+
+    void newestStoredStartContinued()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QList<double>, starts);
+        QFETCH(QList<int>, programs);
+        QFETCH(double, record);
+        QFETCH(int, continued);
+
+        const int logger = nextLogger_++;
+        QList<int> ids;
+        for (int i = 0; i < starts.size(); ++i) {
+            ids << header(logger, at(starts[i]), programs.value(i, 1));
+            QVERIFY(ids.last() > 0);
+        }
+        header(logger + 1000, at(record - 1));  // another controller's start, nearer
+        ProcessStore store = threadStore();
+        TwartZadaneHls r;
+        r.idSterownika = logger;
+        r.nrProgramu = 1;
+        r.nrProcesuSterownika = 7;
+        r.czasStartu = text::wallClockFromDelphiDate(at(record));
+        int got = -1;
+        if (rule == QLatin1String("qvexRecord")) {
+            if (store.ZnajdzProcesQvex700(r))
+                got = r.idProcesu;
+        } else {
+            QVERIFY(rule == QLatin1String("hls") ? store.ZnajdzLubDodajNaglowekHLS(r)
+                                                 : store.ZnajdzLubDodajNaglowekQvex700(r));
+            if (r.kontynuacja == 1)
+                got = r.idProcesu;
+            else
+                QVERIFY(!ids.contains(r.idProcesu));
+        }
+        QCOMPARE(got, continued < 0 ? -1 : ids.value(continued));
+    }
+
     void processByExactStart()
     {
         const int logger = nextLogger_++;
