@@ -123,15 +123,51 @@ double ProcessStore::CzasOstatniejProbki(int idProces)
 
 namespace {
 
-const QString kNewestByNumber
-    = QStringLiteral("select first 1 ID_PROCES, START_DT, END_DT from PROCES_MAIN "
-                     "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? order by ID_PROCES desc");
+// The greatest key of a controller's processes that meet the condition, from a key on (the
+// last parameter) or of all.
+QString newestKeyText(const QString& condition, bool fromKey)
+{
+    QString sql = QStringLiteral("select max(ID_PROCES) as MAKS from PROCES_MAIN where ID_LOGGER = ?");
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" and ") + condition;
+    if (fromKey)
+        sql += QStringLiteral(" and ID_PROCES > ?");
+    return sql;
+}
+
+const QString kNumberCondition = QStringLiteral("CONTROLLER_PROC_NR = ?");
+
+}  // namespace
+
+int ProcessStore::newestProcessKey(int idLogger, const QString& condition, const QVariantList& params)
+{
+    // Keys grow with every stored process, so the newest of a controller almost always lies
+    // among the plant's last keys: those are read first, through the primary key, and the
+    // search widens only when it finds none there. A key range open upwards holds every
+    // greater key, so the first range that finds one finds the greatest.
+    const auto top = selectFirst(QStringLiteral("select gen_id(GEN_ID_PROCES, 0) as TOP from RDB$DATABASE"));
+    const qint64 last = top ? top->value(QStringLiteral("TOP")).toLongLong() : 0;
+    for (const qint64 span : {64LL, 4'096LL, 262'144LL}) {
+        const auto row
+            = selectFirst(newestKeyText(condition, true), QVariantList{idLogger} + params + QVariantList{last - span});
+        if (row && !row->value(QStringLiteral("MAKS")).isNull())
+            return row->value(QStringLiteral("MAKS")).toInt();
+    }
+    const auto row = selectFirst(newestKeyText(condition, false), QVariantList{idLogger} + params);
+    return row ? row->value(QStringLiteral("MAKS")).toInt() : 0;
+}
+
+namespace {
+
+const QString kNewestByNumber = newestKeyText(kNumberCondition, false);
+const QString kProcessByKey = QStringLiteral("select ID_PROCES, START_DT, END_DT from PROCES_MAIN where ID_PROCES = ?");
 
 }  // namespace
 
 std::optional<StoredProcess> ProcessStore::newestByNumber(int idLogger, int controllerProcNr, bool withLastSample)
 {
-    const auto row = selectFirst(kNewestByNumber, {idLogger, controllerProcNr});
+    const int newest = newestProcessKey(idLogger, kNumberCondition, {controllerProcNr});
+    const auto row = newest > 0 ? selectFirst(kProcessByKey, {newest}) : std::nullopt;
     if (!row)
         return std::nullopt;
     StoredProcess p;
@@ -341,10 +377,9 @@ QVariant ProcessStore::firstCycleSampleTime(int idProces)
 int ProcessStore::ZnajdzLubDodajProcesPrek(int idLogger, double time, int& minutes)
 {
     minutes = 0;
-    const QString maxSql = QStringLiteral("select max(ID_PROCES) as MAKS from PROCES_MAIN where ID_LOGGER = ?");
+    const QString maxSql = newestKeyText({}, false);
     try {
-        const auto row = selectFirst(maxSql, {idLogger});
-        const int newest = row ? row->value(QStringLiteral("MAKS")).toInt() : 0;
+        const int newest = newestProcessKey(idLogger);
         if (newest > 0) {
             const auto last = lastSample(newest);
             if (!last)
@@ -420,7 +455,12 @@ void ProcessStore::ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr
     if (bound < 1)
         bound = text::DodajSekundy(1, qvex700RecordTime(logRecord));
     try {
-        const auto row = selectFirst(kQvexNewestUpTo, {idLogger, controllerProcNr, timestampValue(bound)});
+        // The newest start up to the time lies in the last 100 days before it, unless there is
+        // none there.
+        auto row = selectFirst(
+            kQvexLookup, {idLogger, controllerProcNr, timestampValue(bound), timestampValue(bound - kStartReachDays)});
+        if (!row)
+            row = selectFirst(kQvexNewestUpTo, {idLogger, controllerProcNr, timestampValue(bound)});
         if (!row)
             return;
         change(QStringLiteral("update PROCES_MAIN set ID%1 = ? where ID_PROCES = ?").arg(n),

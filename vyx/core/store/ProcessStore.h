@@ -196,6 +196,9 @@ private:
     bool continueOrAddHeader(TwartZadaneHls& record, bool (*continues)(double, double),
                              const std::function<void(const QVariantMap&)>& continued,
                              const std::function<void(QVariantMap&)>& adding = {});
+    // The greatest ID_PROCES of the controller's processes that meet the condition (an SQL
+    // condition of the store's own, its parameters given), 0 for none; throws db::Error.
+    int newestProcessKey(int idLogger, const QString& condition = {}, const QVariantList& params = {});
     // The controller's newest row with the process number; throws db::Error.
     std::optional<store::StoredProcess> newestByNumber(int idLogger, int controllerProcNr, bool withLastSample);
     int insertHeader(const QVariantMap& columns);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
@@ -319,6 +320,49 @@ private slots:
                 QVERIFY(!ids.contains(r.idProcesu));
         }
         QCOMPARE(got, continued < 0 ? -1 : ids.value(continued));
+    }
+
+    // The newest process of a controller (by key), however far back in the plant's keys it
+    // lies: among the last ones, a little or further back, or before a long run of other keys.
+    void newestProcessOfAController_data()
+    {
+        QTest::addColumn<int>("keysBetween");  // keys taken by others after the controller's last
+        QTest::newRow("among the last keys") << 0;
+        QTest::newRow("a little back") << 100;
+        QTest::newRow("further back") << 5'000;
+        QTest::newRow("before a long run of other keys") << 300'000;
+    }
+
+    void newestProcessOfAController()
+    {
+        QFETCH(int, keysBetween);
+        raport_.clear();
+        const int logger = nextLogger_++;
+        header(logger, at(0));
+        const int byNumber = header(logger, at(1));
+        const int newest = header(logger, at(1.5), 1, 8);
+        {
+            db::Connection c(dm_->parametryMagazynu());
+            c.attach();
+            db::Transaction t(c);
+            t.start();
+            db::Statement st(t, QStringLiteral("select gen_id(GEN_ID_PROCES, %1) from RDB$DATABASE").arg(keysBetween));
+            st.execute();
+            st.close();
+            t.commit();
+        }
+        header(logger + 1000, at(1.6));  // another controller's, newer
+
+        ProcessStore store = threadStore();
+        QCOMPARE(store.ZnajdzProcesPoNumerze(logger, 7, at(1)), byNumber);  // at its start
+        QCOMPARE(store.ZnajdzOtwartyProces(logger, 8, QStringLiteral("kev120"), at(2)), newest);
+        int minutes = -1;
+        QCOMPARE(store.ZnajdzLubDodajProcesPrek(logger, at(2), minutes), newest);
+        // A Qvex 700 identifier goes to the newest start up to its time, however old.
+        store.ZapiszIdentyfikatorQvex700(logger, 7, 5, QStringLiteral("far"), qvexRecord(at(150)));
+        QCOMPARE(scalar("select ID5 from PROCES_MAIN where ID_PROCES = ?", {byNumber}).toString(),
+                 QStringLiteral("far"));
+        QVERIFY(raport_.isEmpty());
     }
 
     void processByExactStart()
