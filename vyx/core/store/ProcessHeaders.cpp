@@ -2,6 +2,8 @@
 
 #include "vyx/core/store/ProcessStore.h"
 
+#include <array>
+
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/store/StoreValues.h"
@@ -29,6 +31,10 @@ const QString kStartsByProgram
     = QStringLiteral("select ID_PROCES, START_DT, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
                      "where ID_LOGGER = ? and PROGRAM_NR = ? and CONTROLLER_PROC_NR = ? and START_DT > ?");
 constexpr double kStartReachDays = 100;
+// The windows a start is looked for in, each reaching further back from the record's time
+// (and open towards later times): the newest start lies in the first window that holds any,
+// so a record of a recent process reads few of the plant's starts.
+constexpr std::array<double, 3> kStartWindowsDays{1, 10, kStartReachDays};
 
 // The header of a process start decoded into an event record.
 QVariantMap headerColumns(const TwartZadaneHls& r)
@@ -217,9 +223,14 @@ std::optional<QVariantMap> ProcessStore::continueStoredStart(TwartZadaneHls& r, 
 {
     // The newest of them (the greater key among equal starts) is the one the record may
     // continue; an older one never is.
-    const QList<QVariantMap> rows = select(kStartsByProgram,
-                                           {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika,
-                                            timestampValue(serialOf(r.czasStartu) - kStartReachDays)});
+    QList<QVariantMap> rows;
+    for (const double days : kStartWindowsDays) {
+        rows = select(
+            kStartsByProgram,
+            {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika, timestampValue(serialOf(r.czasStartu) - days)});
+        if (!rows.isEmpty())
+            break;
+    }
     std::optional<QVariantMap> row;
     double newest = 0;
     for (const QVariantMap& candidate : rows) {
@@ -315,9 +326,14 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
     const double recordTime = serialOf(r.czasStartu);
     qvexTimeBound_ = text::DodajSekundy(1, recordTime);
     try {
-        const auto row = selectFirst(kQvexLookup,
-                                     {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_),
-                                      timestampValue(recordTime - kStartReachDays)});
+        std::optional<QVariantMap> row;
+        for (const double days : kStartWindowsDays) {
+            row = selectFirst(kQvexLookup,
+                              {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_),
+                               timestampValue(recordTime - days)});
+            if (row)
+                break;
+        }
         if (!row || !qvex700RecordFound(recordTime, serialOf(row->value(QStringLiteral("START_DT")))))
             return false;
         r.kontynuacja = 1;
@@ -455,10 +471,15 @@ void ProcessStore::ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr
     if (bound < 1)
         bound = text::DodajSekundy(1, qvex700RecordTime(logRecord));
     try {
-        // The newest start up to the time lies in the last 100 days before it, unless there is
-        // none there.
-        auto row = selectFirst(
-            kQvexLookup, {idLogger, controllerProcNr, timestampValue(bound), timestampValue(bound - kStartReachDays)});
+        // The newest start up to the time lies in the first window before it that holds any,
+        // or, when none does, further back.
+        std::optional<QVariantMap> row;
+        for (const double days : kStartWindowsDays) {
+            row = selectFirst(kQvexLookup,
+                              {idLogger, controllerProcNr, timestampValue(bound), timestampValue(bound - days)});
+            if (row)
+                break;
+        }
         if (!row)
             row = selectFirst(kQvexNewestUpTo, {idLogger, controllerProcNr, timestampValue(bound)});
         if (!row)

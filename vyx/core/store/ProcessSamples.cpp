@@ -81,17 +81,22 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
 
 bool ProcessStore::insertEventSample(const EventSampleValues& values)
 {
-    // One statement for every event-record sample, its values bound as they are.
+    // One statement for every event-record sample, its values bound as they are. The new
+    // row's key is asked for only when the page's record of the process's latest sample
+    // with a cycle minute follows it.
     static const QString sql = [] {
         QStringList names{QStringLiteral("SAMPLE_DT")};
         for (const EventSampleColumn& column : kEventSampleColumns)
             names << QString::fromLatin1(column.name);
-        return insertText(QStringLiteral("PROCES_DATA_026"), names) + QStringLiteral(" returning ID_DATA");
+        return insertText(QStringLiteral("PROCES_DATA_026"), names);
     }();
+    static const QString sqlReturningKey = sql + QStringLiteral(" returning ID_DATA");
+    const auto known = page_ ? pageSamples_.find(values.idProces.value_or(0)) : pageSamples_.end();
+    const bool keyWanted = known != pageSamples_.end() && known->second.lastKnown && values.cycleMinute;
     std::optional<qint64> key;
     trackedInsert_ = true;
     const bool done = change(
-        sql,
+        keyWanted ? sqlReturningKey : sql,
         [&values](db::Statement& st) {
             st.setTimestamp(0, values.time);
             int i = 1;

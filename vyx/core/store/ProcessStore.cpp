@@ -17,9 +17,12 @@ namespace {
 
 QVariantMap currentRow(const db::Statement& st)
 {
+    // The engine gives the names of unquoted columns and aliases in upper case already.
     QVariantMap row;
-    for (int c = 0; c < st.columnCount(); ++c)
-        row.insert(st.columnName(c).toUpper(), st.value(c));
+    for (int c = 0; c < st.columnCount(); ++c) {
+        const QString name = st.columnName(c);
+        row.insert(name.isUpper() ? name : name.toUpper(), st.value(c));
+    }
     return row;
 }
 
