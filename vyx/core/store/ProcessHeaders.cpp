@@ -219,18 +219,23 @@ void ProcessStore::ZnajdzProcesPoStarcie(int idLogger, double start, int& idProc
     }
 }
 
+QList<QVariantMap> ProcessStore::selectInStartWindows(const QString& sql, const QVariantList& params, double time)
+{
+    QList<QVariantMap> rows;
+    for (const double days : kStartWindowsDays) {
+        rows = select(sql, params + QVariantList{timestampValue(time - days)});
+        if (!rows.isEmpty())
+            break;
+    }
+    return rows;
+}
+
 std::optional<QVariantMap> ProcessStore::continueStoredStart(TwartZadaneHls& r, bool (*continues)(double, double))
 {
     // The newest of them (the greater key among equal starts) is the one the record may
     // continue; an older one never is.
-    QList<QVariantMap> rows;
-    for (const double days : kStartWindowsDays) {
-        rows = select(
-            kStartsByProgram,
-            {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika, timestampValue(serialOf(r.czasStartu) - days)});
-        if (!rows.isEmpty())
-            break;
-    }
+    const QList<QVariantMap> rows = selectInStartWindows(
+        kStartsByProgram, {r.idSterownika, r.nrProgramu, r.nrProcesuSterownika}, serialOf(r.czasStartu));
     std::optional<QVariantMap> row;
     double newest = 0;
     for (const QVariantMap& candidate : rows) {
@@ -326,14 +331,9 @@ bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
     const double recordTime = serialOf(r.czasStartu);
     qvexTimeBound_ = text::DodajSekundy(1, recordTime);
     try {
-        std::optional<QVariantMap> row;
-        for (const double days : kStartWindowsDays) {
-            row = selectFirst(kQvexLookup,
-                              {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_),
-                               timestampValue(recordTime - days)});
-            if (row)
-                break;
-        }
+        const QList<QVariantMap> found = selectInStartWindows(
+            kQvexLookup, {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_)}, recordTime);
+        const QVariantMap* row = found.isEmpty() ? nullptr : &found.first();
         if (!row || !qvex700RecordFound(recordTime, serialOf(row->value(QStringLiteral("START_DT")))))
             return false;
         r.kontynuacja = 1;
@@ -473,15 +473,11 @@ void ProcessStore::ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr
     try {
         // The newest start up to the time lies in the first window before it that holds any,
         // or, when none does, further back.
-        std::optional<QVariantMap> row;
-        for (const double days : kStartWindowsDays) {
-            row = selectFirst(kQvexLookup,
-                              {idLogger, controllerProcNr, timestampValue(bound), timestampValue(bound - days)});
-            if (row)
-                break;
-        }
-        if (!row)
-            row = selectFirst(kQvexNewestUpTo, {idLogger, controllerProcNr, timestampValue(bound)});
+        QList<QVariantMap> found
+            = selectInStartWindows(kQvexLookup, {idLogger, controllerProcNr, timestampValue(bound)}, bound);
+        if (found.isEmpty())
+            found = select(kQvexNewestUpTo, {idLogger, controllerProcNr, timestampValue(bound)});
+        const QVariantMap* row = found.isEmpty() ? nullptr : &found.first();
         if (!row)
             return;
         change(QStringLiteral("update PROCES_MAIN set ID%1 = ? where ID_PROCES = ?").arg(n),

@@ -186,6 +186,10 @@ private:
     // when that is valid: ID_DATA, SAMPLE_DT, ALARM_HLS, CYCL_MIN, CYCLE, PHASE and the set
     // values; throws db::Error.
     std::optional<QVariantMap> lastSample(int idProces, const QDateTime& before = {});
+    // The rows of a look-up of stored starts (its last parameter, added here, the lower bound
+    // of START_DT) in the first of ever wider windows before the time that holds any: the
+    // newest start lies there; throws db::Error.
+    QList<QVariantMap> selectInStartWindows(const QString& sql, const QVariantList& params, double time);
     // The newest stored start of the record's controller, program and process number when
     // the rule lets the record continue it (kontynuacja, czasStartu and idProcesu are then
     // set); throws db::Error.
