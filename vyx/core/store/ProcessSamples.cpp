@@ -172,7 +172,7 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
     // first whole millisecond not before that time the keys, and the rows the Qvex 700
     // writer's same-time test looks at, are complete.
     db::Statement& st = pageStatement(
-        QStringLiteral("select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS, CYCLE "
+        QStringLiteral("select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS "
                        "from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT desc, ID_DATA desc"));
     st.setInt(0, idProces);
     st.execute();
@@ -280,7 +280,7 @@ bool ProcessStore::qvexSampleAtTime(int idProces, const QVariant& time)
         // that follow. A stored time finer than a millisecond never equals a time the store
         // binds, so it is left out.
         db::Statement& st = pageStatement(
-            QStringLiteral("select SAMPLE_DT, CYCL_MIN, ALARM, CYCLE from PROCES_DATA_026 where ID_PROCES = ? "
+            QStringLiteral("select SAMPLE_DT, CYCL_MIN, ALARM from PROCES_DATA_026 where ID_PROCES = ? "
                            "and SAMPLE_DT >= ? "
                            "and extract(millisecond from SAMPLE_DT) = trunc(extract(millisecond from SAMPLE_DT))"));
         st.setInt(0, idProces);
