@@ -42,6 +42,12 @@ qint64 sampleKeyTime(const QDateTime& t)
     return t.date().toJulianDay() * 86'400'000LL + t.time().msecsSinceStartOfDay();
 }
 
+// A whole-number column of the current row; none for NULL.
+std::optional<int> optionalInt(const db::Statement& st, int column)
+{
+    return st.isNull(column) ? std::nullopt : std::optional<int>(st.asInt(column));
+}
+
 bool hasDate(const QVariant& time)
 {
     return !time.isNull() && time.toDateTime().date().isValid();
@@ -202,8 +208,7 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
         if (!st.isNull(2) && tenths % 10 == 0)
             read.keys.emplace(key, st.asInt(2));
         if (tenths % 10 == 0)
-            times.rows.emplace(key,
-                               TimedRow{!st.isNull(3), st.isNull(2) ? std::nullopt : std::optional<int>(st.asInt(2))});
+            times.rows.emplace(key, TimedRow{!st.isNull(3), optionalInt(st, 2)});
         if (found.isNull() && !st.isNull(3) && (!bounded || tenths < boundTenths)) {
             found = st.asInt64(0);
             foundTenths = tenths;
@@ -289,8 +294,7 @@ bool ProcessStore::qvexSampleAtTime(int idProces, const QVariant& time)
         PageTimes read;
         read.from = key;
         while (st.next())
-            read.rows.emplace(sampleKeyTime(st.asDateTime(0)),
-                              TimedRow{!st.isNull(1), st.isNull(2) ? std::nullopt : std::optional<int>(st.asInt(2))});
+            read.rows.emplace(sampleKeyTime(st.asDateTime(0)), TimedRow{!st.isNull(1), optionalInt(st, 2)});
         st.close();
         it = pageTimes_.emplace(idProces, std::move(read)).first;
     }
