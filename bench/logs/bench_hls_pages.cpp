@@ -4,11 +4,15 @@
 //
 //   . scripts/firebird-env; build/bench/logs/bench_hls_pages [pages [folder [async]]]
 //
+// An empty folder stands for a temporary one.
+//
 // With "async" the database file is switched to writes without a flush per commit
 // (gfix -write async) before the run, to tell the engine's disk flushes from the rest.
 // The start and commit of each page's transaction (with forced writes, the waits for the
 // disk) are timed on their own and also reported subtracted from the page time; the
 // process's CPU time per page is the parse and store work without any wait for the disk.
+// The database's writes a page and the time of one forced page write on the same disk
+// (measured after the run) tell how much of the start and commit is the disk's.
 //
 // The pages are those of a controller logging every minute with M = 9: each page holds
 // a start record and 27 measurements; a process runs for 20 pages, its first page opens
@@ -25,6 +29,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "bench/common/ForcedWrites.h"
 #include "bench/common/Median.h"
 #include "common/text/DelphiTime.h"
 #include "sim/HlsProcessPages.h"
@@ -133,7 +138,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
     QTemporaryDir tmp;
-    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path();
+    const QString folder = argc > 2 && *argv[2] ? QString::fromLocal8Bit(argv[2]) : tmp.path();
     QDir().mkpath(folder);
     const QString file = QDir(folder).filePath(QStringLiteral("bench_hls_pages.gdb"));
     QFile::remove(file);
@@ -183,6 +188,7 @@ int main(int argc, char** argv)
     std::vector<double> withoutCommit;
     perPage.reserve(pages.size());
     const double cpu0 = cpuSeconds();
+    const long long writes0 = writeCallsSoFar();
     QElapsedTimer total;
     total.start();
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -198,6 +204,8 @@ int main(int argc, char** argv)
     }
     const double totalMs = double(total.nsecsElapsed()) / 1e6;
     const double cpuMs = (cpuSeconds() - cpu0) * 1000.0;
+    const double writesPerPage = writes0 < 0 ? 0 : double(writeCallsSoFar() - writes0) / count;
+    const double forcedWriteMs = forcedPageWriteMs(folder);
     double commitMs = 0;
     for (double c : commits)
         commitMs += c;
@@ -214,6 +222,9 @@ int main(int argc, char** argv)
     printf("  of which start+commit %.3f ms per page (median %.3f)\n", commitMs / count, median(commits));
     printf("  without them        %.3f ms per page (median %.3f)\n", (totalMs - commitMs) / count,
            median(withoutCommit));
+    printf("database writes       %.1f a page; a forced 8 KB write takes %.3f ms on this disk (median), "
+           "%.3f ms a page\n",
+           writesPerPage, forcedWriteMs, writesPerPage * forcedWriteMs);
     printf("process CPU           %.3f ms per page (%.1f %% of the wire time)\n", cpuMs / count,
            100.0 * cpuMs / count / ((kRequestBytes + kReplyBytes) * 10.0 / kBaud * 1000.0));
     printf("rows per second       %.0f\n", rows / (totalMs / 1000.0));
