@@ -32,11 +32,19 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
         x += suma > 0 ? szerokosc * szer.at(i) / suma : 0;
     }
     lewe << szerokosc;
+    // A row as high as its tallest cell: a cell wider than its column wraps inside it (up to
+    // three lines), never into its neighbour or past the edge.
     const auto wiersz = [&](const QStringList& komorki, const QFont& f) {
         Pasmo p;
-        p.wysokosc = wysWiersza;
-        for (int i = 0; i < n; ++i)
-            p.teksty << Tekst{lewe.at(i) + 2, 2, lewe.at(i + 1) - lewe.at(i) - 4, komorki.value(i), f};
+        int linie = 1;
+        for (int i = 0; i < n; ++i) {
+            Tekst t{lewe.at(i) + 2, 2, std::max(1.0, lewe.at(i + 1) - lewe.at(i) - 4), komorki.value(i), f};
+            t.zawijaj = true;
+            if (!t.tekst.isEmpty())
+                linie = std::max(linie, int(linieWSzerokosci(t.tekst, f, t.szerokosc, t.maksLinii).size()));
+            p.teksty << t;
+        }
+        p.wysokosc = wysWiersza + (linie - 1) * QFontMetricsF(f).lineSpacing();
         return p;
     };
 
@@ -49,12 +57,6 @@ Raport raportSiatki(const SiatkaDoDruku& s, double szerokosc)
     r.tytulowe << tytul;
     // Column titles wrap inside their columns (up to three lines); the band grows with them.
     Pasmo naglowek = wiersz(s.kolumny, naglowekFont);
-    int linie = 1;
-    for (Tekst& t : naglowek.teksty) {
-        t.zawijaj = true;
-        linie = std::max(linie, int(linieWSzerokosci(t.tekst, t.czcionka, t.szerokosc, 3).size()));
-    }
-    naglowek.wysokosc = wysWiersza + (linie - 1) * QFontMetricsF(naglowekFont).lineSpacing();
     naglowek.prostokaty << Prostokat{QRectF(0, naglowek.wysokosc, szerokosc, 0), QColor(), Qt::black};
     r.naglowekKolumn << naglowek;
     for (const QStringList& komorki : s.wiersze)

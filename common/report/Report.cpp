@@ -56,6 +56,14 @@ void rysujPasmo(QPainter& painter, const Pasmo& p, double y, double szerokosc)
         painter.setPen(t.kolor);
         const QFontMetricsF fm(t.czcionka);
         const double w = t.szerokosc > 0 ? t.szerokosc : fm.horizontalAdvance(t.tekst) + 2;
+        if (t.szerokosc > 0 && t.zmniejszaj && !t.zawijaj) {
+            const QFont f = czcionkaWSzerokosci(t.tekst, t.czcionka, w, painter.device());
+            painter.setFont(f);
+            const QStringList linia = linieWSzerokosci(t.tekst, f, w, 1, painter.device());
+            painter.drawText(QRectF(t.x, t.y, w, fm.height()), int(t.wyrownanie | Qt::AlignTop) | Qt::TextSingleLine,
+                             linia.value(0));
+            continue;
+        }
         if (t.szerokosc > 0 && (t.zawijaj || t.przytnij)) {
             // Kept inside its column: a title never runs into its neighbour.
             const QStringList linie
@@ -145,6 +153,18 @@ QFont czcionka(double punkty, bool pogrubiona)
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(std::max(1, int(std::lround(punkty * kPikseleRaportu / 72.0))));
     f.setBold(pogrubiona);
+    return f;
+}
+
+QFont czcionkaWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc, const QPaintDevice* urzadzenie)
+{
+    const int najmniejsza = int(std::lround(6 * kPikseleRaportu / 72.0));
+    const double miejsce = std::max(1.0, szerokosc - 1.0);  // as linieWSzerokosci allows
+    const QString prosty = tekst.simplified();
+    QFont f = czcionka;
+    while (f.pixelSize() > najmniejsza
+           && QFontMetricsF(f, urzadzenie ? urzadzenie : &urzadzeniePomiaru()).horizontalAdvance(prosty) > miejsce)
+        f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
 

@@ -33,6 +33,9 @@ struct Tekst {
     bool zawijaj = false;  // wraps at the width (up to `maksLinii` lines), never wider than it
     int maksLinii = 3;
     bool przytnij = false;  // one line cut short with an ellipsis at the width (column titles)
+    // One line; a text wider than the width is drawn smaller to fit (down to 6 points), cut
+    // short only below that (cells and units of a column).
+    bool zmniejszaj = false;
 };
 
 // A coloured square (a legend entry) or a frame.
@@ -62,6 +65,11 @@ QStringList linieWSzerokosci(const QString& tekst, const QFont& czcionka, double
 
 // The font of the reports (Arial where the fonts have it) at a point size.
 QFont czcionka(double punkty, bool pogrubiona = false);
+
+// The font, made smaller step by step (down to 6 points) until the text fits the width,
+// measured as linieWSzerokosci measures; the smallest when even that is too wide.
+QFont czcionkaWSzerokosci(const QString& tekst, const QFont& czcionka, double szerokosc,
+                          const QPaintDevice* urzadzenie = nullptr);
 
 struct Raport {
     QString tytul;                    // the document's title

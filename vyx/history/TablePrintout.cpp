@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QLocale>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -44,6 +45,106 @@ QString tekstKomorki(const QVariant& v, const QString& pole, bool temperatura)
         return QLocale::system().toString(v.toDouble(), 'f', 1);
     return tekstWartosci(v);
 }
+
+namespace {
+
+// A title wraps over at most this many lines of whole words; when even the smallest font
+// needs more, its words break, over one line more.
+constexpr int kLiniiTytulu = 4;
+
+// The titles' font: the largest from 8 points down to 6 at which every title fits its width
+// in whole words (a title that does so at no size: broken inside words, uncut); the smallest
+// when none does.
+QFont czcionkaTytulow(const QList<report::Tekst>& tytuly)
+{
+    const auto calymiSlowami = [](const report::Tekst& t, const QFont& f) {
+        return report::linieWSzerokosci(t.tekst, f, t.szerokosc, kLiniiTytulu).join(QLatin1Char(' ')) == t.tekst;
+    };
+    const auto bezSkrotu = [](const report::Tekst& t, const QFont& f) {
+        return !report::linieWSzerokosci(t.tekst, f, t.szerokosc, kLiniiTytulu).join(QString()).contains(QChar(0x2026));
+    };
+    QFont f = report::czcionka(8, true);
+    const QFont najmniejsza = report::czcionka(6, true);
+    QList<bool> dadzaSie;
+    for (const report::Tekst& t : tytuly)
+        dadzaSie << calymiSlowami(t, najmniejsza);
+    for (; f.pixelSize() > najmniejsza.pixelSize(); f.setPixelSize(f.pixelSize() - 1)) {
+        bool mieszcza = true;
+        for (int i = 0; i < tytuly.size() && mieszcza; ++i)
+            mieszcza = dadzaSie.at(i) ? calymiSlowami(tytuly.at(i), f) : bezSkrotu(tytuly.at(i), f);
+        if (mieszcza)
+            break;
+    }
+    return f;
+}
+
+// The column header band: every title inside its column (up to the next title and the
+// band's right edge), the units on a line below the longest title, the rule under them.
+report::Pasmo naglowekKolumn(const UkladWydrukuTabeli& uklad, double szerokoscPasma)
+{
+    QList<double> tytuly;     // where the columns' titles start
+    QList<double> jednostki;  // and where their units start
+    for (const KolumnaWydruku& c : uklad.kolumny)
+        if (c.wlaczona) {
+            tytuly << c.podpisX;
+            if (c.maJednostke && c.jednostkaX > 0)
+                jednostki << c.jednostkaX;
+        }
+    // Room from x to whatever starts after it on its line (or the band's edge), less a gap.
+    const auto miejsce = [&](double x, double w, const QList<double>& lewe) {
+        for (double l : lewe)
+            if (l > x)
+                w = std::min(w, l - x);
+        return std::max(1.0, std::min(w, szerokoscPasma - x) - 3);
+    };
+
+    report::Pasmo naglowek;
+    for (const KolumnaWydruku& c : uklad.kolumny)
+        if (c.wlaczona)
+            naglowek.teksty << report::Tekst{c.podpisX, 2, miejsce(c.podpisX, c.podpisW, tytuly),
+                                             c.podpis.simplified()};
+    const QFont tytul = czcionkaTytulow(naglowek.teksty);
+    double dolTytulow = 2;
+    for (report::Tekst& t : naglowek.teksty) {
+        t.czcionka = tytul;
+        t.zawijaj = true;
+        t.maksLinii = int(report::linieWSzerokosci(t.tekst, tytul, t.szerokosc, kLiniiTytulu + 1).size());
+        dolTytulow = std::max(dolTytulow, t.y + t.maksLinii * QFontMetricsF(tytul).lineSpacing());
+    }
+    const QFont jednostka = report::czcionka(8);
+    const double yJednostek = std::max(32.0, dolTytulow + 2);
+    bool saJednostki = false;
+    for (const KolumnaWydruku& c : uklad.kolumny) {
+        if (!c.wlaczona || !c.maJednostke || c.jednostka.isEmpty())
+            continue;
+        const double x = c.jednostkaX > 0 ? c.jednostkaX : c.podpisX;
+        report::Tekst t{x, yJednostek, miejsce(x, szerokoscPasma, tytuly + jednostki), c.jednostka, jednostka};
+        t.zmniejszaj = true;
+        naglowek.teksty << t;
+        saJednostki = true;
+    }
+    const double dol = saJednostki ? yJednostek + QFontMetricsF(jednostka).height() : dolTytulow;
+    naglowek.wysokosc = std::max(48.0, dol + 4);
+    naglowek.prostokaty << report::Prostokat{QRectF(0, naglowek.wysokosc - 2, szerokoscPasma, 0), QColor(), Qt::black};
+    return naglowek;
+}
+
+// A cell under its column: within the column's data width and never past the next column's
+// data or the band's edge; a wider text is drawn smaller.
+report::Tekst komorka(const UkladWydrukuTabeli& uklad, int i, const QString& tekst, const QFont& f,
+                      double szerokoscPasma)
+{
+    const KolumnaWydruku& c = uklad.kolumny.at(i);
+    double w = std::min(c.daneW, szerokoscPasma - c.daneX);
+    for (const KolumnaWydruku& n : uklad.kolumny)
+        if (n.wlaczona && n.daneX > c.daneX)
+            w = std::min(w, n.daneX - c.daneX - 2);
+    report::Tekst t{c.daneX, 1, std::max(1.0, w), tekst, f};
+    t.zmniejszaj = true;
+    return t;
+}
+
+}  // namespace
 
 report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydruku& probki, const TrybWydruku& tryb,
                                    int maska)
@@ -88,27 +189,7 @@ report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydr
         if (uklad.blokIdentyfikacji && !d.identyfikatory.isEmpty())
             r.tytulowe << blokIdentyfikacji(d, szerokosc);
 
-        report::Pasmo naglowek;
-        naglowek.wysokosc = 48;
-        const QFont podpis = report::czcionka(8, true);
-        for (const KolumnaWydruku& c : uklad.kolumny) {
-            if (!c.wlaczona)
-                continue;
-            // A title ends before the next title starts (a moved column may sit closer than
-            // its width), with a small gap.
-            double w = c.podpisW;
-            for (const KolumnaWydruku& n : uklad.kolumny)
-                if (n.wlaczona && n.podpisX > c.podpisX)
-                    w = std::min(w, n.podpisX - c.podpisX);
-            report::Tekst t{c.podpisX, 2, w - 3, c.podpis, podpis};
-            t.zawijaj = true;
-            naglowek.teksty << t;
-            if (c.maJednostke)
-                naglowek.teksty << report::Tekst{c.jednostkaX > 0 ? c.jednostkaX : c.podpisX, 32, 0, c.jednostka,
-                                                 report::czcionka(8)};
-        }
-        naglowek.prostokaty << report::Prostokat{QRectF(0, 46, szerokosc, 0), QColor(), Qt::black};
-        r.naglowekKolumn << naglowek;
+        r.naglowekKolumn << naglowekKolumn(uklad, szerokosc);
 
         const QFont f = report::czcionka(8);
         for (const QStringList& k : komorki) {
@@ -116,7 +197,7 @@ report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydr
             p.wysokosc = 14;
             for (int i = 0; i < uklad.kolumny.size(); ++i)
                 if (uklad.kolumny.at(i).wlaczona)
-                    p.teksty << report::Tekst{uklad.kolumny.at(i).daneX, 1, uklad.kolumny.at(i).daneW, k.value(i), f};
+                    p.teksty << komorka(uklad, i, k.value(i), f, szerokosc);
             r.wiersze << p;
         }
         r.podsumowanie << podsumowanieUwag(d.uwagi) << pasmoTekstu(d.stopka);

@@ -75,6 +75,43 @@ inline QStringList obceSlowa(const QString& tekst, const QStringList& tytuly, co
     return obce;
 }
 
+// The words of the first page that overlap another word or reach past the right margin
+// (`margines` points from the page's edge), from `pdftotext -bbox`: "word / word" or
+// "word past the edge". Boxes that only touch (less than a point) do not count.
+inline QStringList nakladajaceSie(const QString& bbox, double margines)
+{
+    struct Slowo {
+        double x0, y0, x1, y1;
+        QString tekst;
+    };
+    const int koniecStrony = bbox.indexOf(QStringLiteral("</page>"));
+    const QString strona = bbox.left(koniecStrony < 0 ? bbox.size() : koniecStrony);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(strona);
+    const double prawa = m.hasMatch() ? m.captured(1).toDouble() - margines : 1e9;
+    QList<Slowo> slowa;
+    static const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(strona); it.hasNext();) {
+        const QRegularExpressionMatch w = it.next();
+        slowa << Slowo{w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3).toDouble(),
+                       w.captured(4).toDouble(), w.captured(5)};
+    }
+    QStringList bledy;
+    for (int i = 0; i < slowa.size(); ++i) {
+        const Slowo& a = slowa.at(i);
+        if (a.x1 > prawa + 0.5)
+            bledy << a.tekst + QStringLiteral(" past the edge");
+        for (int j = i + 1; j < slowa.size(); ++j) {
+            const Slowo& b = slowa.at(j);
+            const double dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const double dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (dx > 1 && dy > 1)
+                bledy << a.tekst + QStringLiteral(" / ") + b.tekst;
+        }
+    }
+    return bledy;
+}
+
 // Whether a column title shows in `pdftotext -layout` text, on one line or wrapped in its
 // column: each of its pieces (split at spaces and after '.', '-' or '/') is there, or a word
 // too wide for the column is there broken in two.

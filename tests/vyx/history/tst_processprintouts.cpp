@@ -461,6 +461,9 @@ private slots:
                   raportTabeliProcesu(d, probki(2), {}, 3));
         const QStringList obce = pdftest::obceSlowa(pdftest::tekst(plik), tytuly, inne);
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
+        // No title, unit or cell over another or past the margin, whatever the fonts.
+        const QStringList nakladki = pdftest::nakladajaceSie(pdftest::ramki(plik), 10 / 25.4 * 72);
+        QVERIFY2(nakladki.isEmpty(), qPrintable(nakladki.join(QStringLiteral(", "))));
     }
 
     // The grid printouts (process list, the setup tool's listings) and the chart legend.
@@ -490,6 +493,28 @@ private slots:
                                                  d, [](QPainter&) {}, legenda, 0)));
         obce = pdftest::obceSlowa(t, podpisy);
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
+    }
+
+    // The process list's printout with many columns and long cells: every column within the
+    // page, no cell into its neighbour.
+    void listPrintoutKeepsColumnsInside()
+    {
+        report::SiatkaDoDruku s;
+        s.tytul = QStringLiteral("Перечень процессов");
+        QStringList wiersz;
+        for (int i = 0; i < 14; ++i) {
+            s.kolumny << QStringLiteral("Начало процесса %1").arg(i + 1);
+            s.szerokosci << (i % 3 == 0 ? 120 : 60);
+            wiersz << (i % 2 ? QStringLiteral("01.03.2026 08:00:00") : QStringLiteral("Колбаса докторская %1").arg(i));
+        }
+        s.wiersze << wiersz << wiersz;
+        report::Raport r;
+        r.marginesyMm = QMarginsF(12.7, 12.7, 12.7, 12.7);
+        r.przygotuj = [s](report::Raport& r, double w) { r = report::raportSiatki(s, w); };
+        const QString plik = pdf(QStringLiteral("list-wide"), r);
+        const QStringList nakladki = pdftest::nakladajaceSie(pdftest::ramki(plik), 12.7 / 25.4 * 72);
+        QVERIFY2(nakladki.isEmpty(), qPrintable(nakladki.join(QStringLiteral(", "))));
+        QVERIFY(pdftest::tekst(plik).contains(QStringLiteral("Колбаса")));
     }
 
     // The grid printout (the process list's printout): title, column titles on every page,
