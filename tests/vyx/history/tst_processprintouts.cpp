@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -461,6 +462,11 @@ private slots:
                   raportTabeliProcesu(d, probki(2), {}, 3));
         const QStringList obce = pdftest::obceSlowa(pdftest::tekst(plik), tytuly, inne);
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
+        // Measured and printed with one font: the one the machine gives for the printouts'.
+        QString rodzina = QFontInfo(report::czcionka(8, true)).family();
+        rodzina.remove(QLatin1Char(' '));
+        const QString fonty = pdftest::narzedzie(QStringLiteral("pdffonts"), {plik});
+        QVERIFY2(fonty.contains(rodzina), qPrintable(rodzina + QLatin1Char('\n') + fonty));
         // No title, unit or cell over another or past the margin, whatever the fonts.
         const QStringList nakladki = pdftest::nakladajaceSie(pdftest::ramki(plik), 10 / 25.4 * 72);
         QVERIFY2(nakladki.isEmpty(), qPrintable(nakladki.join(QStringLiteral(", "))));
