@@ -110,6 +110,7 @@ void PtyEndpoint::answer(const QByteArray& frame)
             poll(&p, 1, 50);
         }
     }
+    ++repliesWritten_;
 }
 
 void PtyEndpoint::run()

@@ -42,6 +42,10 @@ public:
     // Speed, data bits, parity and stop bits the slave side is set to now.
     bool lineSettings(bus::LineSettings& out) const;
 
+    // Replies written to the line so far, a late (delayed) one counted once it is written:
+    // a test waits for it instead of for a time.
+    int repliesWritten() const { return repliesWritten_; }
+
 private:
     void run();
     void answer(const QByteArray& frame);
@@ -55,6 +59,7 @@ private:
     QString slavePath_;
     QString error_;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> repliesWritten_{0};
     std::thread thread_;
 };
 

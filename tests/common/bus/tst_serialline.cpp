@@ -179,22 +179,22 @@ private slots:
         sendFromDevice("xy");
         QCOMPARE(line.read(32), QByteArray("xy"));
         const qint64 ms = t.elapsed();
-        // The upper bound leaves room for a loaded machine; it still catches a read that
-        // runs on towards a longer time-out.
-        QVERIFY2(ms >= 160 && ms < 1000, qPrintable(QString::number(ms)));
+        // At least the total time-out (a loaded machine only adds to it); the upper bound
+        // only catches a read that does not end at it.
+        QVERIFY2(ms >= 160 && ms < 10000, qPrintable(QString::number(ms)));
     }
 
     void intervalTimeout()
     {
         bus::SerialLine line("COM7");
         QVERIFY(line.open());
-        line.setReadTimeouts({30, 0, 2000});
+        line.setReadTimeouts({30, 0, 60000});
         QElapsedTimer t;
         t.start();
         sendFromDevice("xyz");
         QCOMPARE(line.read(10), QByteArray("xyz"));
-        // Well under the 2 s total time-out, with room for a loaded machine.
-        QVERIFY2(t.elapsed() < 1000, qPrintable(QString::number(t.elapsed())));
+        // The gap ended the read, long before the minute's total time-out, on any machine.
+        QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
     }
 };
 

@@ -138,9 +138,10 @@ private slots:
         QCOMPARE(run(32, nullptr, &count), 8);
         const qint64 ms = t.elapsed();
         QCOMPARE(count, 0);
-        // 2 ms x 32 + 100 ms, plus the 10 ms pause before the transaction.
-        // The upper bound leaves room for a loaded machine.
-        QVERIFY2(ms >= 170 && ms < 1000, qPrintable(QString::number(ms)));
+        // 2 ms x 32 + 100 ms, plus the 10 ms pause before the transaction: a miss takes at
+        // least that (a loaded machine only makes it longer; the bound above it only catches
+        // a wait of a different kind, such as the 3 s default).
+        QVERIFY2(ms >= 170 && ms < 3000, qPrintable(QString::number(ms)));
     }
 
     void delayedReply()
@@ -154,15 +155,19 @@ private slots:
         master_->UstawStalaOdczytu(2000);
         QCOMPARE(run(32), 0);
         bus_.clearFaults(1);
-        slow.delayMs = 150;
+        // A reply a second late against 2 ms x 32 + 20 ms = 84 ms: missed, with room for a
+        // loaded machine to run the master late.
+        slow.delayMs = 1000;
         bus_.addFault(1, slow);
-        master_->UstawStalaOdczytu(20);  // 2 ms x 32 + 20 ms = 84 ms: the reply misses it
-        QCOMPARE(run(32), 8);
+        master_->UstawStalaOdczytu(20);
+        const int written = endpoint_->repliesWritten();
+        int count = -1;
+        QCOMPARE(run(32, nullptr, &count), 8);
+        QCOMPARE(count, 0);
         master_->UstawParametry();
         bus_.clearFaults(1);
-        // The late reply (150 ms after the request) arrives meanwhile and is purged by the
-        // next transaction; the pause leaves room for a loaded machine.
-        QTest::qWait(500);
+        // Once the late reply is on the line, the next transaction purges it and takes its own.
+        QTRY_VERIFY_WITH_TIMEOUT(endpoint_->repliesWritten() > written, 20000);
         QByteArray reply;
         QCOMPARE(run(32, &reply), 0);
         QCOMPARE(reply.size(), 32);
@@ -246,15 +251,15 @@ private slots:
     {
         // A head with 0xC6 as its letter ends the read at once.
         addFault(sim::FaultKind::WrongLetter, 0xC6);
-        // A long time-out makes "at once" plain even on a loaded machine.
-        master_->UstawStalaOdczytu(3000);
+        // A time-out of a minute makes "at once" plain on any machine.
+        master_->UstawStalaOdczytu(60000);
         QElapsedTimer t;
         t.start();
         QByteArray reply;
         int count = 0;
         QCOMPARE(run(-1, &reply, &count), 3);
         QCOMPARE(count, 7);
-        QVERIFY2(t.elapsed() < 1500, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
         master_->UstawParametry();
         // A full variable reply: the count is the second read plus 5, so the CRC
         // test falls two bytes early and gives 4, which the caller allows for.

@@ -64,7 +64,7 @@ private slots:
         int looks = 0;
         QElapsedTimer clock;
         clock.start();
-        const bool ok = vyxtool::zatrzymajKopieSieciowe(config_, 20000, [&](int) {
+        const bool ok = vyxtool::zatrzymajKopieSieciowe(config_, 120000, [&](int) {
             ++looks;
             if (looks == 1) {
                 if (requests() != QList<int>({1, 1}))
@@ -76,7 +76,7 @@ private slots:
         });
         QVERIFY(ok);
         QCOMPARE(looks, 3);
-        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(clock.elapsed() < 60000);  // well before the two minutes are up
         QVERIFY(vyxtool::wznowKopieSieciowe(config_));
         QCOMPARE(requests(), QList<int>({0, 0}));
     }

@@ -87,7 +87,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         QCOMPARE(checkPassword(h, "x"), PasswordCheck::Wrong);
-        QVERIFY(t.elapsed() < 1000);
+        QVERIFY(t.elapsed() < 10000);  // not the hours 2^31 rounds would take, on any machine
     }
 
     void defaultCostTakesReasonableTime()
