@@ -315,18 +315,17 @@ private slots:
             for (QWidget* w : QApplication::topLevelWidgets())
                 splashSeen = splashSeen || (qobject_cast<Tfsplashscreen*>(w) && w->isVisible());
             QMessageBox box(QMessageBox::Question, QStringLiteral("Vyx"), QStringLiteral("?"));
-            bool checked = false;
+            bool boxShown = false;
+            bool splashOver = false;
             QTimer::singleShot(0, &box, [&] {
-                QVERIFY(box.isVisible());
-                for (QWidget* w : QApplication::topLevelWidgets()) {
-                    if (qobject_cast<Tfsplashscreen*>(w))
-                        QVERIFY2(!w->isVisible(), "the splash stands over the box");
-                }
-                checked = true;
+                boxShown = box.isVisible();
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    splashOver = splashOver || (qobject_cast<Tfsplashscreen*>(w) && w->isVisible());
                 box.accept();
             });
             box.exec();
-            QVERIFY(checked);
+            QVERIFY(boxShown);
+            QVERIFY2(!splashOver, "the splash stands over the box");
         };
         if (atLogin)
             o.login = [&](const QString&, const QString&, int&, QString&) {
