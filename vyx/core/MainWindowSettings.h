@@ -36,8 +36,9 @@ struct MainSectionSettings {
     // Login of "DATALOG.gdb" (the defaults are the ones the program always used).
     QString LogDataBaseUser = QStringLiteral("SYSDBA");
     QString LogDataBasePassword = QStringLiteral("pondicrew");
-    // Seconds a database call waits for a Firebird server that gives no answer before the
-    // server is tried afresh and, silent too, taken as not reachable (0: no limit).
+    // Seconds a database call waits at most for a Firebird server that gives no answer: at
+    // half of it the server is tried afresh and, silent to that too, taken as not reachable
+    // (0: no limit).
     int DataBaseWaitSec = 10;
 };
 

@@ -212,8 +212,9 @@ private slots:
         QFETCH(QString, sposob);
         QFETCH(bool, przyStronie);
         QFETCH(int, id);
-        // A held server is given up after 1 s without an answer and 1 s more of a try.
-        db::ServerWatch::instance().setLimitMs(1000);
+        // A held server is given up after 2 s without an answer and a try of 2 s (an attach
+        // to a server that answers has 4 s, also on a loaded machine).
+        db::ServerWatch::instance().setLimitMs(4000);
         const std::uint8_t adres = std::uint8_t(id - 30);
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         {

@@ -174,7 +174,7 @@ void ServerWatch::run()
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         const int limit = limitMs_.load();
-        const int tick = limit > 0 ? std::clamp(limit / 5, 50, 500) : 500;
+        const int tick = limit > 0 ? std::clamp(limit / 10, 50, 500) : 500;
         wake_.wait_for(lock, std::chrono::milliseconds(tick));
         if (stopping_ || limitMs_.load() <= 0)
             continue;
@@ -186,7 +186,7 @@ void ServerWatch::run()
             const qint64 since = a->waitingSince.load();
             if (since == 0)
                 continue;
-            if (now - std::max(since, a->triedAt.load()) >= limitMs_.load())
+            if (now - std::max(since, a->triedAt.load()) >= limitMs_.load() / 2)
                 toTry.emplace(server, a->params);
         }
         for (const QString& server : tryWanted_) {
@@ -219,11 +219,13 @@ void ServerWatch::run()
 bool ServerWatch::tryServer(const ConnectionParams& params)
 {
     auto result = std::make_shared<TryResult>();
-    const int timeoutSec = connectTimeoutSec();
-    const int limit = limitMs_.load();
+    // The try has the other half of the limit (the connect time-out counts whole seconds).
+    const int timeoutSec = std::max(1, (limitMs_.load() / 2 + 999) / 1000);
+    const int limit = timeoutSec * 1000 + 500;
     // In a thread of its own: a server that stops between the connect and the attach
     // would hold it past the connect time-out; the watch then goes on without it.
-    std::thread([result, params, timeoutSec, limit] {
+    triesRunning_.fetch_add(1);
+    std::thread([this, result, params, timeoutSec, limit] {
         QByteArray dpb;
         dpb.append(char(isc_dpb_version1));
         appendDpbString(dpb, isc_dpb_user_name, params.user.toUtf8());
@@ -240,18 +242,19 @@ bool ServerWatch::tryServer(const ConnectionParams& params)
         const qint64 start = nowMs();
         isc_attach_database(status, short(name.size()), name.constData(), &handle, short(dpb.size()), dpb.constData());
         const bool failed = status[0] == 1 && status[1];
-        const bool answered = (!failed || !noAnswer(status)) && nowMs() - start < qint64(limit) + 1000;
+        const bool answered = (!failed || !noAnswer(status)) && nowMs() - start < qint64(limit);
         if (!failed) {
             ISC_STATUS_ARRAY ignored;
             isc_detach_database(ignored, &handle);
         }
+        triesRunning_.fetch_sub(1);
         std::lock_guard lock(result->mutex);
         result->finished = true;
         result->answered = answered;
         result->done.notify_all();
     }).detach();
     std::unique_lock lock(result->mutex);
-    result->done.wait_for(lock, std::chrono::milliseconds(limit + 1000), [&] { return result->finished; });
+    result->done.wait_for(lock, std::chrono::milliseconds(limit), [&] { return result->finished; });
     return result->finished && result->answered;
 }
 

@@ -31,13 +31,13 @@ struct WatchedAttachment {
 // that drops packets): the client library itself waits for such a server without end.
 //
 // Every attachment to a server is known to the watch, and every call on it tells the watch
-// while it waits (ServerWatch::Wait). A call that waits longer than the limit makes the watch
-// try the server with a new attachment of its own (bounded by the client's connect time-out):
-// a server that answers it is only slow, and the call goes on waiting. A server that does not
-// answer within the limit is taken as silent: every attachment to it is aborted at once
-// (fb_cancel_abort), so each call waiting on one, now or later, fails with a network error
-// within twice the limit, and each attach to it fails at once until a try in the background
-// finds it answering again. A server that is down (the connection refused or broken) fails
+// while it waits (ServerWatch::Wait). A call that waits longer than half the limit makes the
+// watch try the server with a new attachment of its own (bounded by the client's connect
+// time-out): a server that answers it is only slow, and the call goes on waiting. A server
+// that does not answer within the other half is taken as silent: every attachment to it is
+// aborted at once (fb_cancel_abort), so each call waiting on one, now or later, fails with a
+// network error about the limit after it began, and each attach to it fails at once until a
+// try in the background finds it answering again. A server that is down (the connection refused or broken) fails
 // the calls by itself, as before. Attachments of the embedded engine are not watched.
 class ServerWatch {
 public:
@@ -77,6 +77,9 @@ public:
     // The parameter block's connect time-out in seconds (0: none).
     int connectTimeoutSec() const;
 
+    // Tries of silent servers still under way (each ends within its connect time-out).
+    int triesRunning() const { return triesRunning_.load(); }
+
     // Ends the watch's thread (at the program's end); waits for a running try within the limit.
     void stop();
 
@@ -93,6 +96,7 @@ private:
     static qint64 nowMs();
 
     std::atomic<int> limitMs_{10000};
+    std::atomic<int> triesRunning_{0};
     std::mutex mutex_;
     std::condition_variable wake_;
     std::thread thread_;
