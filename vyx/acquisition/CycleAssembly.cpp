@@ -57,6 +57,8 @@ CycleAssembly::CycleAssembly(Tdm1& dm, TFkomunikacja& port, std::atomic<bool>& b
             return false;
         }
     };
+    ThreadFactory* watki = watki_.get();
+    baza.utraconoPolaczenie = [watki] { watki->zwolnijBaze(); };
     cykl_->setBaza(std::move(baza));
 }
 

@@ -171,9 +171,7 @@ void PollingCycle::TimerMainTimer()
                 wywolaj(baza_.ponowDatalog);
             debug(QStringLiteral(" END if moznaZamknacBaze then"));
         } else if (!polaczona && !bazaUtracona_) {
-            bazaUtracona_ = true;
-            zapiszDziennik(QStringLiteral("database connection lost"));
-            pokazBrakBazy();
+            oznaczUtrate(QStringLiteral("database connection lost"), false);
         }
         if (!polaczona) {
             wlaczTimer(true);
@@ -233,9 +231,19 @@ void PollingCycle::polaczPonownie(bool& polaczona)
     if (bazaUtracona_)
         return;
     // A connection broken and made again within one pass is logged too (both lines).
+    oznaczUtrate(blad.isEmpty() ? QStringLiteral("database connection lost")
+                                : QStringLiteral("database connection lost: ") + blad,
+                 polaczona);
+}
+
+void PollingCycle::oznaczUtrate(const QString& linia, bool polaczona)
+{
     bazaUtracona_ = true;
-    zapiszDziennik(blad.isEmpty() ? QStringLiteral("database connection lost")
-                                  : QStringLiteral("database connection lost: ") + blad);
+    zapiszDziennik(linia);
+    try {
+        wywolaj(baza_.utraconoPolaczenie);
+    } catch (...) {
+    }
     if (!polaczona)
         pokazBrakBazy();
 }
@@ -267,6 +275,9 @@ void PollingCycle::zapiszDziennik(const QString& linia) const
 
 void PollingCycle::sledzLacze(const TDaneBiezace& wynik)
 {
+    // A visit that failed on the database tells nothing of the controller's link.
+    if (wynik.StatusTransmisji == kWynikBazaNiedostepna)
+        return;
     StanLacza& lacze = lacza_[wynik.IdLoggera];
     const bool zerwane = wynik.StatusTransmisji != 0;
     if (zerwane == lacze.zerwane)
@@ -399,7 +410,8 @@ void PollingCycle::MeasureDone(const TDaneBiezace& wynik)
         if (opcje_.trybSieciowy) {
             if (kafelek && lista_.otwarta())
                 lista_.otworzPonownieNa(lista_.idBiezacego());
-        } else {
+        } else if (dane_.StatusTransmisji != kWynikBazaNiedostepna) {
+            // A visit whose store failed read nothing that could be kept.
             sledzLacze(dane_);
             // The live state and the log of a controller without a tile (more than 49
             // active ones) are kept as well: only the showing needs a tile.

@@ -41,6 +41,10 @@ struct BazaCyklu {
     std::function<bool(int idLoggera, const QDateTime&)> zapiszCzasOdczytu;
     // CzytajSterownik: the controller's settings; false when they cannot be read.
     std::function<bool(int idLoggera, TSterownikUstawienia&)> czytajSterownik;
+    // The connection was found lost: the attachments the workers keep from one run to the
+    // next went with it and are let go of, so the first visit after the database is back
+    // does not fail on one of them.
+    std::function<void()> utraconoPolaczenie;
 };
 
 // What a pass of the timer calls around the visit: the server clock, the watchdog
@@ -102,7 +106,8 @@ struct OknoCyklu {
 // run log gets one line when it is lost and one when it is back, and meanwhile
 // nothing is visited and the tiles show that their values are not current. A
 // controller whose link fails, and later answers again, also leaves one line
-// each in the run log.
+// each in the run log; a visit that failed on the database (result
+// kWynikBazaNiedostepna) says nothing of the controller's link and stores nothing.
 class PollingCycle {
 public:
     PollingCycle(ActiveControllerList& lista, TileBoard& kafelki, CycleThreadFactory& watki,
@@ -177,6 +182,7 @@ private:
     void wczytajWartosciSieciowe();
     // The reconnect of a lost connection, and what the loss shows meanwhile.
     void polaczPonownie(bool& polaczona);
+    void oznaczUtrate(const QString& linia, bool polaczona);
     void pokazBrakBazy();
     // The run-log line of a controller whose link failed or answers again.
     void sledzLacze(const TDaneBiezace& wynik);

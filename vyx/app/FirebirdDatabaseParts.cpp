@@ -7,6 +7,7 @@
 #include "vyx/core/DatabaseName.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 #include "vyx/core/ftp/FtpGatewayStart.h"
@@ -25,6 +26,8 @@ FirebirdDatabaseParts::~FirebirdDatabaseParts()
 bool FirebirdDatabaseParts::openMainDatabase(const vyx::ProcessSettings& process,
                                              const vyx::MainWindowSettings& settings)
 {
+    // No call of the program waits without bound for a server that stopped answering.
+    db::ServerWatch::instance().setLimitMs(settings.main.DataBaseWaitSec * 1000);
     Tdm1Config config;
     config.login.user = settings.main.DataBaseUser;
     config.login.password = settings.main.DataBasePassword;

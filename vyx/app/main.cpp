@@ -15,6 +15,7 @@
 #include "vyx/app/ProgramTranslations.h"
 #include "vyx/app/ProgramWiring.h"
 #include "vyx/app/StopSignals.h"
+#include "vyx/core/db/ServerWatch.h"
 
 int main(int argc, char** argv)
 {
@@ -47,8 +48,10 @@ int main(int argc, char** argv)
     });
 
     const int status = body.run();
-    if (body.workersStillRunning()) {
-        // A worker still uses the bus port: end here, before anything it uses is destroyed.
+    // A worker still uses the bus port, or a try of a database server that stopped answering
+    // still waits for it (the client library's clean-up at exit would wait for it too): end
+    // here, before anything they use is destroyed.
+    if (body.workersStillRunning() || db::ServerWatch::instance().triesRunning() > 0) {
         std::fflush(nullptr);
         std::quick_exit(status);
     }

@@ -1,5 +1,7 @@
 #include "vyx/core/MainWindowSettings.h"
 
+#include <algorithm>
+
 #include "common/ini/IniFile.h"
 #include "common/text/TextUtils.h"
 #include "vyx/core/ProcessSettingsFiles.h"
@@ -69,6 +71,7 @@ MainSectionSettings loadMainSectionSettings(const QString& programFolder)
     s.DataBasePassword = ini.ReadString(kMain, QStringLiteral("DataBasePassword"), s.DataBasePassword);
     s.LogDataBaseUser = ini.ReadString(kMain, QStringLiteral("LogDataBaseUser"), s.LogDataBaseUser);
     s.LogDataBasePassword = ini.ReadString(kMain, QStringLiteral("LogDataBasePassword"), s.LogDataBasePassword);
+    s.DataBaseWaitSec = std::max(0, ini.ReadInteger(kMain, QStringLiteral("DataBaseWaitSec"), s.DataBaseWaitSec));
     return s;
 }
 

@@ -36,6 +36,10 @@ struct MainSectionSettings {
     // Login of "DATALOG.gdb" (the defaults are the ones the program always used).
     QString LogDataBaseUser = QStringLiteral("SYSDBA");
     QString LogDataBasePassword = QStringLiteral("pondicrew");
+    // Seconds a database call waits at most for a Firebird server that gives no answer: at
+    // half of it the server is tried afresh and, silent to that too, taken as not reachable
+    // (0: no limit).
+    int DataBaseWaitSec = 10;
 };
 
 // "ustawienia.ini" [Parametry], besides the port options.

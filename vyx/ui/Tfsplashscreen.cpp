@@ -1,6 +1,8 @@
 #include "vyx/ui/Tfsplashscreen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -23,6 +25,8 @@ void Tfsplashscreen::pokaz()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     timer_.start();
+    // Dialogs opened during the start-up (the login, database notices) close the splash.
+    qApp->installEventFilter(this);
     show();
     QCoreApplication::processEvents();
     QThread::msleep(100);
@@ -30,8 +34,19 @@ void Tfsplashscreen::pokaz()
 
 void Tfsplashscreen::ukryj()
 {
+    qApp->removeEventFilter(this);
     timer_.stop();
     close();
+}
+
+bool Tfsplashscreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        const auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && (w->windowType() == Qt::Dialog || w->windowType() == Qt::Sheet) && isVisible())
+            ukryj();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tfsplashscreen::tick()

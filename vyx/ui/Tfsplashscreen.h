@@ -5,7 +5,8 @@
 
 // The splash window shown while the program starts: borderless, centred, always on
 // top, one picture filling it; it fades in (opacity 120/255, then +5 every 80 ms up
-// to 255). A click on the picture closes it.
+// to 255). A click on the picture closes it, and so does any dialog or message box that
+// opens while it is shown: a start-up question never stands hidden under it.
 class Tfsplashscreen : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ public:
     int AlphaBlendValue() const { return alpha_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -22,6 +22,7 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/db/Tdm2.h"
 
@@ -107,13 +108,23 @@ class TestCycleOutage : public QObject {
         return true;
     }
 
+    pid_t pidSerwera() const
+    {
+        QFile pid(dir_ + QStringLiteral("/server.pid"));
+        return pid.open(QIODevice::ReadOnly) ? pid_t(pid.readAll().trimmed().toInt()) : 0;
+    }
+
+    // The server held (SIGSTOP) or let go on (SIGCONT): a frozen machine, to its clients.
+    bool wstrzymajSerwer(bool wstrzymaj)
+    {
+        const pid_t id = pidSerwera();
+        return id > 0 && ::kill(id, wstrzymaj ? SIGSTOP : SIGCONT) == 0;
+    }
+
     // The server killed by its process id, as a crash would end it.
     bool zabijSerwer()
     {
-        QFile pid(dir_ + QStringLiteral("/server.pid"));
-        if (!pid.open(QIODevice::ReadOnly))
-            return false;
-        const pid_t id = pid_t(pid.readAll().trimmed().toInt());
+        const pid_t id = pidSerwera();
         if (id <= 0 || ::kill(id, SIGKILL) != 0)
             return false;
         QElapsedTimer t;
@@ -181,17 +192,29 @@ private slots:
         }
     }
 
+    // How the server goes away: stopped by its script, killed, or held (SIGSTOP) so that it
+    // takes every request and answers none; and whether a log reader is writing a page then
+    // or the polls keep an attachment between visits.
     void przerwaSerwera_data()
     {
-        QTest::addColumn<bool>("zabity");
-        QTest::newRow("server stopped") << false;
-        QTest::newRow("server killed") << true;
+        QTest::addColumn<QString>("sposob");
+        QTest::addColumn<bool>("przyStronie");
+        QTest::addColumn<int>("id");
+        QTest::newRow("server stopped at a page") << "stop" << true << 31;
+        QTest::newRow("server killed at a page") << "kill" << true << 32;
+        QTest::newRow("server hung at a page") << "hang" << true << 33;
+        QTest::newRow("server killed between visits") << "kill" << false << 34;
+        QTest::newRow("server hung between visits") << "hang" << false << 35;
     }
 
     void przerwaSerwera()
     {
-        QFETCH(bool, zabity);
-        const int id = zabity ? 32 : 31;
+        QFETCH(QString, sposob);
+        QFETCH(bool, przyStronie);
+        QFETCH(int, id);
+        // A held server is given up after 2 s without an answer and a try of 2 s (an attach
+        // to a server that answers has 4 s, also on a loaded machine).
+        db::ServerWatch::instance().setLimitMs(4000);
         const std::uint8_t adres = std::uint8_t(id - 30);
         QFile::remove(folder_.filePath(QLatin1String(kRunLogFile)));
         {
@@ -253,6 +276,7 @@ private slots:
             connect(&timer, &QTimer::timeout, this, [&] { ++przebiegi; });
             // Whatever fails below, the held request is let go and the workers end first.
             auto koniec = qScopeGuard([&] {
+                wstrzymajSerwer(false);
                 sterownik->zwolnij();
                 br = true;
                 timer.stop();
@@ -261,12 +285,30 @@ private slots:
             zestaw.uruchom(timer);
             QCOMPARE(timer.interval(), 400);
 
-            QTRY_VERIFY_WITH_TIMEOUT(przeczytane() >= 2, 30000);
-            sterownik->uzbrojona = true;
-            QTRY_VERIFY_WITH_TIMEOUT(sterownik->zatrzymana(), 20000);
-            // The reader holds its page: the server goes away before it writes it.
-            QVERIFY(zabity ? zabijSerwer() : serwer(QStringLiteral("stop")));
-            sterownik->zwolnij();
+            const auto przerwij = [&] {
+                if (sposob == QLatin1String("kill"))
+                    return zabijSerwer();
+                if (sposob == QLatin1String("hang"))
+                    return wstrzymajSerwer(true);
+                return serwer(QStringLiteral("stop"));
+            };
+            if (przyStronie) {
+                QTRY_VERIFY_WITH_TIMEOUT(przeczytane() >= 2, 30000);
+                sterownik->uzbrojona = true;
+                QTRY_VERIFY_WITH_TIMEOUT(sterownik->zatrzymana(), 20000);
+                // The reader holds its page: the server goes away before it writes it.
+                QVERIFY(przerwij());
+                sterownik->zwolnij();
+            } else {
+                // The whole log read; the polls go on and keep their attachment between
+                // visits: the server goes away while none of them runs.
+                QTRY_VERIFY_WITH_TIMEOUT(przeczytane() == kStrony, 60000);
+                const int wizyty = zestaw.cykl().liczbaWizyt();
+                QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 2 && tx.load() == 0, 20000);
+                QVERIFY(przerwij());
+            }
+            // A held server too: the passes go on, and within a bounded wait they know the
+            // database lost.
             QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QStringLiteral("database connection lost")), 1, 20000);
             const int probyPrzed = zestaw.cykl().liczbaPonownychPolaczen();
             const int przebiegiPrzed = przebiegi;
@@ -284,15 +326,20 @@ private slots:
             QTest::qWait(3000);
             QVERIFY2(zegaryBezBazy - zegaryPrzed >= 5, qPrintable(QString::number(zegaryBezBazy - zegaryPrzed)));
             QVERIFY(zestaw.cykl().bazaUtracona());
-            QCOMPARE(przeczytane(), 2);
-            QVERIFY(serwer(QStringLiteral("start")));
+            QCOMPARE(przeczytane(), przyStronie ? 2 : kStrony);
+            // No worker is left waiting on the held server: the cycle could end now.
+            QTRY_COMPARE_WITH_TIMEOUT(tx.load(), 0, 20000);
+            QVERIFY(sposob == QLatin1String("hang") ? wstrzymajSerwer(false) : serwer(QStringLiteral("start")));
             QTRY_COMPARE_WITH_TIMEOUT(liczLinie(QStringLiteral("database connection restored")), 1, 20000);
             const int proby = zestaw.cykl().liczbaPonownychPolaczen() - probyPrzed;
             QVERIFY2(proby >= 5 && proby <= przebiegi - przebiegiPrzed,
                      qPrintable(QStringLiteral("%1 tries in %2 passes").arg(proby).arg(przebiegi - przebiegiPrzed)));
 
-            // Polling and reading go on by themselves, up to the last page.
+            // Polling and reading go on by themselves, up to the last page; the polls after
+            // the outage answer as before it.
             QTRY_VERIFY_WITH_TIMEOUT(przeczytane() == kStrony, 60000);
+            const int wizyty = zestaw.cykl().liczbaWizyt();
+            QTRY_VERIFY_WITH_TIMEOUT(zestaw.cykl().liczbaWizyt() >= wizyty + 3, 20000);
             koniec.dismiss();
             br = true;
             timer.stop();

@@ -1,8 +1,11 @@
 #include <atomic>
+#include <functional>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -19,6 +22,7 @@
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/ui/TMainForm.h"
+#include "vyx/ui/Tfsplashscreen.h"
 
 using namespace vyxapp;
 
@@ -31,9 +35,13 @@ public:
     bool datalogOpens = true;
     QStringList calls;
 
+    std::function<void()> whileOpeningMain;
+
     bool openMainDatabase(const vyx::ProcessSettings&, const vyx::MainWindowSettings&) override
     {
         calls << QStringLiteral("openMain");
+        if (whileOpeningMain)
+            whileOpeningMain();
         return mainOpens;
     }
     bool connectDatalog(const vyx::ProcessSettings&, const vyx::MainWindowSettings&) override
@@ -281,6 +289,56 @@ private slots:
         QVERIFY(!db.calls.contains(QStringLiteral("connectDatalog")));
         QVERIFY(!QFile::exists(file(QLatin1String(vyx::kRunLogFile))));
         QVERIFY(!QFile::exists(file(QStringLiteral("vyx3.ini"))));
+    }
+
+    // A box the start-up opens (the login's "choose a password", a database notice) is not
+    // left under the splash, which stays on top of every other window: the splash goes.
+    void startupBoxesStandAboveTheSplash_data()
+    {
+        QTest::addColumn<bool>("atLogin");
+        QTest::newRow("stored login without a password") << true;
+        QTest::newRow("notice while the database opens") << false;
+    }
+
+    void startupBoxesStandAboveTheSplash()
+    {
+        QFETCH(bool, atLogin);
+        writeFile(QStringLiteral("vyx3.ini"), "[main]\r\nLogin=ewa\r\nPassword=\r\n");
+        FakeDatabase db;
+        ProgramOptions o = options();
+        QVERIFY(o.showSplash);
+        bool splashSeen = false;
+        int boxes = 0;
+        const auto askUser = [&] {
+            QVERIFY(!boxes++);
+            // The splash was up until the box came.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                splashSeen = splashSeen || (qobject_cast<Tfsplashscreen*>(w) && w->isVisible());
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Vyx"), QStringLiteral("?"));
+            bool boxShown = false;
+            bool splashOver = false;
+            QTimer::singleShot(0, &box, [&] {
+                boxShown = box.isVisible();
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    splashOver = splashOver || (qobject_cast<Tfsplashscreen*>(w) && w->isVisible());
+                box.accept();
+            });
+            box.exec();
+            QVERIFY(boxShown);
+            QVERIFY2(!splashOver, "the splash stands over the box");
+        };
+        if (atLogin)
+            o.login = [&](const QString&, const QString&, int&, QString&) {
+                askUser();
+                return 0;
+            };
+        else
+            db.whileOpeningMain = askUser;
+        ProgramBody body(o, db);
+        body.onRunning = [](ProgramBody& b) { b.requestClose(); };
+        QCOMPARE(body.run(), 0);
+        QCOMPARE(boxes, 1);
+        QVERIFY(splashSeen);
     }
 
     void datalogFailureIsReportedAndTheProgramRunsOn()

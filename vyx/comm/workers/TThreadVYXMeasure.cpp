@@ -14,10 +14,12 @@
 #include "vyx/comm/commands/KomendyVq02.h"
 #include "vyx/comm/commands/KomendyZegara.h"
 #include "vyx/comm/readings/OdczytyNaDane.h"
+#include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/commands/ZegarSterownika.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/db/Error.h"
 
 namespace {
 
@@ -260,6 +262,11 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
             Wynik = CzytajBiezaceTKS(port_, k.NumerCom, k.AdresRS, k.Predkosc, k.Protokol, kCzasTks, typ, d);
         }
         d.StatusTransmisji = Wynik;
+    } catch (const db::Error&) {
+        // The process store failed: the database's failure, never the controller's link.
+        d.StatusTransmisji = kWynikBazaNiedostepna;
+        if (baza)
+            baza->odrzuc();
     } catch (...) {
         d.StatusTransmisji = 200;
         if (baza)

@@ -17,7 +17,8 @@ Q_DECLARE_METATYPE(vyx::TDaneBiezace)
 // What the measurement needs from the database, through a connection of its own
 // (the process store of this thread, or one kept between runs): taken at the start of
 // the work routine and given up at its end. Errors may be thrown; the poll then ends
-// with status 200.
+// with status 200, or kWynikBazaNiedostepna for a database error (db::Error): a failed
+// store is the database's failure, not the controller's link.
 class MagazynPomiaru {
 public:
     virtual ~MagazynPomiaru() = default;

@@ -1,8 +1,10 @@
 #include "vyx/core/db/Connection.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
 
@@ -42,6 +44,14 @@ QByteArray Connection::parameterBlock() const
     dpb.append(char(isc_dpb_sql_dialect));
     dpb.append(char(1));
     dpb.append(char(kDialect));
+    // A server that does not answer the connect ends the attach after the watch's limit.
+    const int timeoutSec = ServerWatch::instance().connectTimeoutSec();
+    if (timeoutSec > 0 && !ServerWatch::serverOf(params_.databaseName).isEmpty()) {
+        dpb.append(char(isc_dpb_connect_timeout));
+        dpb.append(char(4));
+        const qint32 v = timeoutSec;
+        dpb.append(reinterpret_cast<const char*>(&v), 4);
+    }
     return dpb;
 }
 
@@ -49,14 +59,30 @@ void Connection::attach()
 {
     detach();
     updateCharset();
+    ServerWatch& watch = ServerWatch::instance();
+    const QString server = ServerWatch::serverOf(params_.databaseName);
+    const int limit = watch.limitMs();
+    const bool watched = !server.isEmpty() && limit > 0;
+    if (watched && watch.silent(server))
+        throw Error(QStringLiteral("The database server %1 does not answer").arg(server), isc_network_error);
     ISC_STATUS_ARRAY status;
     const QByteArray name = params_.databaseName.toLocal8Bit();
     const QByteArray dpb = parameterBlock();
+    const auto start = std::chrono::steady_clock::now();
     isc_attach_database(status, short(name.size()), name.constData(), &handle_, short(dpb.size()), dpb.constData());
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
+        const auto waited
+            = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        if (watched && waited >= limit - 200 && ServerWatch::noAnswer(status)) {
+            watch.markSilent(server, params_);
+            throw Error(QStringLiteral("The database server %1 did not answer within %2 ms").arg(server).arg(waited),
+                        isc_network_error);
+        }
         throw Error::fromStatus(status);
     }
+    if (!server.isEmpty())
+        watched_ = watch.enter(params_, handle_);
 }
 
 void Connection::createDatabase(const QString& defaultCharset, int pageSize)
@@ -90,25 +116,36 @@ void Connection::detach()
 {
     if (!handle_)
         return;
-    releaseDependents();
-    ISC_STATUS_ARRAY status;
-    isc_detach_database(status, &handle_);
+    {
+        // A server that stopped answering holds the detach too, until the watch aborts it.
+        ServerWatch::Wait wait(watched_);
+        releaseDependents();
+        ISC_STATUS_ARRAY status;
+        isc_detach_database(status, &handle_);
+    }
     handle_ = 0;
+    ServerWatch::instance().leave(watched_);
+    watched_.reset();
 }
 
 void Connection::dropDatabase()
 {
     if (!handle_)
         return;
-    releaseDependents();
     ISC_STATUS_ARRAY status;
-    isc_drop_database(status, &handle_);
+    {
+        ServerWatch::Wait wait(watched_);
+        releaseDependents();
+        isc_drop_database(status, &handle_);
+    }
     if (status[0] == 1 && status[1]) {
         Error e = Error::fromStatus(status);
         detach();
         throw e;
     }
     handle_ = 0;
+    ServerWatch::instance().leave(watched_);
+    watched_.reset();
 }
 
 void Connection::releaseDependents()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <QByteArray>
@@ -11,6 +12,7 @@ namespace db {
 
 class Transaction;
 class Statement;
+struct WatchedAttachment;
 
 // What a connection is opened with.
 struct ConnectionParams {
@@ -25,7 +27,9 @@ struct ConnectionParams {
 // One attachment to a database through the Firebird client library, dialect 3.
 // Any number of transactions (db::Transaction) run on it at once. Detaching rolls back
 // every transaction still active on it and releases the handles of its statements,
-// which prepare themselves again when used after a new attach.
+// which prepare themselves again when used after a new attach. An attachment to a server
+// is watched (ServerWatch): no call on it waits without bound for a server that stopped
+// answering.
 class Connection {
 public:
     Connection() = default;
@@ -42,7 +46,8 @@ public:
     void setDatabaseName(const QString& name) { params_.databaseName = name; }
     const QString& databaseName() const { return params_.databaseName; }
 
-    // Attaches with the current parameters; throws db::Error.
+    // Attaches with the current parameters; throws db::Error (at once while the server is
+    // known not to answer, after the watch's limit when it does not answer now).
     void attach();
     // Creates a new database file with the current parameters (user, page size, default
     // character set) and stays attached to it; throws db::Error.
@@ -52,6 +57,9 @@ public:
     // Deletes the attached database file and detaches; throws db::Error.
     void dropDatabase();
     bool isConnected() const { return handle_ != 0; }
+    // The watch's record of this attachment (none for the embedded engine or when detached):
+    // a call on the attachment holds a ServerWatch::Wait on it.
+    const std::shared_ptr<WatchedAttachment>& watched() const { return watched_; }
 
     isc_db_handle* handle() { return &handle_; }
 
@@ -76,6 +84,7 @@ private:
     bool utf8_ = true;
     std::vector<Transaction*> transactions_;
     std::vector<Statement*> statements_;
+    std::shared_ptr<WatchedAttachment> watched_;
 };
 
 // A quoted SQL string literal: the text between apostrophes, each apostrophe doubled.

@@ -1,6 +1,7 @@
 #include "vyx/core/db/Transaction.h"
 
 #include "vyx/core/db/Connection.h"
+#include "vyx/core/db/ServerWatch.h"
 #include "vyx/core/db/Error.h"
 
 namespace db {
@@ -57,6 +58,7 @@ void Transaction::start()
         throw Error(QStringLiteral("The database is not connected"));
     QByteArray tpb = parameterBlock();
     ISC_STATUS_ARRAY status;
+    ServerWatch::Wait wait(connection_.watched());
     isc_start_transaction(status, &handle_, 1, connection_.handle(), short(tpb.size()), tpb.data());
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
@@ -69,6 +71,7 @@ void Transaction::commit()
     if (!handle_)
         throw Error(QStringLiteral("The transaction is not active"));
     ISC_STATUS_ARRAY status;
+    ServerWatch::Wait wait(connection_.watched());
     isc_commit_transaction(status, &handle_);
     check(status);
     handle_ = 0;
@@ -79,6 +82,7 @@ void Transaction::rollback()
     if (!handle_)
         throw Error(QStringLiteral("The transaction is not active"));
     ISC_STATUS_ARRAY status;
+    ServerWatch::Wait wait(connection_.watched());
     isc_rollback_transaction(status, &handle_);
     check(status);
     handle_ = 0;
@@ -89,6 +93,7 @@ void Transaction::rollbackQuietly() noexcept
     if (!handle_)
         return;
     ISC_STATUS_ARRAY status;
+    ServerWatch::Wait wait(connection_.watched());
     isc_rollback_transaction(status, &handle_);
     // A transaction whose connection broke cannot be rolled back; its handle is gone anyway.
     handle_ = 0;

@@ -1,6 +1,11 @@
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Tdm1.h"
 
 // The main database module through the private Firebird server of scripts/firebird-server
@@ -70,6 +75,56 @@ private slots:
         QCOMPARE(dm->DataModuleCreate(), Tdm1::StartStatus::Connected);
         QVERIFY(!dm->bazaUtworzona());
         QCOMPARE(dm->IBQuerySterownikiAll.recordCount(), 1);
+    }
+
+    // A call that waits long on a server that answers (here for a row another transaction
+    // holds) is only slow: the watch's try finds the server answering and lets it wait on.
+    void slowCallOnAnAnsweringServerWaitsOn()
+    {
+        db::ServerWatch& watch = db::ServerWatch::instance();
+        watch.setLimitMs(300);
+        auto back = qScopeGuard([&] { watch.setLimitMs(10000); });
+        db::ConnectionParams p;
+        p.databaseName = connectionName();
+        p.user = DatabaseLogin::defaultUser();
+        p.password = DatabaseLogin::defaultPassword();
+        db::Connection a(p), b(p);
+        a.attach();
+        b.attach();
+        QVERIFY(b.watched());
+        db::Transaction ta(a), tb(b);  // both wait for a lock
+        ta.start();
+        db::Statement(ta, QStringLiteral("update LOGGERS set COM = COM + 1")).execute();
+        tb.start();
+        std::atomic<bool> done{false};
+        std::atomic<long> code{0};
+        std::thread waiting([&] {
+            try {
+                db::Statement(tb, QStringLiteral("update LOGGERS set COM = COM + 1")).execute();
+            } catch (const db::Error& e) {
+                code = e.code();
+            }
+            done = true;
+        });
+        auto join = qScopeGuard([&] {
+            if (ta.isActive())
+                ta.rollback();
+            waiting.join();
+        });
+        // Several limits long: the watch tries the server and finds it answering.
+        QTest::qWait(2000);
+        QVERIFY(!done.load());
+        ta.commit();
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 20000);
+        // The server's own answer (the update conflict), not a lost connection.
+        QVERIFY2(code.load() == 0 || code.load() == isc_deadlock || code.load() == isc_update_conflict,
+                 qPrintable(QString::number(code.load())));
+        tb.rollback();
+        tb.start();
+        db::Statement probe(tb, QStringLiteral("select 1 from RDB$DATABASE"));
+        probe.execute();
+        QVERIFY(probe.next());
+        tb.rollback();
     }
 
     void wrongPasswordGetsInterbaseHint()
