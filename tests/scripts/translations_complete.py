@@ -3,7 +3,9 @@
 
 For each translation file, lupdate is run over the sources of the programs that load it,
 into a copy of the committed file: a text with no translation there (new, changed or never
-translated) is reported, and so is one the committed file leaves unfinished or empty.
+translated) is reported, and so is one the committed file leaves unfinished or empty, one
+still in Polish (no program translates into Polish) and one with a control character
+written out as text.
 
 Usage: translations_complete.py <source root> <lupdate> <work folder>
 """
@@ -12,7 +14,12 @@ import os
 import shutil
 import subprocess
 import sys
+import re
 import xml.etree.ElementTree as ET
+
+# None of the programs' translations is Polish: a translation holding one of these letters
+# is a Polish text left standing.
+POLISH_LETTERS = re.compile("[ąćęłńśźżĄĆĘŁŃŚŹŻ]")
 
 
 def converter_library(root):
@@ -57,10 +64,15 @@ def untranslated(path):
             kind = translation.get("type")
             if kind in ("obsolete", "vanished"):
                 continue
+            text = "".join(translation.itertext())
             if kind == "unfinished":
                 found.append((name, source, "unfinished"))
-            elif source and not (translation.text or "").strip() and not list(translation):
+            elif source and not text.strip() and not list(translation):
                 found.append((name, source, "empty translation"))
+            elif POLISH_LETTERS.search(text):
+                found.append((name, source, "translation still in Polish"))
+            elif "<byte value=" in text:
+                found.append((name, source, "a control character written out as text"))
     return found
 
 
