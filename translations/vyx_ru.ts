@@ -5891,8 +5891,8 @@
         <location line="+22"/>
         <source>Trwa generowanie raportu.<byte value="xd"/>
 Proszę czekać...</source>
-        <translation>Trwa generowanie raportu.&lt;byte value=&quot;xd&quot;/&gt;
-Proszę czekać...</translation>
+        <translation>Идёт создание рапорта.<byte value="xd"/>
+Пожалуйста, подождите...</translation>
     </message>
     <message>
         <location line="+267"/>
