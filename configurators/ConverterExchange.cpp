@@ -7,6 +7,13 @@
 
 namespace vq02 {
 
+namespace {
+// The context of the texts below.
+struct ConverterResult {
+    Q_DECLARE_TR_FUNCTIONS(vq02::ConverterResult)
+};
+}  // namespace
+
 bus::LineSettings converterLineSettings(int baudRate)
 {
     bus::LineSettings line;
@@ -108,6 +115,41 @@ QString converterResultText(int code)
     if (code < 1 || code > 10)
         return {};
     return QCoreApplication::translate("vq02::ConverterResult", texts[code - 1]);
+}
+
+QString converterFailureText(int code, const QByteArray& reply, bus::OpenFailure openFailure)
+{
+    if (code == bus::ResultOk)
+        return {};
+    QString cause;
+    switch (code) {
+    case bus::ResultPortError:
+        cause = openFailure == bus::OpenFailure::Missing  ? ConverterResult::tr("port nie istnieje")
+            : openFailure == bus::OpenFailure::Unopenable ? ConverterResult::tr("port zajęty lub brak uprawnień")
+                                                          : ConverterResult::tr("błąd portu");
+        break;
+    case bus::ResultShortWrite:
+        cause = ConverterResult::tr("nie wysłano całej ramki");
+        break;
+    case bus::ResultWrongLength:
+        cause = reply.isEmpty() ? ConverterResult::tr("brak odpowiedzi konwertera")
+                                : ConverterResult::tr("niepełna odpowiedź, %1 bajtów").arg(reply.size());
+        break;
+    case bus::ResultBadCrc:
+        cause = ConverterResult::tr("zakłócona odpowiedź");
+        break;
+    case bus::ResultOtherAddress:
+        cause = ConverterResult::tr("odpowiedź z adresu %1")
+                    .arg(reply.isEmpty() ? 0 : static_cast<std::uint8_t>(reply.at(0)));
+        break;
+    default:
+        cause = ConverterResult::tr("błąd");
+        break;
+    }
+    QString text = converterResultText(code);
+    if (text.isEmpty())
+        text = ConverterResult::tr("błąd transmisji");
+    return ConverterResult::tr("%1 (%2, kod %3)").arg(text, cause).arg(code);
 }
 
 }  // namespace vq02

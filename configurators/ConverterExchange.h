@@ -52,4 +52,10 @@ bus::ReadTimeouts converterReadTimeouts();
 // and for codes outside 1..10.
 QString converterResultText(int code);
 
+// The message of a failed exchange with its cause, as the window shows it: the result
+// code's message, then why ("brak odpowiedzi konwertera", "niepełna odpowiedź", "port nie
+// istnieje", ...) and the code. `reply` is what came back, `openFailure` what the port
+// reported when it was last opened. Empty for 0.
+QString converterFailureText(int code, const QByteArray& reply, bus::OpenFailure openFailure);
+
 }  // namespace vq02

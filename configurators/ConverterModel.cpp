@@ -117,7 +117,7 @@ bool ConverterModel::openPort(bus::Port& port, const QString& title)
         port.setSettings(converterLineSettings(baud));
     }
     if (!port.open()) {
-        dialogs_.message(converterResultText(bus::ResultPortError));
+        dialogs_.message(converterFailureText(bus::ResultPortError, {}, port.openFailure()));
         return false;
     }
     port.purge();
@@ -166,6 +166,7 @@ int ConverterModel::onLine(const QByteArray& request, QByteArray& reply, bool no
     notify();
     int code = bus::ResultOk;
     platform::runOnWorker([&] { code = exchange_.exchange(request, reply, noReply); });
+    lastReply_ = reply;
     linkBusy = false;
     notify();
     return code;
@@ -174,15 +175,19 @@ int ConverterModel::onLine(const QByteArray& request, QByteArray& reply, bool no
 void ConverterModel::report(int code)
 {
     if (code != bus::ResultOk)
-        dialogs_.message(converterResultText(code));
+        dialogs_.message(converterFailureText(code, lastReply_, converter_.openFailure()));
 }
 
-void ConverterModel::sendResultOnly(const QByteArray& request)
+void ConverterModel::sendResultOnly(const QByteArray& request, const QString& done)
 {
     if (linkBusy || !converterOpen())
         return;
     QByteArray reply;
-    report(onLine(request, reply));
+    const int code = onLine(request, reply);
+    if (code == bus::ResultOk)
+        dialogs_.message(done);
+    else
+        report(code);
 }
 
 QByteArray ConverterModel::settingsData() const
@@ -199,7 +204,8 @@ QByteArray ConverterModel::settingsData() const
 
 void ConverterModel::sendSettings()
 {
-    sendResultOnly(settingsRequest(kSettingsAddress, settingsData()));
+    sendResultOnly(settingsRequest(kSettingsAddress, settingsData()),
+                   tr("Wysłano ustawienia transmisji (adres PC %1)").arg(pcAddress));
 }
 
 void ConverterModel::sendTiming()
@@ -207,7 +213,8 @@ void ConverterModel::sendTiming()
     TVQ_logSetting log;
     log.sampleFreq = static_cast<std::uint16_t>(samplingMs);
     log.loggingFreq = static_cast<std::uint16_t>(loggingMin);
-    sendResultOnly(logPeriodsRequest(toAddress(address), packLogPeriods(log)));
+    sendResultOnly(logPeriodsRequest(toAddress(address), packLogPeriods(log)),
+                   tr("Wysłano zależności czasowe (%1 ms, %2 min)").arg(samplingMs).arg(loggingMin));
 }
 
 void ConverterModel::initialise()
@@ -226,7 +233,7 @@ void ConverterModel::clearCounterDue()
         return;
     }
     counterTimer_.setInterval(kCounterClearDelayMs);
-    sendResultOnly(clearProcessCounterRequest(toAddress(address)));
+    sendResultOnly(clearProcessCounterRequest(toAddress(address)), tr("Skasowano licznik procesów"));
 }
 
 void ConverterModel::deleteRecordsDue()
@@ -237,7 +244,7 @@ void ConverterModel::deleteRecordsDue()
         return;
     }
     deleteTimer_.setInterval(kDeleteDelayMs);
-    sendResultOnly(deleteLogsRequest(toAddress(address)));
+    sendResultOnly(deleteLogsRequest(toAddress(address)), tr("Skasowano rejestracje"));
 }
 
 void ConverterModel::restoreDefaults()
@@ -269,13 +276,17 @@ void ConverterModel::defaultsDue()
     if (!converterOpen())
         return;
     QByteArray reply;
-    report(onLine(initRequest(toAddress(address)), reply, true));
+    const int code = onLine(initRequest(toAddress(address)), reply, true);
+    if (code == bus::ResultOk)
+        dialogs_.message(tr("Wysłano inicjalizację EEPROM"));
+    else
+        report(code);
 }
 
 void ConverterModel::sendQueryFrame()
 {
     const QByteArray text = text::encode(text::CodePage::Windows1250, queryFrame.left(kQueryFrameMaxLength));
-    sendResultOnly(queryFrameRequest(toAddress(address), text));
+    sendResultOnly(queryFrameRequest(toAddress(address), text), tr("Wysłano ramkę zapytania dla Belory"));
 }
 
 void ConverterModel::resetInfo()
@@ -331,6 +342,10 @@ void ConverterModel::takeFormValues(const QStringList& texts)
         pcAddress = texts.value(5).toInt();
         controllerAddress = texts.value(6).toInt();
     }
+    // The converter answered at the port's speed: that is its speed on the PC line.
+    const int pcBaudIndex = pcBaudTexts().indexOf(QString::number(exchange_.descriptor().baudRate));
+    if (pcBaudIndex >= 0)
+        pcBaud = pcBaudIndex;
 }
 
 void ConverterModel::readReadings()

@@ -28,6 +28,11 @@ public:
     static constexpr int kDeleteDelayMs = 1000;
     static constexpr int kDefaultsDelayMs = 2500;
     static constexpr int kQueryFrameMaxLength = 32;
+    // The largest values the converter's records hold: its addresses are bytes (its own
+    // address leaves the factory as 246), its periods 16-bit numbers. The form takes any
+    // value a read brings.
+    static constexpr int kMaxAddress = 255;
+    static constexpr int kMaxPeriod = 65535;
 
     // `belora` is the Belora port (CFGBELORA only, else null).
     ConverterModel(ConverterProgramKind kind, bus::Port& converter, bus::Port* belora, ConverterDialogs& dialogs,
@@ -40,12 +45,12 @@ public:
     int address = 0;                   // "RS485   modbus adres :", 0..246
     int pcBaud = 0;                    // position in pcBaudTexts()
     int controllerBaud = 0;            // position in controllerBaudTexts()
-    int pcAddress = 1;                 // 1..32
+    int pcAddress = 1;                 // 0..kMaxAddress
     int frameFormat = 0;               // position in frameFormatTexts()
     int maxErrors = 5;                 // 0..10
-    int controllerAddress = 0;         // 0..32 (Vq02)
-    int samplingMs = 5000;             // 0..10000
-    int loggingMin = 1;                // 1..60
+    int controllerAddress = 0;         // 0..kMaxAddress (Vq02)
+    int samplingMs = 5000;             // 0..kMaxPeriod
+    int loggingMin = 1;                // 0..kMaxPeriod
     bool deleteRecords = false;        // "Kasuj rejestracje"
     bool clearProcessCounter = false;  // "Kasuj licznik procesow"
     QString queryFrame;                // "Ramka zapytania dla Belory"
@@ -98,9 +103,10 @@ signals:
 private:
     // One exchange on a worker; gives its code.
     int onLine(const QByteArray& request, QByteArray& reply, bool noReply = false);
-    // Shows the message of a failed exchange.
+    // Shows the message of a failed exchange with its cause.
     void report(int code);
-    void sendResultOnly(const QByteArray& request);
+    // One command whose reply carries only the result: `done` is shown when it went through.
+    void sendResultOnly(const QByteArray& request, const QString& done);
     void clearCounterDue();
     void deleteRecordsDue();
     void defaultsDue();
@@ -115,6 +121,7 @@ private:
     bus::Port* belora_;
     ConverterDialogs& dialogs_;
     ConverterExchange exchange_;
+    QByteArray lastReply_;  // of the last exchange, for the cause of a failure
     bool converterEverOpened_ = false;
     bool beloraEverOpened_ = false;
     QTimer counterTimer_;

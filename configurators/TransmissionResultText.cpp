@@ -7,55 +7,64 @@
 
 namespace vq02 {
 
+namespace {
+// The context of the texts below.
+struct TransmissionResult {
+    Q_DECLARE_TR_FUNCTIONS(vq02::TransmissionResult)
+};
+}  // namespace
+
 QString OpisBleduTransmisji(int code)
 {
+    // The original's texts (Polish, one English); the program's translation gives them in
+    // its display language.
     switch (code) {
     case 0:
-        return QStringLiteral("Transmisja poprawna");
+        return TransmissionResult::tr("Transmisja poprawna");
     case 1:
-        return QStringLiteral("Port jest używany");
+        return TransmissionResult::tr("Port jest używany");
     case 2:
     case 3:
-        return QStringLiteral("Transmisja z zakłóceniami");
+        return TransmissionResult::tr("Transmisja z zakłóceniami");
     case 4:
     case 8:
-        return QStringLiteral("Device not responding");
+        return TransmissionResult::tr("Device not responding");
     default:
-        return QStringLiteral("Error %1").arg(code);
+        return TransmissionResult::tr("Error %1").arg(code);
     }
 }
 
 QString withFailureCause(const QString& text, int code, bus::OpenFailure openFailure)
 {
-    const auto tr = [](const char* source) { return QCoreApplication::translate("vq02::TransmissionResult", source); };
     QString cause;
     switch (bus::classifyLinkResult(code, openFailure)) {
     case bus::LinkFailure::None:
         return text;
     case bus::LinkFailure::PortMissing:
-        cause = tr("port missing");
+        cause = TransmissionResult::tr("port missing");
         break;
     case bus::LinkFailure::PortBusy:
-        cause = tr("port busy or not accessible");
+        cause = TransmissionResult::tr("port busy or not accessible");
         break;
     case bus::LinkFailure::PortUnusable:
         // Here 2 is mostly a reply that did not repeat the frame sent.
-        cause = code == bus::ResultShortWrite ? tr("bad answer") : tr("port error");
+        cause = code == bus::ResultShortWrite ? TransmissionResult::tr("bad answer")
+                                              : TransmissionResult::tr("port error");
         break;
     case bus::LinkFailure::NoAnswer:
-        cause = tr("no answer");
+        cause = TransmissionResult::tr("no answer");
         break;
     case bus::LinkFailure::BadAnswer:
-        cause = tr("bad answer");
+        cause = TransmissionResult::tr("bad answer");
         break;
     case bus::LinkFailure::Cancelled:
-        cause = tr("cancelled");
+        cause = TransmissionResult::tr("cancelled");
         break;
     case bus::LinkFailure::Other:
-        cause = tr("error");
+        cause = TransmissionResult::tr("error");
         break;
     }
-    return tr("%1 (%2, code %3)").arg(text, cause).arg(code);
+    return TransmissionResult::tr("%1 (%2, code %3)").arg(text, cause).arg(code);
 }
 
 }  // namespace vq02

@@ -32,6 +32,11 @@ std::optional<int> numberOf(const QStringList& parameters, const QString& name)
     return number;
 }
 
+// The context of the texts below.
+struct CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(vq02::Vq02CommandLine)
+};
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("vq02::Vq02CommandLine", text);
@@ -58,14 +63,12 @@ QString unknownOrRepeated(const QStringList& parameters)
         if (!name.startsWith(QLatin1Char('/')))
             name.prepend(QLatin1Char('/'));
         if (!knownNames().contains(name))
-            return tr(QT_TRANSLATE_NOOP("vq02::Vq02CommandLine", "Unknown parameter %1. Nothing was sent."))
-                .arg(parameter);
+            return CommandLineTexts::tr("Unknown parameter %1. Nothing was sent.").arg(parameter);
         const QString value = colon < 0 ? QString() : upper.mid(colon + 1);
         const auto seen = values.constFind(name);
         if (seen != values.constEnd() && *seen != value)
-            return tr(QT_TRANSLATE_NOOP("vq02::Vq02CommandLine",
-                                        "Parameter %1 is given twice with different values (%2, %3). "
-                                        "Nothing was sent."))
+            return CommandLineTexts::tr("Parameter %1 is given twice with different values (%2, %3). "
+                                        "Nothing was sent.")
                 .arg(name, *seen, value);
         values.insert(name, value);
     }
@@ -114,23 +117,24 @@ Vq02CommandLine parseVq02CommandLine(const QStringList& parameters)
     if (line.refusal.isEmpty())
         line.refusal = unknownOrRepeated(parameters);
     if (line.refusal.isEmpty() && command && !line.restartRequested())
-        line.refusal = tr(QT_TRANSLATE_NOOP("vq02::Vq02CommandLine",
-                                            "Unknown command /COMMAND:%1 - the only command is RESTART. "
-                                            "Nothing was sent."))
+        line.refusal = CommandLineTexts::tr("Unknown command /COMMAND:%1 - the only command is RESTART. "
+                                            "Nothing was sent.")
                            .arg(line.command);
     return line;
 }
 
 QString vq02HelpText()
 {
+    // The texts are those of the original help (Polish); the program's translation gives
+    // them in its display language.
     const QChar cr(13);
     const QChar tab(9);
-    return QStringLiteral("Dostępne parametry: ") + cr + QStringLiteral("/? lub ?") + tab
-        + QStringLiteral("informacja o parametrach") + cr + QStringLiteral("/COM:X") + tab + tab
-        + QStringLiteral("wybranie portu X") + cr + QStringLiteral("/BAUD:Y") + tab + tab
-        + QStringLiteral("wybranie prędkości Y ") + cr + QStringLiteral("+/ADDRESS:Z") + tab
-        + QStringLiteral("wybranie adresu Z ") + cr + QStringLiteral("/COMMAND:P") + tab
-        + QStringLiteral("plecenie P do wykonania, aktualnie dostępne polecenie RESTART") + cr;
+    return CommandLineTexts::tr("Dostępne parametry: ") + cr + CommandLineTexts::tr("/? lub ?") + tab
+        + CommandLineTexts::tr("informacja o parametrach") + cr + QStringLiteral("/COM:X") + tab + tab
+        + CommandLineTexts::tr("wybranie portu X") + cr + QStringLiteral("/BAUD:Y") + tab + tab
+        + CommandLineTexts::tr("wybranie prędkości Y ") + cr + QStringLiteral("/ADDRESS:Z") + tab
+        + CommandLineTexts::tr("wybranie adresu Z ") + cr + QStringLiteral("/COMMAND:P") + tab
+        + CommandLineTexts::tr("plecenie P do wykonania, aktualnie dostępne polecenie RESTART") + cr;
 }
 
 }  // namespace vq02

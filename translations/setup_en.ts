@@ -2118,4 +2118,361 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>setup::SetupParameters</name>
+    <message>
+        <source>Adres RS-485</source>
+        <translation>Address RS-485</translation>
+    </message>
+    <message>
+        <source>Prędkość transmisji</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>Menu info</source>
+        <translation>Menu info</translation>
+    </message>
+    <message>
+        <source>Czas warunku końca</source>
+        <translation>End condition time</translation>
+    </message>
+    <message>
+        <source>Status pauzy</source>
+        <translation>Pause status</translation>
+    </message>
+    <message>
+        <source>Sygnał alarmu</source>
+        <translation>Alarm BEEP</translation>
+    </message>
+    <message>
+        <source>Jednostka temperatury</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>Temperatura płyty</source>
+        <translation>Plate temperature</translation>
+    </message>
+    <message>
+        <source>Temperatura dymu</source>
+        <translation>Smoke temperature</translation>
+    </message>
+    <message>
+        <source>Status delty</source>
+        <translation>Delta status</translation>
+    </message>
+    <message>
+        <source>Okres próbkowania (min):</source>
+        <translation>Sample rate (min):</translation>
+    </message>
+    <message>
+        <source>Czas do restartu</source>
+        <translation>TIME FOR RESTART</translation>
+    </message>
+    <message>
+        <source>Maks. zadana temp. komory</source>
+        <translation>CHAMBER MAX. PRESET TEMP.</translation>
+    </message>
+    <message>
+        <source>Maks. zadana temp. batonu</source>
+        <translation>CORE MAX. PRESET TEMP.</translation>
+    </message>
+    <message>
+        <source>Typ pomiaru wilgotności</source>
+        <translation>HUM.MEAS.TYPE</translation>
+    </message>
+    <message>
+        <source>Czas do mycia</source>
+        <translation>TIME TO WASHING</translation>
+    </message>
+    <message>
+        <source>Start z PC</source>
+        <translation>START FROM PC</translation>
+    </message>
+    <message>
+        <source>ID wł./wył.</source>
+        <translation>ID ON/OFF</translation>
+    </message>
+    <message>
+        <source>Operator wł./wył.</source>
+        <translation>OPERATOR ON/OFF</translation>
+    </message>
+    <message>
+        <source>Dźwięk klawiatury</source>
+        <translation>KEYBOARD SOUND</translation>
+    </message>
+    <message>
+        <source>Maks. temp. komory</source>
+        <translation>MAX.CHAMBER TEMP.</translation>
+    </message>
+    <message>
+        <source>Maks. temp. batonu</source>
+        <translation>MAX.CORE TEMP.</translation>
+    </message>
+    <message>
+        <source>Maks. temp. płyty</source>
+        <translation>MAX.PLATE TEMP.</translation>
+    </message>
+    <message>
+        <source>Maks. temp. dymu</source>
+        <translation>MAX.SMOKE TEMP</translation>
+    </message>
+    <message>
+        <source>Maks. wilgotność</source>
+        <translation>MAX.HUMIDITY</translation>
+    </message>
+    <message>
+        <source>Korekta temp. komory S</source>
+        <translation> CHAM.T.CORRECTION S</translation>
+    </message>
+    <message>
+        <source>Korekta temp. komory M</source>
+        <translation> CHAM.T.CORRECTION M</translation>
+    </message>
+    <message>
+        <source>Korekta temp. batonu</source>
+        <translation>CORE T.CORRECTION</translation>
+    </message>
+    <message>
+        <source>Korekta temp. płyty</source>
+        <translation>PLATE T.CORRECTION</translation>
+    </message>
+    <message>
+        <source>Korekta temp. dymu</source>
+        <translation>SMOKE T.CORRECTION</translation>
+    </message>
+    <message>
+        <source>Korekta wilgotności</source>
+        <translation>HUMIDITY CORRECTION</translation>
+    </message>
+    <message>
+        <source>Typ wejść cyfrowych</source>
+        <translation>TYPE OF DIG.INPUTS</translation>
+    </message>
+    <message>
+        <source>Zwolnienie końca</source>
+        <translation>END RELEASE</translation>
+    </message>
+    <message>
+        <source>Nr zwolnienia końca</source>
+        <translation>END RELEASE NO.</translation>
+    </message>
+    <message>
+        <source>Min. zadana temp. komory</source>
+        <translation>Min preset chamber temp.</translation>
+    </message>
+    <message>
+        <source>Min. zadana temp. batonu</source>
+        <translation>CORE MIN. PRESET TEMP.</translation>
+    </message>
+    <message>
+        <source>Min. zadana wilgotność</source>
+        <translation>Min. preset humidity</translation>
+    </message>
+    <message>
+        <source>Maks. zadana wilgotność</source>
+        <translation>Max. preset humidity</translation>
+    </message>
+    <message>
+        <source>Min. zadana dodatkowa 1</source>
+        <translation>Min. preset additional 1</translation>
+    </message>
+    <message>
+        <source>Maks. zadana dodatkowa 1</source>
+        <translation>Max. preset additional 1</translation>
+    </message>
+    <message>
+        <source>Min. zadana dodatkowa 2</source>
+        <translation>Min. preset additional 2</translation>
+    </message>
+    <message>
+        <source>Maks. zadana dodatkowa 2</source>
+        <translation>Max. preset additional 2</translation>
+    </message>
+    <message>
+        <source>Przekaźnik wędzenia</source>
+        <translation>Smoking relay</translation>
+    </message>
+    <message>
+        <source>Wartość zadana 6</source>
+        <translation>Set value 6</translation>
+    </message>
+    <message>
+        <source>Wartość zadana 7</source>
+        <translation>Set value 7</translation>
+    </message>
+    <message>
+        <source>Wartość zadana 8</source>
+        <translation>Set value 8</translation>
+    </message>
+    <message>
+        <source>Wartość zadana 9</source>
+        <translation>Set value 9</translation>
+    </message>
+    <message>
+        <source>Wartość zadana 10</source>
+        <translation>Set value 10</translation>
+    </message>
+    <message>
+        <source>Wartość zadana 11</source>
+        <translation>Set value 11</translation>
+    </message>
+    <message>
+        <source>Wartość zadana 12</source>
+        <translation>Set value 12</translation>
+    </message>
+    <message>
+        <source>Korekta kanału 6</source>
+        <translation>CORRECTION CHANNEL 6</translation>
+    </message>
+    <message>
+        <source>Korekta kanału 7</source>
+        <translation>CORRECTION CHANNEL 7</translation>
+    </message>
+    <message>
+        <source>Korekta kanału 8</source>
+        <translation>CORRECTION CHANNEL 8</translation>
+    </message>
+    <message>
+        <source>Korekta kanału 9</source>
+        <translation>CORRECTION CHANNEL 9</translation>
+    </message>
+    <message>
+        <source>Korekta kanału 10</source>
+        <translation>CORRECTION CHANNEL 10</translation>
+    </message>
+    <message>
+        <source>Korekta kanału 11</source>
+        <translation>CORRECTION CHANNEL 11</translation>
+    </message>
+    <message>
+        <source>Korekta kanału 12</source>
+        <translation>CORRECTION CHANNEL 12</translation>
+    </message>
+    <message>
+        <source>Czas przód/tył</source>
+        <translation>FORWARD/BACK Time</translation>
+    </message>
+    <message>
+        <source>Sterowanie ręczne</source>
+        <translation>Manual control</translation>
+    </message>
+    <message>
+        <source>Zadana dodatkowa</source>
+        <translation>Additional set</translation>
+    </message>
+    <message>
+        <source>Czas wyłączenia info</source>
+        <translation>INFO OFF TIME</translation>
+    </message>
+    <message>
+        <source>Typ psychrometru</source>
+        <translation>PSYCHRO. TYPE</translation>
+    </message>
+    <message>
+        <source>Maks. błąd karty</source>
+        <translation>Max. card error</translation>
+    </message>
+    <message>
+        <source>Tarowanie wagi</source>
+        <translation>Weight taring</translation>
+    </message>
+    <message>
+        <source>Tarowanie licznika</source>
+        <translation>Counter taring</translation>
+    </message>
+    <message>
+        <source>Długość impulsu próżni</source>
+        <translation>Vacuum pulse length</translation>
+    </message>
+    <message>
+        <source>Odstęp impulsów próżni</source>
+        <translation>Vacuum pulse spacing interval</translation>
+    </message>
+    <message>
+        <source>Stała licznika</source>
+        <translation>Counter constant</translation>
+    </message>
+    <message>
+        <source>Zapętlenie kroków programu</source>
+        <translation>LOOP PROG.STEPS.</translation>
+    </message>
+    <message>
+        <source>Filtr RH 1</source>
+        <translation>RH 1 FILTER</translation>
+    </message>
+    <message>
+        <source>Filtr RH 2</source>
+        <translation>RH 2 FILTER</translation>
+    </message>
+    <message>
+        <source>Lista kroków</source>
+        <translation>STEPS LIST</translation>
+    </message>
+    <message>
+        <source>Moduł HLS VOD</source>
+        <translation>HLS VOD MODULE</translation>
+    </message>
+    <message>
+        <source>Dokładność zadawania</source>
+        <translation>SET ACCURACY</translation>
+    </message>
+    <message>
+        <source>Dokładność odczytu</source>
+        <translation>READ ACCURACY</translation>
+    </message>
+    <message>
+        <source>Tryb panelu</source>
+        <translation>PANEL MODE</translation>
+    </message>
+    <message>
+        <source>Alarm stat. maks. TCH</source>
+        <translation>STAT AL. MAX TCH</translation>
+    </message>
+    <message>
+        <source>Alarm stat. maks. TCO</source>
+        <translation>STAT AL. MAX TCO</translation>
+    </message>
+    <message>
+        <source>Alarm stat. maks. HUM</source>
+        <translation>STAT AL. MAX HUM</translation>
+    </message>
+    <message>
+        <source>Alarm stat. maks. TS</source>
+        <translation>STAT AL. MAX TS</translation>
+    </message>
+    <message>
+        <source>Alarm stat. maks. TPL</source>
+        <translation>STAT AL. MAX TPL</translation>
+    </message>
+    <message>
+        <source>Maks. czas zamrożenia</source>
+        <translation>MAX FREEZE TIME</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MessageBoxes</name>
+    <message>
+        <source>Informacja</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Uwaga</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Błąd</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Pytanie</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TMymessageDlg</name>
+    <message>
+        <source>Komunikat</source>
+        <translation>Message</translation>
+    </message>
+</context>
 </TS>

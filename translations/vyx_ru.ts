@@ -256,7 +256,7 @@
     <message>
         <location line="+1"/>
         <source>Licznik wody</source>
-        <translation>Licznik wody</translation>
+        <translation>Счётчик воды</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -323,18 +323,19 @@
     <message>
         <location filename="../vyx/core/db/Tdm1.cpp" line="+97"/>
         <source>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте путь к файлу базы данных и права доступа к нему.<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
 Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, запущенный ли сервер Interbase.<byte value="xd"/>
+Если проблема будет повторяться проверьте, пожалуйчта,  установлено ли в компьютере протокол TCPIP<byte value="xd"/></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, запущенный ли сервер Firebird<byte value="xd"/></translation>
     </message>
 </context>
 <context>
@@ -342,7 +343,7 @@
     <message>
         <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="+61"/>
         <source>Wybierz daty</source>
-        <translation>Wybierz daty</translation>
+        <translation>Выберите даты</translation>
     </message>
 </context>
 <context>
@@ -350,43 +351,43 @@
     <message>
         <location filename="../vyx/ui/details/Hls500DetailValues.cpp" line="+39"/>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lewo</source>
-        <translation>Lewo</translation>
+        <translation>Влево</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Prawo</source>
-        <translation>Prawo</translation>
+        <translation>Вправо</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Czas</source>
-        <translation>Czas</translation>
+        <translation>Время</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Temperatura ciasta</source>
-        <translation>Temperatura ciasta</translation>
+        <translation>Температура теста</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Gęstość</source>
-        <translation>Gęstość</translation>
+        <translation>Плотность</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Obroty</source>
-        <translation>Obroty</translation>
+        <translation>Обороты</translation>
     </message>
 </context>
 <context>
     <name>TransferTerminala</name>
     <message>
-        <location filename="../vyx/comm/commands/TransferTerminala.cpp" line="+61"/>
+        <location filename="../vyx/comm/commands/TransferTerminala.cpp" line="+59"/>
         <source>Запись данных операторов</source>
         <translation>Запись данных операторов</translation>
     </message>
@@ -625,12 +626,12 @@
     <message>
         <location line="+1"/>
         <source>Zad. t. batonu</source>
-        <translation>Zad. t. batonu</translation>
+        <translation>Зад. t. батона</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temp. batonu</source>
-        <translation>Temp. batonu</translation>
+        <translation>Темп. батона</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -897,7 +898,7 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+60"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+61"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -914,12 +915,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+158"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+752"/>
+        <location line="+758"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-737"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-743"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1033,7 +1034,7 @@
     <message>
         <location line="+3"/>
         <source>Odswież odczyty</source>
-        <translation>Odswież odczyty</translation>
+        <translation>Обновляй показания</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1078,13 +1079,13 @@
     </message>
     <message>
         <location line="+124"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+62"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+101"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+58"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+96"/>
         <location line="+28"/>
         <location line="+25"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+207"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+197"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -1096,7 +1097,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-10"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-11"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+63"/>
         <source>Порт COM</source>
         <translation>Порт COM</translation>
@@ -1108,7 +1109,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+0"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+1"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+5"/>
         <source>Скорость передачи</source>
         <translation>Скорость передачи</translation>
@@ -1168,9 +1169,9 @@
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+51"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+62"/>
-        <location line="+32"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+63"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+56"/>
+        <location line="+33"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-149"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
@@ -1196,8 +1197,8 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+160"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-52"/>
+        <location line="+166"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-66"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+135"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
@@ -1226,26 +1227,26 @@
         <location line="+14"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+12"/>
         <location line="+10"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+28"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+40"/>
         <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-109"/>
         <location line="+65"/>
         <location line="+51"/>
-        <location line="+22"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-20"/>
-        <location line="+26"/>
-        <location line="+82"/>
+        <location line="+24"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-21"/>
+        <location line="+29"/>
+        <location line="+84"/>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-185"/>
-        <location line="+13"/>
-        <location line="+92"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-194"/>
+        <location line="+22"/>
+        <location line="+91"/>
         <location line="+48"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <location line="+47"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/technology/DeviceTest.cpp" line="+174"/>
+        <location filename="../vyx/config/technology/DeviceTest.cpp" line="+196"/>
         <source>чтение типа контроллера по LAN</source>
         <translation>чтение типа контроллера по LAN</translation>
     </message>
@@ -1260,9 +1261,9 @@
         <translation>Версия программы: </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+12"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-107"/>
-        <location line="+26"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+13"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-112"/>
+        <location line="+29"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
@@ -1292,18 +1293,18 @@
         <translation>Теперь</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Вы принимаете изменение?</source>
         <translation>Вы принимаете изменение?</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../vyx/config/controllers/pages/SettingsPageLayout.cpp" line="+172"/>
+        <location line="-16"/>
+        <location filename="../vyx/config/controllers/pages/SettingsPageLayout.cpp" line="+173"/>
         <source>Tип: </source>
         <translation>Tип: </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-40"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-43"/>
         <source>Подтвердить удаление буфера регистрации</source>
         <translation>Подтвердить удаление буфера регистрации</translation>
     </message>
@@ -1313,27 +1314,27 @@
         <translation>удаление буфера регистрации</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Выполнено удаление буфера</source>
         <translation>Выполнено удаление буфера</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Очистить счетчик PC ? </source>
         <translation>Очистить счетчик PC ? </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>обнуление счетчика PC</source>
         <translation>обнуление счетчика PC</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Очищено счетчик записей PC</source>
         <translation>Очищено счетчик записей PC</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>чтение текущих значений</source>
         <translation>чтение текущих значений</translation>
     </message>
@@ -1368,7 +1369,7 @@
         <translation>Ошибка записи в базу данных</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Отсчитать из установки</source>
         <translation>Отсчитать из установки</translation>
     </message>
@@ -1378,12 +1379,12 @@
         <translation>Верификаци</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>В файле %1 нет ни одной целой записи: ничего не импортировано.</source>
         <translation>В файле %1 нет ни одной целой записи: ничего не импортировано.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Конец</source>
         <translation>Конец</translation>
     </message>
@@ -1393,12 +1394,12 @@
         <translation>Ошибка ввода-вывода</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Произошло изменение</source>
         <translation>Произошло изменение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-72"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-74"/>
         <source>Не удалось прочитать программу.</source>
         <translation>Не удалось прочитать программу.</translation>
     </message>
@@ -1418,12 +1419,12 @@
         <translation>Обнаружены различия в параметрах программы </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Причиной могут быть ограничения  наложенные в настройках контроллера </source>
         <translation>Причиной могут быть ограничения  наложенные в настройках контроллера </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Настройки успешно отправлены</source>
         <translation>Настройки успешно отправлены</translation>
     </message>
@@ -1433,7 +1434,7 @@
         <translation>Жди ... </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerification.cpp" line="+118"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerification.cpp" line="+117"/>
         <source>%1: последняя запись обрезана (%2 байт из %3)</source>
         <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
@@ -1491,77 +1492,77 @@
     <message>
         <location line="+13"/>
         <source>Ilość wody zadana</source>
-        <translation>Ilość wody zadana</translation>
+        <translation>Заданное количество воды</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stan dzieży</source>
-        <translation>Stan dzieży</translation>
+        <translation>Состояние дежи</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stan mieszadła</source>
-        <translation>Stan mieszadła</translation>
+        <translation>Состояние мешалки</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stan wodomierza</source>
-        <translation>Stan wodomierza</translation>
+        <translation>Состояние водомера</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temperatura wody</source>
-        <translation>Temperatura wody</translation>
+        <translation>Температура воды</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warunek końca:</source>
-        <translation>Warunek końca:</translation>
+        <translation>Условие окончания:</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Program:</source>
-        <translation>Program:</translation>
+        <translation>Программа:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Produkt:</source>
-        <translation>Produkt:</translation>
+        <translation>Продукт:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ZADANE</source>
-        <translation>ZADANE</translation>
+        <translation>ЗАДАННЫЕ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ODCZYTANE</source>
-        <translation>ODCZYTANE</translation>
+        <translation>СЧИТАННЫЕ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Czas cyklu</source>
-        <translation>Czas cyklu</translation>
+        <translation>Время цикла</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Odczyt rejestracji</source>
-        <translation>Odczyt rejestracji</translation>
+        <translation>Считывание регистрации</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temp. komory</source>
-        <translation>Temp. komory</translation>
+        <translation>Темп. камеры</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temp. batonu</source>
-        <translation>Temp. batonu</translation>
+        <translation>Темп. батона</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wilgotność</source>
-        <translation>Wilgotność</translation>
+        <translation>Влажность</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1815,13 +1816,13 @@
     <message>
         <location filename="../vyx/core/ftp/FtpConnections.cpp" line="+114"/>
         <source>&lt;nie podłączony&gt;</source>
-        <translation>&lt;nie podłączony&gt;</translation>
+        <translation>&lt;не подключено&gt;</translation>
     </message>
 </context>
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+322"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+332"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -2095,7 +2096,7 @@
 <context>
     <name>vyx::PlikStrony</name>
     <message>
-        <location filename="../vyx/comm/logs/TerminalPageImport.cpp" line="+51"/>
+        <location filename="../vyx/comm/logs/TerminalPageImport.cpp" line="+42"/>
         <source>страница не разобрана (код %1)</source>
         <translation>страница не разобрана (код %1)</translation>
     </message>
@@ -2201,12 +2202,13 @@
 <context>
     <name>vyx::ProcessList</name>
     <message>
-        <location filename="../vyx/history/ProcessList.cpp" line="+140"/>
+        <location filename="../vyx/core/history/ProcessList.cpp" line="+146"/>
         <source>Не удалось вычислить столбцы процесса.</source>
         <translation>Не удалось вычислить столбцы процесса.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-44"/>
+        <location line="+62"/>
         <source>Не удалось открыть список процессов.</source>
         <translation>Не удалось открыть список процессов.</translation>
     </message>
@@ -2232,27 +2234,27 @@
     <message>
         <location filename="../vyx/ui/details/Qvex700History.cpp" line="+111"/>
         <source>Data i czas</source>
-        <translation>Data i czas</translation>
+        <translation>Дата и время</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Typ zdarzenia</source>
-        <translation>Typ zdarzenia</translation>
+        <translation>Тип события</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opis zdarzenia</source>
-        <translation>Opis zdarzenia</translation>
+        <translation>Описание события</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Szczegóły</source>
-        <translation>Szczegóły</translation>
+        <translation>Подробности</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Id procesu</source>
-        <translation>Id procesu</translation>
+        <translation>Id процесса</translation>
     </message>
 </context>
 <context>
@@ -4065,7 +4067,7 @@
 <context>
     <name>vyx::Slowniki</name>
     <message>
-        <location filename="../vyx/config/dictionaries/DictionaryForms.cpp" line="+27"/>
+        <location filename="../vyx/config/dictionaries/DictionaryForms.cpp" line="+29"/>
         <location line="+2"/>
         <source>Записать</source>
         <translation>Записать</translation>
@@ -4273,12 +4275,12 @@
     <message>
         <location line="+1"/>
         <source>Szacowany czas procesu</source>
-        <translation>Szacowany czas procesu</translation>
+        <translation>Оценочное время процесса</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Odchyłka</source>
-        <translation>Odchyłka</translation>
+        <translation>Отклонение</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4335,7 +4337,7 @@
 <context>
     <name>vyx::TFKonfiguracja</name>
     <message>
-        <location filename="../vyx/ui/TFKonfiguracja.cpp" line="+25"/>
+        <location filename="../vyx/ui/TFKonfiguracja.cpp" line="+27"/>
         <source>Kонфигурация программы</source>
         <translation>Kонфигурация программы</translation>
     </message>
@@ -4375,7 +4377,7 @@
         <translation>Установка устройст управления</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -4383,49 +4385,49 @@
 <context>
     <name>vyx::TFListaProgramow</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+49"/>
+        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+40"/>
         <source>Lista programów</source>
-        <translation>Lista programów</translation>
+        <translation>Список программ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>PROGRAM: </source>
-        <translation>PROGRAM: </translation>
+        <translation>ПРОГРАММА: </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Odczyt danych ze sterownika</source>
-        <translation>Odczyt danych ze sterownika</translation>
+        <translation>Считывание данных из контроллера</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wysłanie danych do sterownika</source>
-        <translation>Wysłanie danych do sterownika</translation>
+        <translation>Отправка данных в контроллер</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+162"/>
+        <location line="+132"/>
         <source>Odczyt danych z dysku</source>
-        <translation>Odczyt danych z dysku</translation>
+        <translation>Считывание данных с диска</translation>
     </message>
     <message>
-        <location line="-161"/>
-        <location line="+180"/>
+        <location line="-132"/>
+        <location line="+150"/>
         <source>Zapis danych na dysk</source>
-        <translation>Zapis danych na dysk</translation>
+        <translation>Запись данных на диск</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-149"/>
         <source>Wyjście z zatwierdzeniem</source>
-        <translation>Wyjście z zatwierdzeniem</translation>
+        <translation>Выход с подтверждением</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>Brak danych !</source>
-        <translation>Brak danych !</translation>
+        <translation>Нет данных !</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+84"/>
         <location line="+27"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
@@ -4436,7 +4438,7 @@
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
@@ -4449,7 +4451,7 @@
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+19"/>
         <source>Хочешь ли выйти из режима редактирования без записи изменений?</source>
         <translation>Хочешь ли выйти из режима редактирования без записи изменений?</translation>
     </message>
@@ -4481,29 +4483,29 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+55"/>
+        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+40"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Записать в контроллер</source>
         <translation>Записать в контроллер</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+177"/>
+        <location line="+0"/>
+        <location line="+145"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+189"/>
+        <location line="-144"/>
+        <location line="+157"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-156"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -4513,12 +4515,12 @@
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-9"/>
         <source>Program</source>
         <translation>Программа</translation>
     </message>
@@ -4795,7 +4797,7 @@
 <context>
     <name>vyx::TForm2</name>
     <message>
-        <location filename="../vyx/ui/alarms/TForm2.cpp" line="+47"/>
+        <location filename="../vyx/ui/alarms/TForm2.cpp" line="+48"/>
         <source>Установка тревожных сигналов в случае ошибок при выполнении процесса</source>
         <translation>Установка тревожных сигналов в случае ошибок при выполнении процесса</translation>
     </message>
@@ -4829,7 +4831,7 @@
 <context>
     <name>vyx::TForm5</name>
     <message>
-        <location filename="../vyx/ui/alarms/TForm5.cpp" line="+22"/>
+        <location filename="../vyx/ui/alarms/TForm5.cpp" line="+23"/>
         <source>Список тревожных уровней </source>
         <translation>Список тревожных уровней </translation>
     </message>
@@ -4864,7 +4866,7 @@
         <translation>Адрес E-Mail</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -4872,7 +4874,7 @@
 <context>
     <name>vyx::TForm6</name>
     <message>
-        <location filename="../vyx/ui/alarms/TForm6.cpp" line="+17"/>
+        <location filename="../vyx/ui/alarms/TForm6.cpp" line="+18"/>
         <location line="+19"/>
         <source>Уровень</source>
         <translation>Уровень</translation>
@@ -4893,12 +4895,12 @@
         <translation>Адрес E-Mail</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Записать</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -4911,7 +4913,7 @@
         <translation>Группы идентификаторов</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>ID%1: </source>
         <translation>ID%1: </translation>
     </message>
@@ -4924,7 +4926,7 @@
 <context>
     <name>vyx::TFormEditId</name>
     <message>
-        <location filename="../vyx/history/TFormEditId.cpp" line="+40"/>
+        <location filename="../vyx/history/TFormEditId.cpp" line="+41"/>
         <source>Редактировать процесс ID</source>
         <translation>Редактировать процесс ID</translation>
     </message>
@@ -4959,12 +4961,12 @@
         <translation>ID %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5029,12 +5031,12 @@
     <message>
         <location line="+29"/>
         <source>i (and)</source>
-        <translation>i (and)</translation>
+        <translation>и (and)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lub (or)</source>
-        <translation>lub (or)</translation>
+        <translation>или (or)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5077,37 +5079,37 @@
     <message>
         <location filename="../vyx/config/ftp/TFormFtp.cpp" line="+32"/>
         <source>Połączenie FTP</source>
-        <translation>Połączenie FTP</translation>
+        <translation>Соединение FTP</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nazwa połączenia</source>
-        <translation>Nazwa połączenia</translation>
+        <translation>Название соединения</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Serwer FTP</source>
-        <translation>Serwer FTP</translation>
+        <translation>Сервер FTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Użytkownik</source>
-        <translation>Użytkownik</translation>
+        <translation>Пользователь</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hasło</source>
-        <translation>Hasło</translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Katalog główny</source>
-        <translation>Katalog główny</translation>
+        <translation>Главный каталог</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Anuluj</source>
-        <translation>Anuluj</translation>
+        <translation>аннулируй</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -5117,55 +5119,55 @@
     <message>
         <location filename="../vyx/core/mail/MailPassword.cpp" line="+137"/>
         <source>Hasło może zawierać tylko znaki łacińskie.</source>
-        <translation>Hasło może zawierać tylko znaki łacińskie.</translation>
+        <translation>Пароль может содержать только латинские знаки.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hasło może mieć najwyżej %1 znaków.</source>
-        <translation>Hasło może mieć najwyżej %1 znaków.</translation>
+        <translation>Пароль может иметь не более %1 знаков.</translation>
     </message>
 </context>
 <context>
     <name>vyx::TFormFtpLista</name>
     <message>
-        <location filename="../vyx/config/ftp/TFormFtpLista.cpp" line="+22"/>
+        <location filename="../vyx/config/ftp/TFormFtpLista.cpp" line="+23"/>
         <source>FTP Lista połączeń</source>
-        <translation>FTP Lista połączeń</translation>
+        <translation>FTP Список соединений</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Nazwa połączenia</source>
-        <translation>Nazwa połączenia</translation>
+        <translation>Название соединения</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>serwer FTP</source>
-        <translation>serwer FTP</translation>
+        <translation>сервер FTP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Użytkownik</source>
-        <translation>Użytkownik</translation>
+        <translation>Пользователь</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Nowy</source>
-        <translation>Nowy</translation>
+        <translation>Новый</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edycja</source>
-        <translation>Edycja</translation>
+        <translation>Редакция</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usuń</source>
-        <translation>Usuń</translation>
+        <translation>Удали</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Zamknij</source>
-        <translation>Zamknij</translation>
+        <translation>Закрой</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -5175,7 +5177,7 @@
     <message>
         <location line="+1"/>
         <source>Po dodaniu pozycji uruchom ponownie program!</source>
-        <translation>Po dodaniu pozycji uruchom ponownie program!</translation>
+        <translation>После добавления позиции перезапустите программу!</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5185,7 +5187,7 @@
     <message>
         <location line="+0"/>
         <source>Usunąć pozycję?</source>
-        <translation>Usunąć pozycję?</translation>
+        <translation>Удалить позицию?</translation>
     </message>
 </context>
 <context>
@@ -5524,7 +5526,7 @@
 <context>
     <name>vyx::TFormListaProcesowUstaw</name>
     <message>
-        <location filename="../vyx/history/TFormListaProcesowUstaw.cpp" line="+15"/>
+        <location filename="../vyx/history/TFormListaProcesowUstaw.cpp" line="+17"/>
         <source>Установить свойства окна</source>
         <translation>Установить свойства окна</translation>
     </message>
@@ -5539,12 +5541,12 @@
         <translation>Ширина</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5609,17 +5611,17 @@
     <message>
         <location line="-46"/>
         <source>Nazwa pozycji</source>
-        <translation>Nazwa pozycji</translation>
+        <translation>Название позиции</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>W programie</source>
-        <translation>W programie</translation>
+        <translation>В программе</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>W sterowniku</source>
-        <translation>W sterowniku</translation>
+        <translation>В контроллере</translation>
     </message>
 </context>
 <context>
@@ -5674,7 +5676,7 @@
 <context>
     <name>vyx::TFormProcesyLista</name>
     <message>
-        <location filename="../vyx/history/ProcessListColumns.cpp" line="+24"/>
+        <location filename="../vyx/core/history/ProcessListColumns.cpp" line="+24"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -5691,7 +5693,7 @@
     <message>
         <location line="+1"/>
         <source>Program</source>
-        <translation>Program</translation>
+        <translation>Программа</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5701,7 +5703,7 @@
     <message>
         <location line="+1"/>
         <source>Nr prog.</source>
-        <translation>Nr prog.</translation>
+        <translation>Нр прог.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5745,7 +5747,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+616"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+613"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -5753,44 +5755,44 @@
     <message>
         <location line="+1"/>
         <source>Licznik wody</source>
-        <translation>Licznik wody</translation>
+        <translation>Счётчик воды</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-573"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-568"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+77"/>
+        <location line="+72"/>
         <source>Диаграмма</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-71"/>
         <source>Фильтр</source>
         <translation>Фильтр</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+76"/>
+        <location line="+71"/>
         <source>Список записей</source>
         <translation>Список записей</translation>
     </message>
     <message>
-        <location line="-70"/>
-        <location line="+71"/>
+        <location line="-65"/>
+        <location line="+66"/>
         <source>Распечатка записи</source>
         <translation>Распечатка записи</translation>
     </message>
     <message>
-        <location line="-66"/>
-        <location line="+67"/>
+        <location line="-61"/>
+        <location line="+62"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-59"/>
         <source>Экспортировать в файл</source>
         <translation>Экспортировать в файл</translation>
     </message>
@@ -5802,7 +5804,7 @@
     <message>
         <location line="+2"/>
         <source>Wystaw szczegółowy raport do CSV</source>
-        <translation>Wystaw szczegółowy raport do CSV</translation>
+        <translation>Подробный рапорт в CSV</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5832,7 +5834,7 @@
     <message>
         <location line="+3"/>
         <source>Przelicz F0/P0</source>
-        <translation>Przelicz F0/P0</translation>
+        <translation>Пересчитай F0/P0</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5840,7 +5842,7 @@
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Установить свойства окна</source>
         <translation>Установить свойства окна</translation>
     </message>
@@ -5889,8 +5891,8 @@
         <location line="+22"/>
         <source>Trwa generowanie raportu.<byte value="xd"/>
 Proszę czekać...</source>
-        <translation>Trwa generowanie raportu.&lt;byte value=&quot;xd&quot;/&gt;
-Proszę czekać...</translation>
+        <translation>Идёт создание рапорта.<byte value="xd"/>
+Пожалуйста, подождите...</translation>
     </message>
     <message>
         <location line="+267"/>
@@ -6023,7 +6025,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+44"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+45"/>
         <source>Название программа</source>
         <translation>Название программа</translation>
     </message>
@@ -6041,18 +6043,18 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="-91"/>
-        <location line="+263"/>
+        <location line="+262"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-262"/>
-        <location line="+281"/>
+        <location line="-261"/>
+        <location line="+279"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-278"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6098,13 +6100,13 @@ Proszę czekać...</translation>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+33"/>
         <location line="+1"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <location line="+44"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
@@ -6145,7 +6147,7 @@ Proszę czekać...</translation>
         <translation>Примечание  Изменения не были отправлены на контроллер  Выйти из настроек </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+22"/>
+        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+23"/>
         <source>Неверный диапазон параметров  </source>
         <translation>Неверный диапазон параметров  </translation>
     </message>
@@ -6185,7 +6187,7 @@ Proszę czekać...</translation>
         <translation>ДОБАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+58"/>
         <location line="+17"/>
         <source>Это не числовой формат</source>
         <translation>Это не числовой формат</translation>
@@ -6211,22 +6213,22 @@ Proszę czekać...</translation>
         <translation>Не удалось записать файл </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-101"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-100"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-65"/>
+        <location line="-63"/>
         <source>проверка перед чтением</source>
         <translation>проверка перед чтением</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>
@@ -6239,7 +6241,12 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormSetupEdit</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/TFormSetupEdit.cpp" line="+71"/>
+        <location filename="../vyx/config/controllers/pages/TFormSetupEdit.cpp" line="+53"/>
+        <source>%1 do %2</source>
+        <translation>%1 до %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Редактирование Значения Функции</source>
         <translation>Редактирование Значения Функции</translation>
     </message>
@@ -6270,21 +6277,17 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormSterSetLicznik</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationAddress.cpp" line="+52"/>
-        <location filename="../vyx/config/controllers/pages/TFormSterSetLicznik.cpp" line="+129"/>
-        <location filename="../vyx/config/controllers/pages/TRegistFindDt.cpp" line="+155"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationAddress.cpp" line="+40"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../vyx/config/controllers/pages/TFormSterSetLicznik.cpp" line="+19"/>
-        <location filename="../vyx/config/controllers/pages/TRegistFindDt.cpp" line="+21"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/TFormSterSetLicznik.cpp" line="-117"/>
+        <location filename="../vyx/config/controllers/pages/TFormSterSetLicznik.cpp" line="+21"/>
         <source>Установить счетчик регистрации</source>
         <translation>Установить счетчик регистрации</translation>
     </message>
@@ -6331,7 +6334,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+41"/>
         <source>Not supported for this controller type</source>
-        <translation>Not supported for this controller type</translation>
+        <translation>Не поддерживается для этого типа контроллера</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6349,37 +6352,37 @@ Proszę czekać...</translation>
     <message>
         <location filename="../vyx/config/controllers/pages/FtpGatewayTest.cpp" line="+61"/>
         <source>...brak odczytów </source>
-        <translation>...brak odczytów </translation>
+        <translation>...нет считываний </translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (opóźnienie: </source>
-        <translation> (opóźnienie: </translation>
+        <translation> (задержка: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>przekracza dzień )</source>
-        <translation>przekracza dzień )</translation>
+        <translation>превышает сутки )</translation>
     </message>
     <message>
         <location filename="../vyx/config/controllers/pages/TFormTestFtp.cpp" line="+22"/>
         <source>Testowanie połączenia FTP</source>
-        <translation>Testowanie połączenia FTP</translation>
+        <translation>Тестирование соединения FTP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Ostatni odczyt:</source>
-        <translation>Ostatni odczyt:</translation>
+        <translation>Последнее считывание:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Zamknij</source>
-        <translation>Zamknij</translation>
+        <translation>Закрой</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sprawdź czy uruchomiony jest: zedidez.exe</source>
-        <translation>Sprawdź czy uruchomiony jest: zedidez.exe</translation>
+        <translation>Проверьте, запущен ли: zedidez.exe</translation>
     </message>
 </context>
 <context>
@@ -6399,7 +6402,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+11"/>
         <source>Przerwij</source>
-        <translation>Przerwij</translation>
+        <translation>Прервать</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6511,7 +6514,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormUserList</name>
     <message>
-        <location filename="../vyx/ui/users/TFormUserList.cpp" line="+25"/>
+        <location filename="../vyx/ui/users/TFormUserList.cpp" line="+26"/>
         <source>Перечень потребители</source>
         <translation>Перечень потребители</translation>
     </message>
@@ -6541,7 +6544,7 @@ Proszę czekać...</translation>
         <translation>Степень доступа</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -6637,7 +6640,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormUstawMail</name>
     <message>
-        <location filename="../vyx/ui/alarms/TFormUstawMail.cpp" line="+35"/>
+        <location filename="../vyx/ui/alarms/TFormUstawMail.cpp" line="+36"/>
         <location line="+3"/>
         <source>Отправить уведомление о тревожных сигналах по электронной почте</source>
         <translation>Отправить уведомление о тревожных сигналах по электронной почте</translation>
@@ -6697,7 +6700,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormUwagi</name>
     <message>
-        <location filename="../vyx/history/TFormUwagi.cpp" line="+24"/>
+        <location filename="../vyx/history/TFormUwagi.cpp" line="+25"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
     </message>
@@ -6742,12 +6745,12 @@ Proszę czekać...</translation>
         <translation>Да</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -6862,7 +6865,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+17"/>
         <source>Gęstość [%]</source>
-        <translation>Gęstość [%]</translation>
+        <translation>Плотность [%]</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6877,7 +6880,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+5"/>
         <source>Próżnia</source>
-        <translation>Próżnia</translation>
+        <translation>Вакуум</translation>
     </message>
     <message>
         <location filename="../vyx/history/ChartTableColumns.cpp" line="+56"/>
@@ -6892,7 +6895,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+259"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+264"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7039,7 +7042,7 @@ Proszę czekać...</translation>
         <translation>Идентификация</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+190"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -7067,7 +7070,12 @@ Proszę czekać...</translation>
         <translation>Уведомление по eMail</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+41"/>
+        <location filename="../vyx/ui/events/TFormZdarzenia.cpp" line="+34"/>
+        <source>Рапорт случаи</source>
+        <translation>Рапорт случаи</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Дата</source>
         <translation>Дата</translation>
     </message>
@@ -7139,12 +7147,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+36"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+22"/>
         <source>Сервис</source>
         <translation>Сервис</translation>
     </message>
@@ -7160,10 +7163,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
         <source>Словари</source>
         <translation>Словари</translation>
     </message>
@@ -7174,7 +7174,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-5"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+35"/>
         <source>Виды идентификаторов</source>
         <translation>Виды идентификаторов</translation>
     </message>
@@ -7203,7 +7203,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-19"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-15"/>
         <source>Перечень потребители</source>
         <translation>Перечень потребители</translation>
     </message>
@@ -7215,32 +7215,32 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
         <source>Установка копии безопасности</source>
         <translation>Установка копии безопасности</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Oптимизация базы данных</source>
         <translation>Oптимизация базы данных</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Установки автоматического архива</source>
         <translation>Установки автоматического архива</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Kонфигурация программы</source>
         <translation>Kонфигурация программы</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Стереть буфера  (TKS controllers)</source>
-        <translation>Стереть буфера  (TKS controllers)</translation>
+        <translation>Стереть буфера  (контроллеры TKS)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7254,13 +7254,13 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-19"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-36"/>
         <source>Установка устройст управления</source>
         <translation>Установка устройст управления</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+23"/>
         <source>Установка пульта</source>
         <translation>Установка пульта</translation>
     </message>
@@ -7271,7 +7271,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Конфигурация KEV</source>
         <translation>Конфигурация KEV</translation>
     </message>
@@ -7282,7 +7282,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+24"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-21"/>
         <source>Опции</source>
         <translation>Опции</translation>
     </message>
@@ -7293,7 +7293,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+42"/>
         <source>Установка распечатки</source>
         <translation>Установка распечатки</translation>
     </message>
@@ -7326,7 +7326,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+1"/>
         <source>Raporty</source>
-        <translation>Raporty</translation>
+        <translation>Рапорты</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -7339,7 +7339,7 @@ Proszę czekać...</translation>
         <translation>Сетевой режим</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/SidePane.cpp" line="-26"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-45"/>
         <source>KEV 120</source>
         <translation>KEV 120</translation>
     </message>
@@ -7356,7 +7356,7 @@ Proszę czekać...</translation>
         <location line="+4"/>
         <location line="+18"/>
         <source>Warning</source>
-        <translation>Warning</translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <location line="-21"/>
@@ -7483,8 +7483,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+28"/>
+        <location line="+70"/>
         <source>Файл %1 не был прочитан и не будет перезаписан.</source>
         <translation>Файл %1 не был прочитан и не будет перезаписан.</translation>
     </message>
@@ -7494,17 +7493,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     <message>
         <location filename="../vyx/ui/details/TfHistoriaqvex700.cpp" line="-41"/>
         <source>Historia</source>
-        <translation>Historia</translation>
+        <translation>История</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Zamknij</source>
-        <translation>Zamknij</translation>
+        <translation>Закрой</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tylko procesy</source>
-        <translation>Tylko procesy</translation>
+        <translation>Только процессы</translation>
     </message>
 </context>
 <context>
@@ -7574,7 +7573,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tfeditident</name>
     <message>
-        <location filename="../vyx/config/dictionaries/Tfeditident.cpp" line="-72"/>
+        <location filename="../vyx/config/dictionaries/Tfeditident.cpp" line="-69"/>
         <source>Издание</source>
         <translation>Издание</translation>
     </message>
@@ -7632,12 +7631,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     <message>
         <location line="+23"/>
         <source>Zapisanie zmian</source>
-        <translation>Zapisanie zmian</translation>
+        <translation>Сохранение изменений</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Zamknij</source>
-        <translation>Zamknij</translation>
+        <translation>Закрой</translation>
     </message>
 </context>
 <context>
@@ -7704,7 +7703,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     <message>
         <location filename="../vyx/history/Tfwybortrybuwydruku.cpp" line="+33"/>
         <source>Print</source>
-        <translation>Print</translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7729,7 +7728,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
     <message>
         <location line="+5"/>
         <source>[min]</source>
-        <translation>[min]</translation>
+        <translation>[мин]</translation>
     </message>
 </context>
 <context>
@@ -7847,7 +7846,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tks2100Program</name>
     <message>
-        <location filename="../vyx/config/technology/Tks2100Program.cpp" line="+87"/>
+        <location filename="../vyx/config/technology/Tks2100Program.cpp" line="+88"/>
         <location line="+1"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
@@ -7888,29 +7887,29 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+49"/>
         <source> To nie jest format numeryczny</source>
-        <translation> To nie jest format numeryczny</translation>
+        <translation> Это не числовой формат</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> Nieprawidłowy zakres parametru ! 0..</source>
-        <translation> Nieprawidłowy zakres parametru ! 0..</translation>
+        <translation> Неправильный диапазон параметра ! 0..</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> Brak pliku o podanej nazwie !</source>
-        <translation> Brak pliku o podanej nazwie !</translation>
+        <translation> Нет файла с указанным названием !</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Plik %1 nie jest programem (oczekiwano %2 bajtów).</source>
-        <translation>Plik %1 nie jest programem (oczekiwano %2 bajtów).</translation>
+        <translation>Файл %1 не является программой (ожидалось %2 байтов).</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Nie można zapisać pliku %1: %2</source>
-        <translation>Nie można zapisać pliku %1: %2</translation>
+        <translation>Невозможно записать файл %1: %2</translation>
     </message>
 </context>
 <context>
@@ -8055,7 +8054,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramEditing</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+50"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+38"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
@@ -8130,7 +8129,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+138"/>
         <location line="+16"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
@@ -8146,7 +8145,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-86"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
@@ -8164,7 +8163,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>

@@ -160,7 +160,8 @@ int retry(platform::Timing& timing, const RetryPlan& plan, const std::function<i
     int result = ResultOk;
     for (int i = 0; i < plan.tries; ++i) {
         result = attempt();
-        if (result == ResultOk || plan.stopOn.contains(result))
+        // The end-of-work flag ends the tries too: a further try would only give it again.
+        if (result == ResultOk || result == ResultWorkEnding || plan.stopOn.contains(result))
             break;
         if (plan.pauseAfterLastTry || i + 1 < plan.tries) {
             if (plan.pauseWithEvents)

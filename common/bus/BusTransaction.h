@@ -77,8 +77,8 @@ struct RetryPlan {
     QList<int> stopOn;               // codes besides ResultOk that end the tries at once
 };
 
-// Makes up to `plan.tries` tries of `attempt` until one gives ResultOk or a code of
-// `stopOn`; gives the last try's code (ResultOk when there is no try).
+// Makes up to `plan.tries` tries of `attempt` until one gives ResultOk, ResultWorkEnding or
+// a code of `stopOn`; gives the last try's code (ResultOk when there is no try).
 int retry(platform::Timing& timing, const RetryPlan& plan, const std::function<int()>& attempt);
 
 }  // namespace bus

@@ -13,7 +13,8 @@ TMymessageDlg::TMymessageDlg(const QString& text, QWidget* parent)
     , Label1(new QLabel(this))
     , Button1(new QPushButton(QStringLiteral("OK"), this))
 {
-    setWindowTitle(QString());
+    // Not empty: an empty title would show the program's internal name.
+    setWindowTitle(tr("Komunikat"));
     setModal(true);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(false);

@@ -28,12 +28,32 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A box given no caption is captioned by its kind, as the short forms of the message boxes
+// are: an empty title would show the program's internal name.
+QString captionOf(MessageIcon icon, const QString& caption)
+{
+    if (!caption.isEmpty())
+        return caption;
+    switch (icon) {
+    case MessageIcon::Information:
+        return QCoreApplication::translate("ui::MessageBoxes", "Informacja");
+    case MessageIcon::Warning:
+        return QCoreApplication::translate("ui::MessageBoxes", "Uwaga");
+    case MessageIcon::Error:
+        return QCoreApplication::translate("ui::MessageBoxes", "Błąd");
+    case MessageIcon::Question:
+        return QCoreApplication::translate("ui::MessageBoxes", "Pytanie");
+    }
+    return caption;
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> WidgetPrompt::makeBox(MessageIcon icon, const QString& caption, const QString& text,
                                                    QMessageBox::StandardButtons buttons)
 {
-    auto box = std::make_unique<QMessageBox>(boxIcon(icon), caption, QString(), buttons, QApplication::activeWindow());
+    auto box = std::make_unique<QMessageBox>(boxIcon(icon), captionOf(icon, caption), QString(), buttons,
+                                             QApplication::activeWindow());
     box->setTextFormat(Qt::PlainText);
     box->setText(wrapToWidth(text, box->fontMetrics()));
     return box;

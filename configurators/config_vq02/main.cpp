@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <QApplication>
 #include <QLocale>
 
@@ -6,11 +8,14 @@
 #include "configurators/SerialPortNames.h"
 #include "configurators/config_vq02/FormMain.h"
 #include "configurators/config_vq02/Vq02Program.h"
+#include "configurators/config_vq02/Vq02Translations.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ui::useWidgetPrompt();
+    if (!vq02::installVq02Translations(app))
+        std::fputs("config_vq02: the English texts could not be loaded\n", stderr);
     // The program's texts are English; its dates and times follow.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     QApplication::setApplicationName(vq02::Vq02Program::title());

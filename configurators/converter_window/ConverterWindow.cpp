@@ -130,7 +130,7 @@ QWidget* ConverterWindow::buildSettingsTab()
     auto* pcForm = new QFormLayout(pc);
     pcForm->addRow(tr("Prędkość"), list(QStringLiteral("cbPcBaud"), pcBaudTexts(), &ConverterModel::pcBaud));
     pcForm->addRow(belora ? tr("adres modbus") : tr("adres "),
-                   spin(QStringLiteral("sePcAddress"), 1, 32, &ConverterModel::pcAddress));
+                   spin(QStringLiteral("sePcAddress"), 0, ConverterModel::kMaxAddress, &ConverterModel::pcAddress));
     layout->addWidget(pc);
 
     auto* controller = new QGroupBox(
@@ -145,7 +145,8 @@ QWidget* ConverterWindow::buildSettingsTab()
                            spin(QStringLiteral("seMaxErrors"), 0, 10, &ConverterModel::maxErrors));
     if (!belora)
         controllerForm->addRow(tr("adres "),
-                               spin(QStringLiteral("seControllerAddress"), 0, 32, &ConverterModel::controllerAddress));
+                               spin(QStringLiteral("seControllerAddress"), 0, ConverterModel::kMaxAddress,
+                                    &ConverterModel::controllerAddress));
     layout->addWidget(controller);
     layout->addWidget(converterButton(tr("Wyslij"), QStringLiteral("butSendSettings"), &ConverterModel::sendSettings),
                       0, Qt::AlignLeft);
@@ -161,9 +162,9 @@ QWidget* ConverterWindow::buildConfigTab()
     auto* timing = new QGroupBox(tr("Zaleznosci czasowe"), page);
     auto* timingForm = new QFormLayout(timing);
     timingForm->addRow(tr("Cz. probkowania   [ms]"),
-                       spin(QStringLiteral("seSampling"), 0, 10000, &ConverterModel::samplingMs));
+                       spin(QStringLiteral("seSampling"), 0, ConverterModel::kMaxPeriod, &ConverterModel::samplingMs));
     timingForm->addRow(tr("Cz. rejestracji         [min]"),
-                       spin(QStringLiteral("seLogging"), 1, 60, &ConverterModel::loggingMin));
+                       spin(QStringLiteral("seLogging"), 0, ConverterModel::kMaxPeriod, &ConverterModel::loggingMin));
     timingForm->addRow(converterButton(tr("Wyslij"), QStringLiteral("butSendTiming"), &ConverterModel::sendTiming));
     layout->addWidget(timing, 0, 0);
 

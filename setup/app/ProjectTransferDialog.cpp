@@ -1,11 +1,18 @@
 #include "setup/app/ProjectTransferDialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "common/prompt/Prompt.h"
@@ -23,6 +30,8 @@ using S = setuplink::TransferSection;
 
 constexpr int kSendStartDelayMs = 300;
 constexpr int kReadStartDelayMs = 100;
+// The window frame, the margins and the button row below the scrolled rows.
+constexpr int kRoomForFrameAndButtons = 120;
 
 }  // namespace
 
@@ -39,7 +48,14 @@ ProjectTransferDialog::ProjectTransferDialog(const BuildProfile& build, Transfer
     setWindowTitle(sending ? tr("Transmisja projektu do sterownika") : tr(" Odczyt projektu ze sterownika"));
     setModal(true);
 
+    // The rows in two columns inside a scroll area and the buttons below it: the dialog fits
+    // a 1024 x 700 screen, and on a smaller one the rows scroll while the buttons stay.
     auto* column = new QVBoxLayout(this);
+    auto* rowsPage = new QWidget;
+    auto* grid = new QGridLayout(rowsPage);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QList<QWidget*> shown;
+    QList<QWidget*> hidden;
     int index = 0;
     for (const setuplink::TransferRow& r : setuplink::transferRows(build_.kind)) {
         ++index;
@@ -65,7 +81,7 @@ ProjectTransferDialog::ProjectTransferDialog(const BuildProfile& build, Transfer
         line->addWidget(row.gauge);
         line->addWidget(row.label);
         row.box->setVisible(r.visible);
-        column->addWidget(row.box);
+        (r.visible ? shown : hidden) << row.box;
         rows_.append(row);
     }
 
@@ -77,9 +93,30 @@ ProjectTransferDialog::ProjectTransferDialog(const BuildProfile& build, Transfer
             box->setObjectName(QString::fromLatin1(name));
             box->setStyleSheet(QStringLiteral("color: red;"));
             box->setVisible(false);
-            column->addWidget(box);
+            hidden << box;
         }
     }
+    // Down the first column, then down the second, in the order of the transfer.
+    const int perColumn = (static_cast<int>(shown.size()) + 1) / 2;
+    for (int i = 0; i < shown.size(); ++i)
+        grid->addWidget(shown.at(i), i % perColumn, i / perColumn);
+    for (QWidget* w : std::as_const(hidden))
+        grid->addWidget(w, perColumn, 0);
+    grid->setRowStretch(perColumn + 1, 1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ScrollRows"));
+    scroll->setWidget(rowsPage);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As tall as the rows when the screen has room for them, else what it has.
+    const QSize rowsSize = rowsPage->sizeHint();
+    int room = rowsSize.height();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        room = std::min(room, screen->availableGeometry().height() - kRoomForFrameAndButtons);
+    scroll->setMinimumHeight(std::max(room, 0));
+    scroll->setMinimumWidth(rowsSize.width() + scroll->verticalScrollBar()->sizeHint().width());
+    column->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
     start_ = new QPushButton(tr("START"));

@@ -1,5 +1,6 @@
 #include "setup/editors/SetupParameters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -117,6 +118,111 @@ const char* const kBuiltInNames[100] = {"Address RS-485",
                                         "",
                                         ""};
 
+// Names of parameters 1..100 in the first build when "qvex.ini" gives none: the list of
+// the other builds in Polish (their English names are these texts' translation).
+const char* const kPolishNames[100] = {
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Adres RS-485"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Prędkość transmisji"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Menu info"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Czas warunku końca"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Status pauzy"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Sygnał alarmu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Jednostka temperatury"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Temperatura płyty"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Temperatura dymu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Status delty"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Okres próbkowania (min):"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Czas do restartu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. zadana temp. komory"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. zadana temp. batonu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Typ pomiaru wilgotności"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Czas do mycia"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Start z PC"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "ID wł./wył."),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Operator wł./wył."),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Dźwięk klawiatury"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. temp. komory"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. temp. batonu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. temp. płyty"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. temp. dymu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. wilgotność"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta temp. komory S"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta temp. komory M"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta temp. batonu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta temp. płyty"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta temp. dymu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta wilgotności"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Typ wejść cyfrowych"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Zwolnienie końca"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Nr zwolnienia końca"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Min. zadana temp. komory"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Min. zadana temp. batonu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Min. zadana wilgotność"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. zadana wilgotność"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Min. zadana dodatkowa 1"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. zadana dodatkowa 1"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Min. zadana dodatkowa 2"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. zadana dodatkowa 2"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Przekaźnik wędzenia"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Wartość zadana 6"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Wartość zadana 7"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Wartość zadana 8"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Wartość zadana 9"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Wartość zadana 10"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Wartość zadana 11"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Wartość zadana 12"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta kanału 6"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta kanału 7"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta kanału 8"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta kanału 9"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta kanału 10"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta kanału 11"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Korekta kanału 12"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Czas przód/tył"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Sterowanie ręczne"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Zadana dodatkowa"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Czas wyłączenia info"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Typ psychrometru"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. błąd karty"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. błąd karty"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Tarowanie wagi"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Tarowanie licznika"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Długość impulsu próżni"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Odstęp impulsów próżni"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Stała licznika"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Zapętlenie kroków programu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Filtr RH 1"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Filtr RH 2"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Lista kroków"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Moduł HLS VOD"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Dokładność zadawania"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Dokładność odczytu"),
+    "",
+    "",
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Tryb panelu"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Alarm stat. maks. TCH"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Alarm stat. maks. TCO"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Alarm stat. maks. HUM"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Alarm stat. maks. TS"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Alarm stat. maks. TPL"),
+    QT_TRANSLATE_NOOP("setup::SetupParameters", "Maks. czas zamrożenia"),
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+};
+
 // One line of the limit tables: the value and the parameter ranges it applies to.
 struct Range {
     int from;
@@ -228,8 +334,12 @@ QString SetupParameters::NazwaParametru(int n) const
 {
     if (n < 1 || n > 100)
         return {};
-    if (build_ == BuildKind::SetupQvex500)
-        return n <= iniNames_.size() ? iniNames_.at(n - 1) : QString();
+    if (build_ == BuildKind::SetupQvex500) {
+        const QString fromFile = n <= iniNames_.size() ? iniNames_.at(n - 1) : QString();
+        if (!fromFile.isEmpty() || !*kPolishNames[n - 1])
+            return fromFile;
+        return QCoreApplication::translate("setup::SetupParameters", kPolishNames[n - 1]);
+    }
     return QString::fromLatin1(kBuiltInNames[n - 1]);
 }
 

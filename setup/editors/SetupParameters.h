@@ -8,7 +8,9 @@
 // The descriptors of the controller's setup parameters 1..100 per build: name,
 // value text, how the parameter is edited and its limits (real parameters in
 // tenths). The first build takes its names from "qvex.ini" in the program folder
-// (section "setup_pl", keys "s000".."s099", Windows-1250); the others carry a list.
+// (section "setup_pl", keys "s000".."s099", Windows-1250), and a name the file does not
+// give (or the whole file, when missing) from the others' list in Polish; the others
+// carry their list.
 namespace setup {
 
 class SetupParameters {

@@ -9,7 +9,7 @@
 
 // The questions of CFGBELORA and Vq02 answered from a script: messages are recorded,
 // questions answered Yes unless scripted, the input box and file picker give their
-// scripted text, the port setup dialog keeps the port as it is.
+// scripted text, the port setup dialog keeps the port as it is (or sets `baud` when given).
 class ScriptedConverterDialogs : public vq02::ConverterDialogs {
 public:
     QStringList messages;
@@ -18,6 +18,7 @@ public:
     QString input;  // empty: Cancel (the default text)
     QString saveName;
     QStringList portDialogs;
+    int baud = 0;
 
     void message(const QString& text) override { messages << text; }
     bool question(const QString& caption, const QString& text) override
@@ -30,10 +31,13 @@ public:
         return input.isEmpty() ? defaultText : input;
     }
     QString saveFileName(const QString&) override { return saveName; }
-    bool setUpPort(const QString& title, QString&, int&) override
+    bool setUpPort(const QString& title, QString&, int& portBaud) override
     {
         portDialogs << title;
-        return false;
+        if (baud == 0)
+            return false;
+        portBaud = baud;
+        return true;
     }
 };
 

@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(rig.dialogs.messages, QStringList{"Wysłano wzorce"});
     }
 
-    // The exchange against the simulator's fault plan.
+    // The exchange against the simulator's fault plan, and the message with its cause.
     void exchangeResults_data()
     {
         QTest::addColumn<int>("fault");
@@ -189,18 +189,22 @@ private slots:
         huge[4] = char(10005 & 0xFF);
         QByteArray nineNineNineNine = huge;
         nineNineNineNine[4] = char(10004 & 0xFF);
+        const QString partial = QStringLiteral("blad Odczytu Danych (niepełna odpowiedź, %1 bajtów, kod 3)");
         QTest::newRow("answer") << int(sim::FaultKind::None) << QByteArray() << 0 << QString();
-        QTest::newRow("10,000 data bytes") << int(sim::FaultKind::Replace) << huge << 3 << "blad Odczytu Danych";
+        QTest::newRow("10,000 data bytes") << int(sim::FaultKind::Replace) << huge << 3 << partial.arg(5);
         QTest::newRow("9,999 data bytes, short")
-            << int(sim::FaultKind::Replace) << nineNineNineNine << 3 << "blad Odczytu Danych";
+            << int(sim::FaultKind::Replace) << nineNineNineNine << 3 << partial.arg(5);
         QTest::newRow("length 6") << int(sim::FaultKind::Replace) << QByteArray::fromHex("034464000600") << 3
-                                  << "blad Odczytu Danych";
+                                  << partial.arg(5);
         QTest::newRow("length 4") << int(sim::FaultKind::Replace) << QByteArray::fromHex("0344640004") << 3
-                                  << "blad Odczytu Danych";
-        QTest::newRow("silent") << int(sim::FaultKind::Silent) << QByteArray() << 3 << "blad Odczytu Danych";
-        QTest::newRow("short reply") << int(sim::FaultKind::Short) << QByteArray() << 3 << "blad Odczytu Danych";
-        QTest::newRow("bad CRC") << int(sim::FaultKind::BadCrc) << QByteArray() << 4 << "blad CRC";
-        QTest::newRow("other address") << int(sim::FaultKind::OtherAddress) << QByteArray() << 10 << "blad Adresu";
+                                  << partial.arg(5);
+        QTest::newRow("silent") << int(sim::FaultKind::Silent) << QByteArray() << 3
+                                << "blad Odczytu Danych (brak odpowiedzi konwertera, kod 3)";
+        QTest::newRow("short reply") << int(sim::FaultKind::Short) << QByteArray() << 3 << partial.arg(22);
+        QTest::newRow("bad CRC") << int(sim::FaultKind::BadCrc) << QByteArray() << 4
+                                 << "blad CRC (zakłócona odpowiedź, kod 4)";
+        QTest::newRow("other address") << int(sim::FaultKind::OtherAddress) << QByteArray() << 10
+                                       << "blad Adresu (odpowiedź z adresu 4, kod 10)";
     }
     void exchangeResults()
     {
@@ -221,7 +225,7 @@ private slots:
         exchange.setDescriptor({"COM4", 9600});
         QByteArray reply;
         QCOMPARE(exchange.exchange(QByteArray::fromHex(withCrc("0344640007").toLatin1()), reply), code);
-        QCOMPARE(converterResultText(code), message);
+        QCOMPARE(converterFailureText(code, reply, port.openFailure()), message);
         QCOMPARE(port.settings().baudRate, 9600);
         QCOMPARE(port.settings().parity, bus::Parity::None);
         QCOMPARE(port.settings().stopBits, bus::StopBits::One);
@@ -238,7 +242,8 @@ private slots:
         QByteArray reply;
         const QByteArray request = QByteArray::fromHex(withCrc("0344640007").toLatin1());
         QCOMPARE(exchange.exchange(request, reply), 1);
-        QCOMPARE(converterResultText(1), QStringLiteral("blad Otwarcia Portu"));
+        QCOMPARE(converterFailureText(1, reply, port.openFailure()),
+                 QStringLiteral("blad Otwarcia Portu (port nie istnieje, kod 1)"));
         QCOMPARE(bus.journal().count(), 0);
         exchange.setDescriptor({"COM4", 19200});
         QCOMPARE(exchange.exchange(request, reply, true), 0);
@@ -268,7 +273,8 @@ private slots:
             QCOMPARE(c.processCounter, std::uint16_t(0));
             QCOMPARE(c.recordingsDeleted, 1);
         });
-        QVERIFY(rig.dialogs.messages.isEmpty());
+        // Each says what it did, the counter first.
+        QCOMPARE(rig.dialogs.messages, (QStringList{"Skasowano licznik procesów", "Skasowano rejestracje"}));
     }
 
     void eepromDefaults()
@@ -286,8 +292,9 @@ private slots:
         QVERIFY2(gap >= 2480 && gap < 2900, qPrintable(QString::number(gap)));
         Q_UNUSED(start);
         rig.onConverter([](Converter& c) { QCOMPARE(c.initialisations, 1); });
-        QVERIFY(rig.dialogs.messages.isEmpty());
+        QCOMPARE(rig.dialogs.messages, QStringList{"Wysłano inicjalizację EEPROM"});
 
+        rig.dialogs.messages.clear();
         rig.dialogs.answers.enqueue(false);
         rig.model->restoreDefaults();
         QCOMPARE(rig.dialogs.messages, QStringList{"Anulowano Inicjalizacje EEPROM"});
@@ -371,7 +378,7 @@ private slots:
         rule.bytes = bus::buildFrame(kAddress, 'D', 0x28, QByteArray(100, 'y'));
         rig.bus.addFault(kAddress, rule);
         rig.model->readPatterns();
-        QCOMPARE(rig.dialogs.messages, QStringList{"blad Odczytu Danych"});
+        QCOMPARE(rig.dialogs.messages, QStringList{"blad Odczytu Danych (niepełna odpowiedź, 107 bajtów, kod 3)"});
         for (const QString& p : rig.model->patterns)
             QVERIFY(p.isEmpty());
     }
@@ -434,7 +441,7 @@ private slots:
         rig.onConverter([](Converter& c) { c.belora = false; });
         rig.model->info[0] = QStringLiteral("old");
         rig.model->readInfo();
-        QCOMPARE(rig.dialogs.messages, QStringList{"blad Odczytu Danych"});
+        QCOMPARE(rig.dialogs.messages, QStringList{"blad Odczytu Danych (niepełna odpowiedź, 24 bajtów, kod 3)"});
         QCOMPARE(rig.model->info, QStringList(9, emptyReadout()));
     }
 
@@ -447,7 +454,7 @@ private slots:
         rule.kind = sim::FaultKind::BadCrc;
         rig.bus.addFault(kAddress, rule);
         rig.model->readInfo();
-        QCOMPARE(rig.dialogs.messages, QStringList{"blad CRC"});
+        QCOMPARE(rig.dialogs.messages, QStringList{"blad CRC (zakłócona odpowiedź, kod 4)"});
         QCOMPARE(rig.model->info, QStringList(9, emptyReadout()) << "110");
     }
 
@@ -478,7 +485,7 @@ private slots:
         rule.kind = sim::FaultKind::OtherAddress;
         rig.bus.addFault(kAddress, rule);
         rig.model->readReadings();
-        QCOMPARE(rig.dialogs.messages.last(), QStringLiteral("blad Adresu"));
+        QCOMPARE(rig.dialogs.messages.last(), QStringLiteral("blad Adresu (odpowiedź z adresu 4, kod 10)"));
         for (const QString& r : rig.model->readings)
             QVERIFY(r.isEmpty());
     }
@@ -504,7 +511,7 @@ private slots:
         port.setMissingNames({"COM4"});
         model.setUpConverterPort();
         QVERIFY(!model.converterOpen());
-        QCOMPARE(dialogs.messages, QStringList{"blad Otwarcia Portu"});
+        QCOMPARE(dialogs.messages, QStringList{"blad Otwarcia Portu (port nie istnieje, kod 1)"});
     }
 
     // --- over pseudo-terminals and the real serial line ---

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -184,7 +185,8 @@ private slots:
     }
 
     // "Wyslij" stays disabled until "Czytaj" has put the converter's values into the form;
-    // then the form shows them.
+    // then the form shows them, whatever their size (the factory's address 246 too), and a
+    // send says what it did.
     void formFilledByRead_data()
     {
         QTest::addColumn<bool>("belora");
@@ -198,16 +200,22 @@ private slots:
         sim::SimBus bus;
         auto c = std::make_unique<sim::Vq02ConverterPersonality>();
         c->belora = belora;
-        c->samplingMs = 2500;
-        c->loggingMin = 7;
-        c->pcAddress = 12;
-        c->controllerAddress = 4;
+        c->samplingMs = 20000;
+        c->loggingMin = 90;
+        c->pcAddress = 246;
+        c->controllerAddress = 100;
         c->rs485AddressByte = 5;
         c->beloraAddressText = "#C 001 002^.";
         bus.addDevice(std::uint8_t(kind.defaultAddress), std::move(c));
+        if (kind.defaultAddress != 0xF6) {  // the settings frame goes to 246 always
+            auto settingsPeer = std::make_unique<sim::Vq02ConverterPersonality>();
+            settingsPeer->belora = belora;
+            bus.addDevice(0xF6, std::move(settingsPeer));
+        }
         sim::MemoryPort port(bus);
         TextLinePort beloraLine;
         ScriptedConverterDialogs dialogs;
+        dialogs.baud = 19200;
         ConverterProgram program(
             kind, port, &beloraLine, [] { return QStringList{"COM7"}; }, &dialogs);
         ConverterWindow& w = program.mainWindow();
@@ -223,20 +231,35 @@ private slots:
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('\n')));
         for (const QString& name : sends)
             QVERIFY2(w.findChild<QPushButton*>(name)->isEnabled(), qPrintable(name));
-        QCOMPARE(w.findChild<QSpinBox*>("seSampling")->value(), 2500);
-        QCOMPARE(w.findChild<QSpinBox*>("seLogging")->value(), 7);
+        QCOMPARE(w.findChild<QSpinBox*>("seSampling")->value(), 20000);
+        QCOMPARE(w.findChild<QSpinBox*>("seLogging")->value(), 90);
+        QCOMPARE(w.findChild<QComboBox*>("cbPcBaud")->currentText(), QStringLiteral("19200"));
+        auto* pcAddress = w.findChild<QSpinBox*>("sePcAddress");
         if (belora) {
-            QCOMPARE(w.findChild<QSpinBox*>("sePcAddress")->value(), 5);
+            QCOMPARE(pcAddress->value(), 5);
             QCOMPARE(w.findChild<QLineEdit*>("edQueryFrame")->text(), QStringLiteral("#C 001 002^."));
         } else {
-            QCOMPARE(w.findChild<QSpinBox*>("sePcAddress")->value(), 12);
-            QCOMPARE(w.findChild<QSpinBox*>("seControllerAddress")->value(), 4);
+            QCOMPARE(pcAddress->value(), 246);
+            QCOMPARE(w.findChild<QSpinBox*>("seControllerAddress")->value(), 100);
         }
-        // What the form shows goes out as it is.
+        // What the form shows goes out as it is, and the window says so.
         const int frames = bus.journal().count();
         w.findChild<QPushButton*>("butSendTiming")->click();
         QCOMPARE(bus.journal().count(), frames + 1);
-        QCOMPARE(bus.journal().entries().back().request.mid(5, 4).toHex(), QByteArray("09c40007"));
+        QCOMPARE(bus.journal().entries().back().request.mid(5, 4).toHex(), QByteArray("4e20005a"));
+        QCOMPARE(dialogs.messages, QStringList{"Wysłano zależności czasowe (20000 ms, 90 min)"});
+
+        // The address a user types is the address sent (the settings go to 246 always).
+        pcAddress->selectAll();
+        QTest::keyClicks(pcAddress, "247");
+        QCOMPARE(pcAddress->value(), 247);
+        w.findChild<QPushButton*>("butSendSettings")->click();
+        const QByteArray settings = bus.journal().entries().back().request;
+        QCOMPARE(std::uint8_t(settings.at(0)), std::uint8_t(0xF6));
+        QCOMPARE(std::uint8_t(settings.at(5 + 2)), std::uint8_t(247));
+        if (!belora)
+            QCOMPARE(std::uint8_t(settings.at(5 + 5)), std::uint8_t(100));
+        QCOMPARE(dialogs.messages.last(), QStringLiteral("Wysłano ustawienia transmisji (adres PC 247)"));
     }
 
     // An empty pattern box takes the focus and nothing goes out; a read fills the boxes

@@ -146,6 +146,14 @@ private slots:
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(" | ")));
         QVERIFY(model.settingsRead);
         QVERIFY(model.info != noInfo);
+        // Every field the read carries shows the converter's value, as large as it is.
+        const int periods = belora ? 2 : 0;
+        QCOMPARE(w.findChild<QSpinBox*>("seSampling")->value(), model.info.at(periods).toInt());
+        QCOMPARE(w.findChild<QSpinBox*>("seLogging")->value(), model.info.at(periods + 1).toInt());
+        if (!belora) {
+            QCOMPARE(w.findChild<QSpinBox*>("sePcAddress")->value(), model.info.at(5).toInt());
+            QCOMPARE(w.findChild<QSpinBox*>("seControllerAddress")->value(), model.info.at(6).toInt());
+        }
 
         QPushButton* readings = button("butReadReadings");
         QVERIFY(readings);
@@ -156,7 +164,9 @@ private slots:
         QPushButton* send = button("butSendSettings");
         QVERIFY(send);
         send->click();
-        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join(" | ")));
+        // The send says what it did.
+        QCOMPARE(dialogs.messages,
+                 QStringList{QStringLiteral("Wysłano ustawienia transmisji (adres PC %1)").arg(model.pcAddress)});
         w.close();
     }
 

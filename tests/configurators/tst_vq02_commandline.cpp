@@ -3,7 +3,9 @@
 #include "configurators/BaudRateList.h"
 #include "configurators/ComPortList.h"
 #include "configurators/SerialPortNames.h"
+#include "configurators/TransmissionResultText.h"
 #include "configurators/Vq02CommandLine.h"
+#include "configurators/config_vq02/Vq02Translations.h"
 
 using namespace vq02;
 
@@ -84,7 +86,7 @@ private slots:
         QCOMPARE(lines[1], QStringLiteral("/? lub ?\tinformacja o parametrach"));
         QCOMPARE(lines[2], QStringLiteral("/COM:X\t\twybranie portu X"));
         QCOMPARE(lines[3], QStringLiteral("/BAUD:Y\t\twybranie prędkości Y "));
-        QCOMPARE(lines[4], QStringLiteral("+/ADDRESS:Z\twybranie adresu Z "));
+        QCOMPARE(lines[4], QStringLiteral("/ADDRESS:Z\twybranie adresu Z "));  // no "+": the parameter has none
         QCOMPARE(lines[5], QStringLiteral("/COMMAND:P\tplecenie P do wykonania, aktualnie dostępne polecenie RESTART"));
     }
 
@@ -146,6 +148,25 @@ private slots:
         QCOMPARE(names.mid(0, 2), (QStringList{"COM3", "COM12"}));
         QVERIFY(!names.contains("COM7"));
         QCOMPARE(names.count("COM3"), 1);
+    }
+
+    // config_vq02 speaks English: with its translation installed (as main() does) the help
+    // and the link error texts, whose sources keep the original's Polish, are English.
+    // Runs last: the translation stays installed.
+    void helpAndLinkTextsInEnglish()
+    {
+        QVERIFY(installVq02Translations(*QCoreApplication::instance()));
+        const QStringList lines = vq02HelpText().split(QChar(13));
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[0], QStringLiteral("Available parameters: "));
+        QCOMPARE(lines[1], QStringLiteral("/? or ?\tinformation on the parameters"));
+        QCOMPARE(lines[2], QStringLiteral("/COM:X\t\tselects port X"));
+        QCOMPARE(lines[3], QStringLiteral("/BAUD:Y\t\tselects baud rate Y "));
+        QCOMPARE(lines[4], QStringLiteral("/ADDRESS:Z\tselects address Z "));
+        QCOMPARE(lines[5], QStringLiteral("/COMMAND:P\tcommand P to run; the only command now is RESTART"));
+        QCOMPARE(OpisBleduTransmisji(1), QStringLiteral("Port is in use"));
+        QCOMPARE(OpisBleduTransmisji(3), QStringLiteral("Transmission disturbed"));
+        QCOMPARE(OpisBleduTransmisji(4), QStringLiteral("Device not responding"));
     }
 };
 

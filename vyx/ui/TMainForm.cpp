@@ -1,5 +1,7 @@
 #include "vyx/ui/TMainForm.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -7,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolBox>
@@ -26,7 +29,7 @@ TMainForm::TMainForm(vyx::MainWindowState& state, QWidget* parent)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(state_.title);
-    resize(1024, 700);
+    fitToScreen();
 
     TimerMain.setInterval(1000);
     TimerLog.setInterval(3000);
@@ -48,6 +51,19 @@ TMainForm::TMainForm(vyx::MainWindowState& state, QWidget* parent)
     // TimerLog (the network copy's watch, state_.timerLogEnabled), the alarm timers and
     // TimerDeadlock (the watchdog) get their handlers from the program's wiring.
     UstawUprawnienia();
+}
+
+void TMainForm::fitToScreen()
+{
+    // 1024 x 700, or less where the screen has less room: the window's frame and title bar
+    // stay on the screen with the status bar.
+    constexpr int kWidth = 1024;
+    constexpr int kHeight = 700;
+    constexpr int kFrameHeight = 40;  // title bar and borders, which the window manager adds
+    constexpr int kFrameWidth = 16;   // the side borders
+    const QScreen* s = screen();
+    const QRect room = s ? s->availableGeometry() : QRect(0, 0, kWidth + kFrameWidth, kHeight + kFrameHeight);
+    resize(std::min(kWidth, room.width() - kFrameWidth), std::min(kHeight, room.height() - kFrameHeight));
 }
 
 void TMainForm::buildMenu()

@@ -76,6 +76,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fitToScreen();
     void buildMenu();
     void buildTopPanel();
     void buildSidePane();

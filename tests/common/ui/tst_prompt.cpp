@@ -239,7 +239,7 @@ private slots:
     {
         const QString longText(40, QLatin1Char('W'));
         TMymessageDlg dialog(longText);
-        QVERIFY(dialog.windowTitle().isEmpty());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Komunikat"));  // not the program's internal name
         QCOMPARE(dialog.label()->text(), longText);
         QVERIFY(!dialog.label()->wordWrap());
         QCOMPARE(dialog.width(), dialog.label()->width() + 20);

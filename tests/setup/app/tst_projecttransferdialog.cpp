@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTranslator>
 
 #include "common/prompt/ScriptedPrompt.h"
@@ -155,6 +156,8 @@ private slots:
     void randomProjectOpensWithListAndIsNotSent();
     void failedSectionShowsItsCause_data();
     void failedSectionShowsItsCause();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
 };
 
 void TestProjectTransferDialog::firstBuildRows()
@@ -509,3 +512,53 @@ void TestProjectTransferDialog::failedSectionShowsItsCause()
 
 QTEST_MAIN(TestProjectTransferDialog)
 #include "tst_projecttransferdialog.moc"
+
+// Every row and the buttons below them on the screen the dialog opens on (1024 x 700 under
+// xvfb-run -s "-screen 0 1024x700x24"; the offscreen screen is 800 x 800); with
+// SETUP_SCREENSHOTS set, the whole screen is saved too.
+void TestProjectTransferDialog::fitsTheScreen_data()
+{
+    QTest::addColumn<QString>("build");
+    QTest::addColumn<bool>("sending");
+    for (const char* build : {"SetupQvex500", "SetupQvex1000", "SetupHLS"})
+        for (bool sending : {true, false})
+            QTest::addRow("%s %s", build, sending ? "send" : "read") << QString::fromLatin1(build) << sending;
+}
+
+void TestProjectTransferDialog::fitsTheScreen()
+{
+    QFETCH(QString, build);
+    QFETCH(bool, sending);
+    const BuildProfile& profile = build == QLatin1String("SetupQvex500") ? BuildProfile::setupQvex500()
+        : build == QLatin1String("SetupQvex1000")                        ? BuildProfile::setupQvex1000()
+                                                                         : BuildProfile::setupHls();
+    Bench b(profile);
+    std::unique_ptr<ProjectTransferDialog> d;
+    if (sending)
+        d = std::make_unique<TFProjektRsOut>(b.build, b.link(), b.members());
+    else
+        d = std::make_unique<TFProjektRSIn>(b.build, b.link(), b.members());
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    const QRect room = d->screen()->availableGeometry();
+    d->move(room.topLeft());
+    QCoreApplication::processEvents();
+    QVERIFY2(d->frameGeometry().height() <= room.height(), qPrintable(QString::number(d->frameGeometry().height())));
+    QVERIFY(d->frameGeometry().width() <= room.width());
+    QList<QWidget*> reachable{d->startButton(), d->selectAllButton()};
+    if (!sending)
+        reachable << d->comparisonButton();
+    for (const S section : {S::Setup, S::Programs, S::AnalogOutputs})
+        reachable << d->tickBox(section);
+    for (QWidget* w : std::as_const(reachable)) {
+        const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+        QVERIFY2(room.contains(onScreen) && w->visibleRegion().boundingRect().size() == w->size(),
+                 qPrintable(w->objectName()));
+    }
+    const QString folder = qEnvironmentVariable("SETUP_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        QTest::qWait(200);
+        QVERIFY(d->screen()->grabWindow(0).save(
+            QDir(folder).filePath(QStringLiteral("%1-%2-screen.png").arg(build, sending ? "send" : "read"))));
+    }
+}

@@ -82,21 +82,23 @@ void TestSetupParameters::descriptors_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<QString>("name");
     const int I = int(Kind::Integer), R = int(Kind::Real), C = int(Kind::Choice);
-    QTest::newRow("500 baud") << "SetupQvex500" << 2 << 3 << "3 - 57600 [b/s]" << C << 0 << 4 << "";
+    // Without "qvex.ini" the first build names its parameters from the built-in list in Polish.
+    QTest::newRow("500 baud") << "SetupQvex500" << 2 << 3 << "3 - 57600 [b/s]" << C << 0 << 4 << "Prędkość transmisji";
     QTest::newRow("1000 baud 3 shows the number") << "SetupQvex1000" << 2 << 3 << "3" << C << 0 << 1 << "Baud rate";
-    QTest::newRow("500 unit") << "SetupQvex500" << 7 << 0 << "0 - Celsjusz" << C << 0 << 1 << "";
+    QTest::newRow("500 unit") << "SetupQvex500" << 7 << 0 << "0 - Celsjusz" << C << 0 << 1 << "Jednostka temperatury";
     QTest::newRow("HLS unit") << "SetupHLS" << 7 << 0 << "0 -  Celsius" << C << 0 << 1 << "Temperature unit";
     QTest::newRow("HLS panel") << "SetupHLS" << 79 << 1 << "Master" << C << 0 << 999 << "PANEL MODE";
-    QTest::newRow("500 panel is a number") << "SetupQvex500" << 79 << 1 << "1" << I << 0 << 9999 << "";
-    QTest::newRow("500 real") << "SetupQvex500" << 26 << -15 << "-1.5" << R << -200 << 200 << "";
+    QTest::newRow("500 panel is a number") << "SetupQvex500" << 79 << 1 << "1" << I << 0 << 9999 << "Tryb panelu";
+    QTest::newRow("500 real") << "SetupQvex500" << 26 << -15 << "-1.5" << R << -200 << 200 << "Korekta temp. komory S";
     QTest::newRow("1000 real") << "SetupQvex1000" << 26 << -15 << "-1.5" << R << -200 << 200 << " CHAM.T.CORRECTION S";
     QTest::newRow("1000 real 57") << "SetupQvex1000" << 57 << 5 << "0.5" << R << -200 << 200 << "CORRECTION CHANNEL 12";
-    QTest::newRow("500 address") << "SetupQvex500" << 1 << 5 << "5" << I << 1 << 32 << "";
+    QTest::newRow("500 address") << "SetupQvex500" << 1 << 5 << "5" << I << 1 << 32 << "Adres RS-485";
     QTest::newRow("HLS address") << "SetupHLS" << 1 << 5 << "5" << I << 1 << 32 << "Address RS-485";
-    QTest::newRow("500 smoking relay") << "SetupQvex500" << 43 << 1 << "1" << I << 0 << 1 << "";
+    QTest::newRow("500 smoking relay") << "SetupQvex500" << 43 << 1 << "1" << I << 0 << 1 << "Przekaźnik wędzenia";
     QTest::newRow("HLS smoking relay") << "SetupHLS" << 43 << 1 << "1" << I << 0 << 32 << "Smoking relay";
     QTest::newRow("loop steps") << "SetupHLS" << 70 << -1 << "-1" << I << -1 << 200 << "LOOP PROG.STEPS.";
-    QTest::newRow("500 loop steps") << "SetupQvex500" << 70 << -1 << "-1" << I << -1 << 99 << "";
+    QTest::newRow("500 loop steps") << "SetupQvex500" << 70 << -1 << "-1" << I << -1 << 99
+                                    << "Zapętlenie kroków programu";
     QTest::newRow("unnamed 77") << "SetupHLS" << 77 << 0 << "0" << I << 0 << 999 << "";
     QTest::newRow("500 word 100") << "SetupQvex500" << 100 << 7 << "7" << I << -999 << 1 << "";
     QTest::newRow("1000 set 6") << "SetupQvex1000" << 44 << 800 << "800" << I << -200 << 800 << "Set value 6";
@@ -137,8 +139,15 @@ void TestSetupParameters::firstBuildNamesFromIni()
     const SetupParameters p(BuildKind::SetupQvex500, folder.path());
     QCOMPARE(p.NazwaParametru(1), QStringLiteral("Adres sterownika"));
     QCOMPARE(p.NazwaParametru(2), QStringLiteral("Prędkość transmisji"));
-    QCOMPARE(p.NazwaParametru(3), QString());
+    QCOMPARE(p.NazwaParametru(3), QStringLiteral("Menu info"));  // not in the file: the built-in name
+    QCOMPARE(p.NazwaParametru(77), QString());                   // none in either
     QCOMPARE(p.NazwaParametru(100), QStringLiteral("Ostatni żółw"));
+    // Without the file every parameter that has a name shows it.
+    QTemporaryDir empty;
+    const SetupParameters noFile(BuildKind::SetupQvex500, empty.path());
+    for (int n = 1; n <= 85; ++n)
+        QVERIFY2(n == 77 || n == 78 || !noFile.NazwaParametru(n).isEmpty(), qPrintable(QString::number(n)));
+    QCOMPARE(noFile.NazwaParametru(2), QStringLiteral("Prędkość transmisji"));
     QCOMPARE(p.rowCount(), 100);
     QVERIFY(!p.showsVersion());
     QCOMPARE(SetupParameters::rowCaption(1), QStringLiteral(" F01"));

@@ -145,7 +145,7 @@ void TestSetupWindows::setupWindowOfFirstBuild()
     {
         TFsetupKPX w(bench.context, {}, {});
         QCOMPARE(w.grid()->rowCount(), 100);
-        QCOMPARE(w.grid()->item(0, 1)->text(), QString());
+        QCOMPARE(w.grid()->item(0, 1)->text(), QStringLiteral("Adres RS-485"));  // no "qvex.ini": built in
         QCOMPARE(w.grid()->item(99, 0)->text(), QStringLiteral(" F100"));
         QVERIFY(!w.passwordsButton());
         QVERIFY(!w.versionLabel());

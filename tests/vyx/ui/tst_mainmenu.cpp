@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -75,6 +77,44 @@ private slots:
         state.userName = QStringLiteral("Kowalski");
         form.UstawUprawnienia();
         QCOMPARE(form.menuAction(item)->isEnabled(), on);
+    }
+
+    // The window with its status bar and the opened side pane fits the screen it starts on
+    // (1024 x 700 under xvfb-run -s "-screen 0 1024x700x24"; the offscreen screen is 800 x 800).
+    // With VYX_SCREENSHOT_DIR set the whole screen is saved as vyx-main-screen.png.
+    void fitsTheScreen()
+    {
+        MainWindowState state;
+        TMainForm form(state);
+        wireAll(form);
+        state.rightsLevel = 100;
+        form.UstawUprawnienia();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.findChild<QToolButton*>(QStringLiteral("Image2"))->click();  // the side pane opens
+        QCoreApplication::processEvents();
+        const QRect room = form.screen()->availableGeometry();
+        QVERIFY2(form.minimumSizeHint().height() <= room.height(),
+                 qPrintable(QString::number(form.minimumSizeHint().height())));
+        QVERIFY2(form.frameGeometry().height() <= room.height(),
+                 qPrintable(QString::number(form.frameGeometry().height())));
+        QVERIFY2(form.frameGeometry().width() <= room.width(),
+                 qPrintable(QString::number(form.frameGeometry().width())));
+        QStatusBar* bar = form.statusBar();
+        QVERIFY(bar->isVisible());
+        form.move(room.topLeft());
+        QCoreApplication::processEvents();
+        const QRect placed(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        QVERIFY2(room.contains(placed),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
+        if (const QString folder = qEnvironmentVariable("VYX_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            QTest::qWait(200);
+            QVERIFY(form.screen()->grabWindow(0).save(QDir(folder).filePath(QStringLiteral("vyx-main-screen.png"))));
+        }
     }
 
     void deeperItemsFollowTheirParent()

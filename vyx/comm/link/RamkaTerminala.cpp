@@ -2,6 +2,7 @@
 
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
 #include "common/bus/Port.h"
 #include "common/platform/Timing.h"
 #include "vyx/comm/link/PortCPL.h"
@@ -59,6 +60,8 @@ int ZapytanieCPL(TFkomunikacja& kom, int proby, QByteArray& odpowiedz, const QBy
     int wynik = 200;
     try {
         for (int proba = 0; wynik != 0 && proba < proby; ++proba) {
+            if (TFkomunikacja::przerwanoWatek())
+                return bus::ResultWorkEnding;
             kom.ZapiszBlok(zapytanie, QStringLiteral("Wysylka MOdbus"), static_cast<int>(zapytanie.size()), ukryte);
             const int wyslano = WyslijRamkeCPL(kom, zapytanie);
             if (wyslano != 0)

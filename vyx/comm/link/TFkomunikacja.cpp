@@ -9,6 +9,8 @@
 
 namespace {
 
+thread_local std::function<bool()> tPrzerwano;
+
 int openFailureCode(bus::OpenFailure failure)
 {
     return failure == bus::OpenFailure::Missing || failure == bus::OpenFailure::Unopenable ? bus::ResultPortMissing
@@ -65,6 +67,7 @@ int TFkomunikacja::Transakcja(const QByteArray& wys, QByteArray& wyn, int ileOcz
                               TParamTrans param, bool bezOdpowiedzi)
 {
     bus::TransactionOptions o;
+    o.workEnding = przerwanoWatek();
     o.settleMs = settleMs_;
     o.variableLength = true;
     o.lock = &mutex_;
@@ -77,6 +80,16 @@ int TFkomunikacja::Transakcja(const QByteArray& wys, QByteArray& wyn, int ileOcz
     o.trace = &trace_;
     o.traceSendOnly = true;
     return bus::runTransaction(*port_, timing_, o, wys, wyn, ileOczekiwanych, ileOdebranych, bezOdpowiedzi);
+}
+
+void TFkomunikacja::ustawPrzerwanieWatku(std::function<bool()> przerwano)
+{
+    tPrzerwano = std::move(przerwano);
+}
+
+bool TFkomunikacja::przerwanoWatek()
+{
+    return tPrzerwano && tPrzerwano();
 }
 
 int TFkomunikacja::TransakcjaBajtow(QByteArray& bajty, int ileOczekiwanych, TParamTrans param)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -74,6 +75,15 @@ public:
     void setNumerportu(const QString& nazwa);
     QString bityStopu() const;
     void setBityStopu(const QString& tekst);
+
+    // A check asked before every transaction the calling thread makes while it is set: when
+    // it answers true the transaction gives bus::ResultWorkEnding at once, so a command's
+    // remaining tries end without touching the line (the cancel button of a long device
+    // operation). Empty clears it. It belongs to the calling thread only.
+    static void ustawPrzerwanieWatku(std::function<bool()> przerwano);
+    // What that check answers now (false when none is set); the exchanges that use the port
+    // directly ask it before each try.
+    static bool przerwanoWatek();
 
     // Tuning for tests: the pause before each transaction (10 ms).
     void setPauzaPrzedTransakcja(int ms) { settleMs_ = ms; }

@@ -4,6 +4,7 @@
 
 #include "common/bus/ByteToolkit.h"
 #include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
 #include "common/bus/Port.h"
 #include "common/platform/Timing.h"
 #include "common/text/DelphiTime.h"
@@ -62,6 +63,8 @@ int TransakcjaCPL(TFkomunikacja& kom, int numerCom, int predkosc, int czas, std:
     if (funkcja != kFunkcjaCzytajRejestry && funkcja != kFunkcjaA && funkcja != kFunkcjaC && funkcja != kFunkcjaD
         && funkcja != kFunkcjaF)
         return kCplNieznanaFunkcja;
+    if (TFkomunikacja::przerwanoWatek())
+        return bus::ResultWorkEnding;
     QByteArray lokalne = dane.left(kBuforCPL);
     lokalne.resize(kBuforCPL, '\0');
 

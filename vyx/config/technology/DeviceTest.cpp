@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "common/bus/Frame.h"
 #include "common/bus/TOdczyty.h"
 #include "common/platform/WorkerThread.h"
 #include "vyx/comm/readings/BiezaceDekodery.h"
@@ -12,6 +13,7 @@
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/comm/commands/KomendyVq02.h"
 #include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/RozpoznanieTypu.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/commands/TransferTerminala.h"
@@ -83,6 +85,15 @@ void innaRodzina(TFkomunikacja& kom, const PolaczenieTestu& p, OdpowiedzUrzadzen
     }
 }
 
+// Hands the test's cancel check to the bus master for the calling thread while it lives.
+class PrzerwanieTestu {
+public:
+    explicit PrzerwanieTestu(const std::function<bool()>& przerwano) { TFkomunikacja::ustawPrzerwanieWatku(przerwano); }
+    ~PrzerwanieTestu() { TFkomunikacja::ustawPrzerwanieWatku({}); }
+    PrzerwanieTestu(const PrzerwanieTestu&) = delete;
+    PrzerwanieTestu& operator=(const PrzerwanieTestu&) = delete;
+};
+
 }  // namespace
 
 TParamTrans ParametryTestu(int indeksPortu, const QString& tekstPredkosci, int czasOdczytuMs)
@@ -100,6 +111,15 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
 {
     OdpowiedzUrzadzenia o;
     o.typ = typPrzedTestem;
+    const PrzerwanieTestu przerwanie(p.przerwano);
+    const auto przerwano = [&] {
+        if (p.przerwano && p.przerwano()) {
+            o.przerwany = true;
+            o.wynik = bus::ResultWorkEnding;
+            o.typ = typPrzedTestem;
+        }
+        return o.przerwany;
+    };
     const TSterownikUstawienia& u = p.u;
     const bool przezLan = u.LAN_ACTIVE != 0;
     const auto adres = static_cast<std::uint8_t>(u.ADDRESS485);
@@ -108,7 +128,7 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
         // not answer the bus families' identification, whose tries would only wait out
         // their time-outs before the terminal read.
         if (!przezLan && isTerminal(typPrzedTestem)) {
-            if (terminal(kom, p, o)) {
+            if (terminal(kom, p, o) && !przerwano()) {
                 if (postep)
                     postep(15);
                 o.znaleziony = true;
@@ -126,6 +146,8 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
             if (o.wynik == 0)
                 o.typ = QString(kTypeQvex700);  // the only type reached over the LAN
         }
+        if (przerwano())
+            return o;
         if (postep)
             postep(15);
         // The probe gives its own code when nothing answers: every failure on the bus
@@ -134,7 +156,7 @@ OdpowiedzUrzadzenia RozpoznajUrzadzenie(TFkomunikacja& kom, TFormLan& lan, const
             innaRodzina(kom, p, o);
     } catch (const std::exception&) {
     }
-    if (o.wynik != 0)
+    if (przerwano() || o.wynik != 0)
         return o;
     o.znaleziony = true;
 

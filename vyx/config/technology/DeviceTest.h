@@ -17,11 +17,15 @@ namespace vyx {
 struct PolaczenieTestu {
     TSterownikUstawienia u;
     TParamTrans param;
+    // Asked before every try on the bus (from the thread that runs the test): true ends the
+    // test there, the try under way finishing first.
+    std::function<bool()> przerwano;
 };
 
 // What the device said.
 struct OdpowiedzUrzadzenia {
     bool znaleziony = false;    // the device was identified (later reads may still fail)
+    bool przerwany = false;     // the user cancelled it before the device was identified
     int wynik = -1;             // the last code: after the identification, that of the status and serial reads
     int wynikRozpoznania = -1;  // the identification's own code (bus families or LAN; -1: not reached)
     QString typ;                // the type found (the type before the test when none was)

@@ -38,7 +38,9 @@ void Prek50DetailValues::wartosciWidoku()
     }
     temp = FormatujWartosc(maska, k_.TempKomory);
     tempBatonu = FormatujWartosc(maska, d.Kanaly[1], -200);
-    wilgotnosc = FormatujWartosc(maska, d.Kanal(3), -200);
+    // The third channel is the humidity (its row's name): in percent, not in the
+    // temperature's unit.
+    wilgotnosc = FormatujWartosc(QStringLiteral("%3.0f %%"), d.Kanal(3), -200);
 }
 
 }  // namespace vyx

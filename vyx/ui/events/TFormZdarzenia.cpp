@@ -30,7 +30,8 @@ TFormZdarzenia::TFormZdarzenia(Tdm1& dm, Tdm1Sterowniki& sterowniki, QWidget* pa
     , model_(nullptr)
 {
     setObjectName(QStringLiteral("TFormZdarzenia"));
-    setWindowTitle(QString());
+    // The menu item's text: an empty title would show the program's internal name.
+    setWindowTitle(tr("Рапорт случаи"));
     zapytanie_.setFetchOnDemand(kPartia);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);

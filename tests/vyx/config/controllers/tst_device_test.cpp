@@ -2,7 +2,10 @@
 // pseudo-terminal: slow answers within the test's read time-outs are recognised.
 #include <QtTest>
 
+#include "common/bus/Frame.h"
+#include "common/platform/Timing.h"
 #include "sim/FaultPlan.h"
+#include "sim/MemoryPort.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/SimBus.h"
@@ -72,6 +75,67 @@ private slots:
         const QString slowHead
             = QString::fromLatin1(QByteArray().append(char(letter)).append(char(subCommand)).toHex());
         QVERIFY(std::any_of(asked.begin(), asked.end(), [&](const QString& r) { return r.mid(2, 4) == slowHead; }));
+    }
+
+    // A test of a dead address, cancelled after its k-th try went out (the identification's
+    // tries first, then the other families'): nothing more goes on the line, and the test
+    // ends as cancelled with the type it had.
+    void cancelStopsBetweenTries_data()
+    {
+        QTest::addColumn<int>("cancelAfterTry");
+        QTest::newRow("during the identification") << 1;
+        QTest::newRow("later in the identification") << 3;
+        QTest::newRow("during the other families") << 6;
+    }
+    void cancelStopsBetweenTries()
+    {
+        QFETCH(int, cancelAfterTry);
+        const auto run = [](const std::function<bool(int tries)>& cancelWhen, int& tries, int& bytesAtCancel) {
+            sim::SimBus bus;  // nothing answers at address 7
+            auto owned = std::make_unique<sim::MemoryPort>(bus);
+            sim::MemoryPort* port = owned.get();
+            platform::ManualTiming clock;
+            TFkomunikacja kom(PortOptions{}, std::move(owned), true, clock);
+            kom.setPauzaPrzedTransakcja(0);
+            TFormLan lan(clock);
+            PolaczenieTestu p;
+            p.u.COM = 1;
+            p.u.ADDRESS485 = 7;
+            p.u.BAUDRATE = 9600;
+            p.param = ParametryTestu(0, QStringLiteral("9600"), 2000);
+            qsizetype seen = 0;
+            tries = 0;
+            bytesAtCancel = -1;
+            p.przerwano = [&] {
+                if (port->written().size() != seen) {
+                    seen = port->written().size();
+                    ++tries;
+                }
+                if (bytesAtCancel < 0 && cancelWhen(tries))
+                    bytesAtCancel = int(port->written().size());
+                return bytesAtCancel >= 0;
+            };
+            const OdpowiedzUrzadzenia o = RozpoznajUrzadzenie(kom, lan, p, QString(kTypeHls2000), {});
+            return std::make_pair(o, int(port->written().size()));
+        };
+
+        int allTries = 0;
+        int unused = 0;
+        const auto [whole, wholeBytes] = run([](int) { return false; }, allTries, unused);
+        QVERIFY(!whole.znaleziony);
+        QVERIFY(!whole.przerwany);
+        QVERIFY2(allTries > cancelAfterTry, qPrintable(QString::number(allTries)));
+
+        int tries = 0;
+        int bytesAtCancel = 0;
+        const auto [o, bytes] = run([&](int n) { return n >= cancelAfterTry; }, tries, bytesAtCancel);
+        QVERIFY(o.przerwany);
+        QVERIFY(!o.znaleziony);
+        QCOMPARE(o.wynik, int(bus::ResultWorkEnding));
+        QCOMPARE(o.typ, QString(kTypeHls2000));
+        QCOMPARE(tries, cancelAfterTry);
+        QCOMPARE(bytes, bytesAtCancel);  // no try after the cancel
+        QVERIFY(bytes < wholeBytes);
     }
 };
 

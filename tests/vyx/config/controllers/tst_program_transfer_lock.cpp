@@ -311,7 +311,8 @@ private slots:
         QStringList titles;
         for (int k = 0; k < 4; ++k)
             titles << w.siatka()->horizontalHeaderItem(k)->text();
-        QCOMPARE(titles, (QStringList{"Нр", "Nazwa pozycji", "W programie", "W sterowniku"}));
+        // The program's language throughout (the design left three headers in Polish).
+        QCOMPARE(titles, (QStringList{"Нр", "Название позиции", "В программе", "В контроллере"}));
         QCOMPARE(w.przyciskZamknij()->text(), QStringLiteral("Закройте"));
         QCOMPARE(w.siatka()->editTriggers(), QAbstractItemView::NoEditTriggers);
         bool shown = false;

@@ -720,11 +720,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("chamber 400") << 4 << "400" << 11 << " Nieprawidłowy zakres parametru ! 0..399";
+        QTest::newRow("chamber 400") << 4 << "400" << 11 << " Неправильный диапазон параметра ! 0..399";
         QTest::newRow("chamber 399") << 4 << "399" << 399 << "";
-        QTest::newRow("delta 26") << 7 << "26" << 11 << " Nieprawidłowy zakres parametru ! 0..25";
-        QTest::newRow("hours -1") << 2 << "-1" << 11 << " Nieprawidłowy zakres parametru ! 0..99";
-        QTest::newRow("core text") << 5 << "x" << 0 << " To nie jest format numeryczny";
+        QTest::newRow("delta 26") << 7 << "26" << 11 << " Неправильный диапазон параметра ! 0..25";
+        QTest::newRow("hours -1") << 2 << "-1" << 11 << " Неправильный диапазон параметра ! 0..99";
+        QTest::newRow("core text") << 5 << "x" << 0 << " Это не числовой формат";
     }
     void tksLimits()
     {
@@ -782,7 +782,7 @@ private slots:
         const QString foreign = dir_.filePath(QStringLiteral("foreign.poo"));
         QVERIFY(python(kPoo, {QStringLiteral("write"), foreign}).isEmpty());
         TFListaProgramow w(table, names(12, QStringLiteral("K")), 7, nullptr, kAddress, port());
-        QCOMPARE(w.windowTitle(), QStringLiteral("Lista programów"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Список программ"));
         prompt_.answerPicker(foreign);
         w.przyciskZDysku()->click();
         QCOMPARE(w.poleNazwy()->text(), QStringLiteral("WEDZONKA"));
@@ -827,7 +827,7 @@ private slots:
         // A missing file.
         prompt_.answerPicker(dir_.filePath(QStringLiteral("none.poo")));
         w.przyciskZDysku()->click();
-        QCOMPARE(prompt_.calls().constLast().text, QStringLiteral(" Brak pliku o podanej nazwie !"));
+        QCOMPARE(prompt_.calls().constLast().text, QStringLiteral(" Нет файла с указанным названием !"));
     }
 
     // The TKS program names page of a TKS 2100: the read of 50 programs, a failure at

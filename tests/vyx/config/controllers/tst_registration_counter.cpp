@@ -617,7 +617,7 @@ private slots:
             if (type == QLatin1String("tkr023") && choice == 2) {
                 [&] {
                     QCOMPARE(countBoxes(ui::ScriptedPrompt::Kind::Message,
-                                        QStringLiteral("Not supported for this controller type")),
+                                        QStringLiteral("Не поддерживается для этого типа контроллера")),
                              1);
                     QCOMPARE(prompt_.calls().first().caption, QStringLiteral("Внимание"));
                     QCOMPARE(d.wybor(), 0);

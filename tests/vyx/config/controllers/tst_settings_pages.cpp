@@ -9,12 +9,14 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "common/bus/Crc16.h"
 #include "common/platform/RunningProcesses.h"
 #include "common/platform/Timing.h"
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/text/TextUtils.h"
+#include "common/ui/TpasekPostepu.h"
 #include "sim/PersonalityFactory.h"
 #include "sim/Prek50Personality.h"
 #include "sim/PtyEndpoint.h"
@@ -510,6 +512,33 @@ private slots:
         QVERIFY(w.przyciskTestRs()->isEnabled());
     }
 
+    // The progress window's cancel during a test of a dead address: the try under way ends,
+    // no other goes out, no box opens, the type stays.
+    void cancelledTest()
+    {
+        onBus(nullptr);
+        ControllerSettingsWindow w(record(QStringLiteral("hls2000")), context());
+        const int before = bus_.journal().count();
+        int atCancel = -1;
+        QTimer watch;
+        watch.setInterval(5);
+        connect(&watch, &QTimer::timeout, &w, [&] {
+            if (atCancel < 0 && bus_.journal().count() > before) {
+                atCancel = bus_.journal().count();
+                ui::pasekPostepu().cancelButton()->click();
+            }
+        });
+        watch.start();
+        w.przyciskTestRs()->click();
+        watch.stop();
+        QVERIFY(atCancel > before);
+        QCOMPARE(bus_.journal().count(), atCancel);
+        QCOMPARE(w.typ(), QStringLiteral("hls2000"));
+        QVERIFY2(prompt_.calls().isEmpty(), qPrintable(lastBox(QStringLiteral("Предупреждение"))));
+        QVERIFY(w.przyciskTestRs()->isEnabled());
+        QVERIFY(!ui::pasekPostepu().isVisible());
+    }
+
     // The Prek-50: "2" at index 5 of its identification; any other character leaves the
     // controller unidentified, the box naming the identification's cause.
     void prek50_data()
@@ -713,7 +742,7 @@ private slots:
         window.Pokaz(1);
         QCOMPARE(maximum, 90);
         QVERIFY(ticking);
-        QCOMPARE(window.windowTitle(), QStringLiteral("Testowanie połączenia FTP"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Тестирование соединения FTP"));
         TFormTestFtp none(*dm_, dir_.filePath(QStringLiteral("nowhere")));
         none.pokaz = [&](TFormTestFtp& w) { return maximum = w.postep()->maximum(); };
         none.Pokaz(1);
@@ -739,7 +768,7 @@ private slots:
         // Without the gateway the label names it and the bar stays.
         QVERIFY(!platform::JestProcesUruchomiony(QLatin1String(kProgramGftp)));
         w.SprawdzFtp();
-        QCOMPARE(w.wynik()->text(), QStringLiteral("Sprawdź czy uruchomiony jest: zedidez.exe"));
+        QCOMPARE(w.wynik()->text(), QStringLiteral("Проверьте, запущен ли: zedidez.exe"));
         QCOMPARE(w.postep()->value(), 0);
 
         // The system's sleep program under the gateway's name.
@@ -756,7 +785,7 @@ private slots:
         QVERIFY(platform::JestProcesUruchomiony(gateway));
 
         w.SprawdzFtp();
-        QCOMPARE(w.wynik()->text(), QStringLiteral("...brak odczytów 21"));
+        QCOMPARE(w.wynik()->text(), QStringLiteral("...нет считываний 21"));
         QCOMPARE(w.postep()->value(), 1);
 
         const QLocale pl(QLocale::Polish, QLocale::Poland);
@@ -767,7 +796,7 @@ private slots:
         QCOMPARE(w.wynik()->text(),
                  pl.toString(then.date(), QLocale::ShortFormat) + QLatin1Char(' ')
                      + then.time().toString(QStringLiteral("HH:mm:ss"))
-                     + QStringLiteral(" (opóźnienie: przekracza dzień )"));
+                     + QStringLiteral(" (задержка: превышает сутки )"));
         QDateTime recent = QDateTime::currentDateTime().addSecs(-120);
         recent = recent.addMSecs(-recent.time().msec());
         exec(QStringLiteral("update LOGGERS set FTP_LAST_ACTIVITY_DT = ? where ID_LOGGER = 21"), {recent});
@@ -775,7 +804,7 @@ private slots:
         const QString text = w.wynik()->text();
         QVERIFY2(text.startsWith(pl.toString(recent.date(), QLocale::ShortFormat) + QLatin1Char(' ')
                                  + recent.time().toString(QStringLiteral("HH:mm:ss"))
-                                 + QStringLiteral(" (opóźnienie: 00:02:0")),
+                                 + QStringLiteral(" (задержка: 00:02:0")),
                  qPrintable(text));
         QVERIFY(text.endsWith(QLatin1Char(')')));
         QCOMPARE(w.postep()->value(), 3);

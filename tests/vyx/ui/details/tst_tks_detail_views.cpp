@@ -964,22 +964,29 @@ private slots:
         QTest::addColumn<QString>("czas");
         QTest::addColumn<QString>("komoraTekst");
         QTest::addColumn<QString>("batonTekst");
+        QTest::addColumn<QString>("wilgotnoscTekst");  // the same number, in percent
         QTest::newRow("state 4, 0 minutes") << 4 << 0 << 72.5f << 61.2f << "00:01"
                                             << "72.5 °C"
-                                            << "61.2 °C";
+                                            << "61.2 °C"
+                                            << " 61 %";
         QTest::newRow("59 minutes") << 4 << 59 << 72.5f << 61.2f << "00:60"
                                     << "72.5 °C"
-                                    << "61.2 °C";
+                                    << "61.2 °C"
+                                    << " 61 %";
         QTest::newRow("61 minutes") << 4 << 61 << 72.5f << 61.2f << "01:02"
                                     << "72.5 °C"
-                                    << "61.2 °C";
+                                    << "61.2 °C"
+                                    << " 61 %";
         QTest::newRow("state 10 empties") << 10 << 59 << 72.5f << 61.2f << ""
                                           << "72.5 °C"
-                                          << "61.2 °C";
+                                          << "61.2 °C"
+                                          << " 61 %";
         QTest::newRow("-250") << 4 << 5 << -250.0f << -250.0f << "00:06"
                               << "-250.0 °C"
+                              << "***"
                               << "***";
         QTest::newRow("-300 and -200") << 4 << 5 << -300.0f << -200.0f << "00:06"
+                                       << "***"
                                        << "***"
                                        << "***";
     }
@@ -1005,7 +1012,7 @@ private slots:
         QTEST(okno.L_czascyklu->text(), "czas");
         QTEST(okno.L_temp->text(), "komoraTekst");
         QTEST(okno.Label5->text(), "batonTekst");
-        QTEST(okno.L_wilgotnosc->text(), "batonTekst");
+        QTEST(okno.L_wilgotnosc->text(), "wilgotnoscTekst");
         const bool pracuje = stan == 4;
         QCOMPARE(okno.L_Program->text(), pracuje ? QStringLiteral("3") : QString());
         QCOMPARE(okno.L_CzasCykluZad->text(), pracuje ? QStringLiteral("02:10") : QString());

@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, where);
         TFormZdarzenia w(*dm_, *st_);
         w.otworz();
-        QCOMPARE(w.windowTitle(), QString());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Рапорт случаи"));  // the menu item's, not the program's name
         QVERIFY(!w.przyciskFiltru(1)->isEnabled());
         const QStringList all = isqlKeys(QString());
         QCOMPARE(all.size(), 34);

@@ -56,6 +56,9 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     const QString etykietaPrzed = okno.etykietaTypu()->text();
     ui::TpasekPostepu& pasek = ui::pasekPostepu();
     const QString zdanie = ControllerSettingsWindow::tr("Жди ...");
+    // The progress window's cancel button ends the test between two tries.
+    pasek.wyczyscPrzerwanie();
+    p.przerwano = [&pasek] { return pasek.przerwano(); };
     pasek.pokaz(5, 100, zdanie, false);
     OdpowiedzUrzadzenia o;
     TFkomunikacja& kom = *k.kom;
@@ -69,6 +72,13 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     // The answer is in: the progress window goes before any box opens.
     pasek.hide();
 
+    // Cancelled: the type stays and nothing is reported; the user asked for it.
+    if (o.przerwany) {
+        pasek.wyczyscPrzerwanie();
+        okno.ustawTyp(stary);
+        okno.ZablokujPrzyciski(false);
+        return false;
+    }
     // 6. Failure: the type stays.
     if (!o.znaleziony) {
         okno.ustawTyp(stary);

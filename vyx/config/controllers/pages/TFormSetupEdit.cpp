@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -48,11 +49,13 @@ EdycjaWartosciSetup::EdycjaWartosciSetup(int rodzaj_, int minimum_, int maksimum
 
 QString EdycjaWartosciSetup::tekstZakresu() const
 {
+    // The word between the two limits is in the program's language.
+    const QString wzor = QCoreApplication::translate("vyx::TFormSetupEdit", "%1 do %2");
     if (rodzaj == 0)
-        return QString::asprintf("%d do %d", minimum, maksimum);
+        return wzor.arg(minimum).arg(maksimum);
     if (rodzaj == 2)
-        return QString::asprintf("%*.*f do %*.*f", kSzerokoscZakresu, miejsca, pokazana(minimum), kSzerokoscZakresu,
-                                 miejsca, pokazana(maksimum));
+        return wzor.arg(QString::asprintf("%*.*f", kSzerokoscZakresu, miejsca, pokazana(minimum)),
+                        QString::asprintf("%*.*f", kSzerokoscZakresu, miejsca, pokazana(maksimum)));
     return {};
 }
 
