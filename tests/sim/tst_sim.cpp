@@ -10,6 +10,7 @@
 #include "sim/ControllerPersonality.h"
 #include "common/text/CodePages.h"
 #include "sim/HlsPersonality.h"
+#include "sim/TerminalConfiguration.h"
 #include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/Qvex700Personality.h"
@@ -491,6 +492,22 @@ private slots:
         QCOMPARE(shown(s.processes[3].name).trimmed(), QStringLiteral("WĘDZENIE 1"));
         QCOMPARE(shown(s.washingProcesses[0].name).trimmed(), QStringLiteral("PŁUKANIE"));
         QCOMPARE(s.processes[4].name, QByteArray(14, ' '));
+    }
+
+    // Names a scenario gives an identification terminal, in the fields of its setup block.
+    void terminalNamesFromTheScenario()
+    {
+        sim::TerminalConfiguration c;
+        c.configure(
+            QJsonDocument::fromJson(
+                R"({"terminalName":"ZAKLADY MIESNE","secondName":"WEDZARNIA","listNames":["PRODUKT","PARTIA"]})")
+                .object());
+        QCOMPARE(c.setup.size(), int(sim::TerminalConfiguration::kSetupSize));
+        QCOMPARE(c.setup.mid(8, 25), QByteArray("ZAKLADY MIESNE").leftJustified(25, ' '));
+        QCOMPARE(c.setup.mid(33, 20), QByteArray("WEDZARNIA").leftJustified(20, ' '));
+        QCOMPARE(c.setup.mid(54 + 17, 16), QByteArray("PRODUKT").leftJustified(16, ' '));
+        QCOMPARE(c.setup.mid(54 + 34, 16), QByteArray("PARTIA").leftJustified(16, ' '));
+        QCOMPARE(c.setup.mid(54 + 51, 16), QByteArray(16, '\0'));
     }
 
     // A Qvex 700's logged processes start where a scenario with fixed times puts them.
