@@ -1,12 +1,14 @@
 #include "sim/HlsPersonality.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
+#include "common/text/CodePages.h"
 #include "common/text/DelphiTime.h"
 #include "sim/FrameBytes.h"
 #include "sim/HlsProcessPages.h"
@@ -300,6 +302,27 @@ void HlsPersonality::configure(const QJsonObject& j)
     s.relays = static_cast<std::uint32_t>(j.value("relays").toDouble(s.relays));
     if (j.contains("stepText"))
         s.stepText = j.value("stepText").toString().toLatin1();
+    // Names as the panel shows them, from number 1 on: "programNames" (programs 1..101),
+    // "processNames" and "washingNames" (process places 1..32), held in the display's
+    // "Polska" character set (capitals), 14 bytes each.
+    const auto names = [&j](const char* key, const std::function<void(std::size_t, const QByteArray&)>& put) {
+        const QJsonArray list = j.value(QLatin1String(key)).toArray();
+        for (qsizetype i = 0; i < list.size(); ++i)
+            put(static_cast<std::size_t>(i),
+                text::nazwaDoUrzadzenia(text::Polska, list[i].toString().toUpper()).leftJustified(14, ' ', true));
+    };
+    names("programNames", [this](std::size_t i, const QByteArray& n) {
+        if (i < sections_.programs.size())
+            sections_.programs[i].name = n;
+    });
+    names("processNames", [this](std::size_t i, const QByteArray& n) {
+        if (i < sections_.processes.size())
+            sections_.processes[i].name = n;
+    });
+    names("washingNames", [this](std::size_t i, const QByteArray& n) {
+        if (i < sections_.washingProcesses.size())
+            sections_.washingProcesses[i].name = n;
+    });
     const QJsonArray ids = j.value("identifiers").toArray();
     for (int i = 0; i < ids.size() && i < 12; ++i)
         s.identifiers[static_cast<size_t>(i)] = ids[i].toString().toLatin1();

@@ -63,7 +63,8 @@ inline constexpr int kDefaultLogMinutesAgo = 60;
 // keeps its core and set core in whole degrees and its plate, wet-bulb and smoke as
 // single bytes).
 // Scenario state: the State fields by name ("state" for state1, "typeText"), "clock" with
-// "clockRuns", "identifiers", "log" (see configure()), "moduleMode", "readyAfterPolls", and the setup sections'
+// "clockRuns", "identifiers", "log" (see configure()), "programNames", "processNames",
+// "washingNames", "moduleMode", "readyAfterPolls", and the setup sections'
 // "directSpecialStates", "setValueItems", "setValuesInHalves".
 class HlsPersonality final : public Personality {
 public:

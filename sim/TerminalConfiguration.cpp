@@ -2,6 +2,8 @@
 
 #include "sim/FrameBytes.h"
 
+#include <QJsonArray>
+
 namespace sim {
 
 using frame_bytes::byteAt;
@@ -69,6 +71,18 @@ void TerminalConfiguration::configure(const QJsonObject& state)
 {
     if (state.contains("setupHex"))
         setup = QByteArray::fromHex(state.value("setupHex").toString().toLatin1());
+    // Names as the terminal keeps them: Latin-1, blank-filled to their fields.
+    const auto name = [this, &state](const char* key, int at, int size) {
+        if (state.contains(QLatin1String(key)))
+            setup.replace(at, size,
+                          state.value(QLatin1String(key)).toString().toLatin1().leftJustified(size, ' ', true));
+    };
+    name("terminalName", kNameAt, kNameSize);
+    name("secondName", kSecondNameAt, kSecondNameSize);
+    const QJsonArray listNames = state.value("listNames").toArray();
+    for (int n = 1; n <= 8 && n <= listNames.size(); ++n)
+        setup.replace(kListNameAt + kListStep * n, kListNameSize,
+                      listNames[n - 1].toString().toLatin1().leftJustified(kListNameSize, ' ', true));
     const QJsonObject l = state.value("listsHex").toObject();
     for (auto it = l.begin(); it != l.end(); ++it) {
         const int list = it.key().toInt();

@@ -41,8 +41,17 @@ struct TerminalConfiguration {
     QByteArray read(int sub, const QByteArray& request, bool& answered) const;
     QByteArray write(int sub, const QByteArray& request, bool& answered);
 
-    // Scenario keys: "setupHex" (the setup block in hex), "listsHex" (an object: list
-    // number -> its entries in hex, from entry 0 on).
+    static constexpr int kNameAt = 8;
+    static constexpr int kNameSize = 25;
+    static constexpr int kSecondNameAt = 33;
+    static constexpr int kSecondNameSize = 20;
+    static constexpr int kListNameAt = 54;  // list n's name at kListNameAt + kListStep * n
+    static constexpr int kListStep = 17;
+    static constexpr int kListNameSize = 16;
+
+    // Scenario keys: "setupHex" (the setup block in hex), then "terminalName", "secondName"
+    // and "listNames" (the eight identifier lists' names) over it; "listsHex" (an object:
+    // list number -> its entries in hex, from entry 0 on).
     void configure(const QJsonObject& state);
 };
 

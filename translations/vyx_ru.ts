@@ -293,7 +293,7 @@
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../vyx/ui/TMainForm.cpp" line="+107"/>
+        <location filename="../vyx/ui/TMainForm.cpp" line="+123"/>
         <source>Процесы</source>
         <translation>Процесы</translation>
     </message>
@@ -4874,7 +4874,7 @@
 <context>
     <name>vyx::TForm6</name>
     <message>
-        <location filename="../vyx/ui/alarms/TForm6.cpp" line="+18"/>
+        <location filename="../vyx/ui/alarms/TForm6.cpp" line="+20"/>
         <location line="+19"/>
         <source>Уровень</source>
         <translation>Уровень</translation>
@@ -4903,6 +4903,11 @@
         <location line="+0"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Адрес E-Mail: &quot;%1&quot; не является адресом электронной почты (имя@домен).</source>
+        <translation>Адрес E-Mail: &quot;%1&quot; не является адресом электронной почты (имя@домен).</translation>
     </message>
 </context>
 <context>
@@ -6696,6 +6701,16 @@ Proszę czekać...</source>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
+    <message>
+        <location line="+70"/>
+        <source>Сервер исходящей почты (SMTP): не указан. Без него уведомления о тревожных сигналах не могут быть отправлены.</source>
+        <translation>Сервер исходящей почты (SMTP): не указан. Без него уведомления о тревожных сигналах не могут быть отправлены.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Aдрес E-mail отправителя: &quot;%1&quot; не является адресом электронной почты (имя@домен).</source>
+        <translation>Aдрес E-mail отправителя: &quot;%1&quot; не является адресом электронной почты (имя@домен).</translation>
+    </message>
 </context>
 <context>
     <name>vyx::TFormUwagi</name>
@@ -7734,7 +7749,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TileModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+461"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+473"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>

@@ -1,11 +1,12 @@
 #include "common/ui/TFormHaslo.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "common/ui/WindowPlacement.h"
 
 namespace ui {
 
@@ -51,7 +52,7 @@ bool TFormHaslo::pokaz(const QString& etykieta, QString& text)
 
 bool TFormHaslo::PodajHaslo(const QString& etykieta, QString& text)
 {
-    TFormHaslo okno(QApplication::activeWindow());
+    TFormHaslo okno(dialogOwner());
     return okno.pokaz(etykieta, text);
 }
 

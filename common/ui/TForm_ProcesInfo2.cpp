@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "common/ui/WindowPlacement.h"
@@ -36,8 +38,17 @@ void TwoBarProgressLink::update(int overallPosition, int itemPosition, const std
 void TwoBarProgressLink::close()
 {
     QMutexLocker lock(&mutex_);
-    if (window_)
+    if (!window_)
+        return;
+    if (window_->thread() != QThread::currentThread()) {
         emit window_->closeArrived();
+        return;
+    }
+    // On the window's own thread the window goes at once, so what the caller shows next
+    // (a message box) never opens over a progress window that is about to close.
+    const QPointer<TForm_ProcesInfo2> window(window_);
+    lock.unlock();
+    window->closeForGood();
 }
 
 TForm_ProcesInfo2* TwoBarProgressLink::window() const

@@ -24,7 +24,7 @@ public:
     // (or empty) leaves its label; texts are cut to 200 characters.
     void update(int overallPosition, int itemPosition, const std::optional<QString>& overallText,
                 const std::optional<QString>& itemText);
-    // Lets the window close and closes it.
+    // Lets the window close and closes it: at once on the window's thread, else queued.
     void close();
     // The window while it exists (use on the main thread only).
     TForm_ProcesInfo2* window() const;
@@ -68,6 +68,7 @@ protected:
     void reject() override;
 
 private:
+    friend class TwoBarProgressLink;
     void applyProgress(int overallPosition, int itemPosition, const QString& overallText, const QString& itemText);
     void closeForGood();
 
@@ -93,7 +94,7 @@ void UstawPostep2Linie(const Postep2Linie& window, int overallPosition, int item
                        const std::optional<QString>& overallText = std::nullopt,
                        const std::optional<QString>& itemText = std::nullopt);
 
-// From any thread: closes the window.
+// From any thread: closes the window (at once on the main thread).
 void ZamknijPostep2Linie(const Postep2Linie& window);
 
 }  // namespace ui

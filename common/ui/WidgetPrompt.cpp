@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "common/ui/TMymessageDlg.h"
 #include "common/ui/TFormHaslo.h"
 #include "common/ui/TFMyMessageDLG.h"
 #include "common/ui/ScreenFit.h"
+#include "common/ui/WindowPlacement.h"
 
 namespace ui {
 
@@ -53,24 +55,38 @@ std::unique_ptr<QMessageBox> WidgetPrompt::makeBox(MessageIcon icon, const QStri
                                                    QMessageBox::StandardButtons buttons)
 {
     auto box = std::make_unique<QMessageBox>(boxIcon(icon), captionOf(icon, caption), QString(), buttons,
-                                             QApplication::activeWindow());
+                                             dialogOwner());
     box->setTextFormat(Qt::PlainText);
     box->setText(wrapToWidth(text, box->fontMetrics()));
     return box;
 }
 
+namespace {
+
+// Runs the box; should its owner take it away while it is open, the box is not freed twice.
+int runBox(std::unique_ptr<QMessageBox> box)
+{
+    const QPointer<QMessageBox> alive(box.get());
+    const int answer = box->exec();
+    if (!alive)
+        (void)box.release();
+    return answer;
+}
+
+}  // namespace
+
 void WidgetPrompt::message(MessageIcon icon, const QString& caption, const QString& text)
 {
-    makeBox(icon, caption, text, QMessageBox::Ok)->exec();
+    runBox(makeBox(icon, caption, text, QMessageBox::Ok));
 }
 
 bool WidgetPrompt::question(const QString& caption, const QString& text)
 {
-    const std::unique_ptr<QMessageBox> box
+    std::unique_ptr<QMessageBox> box
         = makeBox(MessageIcon::Question, caption, text, QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
-    return box->exec() == QMessageBox::Yes;
+    return runBox(std::move(box)) == QMessageBox::Yes;
 }
 
 void WidgetPrompt::ownMessage(const QString& text)
@@ -88,22 +104,22 @@ int WidgetPrompt::ownYesNo(const QString& text)
 
 QString WidgetPrompt::openFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
+    return QFileDialog::getOpenFileName(dialogOwner(), caption, folder, filter);
 }
 
 QString WidgetPrompt::saveFileName(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, folder, filter);
+    return QFileDialog::getSaveFileName(dialogOwner(), caption, folder, filter);
 }
 
 QStringList WidgetPrompt::openFileNames(const QString& caption, const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), caption, folder, filter);
+    return QFileDialog::getOpenFileNames(dialogOwner(), caption, folder, filter);
 }
 
 QString WidgetPrompt::existingFolder(const QString& caption, const QString& folder)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), caption, folder);
+    return QFileDialog::getExistingDirectory(dialogOwner(), caption, folder);
 }
 
 }  // namespace ui

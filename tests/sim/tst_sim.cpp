@@ -8,7 +8,9 @@
 #include "common/bus/SerialLine.h"
 #include "common/bus/TcpLine.h"
 #include "sim/ControllerPersonality.h"
+#include "common/text/CodePages.h"
 #include "sim/HlsPersonality.h"
+#include "sim/TerminalConfiguration.h"
 #include "sim/MemoryPort.h"
 #include "sim/PtyEndpoint.h"
 #include "sim/Qvex700Personality.h"
@@ -473,6 +475,39 @@ private slots:
         QVERIFY(pages != loggedPages(relative));  // counted back from the computer's clock
         QCOMPARE(loggedPages(sim::Scenario::withFixedTimes(fixed, now.addDays(2))), pages);  // fixed once for good
         QVERIFY(sim::Scenario::withFixedTimes("[1]", now).isEmpty());
+    }
+
+    // Names a scenario gives an HLS controller: in the display's "Polska" capitals, 14 bytes.
+    void hlsNamesFromTheScenario()
+    {
+        sim::HlsPersonality h("hls2000");
+        h.configure(QJsonDocument::fromJson(R"({"programNames":["Parówki","KIEŁBASA ŚLĄSKA 1"],
+            "processNames":["OSADZANIE","SUSZENIE 1","SUSZENIE 2","WĘDZENIE 1"],"washingNames":["PŁUKANIE"]})")
+                        .object());
+        const auto& s = h.sections();
+        const auto shown = [](const QByteArray& device) { return text::nazwaZUrzadzenia(text::Polska, device); };
+        QCOMPARE(shown(s.programs[0].name), QStringLiteral("PARÓWKI").leftJustified(14));
+        QCOMPARE(shown(s.programs[1].name), QStringLiteral("KIEŁBASA ŚLĄSK"));  // cut to 14 bytes
+        QCOMPARE(s.programs[1].name.size(), 14);
+        QCOMPARE(shown(s.processes[3].name).trimmed(), QStringLiteral("WĘDZENIE 1"));
+        QCOMPARE(shown(s.washingProcesses[0].name).trimmed(), QStringLiteral("PŁUKANIE"));
+        QCOMPARE(s.processes[4].name, QByteArray(14, ' '));
+    }
+
+    // Names a scenario gives an identification terminal, in the fields of its setup block.
+    void terminalNamesFromTheScenario()
+    {
+        sim::TerminalConfiguration c;
+        c.configure(
+            QJsonDocument::fromJson(
+                R"({"terminalName":"ZAKLADY MIESNE","secondName":"WEDZARNIA","listNames":["PRODUKT","PARTIA"]})")
+                .object());
+        QCOMPARE(c.setup.size(), int(sim::TerminalConfiguration::kSetupSize));
+        QCOMPARE(c.setup.mid(8, 25), QByteArray("ZAKLADY MIESNE").leftJustified(25, ' '));
+        QCOMPARE(c.setup.mid(33, 20), QByteArray("WEDZARNIA").leftJustified(20, ' '));
+        QCOMPARE(c.setup.mid(54 + 17, 16), QByteArray("PRODUKT").leftJustified(16, ' '));
+        QCOMPARE(c.setup.mid(54 + 34, 16), QByteArray("PARTIA").leftJustified(16, ' '));
+        QCOMPARE(c.setup.mid(54 + 51, 16), QByteArray(16, '\0'));
     }
 
     // A Qvex 700's logged processes start where a scenario with fixed times puts them.

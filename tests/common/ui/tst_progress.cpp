@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
@@ -9,8 +12,45 @@
 
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/TForm_ProcesInfo2.h"
+#include "common/ui/WidgetPrompt.h"
 
 using namespace ui;
+
+namespace {
+
+// Watches for the message box the next prompt call opens: notes its owner, lets events
+// run a while (a queued close or deletion would take the box away then), then presses
+// its button as a user would.
+struct BoxWatch {
+    QTimer timer;
+    QPointer<QMessageBox> box;
+    QWidget* owner = nullptr;
+    bool survived = false;
+    std::function<void()> whileOpen;
+
+    BoxWatch()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible() || box)
+                return;
+            timer.stop();
+            box = b;
+            owner = b->parentWidget();
+            if (whileOpen)
+                whileOpen();
+            QTimer::singleShot(100, [this] {
+                survived = !box.isNull() && box->isVisible();
+                if (box)
+                    box->defaultButton() ? box->defaultButton()->click() : box->buttons().first()->click();
+            });
+        });
+        timer.start();
+    }
+};
+
+}  // namespace
 
 class TestProgress : public QObject {
     Q_OBJECT
@@ -106,6 +146,46 @@ private slots:
 
         ZamknijPostep2Linie(link);
         QTRY_VERIFY(window.isNull());
+    }
+
+    // The message shown after a task's progress window closes: the box belongs to the
+    // window that started the task, never to the progress window, which frees itself.
+    void messageAfterTheProgressWindowCloses()
+    {
+        QDialog owner;
+        owner.setWindowModality(Qt::ApplicationModal);  // as a window run with exec()
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        Postep2Linie link = PokazPostep2Linie(0, 10, 0, 100, QString(), false, &owner, QStringLiteral("Operatorzy"),
+                                              QStringLiteral("Strona 1"));
+        QPointer<TForm_ProcesInfo2> window = link->window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window.data());
+        ZamknijPostep2Linie(link);
+        QVERIFY(!window->isVisible());  // gone at once on the main thread
+
+        WidgetPrompt widgets;
+        BoxWatch watch;
+        widgets.message(MessageIcon::Information, QStringLiteral("Komunikat"), QStringLiteral("Odczytano"));
+        QVERIFY(watch.survived);
+        QCOMPARE(watch.owner, &owner);
+        QTRY_VERIFY(window.isNull());
+    }
+
+    // A box whose owner goes while it is open is not freed twice.
+    void boxWhoseOwnerGoes()
+    {
+        auto* owner = new QDialog;
+        owner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner));
+        owner->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), owner);
+        WidgetPrompt widgets;
+        BoxWatch watch;
+        watch.whileOpen = [owner] { owner->deleteLater(); };
+        QVERIFY(!widgets.question(QStringLiteral("Pytanie"), QStringLiteral("Dalej?")));
+        QVERIFY(!watch.survived);
     }
 
     void oneBarWindow()

@@ -41,8 +41,8 @@ void TestReadDecision::regulaTypu_data()
     QTest::addColumn<bool>("czytaj");
 
     // Page-ring and terminal families: any difference.
-    const QStringList stronicowe{"kev120", "rav120", "fyn120", "qvex700", "ziz-500", "hls-500", "hls2000",
-                                 "hlsmas", "belora", "kon-vq", "vq-026",  "vrl-500", "qvx1000"};
+    const QStringList stronicowe{"kev120", "rav120", "fyn120", "qvex700", "ziz-500", "hls-500",     "hls2000",
+                                 "hlsmas", "belora", "kon-vq", "vq-026",  "vrl-500", "kon-vq-q500", "qvx1000"};
     for (const QString& t : stronicowe) {
         const QByteArray n = t.toLatin1();
         QTest::newRow(n + " equal") << t << false << 10 << 10 << false;
@@ -57,7 +57,7 @@ void TestReadDecision::regulaTypu_data()
     QTest::newRow("tkr023 d=2") << "tkr023" << false << 10 << 12 << true;
     QTest::newRow("tkr023 0xFFFF") << "tkr023" << false << 0 << 0xFFFF << false;
     // The TKS family and every other code.
-    const QStringList inne{"tks2100", "tks106n", "tks150", "tks050n", "tks026", "kon-vq-q500", "unknown"};
+    const QStringList inne{"tks2100", "tks106n", "tks150", "tks050n", "tks026", "unknown"};
     for (const QString& t : inne) {
         const QByteArray n = t.toLatin1();
         QTest::newRow(n + " idle d=1") << t << false << 10 << 11 << true;

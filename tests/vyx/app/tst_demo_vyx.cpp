@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -19,10 +20,15 @@
 #include <QtTest>
 
 #include "common/prompt/ScriptedPrompt.h"
+#include "common/ui/TFMyMessageDLG.h"
+#include "common/ui/TFormHaslo.h"
+#include "common/ui/TMymessageDlg.h"
 #include "common/ui/TpasekPostepu.h"
+#include "common/ui/WidgetPrompt.h"
 #include "common/ui/UnbuiltControls.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
+#include "tests/common/ui/Screenshot.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/ProgramBody.h"
 #include "vyx/app/ProgramWiring.h"
@@ -58,10 +64,10 @@ struct Outcome {
 
 // The texts of the boxes an action showed; an action failed when one of them is a warning
 // or an error, or names a failure.
-bool boxesSayFailure(const ui::ScriptedPrompt& prompt, QString& texts)
+bool boxesSayFailure(const QList<ui::ScriptedPrompt::Call>& calls, QString& texts)
 {
     bool failed = false;
-    for (const auto& c : prompt.calls()) {
+    for (const auto& c : calls) {
         texts += QStringLiteral("[%1] %2 | ")
                      .arg(c.caption, QString(c.text).replace(QLatin1Char('\r'), QLatin1Char(' ')));
         // The notice that a running process blocks later sends does not stop a read.
@@ -107,6 +113,65 @@ public:
     }
 };
 
+// The program's own window prompt with a user in front of it: every box it opens is
+// answered as a user would (Yes to a question, OK to a message, the transmission password
+// where one is asked), and what the boxes said is kept for the judgement.
+class WindowBoxes {
+public:
+    WindowBoxes()
+    {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+    }
+    void start()
+    {
+        seen.clear();
+        timer_.start();
+    }
+    void stop() { timer_.stop(); }
+
+    QList<ui::ScriptedPrompt::Call> seen;
+    ui::WidgetPrompt prompt;
+
+private:
+    void answer()
+    {
+        using Kind = ui::ScriptedPrompt::Kind;
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            QAbstractButton* yes = box->button(QMessageBox::Yes);
+            const ui::MessageIcon icon = box->icon() == QMessageBox::Critical ? ui::MessageIcon::Error
+                : box->icon() == QMessageBox::Warning                         ? ui::MessageIcon::Warning
+                : yes                                                         ? ui::MessageIcon::Question
+                                                                              : ui::MessageIcon::Information;
+            seen << ui::ScriptedPrompt::Call{yes ? Kind::Question : Kind::Message, icon, box->windowTitle(),
+                                             QString(box->text()).replace(QLatin1Char('\n'), QLatin1Char(' '))};
+            QAbstractButton* press = yes ? yes : box->button(QMessageBox::Ok);
+            if (!press)
+                press = box->buttons().value(0);
+            if (press)
+                press->click();
+        } else if (auto* own = qobject_cast<ui::TFMyMessageDLG*>(w)) {
+            seen << ui::ScriptedPrompt::Call{Kind::OwnYesNo, ui::MessageIcon::Question, own->windowTitle(),
+                                             own->label()->text()};
+            own->yesButton()->click();
+        } else if (auto* note = qobject_cast<ui::TMymessageDlg*>(w)) {
+            seen << ui::ScriptedPrompt::Call{Kind::OwnMessage, ui::MessageIcon::Information, note->windowTitle(),
+                                             note->label()->text()};
+            note->button()->click();
+        } else if (auto* password = qobject_cast<ui::TFormHaslo*>(w)) {
+            seen << ui::ScriptedPrompt::Call{Kind::HiddenText, ui::MessageIcon::Question, password->windowTitle(),
+                                             password->etykieta()->text()};
+            password->pole()->setText(QString::fromLatin1(kTransmissionPassword));
+            password->przyciskOk()->click();
+        }
+    }
+
+    QTimer timer_;
+};
+
 }  // namespace
 
 // The demonstration tour of `vyx`: the simulators of scripts/run and the program as its
@@ -118,6 +183,7 @@ class DemoVyxTour : public QObject {
     QTemporaryDir dir_;
     DemoSimulators sims_;
     WatchingPrompt prompt_;
+    WindowBoxes windowBoxes_;
     QList<Outcome> outcomes_;
 
     // Runs `action` (a click), judged by the boxes it shows.
@@ -136,9 +202,29 @@ class DemoVyxTour : public QObject {
         const bool done = action(detail);
         Outcome o{controller, name, false, t.elapsed(), detail};
         QString texts;
-        o.ok = done && !boxesSayFailure(prompt_, texts);
+        o.ok = done && !boxesSayFailure(prompt_.calls(), texts);
         o.detail += texts;
         qInfo().noquote() << (o.ok ? "PASS" : "FAIL") << controller << "|" << name << "|" << o.ms << "ms |" << o.detail;
+        outcomes_ << o;
+    }
+
+    // Runs `action` with the program's own window prompt, its boxes answered as a user
+    // would; judged by what they said, as act() judges the scripted boxes.
+    void actInWindows(const QString& controller, const QString& name, const std::function<bool(QString&)>& action)
+    {
+        ui::ScopedPrompt windows(windowBoxes_.prompt);
+        windowBoxes_.start();
+        QElapsedTimer t;
+        t.start();
+        QString detail;
+        const bool done = action(detail);
+        windowBoxes_.stop();
+        Outcome o{controller, name + QStringLiteral(" (window prompt)"), false, t.elapsed(), detail};
+        QString texts;
+        o.ok = done && !boxesSayFailure(windowBoxes_.seen, texts);
+        o.detail += texts;
+        qInfo().noquote() << (o.ok ? "PASS" : "FAIL") << controller << "|" << o.action << "|" << o.ms << "ms |"
+                          << o.detail;
         outcomes_ << o;
     }
 
@@ -229,7 +315,7 @@ class DemoVyxTour : public QObject {
         // Before the SETUP send: the module read keeps F00..F96 only, so a send writes the
         // settings copy's F97..F99 (F99 is the firmware version the names read goes by).
         if (QWidget* p = page(Strona::PN)) {
-            act(who, QStringLiteral("names read"), click(w.stronaNazw()->przyciskCzytaj()), 2);
+            namesRead(w);
             if (QPushButton* edit = w.stronaNazw()->przyciskProgramu(); edit && edit->isVisibleTo(p)) {
                 w.stronaNazw()->siatkaProgramow()->setCurrentCell(0, 1);
                 programEditor(who, w, edit);
@@ -281,6 +367,33 @@ class DemoVyxTour : public QObject {
             qInfo().noquote() << "  page" << vyx::kluczStrony(st) << ":" << texts.join(QStringLiteral(", "));
         }
     }
+
+    // The names read. The demonstration's HLS-type controllers hold names: the read must
+    // show them. The first HLS 2000 is read with the program's own window prompt.
+    void namesRead(vyx::ControllerSettingsWindow& w)
+    {
+        const QString who = w.nazwa()->text();
+        vyx::NamesPage* names = w.stronaNazw();
+        const bool named = QStringList{"hls2000", "hls-500", "kon-vq-q500", "qvx1000"}.contains(w.typ());
+        const auto read = [names, named](QString& detail) {
+            if (!click(names->przyciskCzytaj())(detail))
+                return false;
+            const QTableWidgetItem* first = names->siatkaProgramow()->item(0, 1);
+            const QTableWidgetItem* step = names->siatkaKrokow()->item(0, 1);
+            const QString program = first ? first->text().trimmed() : QString();
+            const QString stepName = step ? step->text().trimmed() : QString();
+            detail += QStringLiteral("program 1 \"%1\", step 1 \"%2\" ").arg(program, stepName);
+            return !named || (!program.isEmpty() && !stepName.isEmpty());
+        };
+        if (w.typ() == QLatin1String("hls2000") && !namesInWindows_) {
+            namesInWindows_ = true;
+            actInWindows(who, QStringLiteral("names read"), read);
+            testshots::save(w, QStringLiteral("demo-names-page-after-read"));
+        } else {
+            act(who, QStringLiteral("names read"), read, 2);
+        }
+    }
+    bool namesInWindows_ = false;
 
     // Runs `act`; the first program editor it opens is given to `inside`, then closed.
     static void editorOpenedBy(const std::function<void()>& act, const std::function<void(QDialog*)>& inside)
@@ -378,13 +491,20 @@ class DemoVyxTour : public QObject {
                                            return;
                                        }
                                        kev->ComboUrzadzenia->setCurrentIndex(1);
-                                       act(who, QStringLiteral("read"), click(kev->BtnCzytaj), 1);
+                                       // Through the program's own window prompt: the message after the
+                                       // read opens as its progress window closes.
+                                       actInWindows(who, QStringLiteral("read"), [kev](QString& detail) {
+                                           const bool clicked = click(kev->BtnCzytaj)(detail);
+                                           detail += QStringLiteral("company \"%1\" ").arg(kev->EditFirma->text());
+                                           return clicked && !kev->EditFirma->text().isEmpty();
+                                       });
+                                       testshots::save(*kev, QStringLiteral("demo-kev120-configuration-after-read"));
                                        kev->wyborDoWyslania
                                            = [](const QString&, const std::array<QString, 8>&, quint16& parts) {
                                                  parts = 0x3FF;  // the settings, the operators and the eight lists
                                                  return true;
                                              };
-                                       act(who, QStringLiteral("send"), click(kev->BtnZapisz), 1);
+                                       actInWindows(who, QStringLiteral("send"), click(kev->BtnZapisz));
                                    });
     }
 

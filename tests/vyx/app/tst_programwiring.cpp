@@ -2096,6 +2096,7 @@ private slots:
                 }
                 w->przelacznik()->setChecked(true);
                 w->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("smtp.example"));
+                w->findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(QStringLiteral("vyx@example"));
                 w->ssl()->setChecked(true);
                 w->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
             });

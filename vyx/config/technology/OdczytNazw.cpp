@@ -128,7 +128,7 @@ int OdczytNazw::czytajProgramy()
 {
     if (!prompt_.question(QCoreApplication::translate("vyx::OdczytNazw", "Подтверждение"),
                           QCoreApplication::translate("vyx::OdczytNazw", "Отсчитать из установки")))
-        return kBladOdczytu;
+        return kOdmowa;
     ustawStroneKodowa();
     int wynik = 0;
     if (!ustawCzesci(wynik))

@@ -37,7 +37,10 @@ public:
     OdczytNazw(TFkomunikacja& kom, ui::Prompt& prompt, TechnologyRecord& rekord, QString typ, std::uint8_t adres,
                TParamTrans param, const std::atomic<bool>& stop, ZdarzeniaOdczytuNazw zdarzenia);
 
-    // The programs: after the question "Отсчитать из установки" (No: -1), the device code
+    // The result of a read the user declined at its question: nothing failed, nothing is said.
+    static constexpr int kOdmowa = -1000;
+
+    // The programs: after the question "Отсчитать из установки" (No: kOdmowa), the device code
     // page (2, or the menu descriptor's for "kon-vq-q500"), the parts per program (3 on the
     // direct link, else by the firmware version: 2 below 501, 3 to 899, 5 with 50 steps from
     // 900), then for each program its parts. 0, or the failing result.

@@ -153,7 +153,7 @@ bool isBehindVq02(QStringView code)
 
 bool readsHlsLogPages(QStringView code)
 {
-    return (isHlsFamily(code) && code != kTypeKonVqQ500) || code == kTypeVq026;
+    return isHlsFamily(code) || code == kTypeVq026;
 }
 
 bool isTks026(QStringView code)

@@ -57,8 +57,9 @@ bool isHlsFamily(QStringView code);
 bool isHlsDirect(QStringView code);
 // The codes read through a VQ-02 converter: VQ-02, VQ-02/qVex500, VQ-02/TKS 026.
 bool isBehindVq02(QStringView code);
-// The process log is read in HLS log pages: the HLS family without the VQ-02/qVex500,
-// plus the VQ-02/TKS 026.
+// The process log is read in HLS log pages: the HLS family, plus the VQ-02/TKS 026. The
+// VQ-02/qVex500 keeps its log in such pages too: the manual read-out and the service read
+// read it so, and it answers no TKS register-image read.
 bool readsHlsLogPages(QStringView code);
 // The TKS 026, directly or behind a VQ-02 converter.
 bool isTks026(QStringView code);

@@ -1,5 +1,9 @@
 #include "vyx/core/mail/MailSettings.h"
 
+#include <algorithm>
+
+#include <QStringList>
+
 #include "vyx/core/mail/MailPassword.h"
 
 namespace vyx {
@@ -27,6 +31,29 @@ QString HasloPocztyZZapisu(const QString& zapisane)
         if (const std::optional<QString> haslo = OdkodujHasloHex(zapisane))
             return *haslo;
     return zapisane;
+}
+
+bool JestAdresemEmail(const QString& adres)
+{
+    const qsizetype at = adres.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at != adres.lastIndexOf(QLatin1Char('@')) || at == adres.size() - 1)
+        return false;
+    for (const QChar c : adres)
+        if (c.isSpace() || c.category() == QChar::Other_Control)
+            return false;
+    const QStringList etykiety = adres.mid(at + 1).split(QLatin1Char('.'));
+    return std::none_of(etykiety.begin(), etykiety.end(), [](const QString& e) { return e.isEmpty(); });
+}
+
+PolePoczty BlednePolePoczty(const TMailUstaw& u, bool alarmyWlaczone)
+{
+    if (!alarmyWlaczone)
+        return PolePoczty::Brak;
+    if (u.serwer.trimmed().isEmpty())
+        return PolePoczty::Serwer;
+    if (!JestAdresemEmail(u.nadawca))
+        return PolePoczty::Nadawca;
+    return PolePoczty::Brak;
 }
 
 void CzytajUstawieniaPoczty(const CzytnikUstawien& czytaj, TMailUstaw& u)

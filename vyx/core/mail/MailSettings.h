@@ -29,6 +29,16 @@ QString BladHaslaPoczty(const QString& haslo);
 QString HasloPocztyDoZapisu(const QString& haslo);
 QString HasloPocztyZZapisu(const QString& zapisane);
 
+// True for a text a mail can be addressed to: a name, one "@" and a domain, no blanks
+// or controls, the domain without an empty label ("a@b", "a@b.c"; not "a@", "a@b..c").
+bool JestAdresemEmail(const QString& adres);
+
+// The first field of the settings that cannot work with alarm mail switched on: an
+// empty outgoing server, a sender that is no mail address. Nothing is checked while the
+// switch is off (the settings are only kept then).
+enum class PolePoczty { Brak, Serwer, Nadawca };
+PolePoczty BlednePolePoczty(const TMailUstaw& u, bool alarmyWlaczone);
+
 using CzytnikUstawien = std::function<QString(const QString& nazwa)>;
 using PisarzUstawien = std::function<void(const QString& nazwa, const QString& wartosc)>;
 

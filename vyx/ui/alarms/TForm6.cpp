@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "common/ui/MessageBoxes.h"
 #include "common/ui/OkCancelRow.h"
+#include "vyx/core/mail/MailSettings.h"
 #include "vyx/core/mail/AlarmMail.h"
 
 namespace vyx {
@@ -55,6 +57,18 @@ void TForm6::odczytaj(TPoziom& p) const
     p.LEVEL_NAME = ed_nazwa_->text();
     p.LEVEL_TIME = se_opoznienie_->value();
     p.LEVEL_EMAIL = ed_adres_->text();
+}
+
+void TForm6::accept()
+{
+    if (!JestAdresemEmail(ed_adres_->text())) {
+        ui::PokazOstrzezenie(
+            windowTitle(),
+            tr("Адрес E-Mail: \"%1\" не является адресом электронной почты (имя@домен).").arg(ed_adres_->text()));
+        ed_adres_->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 bool EdytujPoziom(bool nowy, TPoziom& p, QWidget* parent)

@@ -25,6 +25,9 @@ public:
     QSpinBox* opoznienie() const { return se_opoznienie_; }
     QLineEdit* adres() const { return ed_adres_; }
 
+    // Save: refused, with a message naming the field, while the address is no mail address.
+    void accept() override;
+
 private:
     QLineEdit* ed_numer_ = nullptr;
     QLineEdit* ed_nazwa_ = nullptr;

@@ -161,6 +161,24 @@ TMailUstaw TFormUstawMail::odczytaj() const
 
 void TFormUstawMail::okClick()
 {
+    // Alarm mail cannot go out without a server or from no address: refused, naming the field.
+    switch (BlednePolePoczty(odczytaj(), cb_alarmy_->isChecked())) {
+    case PolePoczty::Serwer:
+        ui::PokazOstrzezenie(windowTitle(),
+                             tr("Сервер исходящей почты (SMTP): не указан. Без него уведомления о "
+                                "тревожных сигналах не могут быть отправлены."));
+        ed_serwer_->setFocus();
+        return;
+    case PolePoczty::Nadawca:
+        ui::PokazOstrzezenie(windowTitle(),
+                             tr("Aдрес E-mail отправителя: \"%1\" не является адресом электронной "
+                                "почты (имя@домен).")
+                                 .arg(ed_nadawca_->text()));
+        ed_nadawca_->setFocus();
+        return;
+    case PolePoczty::Brak:
+        break;
+    }
     if (!opcje_.tylkoPodglad) {
         const QString blad = BladHaslaPoczty(ed_haslo_->text());
         if (!blad.isEmpty()) {

@@ -273,14 +273,14 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("kind");
-        for (const char* t :
-             {"vrl-500", "ziz-500", "hls-500", "qvx1000", "hls2000", "hlsmas", "belora", "kon-vq", "vq-026"})
+        for (const char* t : {"vrl-500", "ziz-500", "hls-500", "qvx1000", "hls2000", "hlsmas", "belora", "kon-vq",
+                              "kon-vq-q500", "vq-026"})
             QTest::newRow(t) << t << int(RodzajCzytnika::HLS2000);
         QTest::newRow("qvex700") << "qvex700" << int(RodzajCzytnika::QVEX700);
         QTest::newRow("tkr023") << "tkr023" << int(RodzajCzytnika::TKR023);
         QTest::newRow("prek-50") << "prek-50" << int(RodzajCzytnika::PREK50);
         QTest::newRow("kev120") << "kev120" << int(RodzajCzytnika::Kev120);
-        for (const char* t : {"tks150", "tks2100", "kon-vq-q500", "TYP: tk700sab"})
+        for (const char* t : {"tks150", "tks2100", "TYP: tk700sab"})
             QTest::newRow(t) << t << int(RodzajCzytnika::Ogolny);
     }
     void readerChoiceByType()
@@ -324,6 +324,22 @@ private slots:
         const QList<QByteArray> lines = dump.readAll().split('\n');
         QCOMPARE(lines.size(), 2);  // one line and the empty rest after its line end
         QCOMPARE(QString::fromLatin1(lines[0].trimmed()), text::TekstHex(page).trimmed());
+    }
+
+    // The VQ-02/qVex500 keeps HLS log pages: the automatic reader reads them as the manual
+    // read-out does (no TKS register image, which it would not answer).
+    void qvex500PagesAreReadAsHlsPages()
+    {
+        device().state().readPage = 0;
+        device().state().writePage = 1;
+        device().state().pages[1] = fullProcessPage(kT0);
+        const Run run = read(QStringLiteral("kon-vq-q500"));
+        QCOMPARE(run.result, 0);
+        const auto h = headers();
+        QCOMPARE(h.size(), 1);
+        QCOMPARE(h[0].value("PROGRAM_NR").toInt(), 3);
+        QCOMPARE(samples(h[0].value("ID_PROCES").toInt()).size(), 5);
+        QCOMPARE(device().pagesAcknowledged(), 1);
     }
 
     void samePageTwiceAddsNoRows()

@@ -386,7 +386,9 @@ private slots:
         QCOMPARE(prompt_.calls().size(), 1);
     }
 
-    void noAnswerShowsTheResultText()
+    // A controller that does not answer: the box names the cause. The user's No to the
+    // question: nothing failed, nothing more is said.
+    void noAnswerShowsTheResultTextNoSaysNothing()
     {
         sim::HlsPersonality& h = onBus(QStringLiteral("ziz-500"));
         h.setModuleMode(true);  // the direct commands go unanswered
@@ -395,13 +397,14 @@ private slots:
         prompt_.answerQuestion(true);
         w.stronaNazw()->przyciskCzytaj()->click();
         QCOMPARE(prompt_.calls().constLast().caption, QStringLiteral("Сообщение"));
-        QVERIFY(!prompt_.calls().constLast().text.isEmpty());
-        // No: the text of result -1.
+        QVERIFY2(prompt_.calls().constLast().text.contains(QStringLiteral("чтение названий")),
+                 qPrintable(prompt_.calls().constLast().text));
         prompt_.clear();
         prompt_.answerQuestion(false);
         w.stronaNazw()->przyciskCzytaj()->click();
-        QCOMPARE(prompt_.calls().size(), 2);
-        QCOMPARE(prompt_.calls()[1].caption, QStringLiteral("Сообщение"));
+        QCOMPARE(prompt_.calls().size(), 1);
+        QCOMPARE(prompt_.calls()[0].kind, ui::ScriptedPrompt::Kind::Question);
+        QVERIFY(w.stronaNazw()->przyciskCzytaj()->isEnabled());
     }
 
     void menuDescriptorCodePage()

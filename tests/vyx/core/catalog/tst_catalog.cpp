@@ -299,7 +299,7 @@ void TestCatalog::families_data()
     QTest::newRow("licz--") << 22 << "licz--" << false << false << false << false << false << false << false << false;
     QTest::newRow("qvx1000") << 23 << "qvx1000" << false << true << true << false << true << false << false << false;
     QTest::newRow("qvex700") << 24 << "qvex700" << false << false << false << false << false << false << false << false;
-    QTest::newRow("kon-vq-q500") << 25 << "kon-vq-q500" << false << true << false << true << false << false << false
+    QTest::newRow("kon-vq-q500") << 25 << "kon-vq-q500" << false << true << false << true << true << false << false
                                  << false;
     QTest::newRow("vq-026") << 26 << "vq-026" << false << false << false << true << true << true << false << false;
     QTest::newRow("upper case") << -1 << "KEV120" << false << false << false << false << false << false << false

@@ -114,6 +114,52 @@ private slots:
 
     // Rows of older versions hold the password as typed; the scrambled form is told from
     // them by being at least 82 hexadecimal digits that descramble.
+    // What alarm mail needs to go out: a server and a sender address, checked only while
+    // the switch is on.
+    void settingsThatCannotWork_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("field");
+        const int none = int(PolePoczty::Brak);
+        const int server = int(PolePoczty::Serwer);
+        const int sender = int(PolePoczty::Nadawca);
+        QTest::newRow("complete") << "smtp.example.pl"
+                                  << "vyx@zaklad.pl" << true << none;
+        QTest::newRow("switch off keeps anything") << ""
+                                                   << "x" << false << none;
+        QTest::newRow("no server") << ""
+                                   << "vyx@zaklad.pl" << true << server;
+        QTest::newRow("blank server") << "   "
+                                      << "vyx@zaklad.pl" << true << server;
+        QTest::newRow("no sender") << "smtp.example.pl"
+                                   << "" << true << sender;
+        QTest::newRow("sender without domain") << "smtp.example.pl"
+                                               << "vyx@" << true << sender;
+        QTest::newRow("sender without name") << "smtp.example.pl"
+                                             << "@zaklad.pl" << true << sender;
+        QTest::newRow("sender with a blank") << "smtp.example.pl"
+                                             << "vyx @zaklad.pl" << true << sender;
+        QTest::newRow("two at signs") << "smtp.example.pl"
+                                      << "a@b@zaklad.pl" << true << sender;
+        QTest::newRow("empty domain label") << "smtp.example.pl"
+                                            << "vyx@zaklad..pl" << true << sender;
+        QTest::newRow("local domain") << "smtp"
+                                      << "kierownik@localhost" << true << none;
+    }
+    void settingsThatCannotWork()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, sender);
+        QFETCH(bool, on);
+        QFETCH(int, field);
+        TMailUstaw u;
+        u.serwer = server;
+        u.nadawca = sender;
+        QCOMPARE(int(BlednePolePoczty(u, on)), field);
+    }
+
     void storedMailPassword_data()
     {
         QTest::addColumn<QString>("stored");

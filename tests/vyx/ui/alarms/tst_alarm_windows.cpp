@@ -169,6 +169,78 @@ private slots:
         QCOMPARE(u.haslo, QStringLiteral("Haslo 1"));
     }
 
+    // Alarm mail switched on without a server or with a sender that is no address: OK
+    // refuses with a message naming the field and the window stays open.
+    void mailSettingsThatCannotWorkAreRefused_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no server") << ""
+                                   << "vyx@example"
+                                   << "Сервер исходящей почты (SMTP)";
+        QTest::newRow("sender no address") << "smtp.example"
+                                           << "vyx"
+                                           << "Aдрес E-mail отправителя";
+    }
+    void mailSettingsThatCannotWorkAreRefused()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, sender);
+        QFETCH(QString, named);
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt scoped(prompt);
+        QTemporaryDir folder;
+        TMailUstaw u = kStored;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<TFormUstawMail*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            w->przelacznik()->setChecked(true);
+            w->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(server);
+            w->findChild<QLineEdit*>(QStringLiteral("Edit3"))->setText(sender);
+            auto* ok = w->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+            ok->click();
+            stayedOpen = w->isVisible();
+            // Switched off, the same settings are kept.
+            w->przelacznik()->setChecked(false);
+            ok->click();
+        });
+        QVERIFY(EdytujUstawieniaPoczty(u, {folder.path(), false, {}}));
+        QVERIFY(stayedOpen);
+        QCOMPARE(prompt.calls().size(), 1);
+        QVERIFY2(prompt.calls().first().text.startsWith(named), qPrintable(prompt.calls().first().text));
+        QCOMPARE(u.serwer, server);
+    }
+
+    // A level's address must be a mail address: save refuses anything else.
+    void levelAddressMustBeAnAddress()
+    {
+        ui::ScriptedPrompt prompt;
+        ui::ScopedPrompt scoped(prompt);
+        TPoziom p;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<TForm6*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            w->nazwa()->setText(QStringLiteral("Мастер"));
+            auto* save = w->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+            for (const QString& wrong :
+                 {QString(), QStringLiteral("мастер"), QStringLiteral("m@"), QStringLiteral("m @zaklad.pl")}) {
+                w->adres()->setText(wrong);
+                save->click();
+            }
+            stayedOpen = w->isVisible();
+            w->adres()->setText(QStringLiteral("master@zaklad.pl"));
+            save->click();
+        });
+        QVERIFY(EdytujPoziom(true, p));
+        QVERIFY(stayedOpen);
+        QCOMPARE(prompt.calls().size(), 4);
+        QVERIFY(prompt.calls().at(1).text.startsWith(QStringLiteral("Адрес E-Mail: \"мастер\"")));
+        QCOMPARE(p.LEVEL_EMAIL, QStringLiteral("master@zaklad.pl"));
+    }
+
     void okWritesTheSwitchAndTheEvent_data()
     {
         QTest::addColumn<bool>("archive");

@@ -334,7 +334,7 @@ void NamesPage::czytajZUrzadzenia()
     if (wynik == 0 && !przerwij_) {
         zaladowana_ = true;
         zapisz();
-    } else if (wynik != 0 && !qvex700) {
+    } else if (wynik != 0 && wynik != OdczytNazw::kOdmowa && !qvex700) {
         // Nothing went out when the window's link settings were refused: the box says so.
         const QString krok = ustawieniaPrzyjete
             ? tr("чтение названий")
