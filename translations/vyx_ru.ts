@@ -1434,7 +1434,7 @@
         <translation>Жди ... </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerification.cpp" line="+117"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerification.cpp" line="+120"/>
         <source>%1: последняя запись обрезана (%2 байт из %3)</source>
         <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
@@ -2131,7 +2131,7 @@
         <translation>строка длиннее страницы из %1 байт</translation>
     </message>
     <message>
-        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+176"/>
+        <location filename="../vyx/comm/workers/ServiceLogPages.cpp" line="+181"/>
         <source>Из папки %1 ничего не импортировано.</source>
         <translation>Из папки %1 ничего не импортировано.</translation>
     </message>
@@ -2141,7 +2141,12 @@
         <translation>Импортировано страниц: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Пропущено уже сохранённых измерений: %1.</source>
+        <translation>Пропущено уже сохранённых измерений: %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Пропущенные файлы:</source>
         <translation>Пропущенные файлы:</translation>
     </message>
@@ -6152,7 +6157,7 @@ Proszę czekać...</source>
         <translation>Примечание  Изменения не были отправлены на контроллер  Выйти из настроек </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+23"/>
+        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+24"/>
         <source>Неверный диапазон параметров  </source>
         <translation>Неверный диапазон параметров  </translation>
     </message>
@@ -6213,7 +6218,7 @@ Proszę czekać...</source>
         <translation>Не удалось прочитать файл </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Не удалось записать файл </source>
         <translation>Не удалось записать файл </translation>
     </message>
@@ -7483,7 +7488,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось прочитать файл %1: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Файл %1 поврежден: %2 байт вместо %3. Файл не будет перезаписан.</source>
         <translation>Файл %1 поврежден: %2 байт вместо %3. Файл не будет перезаписан.</translation>
     </message>

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace fuzz {
 
 void expect(bool ok, const char* what)
@@ -45,6 +47,36 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
     return files;
 }
 
+QMap<QString, QByteArray> quickSnapshot(const QString& folder)
+{
+    // A file's time of change moves only at the clock's tick: a small file, which a reader
+    // might rewrite in place within one, is told by its content.
+    constexpr qint64 kLarge = 256 * 1024;
+    QMap<QString, QByteArray> files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st { };
+        QByteArray stamp("folder");
+        if (!it.fileInfo().isDir()) {
+            if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+                stamp = "unreadable";
+            } else if (st.st_size < kLarge) {
+                const QByteArray content = readAll(path);
+                stamp = QByteArray::number(content.size()) + ':' + QByteArray::number(qHash(content, 0));
+            } else {
+                stamp = QByteArray::number(qulonglong(st.st_ino)) + ':' + QByteArray::number(qlonglong(st.st_size))
+                    + ':' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+                    + QByteArray::number(qlonglong(st.st_mtim.tv_nsec));
+            }
+        }
+        files.insert(root.relativeFilePath(path), stamp);
+    }
+    return files;
+}
+
 QStringList changes(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after)
 {
     QStringList list;
@@ -69,19 +101,8 @@ QMap<QString, QByteArray> without(QMap<QString, QByteArray> files, const QString
     return files;
 }
 
-QMap<QString, QByteArray> within(const QMap<QString, QByteArray>& files, const QString& prefix)
-{
-    QMap<QString, QByteArray> inside;
-    for (auto it = files.begin(); it != files.end(); ++it)
-        if (it.key().startsWith(prefix + QLatin1Char('/')))
-            inside.insert(it.key().mid(prefix.size() + 1), it.value());
-    return inside;
-}
-
 }  // namespace
 
-// The cases' folders: in memory where the system has such a folder, as every save of the
-// program is flushed to the disk and hundreds of them would wait on the disk, not on the code.
 QString caseFolderTemplate()
 {
     const QFileInfo memory(QStringLiteral("/dev/shm"));
@@ -110,8 +131,11 @@ void runFileFormat(const FileFormat& format)
     const QByteArray oldProgramFolder = qgetenv("PROGRAM_FOLDER");
     qputenv("PROGRAM_FOLDER", work.toLocal8Bit());
     int accepted = 0;
-    const QList<Case> cases = makeCases(seeds, format.kind, format.count, kRandomSeed);
-    for (const Case& c : cases) {
+    // One case at a time: a technology file is megabytes, its hundreds of cases would be
+    // held at once.
+    CaseSequence cases(seeds, format.kind, format.count, kRandomSeed);
+    Case c;
+    while (cases.next(c)) {
         const QString what = format.name + QStringLiteral(" ") + describe(c);
         setCurrentCase(what);
         QDir(work).removeRecursively();
@@ -125,10 +149,12 @@ void runFileFormat(const FileFormat& format)
         QVERIFY(QDir().mkpath(QFileInfo(input).path()));
         QVERIFY(writeAll(input, c.bytes));
 
-        const QMap<QString, QByteArray> before = snapshot(root.path());
+        // Whether a file changed is told without reading the large ones (the file read is
+        // compared apart); the saved files, compared by content, are read.
+        const QMap<QString, QByteArray> before = quickSnapshot(root.path());
         QString message;
         const bool ok = format.readAndSave(input, work + QStringLiteral("/out"), message);
-        const QMap<QString, QByteArray> after = snapshot(root.path());
+        const QMap<QString, QByteArray> after = quickSnapshot(root.path());
         QVERIFY2(without(before, QStringLiteral("work")) == without(after, QStringLiteral("work")),
                  qPrintable(what + QStringLiteral(": written outside the program folder: ")
                             + changes(before, after).join(QStringLiteral(", "))));
@@ -141,7 +167,7 @@ void runFileFormat(const FileFormat& format)
             continue;
         }
         ++accepted;
-        const QMap<QString, QByteArray> saved = within(after, QStringLiteral("work/out"));
+        const QMap<QString, QByteArray> saved = snapshot(work + QStringLiteral("/out"));
         QVERIFY2(!saved.isEmpty(), qPrintable(what + QStringLiteral(": accepted but nothing saved")));
         QVERIFY2(without(without(before, QStringLiteral("work/out")), QStringLiteral("work/again"))
                      == without(without(after, QStringLiteral("work/out")), QStringLiteral("work/again")),
@@ -154,7 +180,7 @@ void runFileFormat(const FileFormat& format)
         QVERIFY2(QFile::exists(savedMain), qPrintable(what + QStringLiteral(": the save has no ") + format.fileName));
         QVERIFY2(format.readAndSave(savedMain, work + QStringLiteral("/again"), againMessage),
                  qPrintable(what + QStringLiteral(": its own save is refused: ") + againMessage));
-        const QMap<QString, QByteArray> again = within(snapshot(work), QStringLiteral("again"));
+        const QMap<QString, QByteArray> again = snapshot(work + QStringLiteral("/again"));
         QVERIFY2(saved == again,
                  qPrintable(what + QStringLiteral(": saved again it differs: ")
                             + changes(saved, again).join(QStringLiteral(", "))));
@@ -163,8 +189,8 @@ void runFileFormat(const FileFormat& format)
         qunsetenv("PROGRAM_FOLDER");
     else
         qputenv("PROGRAM_FOLDER", oldProgramFolder);
-    qInfo("%s: %lld cases, %d read and saved back, %lld refused", qPrintable(format.name),
-          static_cast<long long>(cases.size()), accepted, static_cast<long long>(cases.size() - accepted));
+    qInfo("%s: %d cases, %d read and saved back, %d refused", qPrintable(format.name), cases.size(), accepted,
+          cases.size() - accepted);
 }
 
 }  // namespace fuzz

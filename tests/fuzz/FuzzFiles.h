@@ -38,9 +38,17 @@ struct FileFormat {
 
 // Every file under the folder by its relative path, with a hash of its content.
 QMap<QString, QByteArray> snapshot(const QString& folder);
+// The same, but a large file (from 256 KiB) by its stamps instead (inode, size, time of the
+// last change): one written or replaced differs, and it is not read.
+QMap<QString, QByteArray> quickSnapshot(const QString& folder);
 
 // Files changed, added or removed between two snapshots, for a failure message.
 QStringList changes(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after);
+
+// The template of the cases' folders (QTemporaryDir): in memory where the system has such a
+// folder, as the program's saves and commits are flushed to the disk, and hundreds of cases
+// would wait on the disk, not on the code.
+QString caseFolderTemplate();
 
 // The fixed random seed of the suite's fuzz runs.
 inline constexpr std::uint32_t kRandomSeed = 20261214u;

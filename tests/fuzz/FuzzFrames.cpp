@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "common/text/ExactBuffer.h"
 #include "tests/fuzz/FuzzFiles.h"
 
 namespace fuzz {
@@ -21,8 +22,11 @@ void runFrameFormat(const FrameFormat& format)
         const QString what = format.name + QStringLiteral(" ") + describe(c);
         setCurrentCase(what);
         QString problem;
+        // In an allocation of exactly its size: a QByteArray of its own has a NUL and often
+        // spare room after its bytes, where a read one byte too far would go unseen.
+        const text::ExactBuffer exact(c.bytes);
         try {
-            problem = format.decode(c.bytes);
+            problem = format.decode(exact.bytes());
         } catch (const std::exception& e) {
             problem = QStringLiteral("exception: ") + QString::fromLocal8Bit(e.what());
         } catch (...) {

@@ -10,7 +10,9 @@
 
 // The run of one frame or page format under the mutator: each damaged frame goes through
 // the program's decoder, which must end normally (a refusal is a normal end) and find
-// nothing wrong in what it gave; an exception it does not document is a failure.
+// nothing wrong in what it gave; an exception it does not document is a failure. The
+// decoder gets each frame in an allocation of exactly its size (text::ExactBuffer), so that
+// the sanitizer build sees a read one byte past its end.
 namespace fuzz {
 
 struct FrameFormat {

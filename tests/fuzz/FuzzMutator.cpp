@@ -195,7 +195,7 @@ QByteArray Mutator::textStep(QByteArray b, QString& how)
         break;
     }
     default:
-        return binaryStep(b, how);
+        return binaryStep(std::move(b), how);
     }
     return joinLines(lines);
 }
@@ -204,25 +204,43 @@ QByteArray Mutator::mutate(const QByteArray& input, Kind kind, QString& how)
 {
     QByteArray b = input;
     const int steps = 1 + static_cast<int>(below(3));
+    // Moved into each step: the step changes the one copy instead of copying it again (the
+    // technology files are megabytes).
     for (int i = 0; i < steps; ++i)
-        b = kind == Kind::Text ? textStep(b, how) : binaryStep(b, how);
+        b = kind == Kind::Text ? textStep(std::move(b), how) : binaryStep(std::move(b), how);
     return b;
+}
+
+CaseSequence::CaseSequence(const QList<QByteArray>& seeds, Kind kind, int count, std::uint32_t randomSeed)
+    : seeds_(seeds)
+    , kind_(kind)
+    , count_(seeds.isEmpty() ? 0 : count)
+    , mutator_(randomSeed)
+{
+}
+
+bool CaseSequence::next(Case& c)
+{
+    if (made_ >= size())
+        return false;
+    const int number = made_++;
+    if (number < seeds_.size()) {
+        c = Case{number, number, QStringLiteral("seed"), seeds_.at(number)};
+        return true;
+    }
+    const int seed = (number - static_cast<int>(seeds_.size())) % static_cast<int>(seeds_.size());
+    c = Case{number, seed, QString(), {}};
+    c.bytes = mutator_.mutate(seeds_.at(seed), kind_, c.how);
+    return true;
 }
 
 QList<Case> makeCases(const QList<QByteArray>& seeds, Kind kind, int count, std::uint32_t randomSeed)
 {
     QList<Case> cases;
-    for (int i = 0; i < seeds.size(); ++i)
-        cases.append(Case{static_cast<int>(cases.size()), i, QStringLiteral("seed"), seeds.at(i)});
-    if (seeds.isEmpty())
-        return cases;
-    Mutator mutator(randomSeed);
-    for (int i = 0; i < count; ++i) {
-        const int seed = i % static_cast<int>(seeds.size());
-        Case c{static_cast<int>(cases.size()), seed, QString(), {}};
-        c.bytes = mutator.mutate(seeds.at(seed), kind, c.how);
+    CaseSequence sequence(seeds, kind, count, randomSeed);
+    Case c;
+    while (sequence.next(c))
         cases.append(c);
-    }
     return cases;
 }
 

@@ -42,6 +42,22 @@ private:
 // The seeds unchanged, then `count` mutations of them in turn.
 QList<Case> makeCases(const QList<QByteArray>& seeds, Kind kind, int count, std::uint32_t randomSeed);
 
+// The same cases one at a time, for inputs too large to hold them all at once.
+class CaseSequence {
+public:
+    CaseSequence(const QList<QByteArray>& seeds, Kind kind, int count, std::uint32_t randomSeed);
+    int size() const { return static_cast<int>(seeds_.size()) + count_; }
+    // The next case into `c`; false after the last.
+    bool next(Case& c);
+
+private:
+    QList<QByteArray> seeds_;
+    Kind kind_;
+    int count_;
+    Mutator mutator_;
+    int made_ = 0;
+};
+
 // The text a failed check names its case by.
 QString describe(const Case& c);
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "common/ini/IniFile.h"
@@ -150,6 +151,21 @@ FileFormat olderProjectFormat(const QString& name, const setup::BuildProfile& bu
 
 // ---- technology files ------------------------------------------------------------------
 
+// The technology records of a folder, made once: each holds the megabytes of three images,
+// and the cases' folders are the same from case to case. A read starts from a cleared
+// record and a save writes the image it was given, so a record kept does what a new one
+// would.
+std::function<vyx::TechnologyFiles&(const QString& folder)> technologyRecords()
+{
+    auto records = std::make_shared<std::map<QString, std::unique_ptr<vyx::TechnologyFiles>>>();
+    return [records](const QString& folder) -> vyx::TechnologyFiles& {
+        std::unique_ptr<vyx::TechnologyFiles>& kept = (*records)[folder];
+        if (!kept)
+            kept = std::make_unique<vyx::TechnologyFiles>(folder);
+        return *kept;
+    };
+}
+
 // The technology file of controller 7 read as a controller of `type` reads it, from a file
 // of the ending given: its own, or an older one it converts. The seeds are the files the
 // program writes for `writerType` (empty: the older file of the HLS type, zeros, as no
@@ -164,7 +180,10 @@ FileFormat technologyFormat(const QString& name, QLatin1StringView typeCode, con
     f.fileName = QStringLiteral("TechProg/7") + ending;
     f.savedName = QStringLiteral("TechProg/7")
         + QString::fromLatin1(vyx::ukladTechnologii(vyx::rodzajTechnologiiTypu(type)).rozszerzenie);
-    f.count = 200;
+    // A technology file is an image of megabytes the reader takes whole at its one size: a
+    // change inside it mostly reaches values the reader only copies, so fewer cases than a
+    // parsed format's show what it does.
+    f.count = 100;
     f.seeds = [ending, writerType](const QString& folder) {
         QList<QByteArray> seeds;
         if (writerType.isEmpty())
@@ -184,14 +203,15 @@ FileFormat technologyFormat(const QString& name, QLatin1StringView typeCode, con
         save();
         return seeds;
     };
-    f.readAndSave = [type](const QString& path, const QString& saveFolder, QString& message) {
-        vyx::TechnologyFiles files(QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
+    const auto recordsOf = technologyRecords();
+    f.readAndSave = [type, recordsOf](const QString& path, const QString& saveFolder, QString& message) {
+        vyx::TechnologyFiles& files = recordsOf(QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
         const vyx::WynikPlikuTechnologii read = files.CzytajPlikTechnologiczny(type, 7);
         if (!read.ok) {
             message = read.blad;
             return false;
         }
-        vyx::TechnologyFiles saved(saveFolder);
+        vyx::TechnologyFiles& saved = recordsOf(saveFolder);
         saved.rekordTypu(type).ustawObraz(files.rekordTypu(type).obraz());
         const vyx::WynikPlikuTechnologii write = saved.ZapiszPlikTechnologiczny(type, 7);
         message = write.blad;
@@ -212,14 +232,15 @@ FileFormat tks2100Format()
         fuzz::expect(files.ZapiszPlik2100(7).ok, "seed not written");
         return QList<QByteArray>{fuzz::readAll(files.sciezka(7, vyx::TechnologyFiles::koncowka2100()))};
     };
-    f.readAndSave = [](const QString& path, const QString& saveFolder, QString& message) {
-        vyx::TechnologyFiles files(QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
+    const auto recordsOf = technologyRecords();
+    f.readAndSave = [recordsOf](const QString& path, const QString& saveFolder, QString& message) {
+        vyx::TechnologyFiles& files = recordsOf(QFileInfo(path).dir().absoluteFilePath(QStringLiteral("..")));
         const vyx::WynikPlikuTechnologii read = files.CzytajPlik2100(7);
         if (!read.ok) {
             message = read.blad;
             return false;
         }
-        vyx::TechnologyFiles saved(saveFolder);
+        vyx::TechnologyFiles& saved = recordsOf(saveFolder);
         saved.tks2100() = files.tks2100();
         const vyx::WynikPlikuTechnologii write = saved.ZapiszPlik2100(7);
         message = write.blad;

@@ -184,10 +184,12 @@ private:
     // The row count of every table of the database.
     QMap<QString, qint64> counts();
 
-    QTemporaryDir dir_;
+    // The database with the cases' files: in memory (each case commits several times).
+    QTemporaryDir dir_{fuzz::caseFolderTemplate()};
     std::unique_ptr<Tdm1> dm_;
     std::unique_ptr<TDataModule1> module_;
     int controller_ = 100;
+    QString countSql_;
 };
 
 void FuzzImports::initTestCase()
@@ -207,19 +209,24 @@ void FuzzImports::cleanupTestCase()
 
 QMap<QString, qint64> FuzzImports::counts()
 {
-    QMap<QString, qint64> counts;
-    const QList<QVariantMap> tables
-        = readerdb::rows(*module_,
-                         QStringLiteral("select RDB$RELATION_NAME as NAME from RDB$RELATIONS "
-                                        "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null"));
-    for (const QVariantMap& table : tables) {
-        const QString name = table.value(QStringLiteral("NAME")).toString().trimmed();
-        counts.insert(name,
-                      readerdb::rows(*module_, QStringLiteral("select count(*) as N from \"%1\"").arg(name))
-                          .value(0)
-                          .value(QStringLiteral("N"))
-                          .toLongLong());
+    // One statement for all tables (they are read three times a case): the names are the
+    // database's own, read once.
+    if (countSql_.isEmpty()) {
+        QStringList parts;
+        const QList<QVariantMap> tables
+            = readerdb::rows(*module_,
+                             QStringLiteral("select RDB$RELATION_NAME as NAME from RDB$RELATIONS "
+                                            "where coalesce(RDB$SYSTEM_FLAG, 0) = 0 and RDB$VIEW_BLR is null"));
+        for (const QVariantMap& table : tables) {
+            const QString name = table.value(QStringLiteral("NAME")).toString().trimmed();
+            parts << QStringLiteral("select cast('%1' as varchar(63)) as NAME, count(*) as N from \"%1\"").arg(name);
+        }
+        countSql_ = parts.join(QStringLiteral(" union all "));
     }
+    QMap<QString, qint64> counts;
+    for (const QVariantMap& row : readerdb::rows(*module_, countSql_))
+        counts.insert(row.value(QStringLiteral("NAME")).toString().trimmed(),
+                      row.value(QStringLiteral("N")).toLongLong());
     return counts;
 }
 
@@ -264,7 +271,7 @@ void FuzzImports::formats()
     QFETCH(ImportFormat, format);
     const QList<QByteArray> seeds = format.seeds();
     const QList<fuzz::Case> cases = fuzz::makeCases(seeds, fuzz::Kind::Binary, format.count, fuzz::kRandomSeed);
-    QTemporaryDir files;
+    QTemporaryDir files(fuzz::caseFolderTemplate());
     QVERIFY(files.isValid());
     int stored = 0;
     for (const fuzz::Case& c : cases) {

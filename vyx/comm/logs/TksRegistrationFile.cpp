@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/text/ExactBuffer.h"
 #include "vyx/comm/logs/TksImageDecoder.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
@@ -131,8 +132,10 @@ int importWith(Module& module, const TksProgress& progress, const QString& fileN
         return kTksWalkStoreFailed;
     }
     ProcessStore store(module);
-    return importImage(progress, image, u, deviceType, idLogger, checkNumber, verifiedNumber, module.IBDatabaseVyx,
-                       store);
+    // The image in a buffer of its own size: a read past its end leaves it.
+    const text::ExactBuffer dokladny(image);
+    return importImage(progress, dokladny.bytes(), u, deviceType, idLogger, checkNumber, verifiedNumber,
+                       module.IBDatabaseVyx, store);
 }
 
 }  // namespace

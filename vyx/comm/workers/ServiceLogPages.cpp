@@ -7,12 +7,13 @@
 #include <QDir>
 
 #include "common/bus/TOdczyty.h"
+#include "common/text/ExactBuffer.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/logs/MagazynStronTerminala.h"
 #include "vyx/comm/logs/PageFileLine.h"
 #include "vyx/comm/logs/HlsPageRead.h"
 #include "vyx/comm/logs/HlsPageInterpreter.h"
-#include "vyx/comm/logs/MagazynStronyHLS.h"
+#include "vyx/comm/logs/HlsPageImportStore.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
@@ -145,7 +146,7 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
     const QString typStron = typ == kTypeKonVqQ500 ? QString(kTypeKonVq) : typ;
     hlslog::HlsParseOptions opcje = opcjeStronyHLS(pelne, typStron);
     opcje.deviceType = typStron;
-    MagazynStronyHLS magazyn(baza);
+    hlslog::HlsPageImportStore magazyn(baza);
     int pozycja = 0;
     for (const PlikStronyTerminala& plik : pliki) {
         QByteArray strona;
@@ -155,7 +156,10 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
         } else {
             try {
                 magazyn.zacznij();
-                hlslog::PrzetworzStroneHLS(strona, magazyn, u.ID_LOGGER, opcje);
+                // The page in a buffer of its own size: a decoder that reads past its end
+                // reads past the buffer, where the address sanitizer sees it.
+                const text::ExactBuffer dokladna(strona);
+                hlslog::PrzetworzStroneHLS(dokladna.bytes(), magazyn, u.ID_LOGGER, opcje);
                 magazyn.zatwierdz();
                 ++w.strony;
             } catch (const std::exception& e) {
@@ -167,6 +171,7 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
             postep.pozycja(++pozycja);
         wywolaj(postep.zdarzenia);
     }
+    w.probkiZapisane = magazyn.probkiPominiete();
     return w;
 }
 
@@ -176,6 +181,10 @@ QString OpisAnalizy(const WynikAnalizy& w, const QString& folder)
         ? QCoreApplication::translate("vyx::PlikStrony", "Из папки %1 ничего не импортировано.")
               .arg(QDir::toNativeSeparators(folder))
         : QCoreApplication::translate("vyx::PlikStrony", "Импортировано страниц: %1.").arg(w.strony);
+    if (w.probkiZapisane > 0)
+        tekst += QLatin1Char('\n')
+            + QCoreApplication::translate("vyx::PlikStrony", "Пропущено уже сохранённых измерений: %1.")
+                  .arg(w.probkiZapisane);
     // A box of a whole ring of names would not fit the screen: the first ones and a count.
     constexpr int kNajwyzej = 30;
     if (!w.pominiete.isEmpty()) {

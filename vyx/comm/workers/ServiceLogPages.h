@@ -61,17 +61,21 @@ WynikOdczytuSerwisowego OdczytSerwisowy(TFkomunikacja& kom, quint8 adres, const 
 QList<PlikStronyTerminala> PlikiStron(const QString& folder, qint32 idSterownika);
 
 struct WynikAnalizy {
-    int strony = 0;         // pages parsed and committed
-    QStringList pominiete;  // "<file>: <why>" for each file passed over
+    int strony = 0;          // pages parsed and committed
+    QStringList pominiete;   // "<file>: <why>" for each file passed over
+    int probkiZapisane = 0;  // samples of the committed pages passed over as already stored
 };
 
 // The analysis: "kev120", "rav120", "fyn120" through the terminal imports; every other
 // type page by page through PrzetworzStroneHLS, "kon-vq-q500" parsed as "kon-vq", each
 // page committed alone. A file whose first line is not exactly one page (PageFileLine.h),
 // or whose page fails, is passed over, named in `pominiete`, and leaves the database as
-// it was; the next files go on.
-// The closing message of an analysis that passed files over or imported nothing: the
-// pages imported, then the files passed over, one a line.
+// it was; the next files go on. A sample whose controller has a sample at its time
+// already, in any of its processes, is not stored again (HlsPageImportStore) and is
+// counted in `probkiZapisane`.
+// The closing message of an analysis that passed files or samples over or imported
+// nothing: the pages imported, the samples passed over as already stored, then the files
+// passed over, one a line.
 QString OpisAnalizy(const WynikAnalizy& w, const QString& folder);
 
 WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u, TDataModule1& baza,

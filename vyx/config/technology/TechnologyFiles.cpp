@@ -26,13 +26,16 @@ Odczyt czytajCaly(const QString& sciezka, int rozmiar, QByteArray& bajty, WynikP
                  .arg(QDir::toNativeSeparators(sciezka), plik.errorString())};
         return Odczyt::Bledny;
     }
-    bajty = plik.readAll();
-    if (bajty.size() != rozmiar || plik.error() != QFileDevice::NoError) {
+    // A file of another size is refused by its size: its megabytes are not read for it.
+    const qint64 dlugosc = plik.size();
+    if (dlugosc == rozmiar)
+        bajty = plik.read(rozmiar);
+    if (dlugosc != rozmiar || bajty.size() != rozmiar || plik.error() != QFileDevice::NoError) {
         w = {false,
              QCoreApplication::translate("vyx::TechnologyFiles",
                                          "Файл %1 поврежден: %2 байт вместо %3. Файл не будет перезаписан.")
                  .arg(QDir::toNativeSeparators(sciezka))
-                 .arg(bajty.size())
+                 .arg(dlugosc == rozmiar ? qint64(bajty.size()) : dlugosc)
                  .arg(rozmiar)};
         return Odczyt::Bledny;
     }

@@ -1,6 +1,8 @@
 // The registrations read by hand, apart from their windows: the page iterator, the Qvex 700
 // pages from the program's read address, the HLS-family pages against the simulated
 // controller, the service read into page files and their re-import.
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 #include "HlsTestPages.h"
@@ -392,6 +394,85 @@ private slots:
             QCOMPARE(sampleCount(), 10);
             QCOMPARE(count(QStringLiteral("select count(*) as N from PROCES_MAIN where ID_LOGGER = ?")), 2);
         }
+    }
+
+    // One changed hex digit that keeps a page file well formed: each byte of the middle page
+    // of a process logged over three pages with its top bit changed (on a sample's flags, the
+    // first-sample flag: the page then put the samples after it into a process of their own,
+    // at the times of those before). Such a page may split the process or lose samples, but
+    // no sample of the controller is stored twice at one time, and the folder imported again
+    // stores nothing.
+    void damagedInFormatStoredOnce_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("passedOver");  // -1: not counted here
+        // The page: a start record (15 bytes), then 27 samples of 9 bytes, flags in byte 6.
+        // Sample i marked first goes back to the page's start with the samples after it:
+        // min(i, 27 - i) of them fall on times the page's first samples hold.
+        for (int at = 0; at < HlsPageBuilder::kPageSize; ++at) {
+            const int sample = (at - 15) / 9;
+            const bool flags = at >= 15 && (at - 15) % 9 == 6 && sample > 0 && sample < 27;
+            QTest::addRow("byte %d ^ 80", at) << at << 0x80 << (flags ? std::min(sample, 27 - sample) : -1);
+        }
+    }
+    void damagedInFormatStoredOnce()
+    {
+        QFETCH(int, at);
+        QFETCH(int, mask);
+        QFETCH(int, passedOver);
+        static const QList<QByteArray> pages = [] {
+            sim::HlsPersonality log("hls2000");
+            log.configure(QJsonObject{
+                {"log",
+                 QJsonArray{QJsonObject{
+                     {"start", kT0.toString(Qt::ISODate)}, {"pages", 3}, {"program", 2}, {"process", 12}}}}});
+            QList<QByteArray> list;
+            for (const auto& [page, bytes] : log.state().pages)
+                list << bytes;
+            return list;
+        }();
+        QCOMPARE(pages.size(), 3);
+        addController(QStringLiteral("hls2000"));
+        const QString folder = dir_.filePath(QStringLiteral("format%1").arg(controller_));
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 3; ++i) {
+            QByteArray page = pages[i];
+            if (i == 1)
+                page[at] = char(quint8(page[at]) ^ mask);
+            QFile f(QDir(folder).filePath(QStringLiteral("%1_%2.txt").arg(controller_).arg(i + 1)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text::TekstHex(page).toLatin1() + "\r\n");
+        }
+        TSterownikUstawienia u;
+        u.ID_LOGGER = controller_;
+        u.DEVICETYPE = QStringLiteral("hls2000");
+        const auto stored = [&] {
+            return QList<int>{count(QStringLiteral("select count(*) as N from PROCES_MAIN where ID_LOGGER = ?")),
+                              sampleCount(),
+                              count(QStringLiteral("select count(*) as N from DZIALANIA_OPER where ID_LOGGER = ?")),
+                              count(QStringLiteral("select count(*) as N from NAZWY_KROKOW where ID_LOGGER = ?"))};
+        };
+        const serwis::WynikAnalizy first = serwis::AnalizujStrony(folder, u, *module_, {});
+        const QList<int> once = stored();
+        const QList<QVariantMap> twice = readerdb::rows(
+            *module_,
+            QStringLiteral("select d.SAMPLE_DT, count(*) as N from PROCES_DATA_026 d join PROCES_MAIN m on "
+                           "m.ID_PROCES = d.ID_PROCES where m.ID_LOGGER = ? group by d.SAMPLE_DT having count(*) > 1"),
+            {controller_});
+        QVERIFY2(twice.isEmpty(),
+                 qPrintable(QStringLiteral("%1 times with more than one sample, the first %2")
+                                .arg(twice.size())
+                                .arg(twice.value(0).value(QStringLiteral("SAMPLE_DT")).toString())));
+        if (passedOver >= 0) {
+            QCOMPARE(first.probkiZapisane, passedOver);
+            // The summary says so.
+            const QString summary = serwis::OpisAnalizy(first, folder);
+            QVERIFY2(summary.contains(QStringLiteral(": %1.").arg(passedOver)), qPrintable(summary));
+        }
+        const serwis::WynikAnalizy second = serwis::AnalizujStrony(folder, u, *module_, {});
+        QCOMPARE(stored(), once);
+        QCOMPARE(second.strony, first.strony);
     }
 
     // Files of pages 10, 9 and "x" are parsed 9 then 10; a short first line is skipped; the

@@ -181,6 +181,8 @@ void AnalizaZOkna(ControllerSettingsWindow& okno)
         ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), bladBazy);
     else if (w.strony == 0 || !w.pominiete.isEmpty())
         ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), serwis::OpisAnalizy(w, folder));
+    else if (w.probkiZapisane > 0)
+        ui::PokazKomunikat(serwis::OpisAnalizy(w, folder));
     else
         ui::PokazKomunikat(QStringLiteral("OK"));
 }

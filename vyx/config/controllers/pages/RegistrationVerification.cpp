@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/text/ExactBuffer.h"
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/comm/logs/Qvex700PageInterpreter.h"
 
@@ -21,7 +22,9 @@ bool zapiszGrupe(MagazynStronyQvex700& magazyn, const QByteArray& rekordy, const
 {
     try {
         magazyn.zacznij();
-        PrzetworzStroneQVEX700(rekordy, magazyn.store(), u.ID_LOGGER, gornaGranica, u, pierwszy, debug);
+        // The records in a buffer of their own size: a read past their end leaves it.
+        const text::ExactBuffer dokladne(rekordy);
+        PrzetworzStroneQVEX700(dokladne.bytes(), magazyn.store(), u.ID_LOGGER, gornaGranica, u, pierwszy, debug);
         magazyn.zatwierdz();
         return true;
     } catch (const std::exception& e) {

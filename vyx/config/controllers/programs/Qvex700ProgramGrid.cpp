@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "common/text/ExactBuffer.h"
 #include "vyx/config/controllers/programs/ProgramComparison.h"
 #include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/core/catalog/ProgramQvex700Image.h"
@@ -223,7 +224,9 @@ bool czytajPlik(const QString& sciezka, qint32 indeks, TProgramQvex700& program,
     const QByteArray obraz = f.read(kRozmiarObrazuProgramuQvex700);
     if (obraz.size() != kRozmiarObrazuProgramuQvex700)
         return porazka(Teksty::tr("Не удалось прочитать файл ") + sciezka);
-    ObrazNaProgramQvex700(obraz, program);
+    // The image in a buffer of its own size: a read past its end leaves it.
+    const text::ExactBuffer dokladny(obraz);
+    ObrazNaProgramQvex700(dokladny.bytes(), program);
     program.nr_prog = indeks;
     return true;
 }
