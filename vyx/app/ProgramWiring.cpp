@@ -262,7 +262,11 @@ void ProgramWiring::wire(ProgramBody& b)
                   TParamTrans port;
                   port.port = numerPortu;
                   port.predkosc = kodPredkosci;
-                  WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
+                  vyx::PrzekazywanieBiezacych::Wynik w;
+                  w.kod = WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
+                  if (w.kod != 0)
+                      w.przyczyna = master->ComPort1().errorString();
+                  return w;
               };
         QWidget* board = form->findChild<QWidget*>(QStringLiteral("Tiles"));
         tiles_ = std::make_unique<vyx::TileWidgetFactory>(board);
