@@ -19,6 +19,7 @@
 #include "vyx/app/ProgramBody.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
