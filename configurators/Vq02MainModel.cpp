@@ -116,7 +116,7 @@ QString Vq02MainModel::withCause(const QString& text, int code) const
     const bus::OpenFailure failure = master.portFailure();
     // A port that could not be opened is named, in the program's language.
     if (code == bus::ResultPortError && failure != bus::OpenFailure::None)
-        return withFailureCause(tr("Cannot open port %1").arg(master.portName()), code, failure);
+        return withFailureCause(tr("Nie mogę otworzyć portu: %1").arg(master.portName()), code, failure);
     return withFailureCause(text, code, failure);
 }
 

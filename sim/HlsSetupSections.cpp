@@ -1,5 +1,7 @@
 #include "sim/HlsSetupSections.h"
 
+#include <algorithm>
+
 #include "common/bus/ByteToolkit.h"
 
 namespace sim {
@@ -230,6 +232,26 @@ int HlsSetupSections::blocksPerProgram(bool moduleLink) const
         return 3;
     const int firmware = setup[99];
     return firmware <= 500 ? 2 : firmware < 900 ? 3 : 5;
+}
+
+std::array<int, 101> HlsSetupSections::factorySetup(int version)
+{
+    static constexpr std::array<int, 100> kFactory{
+        1,    1,   0,   1,   1,  0,  1, 0,   0,   0,  // 0..9
+        0,    1,   10,  150, 0,  0,  0, 0,   0,   0,  // 10..19
+        1,    250, 150, 250, 99, 99, 0, 0,   0,   0,  // 20..29
+        0,    0,   0,   0,   0,  0,  0, 0,   99,  0,  // 30..39
+        1000, 0,   32,  0,   0,  0,  0, 0,   0,   0,  // 40..49
+        0,    0,   0,   0,   0,  0,  0, 0,   0,   0,  // 50..59
+        0,    0,   0,   0,   0,  0,  0, 100, 100, 0,  // 60..69
+        0,    2,   2,   0,   0,  1,  1, 0,   0,   0,  // 70..79
+        0,    0,   0,   0,   0,  0,  0, 0,   0,   0,  // 80..89
+        0,    0,   0,   0,   0,  0,  0, 0,   0,   0,  // 90..99
+    };
+    std::array<int, 101> values{};
+    std::copy(kFactory.begin(), kFactory.end(), values.begin());
+    values[99] = version;
+    return values;
 }
 
 QByteArray HlsSetupSections::programBlock(const QByteArray& request, bool moduleLink) const

@@ -98,9 +98,10 @@ public:
         std::array<std::int32_t, 4> pidSettings{};  // layout B only: sampling, gain, Ti, Td x 100
     };
 
-    // Signed 16-bit values. Position 99 holds the firmware version, which gives the
-    // program block count a reader expects: 700 goes with the default 3 blocks.
-    std::array<int, 101> setup = withFirmware(700);
+    // Signed 16-bit values, as the controller leaves the factory (factorySetup()). Position
+    // 99 holds the firmware version, which gives the program block count a reader expects:
+    // 700 goes with the default 3 blocks.
+    std::array<int, 101> setup = factorySetup(700);
     std::array<QByteArray, 37> passwords;  // 6 bytes each (empty: six zero bytes)
     std::array<Relay, 36> relays;
     std::array<int, 32> icons{};
@@ -132,12 +133,10 @@ public:
     QByteArray readIcons() const;
     QByteArray writeIcons(const QByteArray& data);
 
-    static std::array<int, 101> withFirmware(int version)
-    {
-        std::array<int, 101> values{};
-        values[99] = version;
-        return values;
-    }
+    // The factory's setup positions: bus address 1 at 9600 bit/s (positions 0, 1 and 2),
+    // degrees Celsius, one sample a minute, the temperature and humidity maxima, the other
+    // options off; the firmware version at position 99.
+    static std::array<int, 101> factorySetup(int version);
 
 private:
     QByteArray relayBlock(int index) const;

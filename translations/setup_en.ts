@@ -1912,6 +1912,10 @@
         <translation>Nothing was sent: values outside their allowed ranges:</translation>
     </message>
     <message>
+        <source>Sterownik przechowuje wartości spoza dozwolonych zakresów (wysyłane bez zmian):</source>
+        <translation>The controller holds values outside their allowed ranges (sent back unchanged):</translation>
+    </message>
+    <message>
         <source>Nr PID</source>
         <translation>PID no.</translation>
     </message>

@@ -37,6 +37,7 @@ void reportFileError(const EditorContext& context, bool saving, const QString& p
 ProgramEditing::ProgramEditing(const EditorContext& context, const TProgramProj& record)
     : context_(context)
     , record_(record)
+    , held_(record)
 {
 }
 
@@ -102,12 +103,25 @@ void ProgramEditing::takeTyped(int step, int column, const QString& typed)
 ProgramTransferResult ProgramEditing::read()
 {
     ProgramTransfer transfer(context_);
-    return transfer.readProgram(record_);
+    const ProgramTransferResult result = transfer.readProgram(record_);
+    if (result == ProgramTransferResult::Completed) {
+        held_ = record_;
+        const QVector<OutOfLimits> found = programOutOfLimits(context_.build, record_);
+        if (!found.isEmpty())
+            context_.prompt.ownMessage(outOfLimitsMessage(heldOutOfLimitsHeading(), found));
+    }
+    return result;
 }
 
 ProgramTransferResult ProgramEditing::send()
 {
-    if (refusedForLimits(context_.prompt, programOutOfLimits(context_.build, record_)))
+    TProgramProj changed = record_;
+    // A value the controller holds unchanged is not checked: it goes back as it came.
+    for (int k = 0; k < changed.steps.size() && k < held_.steps.size(); ++k)
+        for (int column = programgrid::Process; column <= programgrid::PauseTime; ++column)
+            if (programgrid::field(changed.steps[k], column) == programgrid::field(held_.steps[k], column))
+                programgrid::setField(changed.steps[k], column, 0);
+    if (refusedForLimits(context_.prompt, programOutOfLimits(context_.build, changed)))
         return ProgramTransferResult::Refused;
     ProgramTransfer transfer(context_);
     return transfer.sendProgram(record_);

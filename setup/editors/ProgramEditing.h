@@ -30,12 +30,15 @@ public:
 
     // The value a cell editor starts with: the process number, the field, Delta / 10.
     QString editorText(int step, int column) const;
-    // Commits of the cell editors; a failing value shows its message, then one that is
-    // not a number stores 0 and one out of range leaves the field as it was.
+    // Commits of the cell editors; a failing value (not a number, out of range) shows its
+    // message and leaves the field as it was.
     // The combo's index (below 0 taken as 0) is the process number.
     void takeProcess(int step, int itemIndex);
     void takeTyped(int step, int column, const QString& typed);
 
+    // A read keeps what the controller holds (values outside the limits are listed); a send
+    // is refused for a value outside its limits that differs from what the record held when
+    // the editor opened or was last read, so a program read is always sent back as it came.
     ProgramTransferResult read();
     ProgramTransferResult send();
 
@@ -51,6 +54,7 @@ public:
 private:
     const EditorContext& context_;
     TProgramProj record_;
+    TProgramProj held_;  // as opened or last read
 };
 
 // The save dialog's path with the default extension when none was typed.

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "common/records/ProgramStepWire.h"
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "common/text/TextUtils.h"
+#include "setup/editors/ValueLimits.h"
 
 namespace setup::programgrid {
 
@@ -15,7 +17,7 @@ constexpr double kDeltaScale = 10.0;
 
 bool noProcess(const BuildProfile& build, int number)
 {
-    return number == 0 || number == build.noProcessNumber;
+    return stepwire::meansNoProcess(stepwire::familyOf(build.kind), number);
 }
 
 QString right(const QString& s, int width)
@@ -92,6 +94,12 @@ QString notNumericText(BuildKind build)
                                             : QStringLiteral("This\u00A0is not numeric format");
 }
 
+QString notNumericText(BuildKind build, int column, int minimum, int maximum)
+{
+    return notNumericText(build)
+        + QStringLiteral(" (%1: %2..%3)").arg(programFieldName(column)).arg(minimum).arg(maximum);
+}
+
 QString outOfRangeText(BuildKind build, int minimum, int maximum)
 {
     return (build == BuildKind::SetupQvex500 ? QStringLiteral(" Nieprawidłowy zakres parametru ! ")
@@ -106,7 +114,7 @@ Taken takeInteger(const BuildProfile& build, int column, const QString& typed)
     case 0:
         return {int(std::nearbyint(typed.trimmed().toDouble())), {}};
     case 1:
-        return {0, notNumericText(build.kind)};
+        return {0, notNumericText(build.kind, column, l.minimum, l.maximum), true};
     default:
         return {0, outOfRangeText(build.kind, l.minimum, l.maximum), true};
     }
@@ -118,7 +126,10 @@ Taken takeDelta(const BuildProfile& build, const QString& typed)
     bool ok = false;
     const double units = typed.trimmed().toDouble(&ok);
     if (text::SprawdzZakres(typed, -HUGE_VAL, HUGE_VAL) != 0 || !ok)
-        return {0, notNumericText(build.kind)};
+        return {0,
+                notNumericText(build.kind, Delta, int(std::nearbyint(l.minimum / kDeltaScale)),
+                               int(std::nearbyint(l.maximum / kDeltaScale))),
+                true};
     const double tenths = std::nearbyint(units * kDeltaScale);
     if (tenths < l.minimum || tenths > l.maximum)
         return {0,

@@ -9,8 +9,8 @@
 
 // The program editor's step grid without the window: what each of the 13 columns
 // shows, which field it edits, its limits, and how a typed value is taken (checked;
-// after its message a value that is not a number is stored as 0 and one out of range
-// is refused, the field keeping its value).
+// after its message a value that is not a number or out of range is refused, the field
+// keeping its value).
 namespace setup::programgrid {
 
 constexpr int kPrintedColumns = 11;  // columns 0..10
@@ -35,6 +35,8 @@ QString cellText(const BuildProfile& build, const TProjekt& projekt, const TProg
 
 // Messages of a failed check.
 QString notNumericText(BuildKind build);
+// ... followed by the column's name and limits.
+QString notNumericText(BuildKind build, int column, int minimum, int maximum);
 QString outOfRangeText(BuildKind build, int minimum, int maximum);  // names both limits
 
 // A typed value: `stored` is what goes into the field, `message` what is shown
@@ -42,7 +44,7 @@ QString outOfRangeText(BuildKind build, int minimum, int maximum);  // names bot
 struct Taken {
     int stored = 0;
     QString message;
-    bool refused = false;  // out of range: nothing is stored
+    bool refused = false;  // not a number or out of range: nothing is stored
 };
 // The integer columns (2..12 but 7).
 Taken takeInteger(const BuildProfile& build, int column, const QString& typed);

@@ -13,7 +13,7 @@
 #include "setup/editors/ProgramStepTable.h"
 #include "setup/editors/RelayChoices.h"
 #include "setup/editors/SetupParameters.h"
-#include "setup/link/bus/ProgramCommands.h"
+#include "common/records/ProgramStepWire.h"
 
 namespace setup {
 
@@ -22,6 +22,8 @@ namespace {
 constexpr int kShownLines = 10;
 constexpr int kInputTypeCount = 13;  // PT-100 .. thermocouple N
 constexpr int kRelayInputShift = 8;
+constexpr int kFirmwareWord = 99;
+constexpr int kOlderNoProcess = 21;
 
 // The texts' translation context, named so that lupdate files them under it too.
 struct ValueLimits {
@@ -72,6 +74,8 @@ QVector<OutOfLimits> switchingRecordOutOfLimits(const QString& section, int numb
     return found;
 }
 
+}  // namespace
+
 QString programFieldName(int column)
 {
     namespace pg = programgrid;
@@ -105,17 +109,16 @@ QString programFieldName(int column)
     }
 }
 
-}  // namespace
-
 QVector<OutOfLimits> programOutOfLimits(const BuildProfile& build, const TProgramProj& program)
 {
     namespace pg = programgrid;
     const bool washing = program.number == BuildProfile::WashingProgramNumber;
     const QString section = washing ? ValueLimits::tr("Program mycia") : ValueLimits::tr("Program");
     QVector<OutOfLimits> found;
-    // A step read from a controller without a process holds the number the wire's "none"
-    // reads back as; it goes out as "none" again.
-    const QVector<int> none{build.noProcessNumber, setuplink::kNoProcessOnWire + 1};
+    // A step read from a controller without a process holds the number "none" reads back as,
+    // or 21, which earlier sends wrote for none in every build; both go back as they came.
+    QVector<int> none = stepwire::noProcessNumbers(stepwire::familyOf(build.kind));
+    none << kOlderNoProcess;
     for (const pg::StepOutOfLimits& s :
          pg::stepsOutOfLimits(program, build.temperatureLimit, pg::processCount(build, washing), none)) {
         const auto text
@@ -259,6 +262,9 @@ QVector<OutOfLimits> setupWordsOutOfLimits(BuildKind build, const qint16* words,
     const SetupParameters parameters(build, QString());
     QVector<OutOfLimits> found;
     for (int n = 1; n <= parameters.rowCount() && n < count; ++n) {
+        // Word 99 is the controller's firmware version: it goes back as the controller gave it.
+        if (n == kFirmwareWord)
+            continue;
         const int minimum = parameters.MinParametru(n);
         const int maximum = parameters.MaxParametru(n);
         if (words[n] < minimum || words[n] > maximum)
@@ -363,6 +369,11 @@ QString openedOutOfLimitsText(const QString& file, const QVector<OutOfLimits>& v
         ValueLimits::tr("Plik %1 zawiera wartości spoza dozwolonych zakresów (popraw je przed wysłaniem):")
             .arg(QDir::toNativeSeparators(file)),
         values);
+}
+
+QString heldOutOfLimitsHeading()
+{
+    return ValueLimits::tr("Sterownik przechowuje wartości spoza dozwolonych zakresów (wysyłane bez zmian):");
 }
 
 QString sendRefusedText(const QVector<OutOfLimits>& values)

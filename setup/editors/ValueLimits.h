@@ -38,6 +38,8 @@ struct OutOfLimits {
     QString maximum;
 };
 
+// The name a program step column's values go by in the messages ("Temp. komory").
+QString programFieldName(int column);
 QVector<OutOfLimits> programOutOfLimits(const BuildProfile& build, const TProgramProj& program);
 QVector<OutOfLimits> processOutOfLimits(const TProcesProj& record, bool washing, int number);
 QVector<OutOfLimits> relayOutOfLimits(const BuildProfile& build, const TPrzekaznikProj& record, int number);
@@ -48,6 +50,7 @@ QVector<OutOfLimits> pidOutOfLimits(const TPIDProj& record, int number);
 QVector<OutOfLimits> inputTypesOutOfLimits(const std::array<qint32, ProjectLayout::InputTypeCount>& types);
 template <std::size_t N>
 QVector<OutOfLimits> setupOutOfLimits(BuildKind build, const std::array<qint16, N>& words);
+// Every word the setup window shows but the firmware word 99, which is sent as read.
 QVector<OutOfLimits> setupWordsOutOfLimits(BuildKind build, const qint16* words, int count);
 
 // The sections of a project (all of them, or those of a transfer) in transfer order.
@@ -62,6 +65,8 @@ QString outOfLimitsMessage(const QString& heading, const QVector<OutOfLimits>& v
 // The message of a project or file opened with values outside their limits, and of a refused send.
 QString openedOutOfLimitsText(const QString& file, const QVector<OutOfLimits>& values);
 QString sendRefusedText(const QVector<OutOfLimits>& values);
+// The heading of the list of values a read from the controller brought outside their limits.
+QString heldOutOfLimitsHeading();
 
 // Before a send: true (after the refusal message) when a value lies outside its limits.
 bool refusedForLimits(ui::Prompt& prompt, const QVector<OutOfLimits>& values);

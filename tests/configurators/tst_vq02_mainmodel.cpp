@@ -138,7 +138,7 @@ private slots:
         model->restartDevice(false);
         QCOMPARE(model->exitCode, 1);
         // One box, in the program's language, naming the port and the cause.
-        QCOMPARE(prompts.shown, QStringList{"error: Cannot open port COM9 (port missing, code 1)"});
+        QCOMPARE(prompts.shown, QStringList{"error: Nie mogę otworzyć portu: COM9 (port missing, code 1)"});
     }
 
     void customAddressFromCommandLine()

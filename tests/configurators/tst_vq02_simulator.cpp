@@ -323,7 +323,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("requests");
         QTest::newRow("port missing") << true << int(sim::FaultKind::None)
-                                      << "error: Cannot open port COM3 (port missing, code 1)" << 0;
+                                      << "error: Nie mogę otworzyć portu: COM3 (port missing, code 1)" << 0;
         QTest::newRow("silent converter")
             << false << int(sim::FaultKind::Silent) << "error: Device not responding! (no answer, code 8)" << 3;
         QTest::newRow("bad CRC") << false << int(sim::FaultKind::BadCrc)
@@ -391,7 +391,7 @@ private slots:
             port, [] { return serialPortNames(); }, &prompts, &pauses);
         QVERIFY(program.start({"/COM:9", "/COMMAND:RESTART"}));
         QCOMPARE(program.exitCode(), 1);
-        QCOMPARE(prompts.shown, QStringList{"error: Cannot open port COM9 (port missing, code 1)"});
+        QCOMPARE(prompts.shown, QStringList{"error: Nie mogę otworzyć portu: COM9 (port missing, code 1)"});
     }
 
     void commandLineRestartsTheConverter()

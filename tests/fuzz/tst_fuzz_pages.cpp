@@ -463,8 +463,10 @@ FrameFormat moduleAnswers()
         QList<QByteArray> seeds;
         for (int pages : {2, 5})
             for (int page = 0; page < pages; page += 1 + pages / 3)
-                seeds << bus::buildFrame(1, 'F', 0x08,
-                                         QByteArray::fromHex("460B0000") + BlokZapiszProgram(p, page, pages).mid(4));
+                seeds << bus::buildFrame(
+                    1, 'F', 0x08,
+                    QByteArray::fromHex("460B0000")
+                        + BlokZapiszProgram(p, page, pages, setup::stepwire::StepFamily::Names16).mid(4));
         return seeds;
     };
     f.decode = [](const QByteArray& bytes) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "common/bus/Frame.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/acquisition/ActiveControllerList.h"
 #include "vyx/comm/commands/CurrentValueForwarding.h"
@@ -454,7 +455,19 @@ void PollingCycle::przekazBiezace()
     TSterownikUstawienia u;
     if (baza_.czytajSterownik && !baza_.czytajSterownik(dane_.IdLoggera, u))
         return;
-    p.wyslij(BajtyPrzekazaniaBiezacych(u.DEVICETYPEINT, dane_), p.adres, p.port - 1, KodPredkosciPrzekazania(p.baud));
+    const int numerPortu = p.port - 1;
+    const PrzekazywanieBiezacych::Wynik w = p.wyslij(BajtyPrzekazaniaBiezacych(u.DEVICETYPEINT, dane_), p.adres,
+                                                     numerPortu, KodPredkosciPrzekazania(p.baud));
+    // A port that cannot be opened gives one run-log line until a send gets through again.
+    const bool zamkniety = w.kod == bus::ResultPortError || w.kod == bus::ResultPortMissing;
+    if (zamkniety && !portPrzekazaniaZamkniety_)
+        zapiszDziennik(
+            QStringLiteral("current-value forwarding: cannot open port COM%1 (AutSendPort=%2): %3 (result %4)")
+                .arg(numerPortu)
+                .arg(p.port)
+                .arg(w.przyczyna.isEmpty() ? QStringLiteral("no cause given") : w.przyczyna)
+                .arg(w.kod));
+    portPrzekazaniaZamkniety_ = zamkniety;
 }
 
 void PollingCycle::InitReadLog()

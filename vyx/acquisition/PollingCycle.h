@@ -71,9 +71,14 @@ struct PrzekazywanieBiezacych {
     int adres = 0;          // AutSendAddr
     int port = 1;           // AutSendPort (COMn number)
     int baud = 9600;        // AutSendBaud
+    // What a send gave: the transaction's code and, when it failed, the port's own words.
+    struct Wynik {
+        int kod = 0;
+        QString przyczyna;
+    };
     // Sends the 9 bytes (WyslijBiezace) to the address through port number
     // `port - 1` with the given baud code, no tries and no read time-out.
-    std::function<void(const QByteArray& bajty, int adres, int numerPortu, int kodPredkosci)> wyslij;
+    std::function<Wynik(const QByteArray& bajty, int adres, int numerPortu, int kodPredkosci)> wyslij;
 };
 
 struct OpcjeCyklu {
@@ -216,8 +221,9 @@ private:
     int wizyty_ = 0;
     int ponownePolaczenia_ = 0;
     bool bazaUtracona_ = false;
-    QDateTime poczatekOdczytu_;     // when the running read started
-    bool odczytWymuszony_ = false;  // the running read is a forced one
+    bool portPrzekazaniaZamkniety_ = false;  // the forwarding port could not be opened (logged once)
+    QDateTime poczatekOdczytu_;              // when the running read started
+    bool odczytWymuszony_ = false;           // the running read is a forced one
     // Controllers whose forced read failed, with the time it ended; a read that stores
     // its log removes the entry. Kept in memory only: the last-read time in LOGGERS
     // still says when the log was last read.

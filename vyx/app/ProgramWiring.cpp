@@ -19,6 +19,7 @@
 #include "vyx/app/ProgramBody.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/link/ResultTexts.h"
+#include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
@@ -262,7 +263,11 @@ void ProgramWiring::wire(ProgramBody& b)
                   TParamTrans port;
                   port.port = numerPortu;
                   port.predkosc = kodPredkosci;
-                  WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
+                  vyx::PrzekazywanieBiezacych::Wynik w;
+                  w.kod = WyslijBiezace(*master, bajty, std::uint8_t(adres), port);
+                  if (w.kod != 0)
+                      w.przyczyna = master->ComPort1().errorString();
+                  return w;
               };
         QWidget* board = form->findChild<QWidget*>(QStringLiteral("Tiles"));
         tiles_ = std::make_unique<vyx::TileWidgetFactory>(board);

@@ -20,41 +20,6 @@ ProgramBlockLayout layoutOf(const SetupCommands& cmds, int bloki)
     return programBlockLayout(cmds.settings().build, bloki);
 }
 
-void appendStep(QByteArray& out, const TKrokProj& s, int stepBytes)
-{
-    for (const qint32 v : {s.chamberTemp, s.additional1, s.coreTemp, s.additional2, s.humidity})
-        bus::appendU16Be(out, quint16(v));
-    out.append(char(s.hiddenValue & 0xFF));
-    out.append(char(s.onOffDelta & 0xFF));
-    out.append(char(s.delta & 0xFF));
-    out.append(s.processNumber < 1 ? char(kNoProcessOnWire) : char((s.processNumber - 1) & 0xFF));
-    out.append(char(s.hours & 0xFF));
-    out.append(char(s.minutes & 0xFF));
-    if (stepBytes == 20) {
-        bus::appendU16Be(out, s.workTime);
-        bus::appendU16Be(out, s.pauseTime);
-    }
-}
-
-void decodeStep(const QByteArray& reply, int at, TKrokProj& s, int stepBytes)
-{
-    s.chamberTemp = bus::getI16Be(reply, at);
-    s.additional1 = bus::getI16Be(reply, at + 2);
-    s.coreTemp = bus::getI16Be(reply, at + 4);
-    s.additional2 = bus::getI16Be(reply, at + 6);
-    s.humidity = bus::getI16Be(reply, at + 8);
-    s.hiddenValue = bus::getU8(reply, at + 10);
-    s.onOffDelta = qint8(bus::getU8(reply, at + 11));  // signed: the only reading in which negatives travel
-    s.delta = bus::getU8(reply, at + 12);
-    s.processNumber = bus::getU8(reply, at + 13) + 1;
-    s.hours = bus::getU8(reply, at + 14);
-    s.minutes = bus::getU8(reply, at + 15);
-    if (stepBytes == 20) {
-        s.workTime = bus::getU16Be(reply, at + 16);
-        s.pauseTime = bus::getU16Be(reply, at + 18);
-    }
-}
-
 // The name as the controller gives it: 0x00 and 0xFF bytes skipped.
 QByteArray programNameFromDevice(int strona, QByteArray device)
 {
@@ -71,7 +36,8 @@ void decodeBlock(const QByteArray& reply, TProgramProj& program, const ProgramBl
         const int s = blok * layout.stepsPerBlock + i;
         if (s >= program.steps.size())
             break;
-        decodeStep(reply, at + kProgramBlockHead + i * layout.stepBytes, program.steps[s], layout.stepBytes);
+        setup::stepwire::decodeStep(reply, at + kProgramBlockHead + i * layout.stepBytes, layout.stepBytes,
+                                    program.steps[s]);
     }
 }
 
@@ -94,6 +60,7 @@ ProgramBlockLayout programBlockLayout(setup::BuildKind build, int blocks)
 {
     ProgramBlockLayout l;
     l.blocks = blocks;
+    l.family = setup::stepwire::familyOf(build);
     if (blocks > 3 && build != setup::BuildKind::SetupQvex500)
         l.stepsPerBlock = 10;
     else
@@ -118,7 +85,8 @@ QByteArray programWriteInner(const TProgramProj& program, const ProgramBlockLayo
     data.append(itemNameToDevice(strona, program.name));
     for (int i = 0; i < layout.stepsPerBlock; ++i) {
         const int s = blok * layout.stepsPerBlock + i;
-        appendStep(data, s < program.steps.size() ? program.steps[s] : TKrokProj{}, layout.stepBytes);
+        setup::stepwire::appendStep(data, s < program.steps.size() ? program.steps[s] : TKrokProj{}, layout.stepBytes,
+                                    layout.family);
     }
     return innerBlock('G', kProgramBlockId, data);
 }

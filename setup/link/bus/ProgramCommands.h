@@ -6,23 +6,24 @@
 
 #include "common/records/BuildProfile.h"
 #include "common/records/ProgramRecord.h"
+#include "common/records/ProgramStepWire.h"
 #include "setup/link/bus/SetupCommands.h"
 
 // A program travels in blocks (both links, every build; the washing program as
 // program 101). The number of blocks the caller chooses (2, 3, or 5 in the
 // second and third builds) fixes the steps a block carries and their size on the
 // wire. Each block: block index, program number - 1, the 14-byte name, the steps.
-// A step without a process travels as 0x14 and reads back as process 21.
+// The steps go as the step codec shared with the supervision program writes them.
 namespace setuplink {
 
 constexpr std::uint8_t kProgramBlockId = 0x0B;
-constexpr std::uint8_t kNoProcessOnWire = 0x14;
 constexpr int kProgramBlockHead = 16;  // block index, program index, name
 
 struct ProgramBlockLayout {
     int blocks = 3;
     int stepsPerBlock = 10;
     int stepBytes = 20;  // 16 with two blocks: no work and pause time
+    setup::stepwire::StepFamily family = setup::stepwire::StepFamily::Names20;  // the build's "no process"
 
     int readReplyLength() const { return stepBytes * stepsPerBlock + 27; }
     int writeInnerLength() const { return 20 + stepsPerBlock * stepBytes; }

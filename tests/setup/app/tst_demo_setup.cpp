@@ -11,7 +11,6 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "setup/app/ProjectTransferDialog.h"
 #include "setup/app/SetupProgram.h"
-#include "setup/editors/SetupParameters.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "tests/common/ui/ControlWalk.h"
 #include "tests/common/ui/DemoSimulators.h"
@@ -127,20 +126,15 @@ private slots:
                 });
             QVERIFY(!opened.isEmpty());
         };
-        // The controller's project read into a new one, its setup words brought within their
-        // limits as the setup window lets a user enter them, sent back and compared. (A project
-        // made from nothing would not compare equal: a step without a process reads back as
-        // the first build's number for none, and the washing program gets its fixed name.)
+        // The controller's project read into a new one, sent back unchanged (what a controller
+        // leaves the factory with lies within the limits; its firmware word goes back as read)
+        // and compared: the controller holds what it held. (A project made from nothing would
+        // not compare equal: the washing program gets its fixed name.)
         w.newProject();
         QVERIFY(w.document().isLoaded());
         QStringList read;
         runDialog("OdczytajProjekt", false, read);
         QVERIFY2(read.isEmpty(), qPrintable(build + " read: " + read.join(" | ")));
-        const SetupParameters parameters(profile.kind, QString());
-        TProjekt& p = w.document().projekt();
-        for (int n = 1; n <= parameters.rowCount(); ++n)
-            p.setupBlock[std::size_t(n)] = qint16(
-                std::clamp(int(p.setupBlock[std::size_t(n)]), parameters.MinParametru(n), parameters.MaxParametru(n)));
         QStringList sent;
         runDialog("WyslijProjekt", false, sent);
         QVERIFY2(sent.isEmpty(), qPrintable(build + " send: " + sent.join(" | ")));

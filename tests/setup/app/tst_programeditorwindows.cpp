@@ -97,7 +97,7 @@ void TestProgramEditorWindows::cellEditorsCommitOnEnterAndEsc_data()
     QTest::newRow("Enter") << int(Qt::Key_Return) << int(grid::Minutes) << "45" << 45 << 0;
     QTest::newRow("Esc, out of range: refused") << int(Qt::Key_Escape) << int(grid::Chamber) << "950" << 102 << 1;
     QTest::newRow("Delta by Enter") << int(Qt::Key_Enter) << int(grid::Delta) << "2.25" << 22 << 0;
-    QTest::newRow("Delta not numeric") << int(Qt::Key_Escape) << int(grid::Delta) << "12,5" << 0 << 1;
+    QTest::newRow("Delta not numeric: refused") << int(Qt::Key_Escape) << int(grid::Delta) << "12,5" << 13 << 1;
 }
 
 void TestProgramEditorWindows::cellEditorsCommitOnEnterAndEsc()

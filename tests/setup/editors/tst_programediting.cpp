@@ -80,9 +80,15 @@ void TestProgramEditing::typedValues_data()
     QTest::newRow("Delta 40.1 third build") << "SetupHLS" << int(grid::Delta) << "40.1" << kKept << kRangeEn + "0..40";
     QTest::newRow("Delta 20.0 second build") << "SetupQvex1000" << int(grid::Delta) << "20.0" << 200 << "";
     QTest::newRow("Delta -0.1") << "SetupHLS" << int(grid::Delta) << "-0.1" << kKept << kRangeEn + "0..40";
-    QTest::newRow("Delta 12,5") << "SetupHLS" << int(grid::Delta) << "12,5" << 0 << kNotNumericEn;
-    QTest::newRow("hours 12,5") << "SetupQvex1000" << int(grid::Hours) << "12,5" << 0 << kNotNumericEn;
-    QTest::newRow("hours 12,5 first build") << "SetupQvex500" << int(grid::Hours) << "12,5" << 0 << kNotNumericPl;
+    // Not a number is refused as well: the field keeps its value, the message names it and its limits.
+    QTest::newRow("Delta 12,5") << "SetupHLS" << int(grid::Delta) << "12,5" << kKept
+                                << kNotNumericEn + " (Delta: 0..40)";
+    QTest::newRow("hours 12,5") << "SetupQvex1000" << int(grid::Hours) << "12,5" << kKept
+                                << kNotNumericEn + " (Godziny: 0..99)";
+    QTest::newRow("hours 12,5 first build")
+        << "SetupQvex500" << int(grid::Hours) << "12,5" << kKept << kNotNumericPl + " (Godziny: 0..99)";
+    QTest::newRow("chamber 8O first build")
+        << "SetupQvex500" << int(grid::Chamber) << "8O" << kKept << kNotNumericPl + " (Temp. komory: -99..900)";
     QTest::newRow("hours 99") << "SetupHLS" << int(grid::Hours) << "99" << 99 << "";
     QTest::newRow("minutes 60") << "SetupHLS" << int(grid::Minutes) << "60" << kKept << kRangeEn + "0..59";
     QTest::newRow("humidity 100") << "SetupHLS" << int(grid::Humidity) << "100" << kKept << kRangeEn + "0..99";
@@ -92,7 +98,8 @@ void TestProgramEditing::typedValues_data()
     QTest::newRow("additional 2 -1") << "SetupHLS" << int(grid::Additional2) << "-1" << kKept << kRangeEn + "0..2000";
     QTest::newRow("work 65000") << "SetupHLS" << int(grid::WorkTime) << "65000" << 65000 << "";
     QTest::newRow("pause 65001") << "SetupHLS" << int(grid::PauseTime) << "65001" << kKept << kRangeEn + "0..65000";
-    QTest::newRow("empty") << "SetupHLS" << int(grid::Chamber) << "" << 0 << kNotNumericEn;
+    QTest::newRow("empty") << "SetupHLS" << int(grid::Chamber) << "" << kKept
+                           << kNotNumericEn + " (Temp. komory: -99..400)";
 }
 
 void TestProgramEditing::typedValues()

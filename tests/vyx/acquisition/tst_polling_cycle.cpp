@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CycleFakes.h"
+#include "common/bus/Frame.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/comm/commands/CurrentValueForwarding.h"
 #include "vyx/acquisition/PollingCycle.h"
@@ -484,11 +485,13 @@ void TestPollingCycle::przekazywanieBiezacych()
     o.przekazywanie.baud = 9600;
     QByteArray wyslane;
     int adres = 0, port = 0, kod = 0;
+    PrzekazywanieBiezacych::Wynik wynik;
     o.przekazywanie.wyslij = [&](const QByteArray& b, int a, int p, int k) {
         wyslane = b;
         adres = a;
         port = p;
         kod = k;
+        return wynik;
     };
     Stanowisko s(1, "rav120", o);
     BazaCyklu b;
@@ -503,6 +506,25 @@ void TestPollingCycle::przekazywanieBiezacych()
     QCOMPARE(adres, 17);
     QCOMPARE(port, 2);
     QCOMPARE(kod, 6);
+
+    // A port that cannot be opened: one run-log line while it stays so, one more after a
+    // send got through and the port failed again.
+    QStringList dziennik;
+    s.cykl->setDziennik([&](const QString& linia) { dziennik << linia; });
+    wynik = {bus::ResultPortMissing, QStringLiteral("No such file or directory")};
+    for (int i = 0; i < 3; ++i)
+        s.przebieg(200);
+    const QStringList porty = dziennik.filter(QStringLiteral("forwarding"));
+    QCOMPARE(porty.size(), 1);
+    QCOMPARE(porty.first(),
+             QStringLiteral("current-value forwarding: cannot open port COM2 (AutSendPort=3): No such "
+                            "file or directory (result 300)"));
+    wynik = {};
+    s.przebieg(200);
+    wynik = {bus::ResultPortError, QStringLiteral("Permission denied")};
+    s.przebieg(200);
+    s.przebieg(200);
+    QCOMPARE(dziennik.filter(QStringLiteral("forwarding")).size(), 2);
 }
 
 // The forwarded tenfold is that of the reading as the controller sent it: floats such

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/bus/Crc16.h"
+#include "common/bus/Frame.h"
 #include "common/platform/Timing.h"
 #include "sim/MemoryPort.h"
 #include "sim/SimBus.h"
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(l.bus.journal().entries().front().request.toHex(' '), oczekiwana.toHex(' '));
     }
 
-    // The push goes out once, awaits nothing and reports 0 even on a missing port.
+    // The push goes out once and awaits nothing; a missing port is reported.
     void wyslijBiezace()
     {
         Lacze l;
@@ -203,7 +204,8 @@ private slots:
         port->setMissingNames({"COM1"});
         TFkomunikacja kom(PortOptions{}, std::move(port));
         kom.setPauzaPrzedTransakcja(0);
-        QCOMPARE(WyslijBiezace(kom, QByteArray("123456789"), 4, com1()), 0);
+        const int wynik = WyslijBiezace(kom, QByteArray("123456789"), 4, com1());
+        QVERIFY2(wynik == bus::ResultPortError || wynik == bus::ResultPortMissing, qPrintable(QString::number(wynik)));
         QCOMPARE(bus.journal().count(), 0);
     }
 };

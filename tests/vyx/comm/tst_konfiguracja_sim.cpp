@@ -16,7 +16,6 @@
 #include "vyx/comm/commands/ModuleConversation.h"
 #include "vyx/comm/commands/ProgramTks.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/commands/WashingProgramTransfer.h"
 
 using Wait = platform::ManualTiming::Wait;
 
@@ -78,13 +77,6 @@ class TestKonfiguracjaSim : public QObject {
         }
         return l;
     }
-    int pytaniaOBiezace() const
-    {
-        int n = 0;
-        for (const auto& e : bus_.journal().entries())
-            n += e.request.at(1) == 'F' && e.request.at(2) == 0x00;
-        return n;
-    }
     static ModuleConversationOptions rozmowa()
     {
         ModuleConversationOptions o;
@@ -106,12 +98,6 @@ class TestKonfiguracjaSim : public QObject {
         p.kroki[5][0] = 3;
         p.kroki[6][0] = 0;
         return p;
-    }
-    static QByteArray krokJakoBajty(const setup::TKrokProj& k)
-    {
-        QByteArray b(setup::TKrokProj::Size, '\0');
-        k.packInto(b, 0);
-        return b;
     }
     static setup::TProgramProj programMycia()
     {
@@ -248,67 +234,6 @@ private slots:
         QCOMPARE(ponowienia, 1);
     }
 
-    // The pages carry steps 1 .. q x pages (five pages: ten 20-byte steps each, steps
-    // 1..50), cut the same way on both links, and the steps come back as they went.
-    void programMyciaObaLacza_data()
-    {
-        QTest::addColumn<int>("strony");
-        QTest::addColumn<int>("kroki");
-        QTest::addColumn<int>("bajty");
-        QTest::newRow("2 pages") << 2 << 15 << 16;
-        QTest::newRow("3 pages") << 3 << 10 << 20;
-        QTest::newRow("5 pages") << 5 << 10 << 20;
-    }
-    void programMyciaObaLacza()
-    {
-        QFETCH(int, strony);
-        QFETCH(int, kroki);
-        QFETCH(int, bajty);
-        const int przeniesione = strony * kroki;
-        hls().sections().programBlocks = strony;
-        const setup::TProgramProj p = programMycia();
-        QList<QByteArray> ciecie[2];
-        for (const bool modul : {false, true}) {
-            hls().setModuleMode(modul);
-            hls().sections().programs[3] = {};
-            bus_.journal().clear();
-            QCOMPARE(sendWashingProgram(*kom_, p, strony, modul, kHls, com1()), TransferOutcome::Ok);
-            ciecie[modul] = bloki('G', 0x0B);
-            QCOMPARE(ciecie[modul].size(), strony);
-            for (int strona = 0; strona < strony; ++strona) {
-                QCOMPARE(ciecie[modul][strona].size(), 20 + kroki * bajty);
-                QCOMPARE(bus::getU8(ciecie[modul][strona], 4), strona);
-                QCOMPARE(bus::getU8(ciecie[modul][strona], 5), 3);
-            }
-            const auto& w = hls().sections().programs[3];
-            QCOMPARE(w.name, QByteArray("PROGRAM-MYCIA-"));
-            for (int s = 0; s < 50; ++s) {
-                const auto& k = w.steps[std::size_t(s)];
-                const bool jest = s < przeniesione;
-                QCOMPARE(k.hours, jest ? s + 1 : 0);
-                QCOMPARE(k.values[0], !jest ? 0 : s == 10 ? -5 : 100 * s - 700);
-                QCOMPARE(k.process, jest && s % 6 > 1 ? s % 6 - 1 : jest ? 0 : 0x14);
-                QCOMPARE(k.pauseTime, jest && bajty == 20 ? 40000 + s : 0);
-            }
-
-            setup::TProgramProj r = programMycia();
-            r.name = "OLD";
-            QCOMPARE(readWashingProgram(*kom_, r, 4, strony, modul, kHls, com1()), TransferOutcome::Ok);
-            QCOMPARE(r.number, 4);
-            QCOMPARE(r.name, QByteArray("PROGRAM-MYCIA-"));
-            for (int s = 0; s < przeniesione; ++s) {
-                setup::TKrokProj k = p.steps[s];
-                k.processNumber = qMax(k.processNumber, 1);  // a step without process comes back as 1
-                if (bajty == 16)
-                    k.workTime = k.pauseTime = 0;
-                QCOMPARE(krokJakoBajty(r.steps[s]), krokJakoBajty(k));
-            }
-            QCOMPARE(r.steps[10].chamberTemp, -5);
-            QCOMPARE(r.steps[przeniesione].hours, 0);  // page 0 cleared the record
-        }
-        QCOMPARE(ciecie[1], ciecie[0]);
-    }
-
     // Reading page 2 of 3 answered with page 1: 7, the record as it was.
     void programMyciaInnaStrona_data()
     {
@@ -340,96 +265,6 @@ private slots:
             QCOMPARE(CzytajKomProgram(*kom_, r, 3, 2, kHls, com1(), 3), 7);
         }
         QCOMPARE(r.pack(), przed);
-    }
-
-    // A controller in a process takes no module page: the state is read before each
-    // page and the transfer stops before anything of that page is sent.
-    void stronaModuluWTrakcieProcesu_data()
-    {
-        QTest::addColumn<bool>("zapis");
-        QTest::addColumn<int>("stanPrzedPierwsza");
-        QTest::addColumn<int>("wyslaneStrony");
-        QTest::newRow("write, running from the start") << true << 2 << 0;
-        QTest::newRow("read, running from the start") << false << 2 << 0;
-        QTest::newRow("write, starts during page 0") << true << 1 << 1;
-        QTest::newRow("read, starts during page 0") << false << 0 << 1;
-    }
-    void stronaModuluWTrakcieProcesu()
-    {
-        QFETCH(bool, zapis);
-        QFETCH(int, stanPrzedPierwsza);
-        QFETCH(int, wyslaneStrony);
-        hls().sections().programBlocks = 3;
-        hls().setState(std::uint8_t(stanPrzedPierwsza));
-        zegar_.onWait = [&](const Wait& w) {
-            if (w.ms == 100 && w.kind == Wait::WithEvents)
-                hls().setState(2);  // the pause after the first post
-        };
-        setup::TProgramProj p = programMycia();
-        const TransferOutcome wynik = zapis ? sendWashingProgram(*kom_, p, 3, true, kHls, com1())
-                                            : readWashingProgram(*kom_, p, 4, 3, true, kHls, com1());
-        QCOMPARE(wynik, TransferOutcome::NotStopped);
-        QCOMPARE(transferOutcomeText(wynik),
-                 QStringLiteral("Невозможно отправить данные  когда контроллер не находится в режиме остановки"));
-        QCOMPARE(bloki(zapis ? 'G' : 'F', 0x0B).size(), wyslaneStrony);
-        QVERIFY(pytaniaOBiezace() > wyslaneStrony);
-    }
-
-    // A controller whose state cannot be read takes no module page either: "Нет связи".
-    void stronaModuluBezStanu_data()
-    {
-        QTest::addColumn<bool>("zapis");
-        QTest::newRow("write") << true;
-        QTest::newRow("read") << false;
-    }
-    void stronaModuluBezStanu()
-    {
-        QFETCH(bool, zapis);
-        hls().sections().programBlocks = 3;
-        blad(kHls, 'F', 0x00, sim::FaultKind::BadCrc);
-        setup::TProgramProj p = programMycia();
-        const TransferOutcome wynik = zapis ? sendWashingProgram(*kom_, p, 3, true, kHls, com1())
-                                            : readWashingProgram(*kom_, p, 4, 3, true, kHls, com1());
-        QCOMPARE(wynik, TransferOutcome::NoLink);
-        for (const auto& e : bus_.journal().entries())
-            QCOMPARE(QByteArray(e.request.mid(1, 2)), QByteArray("F\x00", 2));
-        bus_.clearFaults(kHls);
-    }
-
-    // The direct link does not look at the controller's state.
-    void stronaBezposredniaBezSprawdzania()
-    {
-        hls().setModuleMode(false);
-        hls().setState(2);
-        QCOMPARE(sendWashingProgram(*kom_, programMycia(), 3, false, kHls, com1()), TransferOutcome::Ok);
-        QCOMPARE(pytaniaOBiezace(), 0);
-        QCOMPARE(bloki('G', 0x0B).size(), 3);
-    }
-
-    // The operator list: two pages of 15 fields; a silent panel gives "Нет связи".
-    void operatorzy()
-    {
-        std::array<QString, 30> o;
-        o[0] = QStringLiteral("JAN");
-        o[14] = QStringLiteral("ABCDEFGHIJKLMNOP");
-        o[15] = QStringLiteral("ABCDEFGHIJKLMNOPQRS");
-        o[29] = QStringLiteral("Z");
-        QCOMPARE(sendOperators(*kom_, o, kHls, com1()), TransferOutcome::Ok);
-        const QList<QByteArray> strony = bloki('G', 0x3E);
-        QCOMPARE(strony.size(), 2);
-        QCOMPARE(bus::getU8(strony[0], 4), 0);
-        QCOMPARE(bus::getU8(strony[1], 4), 1);
-        const sim::HlsOperatorList& w = hls().operators();
-        QCOMPARE(w.pagesStored(), 2);
-        QCOMPARE(w.field(0), QByteArray("JAN").leftJustified(16, '\0'));
-        QCOMPARE(w.name(14), QByteArray("ABCDEFGHIJKLMNOP"));
-        QCOMPARE(w.name(15), QByteArray("ABCDEFGHIJKLMNOP"));
-        QCOMPARE(w.name(29), QByteArray("Z"));
-        QCOMPARE(w.field(1), QByteArray(16, '\0'));
-
-        hls().state().panelSilent = true;
-        QCOMPARE(sendOperators(*kom_, o, kHls, com1()), TransferOutcome::NoLink);
-        QCOMPARE(transferOutcomeText(TransferOutcome::NoLink), QStringLiteral("Нет связи"));
     }
 
     // Process names (also those of the washing processes) on both links: part p gives

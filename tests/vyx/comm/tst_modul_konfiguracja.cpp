@@ -212,13 +212,13 @@ private slots:
         p.steps[10].processNumber = 0;
         p.steps[11].processNumber = 1;
         p.steps[12].workTime = 0xABCD;
-        const QByteArray blok = BlokZapiszProgram(p, 1, 5);
+        const QByteArray blok = BlokZapiszProgram(p, 1, 5, setup::stepwire::StepFamily::Names16);
         QCOMPARE(blok.size(), 20 + 10 * 20);
         QCOMPARE(blok.mid(0, 6), QByteArray::fromHex("470B00DC0103"));
         QCOMPARE(blok.mid(6, 14), QByteArray("PROGRAM-MYCIA-"));
         QCOMPARE(quint8(blok.at(20 + 14)), quint8(11));  // step 11 first on page 1
         QCOMPARE(blok.mid(20, 2), QByteArray::fromHex("FFFB"));
-        QCOMPARE(quint8(blok.at(20 + 13)), quint8(0));
+        QCOMPARE(quint8(blok.at(20 + 13)), quint8(19));  // no process: the 16-name family's 20
         QCOMPARE(quint8(blok.at(40 + 13)), quint8(0));
         QCOMPARE(blok.mid(60 + 16, 2), QByteArray::fromHex("ABCD"));
 
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(DekodujStroneProgramu(odp, r, 1, 5), 0);
         QCOMPARE(r.number, 4);
         QCOMPARE(r.steps[10].chamberTemp, -5);
-        QCOMPARE(r.steps[10].processNumber, 1);
+        QCOMPARE(r.steps[10].processNumber, 20);
         QCOMPARE(r.steps[11].processNumber, 1);
         QCOMPARE(r.steps[12].workTime, quint16(0xABCD));
         QCOMPARE(r.steps[19].hours, 20);

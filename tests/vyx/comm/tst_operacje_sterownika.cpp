@@ -69,6 +69,18 @@ class TestOperacjeSterownika : public QObject {
             l << QString("%1%2").arg(QChar(z.at(1))).arg(quint8(z.at(2)), 2, 16, QChar('0'));
         return l;
     }
+    // The inner blocks handed to the module ('G' 0x09) with this letter and id.
+    QList<QByteArray> bloki(char litera, int id) const
+    {
+        QList<QByteArray> l;
+        for (const QByteArray& z : zapytania()) {
+            const QByteArray blok = z.mid(5, z.size() - 7);
+            if (z.at(1) == 'G' && z.at(2) == 0x09 && blok.size() >= 4 && blok.at(0) == litera
+                && bus::getU8(blok, 1) == id)
+                l << blok;
+        }
+        return l;
+    }
     static QByteArray zCrc(QByteArray b)
     {
         bus::appendCrc(b);
@@ -304,33 +316,54 @@ private slots:
         QCOMPARE(hls(std::uint8_t(adres)).sections().setup[5], 0);
     }
 
-    // To a stopped hls2000: post, wait for the panel, collect.
+    // To a stopped hls2000: the values a module read does not bring (F97..F99, the firmware
+    // word among them) read back first, then post, wait for the panel, collect; on the line
+    // F97..F99 go as the controller holds them, not as the caller's copy has them.
     void wyslijPrzezModul()
     {
         hls().state().panelDelayPolls = 3;
-        hls().sections().setup[100] = 77;
+        auto& s = hls().sections().setup;
+        s[97] = 12;
+        s[98] = -4;
+        s[99] = 950;
+        s[100] = 77;
         std::vector<int> w(100);
         for (int i = 0; i < 100; ++i)
             w[std::size_t(i)] = 10 * i - 300;
         QCOMPARE(wykonaj(Wyslij, kHls, "hls2000", 1, &w), 0);
-        QCOMPARE(przebieg(),
-                 (QStringList{"F00", "G09", "F00", "F00", "F00", "F09"}));  // the third poll sees the answer
-        const auto& s = hls().sections().setup;
+        const QStringList rozmowa{"G09", "F00", "F00", "F00", "F09"};  // the third poll sees the answer
+        QCOMPARE(przebieg(), QStringList{"F00"} + rozmowa + rozmowa);
+        QCOMPARE(bloki('G', 0x0A).size(), 1);
+        const QByteArray wyslany = bloki('G', 0x0A).first();
+        QCOMPARE(bus::getI16Be(wyslany, 4 + 2 * 97), 12);
+        QCOMPARE(bus::getI16Be(wyslany, 4 + 2 * 98), -4);
+        QCOMPARE(bus::getI16Be(wyslany, 4 + 2 * 99), 950);
         QCOMPARE(s[0], 0);  // F00 goes as 0
-        for (int i = 1; i < 100; ++i)
+        for (int i = 1; i < 97; ++i)
             QCOMPARE(s[std::size_t(i)], 10 * i - 300);
+        QCOMPARE(s[97], 12);
+        QCOMPARE(s[99], 950);
         QCOMPARE(s[100], 77);
+        QCOMPARE(w[99], 950);  // the caller learns what went out
     }
 
-    // A panel that never answers: 1 once the 8 s have passed, nothing collected.
+    // A panel that never answers the read of F97..F99: that read's code once its 8 s have
+    // passed, and nothing is sent.
     void wyslijPanelMilczy()
     {
         hls().state().panelSilent = true;
         const qint64 poczatek = zegar_.nowMs();
-        QCOMPARE(wykonaj(Wyslij, kHls, "hls2000", 1), 1);
+        std::vector<int> w(100, 1);
+        bool odczytNieudany = false;
+        int wynik = 12345;
+        WyslijSetup(*kom_, 1, kHls, wynik, 99, w, "hls2000", 1000, 1, 9600, &odczytNieudany);
+        QCOMPARE(wynik, 200);
+        QVERIFY(odczytNieudany);
         const qint64 uplynelo = zegar_.nowMs() - poczatek;
         QVERIFY2(uplynelo >= 8000 && uplynelo < 8500, qPrintable(QString::number(uplynelo)));
         QVERIFY(!przebieg().contains("F09"));
+        QCOMPARE(bloki('G', 0x0A).size(), 0);
+        QCOMPARE(w[99], 1);
     }
 
     void wyslijBezposrednio_data()

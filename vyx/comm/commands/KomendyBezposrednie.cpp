@@ -313,6 +313,5 @@ int WyslijBiezace(TFkomunikacja& kom, const QByteArray& dane, std::uint8_t adres
     dziewiec.append(9 - dziewiec.size(), '\0');
     QByteArray odp;
     int odebrane = 0;
-    kom.Transakcja(Zapytanie(adres, 'P', 0x0A, dziewiec), odp, 0, odebrane, param, true);
-    return 0;
+    return kom.Transakcja(Zapytanie(adres, 'P', 0x0A, dziewiec), odp, 0, odebrane, param, true);
 }

@@ -76,7 +76,8 @@ int CzytajStroneTKR023(TFkomunikacja& kom, QByteArray& strona, int numer, std::u
 int CzytajStronePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, int numer, std::uint8_t adres, TParamTrans param);
 // Prek-50 identification: the whole 266-byte reply (byte 5 = '2' marks a Prek-50).
 int CzytajIdentyfikacjePREK50(TFkomunikacja& kom, QByteArray& odpowiedz, std::uint8_t adres, TParamTrans param);
-// Pushes the first 9 bytes of `dane` to a receiving device: one try, no reply, always 0.
+// Pushes the first 9 bytes of `dane` to a receiving device: one try, no reply; the
+// transaction's code (a port that cannot be opened gives 1 or 300).
 int WyslijBiezace(TFkomunikacja& kom, const QByteArray& dane, std::uint8_t adres, TParamTrans param);
 
 // The identifier blocks of a reply: 12 blocks of 16 bytes from `poczatek`; each

@@ -19,43 +19,6 @@ setup::TProgramProj pustyProgram()
     return setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
 }
 
-QByteArray krokNaDrut(const setup::TKrokProj& k, int rozmiar)
-{
-    QByteArray w;
-    for (const qint32 v : {k.chamberTemp, k.additional1, k.coreTemp, k.additional2, k.humidity})
-        bus::appendU16Be(w, static_cast<quint16>(v));
-    w.append(static_cast<char>(k.hiddenValue));
-    w.append(static_cast<char>(k.onOffDelta));
-    w.append(static_cast<char>(k.delta));
-    w.append(static_cast<char>(k.processNumber > 0 ? k.processNumber - 1 : k.processNumber));
-    w.append(static_cast<char>(k.hours));
-    w.append(static_cast<char>(k.minutes));
-    if (rozmiar == 20) {
-        bus::appendU16Be(w, k.workTime);
-        bus::appendU16Be(w, k.pauseTime);
-    }
-    return w;
-}
-
-void krokZDrutu(const QByteArray& b, int off, int rozmiar, setup::TKrokProj& k)
-{
-    k.chamberTemp = bus::getI16Be(b, off);
-    k.additional1 = bus::getI16Be(b, off + 2);
-    k.coreTemp = bus::getI16Be(b, off + 4);
-    k.additional2 = bus::getI16Be(b, off + 6);
-    k.humidity = bus::getI16Be(b, off + 8);
-    k.hiddenValue = bus::getU8(b, off + 10);
-    k.onOffDelta = bus::getU8(b, off + 11);
-    k.delta = bus::getU8(b, off + 12);
-    k.processNumber = bus::getU8(b, off + 13) + 1;
-    k.hours = bus::getU8(b, off + 14);
-    k.minutes = bus::getU8(b, off + 15);
-    if (rozmiar == 20) {
-        k.workTime = bus::getU16Be(b, off + 16);
-        k.pauseTime = bus::getU16Be(b, off + 18);
-    }
-}
-
 // The record's step `numer` (from 1); the record grows to the 200-step form when it is shorter.
 setup::TKrokProj& krok(setup::TProgramProj& p, int numer)
 {
@@ -83,7 +46,8 @@ int dlugoscOdpowiedziStrony(int strony)
     return krokiNaStrone(strony) * bajtyKroku(strony) + 27;
 }
 
-QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int strony)
+QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int strony,
+                             setup::stepwire::StepFamily rodzina)
 {
     const int q = krokiNaStrone(strony);
     const int r = bajtyKroku(strony);
@@ -96,7 +60,7 @@ QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int
     for (int i = 1; i <= q; ++i) {
         const int numer = strona * q + i;
         const setup::TKrokProj k = numer <= program.steps.size() ? program.steps[numer - 1] : setup::TKrokProj{};
-        dane.append(krokNaDrut(k, r));
+        setup::stepwire::appendStep(dane, k, r, rodzina);
     }
     return bus::innerBlock('G', 0x0B, dane);
 }
@@ -134,14 +98,14 @@ int DekodujStroneProgramu(const QByteArray& odpowiedz, setup::TProgramProj& prog
             nazwa.append(static_cast<char>(c));
     program.name = text::dekodujWgTrybu(text::TrybKodowania.load(), nazwa).trimmed();
     for (int i = 1; i <= q; ++i)
-        krokZDrutu(odpowiedz, a + 16 + (i - 1) * r, r, krok(program, strona * q + i));
+        setup::stepwire::decodeStep(odpowiedz, a + 16 + (i - 1) * r, r, krok(program, strona * q + i));
     return 0;
 }
 
 int ZapiszKomProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int strona, std::uint8_t adres,
-                     TParamTrans param, int strony)
+                     TParamTrans param, int strony, setup::stepwire::StepFamily rodzina)
 {
-    const QByteArray blok = BlokZapiszProgram(program, strona, strony);
+    const QByteArray blok = BlokZapiszProgram(program, strona, strony, rodzina);
     return WykonajStandardowo(kom, [&] {
         QByteArray odp;
         return proba::WymianaBezposrednia(kom, blok, odp, kDlugoscOdpowiedziZapisu, adres, param);
@@ -162,9 +126,9 @@ int CzytajKomProgram(TFkomunikacja& kom, setup::TProgramProj& program, int numer
 }
 
 int ModulZapiszProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int strona, std::uint8_t adres,
-                       TParamTrans param, int strony)
+                       TParamTrans param, int strony, setup::stepwire::StepFamily rodzina)
 {
-    const QByteArray blok = BlokZapiszProgram(program, strona, strony);
+    const QByteArray blok = BlokZapiszProgram(program, strona, strony, rodzina);
     return WykonajStandardowo(kom, [&] { return proba::ModulWyslijBlok(kom, blok, false, adres, param); });
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/records/ProgramRecord.h"
+#include "common/records/ProgramStepWire.h"
 #include "vyx/comm/link/ControllerPortParams.h"
 
 class TFkomunikacja;
@@ -17,7 +18,9 @@ class TFkomunikacja;
 //
 // Page layout (inner block 0x0B): 'G'/'F', 0x0B, inner length, page (from 0),
 // program number - 1, then for a write 14 name bytes and the page's steps. The
-// answer to a read has the write layout without the inner head.
+// answer to a read has the write layout without the inner head. The steps go as the step
+// codec shared with the setup tool writes them; `rodzina` gives the number a step without a
+// process goes out as.
 
 // Steps per page and wire bytes per step for a number of pages.
 int krokiNaStrone(int strony);
@@ -26,7 +29,8 @@ int bajtyKroku(int strony);
 int dlugoscOdpowiedziStrony(int strony);
 
 // Inner blocks.
-QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int strony);
+QByteArray BlokZapiszProgram(const setup::TProgramProj& program, int strona, int strony,
+                             setup::stepwire::StepFamily rodzina);
 QByteArray BlokCzytajProgram(int numerMinus1, int strona);
 // Page 0 or 1 of the operator list: 15 fields of 16 bytes (the name in the
 // controller's code page, a 0x00 after a name shorter than 16, zero-filled).
@@ -38,12 +42,12 @@ int DekodujStroneProgramu(const QByteArray& odpowiedz, setup::TProgramProj& prog
 
 // Direct link, retried. A read of page 0 clears the whole record first.
 int ZapiszKomProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int strona, std::uint8_t adres,
-                     TParamTrans param, int strony);
+                     TParamTrans param, int strony, setup::stepwire::StepFamily rodzina);
 int CzytajKomProgram(TFkomunikacja& kom, setup::TProgramProj& program, int numerMinus1, int strona, std::uint8_t adres,
                      TParamTrans param, int strony);
 // Module posts (a read post checks the echo) and the page collect.
 int ModulZapiszProgram(TFkomunikacja& kom, const setup::TProgramProj& program, int strona, std::uint8_t adres,
-                       TParamTrans param, int strony);
+                       TParamTrans param, int strony, setup::stepwire::StepFamily rodzina);
 int ModulCzytajProgram(TFkomunikacja& kom, int numerMinus1, int strona, std::uint8_t adres, TParamTrans param);
 int ModulOdbierzProgram(TFkomunikacja& kom, setup::TProgramProj& program, int strona, std::uint8_t adres,
                         TParamTrans param, int strony);

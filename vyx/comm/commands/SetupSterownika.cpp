@@ -24,6 +24,7 @@ constexpr int kCzasOdczytuModbusMs = 500;
 constexpr int kCzasZapisuModbusMs = 1000;
 constexpr int kBlokZapisuModbus = 128;
 constexpr int kWartosciModulu = 97;
+constexpr int kWartosciBloku = 100;
 constexpr int kIndeksInformacji = 98;
 
 std::mutex informacjaMutex;
@@ -136,7 +137,42 @@ int WyslijSetupModbus(TFkomunikacja& kom, int numerCom, std::uint8_t adres, int 
     });
 }
 
+// The values from `pierwszy` on, read from the controller into `wartosci` (grown to hold
+// them); the read's code, `wartosci` unchanged on a failure.
+int CzytajNieodczytane(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans& p, int pierwszy,
+                       std::vector<int>& wartosci, const QString& typ)
+{
+    TablicaSetup t{};
+    int wynik = kCplBrakOdpowiedzi;
+    try {
+        if (przezModul(typ)) {
+            const int r = moduleConversation(
+                kom, adres, p, [&] { return ModulCzytajSetup(kom, adres, p); },
+                [&] { return ModulOdbierzSetup(kom, t, adres, p); }, rozmowaSetup());
+            wynik = r == 0 ? 0 : r == kConversationCancelled ? kCplPrzerwano : kCplBrakOdpowiedzi;
+        } else {
+            wynik = CzytajKomSetup(kom, t, adres, p) == 0 ? 0 : kCplBrakOdpowiedzi;
+        }
+    } catch (...) {
+        wynik = kCplBrakOdpowiedzi;
+    }
+    if (wynik != 0)
+        return wynik;
+    if (static_cast<int>(wartosci.size()) < kWartosciBloku)
+        wartosci.resize(kWartosciBloku);
+    for (int i = pierwszy; i < kWartosciBloku; ++i)
+        wartosci[static_cast<std::size_t>(i)] = t[static_cast<std::size_t>(i)];
+    return 0;
+}
+
 }  // namespace
+
+int PierwszyNieodczytanySetup(const QString& typ)
+{
+    if (przezModul(typ) || (bezposrednio(typ) && typ != vyx::kTypeHls500))
+        return kWartosciModulu;
+    return kWartosciBloku;
+}
 
 QString InformacjaSetup()
 {
@@ -185,7 +221,8 @@ void OdczytajSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, in
 }
 
 void WyslijSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, int ostatniIndeks,
-                 const std::vector<int>& wartosci, const QString& typ, int timeoutMs, int protokol, int predkosc)
+                 std::vector<int>& wartosci, const QString& typ, int timeoutMs, int protokol, int predkosc,
+                 bool* odczytNieudany)
 {
     const auto adres = static_cast<std::uint8_t>(adresRS);
     const TParamTrans p = parametry(numerCom, predkosc, timeoutMs);
@@ -201,8 +238,19 @@ void WyslijSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, int 
             case StanPrzedWysylka::Zatrzymany:
                 break;
             }
+            // What the last read did not bring goes back as the controller holds it.
+            if (const int pierwszy = PierwszyNieodczytanySetup(typ); pierwszy < kWartosciBloku) {
+                const int r = CzytajNieodczytane(kom, adres, p, pierwszy, wartosci, typ);
+                if (r != 0) {
+                    wynik = r;
+                    if (odczytNieudany)
+                        *odczytNieudany = true;
+                    return;
+                }
+                ostatniIndeks = std::max(ostatniIndeks, kWartosciBloku - 1);
+            }
             TablicaSetup t{};
-            for (int i = 0; i < 100; ++i)
+            for (int i = 0; i < kWartosciBloku; ++i)
                 t[std::size_t(i)] = static_cast<std::int16_t>(wartoscZ(wartosci, ostatniIndeks, i));
             if (przezModul(typ)) {
                 const int r = moduleConversation(

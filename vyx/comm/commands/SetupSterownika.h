@@ -35,17 +35,24 @@ void OdczytajSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, in
 // Sends values 0..`ostatniIndeks` of `wartosci` (missing ones go as 0).
 //   The module types: the current values first; when they say that a process runs
 //     (bit 2 of the state), 2 and nothing is sent; when they cannot be read, 200 and
-//     nothing is sent. Otherwise the 100 values through the
-//     module (F00 goes as 0), up to 8 s for the panel's answer, the answer collected:
-//     0, else 1.
-//   kTypeHls500, kTypeZiz500, kTypeVrl500: the same check (2 or 200), then the direct write:
-//     0, else 1.
+//     nothing is sent. Then the values a read of the type does not bring
+//     (PierwszyNieodczytanySetup) are read from the controller into `wartosci`, so that
+//     they go back as it holds them; when that read fails, its code, `*odczytNieudany`
+//     set and nothing sent. Otherwise the 100 values through the module (F00 goes as 0),
+//     up to 8 s for the panel's answer, the answer collected: 0, else 1.
+//   kTypeHls500, kTypeZiz500, kTypeVrl500: the same check (2 or 200) and read, then the
+//     direct write: 0, else 1.
 //   Every other type: values 0..59 as single bytes for the TKS 026 and the VQ-02/TKS 026
 //     (as the read takes them), else as 16-bit little-endian words, in a 128-byte block
 //     sent with MODBUS 'C', register 0, 1,000 ms extra waiting time, up to 3 tries.
 //     `protokol` other than 1: 200, nothing sent.
 void WyslijSetup(TFkomunikacja& kom, int numerCom, int adresRS, int& wynik, int ostatniIndeks,
-                 const std::vector<int>& wartosci, const QString& typ, int timeoutMs, int protokol, int predkosc);
+                 std::vector<int>& wartosci, const QString& typ, int timeoutMs, int protokol, int predkosc,
+                 bool* odczytNieudany = nullptr);
+
+// The first value a read of the type does not bring: 97 for the module types, "ziz-500"
+// and "vrl-500" (F97..F99; value 99 is the firmware version); 100 (none) for every other.
+int PierwszyNieodczytanySetup(const QString& typ);
 
 // The program-wide information text of the last module SETUP read (value 98 of the
 // block); the controller settings window clears it before a read and shows it beside

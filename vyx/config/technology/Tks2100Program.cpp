@@ -145,9 +145,11 @@ void wezTekst(Tks2100Program& p, int krok, int kolumna, const QString& tekst, ui
         wartosc = int(std::nearbyint(tekst.trimmed().toDouble()));
         break;
     case 1:
+        // Refused as well: "8O" or "2,5" must not become 0.
         prompt.message(ui::MessageIcon::Information, QString(),
-                       QCoreApplication::translate("vyx::Tks2100Program", " To nie jest format numeryczny"));
-        break;
+                       QCoreApplication::translate("vyx::Tks2100Program", " To nie jest format numeryczny")
+                           + QStringLiteral(" (%1: 0..%2)").arg(tytuly().value(kolumna).trimmed()).arg(maks));
+        return;
     default:
         // Refused: the step keeps its value.
         prompt.message(ui::MessageIcon::Information, QString(),

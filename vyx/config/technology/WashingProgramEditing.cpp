@@ -39,6 +39,15 @@ QString tekstZakresu(int minimum, int maksimum)
         + QString::number(minimum) + QStringLiteral("..") + QString::number(maksimum);
 }
 
+// Not a number: the column's title and limits follow the text ("Влажность: 0..99").
+QString tekstNieLiczby(int kolumna, int minimum, int maksimum)
+{
+    QString pole = WashingProgramEditing::tytulyKolumn().value(kolumna).trimmed();
+    pole.remove(QStringLiteral(">>"));
+    return QCoreApplication::translate("vyx::WashingProgramEditing", " Это не числовой формат")
+        + QStringLiteral(" (%1: %2..%3)").arg(pole).arg(minimum).arg(maksimum);
+}
+
 }  // namespace
 
 RodzinaProgramuMycia RodzinaProgramuMyciaTypu(QStringView typ)
@@ -59,6 +68,12 @@ int LiczbaProcesowRodziny(const RodzinaProgramuMycia& r, bool mycie)
     return kProcesy16;
 }
 
+setup::stepwire::StepFamily RodzinaKroku(const RodzinaProgramuMycia& r)
+{
+    using setup::stepwire::StepFamily;
+    return r.rodzina20 ? StepFamily::Names20 : r.rodzina32 ? StepFamily::Names32 : StepFamily::Names16;
+}
+
 WashingProgramEditing::WashingProgramEditing(const setup::TProgramProj& program, RodzinaProgramuMycia rodzina,
                                              QStringList procesy, ui::Prompt& prompt)
     : program_(program)
@@ -69,6 +84,7 @@ WashingProgramEditing::WashingProgramEditing(const setup::TProgramProj& program,
     // The editor works on the 200-step form, as the controller and the file keep it.
     if (program_.steps.size() != setup::TProgramProj::LongSteps)
         program_.steps.resize(setup::TProgramProj::LongSteps);
+    zastany_ = program_;
 }
 
 QStringList WashingProgramEditing::tytulyKolumn()
@@ -101,13 +117,7 @@ int WashingProgramEditing::wiersze() const
 
 bool WashingProgramEditing::bezProcesu(int numer) const
 {
-    if (numer == 0)
-        return true;
-    if (rodzina_.rodzina20)
-        return numer == 21;
-    if (rodzina_.rodzina32)
-        return numer == 32;
-    return numer == 20 || numer == 21;
+    return setup::stepwire::meansNoProcess(RodzinaKroku(rodzina_), numer);
 }
 
 QString WashingProgramEditing::komorka(int krok, int kolumna) const
@@ -176,16 +186,17 @@ WashingProgramEditing::Zakres WashingProgramEditing::zakres(int kolumna)
     return {l.minimum, l.maximum};
 }
 
-QStringList WashingProgramEditing::wartosciPozaZakresem() const
+QVector<pg::StepOutOfLimits> WashingProgramEditing::pozaZakresem() const
 {
-    QVector<int> bezProcesow{0};
-    for (int n = 1; n <= 32; ++n)
-        if (bezProcesu(n))
-            bezProcesow << n;
+    const QVector<int> bezProcesow = setup::stepwire::noProcessNumbers(RodzinaKroku(rodzina_));
+    return pg::stepsOutOfLimits(program_, kGornaTemperatura, LiczbaProcesowRodziny(rodzina_, mycie()), bezProcesow);
+}
+
+QStringList WashingProgramEditing::linie(const QVector<pg::StepOutOfLimits>& wartosci) const
+{
     const QStringList tytuly = tytulyKolumn();
     QStringList linie;
-    for (const pg::StepOutOfLimits& p :
-         pg::stepsOutOfLimits(program_, kGornaTemperatura, LiczbaProcesowRodziny(rodzina_, mycie()), bezProcesow)) {
+    for (const pg::StepOutOfLimits& p : wartosci) {
         const bool delta = p.column == pg::Delta;
         const auto liczba
             = [delta](qint64 v) { return delta ? QString::number(v / kSkalaDelty, 'f', 1) : QString::number(v); };
@@ -197,15 +208,34 @@ QStringList WashingProgramEditing::wartosciPozaZakresem() const
     return linie;
 }
 
+QStringList WashingProgramEditing::wartosciPozaZakresem() const
+{
+    return linie(pozaZakresem());
+}
+
+void WashingProgramEditing::pokazWartosciPozaZakresem() const
+{
+    const QStringList l = wartosciPozaZakresem();
+    if (!l.isEmpty())
+        prompt_.ownMessage(TekstPozaGranicami(
+            QCoreApplication::translate("vyx::WashingProgramEditing", "Значения вне допустимого диапазона:"), l));
+}
+
 bool WashingProgramEditing::mozeBycWyslany() const
 {
-    const QStringList linie = wartosciPozaZakresem();
-    if (linie.isEmpty())
+    QVector<pg::StepOutOfLimits> zmienione;
+    for (const pg::StepOutOfLimits& p : pozaZakresem()) {
+        const bool zastana = p.step < zastany_.steps.size()
+            && pg::field(zastany_.steps[p.step], p.column) == pg::field(program_.steps[p.step], p.column);
+        if (!zastana)
+            zmienione << p;
+    }
+    if (zmienione.isEmpty())
         return true;
     prompt_.ownMessage(
         TekstPozaGranicami(QCoreApplication::translate("vyx::WashingProgramEditing",
                                                        "Программа не отправлена: значения вне допустимого диапазона:"),
-                           linie));
+                           linie(zmienione)));
     return false;
 }
 
@@ -223,16 +253,15 @@ void WashingProgramEditing::wezTekst(int krok, int kolumna, const QString& tekst
     const Zakres z = zakres(kolumna);
     int wartosc = 0;
     QString komunikat;
-    bool pozaZakresem = false;
     if (kolumna == pg::Delta) {
         bool ok = false;
         const double jednostki = tekst.trimmed().toDouble(&ok);
         if (text::SprawdzZakres(tekst, -HUGE_VAL, HUGE_VAL) != 0 || !ok) {
-            komunikat = QCoreApplication::translate("vyx::WashingProgramEditing", " Это не числовой формат");
+            komunikat = tekstNieLiczby(kolumna, int(std::nearbyint(z.minimum / kSkalaDelty)),
+                                       int(std::nearbyint(z.maksimum / kSkalaDelty)));
         } else {
             const double dziesiate = std::nearbyint(jednostki * kSkalaDelty);
-            pozaZakresem = dziesiate < z.minimum || dziesiate > z.maksimum;
-            if (pozaZakresem)
+            if (dziesiate < z.minimum || dziesiate > z.maksimum)
                 komunikat = tekstZakresu(int(std::nearbyint(z.minimum / kSkalaDelty)),
                                          int(std::nearbyint(z.maksimum / kSkalaDelty)));
             else
@@ -244,19 +273,19 @@ void WashingProgramEditing::wezTekst(int krok, int kolumna, const QString& tekst
             wartosc = int(std::nearbyint(tekst.trimmed().toDouble()));
             break;
         case 1:
-            komunikat = QCoreApplication::translate("vyx::WashingProgramEditing", " Это не числовой формат");
+            komunikat = tekstNieLiczby(kolumna, z.minimum, z.maksimum);
             break;
         default:
-            pozaZakresem = true;
             komunikat = tekstZakresu(z.minimum, z.maksimum);
             break;
         }
     }
-    if (!komunikat.isEmpty())
+    if (!komunikat.isEmpty()) {
+        // Refused, out of range or not a number ("8O", "2,5"): the step keeps the value it had.
         prompt_.ownMessage(komunikat);
-    // A value out of range is refused: the step keeps the value it had.
-    if (!pozaZakresem)
-        pg::setField(program_.steps[krok], kolumna, wartosc);
+        return;
+    }
+    pg::setField(program_.steps[krok], kolumna, wartosc);
 }
 
 bool WashingProgramEditing::wczytaj(const QString& sciezka)

@@ -5,6 +5,8 @@
 #include <QStringView>
 
 #include "common/records/ProgramRecord.h"
+#include "common/records/ProgramStepFields.h"
+#include "common/records/ProgramStepWire.h"
 
 namespace ui {
 class Prompt;
@@ -23,6 +25,9 @@ struct RodzinaProgramuMycia {
 RodzinaProgramuMycia RodzinaProgramuMyciaTypu(QStringView typ);
 // The process names the family offers (the washing program of the 32-name family: 16).
 int LiczbaProcesowRodziny(const RodzinaProgramuMycia& r, bool mycie);
+// The family of the step codec: which number a step without a process goes out and reads back as
+// (21, 33 for the 32-name family, 20 for the 16-name one, which also reads 21 as none).
+setup::stepwire::StepFamily RodzinaKroku(const RodzinaProgramuMycia& r);
 
 inline constexpr int kProgramMycia = 101;
 
@@ -55,8 +60,8 @@ public:
     // The value a cell editor starts with: the process number, the field, delta / 10.
     QString tekstEdytora(int krok, int kolumna) const;
     // Commits: the process list's index (below 0: 0); a typed value checked against the
-    // column's limits: not a number says "Это не числовой формат" and stores 0; a value
-    // out of range says "Неверный диапазон параметров !" with both limits and the step
+    // column's limits: not a number says "Это не числовой формат" and a value out of
+    // range "Неверный диапазон параметров !", both with the column's limits, and the step
     // keeps its value.
     void wezProces(int krok, int indeks);
     void wezTekst(int krok, int kolumna, const QString& tekst);
@@ -69,7 +74,13 @@ public:
 
     // The step values outside their columns' limits, one line each, in step order.
     QStringList wartosciPozaZakresem() const;
-    // Before a send: false, after a message naming the first values outside their limits.
+    // One message listing them (nothing when there are none): shown when the editor opens
+    // and after a read, so that what the controller holds is seen.
+    void pokazWartosciPozaZakresem() const;
+    // The program as the controller holds it (as opened, then as each read brought it).
+    void przyjmijOdczyt() { zastany_ = program_; }
+    // Before a send: false, after a message naming the first values outside their limits
+    // that differ from what the controller holds (a value read is sent back as it came).
     bool mozeBycWyslany() const;
 
     // "*.p1w": exactly one 17,672-byte record. A load keeps the window's program number; a
@@ -82,8 +93,11 @@ public:
 
 private:
     bool bezProcesu(int numer) const;
+    QVector<setup::programgrid::StepOutOfLimits> pozaZakresem() const;
+    QStringList linie(const QVector<setup::programgrid::StepOutOfLimits>& wartosci) const;
 
     setup::TProgramProj program_;
+    setup::TProgramProj zastany_;
     RodzinaProgramuMycia rodzina_;
     QStringList procesy_;
     ui::Prompt& prompt_;

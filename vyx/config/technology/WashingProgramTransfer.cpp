@@ -30,12 +30,14 @@ constexpr int kBlokiKrotkie = 4;
 }  // namespace
 
 WashingProgramTransfer::WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres,
-                                               TParamTrans param, bool modul, ZdarzeniaTransferuMycia zdarzenia)
+                                               TParamTrans param, RodzinaProgramuMycia rodzina,
+                                               ZdarzeniaTransferuMycia zdarzenia)
     : kom_(kom)
     , prompt_(prompt)
     , adres_(adres)
     , param_(param)
-    , modul_(modul)
+    , modul_(rodzina.modul)
+    , rodzinaKroku_(RodzinaKroku(rodzina))
     , z_(std::move(zdarzenia))
 {
 }
@@ -136,7 +138,7 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
         if (z_.postep)
             z_.postep(pozycja_, maksimum_);
         if (!modul_) {
-            if (!polaczono(ZapiszKomProgram(kom_, program, p - 1, adres_, param_, bloki))) {
+            if (!polaczono(ZapiszKomProgram(kom_, program, p - 1, adres_, param_, bloki, rodzinaKroku_))) {
                 ok = false;
                 break;
             }
@@ -144,7 +146,8 @@ bool WashingProgramTransfer::wyslij(const setup::TProgramProj& program)
             postep();
             continue;
         }
-        if (!kontrolaStopu() || !polaczono(ModulZapiszProgram(kom_, program, p - 1, adres_, param_, bloki))
+        if (!kontrolaStopu()
+            || !polaczono(ModulZapiszProgram(kom_, program, p - 1, adres_, param_, bloki, rodzinaKroku_))
             || !poPoscie()) {
             ok = false;
             break;

@@ -6,6 +6,7 @@
 
 #include "common/records/ProgramRecord.h"
 #include "vyx/comm/link/ControllerPortParams.h"
+#include "vyx/config/technology/WashingProgramEditing.h"
 
 class TFkomunikacja;
 namespace ui {
@@ -28,8 +29,8 @@ struct ZdarzeniaTransferuMycia {
 // sent and blocks already read stay in the record.
 class WashingProgramTransfer {
 public:
-    WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres, TParamTrans param, bool modul,
-                           ZdarzeniaTransferuMycia zdarzenia);
+    WashingProgramTransfer(TFkomunikacja& kom, ui::Prompt& prompt, std::uint8_t adres, TParamTrans param,
+                           RodzinaProgramuMycia rodzina, ZdarzeniaTransferuMycia zdarzenia);
 
     // Blocks of a transfer: 3 on the direct link; through the module by the firmware
     // version (setup value 99): 2 up to 500, 3 from 501 to 899, 5 from 900. 0 when the
@@ -64,6 +65,7 @@ private:
     std::uint8_t adres_;
     TParamTrans param_;
     bool modul_;
+    setup::stepwire::StepFamily rodzinaKroku_;
     ZdarzeniaTransferuMycia z_;
     int pozycja_ = 0;
     int maksimum_ = 0;

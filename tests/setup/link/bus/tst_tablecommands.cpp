@@ -74,7 +74,7 @@ TProgramProj program(int capacity, int number, int steps)
         k.additional2 = 2 * s;
         k.humidity = s % 100;
         k.hiddenValue = 3;
-        k.onOffDelta = s;
+        k.onOffDelta = s % 2 ? -s : s;  // negatives travel as their low byte
         k.delta = 100 + s;
         k.hours = s % 24;
         k.minutes = s % 60;
@@ -441,9 +441,11 @@ void TestTableCommands::programRoundTrip()
             : ZapiszKomProgram(b.cmds, sent, blocks, k, 1, b.param);
         QCOMPARE(result, 0);
     }
-    const auto& stored = b.device->sections().programs[100];
-    QCOMPARE(stored.steps[1].process, 0x14);  // a step without a process
+    const int none = setup::stepwire::noProcessNumber(setup::stepwire::familyOf(b.settings.build));
+    const auto stored = b.device->sections().programs[100];
+    QCOMPARE(stored.steps[1].process, none - 1);  // a step without a process: the build's "none"
     QCOMPARE(stored.steps[2].process, 2);
+    QCOMPARE(stored.steps[3].onOffDelta, 0xFD);
 
     TProgramProj back = program(capacity, 7, capacity);  // to be cleared by block 0
     QCOMPARE(readProgram(b, module, back, 100, blocks), 0);
@@ -460,16 +462,36 @@ void TestTableCommands::programRoundTrip()
             QCOMPARE(k.processNumber, 0);
             continue;
         }
-        QCOMPARE(k.processNumber, s == 1 ? 21 : s % 20 + 1);
+        QCOMPARE(k.processNumber, s == 1 ? none : s % 20 + 1);
         QCOMPARE(k.chamberTemp, -10 * s - 1);
         QCOMPARE(k.coreTemp, 700 + s);
         QCOMPARE(k.humidity, s % 100);
         QCOMPARE(k.hiddenValue, 3);
-        QCOMPARE(k.onOffDelta, s);
+        QCOMPARE(k.onOffDelta, s % 2 ? -s : s);
         QCOMPARE(k.delta, 100 + s);
         QCOMPARE(k.minutes, s % 60);
         QCOMPARE(int(k.workTime), shortSteps ? 0 : 1000 + s);
         QCOMPARE(int(k.pauseTime), shortSteps ? 0 : 60000 + s);
+    }
+
+    // The program as read goes back as it came: the controller holds the same bytes again.
+    b.device->sections().programs[100] = {};
+    for (int k = 0; k < blocks; ++k) {
+        const int result = module
+            ? b.cmds.moduleSequence([&] { return ModulZapiszProgram(b.cmds, back, blocks, k, 1, b.param); }, 1, b.param,
+                                    {}, [&] { return b.cmds.ModulOdbierzOdpowiedz(4, 1, b.param); })
+            : ZapiszKomProgram(b.cmds, back, blocks, k, 1, b.param);
+        QCOMPARE(result, 0);
+    }
+    const auto& again = b.device->sections().programs[100];
+    QCOMPARE(again.name, stored.name);
+    for (std::size_t s = 0; s < again.steps.size(); ++s) {
+        const auto& w = again.steps[s];
+        const auto& r = stored.steps[s];
+        QVERIFY2(w.values == r.values && w.hidden == r.hidden && w.onOffDelta == r.onOffDelta && w.delta == r.delta
+                     && w.process == r.process && w.hours == r.hours && w.minutes == r.minutes
+                     && w.workTime == r.workTime && w.pauseTime == r.pauseTime,
+                 qPrintable(QString("step %1").arg(s + 1)));
     }
 }
 

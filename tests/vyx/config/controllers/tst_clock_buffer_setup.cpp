@@ -30,6 +30,7 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/ClockPage.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SetupGrid.h"
 #include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
 #include "vyx/config/controllers/pages/TFormSetupEdit.h"
@@ -716,19 +717,19 @@ private slots:
         QVERIFY(w.stronaSetup()->przyciskOdczytu()->isEnabled());
     }
 
-    // Compare against an hls-500 that differs in value 5 only; then no difference; the
-    // send puts the grid into the controller with event 53.
+    // Compare against an hls-500 (as it leaves the factory) that differs in value 5 only;
+    // then no difference; a value outside its limits is refused with nothing on the line;
+    // the send puts the grid into the controller with event 53.
     void setupCompareAndSend()
     {
         onBus(QStringLiteral("hls-500"));
         auto& h = device<sim::HlsPersonality>(bus_, kAddress);
         h.setModuleMode(false);
         TSterownikUstawienia r = record(QStringLiteral("hls-500"));
-        for (int i = 0; i < 100; ++i) {
-            h.sections().setup[size_t(i)] = 10 * i;
-            r.SETUP[size_t(i)] = 10 * i;
-        }
-        h.sections().setup[5] = -777;
+        const auto factory = h.sections().setup;
+        for (int i = 0; i < 100; ++i)
+            r.SETUP[size_t(i)] = factory[size_t(i)];
+        h.sections().setup[5] = 7;
         ControllerSettingsWindow w(r, context());
         w.strony()->setCurrentWidget(w.strona(Strona::Se));
         QStringList row;
@@ -743,29 +744,47 @@ private slots:
         w.stronaSetup()->przyciskPorownania()->click();
         QCOMPARE(rows, 1);
         const int catalogueRow = IndeksUrzadzenia(QStringLiteral("hls-500"));
-        QCOMPARE(row, (QStringList{"   F06", NazwaParametruSetup(catalogueRow, 5), "      -777", "        50"}));
-        QCOMPARE(w.kopia().SETUP[5], 50);  // the PC's values stay
+        QCOMPARE(row,
+                 (QStringList{"   F06", NazwaParametruSetup(catalogueRow, 5), "         7",
+                              QString("%1").arg(factory[5], 10)}));
+        QCOMPARE(w.kopia().SETUP[5], factory[5]);  // the PC's values stay
 
-        h.sections().setup[5] = 50;
+        h.sections().setup[5] = factory[5];
         shown_.clear();
         w.stronaSetup()->przyciskPorownania()->click();
         QVERIFY(shown_.isEmpty());
         QCOMPARE(lastBox(QStringLiteral("Сообщение")),
                  QStringLiteral("Setup на компьютере и в контроллере выглядят одинаково!"));
 
-        // The send: the question names the controller; the grid's values go.
+        // A value outside the limits of its edit dialog: refused, nothing on the line.
         w.stronaSetup()->siatka()->item(7, 2)->setText(QStringLiteral("4321"));
+        bus_.journal().clear();
+        prompt_.answerQuestion(true);
+        w.stronaSetup()->przyciskWysylki()->click();
+        QCOMPARE(lastBox(QStringLiteral("Предупреждение")),
+                 QStringLiteral(
+                     "SETUP не отправлен: значения вне допустимого диапазона:\nF08: 4321 (допустимо -99 .. 999)"));
+        QCOMPARE(bus_.journal().count(), 0);
+        QCOMPARE(events(53), 0);
+        // All zeros, as a new database holds them: the address 0 among the refused values.
+        TSterownikUstawienia zeros = record(QStringLiteral("hls-500"));
+        zeros.SETUP.fill(0);
+        QVERIFY(WartosciSetupPozaZakresem(QStringLiteral("hls-500"), zeros.SETUP).value(0).etykieta.contains("F01"));
+
+        // The send: the question names the controller; the grid's values go.
+        w.stronaSetup()->siatka()->item(7, 2)->setText(QStringLiteral("321"));
+        prompt_.clear();
         w.stronaSetup()->przyciskWysylki()->click();  // No
-        QCOMPARE(h.sections().setup[7], 70);
+        QCOMPARE(h.sections().setup[7], factory[7]);
         QCOMPARE(events(53), 0);
         prompt_.clear();
         prompt_.answerQuestion(true);
         w.stronaSetup()->przyciskWysylki()->click();
         QCOMPARE(prompt_.calls().value(0).text, QStringLiteral("Отправить SETUP в контроллер: Komora"));
         QCOMPARE(lastBox(QStringLiteral("Сообщение")), QStringLiteral("Setup - отправленный"));
-        QCOMPARE(h.sections().setup[7], 4321);
+        QCOMPARE(h.sections().setup[7], 321);
         for (int i = 1; i < 100; ++i)
-            QCOMPARE(h.sections().setup[size_t(i)], i == 7 ? 4321 : 10 * i);
+            QCOMPARE(h.sections().setup[size_t(i)], i == 7 ? 321 : factory[size_t(i)]);
         QCOMPARE(events(53), 1);
         // A running process refuses the send: its text, no event.
         h.setState(4);

@@ -407,7 +407,7 @@ private slots:
     }
 
     // Read and Compare through the check before a transfer: a refused check warns with its
-    // text, a failed read resets the lock silently, a good read reloads; Compare lists the
+    // text, a failed read resets the lock and names its cause, a good read reloads; Compare lists the
     // differences or says the program matches.
     void readAndCompare()
     {
@@ -429,7 +429,13 @@ private slots:
         e.czytaj();
         QCOMPARE(link.reads, 1);
         QCOMPARE(link.resets, 1);
-        QVERIFY(prompt_.calls().isEmpty());
+        // The failed read says so, with its cause.
+        const QStringList failed = texts(ui::ScriptedPrompt::Kind::Message);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY2(failed.first().contains(QStringLiteral(": чтение программы")) && failed.first().size() > 20,
+                 qPrintable(failed.first()));
+        QCOMPARE(prompt_.calls().size(), 1);
+        prompt_.clear();
         QVERIFY(!e.przyciskOk()->isEnabled());
         link.readResult = 0;
         e.czytaj();

@@ -30,6 +30,7 @@
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
 #include "vyx/app/ProgramTranslations.h"
+#include "vyx/comm/commands/KomendyProgramu.h"
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/commands/TFormLan.h"
@@ -258,7 +259,11 @@ private slots:
                                       << " Неверный диапазон параметров ! -999..1";
         QTest::newRow("minutes 60") << int(pg::Minutes) << "60" << 33 << " Неверный диапазон параметров ! 0..59";
         QTest::newRow("pause 65000") << int(pg::PauseTime) << "65000" << 65000 << "";
-        QTest::newRow("text") << int(pg::Humidity) << "abc" << 0 << " Это не числовой формат";
+        // Not a number is refused too: the step keeps its value, the message names the field's limits.
+        QTest::newRow("text") << int(pg::Humidity) << "abc" << 0 << " Это не числовой формат (Влажность: 0..99)";
+        QTest::newRow("chamber 8O") << int(pg::Chamber) << "8O" << 77
+                                    << " Это не числовой формат (Темп.Камеры: -99..200)";
+        QTest::newRow("delta 2,5") << int(pg::Delta) << "2,5" << 77 << " Это не числовой формат (Delta: 0..20)";
     }
     // Typed into the window's cell editor: the message through the prompt, the value stored;
     // a value out of range is refused and the step keeps the one it had.
@@ -296,7 +301,9 @@ private slots:
         QTest::newRow("16-name 16") << "hlsmas" << 1 << 0 << 16 << "P16";
         QTest::newRow("16-name 17") << "hlsmas" << 1 << 0 << 17 << none;
         QTest::newRow("32-name 31") << "qvx1000" << 1 << 0 << 31 << "P31";
-        QTest::newRow("32-name 32") << "qvx1000" << 1 << 0 << 32 << none;
+        // The 32nd name is a process; 33 is the family's "none" (the setup tool's number for it).
+        QTest::newRow("32-name 32") << "qvx1000" << 1 << 0 << 32 << "P32";
+        QTest::newRow("32-name 33") << "qvx1000" << 1 << 0 << 33 << none;
         QTest::newRow("32-name washing row 16") << "qvx1000" << 101 << 15 << 3 << "P3";
         QTest::newRow("32-name washing row 17") << "qvx1000" << 101 << 16 << 3 << "";
         QTest::newRow("0") << "hls2000" << 1 << 0 << 0 << none;
@@ -451,7 +458,7 @@ private slots:
         QList<std::pair<int, int>> progress;
         ZdarzeniaTransferuMycia z;
         z.postep = [&](int position, int maximum) { progress << std::pair{position, maximum}; };
-        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), true, z);
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), z);
         prompt_.answerOwnYesNo(7);  // no restart
         QVERIFY(t.wyslij(p));
         QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), blocks);
@@ -483,7 +490,7 @@ private slots:
         p.number = 2;
         bool armed = false;
         ZdarzeniaTransferuMycia z;
-        WashingProgramTransfer running(*kom_, prompt_, kAddress, port(), true, z);
+        WashingProgramTransfer running(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), z);
         QVERIFY(!running.wyslij(p));
         QCOMPARE(messages(),
                  QStringList{
@@ -503,11 +510,188 @@ private slots:
             silent.subCommand = 0x00;
             bus_.addFault(kAddress, silent);
         };
-        WashingProgramTransfer failing(*kom_, prompt_, kAddress, port(), true, z);
+        WashingProgramTransfer failing(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), z);
         QVERIFY(!failing.wyslij(p));
         QVERIFY(armed);
         QCOMPARE(messages(), QStringList{QStringLiteral("Нет связи")});
         QCOMPARE(requests(bus_, 'G', 0x09, 'G', 0x0B), 0);
+    }
+
+    // A program read from the controller and sent back unchanged: the controller holds the
+    // same bytes again, for every family, link and block count, with negative ON/OFF deltas
+    // and steps without a process (which the editor shows as none). The direct link does not
+    // look at the controller's state.
+    void washingRoundTrip_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("firmware");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("noProcessByte");
+        QTest::newRow("hls2000, module, 2 blocks") << "hls2000" << 500 << 2 << 0x13;
+        QTest::newRow("hls2000, module, 3 blocks") << "hls2000" << 700 << 3 << 0x13;
+        QTest::newRow("hlsmas, module, 5 blocks") << "hlsmas" << 950 << 5 << 0x13;
+        QTest::newRow("hls-500, direct") << "hls-500" << 700 << 3 << 0x14;
+        QTest::newRow("kon-vq-q500, direct") << "kon-vq-q500" << 700 << 3 << 0x14;
+        QTest::newRow("qvx1000, direct") << "qvx1000" << 950 << 3 << 0x20;
+    }
+    void washingRoundTrip()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, firmware);
+        QFETCH(int, blocks);
+        QFETCH(int, noProcessByte);
+        const RodzinaProgramuMycia rodzina = RodzinaProgramuMyciaTypu(family);
+        sim::HlsPersonality& h = onBus<sim::HlsPersonality>(family);
+        h.setModuleMode(rodzina.modul);
+        h.state().panelDelayPolls = 0;
+        h.sections().setup[99] = firmware;
+        if (!rodzina.modul)
+            h.setState(2);  // running: the direct link does not ask
+        auto& held = h.sections().programs[3];
+        held.name = QByteArray("WEDZENIE 7").leftJustified(14, ' ');
+        for (int s = 0; s < 50; ++s) {
+            auto& k = held.steps[std::size_t(s)];
+            k.values = {-20 - s, s, 70 + s, 2 * s, 90 - s};
+            k.hidden = s % 3;
+            k.onOffDelta = s % 2 ? 256 - s : s % 4 / 2;  // -s on odd steps
+            k.delta = 100 + s;
+            k.process = s % 4 == 0 ? noProcessByte : s % 15;
+            k.hours = s % 24;
+            k.minutes = s % 60;
+            k.workTime = 1000 + s;
+            k.pauseTime = 60000 + s;
+        }
+        const auto before = held;
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 4;
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), rodzina, ZdarzeniaTransferuMycia{});
+        prompt_.clear();
+        QVERIFY(t.czytaj(p));
+        QCOMPARE(p.steps[3].onOffDelta, -3);
+        WashingProgramEditing e(p, rodzina, names(32, QStringLiteral("P")), prompt_);
+        QCOMPARE(e.komorka(4, pg::Process), WashingProgramEditing::brakDanych());
+        QCOMPARE(e.komorka(1, pg::Process), QStringLiteral("P2"));
+        QCOMPARE(e.wartosciPozaZakresem(), QStringList{});
+
+        held = {};
+        prompt_.answerOwnYesNo(7);  // no restart after a module send
+        QVERIFY(e.mozeBycWyslany());
+        QVERIFY(t.wyslij(e.program()));
+        if (!rodzina.modul)
+            for (const auto& entry : bus_.journal().entries())
+                QVERIFY2(entry.request.at(1) != 'F' || entry.request.at(2) != 0x00, "the direct link read the state");
+        const int carried = blocks * (blocks == 2 ? 15 : 10);
+        QCOMPARE(held.name, before.name);
+        for (int s = 0; s < 50; ++s) {
+            const auto& w = held.steps[std::size_t(s)];
+            const auto& r = s < carried ? before.steps[std::size_t(s)] : sim::HlsSetupSections::Step{};
+            const bool sameTimes = blocks == 2 ? w.workTime == 0 && w.pauseTime == 0
+                                               : w.workTime == r.workTime && w.pauseTime == r.pauseTime;
+            QVERIFY2(w.values == r.values && w.hidden == r.hidden && w.onOffDelta == r.onOffDelta && w.delta == r.delta
+                         && w.process == r.process && w.hours == r.hours && w.minutes == r.minutes && sameTimes,
+                     qPrintable(QStringLiteral("step %1").arg(s + 1)));
+        }
+    }
+
+    // A step without a process written by one program reads back as none in the other: the
+    // supervision program's family of a device type and the setup tool's build for the same
+    // controllers write the same byte, and each reads the other's byte as none.
+    void noProcessAcrossPrograms_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<int>("byte");
+        QTest::newRow("hls-500, SetupQvex500") << "hls-500" << int(setup::BuildKind::SetupQvex500) << 0x14;
+        QTest::newRow("kon-vq-q500, SetupQvex500") << "kon-vq-q500" << int(setup::BuildKind::SetupQvex500) << 0x14;
+        QTest::newRow("qvx1000, SetupQvex1000") << "qvx1000" << int(setup::BuildKind::SetupQvex1000) << 0x20;
+        QTest::newRow("hls2000, SetupHLS") << "hls2000" << int(setup::BuildKind::SetupHLS) << 0x13;
+        QTest::newRow("hlsmas, SetupHLS") << "hlsmas" << int(setup::BuildKind::SetupHLS) << 0x13;
+    }
+    void noProcessAcrossPrograms()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, build);
+        QFETCH(int, byte);
+        namespace sw = setup::stepwire;
+        const RodzinaProgramuMycia rodzina = RodzinaProgramuMyciaTypu(type);
+        const sw::StepFamily setupFamily = sw::familyOf(setup::BuildKind(build));
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 5;
+        p.steps[0].processNumber = 0;
+        const QByteArray fromVyx = BlokZapiszProgram(p, 0, 3, RodzinaKroku(rodzina));
+        QCOMPARE(int(quint8(fromVyx.at(4 + 16 + 13))), byte);
+        QVERIFY(sw::meansNoProcess(setupFamily, byte + 1));
+
+        QByteArray fromSetup;
+        sw::appendStep(fromSetup, p.steps[0], sw::kLongStep, setupFamily);
+        QCOMPARE(int(quint8(fromSetup.at(13))), byte);
+        sw::decodeStep(fromSetup, 0, sw::kLongStep, p.steps[0]);
+        WashingProgramEditing e(p, rodzina, names(32, QStringLiteral("P")), prompt_);
+        QCOMPARE(e.komorka(0, pg::Process), WashingProgramEditing::brakDanych());
+        // Every name the family offers stays a process.
+        for (int n = 1; n <= LiczbaProcesowRodziny(rodzina, false); ++n)
+            QVERIFY2(!sw::meansNoProcess(RodzinaKroku(rodzina), n) && !sw::meansNoProcess(setupFamily, n),
+                     qPrintable(QString::number(n)));
+    }
+
+    // A controller in a process takes no module block: the state is read before each block
+    // and the transfer stops before anything of that block goes out; a state that cannot be
+    // read stops it too ("Нет связи").
+    void moduleStateBeforeEachBlock_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<int>("stateBefore");  // -1: the state read fails
+        QTest::addColumn<int>("blocksOut");
+        QTest::addColumn<QString>("message");
+        const QString running
+            = QStringLiteral("Невозможно отправить данные  когда контроллер не находится в режиме остановки");
+        QTest::newRow("send, running from the start") << true << 2 << 0 << running;
+        QTest::newRow("read, running from the start") << false << 2 << 0 << running;
+        QTest::newRow("send, starts during block 0") << true << 1 << 1 << running;
+        QTest::newRow("read, starts during block 0") << false << 0 << 1 << running;
+        QTest::newRow("send, state unreadable") << true << -1 << 0 << QStringLiteral("Нет связи");
+        // A read checks before its first post and waits for the answer by the state reads.
+        QTest::newRow("read, state unreadable") << false << -1 << 1 << QStringLiteral("Нет связи");
+    }
+    void moduleStateBeforeEachBlock()
+    {
+        QFETCH(bool, send);
+        QFETCH(int, stateBefore);
+        QFETCH(int, blocksOut);
+        QFETCH(QString, message);
+        sim::HlsPersonality& h = onBus<sim::HlsPersonality>(QStringLiteral("hls2000"));
+        h.setModuleMode(true);
+        h.state().panelDelayPolls = 0;
+        h.sections().setup[99] = 700;
+        h.setState(std::uint8_t(std::max(stateBefore, 0)));
+        ZdarzeniaTransferuMycia z;
+        bool armed = false;
+        z.postep = [&](int, int) {
+            if (armed)
+                return;
+            armed = true;  // the setup values are read: from here on the state read fails
+            if (stateBefore < 0) {
+                sim::FaultRule silent;
+                silent.letter = 'F';
+                silent.subCommand = 0x00;
+                bus_.addFault(kAddress, silent);
+            }
+        };
+        timing_.onWait = [&](const platform::ManualTiming::Wait& w) {
+            // The pause after the first block's post: the controller starts a process.
+            if (stateBefore >= 0 && w.ms == 100 && w.kind == platform::ManualTiming::Wait::WithEvents
+                && requests(bus_, 'G', 0x09, send ? 'G' : 'F', 0x0B) > 0)
+                h.setState(2);
+        };
+        setup::TProgramProj p = setup::TProgramProj::blank(setup::TProgramProj::LongSteps);
+        p.number = 4;
+        prompt_.clear();
+        WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(u"hls2000"), z);
+        QVERIFY(send ? !t.wyslij(p) : !t.czytaj(p));
+        timing_.onWait = nullptr;
+        QCOMPARE(messages().value(messages().size() - 1), message);
+        QCOMPARE(requests(bus_, 'G', 0x09, send ? 'G' : 'F', 0x0B), blocksOut);
+        bus_.clearFaults(kAddress);
     }
 
     // Every send guarded by the controller's state refuses a controller whose state read
@@ -559,7 +743,9 @@ private slots:
                 d.sections().programBlocks = 3;
             });
         TSterownikUstawienia r = record(family, 61);
-        r.SETUP.fill(5);
+        const auto factory = sim::HlsSetupSections::factorySetup(700);  // within the SETUP limits
+        for (std::size_t i = 0; i < r.SETUP.size(); ++i)
+            r.SETUP[i] = factory[i];
         ControllerSettingsWindow w(r, context());
         toPage(w, Strona::Se);
         TSterownikUstawienia u;
@@ -582,7 +768,8 @@ private slots:
                 w.stronaSetup()->przyciskWysylki()->click();
                 break;
             case GuardedSend::WashingProgram: {
-                WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), module, ZdarzeniaTransferuMycia{});
+                WashingProgramTransfer t(*kom_, prompt_, kAddress, port(), RodzinaProgramuMyciaTypu(family),
+                                         ZdarzeniaTransferuMycia{});
                 QVERIFY(!t.wyslij(washing));
                 break;
             }
@@ -724,7 +911,9 @@ private slots:
         QTest::newRow("chamber 399") << 4 << "399" << 399 << "";
         QTest::newRow("delta 26") << 7 << "26" << 11 << " Неправильный диапазон параметра ! 0..25";
         QTest::newRow("hours -1") << 2 << "-1" << 11 << " Неправильный диапазон параметра ! 0..99";
-        QTest::newRow("core text") << 5 << "x" << 0 << " Это не числовой формат";
+        QTest::newRow("core text") << 5 << "x" << 11 << " Это не числовой формат (Т.батона: 0..200)";
+        QTest::newRow("chamber 8O") << 4 << "8O" << 11
+                                    << " Это не числовой формат (Температура в камере: 0..399)";
     }
     void tksLimits()
     {

@@ -1,6 +1,7 @@
 #include "vyx/config/controllers/pages/SetupGrid.h"
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/SetupParameterTable.h"
 
 namespace vyx {
 
@@ -74,6 +75,41 @@ QList<RoznicaSetup> RozniceSetup(const QString& typ, const QStringList& nazwy, c
         if (pc[size_t(i)] != sterownik[size_t(i)])
             roznice << RoznicaSetup{nazwy[i], NumerFunkcjiWiersza(typ, i + 1), sterownik[size_t(i)], pc[size_t(i)]};
     return roznice;
+}
+
+QList<WartoscSetupPozaZakresem> WartosciSetupPozaZakresem(const QString& typ, const WartosciSetup& w)
+{
+    constexpr int kWersja = 99;
+    const int wierszKatalogu = IndeksUrzadzenia(TypSetup(typ));
+    const int n = qBound(0, LiczbaFunkcjiSetup(typ), int(w.size()));
+    QList<WartoscSetupPozaZakresem> poza;
+    if (wierszKatalogu < 0)
+        return poza;
+    for (int i = 0; i < n; ++i) {
+        if (i == kWersja)
+            continue;
+        int opcje = 0;
+        const ParametrSetup* zakres = nullptr;
+        for (const ParametrSetup& p : WierszeParametrowSetup()) {
+            if (p.indeksUrzadzenia != wierszKatalogu || p.funkcja != i)
+                continue;
+            if (p.rodzaj == kOpcja || p.rodzaj == kOpcjaUkryta)
+                ++opcje;
+            else if (!zakres)
+                zakres = &p;
+        }
+        if (!zakres && opcje == 0)
+            continue;
+        const int minimum = zakres ? zakres->minimum : 0;
+        // A range row of 0..0 stands for 0..255, as in the edit dialog.
+        const int maksimum = !zakres                        ? opcje - 1
+            : zakres->minimum == 0 && zakres->maksimum == 0 ? 255
+                                                            : zakres->maksimum;
+        const qint32 v = w[size_t(i)];
+        if (v < minimum || v > maksimum)
+            poza << WartoscSetupPozaZakresem{i, EtykietaFunkcjiSetup(typ, i + 1), v, minimum, maksimum};
+    }
+    return poza;
 }
 
 }  // namespace vyx

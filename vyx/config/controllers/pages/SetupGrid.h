@@ -56,4 +56,18 @@ QList<RoznicaSetup> RozniceSetup(const QString& typ, const QStringList& nazwy, c
 // The substituted type of every SETUP read and send.
 QString TypSetup(const QString& typ);
 
+// A value of the grid outside the limits its function's table row gives.
+struct WartoscSetupPozaZakresem {
+    int indeks = 0;    // value index (data row)
+    QString etykieta;  // " F01"
+    qint32 wartosc = 0;
+    int minimum = 0;
+    int maksimum = 0;
+};
+// The grid's values outside their limits, checked before a send as the edit dialog checks
+// one value: a range row gives minimum..maximum, option rows 0..their count - 1; a function
+// without a row is not checked, and neither is value 99, the firmware version the controller
+// holds (a send gives it back as read).
+QList<WartoscSetupPozaZakresem> WartosciSetupPozaZakresem(const QString& typ, const WartosciSetup& w);
+
 }  // namespace vyx

@@ -184,7 +184,7 @@ void SetupPage::edytuj()
             tr("%1: \"%2\" не является целым числом").arg(EtykietaFunkcjiSetup(okno_.typ(), i + 1).trimmed(), tekst));
         return;
     }
-    const int wiersz = IndeksUrzadzenia(okno_.typ());
+    const int wiersz = IndeksUrzadzenia(TypSetup(okno_.typ()));
     const QStringList opcje = OpcjeParametruSetup(wiersz, i);
     ParametrSetup opis;
     ZakresParametruSetup(wiersz, i, opis);
@@ -262,24 +262,52 @@ void SetupPage::wyslij()
         okno_.ZablokujPrzyciski(false);
         return;
     }
+    // Nothing goes out while a value lies outside the limits its edit dialog keeps.
+    const QList<WartoscSetupPozaZakresem> poza = WartosciSetupPozaZakresem(okno_.typ(), okno_.kopia().SETUP);
+    if (!poza.isEmpty()) {
+        QString tekst = tr("SETUP не отправлен: значения вне допустимого диапазона:");
+        for (const WartoscSetupPozaZakresem& p : poza)
+            tekst += QLatin1Char('\n')
+                + tr("%1: %2 (допустимо %3 .. %4)")
+                      .arg(p.etykieta.trimmed())
+                      .arg(p.wartosc)
+                      .arg(p.minimum)
+                      .arg(p.maksimum);
+        ui::PokazOstrzezenie(tr("Предупреждение"), tekst);
+        okno_.ZablokujPrzyciski(false);
+        return;
+    }
     TSterownikUstawienia u;
     okno_.UstawieniaDoTransmisji(u, false);
-    const std::vector<int> wartosci(okno_.kopia().SETUP.begin(), okno_.kopia().SETUP.end());
+    std::vector<int> wartosci(okno_.kopia().SETUP.begin(), okno_.kopia().SETUP.end());
+    bool odczytNieudany = false;
     int wynik = kBrakOdpowiedzi;
     BreakTransmit = false;
     okno_.ustawLaczeZajete(true);
     platform::runOnWorker([&] {
         try {
             WyslijSetup(*kom, u.COM, u.ADDRESS485, wynik, kOstatniIndeks, wartosci, TypSetup(u.DEVICETYPE),
-                        kCzasWysylkiMs, kProtokol, u.BAUDRATE);
+                        kCzasWysylkiMs, kProtokol, u.BAUDRATE, &odczytNieudany);
         } catch (const std::exception&) {
             wynik = kBrakOdpowiedzi;
         }
     });
     okno_.ustawLaczeZajete(false);
-    if (wynik != 0) {
+    if (odczytNieudany) {
+        // The values the last read did not bring could not be read back: nothing went out.
+        const int od = PierwszyNieodczytanySetup(TypSetup(u.DEVICETYPE));
+        ui::PokazOstrzezenie(
+            tr("Предупреждение"),
+            OpisNieudanegoKroku(wynik, okno_.typ(),
+                                tr("чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено")
+                                    .arg(od)
+                                    .arg(kOstatniIndeks)));
+    } else if (wynik != 0) {
         ui::PokazOstrzezenie(tr("Предупреждение"), OpisNieudanegoKroku(wynik, okno_.typ(), tr("отправка SETUP")));
     } else {
+        for (size_t i = size_t(PierwszyNieodczytanySetup(TypSetup(u.DEVICETYPE)));
+             i < okno_.kopia().SETUP.size() && i < wartosci.size(); ++i)
+            okno_.kopia().SETUP[i] = wartosci[i];
         ui::PokazInformacje(tr("Сообщение"), tr("Setup - отправленный"));
         if (okno_.kontekst().zapiszZdarzenie)
             okno_.kontekst().zapiszZdarzenie(kZdarzenieSetup, okno_.kopia().ID_LOGGER);

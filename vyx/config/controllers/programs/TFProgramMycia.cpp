@@ -148,7 +148,7 @@ bool TFProgramMycia::przenies(const std::function<bool(WashingProgramTransfer&)>
     z.ukryjPostep = [] { ui::pasekPostepu().hide(); };
     z.zdarzenia = [] { QApplication::processEvents(); };
     z.anuluj = &przerwij_;
-    WashingProgramTransfer t(*kom_, ui::prompt(), adres_, param_, edycja_.rodzina().modul, z);
+    WashingProgramTransfer t(*kom_, ui::prompt(), adres_, param_, edycja_.rodzina(), z);
     const bool ok = praca(t);
     disconnect(c);
     return ok;
@@ -164,8 +164,10 @@ void TFProgramMycia::pokazNazwe()
 void TFProgramMycia::czytajZeSterownika()
 {
     if (przenies([this](WashingProgramTransfer& t) { return t.czytaj(edycja_.program()); })) {
+        edycja_.przyjmijOdczyt();
         pokazNazwe();
         rysuj();
+        edycja_.pokazWartosciPozaZakresem();
     }
 }
 
@@ -206,6 +208,8 @@ bool EdytujProgramMycia(setup::TProgramProj& program, int adres, TParamTrans por
 {
     WashingProgramEditing edycja(program, {modul, rodzina20, rodzina32}, procesy, ui::prompt());
     TFProgramMycia okno(edycja, kom, static_cast<std::uint8_t>(adres), port, parent);
+    // What the program holds outside the limits is seen before anything is edited.
+    edycja.pokazWartosciPozaZakresem();
     okno.exec();
     if (!okno.zaakceptowano())
         return false;

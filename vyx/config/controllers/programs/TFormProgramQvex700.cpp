@@ -264,6 +264,8 @@ int TFormProgramQvex700::pobierzZeSterownika(TProgramQvex700& cel)
     const int wynik = lacze_.pobierz ? lacze_.pobierz(ustawienia_, indeks_ + 1, cel) : -1;
     if (wynik != 0 && lacze_.resetuj)
         lacze_.resetuj();
+    if (wynik != 0)
+        ui::PokazBlad(OpisNieudanegoKroku(wynik, kTypeQvex700, tr("чтение программы")));
     return wynik;
 }
 
