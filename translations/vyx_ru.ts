@@ -386,7 +386,7 @@
 <context>
     <name>TransferTerminala</name>
     <message>
-        <location filename="../vyx/comm/commands/TransferTerminala.cpp" line="+61"/>
+        <location filename="../vyx/comm/commands/TransferTerminala.cpp" line="+59"/>
         <source>Запись данных операторов</source>
         <translation>Запись данных операторов</translation>
     </message>
@@ -419,19 +419,6 @@
         <location line="+56"/>
         <source>Запись данных установки</source>
         <translation>Запись данных установки</translation>
-    </message>
-</context>
-<context>
-    <name>WashingProgramTransfer</name>
-    <message>
-        <location filename="../vyx/comm/commands/WashingProgramTransfer.cpp" line="+109"/>
-        <source>Нет связи</source>
-        <translation>Нет связи</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
-        <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
 </context>
 <context>
@@ -897,7 +884,7 @@
 <context>
     <name>vyx::ControllerSettingsWindow</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+60"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+61"/>
         <source>Ustawienia sterownika</source>
         <translation>Установка устройства управления</translation>
     </message>
@@ -914,12 +901,12 @@
     <message>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsForm.cpp" line="+158"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+4"/>
-        <location line="+752"/>
+        <location line="+758"/>
         <source>Nazwa urządzenia</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-737"/>
+        <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="-743"/>
         <source>Transmisja</source>
         <translation>Передача</translation>
     </message>
@@ -1078,13 +1065,13 @@
     </message>
     <message>
         <location line="+124"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+62"/>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+101"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+58"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="+96"/>
         <location line="+28"/>
         <location line="+25"/>
         <location line="+5"/>
         <location line="+3"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+207"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+197"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -1096,7 +1083,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-10"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-11"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+63"/>
         <source>Порт COM</source>
         <translation>Порт COM</translation>
@@ -1108,7 +1095,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+0"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+1"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+5"/>
         <source>Скорость передачи</source>
         <translation>Скорость передачи</translation>
@@ -1168,9 +1155,9 @@
     </message>
     <message>
         <location line="+43"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+51"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+62"/>
-        <location line="+32"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+53"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="+56"/>
+        <location line="+33"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-149"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
@@ -1196,8 +1183,8 @@
         <translation>Влажность</translation>
     </message>
     <message>
-        <location line="+160"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-52"/>
+        <location line="+166"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="-56"/>
         <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="+135"/>
         <source>Поля не могут быть пустыми </source>
         <translation>Поля не могут быть пустыми </translation>
@@ -1226,20 +1213,20 @@
         <location line="+14"/>
         <location filename="../vyx/config/controllers/pages/ControllerSettingsWindow.cpp" line="+12"/>
         <location line="+10"/>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+28"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+30"/>
         <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-109"/>
         <location line="+65"/>
         <location line="+51"/>
-        <location line="+22"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-20"/>
-        <location line="+26"/>
-        <location line="+82"/>
+        <location line="+24"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-21"/>
+        <location line="+29"/>
+        <location line="+84"/>
         <location line="+2"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-185"/>
-        <location line="+13"/>
-        <location line="+92"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerificationPage.cpp" line="-194"/>
+        <location line="+22"/>
+        <location line="+91"/>
         <location line="+48"/>
-        <location line="+28"/>
+        <location line="+29"/>
         <location line="+47"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
@@ -1260,9 +1247,9 @@
         <translation>Версия программы: </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+12"/>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-107"/>
-        <location line="+26"/>
+        <location filename="../vyx/config/controllers/pages/DeviceTestAction.cpp" line="+13"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-112"/>
+        <location line="+29"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
@@ -1292,18 +1279,18 @@
         <translation>Теперь</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Вы принимаете изменение?</source>
         <translation>Вы принимаете изменение?</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location filename="../vyx/config/controllers/pages/SettingsPageLayout.cpp" line="+172"/>
+        <location line="-16"/>
+        <location filename="../vyx/config/controllers/pages/SettingsPageLayout.cpp" line="+173"/>
         <source>Tип: </source>
         <translation>Tип: </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-40"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationBufferPage.cpp" line="-43"/>
         <source>Подтвердить удаление буфера регистрации</source>
         <translation>Подтвердить удаление буфера регистрации</translation>
     </message>
@@ -1313,27 +1300,27 @@
         <translation>удаление буфера регистрации</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Выполнено удаление буфера</source>
         <translation>Выполнено удаление буфера</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Очистить счетчик PC ? </source>
         <translation>Очистить счетчик PC ? </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>обнуление счетчика PC</source>
         <translation>обнуление счетчика PC</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Очищено счетчик записей PC</source>
         <translation>Очищено счетчик записей PC</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>чтение текущих значений</source>
         <translation>чтение текущих значений</translation>
     </message>
@@ -1368,7 +1355,7 @@
         <translation>Ошибка записи в базу данных</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Отсчитать из установки</source>
         <translation>Отсчитать из установки</translation>
     </message>
@@ -1378,12 +1365,12 @@
         <translation>Верификаци</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>В файле %1 нет ни одной целой записи: ничего не импортировано.</source>
         <translation>В файле %1 нет ни одной целой записи: ничего не импортировано.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Конец</source>
         <translation>Конец</translation>
     </message>
@@ -1393,12 +1380,12 @@
         <translation>Ошибка ввода-вывода</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Произошло изменение</source>
         <translation>Произошло изменение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-72"/>
+        <location filename="../vyx/config/controllers/pages/Qvex700ProgramOpening.cpp" line="-74"/>
         <source>Не удалось прочитать программу.</source>
         <translation>Не удалось прочитать программу.</translation>
     </message>
@@ -1418,12 +1405,12 @@
         <translation>Обнаружены различия в параметрах программы </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Причиной могут быть ограничения  наложенные в настройках контроллера </source>
         <translation>Причиной могут быть ограничения  наложенные в настройках контроллера </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Настройки успешно отправлены</source>
         <translation>Настройки успешно отправлены</translation>
     </message>
@@ -1433,7 +1420,7 @@
         <translation>Жди ... </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationVerification.cpp" line="+118"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationVerification.cpp" line="+117"/>
         <source>%1: последняя запись обрезана (%2 байт из %3)</source>
         <translation>%1: последняя запись обрезана (%2 байт из %3)</translation>
     </message>
@@ -1821,7 +1808,7 @@
 <context>
     <name>vyx::MainMenuCommands</name>
     <message>
-        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+322"/>
+        <location filename="../vyx/ui/MainMenuCommands.cpp" line="+332"/>
         <source>Программа закроется  чтобы изменения вступили в силу </source>
         <translation>Программа закроется  чтобы изменения вступили в силу </translation>
     </message>
@@ -2095,7 +2082,7 @@
 <context>
     <name>vyx::PlikStrony</name>
     <message>
-        <location filename="../vyx/comm/logs/TerminalPageImport.cpp" line="+51"/>
+        <location filename="../vyx/comm/logs/TerminalPageImport.cpp" line="+42"/>
         <source>страница не разобрана (код %1)</source>
         <translation>страница не разобрана (код %1)</translation>
     </message>
@@ -2201,22 +2188,15 @@
 <context>
     <name>vyx::ProcessList</name>
     <message>
-        <location filename="../vyx/history/ProcessList.cpp" line="+140"/>
+        <location filename="../vyx/core/history/ProcessList.cpp" line="+146"/>
         <source>Не удалось вычислить столбцы процесса.</source>
         <translation>Не удалось вычислить столбцы процесса.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-44"/>
+        <location line="+62"/>
         <source>Не удалось открыть список процессов.</source>
         <translation>Не удалось открыть список процессов.</translation>
-    </message>
-</context>
-<context>
-    <name>vyx::ProgramIdentifiers</name>
-    <message>
-        <location filename="../vyx/core/events/ProgramIdentifiers.cpp" line="+21"/>
-        <source>Программа %1</source>
-        <translation>Программа %1</translation>
     </message>
 </context>
 <context>
@@ -2340,15 +2320,17 @@
         <location line="+28"/>
         <location line="+31"/>
         <location line="+54"/>
-        <location line="+44"/>
+        <location line="+39"/>
         <location line="+24"/>
+        <location line="+6"/>
+        <location line="+27"/>
         <location line="+30"/>
         <location line="+17"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-227"/>
         <location line="+31"/>
         <source>%1: &quot;%2&quot; не является целым числом</source>
         <translation>%1: &quot;%2&quot; не является целым числом</translation>
@@ -2360,13 +2342,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+41"/>
+        <location line="+69"/>
         <location line="+30"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-99"/>
         <source>Setup - отсчитанный</source>
         <translation>Setup - отсчитанный</translation>
     </message>
@@ -2376,12 +2358,27 @@
         <translation>Отправить SETUP в контроллер: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+12"/>
+        <source>SETUP не отправлен: значения вне допустимого диапазона:</source>
+        <translation>SETUP не отправлен: значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 (допустимо %3 .. %4)</source>
+        <translation>%1: %2 (допустимо %3 .. %4)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</source>
+        <translation>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>отправка SETUP</source>
         <translation>отправка SETUP</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Setup - отправленный</source>
         <translation>Setup - отправленный</translation>
     </message>
@@ -4065,7 +4062,7 @@
 <context>
     <name>vyx::Slowniki</name>
     <message>
-        <location filename="../vyx/config/dictionaries/DictionaryForms.cpp" line="+27"/>
+        <location filename="../vyx/config/dictionaries/DictionaryForms.cpp" line="+29"/>
         <location line="+2"/>
         <source>Записать</source>
         <translation>Записать</translation>
@@ -4335,7 +4332,7 @@
 <context>
     <name>vyx::TFKonfiguracja</name>
     <message>
-        <location filename="../vyx/ui/TFKonfiguracja.cpp" line="+25"/>
+        <location filename="../vyx/ui/TFKonfiguracja.cpp" line="+27"/>
         <source>Kонфигурация программы</source>
         <translation>Kонфигурация программы</translation>
     </message>
@@ -4375,7 +4372,7 @@
         <translation>Установка устройст управления</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -4383,12 +4380,12 @@
 <context>
     <name>vyx::TFListaProgramow</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+49"/>
+        <location filename="../vyx/config/controllers/programs/TFListaProgramow.cpp" line="+40"/>
         <source>Lista programów</source>
         <translation>Lista programów</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
         <source>PROGRAM: </source>
         <translation>PROGRAM: </translation>
     </message>
@@ -4398,34 +4395,34 @@
         <translation>Odczyt danych ze sterownika</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Wysłanie danych do sterownika</source>
         <translation>Wysłanie danych do sterownika</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+162"/>
+        <location line="+132"/>
         <source>Odczyt danych z dysku</source>
         <translation>Odczyt danych z dysku</translation>
     </message>
     <message>
-        <location line="-161"/>
-        <location line="+180"/>
+        <location line="-132"/>
+        <location line="+150"/>
         <source>Zapis danych na dysk</source>
         <translation>Zapis danych na dysk</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-149"/>
         <source>Wyjście z zatwierdzeniem</source>
         <translation>Wyjście z zatwierdzeniem</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
         <source>Brak danych !</source>
         <translation>Brak danych !</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+84"/>
         <location line="+27"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
@@ -4436,7 +4433,7 @@
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
@@ -4449,7 +4446,7 @@
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+19"/>
         <source>Хочешь ли выйти из режима редактирования без записи изменений?</source>
         <translation>Хочешь ли выйти из режима редактирования без записи изменений?</translation>
     </message>
@@ -4481,29 +4478,29 @@
 <context>
     <name>vyx::TFProgramMycia</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+55"/>
+        <location filename="../vyx/config/controllers/programs/TFProgramMycia.cpp" line="+40"/>
         <source>Считывать с контроллера</source>
         <translation>Считывать с контроллера</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Записать в контроллер</source>
         <translation>Записать в контроллер</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+177"/>
+        <location line="+0"/>
+        <location line="+147"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+189"/>
+        <location line="-146"/>
+        <location line="+159"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-158"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -4513,12 +4510,12 @@
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Наименование</source>
         <translation>Наименование</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-9"/>
         <source>Program</source>
         <translation>Программа</translation>
     </message>
@@ -4795,7 +4792,7 @@
 <context>
     <name>vyx::TForm2</name>
     <message>
-        <location filename="../vyx/ui/alarms/TForm2.cpp" line="+47"/>
+        <location filename="../vyx/ui/alarms/TForm2.cpp" line="+48"/>
         <source>Установка тревожных сигналов в случае ошибок при выполнении процесса</source>
         <translation>Установка тревожных сигналов в случае ошибок при выполнении процесса</translation>
     </message>
@@ -4829,7 +4826,7 @@
 <context>
     <name>vyx::TForm5</name>
     <message>
-        <location filename="../vyx/ui/alarms/TForm5.cpp" line="+22"/>
+        <location filename="../vyx/ui/alarms/TForm5.cpp" line="+23"/>
         <source>Список тревожных уровней </source>
         <translation>Список тревожных уровней </translation>
     </message>
@@ -4864,7 +4861,7 @@
         <translation>Адрес E-Mail</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+9"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -4872,7 +4869,7 @@
 <context>
     <name>vyx::TForm6</name>
     <message>
-        <location filename="../vyx/ui/alarms/TForm6.cpp" line="+17"/>
+        <location filename="../vyx/ui/alarms/TForm6.cpp" line="+18"/>
         <location line="+19"/>
         <source>Уровень</source>
         <translation>Уровень</translation>
@@ -4893,12 +4890,12 @@
         <translation>Адрес E-Mail</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Записать</source>
         <translation>Записать</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -4911,7 +4908,7 @@
         <translation>Группы идентификаторов</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>ID%1: </source>
         <translation>ID%1: </translation>
     </message>
@@ -4924,7 +4921,7 @@
 <context>
     <name>vyx::TFormEditId</name>
     <message>
-        <location filename="../vyx/history/TFormEditId.cpp" line="+40"/>
+        <location filename="../vyx/history/TFormEditId.cpp" line="+41"/>
         <source>Редактировать процесс ID</source>
         <translation>Редактировать процесс ID</translation>
     </message>
@@ -4959,12 +4956,12 @@
         <translation>ID %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5128,7 +5125,7 @@
 <context>
     <name>vyx::TFormFtpLista</name>
     <message>
-        <location filename="../vyx/config/ftp/TFormFtpLista.cpp" line="+22"/>
+        <location filename="../vyx/config/ftp/TFormFtpLista.cpp" line="+23"/>
         <source>FTP Lista połączeń</source>
         <translation>FTP Lista połączeń</translation>
     </message>
@@ -5148,7 +5145,7 @@
         <translation>Użytkownik</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+15"/>
         <source>Nowy</source>
         <translation>Nowy</translation>
     </message>
@@ -5524,7 +5521,7 @@
 <context>
     <name>vyx::TFormListaProcesowUstaw</name>
     <message>
-        <location filename="../vyx/history/TFormListaProcesowUstaw.cpp" line="+15"/>
+        <location filename="../vyx/history/TFormListaProcesowUstaw.cpp" line="+17"/>
         <source>Установить свойства окна</source>
         <translation>Установить свойства окна</translation>
     </message>
@@ -5539,12 +5536,12 @@
         <translation>Ширина</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -5674,7 +5671,7 @@
 <context>
     <name>vyx::TFormProcesyLista</name>
     <message>
-        <location filename="../vyx/history/ProcessListColumns.cpp" line="+24"/>
+        <location filename="../vyx/core/history/ProcessListColumns.cpp" line="+24"/>
         <source>№</source>
         <translation>№</translation>
     </message>
@@ -5745,7 +5742,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+616"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="+613"/>
         <location line="+12"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -5756,41 +5753,41 @@
         <translation>Licznik wody</translation>
     </message>
     <message>
-        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-573"/>
+        <location filename="../vyx/history/TFormProcesyLista.cpp" line="-568"/>
         <source>Перечень процессов</source>
         <translation>Перечень процессов</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+77"/>
+        <location line="+72"/>
         <source>Диаграмма</source>
         <translation>Диаграмма</translation>
     </message>
     <message>
-        <location line="-76"/>
+        <location line="-71"/>
         <source>Фильтр</source>
         <translation>Фильтр</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+76"/>
+        <location line="+71"/>
         <source>Список записей</source>
         <translation>Список записей</translation>
     </message>
     <message>
-        <location line="-70"/>
-        <location line="+71"/>
+        <location line="-65"/>
+        <location line="+66"/>
         <source>Распечатка записи</source>
         <translation>Распечатка записи</translation>
     </message>
     <message>
-        <location line="-66"/>
-        <location line="+67"/>
+        <location line="-61"/>
+        <location line="+62"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-59"/>
         <source>Экспортировать в файл</source>
         <translation>Экспортировать в файл</translation>
     </message>
@@ -5840,7 +5837,7 @@
         <translation>Закройте</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+11"/>
         <source>Установить свойства окна</source>
         <translation>Установить свойства окна</translation>
     </message>
@@ -6023,7 +6020,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormProgramQvex700</name>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+44"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="+45"/>
         <source>Название программа</source>
         <translation>Название программа</translation>
     </message>
@@ -6041,12 +6038,12 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="-91"/>
-        <location line="+263"/>
+        <location line="+264"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-262"/>
+        <location line="-263"/>
         <location line="+281"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
@@ -6098,13 +6095,18 @@ Proszę czekać...</translation>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+7"/>
+        <source>чтение программы</source>
+        <translation>чтение программы</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <location line="+1"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <location line="+44"/>
         <source>Подтверждение</source>
         <translation>Подтверждение</translation>
@@ -6145,7 +6147,7 @@ Proszę czekać...</translation>
         <translation>Примечание  Изменения не были отправлены на контроллер  Выйти из настроек </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+22"/>
+        <location filename="../vyx/config/controllers/programs/Qvex700ProgramGrid.cpp" line="+23"/>
         <source>Неверный диапазон параметров  </source>
         <translation>Неверный диапазон параметров  </translation>
     </message>
@@ -6185,7 +6187,7 @@ Proszę czekać...</translation>
         <translation>ДОБАВЛЕНИЕ</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+58"/>
         <location line="+17"/>
         <source>Это не числовой формат</source>
         <translation>Это не числовой формат</translation>
@@ -6211,22 +6213,22 @@ Proszę czekać...</translation>
         <translation>Не удалось записать файл </translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-101"/>
+        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-100"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/programs/TFormProgramQvex700.cpp" line="-65"/>
+        <location line="-65"/>
         <source>проверка перед чтением</source>
         <translation>проверка перед чтением</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>
@@ -6270,21 +6272,17 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormSterSetLicznik</name>
     <message>
-        <location filename="../vyx/config/controllers/pages/RegistrationAddress.cpp" line="+52"/>
-        <location filename="../vyx/config/controllers/pages/TFormSterSetLicznik.cpp" line="+129"/>
-        <location filename="../vyx/config/controllers/pages/TRegistFindDt.cpp" line="+155"/>
+        <location filename="../vyx/config/controllers/pages/RegistrationAddress.cpp" line="+40"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../vyx/config/controllers/pages/TFormSterSetLicznik.cpp" line="+19"/>
-        <location filename="../vyx/config/controllers/pages/TRegistFindDt.cpp" line="+21"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location filename="../vyx/config/controllers/pages/TFormSterSetLicznik.cpp" line="-117"/>
+        <location filename="../vyx/config/controllers/pages/TFormSterSetLicznik.cpp" line="+21"/>
         <source>Установить счетчик регистрации</source>
         <translation>Установить счетчик регистрации</translation>
     </message>
@@ -6511,7 +6509,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormUserList</name>
     <message>
-        <location filename="../vyx/ui/users/TFormUserList.cpp" line="+25"/>
+        <location filename="../vyx/ui/users/TFormUserList.cpp" line="+26"/>
         <source>Перечень потребители</source>
         <translation>Перечень потребители</translation>
     </message>
@@ -6541,7 +6539,7 @@ Proszę czekać...</translation>
         <translation>Степень доступа</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
         <source>Закройте</source>
         <translation>Закройте</translation>
     </message>
@@ -6637,7 +6635,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormUstawMail</name>
     <message>
-        <location filename="../vyx/ui/alarms/TFormUstawMail.cpp" line="+35"/>
+        <location filename="../vyx/ui/alarms/TFormUstawMail.cpp" line="+36"/>
         <location line="+3"/>
         <source>Отправить уведомление о тревожных сигналах по электронной почте</source>
         <translation>Отправить уведомление о тревожных сигналах по электронной почте</translation>
@@ -6697,7 +6695,7 @@ Proszę czekać...</translation>
 <context>
     <name>vyx::TFormUwagi</name>
     <message>
-        <location filename="../vyx/history/TFormUwagi.cpp" line="+24"/>
+        <location filename="../vyx/history/TFormUwagi.cpp" line="+25"/>
         <source>Заметка</source>
         <translation>Заметка</translation>
     </message>
@@ -6742,12 +6740,12 @@ Proszę czekać...</translation>
         <translation>Да</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -6892,7 +6890,7 @@ Proszę czekać...</translation>
     <message>
         <location line="+1"/>
         <location line="+20"/>
-        <location filename="../vyx/history/TFormWykres.cpp" line="+259"/>
+        <location filename="../vyx/history/TFormWykres.cpp" line="+264"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -7039,7 +7037,7 @@ Proszę czekać...</translation>
         <translation>Идентификация</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+190"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
     </message>
@@ -7139,12 +7137,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+36"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+3"/>
-        <location line="+3"/>
-        <location line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+22"/>
         <source>Сервис</source>
         <translation>Сервис</translation>
     </message>
@@ -7160,10 +7153,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
-        <location line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
         <source>Словари</source>
         <translation>Словари</translation>
     </message>
@@ -7174,7 +7164,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-5"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+35"/>
         <source>Виды идентификаторов</source>
         <translation>Виды идентификаторов</translation>
     </message>
@@ -7203,7 +7193,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-19"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-15"/>
         <source>Перечень потребители</source>
         <translation>Перечень потребители</translation>
     </message>
@@ -7215,25 +7205,25 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
         <source>Установка копии безопасности</source>
         <translation>Установка копии безопасности</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Oптимизация базы данных</source>
         <translation>Oптимизация базы данных</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Установки автоматического архива</source>
         <translation>Установки автоматического архива</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Kонфигурация программы</source>
         <translation>Kонфигурация программы</translation>
     </message>
@@ -7254,13 +7244,13 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="-19"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-36"/>
         <source>Установка устройст управления</source>
         <translation>Установка устройст управления</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+23"/>
         <source>Установка пульта</source>
         <translation>Установка пульта</translation>
     </message>
@@ -7271,7 +7261,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+3"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+2"/>
         <source>Конфигурация KEV</source>
         <translation>Конфигурация KEV</translation>
     </message>
@@ -7282,7 +7272,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+24"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-21"/>
         <source>Опции</source>
         <translation>Опции</translation>
     </message>
@@ -7293,7 +7283,7 @@ Proszę czekać...</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../vyx/ui/SidePane.cpp" line="+1"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="+42"/>
         <source>Установка распечатки</source>
         <translation>Установка распечатки</translation>
     </message>
@@ -7339,7 +7329,7 @@ Proszę czekać...</translation>
         <translation>Сетевой режим</translation>
     </message>
     <message>
-        <location filename="../vyx/ui/SidePane.cpp" line="-26"/>
+        <location filename="../vyx/ui/SidePane.cpp" line="-45"/>
         <source>KEV 120</source>
         <translation>KEV 120</translation>
     </message>
@@ -7483,8 +7473,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+28"/>
+        <location line="+70"/>
         <source>Файл %1 не был прочитан и не будет перезаписан.</source>
         <translation>Файл %1 не был прочитан и не будет перезаписан.</translation>
     </message>
@@ -7574,7 +7563,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tfeditident</name>
     <message>
-        <location filename="../vyx/config/dictionaries/Tfeditident.cpp" line="-72"/>
+        <location filename="../vyx/config/dictionaries/Tfeditident.cpp" line="-69"/>
         <source>Издание</source>
         <translation>Издание</translation>
     </message>
@@ -7735,7 +7724,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TileModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+461"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+474"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -7847,7 +7836,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::Tks2100Program</name>
     <message>
-        <location filename="../vyx/config/technology/Tks2100Program.cpp" line="+87"/>
+        <location filename="../vyx/config/technology/Tks2100Program.cpp" line="+88"/>
         <location line="+1"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
@@ -7888,12 +7877,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+50"/>
         <source> To nie jest format numeryczny</source>
         <translation> To nie jest format numeryczny</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source> Nieprawidłowy zakres parametru ! 0..</source>
         <translation> Nieprawidłowy zakres parametru ! 0..</translation>
     </message>
@@ -8055,12 +8044,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramEditing</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+50"/>
+        <location filename="../vyx/config/technology/WashingProgramEditing.cpp" line="+38"/>
         <source> Неверный диапазон параметров ! </source>
         <translation> Неверный диапазон параметров ! </translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+54"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -8130,13 +8119,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+139"/>
-        <location line="+16"/>
+        <location line="-62"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+174"/>
+        <source>Значения вне допустимого диапазона:</source>
+        <translation>Значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Файл %1 не является программой (ожидается %2 байт).</source>
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
@@ -8146,12 +8139,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-85"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
@@ -8159,12 +8152,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+75"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+77"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
         <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
     </message>
