@@ -401,7 +401,9 @@ HlsSetupSections::Outcome HlsSetupSections::runInner(char letter, std::uint8_t i
             for (int k = 0; k < 100; ++k)
                 bus::appendU16Be(out.data, static_cast<quint16>(setup[static_cast<std::size_t>(k)]));
         } else if (write && (in.size() == 202 || in.size() == 200)) {
-            for (int k = 0; k < in.size() / 2; ++k)
+            // Both programs send the first word as 0: a placeholder; the controller keeps
+            // its own first value (the bus address).
+            for (int k = 1; k < in.size() / 2; ++k)
                 setup[static_cast<std::size_t>(k)] = bus::getI16Be(in, 2 * k);
         } else {
             out.answered = false;

@@ -10,7 +10,8 @@
 // as the controller holds them (wire values) and addressed as the inner blocks
 // address them:
 //   0x0A  setup positions 0..100: a read answers positions 0..99, a write
-//         carries all 101 (the setup tool) or 0..99 (the supervision program)
+//         carries all 101 (the setup tool) or 0..99 (the supervision program),
+//         its first word a placeholder that leaves position 0 as it is
 //   0x11  password table: 37 entries of 6 bytes
 //   0x0C  36 relay slots in blocks of 6 (index byte 0..5, 40-byte items)
 //   0x0F  24 alarm places in parts of 12 (index byte 0..1, 22-byte items);

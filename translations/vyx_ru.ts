@@ -423,19 +423,6 @@
     </message>
 </context>
 <context>
-    <name>WashingProgramTransfer</name>
-    <message>
-        <location filename="../vyx/comm/commands/WashingProgramTransfer.cpp" line="+109"/>
-        <source>Нет связи</source>
-        <translation>Нет связи</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Невозможно отправить данные  когда контроллер не находится в режиме остановки</source>
-        <translation>Невозможно отправить данные  когда контроллер не находится в режиме остановки</translation>
-    </message>
-</context>
-<context>
     <name>db::ColumnTextCheck</name>
     <message>
         <location filename="../vyx/core/db/ColumnTextCheck.cpp" line="+202"/>
@@ -2219,14 +2206,6 @@
     </message>
 </context>
 <context>
-    <name>vyx::ProgramIdentifiers</name>
-    <message>
-        <location filename="../vyx/core/events/ProgramIdentifiers.cpp" line="+21"/>
-        <source>Программа %1</source>
-        <translation>Программа %1</translation>
-    </message>
-</context>
-<context>
     <name>vyx::ProgramQvex700Store</name>
     <message>
         <location filename="../vyx/core/events/ProgramQvex700Store.cpp" line="+25"/>
@@ -2347,15 +2326,17 @@
         <location line="+28"/>
         <location line="+31"/>
         <location line="+54"/>
-        <location line="+44"/>
+        <location line="+39"/>
         <location line="+24"/>
+        <location line="+6"/>
+        <location line="+27"/>
         <location line="+30"/>
         <location line="+17"/>
         <source>Предупреждение</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-227"/>
         <location line="+31"/>
         <source>%1: &quot;%2&quot; не является целым числом</source>
         <translation>%1: &quot;%2&quot; не является целым числом</translation>
@@ -2367,13 +2348,13 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+41"/>
+        <location line="+69"/>
         <location line="+30"/>
         <source>Сообщение</source>
         <translation>Сообщение</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-99"/>
         <source>Setup - отсчитанный</source>
         <translation>Setup - отсчитанный</translation>
     </message>
@@ -2383,12 +2364,27 @@
         <translation>Отправить SETUP в контроллер: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+12"/>
+        <source>SETUP не отправлен: значения вне допустимого диапазона:</source>
+        <translation>SETUP не отправлен: значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: %2 (допустимо %3 .. %4)</source>
+        <translation>%1: %2 (допустимо %3 .. %4)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</source>
+        <translation>чтение F%1..F%2 контроллера перед отправкой SETUP, ничего не отправлено</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>отправка SETUP</source>
         <translation>отправка SETUP</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Setup - отправленный</source>
         <translation>Setup - отправленный</translation>
     </message>
@@ -4499,18 +4495,18 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+145"/>
+        <location line="+147"/>
         <source>Считывать с диска</source>
         <translation>Считывать с диска</translation>
     </message>
     <message>
-        <location line="-144"/>
-        <location line="+157"/>
+        <location line="-146"/>
+        <location line="+159"/>
         <source>Записать на диск</source>
         <translation>Записать на диск</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-158"/>
         <source>аннулируй</source>
         <translation>аннулируй</translation>
     </message>
@@ -6053,18 +6049,18 @@ Proszę czekać...</source>
     </message>
     <message>
         <location line="-91"/>
-        <location line="+262"/>
+        <location line="+264"/>
         <source>Открыть</source>
         <translation>Открыть</translation>
     </message>
     <message>
-        <location line="-261"/>
-        <location line="+279"/>
+        <location line="-263"/>
+        <location line="+281"/>
         <source>Запиши</source>
         <translation>Запиши</translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-280"/>
         <source>Очистить</source>
         <translation>Очистить</translation>
     </message>
@@ -6110,7 +6106,12 @@ Proszę czekać...</source>
         <translation>Предупреждение</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+7"/>
+        <source>чтение программы</source>
+        <translation>чтение программы</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <location line="+1"/>
         <source>Жди ...</source>
         <translation>Жди ...</translation>
@@ -6233,12 +6234,12 @@ Proszę czekać...</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>проверка перед чтением</source>
         <translation>проверка перед чтением</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>отправка программы</source>
         <translation>отправка программы</translation>
     </message>
@@ -7754,7 +7755,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::TileModel</name>
     <message>
-        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+473"/>
+        <location filename="../vyx/acquisition/PollingCycle.cpp" line="+486"/>
         <source>Считывание </source>
         <translation>Считывание </translation>
     </message>
@@ -7907,12 +7908,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source> To nie jest format numeryczny</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source> Nieprawidłowy zakres parametru ! 0..</source>
         <translation> Неправильный диапазон параметра ! 0..</translation>
     </message>
@@ -8079,7 +8080,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation> Неверный диапазон параметров ! </translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+54"/>
         <source>Шаг</source>
         <translation>Шаг</translation>
     </message>
@@ -8149,13 +8150,17 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Отсутствие данных</translation>
     </message>
     <message>
-        <location line="+138"/>
-        <location line="+16"/>
+        <location line="-62"/>
         <source> Это не числовой формат</source>
         <translation> Это не числовой формат</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+174"/>
+        <source>Значения вне допустимого диапазона:</source>
+        <translation>Значения вне допустимого диапазона:</translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Файл %1 не является программой (ожидается %2 байт).</source>
         <translation>Файл %1 не является программой (ожидается %2 байт).</translation>
     </message>
@@ -8165,12 +8170,12 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-85"/>
         <source>Программа не отправлена: значения вне допустимого диапазона:</source>
         <translation>Программа не отправлена: значения вне допустимого диапазона:</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>В файле %1 значения вне допустимого диапазона:</source>
         <translation>В файле %1 значения вне допустимого диапазона:</translation>
     </message>
@@ -8178,7 +8183,7 @@ vyxfolder &lt;папка программы&gt; --admin &lt;логин&gt;</tran
 <context>
     <name>vyx::WashingProgramTransfer</name>
     <message>
-        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+75"/>
+        <location filename="../vyx/config/technology/WashingProgramTransfer.cpp" line="+77"/>
         <source>Нет связи</source>
         <translation>Нет связи</translation>
     </message>

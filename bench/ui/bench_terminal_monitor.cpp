@@ -18,8 +18,7 @@
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Kev.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
-#include "vyx/core/schema/DbSchemaSession.h"
-#include "vyx/core/schema/SchemaStartup.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 #include "vyx/ui/details/DbTerminalServices.h"
 #include "vyx/ui/details/TerminalDetailValues.h"
 
@@ -47,10 +46,7 @@ std::unique_ptr<Tdm1> nowaBaza(const QString& folder)
     }
     bool ok = true;
     Tdm1StartSteps steps;
-    steps.aktualizujSchemat = [&ok](Tdm1& dm, int) {
-        schema::DbSchemaSession session(dm.IBTransactionGet, dm.IBTransactionSet);
-        ok = schema::runSchemaStartup(session, {}, false).ok();
-    };
+    schema::installSchemaStartSteps(steps, {}, [&ok](const schema::ChainResult& result) { ok = result.ok(); });
     auto dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
     if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected || !ok)
         return nullptr;

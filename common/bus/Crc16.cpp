@@ -38,11 +38,6 @@ std::uint16_t CRC16(const QByteArray& text, int n)
     return crc16(reinterpret_cast<const std::uint8_t*>(text.constData()), static_cast<std::size_t>(n));
 }
 
-std::uint16_t CRC16Tablicy(int n, const std::uint8_t* bytes)
-{
-    return n > 0 ? crc16(bytes, static_cast<std::size_t>(n)) : 0xFFFF;
-}
-
 void appendCrc(QByteArray& frame)
 {
     const std::uint16_t crc = CRC16(frame, static_cast<int>(frame.size()));

@@ -13,8 +13,6 @@ std::uint16_t crc16(const std::uint8_t* data, std::size_t n);
 
 // The same CRC over the first n bytes of a text (n is cut to the text's size).
 std::uint16_t CRC16(const QByteArray& text, int n);
-// The same CRC over the first n bytes of a byte array.
-std::uint16_t CRC16Tablicy(int n, const std::uint8_t* bytes);
 
 // Appends the CRC of the whole array, low byte first.
 void appendCrc(QByteArray& frame);

@@ -236,11 +236,13 @@ private slots:
         QCOMPARE(ask('G', 0x09, setupRead).size(), 7);
         QVERIFY(ask('F', 0x09).isEmpty());  // not ready before a poll
         QCOMPARE(int(ask('F', 0x00)[61]), 1);
-        QByteArray setupWords(200, '\0');
-        setupWords[0] = 0x01;
-        setupWords[1] = 0x02;
-        setupWords[198] = char(0xFF);
-        setupWords[199] = char(0xFE);
+        // The factory's values, with the two set above.
+        QByteArray setupWords;
+        std::array<int, 101> held = sim::HlsSetupSections::factorySetup(700);
+        held[0] = 0x0102;
+        held[99] = -2;
+        for (int k = 0; k < 100; ++k)
+            bus::appendU16Be(setupWords, quint16(held[std::size_t(k)]));
         const QByteArray answer = bus::buildFrame(2, 'F', 0x09, QByteArray::fromHex("460A00CC") + setupWords);
         QCOMPARE(ask('F', 0x09), answer);
         QCOMPARE(ask('F', 0x09), answer);                   // kept for a repeated collect

@@ -20,8 +20,6 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(int, crc);
         QCOMPARE(int(bus::CRC16(input, int(input.size()))), crc);
-        QCOMPARE(int(bus::CRC16Tablicy(int(input.size()), reinterpret_cast<const std::uint8_t*>(input.constData()))),
-                 crc);
     }
 
     void appendAndCheck()

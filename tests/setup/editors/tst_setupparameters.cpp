@@ -229,7 +229,7 @@ void TestSetupParameters::setupSend()
 
     QVERIFY(transfer.sendSetup(words));
     bench.device([&](sim::HlsPersonality& d) {
-        QCOMPARE(d.sections().setup[0], 0);
+        QCOMPARE(d.sections().setup[0], 99);  // the first word is a placeholder the controller skips
         for (int i = 1; i <= 100; ++i)
             QCOMPARE(d.sections().setup[std::size_t(i)], words[std::size_t(i)]);
     });

@@ -170,28 +170,6 @@ bool Tdm1::WykonajZapis(db::Query& statement)
     return db::runWrite(statement);
 }
 
-void Tdm1::OdswiezZachowajPozycje(db::Query& statement)
-{
-    if (!statement.isOpen()) {
-        statement.open();
-        return;
-    }
-    if (statement.fieldCount() == 0 || statement.isEmpty()) {
-        statement.open();
-        return;
-    }
-    const QString remembered = statement.eof() ? QString() : statement.field(0).toString();
-    statement.close();
-    statement.open();
-    for (int row = 0; row < statement.recordCount(); ++row) {
-        if (statement.model().value(row, 0).toString() == remembered) {
-            statement.setRecNo(row);
-            return;
-        }
-    }
-    statement.last();
-}
-
 bool Tdm1::UstawSortowanie(db::Query& statement, const QString& pole, bool rosnaco)
 {
     if (!db::isSortField(pole))
@@ -223,24 +201,6 @@ void Tdm1::OtworzDlaSterownika(int idLogger, db::Query& statement)
     statement.close();
     statement.setParam(QStringLiteral("ID_LOGGER"), idLogger);
     statement.open();
-}
-
-int Tdm1::LiczbaWierszy(db::Query& statement)
-{
-    // Counting over the whole statement as a derived table gives the right number with or
-    // without ORDER BY, and with DISTINCT, GROUP BY or parameters before FROM.
-    db::Query licznik(IBTransactionGet);
-    QStringList lines;
-    lines << QStringLiteral("SELECT count(*) as ile FROM (");
-    lines << statement.sqlLines();
-    lines << QStringLiteral(")");
-    licznik.setSql(lines);
-    for (const QString& n : licznik.paramNames())
-        licznik.setParam(n, statement.param(n));
-    licznik.open();
-    const int ile = licznik.field(QStringLiteral("ILE")).toInt();
-    licznik.close();
-    return ile;
 }
 
 void Tdm1::OtworzListeProgramow(const QString& pole)

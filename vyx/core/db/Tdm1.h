@@ -81,15 +81,11 @@ public:
     // Runs one writing statement in its own transaction; true on success. On a failure the
     // transaction is rolled back and false returned; nothing is shown or logged.
     bool WykonajZapis(db::Query& statement);
-    // Reopens the statement and returns to the row whose first field has the same text.
-    void OdswiezZachowajPozycje(db::Query& statement);
     // Rewrites the statement's ORDER BY clause to the given field and direction and reopens
     // it. The field must be a plain column name; false (statement unchanged) otherwise.
     bool UstawSortowanie(db::Query& statement, const QString& pole, bool rosnaco);
     // Closes the statement, sets its parameter ID_LOGGER and opens it.
     void OtworzDlaSterownika(int idLogger, db::Query& statement);
-    // The number of rows the statement returns (with its current parameter values).
-    int LiczbaWierszy(db::Query& statement);
     // Opens the program-identifier list ordered by the given column.
     void OtworzListeProgramow(const QString& pole);
 

@@ -89,11 +89,6 @@ AgregatyProbek OdczytajAgregatyProbek(Tdm1& dm, int idProces)
     return a;
 }
 
-TWartosciK ObliczWartosciK(Tdm1& dm, int idLogger, int idProces, const QString& typ)
-{
-    return wartosciK(OdczytajLimityK(dm, idLogger), OdczytajAgregatyProbek(dm, idProces), typ);
-}
-
 QString godzinyMinuty(int minuty)
 {
     return QStringLiteral("%1:%2").arg(minuty / 60).arg(minuty % 60, 2, 10, QLatin1Char('0'));

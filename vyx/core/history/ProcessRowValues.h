@@ -39,8 +39,6 @@ struct TWartosciK {
 };
 
 TWartosciK wartosciK(const LimityK& limity, const AgregatyProbek& a, const QString& typUrzadzenia);
-// Reads the limits and the sample extremes of a process and computes its values.
-TWartosciK ObliczWartosciK(Tdm1& dm, int idLogger, int idProces, const QString& typUrzadzenia);
 // Its two readings: the controller's limits and the extremes of the process's samples.
 LimityK OdczytajLimityK(Tdm1& dm, int idLogger);
 AgregatyProbek OdczytajAgregatyProbek(Tdm1& dm, int idProces);

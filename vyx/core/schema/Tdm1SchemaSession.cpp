@@ -4,19 +4,21 @@
 
 #include "vyx/core/schema/GeneratorCheck.h"
 #include "vyx/core/schema/SettingsRows.h"
-#include "vyx/core/schema/UpgradeChain.h"
 
 namespace schema {
 
-void installSchemaStartSteps(Tdm1StartSteps& steps, const SchemaNotices& notices)
+void installSchemaStartSteps(Tdm1StartSteps& steps, const SchemaNotices& notices,
+                             std::function<void(const ChainResult&)> poAktualizacji)
 {
     steps.czytajWersjeBazy = [](Tdm1& module) {
         Tdm1SchemaSession session(module);
         return SettingsRows(session).CzytajWersjeBazy();
     };
-    steps.aktualizujSchemat = [notices](Tdm1& module, int storedVersion) {
+    steps.aktualizujSchemat = [notices, poAktualizacji](Tdm1& module, int storedVersion) {
         Tdm1SchemaSession session(module);
-        UpgradeChain(session, notices).run(storedVersion, INT_MAX);
+        const ChainResult result = UpgradeChain(session, notices).run(storedVersion, INT_MAX);
+        if (poAktualizacji)
+            poAktualizacji(result);
     };
     steps.synchronizujGeneratory = [notices](Tdm1& module) {
         Tdm1SchemaSession session(module);

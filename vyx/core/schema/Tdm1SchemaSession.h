@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/schema/DbSchemaSession.h"
 #include "vyx/core/schema/SchemaNotices.h"
+#include "vyx/core/schema/UpgradeChain.h"
 
 namespace schema {
 
@@ -19,8 +22,11 @@ public:
 };
 
 // Fills the schema steps of the module's creation: reading the stored
-// version, the upgrade chain and the generator check, reporting through the
-// notices (the program's warning box and the run log).
-void installSchemaStartSteps(Tdm1StartSteps& steps, const SchemaNotices& notices);
+// version, the upgrade chain (not in archive mode, which never changes the
+// schema) and the generator check, reporting through the notices (the
+// program's warning box and the run log). `poAktualizacji`, when given, gets
+// what the chain did.
+void installSchemaStartSteps(Tdm1StartSteps& steps, const SchemaNotices& notices,
+                             std::function<void(const ChainResult&)> poAktualizacji = {});
 
 }  // namespace schema

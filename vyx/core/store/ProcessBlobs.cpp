@@ -37,12 +37,6 @@ QByteArray ProcessBlobs::CzytajUwagi(int idProces)
     return czytaj(dm_, QStringLiteral("select REMARKS from PROCES_MAIN where ID_PROCES = :ID_PROCES"), idProces);
 }
 
-bool ProcessBlobs::ZapiszBlob(const QString& idBlob, const QByteArray& tresc, QString* error)
-{
-    return zapisz(dm_, QStringLiteral("update MY_BLOB set MY_BLOB = :MY_BLOB where ID_BLOB = :ID_BLOB"),
-                  {tresc, idBlob}, error);
-}
-
 QByteArray ProcessBlobs::CzytajBlob(const QString& idBlob)
 {
     bool jest = false;

@@ -26,8 +26,6 @@ public:
     // errors reach the caller.
     QByteArray CzytajUwagi(int idProces);
 
-    // MY_BLOB.MY_BLOB := the bytes for the key. False (with *error) when the update failed.
-    bool ZapiszBlob(const QString& idBlob, const QByteArray& tresc, QString* error = nullptr);
     // The stored text of the key. A missing row is inserted with an empty blob and nothing
     // is returned. Database errors reach the caller.
     QByteArray CzytajBlob(const QString& idBlob);

@@ -242,48 +242,6 @@ int ProcessStore::insertNextNumber(const QString& maxSql, const QVariantList& ma
 
 // --- Main-thread twins ---------------------------------------------------------------
 
-int DodajNaglowekProcesuDm(Tdm1& dm, int idLogger, double start, int programNr, int controllerProcNr, int alarmStat,
-                           int operatorNr, const QStringList& ids1to8)
-{
-    return ProcessStore(dm).DodajNaglowekProcesu(idLogger, start, programNr, controllerProcNr, alarmStat, operatorNr,
-                                                 ids1to8);
-}
-
-void ZamknijProcesDm(Tdm1& dm, int idProces, int alarmStat, double end)
-{
-    ProcessStore(dm).ZamknijProces(idProces, alarmStat, end);
-}
-
-int ZnajdzOtwartyProcesDm(Tdm1& dm, int idLogger, int controllerProcNr, const QString& deviceType, double time)
-{
-    return ProcessStore(dm).ZnajdzOtwartyProces(idLogger, controllerProcNr, deviceType, time);
-}
-
-int ZnajdzProcesPoNumerzeDm(Tdm1& dm, int idLogger, int controllerProcNr, double time)
-{
-    return ProcessStore(dm).ZnajdzProcesPoNumerze(idLogger, controllerProcNr, time);
-}
-
-double CzasOstatniejProbkiDm(Tdm1& dm, int idProces)
-{
-    return ProcessStore(dm).CzasOstatniejProbki(idProces);
-}
-bool DodajProbkeDm(Tdm1& dm, const store::PlainSample& sample)
-{
-    return ProcessStore(dm).DodajProbke(sample);
-}
-bool DodajProbkeRavDm(Tdm1& dm, const store::PlainSample& sample)
-{
-    return ProcessStore(dm).DodajProbkeRav(sample);
-}
-bool DodajProbkeFynDm(Tdm1& dm, const store::PlainSample& sample)
-{
-    return ProcessStore(dm).DodajProbkeFyn(sample);
-}
-bool PoprawOstatniaProbkeDm(Tdm1& dm, const store::PlainSample& sample)
-{
-    return ProcessStore(dm).PoprawOstatniaProbke(sample);
-}
 bool ZapiszIdentyfikatoryProcesu(Tdm1& dm, int idProces, const TwartZadaneHls& record, int n)
 {
     return ProcessStore(dm).ZapiszIdentyfikatoryProcesu(idProces, record, n);

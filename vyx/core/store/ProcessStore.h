@@ -303,17 +303,7 @@ private:
     double qvexTimeBound_ = 0;
 };
 
-// Main-thread twins on the main database module, as the windows call them.
-int DodajNaglowekProcesuDm(Tdm1& dm, int idLogger, double start, int programNr, int controllerProcNr, int alarmStat,
-                           int operatorNr, const QStringList& ids1to8);
-void ZamknijProcesDm(Tdm1& dm, int idProces, int alarmStat, double end);
-int ZnajdzOtwartyProcesDm(Tdm1& dm, int idLogger, int controllerProcNr, const QString& deviceType, double time);
-int ZnajdzProcesPoNumerzeDm(Tdm1& dm, int idLogger, int controllerProcNr, double time);
-double CzasOstatniejProbkiDm(Tdm1& dm, int idProces);
-bool DodajProbkeDm(Tdm1& dm, const store::PlainSample& sample);
-bool DodajProbkeRavDm(Tdm1& dm, const store::PlainSample& sample);
-bool DodajProbkeFynDm(Tdm1& dm, const store::PlainSample& sample);
-bool PoprawOstatniaProbkeDm(Tdm1& dm, const store::PlainSample& sample);
+// On the main database module, as the windows call it.
 bool ZapiszIdentyfikatoryProcesu(Tdm1& dm, int idProces, const TwartZadaneHls& record, int n);
 
 // Opens a sample query for one process ("Select * From PROCES_DATA_026 where ID_PROCES=

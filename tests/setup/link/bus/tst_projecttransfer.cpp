@@ -320,7 +320,7 @@ void TestProjectTransfer::fullSendFirstBuildOnSerialLine()
     // The controller's tables as its own decoders took them.
     const sim::HlsSetupSections& held = device->sections();
     const setup::TProjekt& p = f.projekt;
-    QCOMPARE(held.setup[0], 0);
+    QCOMPARE(held.setup[0], 1);  // the controller's own first value: the write's first word is a placeholder
     for (int w = 1; w <= 100; ++w)
         QCOMPARE(held.setup[std::size_t(w)], int(p.setupBlock[std::size_t(w)]));
     for (int i = 0; i < 32; ++i) {
@@ -450,6 +450,10 @@ void TestProjectTransfer::sendThenReadBack()
     expected.analogOutputs[4] = fresh.projekt.analogOutputs[4];
     for (int i = b.build.programsNumberedAtStart; i < expected.programs.size(); ++i)
         expected.programs[i] = fresh.projekt.programs[i];
+    // The controller's first SETUP value stays its own (the send's first word is a placeholder);
+    // the direct read copies it into word 100, the module read leaves word 100 0.
+    expected.setupBlock[0] = qint16(b.sim.device->sections().setup[0]);
+    expected.setupBlock[100] = moduleLink ? 0 : expected.setupBlock[0];
     const QStringList diff = differences(readBack.projekt, expected, layout);
     QVERIFY2(diff.isEmpty(), qPrintable(diff.join(", ")));
     for (int i = 0; i < 4; ++i)

@@ -362,7 +362,7 @@ void TestSectionCommands::directRoundTrip()
     for (int k = 0; k < 101; ++k)
         block[std::size_t(k)] = qint16(k * 321 - 16000);
     QCOMPARE(ZapiszKomSetup(b.cmds, block, 1, b.param), 0);
-    QCOMPARE(b.device->sections().setup[0], 0);
+    QCOMPARE(b.device->sections().setup[0], 1);  // kept: the write's first word is a placeholder
     QCOMPARE(b.device->sections().setup[100], 100 * 321 - 16000);
     SetupBlock back{};
     QCOMPARE(CzytajKomSetup(b.cmds, back, 1, b.param), 0);

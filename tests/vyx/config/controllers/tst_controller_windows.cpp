@@ -628,7 +628,7 @@ private slots:
         exec(QStringLiteral("delete from MY_BLOB where ID_BLOB = 'HEADER'"));
         if (!naglowek.isEmpty()) {
             ProcessBlobs(*dm_).CzytajBlob(QStringLiteral("HEADER"));  // the row, as the header editor leaves it
-            QVERIFY(ProcessBlobs(*dm_).ZapiszBlob(QStringLiteral("HEADER"), naglowek));
+            exec(QStringLiteral("update MY_BLOB set MY_BLOB = :M where ID_BLOB = 'HEADER'"), {naglowek});
         }
         db::Query q(dm_->IBTransactionGet, QStringList{select});
         q.open();

@@ -55,7 +55,8 @@ private slots:
         set.setSql(QStringList{"insert into LOGGERS (CAPTION_LOGGER, COM) values (:C, 2)"});
         set.setParam("C", QString::fromUtf8("Sieć 'it''s'; --"));
         QVERIFY(dm->WykonajZapis(set));
-        dm->OdswiezZachowajPozycje(dm->IBQuerySterownikiAll);
+        dm->IBQuerySterownikiAll.close();
+        dm->IBQuerySterownikiAll.open();
         QCOMPARE(dm->IBQuerySterownikiAll.recordCount(), 1);
         QCOMPARE(dm->IBQuerySterownikiAll.field("CAPTION_LOGGER").toString(), QString::fromUtf8("Sieć 'it''s'; --"));
 
@@ -65,7 +66,8 @@ private slots:
         db::Query q(store->IBTransactionSet, {"update LOGGERS set COM = :COM"});
         q.setParam("COM", 7);
         QVERIFY(WykonajSQL(*store, q));
-        dm->OdswiezZachowajPozycje(dm->IBQuerySterownikiAll);
+        dm->IBQuerySterownikiAll.close();
+        dm->IBQuerySterownikiAll.open();
         QCOMPARE(dm->IBQuerySterownikiAll.field("COM").toInt(), 7);
     }
 

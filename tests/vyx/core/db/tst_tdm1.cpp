@@ -9,6 +9,17 @@
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 
+namespace {
+
+// The list reopened, as the windows refresh it.
+void reopen(db::Query& q)
+{
+    q.close();
+    q.open();
+}
+
+}  // namespace
+
 // The main database module on the embedded engine: creation of a missing database with the
 // base schema, the statement routines, the process store and the start-up without a
 // connection.
@@ -256,7 +267,7 @@ private slots:
     {
         const QString text = QString::fromUtf8("Komora 'A'; drop table LOGGERS; -- Łódź");
         QVERIFY(insertLogger(100, text, 3));
-        dm_->OdswiezZachowajPozycje(dm_->IBQuerySterownikiAll);
+        reopen(dm_->IBQuerySterownikiAll);
         db::Query& all = dm_->IBQuerySterownikiAll;
         const int row = all.model().fieldIndex("ID_LOGGER");
         bool found = false;
@@ -397,44 +408,6 @@ private slots:
         QCOMPARE(q.field("CAPTION_LOGGER").toString(), QStringLiteral("b-second"));
     }
 
-    void rowCount_data()
-    {
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("with ORDER BY") << QStringList{"select * from LOGGERS", "where COM >= :COM", "order by COM"};
-        QTest::newRow("without ORDER BY") << QStringList{"select * from LOGGERS", "where COM >= :COM"};
-        QTest::newRow("DISTINCT") << QStringList{"select distinct COM from LOGGERS", "where COM >= :COM"};
-    }
-    void rowCount()
-    {
-        QFETCH(QStringList, lines);
-        db::Query q(dm_->IBTransactionGet, lines);
-        q.setParam("COM", 3);
-        q.open();
-        QVERIFY(q.recordCount() > 1);
-        QCOMPARE(dm_->LiczbaWierszy(q), q.recordCount());
-        q.setParam("COM", 9);
-        QCOMPARE(dm_->LiczbaWierszy(q), 1);
-    }
-
-    void refreshKeepsPosition()
-    {
-        db::Query& all = dm_->IBQuerySterownikiAll;
-        all.setSql(QStringList{"Select *", "From LOGGERS", "order by ID_LOGGER"});
-        all.open();
-        while (!all.eof() && all.field("ID_LOGGER").toInt() != 201)
-            all.next();
-        QVERIFY(!all.eof());
-        QVERIFY(insertLogger(150, "new one", 1));
-        dm_->OdswiezZachowajPozycje(all);
-        QCOMPARE(all.field("ID_LOGGER").toInt(), 201);
-        // The remembered row has gone: the last row.
-        db::Query& set = dm_->IBQueryTemporarySet;
-        set.setSql("delete from LOGGERS where ID_LOGGER = 201");
-        QVERIFY(dm_->WykonajZapis(set));
-        dm_->OdswiezZachowajPozycje(all);
-        QCOMPARE(all.recNo(), all.recordCount() - 1);
-    }
-
     void noServer()
     {
         QTcpServer probe;
@@ -462,7 +435,7 @@ private slots:
                                             "values (300, 'from isql', 4); commit;");
         QCOMPARE(r.exitCode, 0);
         QVERIFY(insertLogger(301, "from the program", 4));
-        dm_->OdswiezZachowajPozycje(dm_->IBQuerySterownikiAll);
+        reopen(dm_->IBQuerySterownikiAll);
         db::Query count(dm_->IBTransactionGet, {"select count(*) from LOGGERS where ID_LOGGER in (300, 301)"});
         count.open();
         QCOMPARE(count.field(0).toInt(), 2);

@@ -4,8 +4,7 @@
 #include <QTest>
 
 #include "vyx/core/db/BaseSchema.h"
-#include "vyx/core/schema/DbSchemaSession.h"
-#include "vyx/core/schema/SchemaStartup.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 std::unique_ptr<Tdm1> nowaBazaTestowa(const QString& folder)
 {
@@ -23,16 +22,15 @@ std::unique_ptr<Tdm1> nowaBazaTestowa(const QString& folder)
                     QStringLiteral("SYSDBA"), config.databaseName});
         gfix.waitForFinished(30000);
     }
+    // The start-up steps main() gives the module.
     bool ok = true;
     Tdm1StartSteps steps;
-    steps.aktualizujSchemat = [&ok](Tdm1& dm, int) {
-        schema::DbSchemaSession session(dm.IBTransactionGet, dm.IBTransactionSet);
-        const schema::ChainResult result = schema::runSchemaStartup(session, {}, false);
+    schema::installSchemaStartSteps(steps, {}, [&ok](const schema::ChainResult& result) {
         if (!result.ok()) {
             ok = false;
             QTest::qFail(qPrintable(result.error), __FILE__, __LINE__);
         }
-    };
+    });
     auto dm = std::make_unique<Tdm1>(config, Tdm1Services{}, steps);
     if (dm->DataModuleCreate() != Tdm1::StartStatus::Connected || !ok) {
         QTest::qFail("the test database could not be made", __FILE__, __LINE__);

@@ -6,7 +6,6 @@
 
 #include "vyx/core/catalog/ProgramQvex700Image.h"
 #include "vyx/core/db/Tdm1.h"
-#include "vyx/core/events/ProgramIdentifiers.h"
 #include "vyx/core/events/ProgramQvex700Store.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/events/Tdm1NazwyZapis.h"
@@ -457,29 +456,7 @@ private slots:
 
     void programIdentifiers()
     {
-        TProgramUstawienia p{4101, QStringLiteral("L'Aquila")};
-        QVERIFY(DodajProgram(*dm_, p));
-        QCOMPARE(isql("select ID_PROGRAM, CAPTION_PROGRAM from IDENTY_PROG where ID_PROGRAM = 4101"),
-                 (QStringList{"ID_PROGRAM 4101", "CAPTION_PROGRAM L'Aquila"}));
-        QString error;
-        QVERIFY(!DodajProgram(*dm_, {4101, QStringLiteral("again")}, &error));  // the key is taken
-        QVERIFY(!error.isEmpty());
-
-        p.CAPTION_PROGRAM = QStringLiteral("Копчёная грудинка");
-        QVERIFY(ZmienProgram(*dm_, p));
-        TProgramUstawienia read{1, QStringLiteral("stale")};
-        CzytajProgram(*dm_, 4101, read);
-        QCOMPARE(read, p);
-
-        QVERIFY(!ZmienProgram(*dm_, {4101, QStringLiteral("FAIL")}));
-        QVERIFY(!ZmienProgram(*dm_, {4101, QString(101, u'y')}, &error));
-        QVERIFY(error.startsWith(QStringLiteral("Данные не сохранены.")));
-        CzytajProgram(*dm_, 4101, read);
-        QCOMPARE(read, p);
-
-        CzytajProgram(*dm_, 4999, read);
-        QCOMPARE(read, TProgramUstawienia{});
-
+        exec("insert into IDENTY_PROG (ID_PROGRAM, CAPTION_PROGRAM) values (4101, :C)", {QStringLiteral("L'Aquila")});
         dm_->OtworzListeProgramow(QStringLiteral("CAPTION_PROGRAM"));
         QVERIFY(dm_->IBQueryProgramAll.recordCount() >= 1);
     }

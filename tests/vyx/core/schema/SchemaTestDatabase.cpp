@@ -5,6 +5,8 @@
 
 #include "vyx/core/db/BaseSchema.h"
 #include "vyx/core/db/DatabaseLogin.h"
+#include "vyx/core/db/Tdm1.h"
+#include "vyx/core/schema/Tdm1SchemaSession.h"
 
 namespace {
 
@@ -93,11 +95,27 @@ QVariant SchemaTestDatabase::scalar(const QString& sql, const QVariantList& para
 
 StartOutcome startProgram(const QString& path, bool archiveMode)
 {
+    // The main database module with the start-up steps main() gives it.
     StartOutcome outcome;
-    SchemaTestDatabase database(path);
     schema::SchemaNotices notices;
     notices.warning = [&](const QString& caption, const QString& text) { outcome.warnings << caption + '|' + text; };
     notices.runLog = [&](const QString& line) { outcome.runLog << line; };
-    outcome.result = schema::runSchemaStartup(database.session(), notices, archiveMode);
+    Tdm1StartSteps steps;
+    schema::installSchemaStartSteps(steps, notices,
+                                    [&outcome](const schema::ChainResult& result) { outcome.result = result; });
+    Tdm1Config config;
+    config.databaseName = path;
+    config.login.user = QStringLiteral("SYSDBA");
+    config.tylkoPodglad = archiveMode;
+    Tdm1Services services;
+    services.pokazKomunikat = [&](const QString& text) { outcome.warnings << QStringLiteral("module|") + text; };
+    services.zapiszErrorLog = [](const QString&) {};
+    services.zapiszRaportSystem = [](const QString&) {};
+    Tdm1 module(config, services, steps);
+    if (module.DataModuleCreate() != Tdm1::StartStatus::Connected) {
+        outcome.result.failedStep = -1;
+        outcome.result.error = QStringLiteral("the module did not connect");
+    }
+    module.DataModuleDestroy();
     return outcome;
 }

@@ -6,7 +6,7 @@
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Transaction.h"
 #include "vyx/core/schema/DbSchemaSession.h"
-#include "vyx/core/schema/SchemaStartup.h"
+#include "vyx/core/schema/UpgradeChain.h"
 
 // Points the embedded engine at a private configuration and lock folder below
 // the given folder, unless FIREBIRD is already set. Call before the first

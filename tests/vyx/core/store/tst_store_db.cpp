@@ -458,9 +458,10 @@ private slots:
                 : layout == PlainLayout::Fyn     ? st.DodajProbkeFyn(s)
                                                  : st.DodajProbkePrek(s);
         } else {
-            ok = layout == PlainLayout::Standard ? DodajProbkeDm(*dm_, s)
-                : layout == PlainLayout::Rav     ? DodajProbkeRavDm(*dm_, s)
-                                                 : DodajProbkeFynDm(*dm_, s);
+            ProcessStore store(*dm_);
+            ok = layout == PlainLayout::Standard ? store.DodajProbke(s)
+                : layout == PlainLayout::Rav     ? store.DodajProbkeRav(s)
+                                                 : store.DodajProbkeFyn(s);
         }
         QVERIFY(ok);
         const QVariant got = lastRow(id).value(column);
@@ -790,14 +791,14 @@ private slots:
         QCOMPARE(mainStore().CzasOstatniejProbki(id), 0.0);
         sampleAt(id, at(0, 0, 5));
         sampleAt(id, at(0, 0, 3));
-        QCOMPARE(text::fromDelphiDate(CzasOstatniejProbkiDm(*dm_, id)), text::fromDelphiDate(at(0, 0, 3)));
+        QCOMPARE(text::fromDelphiDate(ProcessStore(*dm_).CzasOstatniejProbki(id)), text::fromDelphiDate(at(0, 0, 3)));
         PlainSample s;
         s.idProces = id;
         s.time = at(0, 0, 4);
         s.humidity = 150;
         s.temperature = 6000;
         s.alarm = 13;
-        QVERIFY(PoprawOstatniaProbkeDm(*dm_, s));
+        QVERIFY(ProcessStore(*dm_).PoprawOstatniaProbke(s));
         const QVariantMap row = lastRow(id);
         QCOMPARE(row.value("HUMIDITY").toInt(), 150);
         QVERIFY(row.value("TEMPERATURE").isNull());
