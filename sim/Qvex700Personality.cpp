@@ -267,6 +267,17 @@ void Qvex700Personality::configure(const QJsonObject& j)
     s.serial = static_cast<std::uint32_t>(j.value("serial").toInteger(s.serial));
     s.password = static_cast<std::uint32_t>(j.value("password").toInteger(s.password));
     s.version = j.value("version").toInt(s.version);
+    // Names as the panel shows them, from number 1 on: "programNames" (programs 1..100),
+    // "stepNames" and "washingNames" (steps 1..32, washing steps 1..16).
+    const QJsonArray programNames = j.value("programNames").toArray();
+    for (int i = 0; i < programNames.size() && i < kWashingIndex; ++i)
+        s.programs[i].name = programNames[i].toString();
+    const QJsonArray stepNames = j.value("stepNames").toArray();
+    for (int i = 0; i < stepNames.size(); ++i)
+        s.stepNames[i + 1] = stepNames[i].toString();
+    const QJsonArray washingNames = j.value("washingNames").toArray();
+    for (int i = 0; i < washingNames.size(); ++i)
+        s.washingStepNames[i + 1] = washingNames[i].toString();
     // Logged processes, appended to the log (minutesAgo counts back from the computer's
     // clock; program as the panel shows it, from 1; "start": an ISO date and time instead
     // of minutesAgo, as a scenario with fixed times gives it):

@@ -30,6 +30,9 @@ namespace sim {
 //   'G' 0x13  end of transmission, 7
 //   'G' 0x06  the 100 SETUP values written (1032-byte frame; data 4 (k - 1) value k), 7
 //   the configuration tables, modules, pages and page CRCs of Qvex700ConfigTables.h
+// Scenario state: "state1", "program", "step", "chamber", "core", "lastRecord", "serial",
+// "password", "version", "clock", "log" (see configure()), and the names as the panel shows
+// them from number 1 on: "programNames", "stepNames", "washingNames".
 class Qvex700Personality final : public Personality {
 public:
     static constexpr int kSteps = 50;

@@ -512,6 +512,18 @@ private slots:
         QCOMPARE(c.setup.mid(54 + 51, 16), QByteArray(16, '\0'));
     }
 
+    // Names a scenario gives a Qvex 700: the name read answers them.
+    void qvex700NamesFromTheScenario()
+    {
+        sim::Qvex700Personality q;
+        q.configure(QJsonDocument::fromJson(
+                        R"({"programNames":["СОСИСКИ"],"stepNames":["ОСАДКА","СУШКА 1"],"washingNames":["МОЙКА"]})")
+                        .object());
+        QCOMPARE(q.state().programs.at(0).name, QStringLiteral("СОСИСКИ"));
+        QCOMPARE(q.state().stepNames.at(2), QStringLiteral("СУШКА 1"));
+        QCOMPARE(q.state().washingStepNames.at(1), QStringLiteral("МОЙКА"));
+    }
+
     // A Qvex 700's logged processes start where a scenario with fixed times puts them.
     void qvex700LogAtFixedTimes()
     {

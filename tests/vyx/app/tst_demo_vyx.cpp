@@ -374,7 +374,7 @@ class DemoVyxTour : public QObject {
     {
         const QString who = w.nazwa()->text();
         vyx::NamesPage* names = w.stronaNazw();
-        const bool named = QStringList{"hls2000", "hls-500", "kon-vq-q500", "qvx1000"}.contains(w.typ());
+        const bool named = QStringList{"hls2000", "hls-500", "kon-vq-q500", "qvx1000", "qvex700"}.contains(w.typ());
         const auto read = [names, named](QString& detail) {
             if (!click(names->przyciskCzytaj())(detail))
                 return false;
