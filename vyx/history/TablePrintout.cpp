@@ -101,8 +101,8 @@ report::Pasmo naglowekKolumn(const UkladWydrukuTabeli& uklad, double szerokoscPa
     report::Pasmo naglowek;
     for (const KolumnaWydruku& c : uklad.kolumny)
         if (c.wlaczona)
-            naglowek.teksty << report::Tekst{c.podpisX, 2, miejsce(c.podpisX, c.podpisW, tytuly),
-                                             c.podpis.simplified()};
+            naglowek.teksty << report::Tekst{c.podpisX, 2, miejsce(c.podpisX, c.podpisW, tytuly), c.podpis.simplified(),
+                                             report::czcionka(8, true)};
     const QFont tytul = czcionkaTytulow(naglowek.teksty);
     double dolTytulow = 2;
     for (report::Tekst& t : naglowek.teksty) {
