@@ -67,8 +67,10 @@ class TestReadingsPictureWindows : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
 
-    // With the window open for 7 s the readings come about 2 s apart, one exchange at a
-    // time; the third build shows the program version read at opening.
+    // The readings come 2 s apart, one exchange at a time: each tick of the 2000 ms timer
+    // reads once with the timer stopped and starts it again after. Driven tick by tick, so
+    // the machine's speed does not matter. The third build shows the program version read
+    // at opening.
     void readingsEveryTwoSeconds()
     {
         EditorBench bench(BuildProfile::setupHls(), true, 599);
@@ -77,13 +79,14 @@ private slots:
         TFOdczyty w(bench.context);
         w.show();
         QVERIFY(QTest::qWaitFor([&] { return w.opened(); }, 5000));
-        const qint64 opened = bench.bus.elapsedMs();
-        QTest::qWait(7000);
-        const QList<qint64> times = readingTimes(bench, opened);
-        QVERIFY2(times.size() >= 3 && times.size() <= 4, qPrintable(QString::number(times.size())));
-        for (int i = 1; i < times.size(); ++i) {
-            const qint64 gap = times[i] - times[i - 1];
-            QVERIFY2(gap >= 1900 && gap <= 2700, qPrintable(QString::number(gap)));
+        QCOMPARE(w.poller().timer().interval(), 2000);
+        QVERIFY(w.poller().timer().isActive());
+        for (int i = 0; i < 3; ++i) {
+            w.poller().timer().stop();
+            const qsizetype n = readingTimes(bench).size();
+            w.poller().tick();
+            QCOMPARE(readingTimes(bench).size(), n + 1);
+            QVERIFY(w.poller().timer().isActive());
         }
         QCOMPARE(w.versionLabel()->text(), QStringLiteral("Program version:  599"));
         QVERIFY(w.versionLabel()->isVisibleTo(&w));
@@ -100,7 +103,8 @@ private slots:
         // A silent controller: the values stay, no box, the panel back to the button face.
         bench.settings.timeoutStand = 100;
         bench.bus.addFault(1, sim::FaultRule{});
-        QTest::qWait(4500);
+        w.poller().timer().stop();
+        w.poller().tick();
         QCOMPARE(w.box(TFOdczyty::Box::Chamber)->text(), QStringLiteral("    85.3"));
         QVERIFY(bench.prompt.calls().isEmpty());
         QVERIFY(QTest::qWaitFor([&] { return !w.poller().busy(); }, 3000));
@@ -149,7 +153,9 @@ private slots:
         TFOdczyty w(bench.context);
         w.show();
         QVERIFY(QTest::qWaitFor([&] { return w.opened(); }, 10000));
-        QTest::qWait(2500);
+        // A failed readings tick after it adds nothing.
+        w.poller().timer().stop();
+        w.poller().tick();
         QCOMPARE(bench.ownMessages(),
                  QStringList{"No communication: odczyt, przekazanie do modułu, brak odpowiedzi (kod 8)"});
         QCOMPARE(w.versionLabel()->text(), QStringLiteral("Wersja programu"));

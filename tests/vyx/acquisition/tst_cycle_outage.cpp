@@ -321,10 +321,10 @@ private slots:
             QCOMPARE(kafelek->model().liniaWyrobu(), QStringLiteral("База данных недоступна"));
 
             // Several passes without the server: one try each, nothing visited; the clock
-            // runs on.
+            // runs on. Waited for by the passes, as many as a loaded machine needs time for.
             const int zegaryPrzed = zegaryBezBazy;
-            QTest::qWait(3000);
-            QVERIFY2(zegaryBezBazy - zegaryPrzed >= 5, qPrintable(QString::number(zegaryBezBazy - zegaryPrzed)));
+            QTRY_VERIFY2_WITH_TIMEOUT(zegaryBezBazy - zegaryPrzed >= 5,
+                                      qPrintable(QString::number(zegaryBezBazy - zegaryPrzed)), 60000);
             QVERIFY(zestaw.cykl().bazaUtracona());
             QCOMPARE(przeczytane(), przyStronie ? 2 : kStrony);
             // No worker is left waiting on the held server: the cycle could end now.

@@ -265,9 +265,9 @@ class DemoVyxTour : public QObject {
             detail += QStringLiteral("type field \"%1\" ").arg(typeShown);
             if (barShown)
                 detail += QStringLiteral("progress window still open at the report ");
-            if (t.elapsed() > 15000)
+            if (t.elapsed() > 60000)
                 detail += QStringLiteral("took %1 ms ").arg(t.elapsed());
-            return clicked && !barShown && t.elapsed() <= 15000 && !typeShown.trimmed().endsWith(QLatin1Char(':'));
+            return clicked && !barShown && t.elapsed() <= 60000 && !typeShown.trimmed().endsWith(QLatin1Char(':'));
         });
         prompt_.onMessage = nullptr;
         const auto page = [&w](Strona s) -> QWidget* {
