@@ -463,7 +463,8 @@ private slots:
         const QStringList obce = pdftest::obceSlowa(pdftest::tekst(plik), tytuly, inne);
         QVERIFY2(obce.isEmpty(), qPrintable(obce.join(QStringLiteral(" / "))));
         // Measured and printed with one font: the one the machine gives for the printouts'.
-        QString rodzina = QFontInfo(report::czcionka(8, true)).family();
+        // (The family without the foundry Qt adds in brackets when two foundries have it.)
+        QString rodzina = QFontInfo(report::czcionka(8, true)).family().section(QLatin1Char('['), 0, 0);
         rodzina.remove(QLatin1Char(' '));
         const QString fonty = pdftest::narzedzie(QStringLiteral("pdffonts"), {plik});
         QVERIFY2(fonty.contains(rodzina), qPrintable(rodzina + QLatin1Char('\n') + fonty));
