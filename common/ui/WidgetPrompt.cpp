@@ -54,8 +54,8 @@ QString captionOf(MessageIcon icon, const QString& caption)
 std::unique_ptr<QMessageBox> WidgetPrompt::makeBox(MessageIcon icon, const QString& caption, const QString& text,
                                                    QMessageBox::StandardButtons buttons)
 {
-    auto box = std::make_unique<QMessageBox>(boxIcon(icon), captionOf(icon, caption), QString(), buttons,
-                                             dialogOwner());
+    auto box
+        = std::make_unique<QMessageBox>(boxIcon(icon), captionOf(icon, caption), QString(), buttons, dialogOwner());
     box->setTextFormat(Qt::PlainText);
     box->setText(wrapToWidth(text, box->fontMetrics()));
     return box;
