@@ -366,8 +366,8 @@
     <name>vq02::Vq02MainModel</name>
     <message>
         <location filename="../configurators/Vq02MainModel.cpp" line="+119"/>
-        <source>Cannot open port %1</source>
-        <translation>Cannot open port %1</translation>
+        <source>Nie mogę otworzyć portu: %1</source>
+        <translation>Cannot open port: %1</translation>
     </message>
     <message>
         <location line="+15"/>

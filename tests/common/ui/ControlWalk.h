@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QMenu>
 #include <QTabBar>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QToolBar>
 #include <QWidget>
@@ -75,6 +77,27 @@ inline QWidget* modalWindow(const QWidget* except)
         if (w != except && w->isVisible() && w->isModal())
             return w;
     return nullptr;
+}
+
+// Calls `inside` once with the visible modal window other than `except` as soon as one is open:
+// polled, since on a loaded machine the window can open long after the action starts. After
+// `limitMs` without one it is called with nullptr.
+inline void whenModalOpens(QObject* context, const QWidget* except, std::function<void(QWidget*)> inside,
+                           int limitMs = 60000)
+{
+    auto* watch = new QTimer(context);
+    watch->setInterval(20);
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(watch, &QTimer::timeout, context, [=] {
+        QWidget* w = modalWindow(except);
+        if (!w && waited->elapsed() < limitMs)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        inside(w);
+    });
+    watch->start();
 }
 
 // Runs `act`, closing every modal window it opens; answers the class of the first one

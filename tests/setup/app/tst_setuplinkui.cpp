@@ -57,7 +57,8 @@ void TestSetupLinkUi::promptAnswers()
     caption = "unset";
     clickWhenOpen("OK", &caption);
     PokazKomunikat("No communication");  // returns once OK is pressed
-    QVERIFY(caption.isEmpty());
+    // Captioned by its kind, never left to show the program's internal name.
+    QCOMPARE(caption, QStringLiteral("Komunikat"));
 }
 
 void TestSetupLinkUi::helpViewer()

@@ -2191,8 +2191,8 @@ private slots:
             if (!dm1->WykonajZapis(set))
                 problems << QStringLiteral("KANAL_WYKRES not set");
             int checked = -2;
-            QTimer::singleShot(100, form, [&] {
-                auto* w = qobject_cast<vyx::TForm1*>(controltest::modalWindow(form));
+            controltest::whenModalOpens(form, form, [&](QWidget* modal) {
+                auto* w = qobject_cast<vyx::TForm1*>(modal);
                 if (!w) {
                     problems << QStringLiteral("no header window");
                     return;
@@ -2218,8 +2218,8 @@ private slots:
             if (!dm1->WykonajZapis(exception) || !dm1->WykonajZapis(trigger))
                 problems << QStringLiteral("trigger not made");
             prompt.clear();
-            QTimer::singleShot(100, form, [&] {
-                if (auto* w = qobject_cast<vyx::TForm1*>(controltest::modalWindow(form)))
+            controltest::whenModalOpens(form, form, [&](QWidget* modal) {
+                if (auto* w = qobject_cast<vyx::TForm1*>(modal))
                     w->ok()->click();
             });
             form->menuAction(QStringLiteral("Nagwek1"))->trigger();
@@ -2232,8 +2232,8 @@ private slots:
             // nothing, a present one starts.
             bool stoppedWhileOpen = false;
             prompt.clear();
-            QTimer::singleShot(100, form, [&] {
-                auto* w = qobject_cast<vyx::TfProgramySerwisowe*>(controltest::modalWindow(form));
+            controltest::whenModalOpens(form, form, [&](QWidget* modal) {
+                auto* w = qobject_cast<vyx::TfProgramySerwisowe*>(modal);
                 if (!w) {
                     problems << QStringLiteral("no service programs window");
                     return;
