@@ -325,6 +325,7 @@ const std::vector<HookRow>& hookRows()
         {"BazaCyklu::zapiszStanBiezacy", [](const S& s) { return has(s.baza.zapiszStanBiezacy); }, {}},
         {"BazaCyklu::zapiszCzasOdczytu", [](const S& s) { return has(s.baza.zapiszCzasOdczytu); }, {}},
         {"BazaCyklu::czytajSterownik", [](const S& s) { return has(s.baza.czytajSterownik); }, {}},
+        {"BazaCyklu::utraconoPolaczenie", [](const S& s) { return has(s.baza.utraconoPolaczenie); }, {}},
         {"ObowiazkiCyklu::obslugaZegaraSerwera", [](const S& s) { return has(s.obowiazki.obslugaZegaraSerwera); }, {}},
         {"ObowiazkiCyklu::restartWatchdoga", [](const S& s) { return has(s.obowiazki.restartWatchdoga); }, {}},
         {"ObowiazkiCyklu::cofnijCzasGodzinowy", [](const S& s) { return has(s.obowiazki.cofnijCzasGodzinowy); }, {}},
