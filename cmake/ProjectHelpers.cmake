@@ -18,6 +18,7 @@ function(vyx_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set_property(GLOBAL APPEND PROPERTY VYX_PCH_LIBRARIES ${name})
 endfunction()
 
 # vyx_add_test(name SOURCES ... LIBS ... LABELS ... [TIMEOUT s] [ENV ...]
@@ -28,7 +29,10 @@ endfunction()
 function(vyx_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT;FUNCTION" "SOURCES;LIBS;LABELS;ENV;ROWS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  # Widgets and Network for every test: QtTest's headers depend on them, and one set of Qt
+  # modules lets all tests share one precompiled header.
+  target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets Qt6::Network ${T_LIBS})
+  set_property(GLOBAL APPEND PROPERTY VYX_PCH_TESTS ${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
@@ -69,9 +73,16 @@ function(vyx_add_test name)
     list(APPEND _env "VYX_FB_SERVER_DIR=${_server_dir}")
     list(APPEND _fixtures vyx_firebird_server)
   endif()
+  # CTest slots (scripts/test runs two per core): a test that mostly waits on simulated
+  # devices or a server takes one, any other test two, a whole core.
+  set(_slots 2)
+  if("sim" IN_LIST T_LABELS OR "server" IN_LIST T_LABELS OR "demo" IN_LIST T_LABELS)
+    set(_slots 1)
+  endif()
   set_tests_properties(${_tests} PROPERTIES
     LABELS "${T_LABELS}"
     TIMEOUT ${T_TIMEOUT}
+    PROCESSORS ${_slots}
     ENVIRONMENT "${_env};${T_ENV}")
   if(_fixtures)
     set_tests_properties(${_tests} PROPERTIES FIXTURES_REQUIRED "${_fixtures}")
@@ -115,4 +126,101 @@ function(vyx_firebird_test_fixtures)
     COMMAND env VYX_FB_SERVER_DIR=${_server_dir}
             bash "${PROJECT_SOURCE_DIR}/scripts/firebird-server" stop)
   set_tests_properties(firebird_server_stop PROPERTIES FIXTURES_CLEANUP vyx_firebird_server LABELS server)
+endfunction()
+
+# Precompiled headers: the Qt and standard headers most sources include, compiled once per
+# kind and shared (REUSE_FROM) by every library and test of that kind: QtCore libraries,
+# libraries linking Qt Widgets, and the tests. Called once every folder is added.
+# -DVYX_PCH=OFF builds without them.
+option(VYX_PCH "Share precompiled Qt and standard headers between targets" ON)
+
+set(_VYX_PCH_CORE
+  <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <vector>
+  <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList>
+  <QObject> <QRegularExpression> <QString> <QStringList> <QTimer> <QVariant>)
+set(_VYX_PCH_WIDGETS ${_VYX_PCH_CORE}
+  <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGroupBox> <QHBoxLayout> <QHeaderView>
+  <QLabel> <QLineEdit> <QPainter> <QPushButton> <QSpinBox> <QTableView> <QTableWidget>
+  <QToolButton> <QVBoxLayout> <QWidget>)
+set(_VYX_PCH_TEST ${_VYX_PCH_WIDGETS} <QtTest> <QTemporaryDir> <QProcess>)
+
+# Sets out to the Qt6 modules target links, directly or through other libraries.
+function(_vyx_qt_modules target out)
+  get_property(_known GLOBAL PROPERTY _VYX_QT_MODULES_${target} SET)
+  if(_known)
+    get_property(_mods GLOBAL PROPERTY _VYX_QT_MODULES_${target})
+    set(${out} "${_mods}" PARENT_SCOPE)
+    return()
+  endif()
+  set(_mods "")
+  get_target_property(_imported ${target} IMPORTED)
+  set(_links "")
+  if(NOT _imported)
+    get_target_property(_links ${target} LINK_LIBRARIES)
+  endif()
+  get_target_property(_interface ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(_lib IN LISTS _links _interface)
+    if(_lib MATCHES "^Qt6::(.*)$")
+      list(APPEND _mods ${CMAKE_MATCH_1})
+      if(_lib STREQUAL "Qt6::Widgets")
+        list(APPEND _mods Gui Core)
+      elseif(_lib MATCHES "^Qt6::(Gui|Network|Test|SerialPort|Multimedia)$")
+        list(APPEND _mods Core)
+      endif()
+    elseif(NOT _lib MATCHES "\\$<" AND TARGET ${_lib})
+      _vyx_qt_modules(${_lib} _sub)
+      list(APPEND _mods ${_sub})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _mods)
+  set_property(GLOBAL PROPERTY _VYX_QT_MODULES_${target} "${_mods}")
+  set(${out} "${_mods}" PARENT_SCOPE)
+endfunction()
+
+# A target that only builds one precompiled header for the others to reuse.
+function(_vyx_pch_host name headers)
+  set(_src ${PROJECT_BINARY_DIR}/pch/${name}.cpp)
+  if(NOT EXISTS ${_src})
+    file(WRITE ${_src} "// Holds the shared precompiled header.\n")
+  endif()
+  add_library(${name} STATIC ${_src})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set(_list "")
+  foreach(_h IN LISTS headers)
+    list(APPEND _list "$<$<COMPILE_LANGUAGE:CXX>:${_h}>")
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${_list})
+endfunction()
+
+function(vyx_precompiled_headers)
+  if(NOT VYX_PCH)
+    return()
+  endif()
+  # QtTest's headers read QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR, which Qt sets to
+  # each test's own folders: one value for all tests keeps the shared header valid (no test
+  # uses QFINDTESTDATA; they find their data through TEST_SOURCE_DIR).
+  set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS
+    QT_TESTLIB_LIB "QT_TESTCASE_BUILDDIR=\"${PROJECT_BINARY_DIR}\"" "QT_TESTCASE_SOURCEDIR=\"${PROJECT_SOURCE_DIR}\"")
+  _vyx_pch_host(vyx_pch_core "${_VYX_PCH_CORE}" Qt6::Core)
+  _vyx_pch_host(vyx_pch_widgets "${_VYX_PCH_WIDGETS}" Qt6::Widgets)
+  _vyx_pch_host(vyx_pch_test "${_VYX_PCH_TEST}" Qt6::Test Qt6::Widgets Qt6::Network)
+  get_property(_libs GLOBAL PROPERTY VYX_PCH_LIBRARIES)
+  foreach(_lib IN LISTS _libs)
+    _vyx_qt_modules(${_lib} _mods)
+    if("Widgets" IN_LIST _mods)
+      target_precompile_headers(${_lib} REUSE_FROM vyx_pch_widgets)
+    elseif("Core" IN_LIST _mods)
+      target_precompile_headers(${_lib} REUSE_FROM vyx_pch_core)
+    endif()
+  endforeach()
+  get_property(_tests GLOBAL PROPERTY VYX_PCH_TESTS)
+  foreach(_test IN LISTS _tests)
+    target_precompile_headers(${_test} REUSE_FROM vyx_pch_test)
+    # A test's moc file is all but empty (its classes' moc output is included by its source):
+    # loading the header would cost more than compiling it.
+    get_target_property(_bin ${_test} BINARY_DIR)
+    set_source_files_properties(${_bin}/${_test}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${_test} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
 endfunction()
