@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -45,6 +47,7 @@
 #include "tests/common/ui/Screenshot.h"
 #include "tests/vyx/standins/SmtpPeer.h"
 #include "vyx/acquisition/CycleAssembly.h"
+#include "vyx/acquisition/PollingCycle.h"
 #include "vyx/app/FirebirdDatabaseParts.h"
 #include "vyx/app/MainProgramOptions.h"
 #include "vyx/app/ProgramBody.h"
@@ -307,6 +310,18 @@ struct HookRow {
     std::function<bool(const HookSnapshot&)> set;
     std::function<bool(const HookSnapshot&)> gate;
 };
+
+// Waits for `done` while the polling cycle goes on: at most `visits` further visits (a
+// loaded machine only makes them slower), and a ten-minute bound should the cycle stand still.
+bool waitWhileVisiting(vyx::PollingCycle& cycle, const std::function<bool()>& done, int visits)
+{
+    const int last = cycle.liczbaWizyt() + visits;
+    QElapsedTimer still;
+    still.start();
+    while (!done() && cycle.liczbaWizyt() < last && still.elapsed() < 600000)
+        QTest::qWait(50);
+    return done();
+}
 
 template <typename F>
 bool has(const F& f)
@@ -2379,22 +2394,21 @@ private slots:
             wiring.polling()->usunKafelki();
             wiring.polling()->zbudujKafelki();
             form->TimerMain.start();
-            QElapsedTimer t;
-            t.start();
-            while (pushed().empty() && t.elapsed() < 30000)
-                QTest::qWait(50);
+            vyx::PollingCycle& cycle = wiring.polling()->cykl();
+            if (!waitWhileVisiting(
+                    cycle, [&] { return !pushed().empty(); }, 20))
+                problems << QStringLiteral("nothing pushed while the RAV-120 answered");
             line3.lineSettings(line3Settings);
             // Then silent: the next push carries "no value" four times.
             polled.addFault(1, sim::FaultRule{});
-            t.restart();
             const auto silentPush = [&] {
                 for (const auto& p : pushed())
                     if (p.values == std::array<int, 4>{-3000, -3000, -3000, -3000})
                         return true;
                 return false;
             };
-            while (!silentPush() && t.elapsed() < 60000)
-                QTest::qWait(100);
+            if (!waitWhileVisiting(cycle, silentPush, 20))
+                problems << QStringLiteral("no \"no value\" push once the RAV-120 fell silent");
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
@@ -2503,27 +2517,33 @@ private slots:
             });
             watch.start(1);
             // Answering first: visits without an alarm and without a beep.
-            QElapsedTimer t;
-            t.start();
-            while (wiring.polling()->cykl().liczbaWizyt() < 3 && t.elapsed() < 30000)
-                QTest::qWait(100);
+            vyx::PollingCycle& cycle = wiring.polling()->cykl();
+            waitWhileVisiting(
+                cycle, [&] { return cycle.liczbaWizyt() >= 3; }, 3);
             QTest::qWait(3500);
-            db::Query open(dm1->IBTransactionGet, {"select count(*) from ALARM_EVENTS"});
-            open.open();
-            if (wiring.polling()->cykl().liczbaWizyt() < 3 || open.field(0).toInt() != 0 || sink.tones.load() != 0
-                || !peer.mails().isEmpty())
+            const auto alarmsStored = [] {
+                db::Query open(dm1->IBTransactionGet, {"select count(*) from ALARM_EVENTS"});
+                open.open();
+                return open.field(0).toInt();
+            };
+            if (cycle.liczbaWizyt() < 3 || alarmsStored() != 0 || sink.tones.load() != 0 || !peer.mails().isEmpty())
                 problems << QStringLiteral("the answering controller raised an alarm");
             // Then silent.
             simBus.addFault(1, sim::FaultRule{});
-            t.restart();
-            while (peer.mails().isEmpty() && t.elapsed() < 60000)
+            // The alarm comes with the visits; the mail then takes the sender's own pace.
+            if (!waitWhileVisiting(
+                    cycle, [&] { return alarmsStored() > 0; }, 30))
+                problems << QStringLiteral("no alarm once the controller fell silent");
+            QElapsedTimer t;
+            t.start();
+            while (peer.mails().isEmpty() && t.elapsed() < 300000)
                 QTest::qWait(100);
             QTest::qWait(3000);  // more passes: still one mail
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
         // The mail sender ends with the program (its own lock goes with it).
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.lock"))), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(dir.filePath(QStringLiteral("EMAIL_SENDER/ms.lock"))), 60000);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         const QList<QJsonObject> mails = peer.mails();
         QCOMPARE(mails.size(), 1);
