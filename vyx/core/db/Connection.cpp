@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <iterator>
+#include <mutex>
+#include <thread>
 
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/ServerWatch.h"
@@ -55,6 +59,61 @@ QByteArray Connection::parameterBlock() const
     return dpb;
 }
 
+namespace {
+
+// An attach run on a helper thread so that its caller can stop waiting for it: the client's
+// connect time-out bounds only the connect, and a server that stops between its answer to the
+// connect and its answer to the attach would hold the caller without end. An attachment that
+// arrives after the caller gave up is detached on the helper thread and never handed out.
+struct PendingAttach {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool givenUp = false;
+    isc_db_handle handle = 0;
+    ISC_STATUS_ARRAY status{};
+};
+
+// Attaches within limitMs; false when the attach gave no result by then (the attempt is given
+// up, its late attachment let go of by the helper).
+bool attachWithin(int limitMs, const QByteArray& name, const QByteArray& dpb, isc_db_handle& handle, ISC_STATUS* status)
+{
+    auto pending = std::make_shared<PendingAttach>();
+    ServerWatch::instance().attachHelperStarted();
+    std::thread([pending, name, dpb] {
+        ISC_STATUS_ARRAY s{};
+        isc_db_handle h = 0;
+        isc_attach_database(s, short(name.size()), name.constData(), &h, short(dpb.size()), dpb.constData());
+        const bool attached = !(s[0] == 1 && s[1]);
+        bool keep = false;
+        {
+            std::lock_guard lock(pending->mutex);
+            if (!pending->givenUp) {
+                keep = true;
+                pending->finished = true;
+                pending->handle = attached ? h : 0;
+                std::copy(std::begin(s), std::end(s), std::begin(pending->status));
+                pending->done.notify_all();
+            }
+        }
+        if (!keep && attached) {
+            ISC_STATUS_ARRAY ignored;
+            isc_detach_database(ignored, &h);
+        }
+        ServerWatch::instance().attachHelperEnded();
+    }).detach();
+    std::unique_lock lock(pending->mutex);
+    if (!pending->done.wait_for(lock, std::chrono::milliseconds(limitMs), [&] { return pending->finished; })) {
+        pending->givenUp = true;
+        return false;
+    }
+    handle = pending->handle;
+    std::copy(std::begin(pending->status), std::end(pending->status), status);
+    return true;
+}
+
+}  // namespace
+
 void Connection::attach()
 {
     detach();
@@ -69,7 +128,15 @@ void Connection::attach()
     const QByteArray name = params_.databaseName.toLocal8Bit();
     const QByteArray dpb = parameterBlock();
     const auto start = std::chrono::steady_clock::now();
-    isc_attach_database(status, short(name.size()), name.constData(), &handle_, short(dpb.size()), dpb.constData());
+    if (!watched) {
+        isc_attach_database(status, short(name.size()), name.constData(), &handle_, short(dpb.size()), dpb.constData());
+    } else if (!attachWithin(limit, name, dpb, handle_, status)) {
+        handle_ = 0;
+        watch.markSilent(server, params_);
+        throw Error(
+            QStringLiteral("The database server %1 did not answer the attach within %2 ms").arg(server).arg(limit),
+            isc_network_error);
+    }
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
         const auto waited

@@ -37,8 +37,11 @@ struct WatchedAttachment {
 // that does not answer within the other half is taken as silent: every attachment to it is
 // aborted at once (fb_cancel_abort), so each call waiting on one, now or later, fails with a
 // network error about the limit after it began, and each attach to it fails at once until a
-// try in the background finds it answering again. A server that is down (the connection refused or broken) fails
-// the calls by itself, as before. Attachments of the embedded engine are not watched.
+// try in the background finds it answering again. An attach waits at most the limit too
+// (Connection::attach runs it on a helper thread; one that gets no answer is given up, the
+// server taken as silent, and its attachment, should the server make it later, let go of).
+// A server that is down (the connection refused or broken) fails the calls by itself, as
+// before. Attachments of the embedded engine are not watched.
 class ServerWatch {
 public:
     static ServerWatch& instance();
@@ -80,6 +83,12 @@ public:
     // Tries of silent servers still under way (each ends within its connect time-out).
     int triesRunning() const { return triesRunning_.load(); }
 
+    // Attaches on helper threads (Connection::attach) not yet ended, including those their
+    // caller gave up: each ends when the server answers or the connection breaks.
+    int attachesRunning() const { return attachesRunning_.load(); }
+    void attachHelperStarted() { attachesRunning_.fetch_add(1); }
+    void attachHelperEnded() { attachesRunning_.fetch_sub(1); }
+
     // Ends the watch's thread (at the program's end); waits for a running try within the limit.
     void stop();
 
@@ -97,6 +106,7 @@ private:
 
     std::atomic<int> limitMs_{10000};
     std::atomic<int> triesRunning_{0};
+    std::atomic<int> attachesRunning_{0};
     std::mutex mutex_;
     std::condition_variable wake_;
     std::thread thread_;

@@ -1,0 +1,295 @@
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include <QScopeGuard>
+
+#include "vyx/core/db/Connection.h"
+#include "vyx/core/db/Error.h"
+#include "vyx/core/db/ServerWatch.h"
+#include "vyx/core/db/Statement.h"
+#include "vyx/core/db/Transaction.h"
+
+namespace {
+
+// A TCP relay between the client library and a server. Armed, it stops the server (SIGSTOP)
+// when the server's n-th reply on the next connection reaches it, and relays that reply after:
+// the client then has that answer and waits for the next one from a server that hangs.
+class StoppingRelay {
+public:
+    ~StoppingRelay()
+    {
+        ending_ = true;
+        if (acceptor_.joinable())
+            acceptor_.join();
+        std::lock_guard lock(mutex_);
+        for (std::thread& t : relays_)
+            t.join();
+        if (listener_ >= 0)
+            ::close(listener_);
+    }
+
+    bool start(int serverPort)
+    {
+        serverPort_ = serverPort;
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(listener_, 8) != 0
+            || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return false;
+        port_ = ntohs(a.sin_port);
+        acceptor_ = std::thread([this] { acceptLoop(); });
+        return true;
+    }
+
+    int port() const { return port_; }
+
+    // The next connection stops the server at its reply number `reply` (from 1).
+    void arm(pid_t server, int reply)
+    {
+        server_ = server;
+        stopAtReply_ = reply;
+        armed_ = true;
+    }
+    bool stoppedServer() const { return stopped_.load(); }
+
+private:
+    void acceptLoop()
+    {
+        while (!ending_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0)
+                continue;
+            const int upstream = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in a{};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            a.sin_port = htons(quint16(serverPort_));
+            if (upstream < 0 || ::connect(upstream, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+                ::close(client);
+                if (upstream >= 0)
+                    ::close(upstream);
+                continue;
+            }
+            const int stopAt = armed_.exchange(false) ? stopAtReply_.load() : 0;
+            std::lock_guard lock(mutex_);
+            relays_.emplace_back([this, client, upstream, stopAt] { relay(client, upstream, stopAt); });
+        }
+    }
+
+    void relay(int client, int upstream, int stopAt)
+    {
+        int replies = 0;
+        char buf[16384];
+        while (!ending_) {
+            pollfd p[2] = {{client, POLLIN, 0}, {upstream, POLLIN, 0}};
+            if (::poll(p, 2, 100) <= 0)
+                continue;
+            if (p[0].revents) {
+                const ssize_t n = ::read(client, buf, sizeof buf);
+                if (n <= 0 || ::write(upstream, buf, size_t(n)) != n)
+                    break;
+            }
+            if (p[1].revents) {
+                const ssize_t n = ::read(upstream, buf, sizeof buf);
+                if (n <= 0)
+                    break;
+                if (++replies == stopAt && ::kill(server_.load(), SIGSTOP) == 0)
+                    stopped_ = true;
+                if (::write(client, buf, size_t(n)) != n)
+                    break;
+            }
+        }
+        ::close(client);
+        ::close(upstream);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    int serverPort_ = 0;
+    std::atomic<pid_t> server_{0};
+    std::atomic<int> stopAtReply_{0};
+    std::atomic<bool> armed_{false};
+    std::atomic<bool> stopped_{false};
+    std::atomic<bool> ending_{false};
+    std::thread acceptor_;
+    std::mutex mutex_;
+    std::list<std::thread> relays_;
+};
+
+}  // namespace
+
+// An attach to a Firebird server of its own that stops answering in the middle of the attach,
+// after it answered the connect (which the client's connect time-out covers): the attach is
+// given up after the watch's limit, and the attachment the server makes once it runs again is
+// let go of, never handed out.
+class TestAttachHang : public QObject {
+    Q_OBJECT
+
+    QString dir_;  // the private server's instance folder
+    int port_ = 0;
+    QString password_;  // SYSDBA's password of the instance
+
+    bool server(const QString& command)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VYX_FB_SERVER_DIR"), dir_);
+        if (port_ > 0)
+            env.insert(QStringLiteral("VYX_FB_SERVER_PORT"), QString::number(port_));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"), {QStringLiteral(PROJECT_SOURCE_DIR "/scripts/firebird-server"), command});
+        p.waitForFinished(120000);
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            qWarning() << p.readAll();
+            return false;
+        }
+        return true;
+    }
+
+    pid_t serverPid() const
+    {
+        QFile pid(dir_ + QStringLiteral("/server.pid"));
+        return pid.open(QIODevice::ReadOnly) ? pid_t(pid.readAll().trimmed().toInt()) : 0;
+    }
+
+    db::ConnectionParams params(int port) const
+    {
+        db::ConnectionParams p;
+        p.databaseName = QStringLiteral("localhost/%1:%2/data/attach.fdb").arg(port).arg(dir_);
+        p.user = QStringLiteral("SYSDBA");
+        p.password = password_;
+        return p;
+    }
+
+    // Attachments of this process to the database other than the one asking.
+    int otherAttachments(db::Connection& c)
+    {
+        db::Transaction t(c);
+        t.start();
+        db::Statement s(t,
+                        QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$REMOTE_PID = ? "
+                                       "and MON$ATTACHMENT_ID <> CURRENT_CONNECTION"));
+        s.setInt(0, int(QCoreApplication::applicationPid()));
+        s.execute();
+        const int n = s.next() ? int(s.asInt64(0)) : -1;
+        t.rollback();
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Below /tmp: the server runs as user firebird, which must reach the folder.
+        dir_ = QStringLiteral("/tmp/vyx-fbserver-attach-%1").arg(QCoreApplication::applicationPid());
+        QDir(dir_).removeRecursively();
+        QVERIFY(server(QStringLiteral("start")));
+        QFile port(dir_ + QStringLiteral("/port"));
+        QVERIFY(port.open(QIODevice::ReadOnly));
+        port_ = port.readAll().trimmed().toInt();
+        QFile password(dir_ + QStringLiteral("/sysdba.password"));
+        QVERIFY(password.open(QIODevice::ReadOnly));
+        password_ = QString::fromUtf8(password.readAll().trimmed());
+        db::Connection c(params(port_));
+        c.createDatabase();
+    }
+
+    void cleanupTestCase()
+    {
+        if (dir_.isEmpty())
+            return;
+        ::kill(serverPid(), SIGCONT);
+        server(QStringLiteral("stop"));
+        QDir(dir_).removeRecursively();
+    }
+
+    void stopDuringAttach_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::newRow("stopped after answering the connect") << 1;
+        QTest::newRow("stopped after the next answer") << 2;
+    }
+
+    void stopDuringAttach()
+    {
+        QFETCH(int, reply);
+        db::ServerWatch& watch = db::ServerWatch::instance();
+        watch.setLimitMs(5000);
+        StoppingRelay relay;
+        QVERIFY(relay.start(port_));
+        const int runningBefore = watch.attachesRunning();
+        {
+            // Through the relay, unarmed, the attach works.
+            db::Connection c(params(relay.port()));
+            c.attach();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, 10000);
+
+        const pid_t pid = serverPid();
+        QVERIFY(pid > 0);
+        relay.arm(pid, reply);
+        db::Connection c(params(relay.port()));
+        std::atomic<bool> done{false};
+        std::atomic<long> code{0};
+        std::thread attaching([&] {
+            try {
+                c.attach();
+            } catch (const db::Error& e) {
+                code = e.code();
+            }
+            done = true;
+        });
+        // Whatever fails below, the server runs again and the attach ends before c goes.
+        auto resume = qScopeGuard([&] {
+            ::kill(pid, SIGCONT);
+            attaching.join();
+        });
+        // Not bound by the watch, the attach waits as long as the server is stopped.
+        QTRY_VERIFY_WITH_TIMEOUT(done.load(), 60000);
+        QVERIFY(relay.stoppedServer());
+        QCOMPARE(code.load(), long(isc_network_error));
+        QVERIFY(!c.isConnected());
+        // The attach given up still waits on its helper.
+        QCOMPARE(watch.attachesRunning(), runningBefore + 1);
+
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        // The server makes the attachment late; it is let go of and never reaches c.
+        QTRY_COMPARE_WITH_TIMEOUT(watch.attachesRunning(), runningBefore, 30000);
+        QVERIFY(!c.isConnected());
+
+        // Once the watch finds the server answering, attaches work again, and no attachment
+        // of this process is left on the server but the one asking.
+        db::Connection again(params(relay.port()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                try {
+                    again.attach();
+                    return true;
+                } catch (const db::Error&) {
+                    return false;
+                }
+            }(),
+            30000);
+        QTRY_COMPARE_WITH_TIMEOUT(otherAttachments(again), 0, 30000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAttachHang)
+#include "tst_attach_hang.moc"
