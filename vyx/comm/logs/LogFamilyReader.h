@@ -9,8 +9,8 @@
 
 class TFkomunikacja;
 class TDataModule1;
-class MagazynStronyHLS;
-class MagazynStronyQvex700;
+class HlsWriter;
+class Qvex700Writer;
 struct TRekordOdczytu;
 
 // The log read of one device family as the log-read thread runs it (TThreadVYXReadlog):
@@ -27,8 +27,8 @@ class LogStores {
 public:
     virtual ~LogStores() = default;
     virtual TDataModule1& modul() = 0;
-    virtual MagazynStronyHLS& stronyHLS() = 0;
-    virtual MagazynStronyQvex700& stronyQvex700() = 0;
+    virtual HlsWriter& stronyHLS() = 0;
+    virtual Qvex700Writer& stronyQvex700() = 0;
 };
 
 // What one run gets from its thread.

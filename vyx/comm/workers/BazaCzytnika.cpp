@@ -1,7 +1,7 @@
 #include "vyx/comm/workers/BazaCzytnika.h"
 
-#include "vyx/comm/logs/MagazynStronyHLS.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
+#include "vyx/comm/logs/hls/HlsWriter.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/TDataModule1.h"
 
@@ -17,18 +17,18 @@ BazaCzytnika::~BazaCzytnika()
     qvex700_.reset();
 }
 
-MagazynStronyHLS& BazaCzytnika::stronyHLS()
+HlsWriter& BazaCzytnika::stronyHLS()
 {
     if (!hls_)
-        hls_ = std::make_unique<MagazynStronyHLS>(*modul_);
+        hls_ = std::make_unique<HlsWriter>(*modul_);
     hls_->store().startJob();
     return *hls_;
 }
 
-MagazynStronyQvex700& BazaCzytnika::stronyQvex700()
+Qvex700Writer& BazaCzytnika::stronyQvex700()
 {
     if (!qvex700_)
-        qvex700_ = std::make_unique<MagazynStronyQvex700>(*modul_);
+        qvex700_ = std::make_unique<Qvex700Writer>(*modul_);
     qvex700_->store().startJob();
     return *qvex700_;
 }

@@ -9,8 +9,8 @@
 class ZapasBazCzytnikow;
 
 class TDataModule1;
-class MagazynStronyHLS;
-class MagazynStronyQvex700;
+class HlsWriter;
+class Qvex700Writer;
 
 // A log reader's process store with the page stores made on it. The readers of a polling
 // cycle keep it from one run to the next (ZapasBazCzytnikow): the connection stays attached
@@ -28,8 +28,8 @@ public:
 
     // The page stores over the connection, made on first use and kept with it; a run asks
     // once, and each such call starts a new job of the store (ProcessStore::startJob).
-    MagazynStronyHLS& stronyHLS() override;
-    MagazynStronyQvex700& stronyQvex700() override;
+    HlsWriter& stronyHLS() override;
+    Qvex700Writer& stronyQvex700() override;
 
     // Not to be kept: the connection or a statement of it failed.
     void odrzuc() { zdatna_ = false; }
@@ -37,8 +37,8 @@ public:
 
 private:
     std::unique_ptr<TDataModule1> modul_;
-    std::unique_ptr<MagazynStronyHLS> hls_;
-    std::unique_ptr<MagazynStronyQvex700> qvex700_;
+    std::unique_ptr<HlsWriter> hls_;
+    std::unique_ptr<Qvex700Writer> qvex700_;
     bool zdatna_ = true;
     friend class ZapasBazCzytnikow;
     unsigned pokolenie_ = 0;  // of the ZapasBazCzytnikow that attached it

@@ -1,7 +1,7 @@
 #include "vyx/comm/workers/TThreadVYXReadlog.h"
 
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/TksRegisterImageRead.h"
+#include "vyx/comm/logs/tks/TksReader.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/TDataModule1.h"

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 
 #include "common/text/ExactBuffer.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
-#include "vyx/comm/logs/Qvex700PageInterpreter.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
+#include "vyx/comm/logs/qvex700/Qvex700PageInterpreter.h"
 
 namespace vyx {
 
@@ -17,7 +17,7 @@ namespace {
 constexpr int kOdstepStartu = 128;
 
 // Processes the records and commits them; false and the message after a rollback.
-bool zapiszGrupe(MagazynStronyQvex700& magazyn, const QByteArray& rekordy, const TSterownikUstawienia& u, int pierwszy,
+bool zapiszGrupe(Qvex700Writer& magazyn, const QByteArray& rekordy, const TSterownikUstawienia& u, int pierwszy,
                  int gornaGranica, const std::function<void(const QString&)>& debug, QString& blad)
 {
     try {
@@ -41,7 +41,7 @@ int AdresStartuWeryfikacji(int adresOstRej)
     return (adresOstRej + kOdstepStartu) / kRekordyStronyLogu * kRekordyStronyLogu;
 }
 
-WynikRejestracji WeryfikujRejestracje(MagazynStronyQvex700& magazyn, const TSterownikUstawienia& u,
+WynikRejestracji WeryfikujRejestracje(Qvex700Writer& magazyn, const TSterownikUstawienia& u,
                                       const WeryfikacjaIo& io)
 {
     WynikRejestracji w;
@@ -85,7 +85,7 @@ int PostepImportu(int rekordy)
     return static_cast<int>(static_cast<qint64>(rekordy) * 100 / kOstatniAdresLoguQvex700);
 }
 
-WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, MagazynStronyQvex700& magazyn,
+WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, Qvex700Writer& magazyn,
                                            const TSterownikUstawienia& u, const ImportIo& io)
 {
     WynikRejestracji w;
