@@ -171,7 +171,7 @@ int main(int argc, char** argv)
     const double parseMs = double(parseTimer.nsecsElapsed()) / 1e6;
 
     // Parse and store, one transaction per page.
-    HlsWriter magazyn(*module);
+    vyx::HlsWriter magazyn(*module);
     TimedCommitStore store(magazyn);
     HlsReadIo io;
     size_t next = 0;

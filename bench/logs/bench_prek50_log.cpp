@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     std::vector<double> perBlock;
     for (int run = 0; run < runs; ++run) {
         const std::vector<QByteArray> replies = buildBlocks(blocks, t, sample);
-        PrekWriter store(*module);
+        vyx::PrekWriter store(*module);
         vyx::preklog::PrekReadIo io;
         io.czytajRozmiar = [&](quint32& size) {
             size = quint32(blocks * vyx::preklog::kRecordsPerBlock * vyx::preklog::kRecordSize);

@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     const double parseMs = msSince(parseTimer);
 
     // Parse and store, one transaction per page: the steps of a reader run after the read.
-    Qvex700Writer magazyn(*module);
+    vyx::Qvex700Writer magazyn(*module);
     int failed = 0;
     int skipped = 0;
     std::vector<double> perPage;
@@ -197,7 +197,7 @@ int main(int argc, char** argv)
             t.start();
             magazyn.zacznij();
             commit += msSince(t);
-            PrzetworzStroneQVEX700(pages[i], magazyn.store(), kController, writeAddress, u, first,
+            PrzetworzStroneQVEX700(pages[i], magazyn, kController, writeAddress, u, first,
                                    [&](const QString&) { ++skipped; });
             magazyn.zapiszWskaznik(first + vyx::qvexlog::kRecordsPerPage, kController);
             t.restart();

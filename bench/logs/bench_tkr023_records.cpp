@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     module->Polacz();
 
     const std::vector<QByteArray> pages = buildPages(count);
-    TkrWriter store(*module);
+    vyx::TkrWriter store(*module);
     vyx::tkrlog::TkrReadIo io;
     size_t next = 0;
     io.czytajStrone = [&](int, QByteArray& b) {

@@ -124,7 +124,7 @@ ImportFormat qvex700RegistrationsFile()
         vyx::TSterownikUstawienia u;
         u.ID_LOGGER = controller;
         u.DEVICETYPE = QString(vyx::kTypeQvex700);
-        Qvex700Writer store(module);
+        vyx::Qvex700Writer store(module);
         const vyx::WynikRejestracji w = vyx::ImportujRejestracjeZPliku(path, store, u, {});
         using Koniec = vyx::WynikRejestracji::Koniec;
         if (w.koniec == Koniec::Gotowe)

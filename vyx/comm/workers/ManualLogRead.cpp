@@ -59,7 +59,7 @@ Sciezka sciezkaOdczytu(const QString& typ)
 }
 
 WynikQvex700 CzytajStronyQvex700Recznie(const TSterownikUstawienia& u, qint32 adresKontrolera,
-                                        Qvex700Writer& store,
+                                        vyx::Qvex700Writer& store,
                                         const std::function<int(int, QByteArray&, int&)>& czytaj,
                                         const PostepReczny& postep)
 {
@@ -198,7 +198,7 @@ WynikOdczytuRecznego OdczytajSterownikRecznie(TFkomunikacja& kom, const Zlecenie
         case Sciezka::Qvex700: {
             if (z.adresKontrolera < 0)
                 break;
-            Qvex700Writer magazyn(*baza);
+            vyx::Qvex700Writer magazyn(*baza);
             const auto czytaj = [&](int adres, QByteArray& strona, int& pierwszy) {
                 if (u.LAN_ACTIVE == 1)
                     return z.czytajLan ? z.czytajLan(u, adres, strona, pierwszy) : 334;
@@ -211,7 +211,7 @@ WynikOdczytuRecznego OdczytajSterownikRecznie(TFkomunikacja& kom, const Zlecenie
             TSterownikUstawienia pelne;
             CzytajUstawieniaSterownika(*baza, u.ID_LOGGER, pelne);
             const hlslog::HlsParseOptions opcje = opcjeStronyHLS(pelne, u.DEVICETYPE);
-            HlsWriter magazyn(*baza);
+            vyx::HlsWriter magazyn(*baza);
             w.hls = CzytajStronyHLSRecznie(u.ID_LOGGER, opcje, magazyn,
                                            HlsRecznyNaMagistrali(kom, u.DEVICETYPE, u.ADDRESS485, p, u.ID_LOGGER),
                                            postep);

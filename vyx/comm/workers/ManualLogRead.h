@@ -13,7 +13,9 @@
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/db/Connection.h"
 
+namespace vyx {
 class Qvex700Writer;
+}  // namespace vyx
 class TFkomunikacja;
 namespace vyx::hlslog {
 class HlsPageStore;
@@ -61,7 +63,7 @@ struct WynikQvex700 {
 // transaction. A failed read or store ends the pages; the stored address stays after the
 // last stored page. The gauge's maximum is the count of positions + 32.
 WynikQvex700 CzytajStronyQvex700Recznie(const TSterownikUstawienia& u, qint32 adresKontrolera,
-                                        Qvex700Writer& store,
+                                        vyx::Qvex700Writer& store,
                                         const std::function<int(int adres, QByteArray& strona, int& pierwszy)>& czytaj,
                                         const PostepReczny& postep);
 

@@ -106,7 +106,7 @@ void TThreadVYXReadlog::RunDevice(int& Wynik)
                    k.NumerCom,
                    k.AdresRS,
                    k.Predkosc,
-                   *baza,
+                   baza->pisarze(),
                    rekord_,
                    [this](int licznik, int faza) { zglosPostep(licznik, faza); },
                    [this](const QString& linia) { zapiszDebug(linia); }};

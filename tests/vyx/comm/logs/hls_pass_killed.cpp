@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     params.charset = args[3];
     TDataModule1 module(params);
     module.Polacz();
-    HlsWriter store(module);
+    vyx::HlsWriter store(module);
     HlsReadIo io;
     io.czytajStrone = [&](int, QByteArray& bytes) {
         bytes = page;

@@ -36,7 +36,7 @@ constexpr std::uint8_t kAddress = 5;
 // in the middle of a page.
 class LosingConnection final : public HlsPageStore {
 public:
-    LosingConnection(HlsWriter& inner, db::Connection& connection, int lostAtCall)
+    LosingConnection(vyx::HlsWriter& inner, db::Connection& connection, int lostAtCall)
         : inner_(inner)
         , connection_(connection)
         , lostAt_(lostAtCall)
@@ -86,7 +86,7 @@ private:
         if (++calls_ == lostAt_)
             connection_.detach();
     }
-    HlsWriter& inner_;
+    vyx::HlsWriter& inner_;
     db::Connection& connection_;
     int lostAt_;
     int calls_ = 0;
@@ -673,7 +673,7 @@ private slots:
         {
             auto own = dm_->UtworzMagazyn();
             own->Polacz();
-            HlsWriter store(*own);
+            vyx::HlsWriter store(*own);
             LosingConnection losing(store, own->IBDatabaseVyx, lostAtCall);
             const HlsReadOutcome out = czytajNastepnaStroneHLS(3, losing, controller_, opt, io, count);
             QVERIFY(!out.zapisana);
@@ -685,7 +685,7 @@ private slots:
 
         auto again = dm_->UtworzMagazyn();
         again->Polacz();
-        HlsWriter store(*again);
+        vyx::HlsWriter store(*again);
         const HlsReadOutcome out = czytajNastepnaStroneHLS(3, store, controller_, opt, io, count);
         QVERIFY(out.potwierdzona);
         QCOMPARE(acknowledged, 4);

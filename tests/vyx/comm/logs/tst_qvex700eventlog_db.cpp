@@ -45,12 +45,12 @@ class Qvex700EventLogTest : public QObject {
     // One page from address 0 through the reader's page store; false when it was rolled back.
     bool store(const QByteArray& page, int writeAddress)
     {
-        Qvex700Writer s(*module_);
+        vyx::Qvex700Writer s(*module_);
         vyx::TSterownikUstawienia u;
         u.ID_LOGGER = controller_;
         try {
             s.zacznij();
-            PrzetworzStroneQVEX700(page, s.store(), controller_, writeAddress, u, 0);
+            PrzetworzStroneQVEX700(page, s, controller_, writeAddress, u, 0);
             s.zapiszWskaznik(32, controller_);
             s.zatwierdz();
             return true;

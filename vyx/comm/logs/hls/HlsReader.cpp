@@ -60,7 +60,8 @@ int HlsReader::czytaj(logread::LogReadRun& run)
     io.zapiszZrzut = logread::zrzutDoPliku(QString::number(id) + QStringLiteral(".txt"));
     io.postep = run.postep;
 
-    przebieg_ = czytajNastepnaStroneHLS(run.rekord.WskaznikOdczytu, run.magazyny.stronyHLS(), id, opcje, io, licznik_);
+    przebieg_ = czytajNastepnaStroneHLS(run.rekord.WskaznikOdczytu, run.magazyny.writer<HlsWriter>(), id, opcje, io,
+                                        licznik_);
     sladBledu(run, QStringLiteral("page"), przebieg_.blad);
     if (przebieg_.wynikOdczytu != 0)
         return przebieg_.wynikOdczytu;

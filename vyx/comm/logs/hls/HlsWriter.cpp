@@ -1,8 +1,11 @@
 #include "vyx/comm/logs/hls/HlsWriter.h"
 
+#include "vyx/comm/logs/EventRecordRows.h"
 #include "vyx/core/store/StoreValues.h"
 
 using store::serialOf;
+
+namespace vyx {
 
 HlsWriter::HlsWriter(TDataModule1& modul)
     : LogStore(modul, "the page")
@@ -11,7 +14,7 @@ HlsWriter::HlsWriter(TDataModule1& modul)
 
 bool HlsWriter::znajdzLubDodajNaglowek(TwartZadaneHls& e)
 {
-    return store().ZnajdzLubDodajNaglowekHLS(e);
+    return findOrAddEventHeader(store(), e);
 }
 
 int HlsWriter::procesPoStarcie(int idSterownika, const QDateTime& start)
@@ -32,7 +35,7 @@ void HlsWriter::dodajProbke(const TwartZadaneHls& e, const QDateTime& czas, cons
 {
     TPomiarHls p = m;
     p.czas = serialOf(czas);
-    store().DodajProbkeHLS(e, p);
+    addEventSample(store(), store::EventFamily::Hls, e, p);
 }
 
 qint64 HlsWriter::ostatniaProbkaPrzed(int idProcesu, const QDateTime& czas)
@@ -52,12 +55,20 @@ void HlsWriter::ustawCzasProbki(qint64 idData, const QDateTime& czas)
 
 void HlsWriter::zamknijProces(const TwartZadaneHls& e)
 {
-    store().ZamknijProcesHLS(e);
+    store().ZamknijProcesRekordu(e);
 }
 
 void HlsWriter::zapiszIdentyfikatory(const TwartZadaneHls& e)
 {
-    store().ZapiszIdentyfikatoryHLS(e);
+    QStringList sets;
+    QVariantList values;
+    for (int i = 0; i < 12; ++i) {
+        sets << QStringLiteral("ID%1 = ?").arg(i + 1);
+        values << e.identyfikatory[size_t(i)];
+    }
+    values << e.idProcesu;
+    store().change(QStringLiteral("update PROCES_MAIN set %1 where ID_PROCES = ?").arg(sets.join(QStringLiteral(", "))),
+                   values);
 }
 
 int HlsWriter::numerKrokuPoNazwie(const QString& nazwa, int idSterownika)
@@ -69,3 +80,5 @@ void HlsWriter::dodajDzialanieOperatora(int idSterownika, int nrMenu, const QDat
 {
     store().DodajDzialanieOperatora(idSterownika, nrMenu, serialOf(czas), nrOperatora);
 }
+
+}  // namespace vyx

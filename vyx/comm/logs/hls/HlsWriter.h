@@ -1,11 +1,13 @@
 #pragma once
 
-#include "vyx/comm/logs/hls/HlsPageStore.h"
 #include "vyx/comm/logs/LogStore.h"
+#include "vyx/comm/logs/hls/HlsPageStore.h"
 
-// The HLS-family page store over a worker's process store (TDataModule1):
-// every read and change of a page runs in one transaction of the module's
-// connection, started by zacznij() and committed by zatwierdz() (LogStore).
+namespace vyx {
+
+// The HLS-family writer: the page store over a worker's process store (TDataModule1);
+// every read and change of a page runs in one transaction of the module's connection,
+// started by zacznij() and committed by zatwierdz() (LogStore).
 class HlsWriter final : public vyx::hlslog::HlsPageStore, public LogStore {
 public:
     explicit HlsWriter(TDataModule1& modul);
@@ -26,3 +28,5 @@ public:
     int numerKrokuPoNazwie(const QString& nazwa, int idSterownika) override;
     void dodajDzialanieOperatora(int idSterownika, int nrMenu, const QDateTime& czas, int nrOperatora) override;
 };
+
+}  // namespace vyx

@@ -6,6 +6,7 @@
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/KomendyZegara.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
+#include "vyx/comm/logs/prek/PrekParser.h"
 
 namespace vyx::preklog {
 

@@ -5,6 +5,7 @@
 #include "common/text/DelphiTime.h"
 #include "vyx/comm/logs/qvex700/Qvex700EventLog.h"
 #include "vyx/comm/logs/qvex700/Qvex700Parser.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/Transaction.h"
@@ -24,8 +25,9 @@ constexpr int kHalfName = 8;
 
 class PageInterpreter {
 public:
-    PageInterpreter(ProcessStore& store, qint32 id, const vyx::TSterownikUstawienia& u)
-        : store_(store)
+    PageInterpreter(vyx::Qvex700Writer& writer, qint32 id, const vyx::TSterownikUstawienia& u)
+        : writer_(writer)
+        , store_(writer.store())
         , id_(id)
         , u_(u)
     {
@@ -59,7 +61,7 @@ public:
             resolveStaged(r, address);
             return;
         case kAllSetValues:
-            store_.ZapiszZadaneAktualne(id_, r.processNumber, r.bytes);
+            writer_.ZapiszZadaneAktualne(id_, r.processNumber, r.bytes);
             e_.blokadaMinuty = 1;
             return;
         case kStepAdditions:
@@ -77,7 +79,7 @@ public:
         if (r.type >= kSetCycleTime && r.type <= kSetCoreTemperature) {
             // 0x0301 set cycle time, 0x0302 set temperature, 0x0303 set core, 0x0304 humidity.
             static constexpr int kKinds[4] = {1, 2, 4, 3};
-            store_.ZmienZadaneAktualne(id_, r.processNumber, kKinds[r.type - kSetCycleTime], r.bytes);
+            writer_.ZmienZadaneAktualne(id_, r.processNumber, kKinds[r.type - kSetCycleTime], r.bytes);
             return;
         }
         if (r.type >= kIdentifier1 && r.type <= kIdentifier12) {
@@ -94,7 +96,7 @@ private:
     {
         e_.nrProcesuSterownika = r.processNumber;
         e_.czasStartu = r.time;
-        return store_.ZnajdzProcesQvex700(e_);
+        return writer_.ZnajdzProcesQvex700(e_);
     }
 
     void header(const Qvex700Record& r)
@@ -109,7 +111,7 @@ private:
         e_.nrOperatora = 0;
         e_.interwal = 0;
         e_.kontynuacja = 0;
-        store_.ZnajdzLubDodajNaglowekQvex700(e_);
+        writer_.ZnajdzLubDodajNaglowekQvex700(e_);
     }
 
     void sample(const Qvex700Record& r, bool startMode)
@@ -120,15 +122,15 @@ private:
         if (startMode) {
             p.flagi = 0x80;
             e_.minutaCyklu = -2;
-            store_.DodajProbkeQvex700(false, e_, correction_, p);
+            writer_.DodajProbkeQvex700(false, e_, correction_, p);
             p.flagi = 4;
             e_.minutaCyklu = -1;
-            store_.DodajProbkeQvex700(false, e_, correction_, p);
+            writer_.DodajProbkeQvex700(false, e_, correction_, p);
             return;
         }
         e_.minutaCyklu = store::MinutaCyklu(e_.minutaCyklu, e_.blokadaMinuty, p.minutaUrzadzenia, p.czas,
                                             store::serialOf(e_.czasZmianyZadanych));
-        store_.DodajProbkeQvex700(false, e_, correction_, p);
+        writer_.DodajProbkeQvex700(false, e_, correction_, p);
     }
 
     void end(const Qvex700Record& r)
@@ -136,7 +138,7 @@ private:
         if (!lookUp(r))
             return;
         e_.czasBiezacy = r.time;
-        store_.ZamknijProcesHLS(e_);
+        store_.ZamknijProcesRekordu(e_);
     }
 
     void event(const Qvex700Record& r, int n, const QDateTime& time = {})
@@ -152,9 +154,9 @@ private:
         TPomiarHls p;
         p.czas = t;
         p.kodAlarmu = quint8(n);
-        store_.DodajProbkeQvex700(true, e_, correction_, p);
-        store_.ZmienAlarmProbki(e_, alarmValueOf(r), true, r.type == kAlarmEnd, n,
-                                text::DodajSekundy(n == 0 ? 1 : 5, t));
+        writer_.DodajProbkeQvex700(true, e_, correction_, p);
+        writer_.ZmienAlarmProbki(e_, alarmValueOf(r), true, r.type == kAlarmEnd, n,
+                                 text::DodajSekundy(n == 0 ? 1 : 5, t));
     }
 
     static int stagedAddress(int address) { return address == 0 ? kLastAddress : address - 1; }
@@ -194,11 +196,11 @@ private:
                 const int length = i < int(u_.DLUGOSC_PODZIAL.size()) ? u_.DLUGOSC_PODZIAL[size_t(i)] : 0;
                 const QString part = length > 0 ? text.mid(from, length) : QString();
                 from += std::max(length, 0);
-                store_.ZapiszIdentyfikatorQvex700(id_, r.processNumber, i + 1, part, r.bytes);
+                writer_.ZapiszIdentyfikatorQvex700(id_, r.processNumber, i + 1, part, r.bytes);
             }
             return;
         }
-        store_.ZapiszIdentyfikatorQvex700(id_, r.processNumber, n, text, r.bytes);
+        writer_.ZapiszIdentyfikatorQvex700(id_, r.processNumber, n, text, r.bytes);
     }
 
     void programName(const Qvex700Record& r)
@@ -284,6 +286,7 @@ private:
         s.execute();
     }
 
+    vyx::Qvex700Writer& writer_;
     ProcessStore& store_;
     qint32 id_;
     const vyx::TSterownikUstawienia& u_;
@@ -293,11 +296,11 @@ private:
 
 }  // namespace
 
-void PrzetworzStroneQVEX700(const QByteArray& page, ProcessStore& store, qint32 idSterownika, qint32 adresZapisu,
+void PrzetworzStroneQVEX700(const QByteArray& page, vyx::Qvex700Writer& writer, qint32 idSterownika, qint32 adresZapisu,
                             const vyx::TSterownikUstawienia& ustawienia, int firstAddress,
                             const std::function<void(const QString&)>& debug)
 {
-    PageInterpreter interpreter(store, idSterownika, ustawienia);
+    PageInterpreter interpreter(writer, idSterownika, ustawienia);
     for (int i = 0; i < kRecordsPerPage && (i + 1) * kRecordSize <= page.size(); ++i) {
         const int address = firstAddress + i;
         if (address > adresZapisu)
@@ -305,7 +308,7 @@ void PrzetworzStroneQVEX700(const QByteArray& page, ProcessStore& store, qint32 
         const Qvex700Record r = parseQvex700Record(page, i);
         // Every record with a valid time also goes to the controller's event list.
         if (r.time.isValid())
-            ZapiszZdarzenieQvex700(store, idSterownika, r);
+            ZapiszZdarzenieQvex700(writer.store(), idSterownika, r);
         try {
             interpreter.handle(r, address);
         } catch (const BadRecord& bad) {

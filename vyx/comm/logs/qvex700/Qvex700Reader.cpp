@@ -16,20 +16,20 @@ int readAddressOf(qint32 storedAddress)
 }
 
 bool zapiszStroneQvex700(const QByteArray& page, int pierwszy, qint32 nastepny, const vyx::TSterownikUstawienia& u,
-                         qint32 adresZapisu, Qvex700Writer& store,
-                         const std::function<void(const QString&)>& debug, QString& blad)
+                         qint32 adresZapisu, Qvex700Writer& store, const std::function<void(const QString&)>& debug,
+                         QString& blad)
 {
     return logread::zapiszWTransakcji(
         store,
         [&] {
-            PrzetworzStroneQVEX700(page, store.store(), u.ID_LOGGER, adresZapisu, u, pierwszy, debug);
+            PrzetworzStroneQVEX700(page, store, u.ID_LOGGER, adresZapisu, u, pierwszy, debug);
             store.zapiszWskaznik(nastepny, u.ID_LOGGER);
         },
         blad);
 }
 
-Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint32 adresZapisu,
-                                       Qvex700Writer& store, const Qvex700ReadIo& io, int& count)
+Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint32 adresZapisu, Qvex700Writer& store,
+                                       const Qvex700ReadIo& io, int& count)
 {
     Qvex700ReadOutcome out;
     out.adres = readAddressOf(u.READ_ADDRESSPREVREG);
@@ -64,7 +64,7 @@ int Qvex700Reader::czytaj(logread::LogReadRun& run)
     io.postep = run.postep;
     io.debug = run.debug;
 
-    przebieg_ = czytajStroneQvex700(u, run.rekord.WskaznikZapisu, run.magazyny.stronyQvex700(), io, licznik_);
+    przebieg_ = czytajStroneQvex700(u, run.rekord.WskaznikZapisu, run.magazyny.writer<Qvex700Writer>(), io, licznik_);
     sladBledu(run, QStringLiteral("Qvex 700 page"), przebieg_.blad);
     if (przebieg_.wynikOdczytu != 0)
         return przebieg_.wynikOdczytu;

@@ -35,8 +35,8 @@ int readAddressOf(qint32 storedAddress);
 // the read address `nastepny` in one transaction of `store`. True when committed; otherwise
 // the page is rolled back and `blad` holds the store's error.
 bool zapiszStroneQvex700(const QByteArray& page, int pierwszy, qint32 nastepny, const vyx::TSterownikUstawienia& u,
-                         qint32 adresZapisu, Qvex700Writer& store,
-                         const std::function<void(const QString&)>& debug, QString& blad);
+                         qint32 adresZapisu, Qvex700Writer& store, const std::function<void(const QString&)>& debug,
+                         QString& blad);
 
 // One run: the page at the controller's read address (READ_ADDRESSPREVREG of `u`) is
 // read, dumped and parsed; its rows and the next read address (NastepnaStronaOdczytu
@@ -44,8 +44,8 @@ bool zapiszStroneQvex700(const QByteArray& page, int pierwszy, qint32 nastepny, 
 // failed read changes nothing; a store failure rolls the page back and the read address
 // stays, so the next run reads the page again. `count` is the progress counter, raised by
 // 500 before the read and again before the parse.
-Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint32 adresZapisu,
-                                       Qvex700Writer& store, const Qvex700ReadIo& io, int& count);
+Qvex700ReadOutcome czytajStroneQvex700(const vyx::TSterownikUstawienia& u, qint32 adresZapisu, Qvex700Writer& store,
+                                       const Qvex700ReadIo& io, int& count);
 
 // The log reader of the Qvex 700: one 1024-byte page of the controller's record ring per
 // run.

@@ -11,8 +11,8 @@
 
 int ImportujStronyTerminala(TerminalFamily rodzina, const QString& typ, TRekordOdczytu& rekord,
                             const std::function<void()>& postep, const QList<PlikStronyTerminala>& pliki,
-                            const QString& folder, TerminalWriter& magazyn,
-                            const std::function<void()>& zdarzenia, QStringList* pominiete)
+                            const QString& folder, TerminalWriter& magazyn, const std::function<void()>& zdarzenia,
+                            QStringList* pominiete)
 {
     StanStronTerminala stan;
     int pierwszyBlad = 0;

@@ -28,8 +28,8 @@ struct PlikStronyTerminala {
 // Returns the pages committed.
 int ImportujStronyTerminala(TerminalFamily rodzina, const QString& typUrzadzenia, TRekordOdczytu& rekord,
                             const std::function<void()>& postep, const QList<PlikStronyTerminala>& pliki,
-                            const QString& folder, TerminalWriter& magazyn,
-                            const std::function<void()>& zdarzenia = {}, QStringList* pominiete = nullptr);
+                            const QString& folder, TerminalWriter& magazyn, const std::function<void()>& zdarzenia = {},
+                            QStringList* pominiete = nullptr);
 
 int ImportujStronyKEV120(const QString& typ, TRekordOdczytu& rekord, const std::function<void()>& postep,
                          const QList<PlikStronyTerminala>& pliki, const QString& folder, TerminalWriter& magazyn,

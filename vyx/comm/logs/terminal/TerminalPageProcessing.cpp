@@ -13,9 +13,9 @@ bool storeSample(TerminalFamily family, ProcessStore& baza, const store::PlainSa
 {
     switch (family) {
     case TerminalFamily::Rav120:
-        return baza.DodajProbkeRav(s);
+        return baza.DodajProbke(store::PlainLayout::Rav, s);
     case TerminalFamily::Fyn120:
-        return baza.DodajProbkeFyn(s);
+        return baza.DodajProbke(store::PlainLayout::Fyn, s);
     case TerminalFamily::Kev120:
         break;
     }

@@ -1,7 +1,7 @@
 #include "vyx/comm/logs/terminal/TerminalWriter.h"
 
 int TerminalWriter::zapiszStrone(TerminalFamily rodzina, StanStronTerminala& stan, const QString& typ,
-                                        TRekordOdczytu& rekord)
+                                 TRekordOdczytu& rekord)
 {
     int wynik = 0;
     try {

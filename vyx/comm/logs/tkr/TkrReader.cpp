@@ -53,8 +53,7 @@ TPomiarHls pomiarTKR(const TkrRecord& r)
     return p;
 }
 
-TkrReadOutcome czytajRekordTKR(int readPosition, TkrWriter& store, int idSterownika, const TkrReadIo& io,
-                               int& count)
+TkrReadOutcome czytajRekordTKR(int readPosition, TkrWriter& store, int idSterownika, const TkrReadIo& io, int& count)
 {
     TkrReadOutcome out;
     out.strona = nextTkrPage(readPosition);

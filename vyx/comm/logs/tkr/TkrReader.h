@@ -44,8 +44,7 @@ TPomiarHls pomiarTKR(const TkrRecord& r);
 // transaction of `store`. A failed read changes nothing; a store failure rolls the run
 // back and the position stays, so the next run reads the record again. `count` is the
 // progress counter, raised by 500 before the read and again before the parse.
-TkrReadOutcome czytajRekordTKR(int readPosition, TkrWriter& store, int idSterownika, const TkrReadIo& io,
-                               int& count);
+TkrReadOutcome czytajRekordTKR(int readPosition, TkrWriter& store, int idSterownika, const TkrReadIo& io, int& count);
 
 // The log reader of the TKR 023: one 44-byte record of the controller's ring per run.
 //

@@ -2,7 +2,9 @@
 
 #include "vyx/comm/logs/LogStore.h"
 
-// Stores one TKR 023 log record over a worker's process store: the record's header
+namespace vyx {
+
+// The TKR 023 writer: one log record over a worker's process store. The record's header
 // and sample and the controller's new read position (LOGGERS.READ_ADDRESSPREVREG,
 // zapiszWskaznik) go into one transaction (zacznij .. zatwierdz), so the position moves
 // exactly when the record is kept.
@@ -13,9 +15,11 @@ public:
     {
     }
 
-    // ZnajdzLubDodajNaglowekHLS: the newest process of the controller, program and
-    // controller process number started less than 30 days before, else a new header.
-    bool znajdzLubDodajNaglowek(TwartZadaneHls& e) { return store().ZnajdzLubDodajNaglowekHLS(e); }
-    // DodajProbkeTKR: the sample, or the close of the process when the flags end it.
-    void dodajProbke(const TwartZadaneHls& e, const TPomiarHls& p) { store().DodajProbkeTKR(e, p); }
+    // The newest process of the controller, program and controller process number started
+    // less than 30 days before (its state from its latest sample), else a new header.
+    bool znajdzLubDodajNaglowek(TwartZadaneHls& e);
+    // The sample, or the close of the process when the flags end it.
+    void dodajProbke(const TwartZadaneHls& e, const TPomiarHls& p);
 };
+
+}  // namespace vyx

@@ -274,8 +274,8 @@ private:
 
 }  // namespace
 
-int walkTksImage(const QByteArray& image, const TksWalkOptions& options, TksWriter& store,
-                 const TksProgress& progress, int& count)
+int walkTksImage(const QByteArray& image, const TksWalkOptions& options, TksWriter& store, const TksProgress& progress,
+                 int& count)
 {
     Walk walk(image, options, store);
     return walk.run(progress, count);

@@ -52,7 +52,7 @@ inline constexpr int kTksWalkStoreFailed = -1;
 // and samples through `store`; posts +1 before, +5 every 320 words and +3 at the end, raising
 // `count`. Returns 0, or -1 when a header could not be stored or a statement failed (the
 // walk stops there; the caller discards what it stored).
-int walkTksImage(const QByteArray& image, const TksWalkOptions& options, TksWriter& store,
-                 const TksProgress& progress, int& count);
+int walkTksImage(const QByteArray& image, const TksWalkOptions& options, TksWriter& store, const TksProgress& progress,
+                 int& count);
 
 }  // namespace vyx::tkslog

@@ -160,7 +160,7 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
         };
         naPaskuPostepu(io, pasek, [&tekst](int gotowe) { ui::PokazPostep(gotowe, kStronyLoguQvex700, tekst); });
         {
-            Qvex700Writer magazyn(*modul);
+            vyx::Qvex700Writer magazyn(*modul);
             w = WeryfikujRejestracje(magazyn, u, io);
         }
         pasek.hide();
@@ -206,7 +206,7 @@ void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
         }
         ImportIo io;
         naPaskuPostepu(io, pasek, [&tekst](int n) { ui::PokazPostep(PostepImportu(n), kMaksimumImportu, tekst); });
-        Qvex700Writer magazyn(*modul);
+        vyx::Qvex700Writer magazyn(*modul);
         w = ImportujRejestracjeZPliku(plik, magazyn, u, io);
     }
     const QString nicNieImportowano

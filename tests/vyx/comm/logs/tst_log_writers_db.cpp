@@ -1,5 +1,5 @@
-// The process store over a database with the program's full schema (base file and the
-// whole upgrade chain), on the embedded engine.
+// The process store and the log families' writers on it over a database with the program's
+// full schema (base file and the whole upgrade chain), on the embedded engine.
 
 #include <atomic>
 #include <memory>
@@ -8,6 +8,10 @@
 #include <QtTest>
 
 #include "common/text/DelphiTime.h"
+#include "vyx/comm/logs/EventRecordRows.h"
+#include "vyx/comm/logs/hls/HlsWriter.h"
+#include "vyx/comm/logs/prek/PrekWriter.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
 #include "vyx/core/db/Connection.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -64,6 +68,14 @@ class TestStoreDb : public QObject {
         ProcessStore s(*module_);
         s.setClock([] { return at(200); });
         return s;
+    }
+    // A family's writer over a worker's store of its own, on the same clock.
+    template <class Writer>
+    std::unique_ptr<Writer> writer()
+    {
+        auto w = std::make_unique<Writer>(*module_);
+        w->store().setClock([] { return at(200); });
+        return w;
     }
     QVariant scalar(const QString& sql, const QVariantList& params = {})
     {
@@ -209,6 +221,8 @@ private slots:
             if (lastSample > 0)
                 sampleAt(id, lastSample);
             ProcessStore store = onThread ? threadStore() : mainStore();
+            const auto qvex = writer<vyx::Qvex700Writer>();
+            const auto prek = writer<vyx::PrekWriter>();
             bool found = false;
             if (rule == QLatin1String("hls") || rule == QLatin1String("qvexStart")) {
                 TwartZadaneHls r;
@@ -216,8 +230,8 @@ private slots:
                 r.nrProgramu = 1;
                 r.nrProcesuSterownika = 7;
                 r.czasStartu = text::wallClockFromDelphiDate(time);
-                const bool ok = rule == QLatin1String("hls") ? store.ZnajdzLubDodajNaglowekHLS(r)
-                                                             : store.ZnajdzLubDodajNaglowekQvex700(r);
+                const bool ok = rule == QLatin1String("hls") ? vyx::findOrAddEventHeader(store, r)
+                                                             : qvex->ZnajdzLubDodajNaglowekQvex700(r);
                 QVERIFY(ok);
                 found = r.kontynuacja == 1 && r.idProcesu == id;
                 if (!found) {
@@ -235,10 +249,10 @@ private slots:
                 r.idSterownika = logger;
                 r.nrProcesuSterownika = 7;
                 r.czasStartu = text::wallClockFromDelphiDate(time);
-                found = store.ZnajdzProcesQvex700(r) && r.idProcesu == id;
+                found = qvex->ZnajdzProcesQvex700(r) && r.idProcesu == id;
             } else if (rule == QLatin1String("prek")) {
                 int minutes = -1;
-                const int got = store.ZnajdzLubDodajProcesPrek(logger, time, minutes);
+                const int got = prek->ZnajdzLubDodajProcesPrek(logger, time, minutes);
                 found = got == id;
                 QCOMPARE(minutes, found ? prekMinutes(lastSample, time) : 0);
                 if (!found) {
@@ -301,7 +315,8 @@ private slots:
             QVERIFY(ids.last() > 0);
         }
         header(logger + 1000, at(record - 1));  // another controller's start, nearer
-        ProcessStore store = threadStore();
+        const auto qvex = writer<vyx::Qvex700Writer>();
+        ProcessStore& store = qvex->store();
         TwartZadaneHls r;
         r.idSterownika = logger;
         r.nrProgramu = 1;
@@ -309,11 +324,11 @@ private slots:
         r.czasStartu = text::wallClockFromDelphiDate(at(record));
         int got = -1;
         if (rule == QLatin1String("qvexRecord")) {
-            if (store.ZnajdzProcesQvex700(r))
+            if (qvex->ZnajdzProcesQvex700(r))
                 got = r.idProcesu;
         } else {
-            QVERIFY(rule == QLatin1String("hls") ? store.ZnajdzLubDodajNaglowekHLS(r)
-                                                 : store.ZnajdzLubDodajNaglowekQvex700(r));
+            QVERIFY(rule == QLatin1String("hls") ? vyx::findOrAddEventHeader(store, r)
+                                                 : qvex->ZnajdzLubDodajNaglowekQvex700(r));
             if (r.kontynuacja == 1)
                 got = r.idProcesu;
             else
@@ -354,12 +369,14 @@ private slots:
         header(logger + 1000, at(1.6));  // another controller's, newer
 
         ProcessStore store = threadStore();
+        const auto qvex = writer<vyx::Qvex700Writer>();
+        const auto prek = writer<vyx::PrekWriter>();
         QCOMPARE(store.ZnajdzProcesPoNumerze(logger, 7, at(1)), byNumber);  // at its start
         QCOMPARE(store.ZnajdzOtwartyProces(logger, 8, QStringLiteral("kev120"), at(2)), newest);
         int minutes = -1;
-        QCOMPARE(store.ZnajdzLubDodajProcesPrek(logger, at(2), minutes), newest);
+        QCOMPARE(prek->ZnajdzLubDodajProcesPrek(logger, at(2), minutes), newest);
         // A Qvex 700 identifier goes to the newest start up to its time, however old.
-        store.ZapiszIdentyfikatorQvex700(logger, 7, 5, QStringLiteral("far"), qvexRecord(at(150)));
+        qvex->ZapiszIdentyfikatorQvex700(logger, 7, 5, QStringLiteral("far"), qvexRecord(at(150)));
         QCOMPARE(scalar("select ID5 from PROCES_MAIN where ID_PROCES = ?", {byNumber}).toString(),
                  QStringLiteral("far"));
         QVERIFY(raport_.isEmpty());
@@ -453,15 +470,10 @@ private slots:
         bool ok = false;
         if (onThread) {
             ProcessStore st = threadStore();
-            ok = layout == PlainLayout::Standard ? st.DodajProbke(s)
-                : layout == PlainLayout::Rav     ? st.DodajProbkeRav(s)
-                : layout == PlainLayout::Fyn     ? st.DodajProbkeFyn(s)
-                                                 : st.DodajProbkePrek(s);
+            ok = st.DodajProbke(layout, s);
         } else {
             ProcessStore store(*dm_);
-            ok = layout == PlainLayout::Standard ? store.DodajProbke(s)
-                : layout == PlainLayout::Rav     ? store.DodajProbkeRav(s)
-                                                 : store.DodajProbkeFyn(s);
+            ok = store.DodajProbke(layout, s);
         }
         QVERIFY(ok);
         const QVariant got = lastRow(id).value(column);
@@ -530,7 +542,8 @@ private slots:
         s.czas = at(0, 0, 2);
         s.flagi = quint8(sampleFlags);
         s.kodAlarmu = 6;
-        threadStore().DodajProbkeHLS(r, s);
+        ProcessStore st = threadStore();
+        vyx::addEventSample(st, EventFamily::Hls, r, s);
         if (alarm >= 0) {
             QCOMPARE(count("ID_PROCES = ?", {id}), 2);
             QCOMPARE(lastRow(id).value("ALARM").toInt(), alarm);
@@ -567,13 +580,13 @@ private slots:
             r.nrProcesuSterownika = 9;
             r.czasStartu = text::wallClockFromDelphiDate(at(0));
             r.interwal = 1;
-            QVERIFY(st.ZnajdzLubDodajNaglowekHLS(r));
+            QVERIFY(vyx::findOrAddEventHeader(st, r));
             for (int i = 0; i < 5; ++i) {
                 TPomiarHls s;
                 s.czas = at(0, 0, i);
                 s.flagi = 0x04;
                 s.tempKomory = qint16(700 + i);
-                st.DodajProbkeHLS(r, s);
+                vyx::addEventSample(st, EventFamily::Hls, r, s);
             }
         };
         const auto pageTransaction = [&](int times) {
@@ -629,7 +642,8 @@ private slots:
         QFETCH(bool, inPages);
         const auto f = EventFamily(family);
         const int logger = nextLogger_++;
-        ProcessStore st = threadStore();
+        const auto qvex = writer<vyx::Qvex700Writer>();
+        ProcessStore& st = qvex->store();
         const auto writePage = [&] {
             TwartZadaneHls r;
             r.idSterownika = logger;
@@ -637,36 +651,33 @@ private slots:
             r.nrProcesuSterownika = 9;
             r.czasStartu = text::wallClockFromDelphiDate(at(0));
             r.interwal = 1;
-            QVERIFY(f == EventFamily::Qvex700 ? st.ZnajdzLubDodajNaglowekQvex700(r) : st.ZnajdzLubDodajNaglowekHLS(r));
+            QVERIFY(f == EventFamily::Qvex700 ? qvex->ZnajdzLubDodajNaglowekQvex700(r)
+                                              : vyx::findOrAddEventHeader(st, r));
             bool correction = false;
             for (int i = 0; i < 5; ++i, r.minutaCyklu += 1) {
                 TPomiarHls s;
                 s.czas = at(0, 0, i);
                 s.flagi = 0x04;
                 s.tempKomory = qint16(700 + i);
-                if (f == EventFamily::Hls)
-                    st.DodajProbkeHLS(r, s);
-                else if (f == EventFamily::Tkr)
-                    st.DodajProbkeTKR(r, s);
+                if (f == EventFamily::Qvex700)
+                    qvex->DodajProbkeQvex700(false, r, correction, s);
                 else
-                    st.DodajProbkeQvex700(false, r, correction, s);
+                    vyx::addEventSample(st, f, r, s);
                 if (f == EventFamily::Qvex700 && i == 2)  // a door event marks this sample
-                    st.ZmienAlarmProbki(r, 0x0200'0005u, false, false, 9, at(0, 0, i, 5));
+                    qvex->ZmienAlarmProbki(r, 0x0200'0005u, false, false, 9, at(0, 0, i, 5));
             }
             if (endSample) {
                 TPomiarHls s;
                 s.czas = at(0, 0, 5);
                 s.flagi = 0x04;
                 r.flagi = 0x20;
-                if (f == EventFamily::Hls)
-                    st.DodajProbkeHLS(r, s);
-                else if (f == EventFamily::Tkr)
-                    st.DodajProbkeTKR(r, s);
+                if (f == EventFamily::Qvex700)
+                    qvex->DodajProbkeQvex700(false, r, correction, s);
                 else
-                    st.DodajProbkeQvex700(false, r, correction, s);
+                    vyx::addEventSample(st, f, r, s);
             } else {
                 r.czasBiezacy = text::wallClockFromDelphiDate(at(0, 0, 5));
-                st.ZamknijProcesHLS(r);
+                st.ZamknijProcesRekordu(r);
             }
         };
         for (int pass = 0; pass < 3; ++pass) {
@@ -738,7 +749,7 @@ private slots:
             TPomiarHls s;
             s.czas = time;
             s.flagi = 0x04;
-            st.DodajProbkeHLS(r, s);
+            vyx::addEventSample(st, EventFamily::Hls, r, s);
         };
         const auto at10 = [&](int minute) {
             return count(QStringLiteral("ID_PROCES = ? and SAMPLE_DT = ?"),
@@ -817,7 +828,7 @@ private slots:
         r.idProcesu = id;
         for (int i = 0; i < 12; ++i)
             r.identyfikatory[size_t(i)] = QStringLiteral("id%1").arg(i + 1);
-        QVERIFY(threadStore().ZapiszIdentyfikatoryHLS(r));
+        writer<vyx::HlsWriter>()->zapiszIdentyfikatory(r);
         QCOMPARE(scalar("select ID12 from PROCES_MAIN where ID_PROCES = ?", {id}).toString(), QStringLiteral("id12"));
         r.identyfikatory[0] = QString(300, QLatin1Char('z'));
         r.identyfikatory[1] = QStringLiteral("two");
@@ -826,9 +837,11 @@ private slots:
                  QString(128, QLatin1Char('z')));
         QVERIFY(!ZapiszIdentyfikatoryProcesu(*dm_, id, r, 0));
         // Qvex 700: the process found through the record's time.
-        threadStore().ZapiszIdentyfikatorQvex700(logger, 7, 3, QStringLiteral("batch"), qvexRecord(at(0, 1)));
+        writer<vyx::Qvex700Writer>()->ZapiszIdentyfikatorQvex700(logger, 7, 3, QStringLiteral("batch"),
+                                                                 qvexRecord(at(0, 1)));
         QCOMPARE(scalar("select ID3 from PROCES_MAIN where ID_PROCES = ?", {id}).toString(), QStringLiteral("batch"));
-        threadStore().ZapiszIdentyfikatorQvex700(logger, 7, 4, QStringLiteral("early"), qvexRecord(at(-1)));
+        writer<vyx::Qvex700Writer>()->ZapiszIdentyfikatorQvex700(logger, 7, 4, QStringLiteral("early"),
+                                                                 qvexRecord(at(-1)));
         QCOMPARE(scalar("select ID4 from PROCES_MAIN where ID_PROCES = ?", {id}).toString(), QStringLiteral("id4"));
     }
 
@@ -836,7 +849,8 @@ private slots:
     {
         const int logger = nextLogger_++;
         const int id = header(logger, at(0), 1, 7);
-        ProcessStore st = threadStore();
+        const auto qvex = writer<vyx::Qvex700Writer>();
+        ProcessStore& st = qvex->store();
         QByteArray rec = qvexRecord(at(0, 0, 10));
         rec[12] = char(90);
         rec[14] = 0;  // logged cycle 0
@@ -846,8 +860,8 @@ private slots:
         rec[18] = char(0x58);
         rec[19] = char(0x02);  // 600 tenths
         rec[20] = 55;
-        st.ZapiszZadaneAktualne(logger, 7, rec);
-        st.ZapiszZadaneAktualne(logger, 7, rec);  // replaces, no second row
+        qvex->ZapiszZadaneAktualne(logger, 7, rec);
+        qvex->ZapiszZadaneAktualne(logger, 7, rec);  // replaces, no second row
         const auto row = st.select("select * from AKTUALNE_ZADANE where ID_STER = ?", {logger});
         QCOMPARE(row.size(), 1);
         QCOMPARE(row.first().value("CYCLE").toInt(), 1);
@@ -857,8 +871,8 @@ private slots:
         QByteArray change = qvexRecord(at(0, 0, 20));
         change[16] = char(0x20);
         change[17] = char(0x03);  // 800
-        st.ZmienZadaneAktualne(logger, 7, 2, change);
-        st.ZmienZadaneAktualne(logger, 8, 2, change);  // no row: nothing created
+        qvex->ZmienZadaneAktualne(logger, 7, 2, change);
+        qvex->ZmienZadaneAktualne(logger, 8, 2, change);  // no row: nothing created
         QCOMPARE(scalar("select SET_TEMPERATURE from AKTUALNE_ZADANE where ID_STER = ? and ID_PROC_STER = 7", {logger})
                      .toInt(),
                  800);
@@ -868,7 +882,7 @@ private slots:
         r.idSterownika = logger;
         r.nrProcesuSterownika = 7;
         r.czasStartu = text::wallClockFromDelphiDate(at(0, 0, 30));
-        QVERIFY(st.ZnajdzProcesQvex700(r));
+        QVERIFY(qvex->ZnajdzProcesQvex700(r));
         QCOMPARE(r.idProcesu, id);
         QCOMPARE(int(r.zadanaTemp), 80);
         QCOMPARE(int(r.zadanaTempBar), 60);
@@ -896,7 +910,8 @@ private slots:
     void qvex700Writer()
     {
         const int id = header(nextLogger_++, at(0));
-        ProcessStore st = threadStore();
+        const auto qvex = writer<vyx::Qvex700Writer>();
+        ProcessStore& st = qvex->store();
         TwartZadaneHls r;
         r.idProcesu = id;
         r.cykl = 1;
@@ -908,12 +923,12 @@ private slots:
         // An event row: no alarm and no cycle minute until the reader sets its alarm.
         s.czas = at(0, 0, 1);
         s.kodAlarmu = 9;
-        st.DodajProbkeQvex700(true, r, correction, s);
+        qvex->DodajProbkeQvex700(true, r, correction, s);
         QVariantMap row = lastRow(id);
         QVERIFY(row.value("ALARM").isNull());
         QVERIFY(row.value("CYCL_MIN").isNull());
         QCOMPARE(row.value("ALARM_HLS").toInt(), 0);
-        st.ZmienAlarmProbki(r, 0x0200'0005u, true, false, 9, at(0, 0, 1, 30));
+        qvex->ZmienAlarmProbki(r, 0x0200'0005u, true, false, 9, at(0, 0, 1, 30));
         row = lastRow(id);
         QCOMPARE(row.value("ALARM").toInt(), 9);
         QCOMPARE(row.value("ALARM_HLS").toInt(), 5 + 2 * 256);
@@ -922,8 +937,8 @@ private slots:
         // An ordinary sample, stored once.
         s.kodAlarmu = 0;
         s.czas = at(0, 0, 2);
-        st.DodajProbkeQvex700(false, r, correction, s);
-        st.DodajProbkeQvex700(false, r, correction, s);
+        qvex->DodajProbkeQvex700(false, r, correction, s);
+        qvex->DodajProbkeQvex700(false, r, correction, s);
         QCOMPARE(count("ID_PROCES = ? and SAMPLE_DT = ?", {id, text::fromDelphiDate(s.czas)}), 1);
         QCOMPARE(lastRow(id).value("CYCL_MIN").toInt(), 5);
 
@@ -938,7 +953,7 @@ private slots:
         s.czas = at(0, 0, 4);
         s.tempKomory = 655;
         r.minutaCyklu = 7;
-        st.DodajProbkeQvex700(false, r, correction, s);
+        qvex->DodajProbkeQvex700(false, r, correction, s);
         QVERIFY(correction);
         QCOMPARE(count("ID_PROCES = ?", {id}), before);
         row = lastRow(id);
@@ -951,7 +966,7 @@ private slots:
         r.minutaCyklu = 0;
         s.czas = at(0, 0, 5);
         s.minutaUrzadzenia = 0x8000 | 12;
-        st.DodajProbkeQvex700(false, r, correction, s);
+        qvex->DodajProbkeQvex700(false, r, correction, s);
         QVERIFY(!correction);
         row = lastRow(id);
         QCOMPARE(row.value("ALARM").toInt(), 0);
@@ -960,7 +975,7 @@ private slots:
         // The end of the process closes it on its last sample.
         r.flagi = 0x20;
         s.czas = at(0, 0, 6);
-        st.DodajProbkeQvex700(false, r, correction, s);
+        qvex->DodajProbkeQvex700(false, r, correction, s);
         QCOMPARE(lastRow(id).value("ALARM").toInt(), 3);
         QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(),
                  text::fromDelphiDate(s.czas));
@@ -974,7 +989,7 @@ private slots:
         TwartZadaneHls r;
         r.idProcesu = id;
         r.czasBiezacy = text::wallClockFromDelphiDate(at(0, 0, 3));
-        threadStore().ZamknijProcesHLS(r);
+        threadStore().ZamknijProcesRekordu(r);
         QCOMPARE(lastRow(id).value("ALARM").toInt(), 7);
         QCOMPARE(scalar("select END_DT from PROCES_MAIN where ID_PROCES = ?", {id}).toDateTime(),
                  text::fromDelphiDate(at(0, 0, 3)));
@@ -1001,7 +1016,8 @@ private slots:
         r.nrProcesuSterownika = 4;
         r.czasStartu = text::wallClockFromDelphiDate(at(1));
         r.interwal = 2;
-        QVERIFY(threadStore().ZnajdzLubDodajNaglowekHLS(r));
+        ProcessStore st = threadStore();
+        QVERIFY(vyx::findOrAddEventHeader(st, r));
         QCOMPARE(r.idProcesu, id);
         QCOMPARE(r.kontynuacja, quint8(1));
         QCOMPARE(r.czasStartu, text::wallClockFromDelphiDate(at(0)));
@@ -1054,7 +1070,7 @@ private slots:
         r.nrProcesuSterownika = 4;
         r.czasStartu = text::wallClockFromDelphiDate(at(0, 0, 30));
         r.interwal = 1;
-        QVERIFY(st.ZnajdzLubDodajNaglowekHLS(r));
+        QVERIFY(vyx::findOrAddEventHeader(st, r));
         QCOMPARE(r.idProcesu, id);
         QCOMPARE(r.cykl, 2);
         QCOMPARE(r.minutaCyklu, 6);
@@ -1062,7 +1078,7 @@ private slots:
             TPomiarHls s;
             s.czas = at(0, 0, minute);
             s.flagi = flags;
-            st.DodajProbkeHLS(r, s);
+            vyx::addEventSample(st, EventFamily::Hls, r, s);
         };
         offer(8, 0x06);  // alarm 4: stored
         offer(5, 0x06);  // stored
@@ -1147,4 +1163,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestStoreDb)
-#include "tst_store_db.moc"
+#include "tst_log_writers_db.moc"
