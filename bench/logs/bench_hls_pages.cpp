@@ -33,9 +33,9 @@
 #include "bench/common/Median.h"
 #include "common/text/DelphiTime.h"
 #include "sim/HlsProcessPages.h"
-#include "vyx/comm/logs/HlsPageParser.h"
-#include "vyx/comm/logs/HlsPageRead.h"
-#include "vyx/comm/logs/MagazynStronyHLS.h"
+#include "vyx/comm/logs/hls/HlsParser.h"
+#include "vyx/comm/logs/hls/HlsReader.h"
+#include "vyx/comm/logs/hls/HlsWriter.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
 #include "bench/common/BenchDatabase.h"
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
     const double parseMs = double(parseTimer.nsecsElapsed()) / 1e6;
 
     // Parse and store, one transaction per page.
-    MagazynStronyHLS magazyn(*module);
+    vyx::HlsWriter magazyn(*module);
     TimedCommitStore store(magazyn);
     HlsReadIo io;
     size_t next = 0;

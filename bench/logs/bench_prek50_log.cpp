@@ -19,9 +19,9 @@
 #include "bench/common/Median.h"
 #include "common/bus/Frame.h"
 #include "sim/PrekRecordBuilder.h"
-#include "vyx/comm/logs/MagazynRejestracjiPrek.h"
-#include "vyx/comm/logs/PrekLogBlock.h"
-#include "vyx/comm/logs/PrekLogRead.h"
+#include "vyx/comm/logs/prek/PrekWriter.h"
+#include "vyx/comm/logs/prek/PrekParser.h"
+#include "vyx/comm/logs/prek/PrekReader.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
 #include "bench/common/BenchDatabase.h"
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     std::vector<double> perBlock;
     for (int run = 0; run < runs; ++run) {
         const std::vector<QByteArray> replies = buildBlocks(blocks, t, sample);
-        MagazynRejestracjiPrek store(*module);
+        vyx::PrekWriter store(*module);
         vyx::preklog::PrekReadIo io;
         io.czytajRozmiar = [&](quint32& size) {
             size = quint32(blocks * vyx::preklog::kRecordsPerBlock * vyx::preklog::kRecordSize);

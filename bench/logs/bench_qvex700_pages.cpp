@@ -29,9 +29,9 @@
 #include "common/bus/Frame.h"
 #include "common/text/DelphiTime.h"
 #include "sim/Qvex700RecordBuilder.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
-#include "vyx/comm/logs/Qvex700LogRecord.h"
-#include "vyx/comm/logs/Qvex700PageInterpreter.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
+#include "vyx/comm/logs/qvex700/Qvex700Parser.h"
+#include "vyx/comm/logs/qvex700/Qvex700PageInterpreter.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -177,7 +177,7 @@ int main(int argc, char** argv)
     const double parseMs = msSince(parseTimer);
 
     // Parse and store, one transaction per page: the steps of a reader run after the read.
-    MagazynStronyQvex700 magazyn(*module);
+    vyx::Qvex700Writer magazyn(*module);
     int failed = 0;
     int skipped = 0;
     std::vector<double> perPage;
@@ -197,7 +197,7 @@ int main(int argc, char** argv)
             t.start();
             magazyn.zacznij();
             commit += msSince(t);
-            PrzetworzStroneQVEX700(pages[i], magazyn.store(), kController, writeAddress, u, first,
+            PrzetworzStroneQVEX700(pages[i], magazyn, kController, writeAddress, u, first,
                                    [&](const QString&) { ++skipped; });
             magazyn.zapiszWskaznik(first + vyx::qvexlog::kRecordsPerPage, kController);
             t.restart();

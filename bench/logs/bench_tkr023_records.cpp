@@ -18,8 +18,8 @@
 
 #include "bench/common/Median.h"
 #include "sim/TkrRecordBuilder.h"
-#include "vyx/comm/logs/MagazynRejestracjiTKR.h"
-#include "vyx/comm/logs/TkrLogRead.h"
+#include "vyx/comm/logs/tkr/TkrWriter.h"
+#include "vyx/comm/logs/tkr/TkrReader.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"
 #include "bench/common/BenchDatabase.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     module->Polacz();
 
     const std::vector<QByteArray> pages = buildPages(count);
-    MagazynRejestracjiTKR store(*module);
+    vyx::TkrWriter store(*module);
     vyx::tkrlog::TkrReadIo io;
     size_t next = 0;
     io.czytajStrone = [&](int, QByteArray& b) {

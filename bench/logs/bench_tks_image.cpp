@@ -16,7 +16,7 @@
 
 #include "bench/common/Median.h"
 #include "sim/TksImageBuilder.h"
-#include "vyx/comm/logs/TksRegistrationFile.h"
+#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
 #include "vyx/core/db/Tdm1.h"

@@ -18,8 +18,8 @@
 #include "tests/fuzz/FuzzFiles.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/ServiceLogPages.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
-#include "vyx/comm/logs/TksRegistrationFile.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
+#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 #include "vyx/config/controllers/pages/RegistrationVerification.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
@@ -124,7 +124,7 @@ ImportFormat qvex700RegistrationsFile()
         vyx::TSterownikUstawienia u;
         u.ID_LOGGER = controller;
         u.DEVICETYPE = QString(vyx::kTypeQvex700);
-        MagazynStronyQvex700 store(module);
+        vyx::Qvex700Writer store(module);
         const vyx::WynikRejestracji w = vyx::ImportujRejestracjeZPliku(path, store, u, {});
         using Koniec = vyx::WynikRejestracji::Koniec;
         if (w.koniec == Koniec::Gotowe)

@@ -32,14 +32,14 @@
 #include "vyx/comm/commands/KomendyModulu.h"
 #include "vyx/comm/commands/KomendyProgramu.h"
 #include "vyx/comm/commands/KomendyVq02.h"
-#include "vyx/comm/logs/TerminalLogPage.h"
-#include "vyx/comm/logs/HlsPageInterpreter.h"
-#include "vyx/comm/logs/HlsPageParser.h"
-#include "vyx/comm/logs/PrekLogBlock.h"
-#include "vyx/comm/logs/Qvex700LogRecord.h"
-#include "vyx/comm/logs/TkrLogRecord.h"
-#include "vyx/comm/logs/TksWalkStore.h"
-#include "vyx/comm/logs/TksImageDecoder.h"
+#include "vyx/comm/logs/terminal/TerminalParser.h"
+#include "vyx/comm/logs/hls/HlsPageInterpreter.h"
+#include "vyx/comm/logs/hls/HlsParser.h"
+#include "vyx/comm/logs/prek/PrekParser.h"
+#include "vyx/comm/logs/qvex700/Qvex700Parser.h"
+#include "vyx/comm/logs/tkr/TkrParser.h"
+#include "vyx/comm/logs/tks/TksWriter.h"
+#include "vyx/comm/logs/tks/TksParser.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 Q_DECLARE_METATYPE(fuzz::FrameFormat)
@@ -195,7 +195,7 @@ FrameFormat tkrPage()
 }
 
 // A process store that keeps nothing: the walk's decisions only.
-class NullWalkStore : public vyx::tkslog::TksWalkStore {
+class NullWalkStore : public vyx::tkslog::TksWriter {
 public:
     int ZnajdzOtwartyProces(int, int, const QString&, double) override { return 0; }
     int ZnajdzProcesPoNumerze(int, int, double) override { return 0; }
@@ -228,7 +228,7 @@ FrameFormat tksImage()
     };
     f.decode = [](const QByteArray& bytes) {
         for (QLatin1StringView type : {vyx::kTypeTks026, vyx::kTypeTks051n}) {
-            vyx::tkslog::TksImageDecoder decoder(bytes, type);
+            vyx::tkslog::TksParser decoder(bytes, type);
             decoder.oldestBlock();
             vyx::tkslog::TksWalkOptions options;
             options.deviceType = type;

@@ -33,6 +33,16 @@ bool within(const QString& folder, const QString& outer)
     return folder == outer || folder.startsWith(outer + QLatin1Char('/'));
 }
 
+// Whether a folder named on a line covers the folder: itself and its sub-folders, or only
+// itself when the line names it with a closing "/." (a room's shared part beside the
+// rooms of its sub-folders).
+bool covers(const QString& listed, const QString& folder)
+{
+    if (listed.endsWith(QLatin1String("/.")))
+        return folder == listed.chopped(2);
+    return within(folder, listed);
+}
+
 QString parentFolder(const QString& folder)
 {
     const int slash = folder.lastIndexOf(QLatin1Char('/'));
@@ -96,7 +106,7 @@ bool allowedInProgram(const LayerTable& table, const QString& from, const QStrin
     if (longestCover(table.rooms, to) == fromRoom)
         return true;
     const QStringList& folders = table.rooms.value(fromRoom);
-    return std::any_of(folders.begin(), folders.end(), [&](const QString& f) { return within(to, f); });
+    return std::any_of(folders.begin(), folders.end(), [&](const QString& f) { return covers(f, to); });
 }
 
 bool isTestFolder(const QString& folder)
@@ -114,7 +124,7 @@ bool allowed(const LayerTable& table, const QString& from, const QString& to)
     const QString extraKey = longestCover(table.testExtras, from);
     const QStringList extras = table.testExtras.value(extraKey);
     const auto extra = [&](const QString& target) {
-        return std::any_of(extras.begin(), extras.end(), [&](const QString& f) { return within(target, f); });
+        return std::any_of(extras.begin(), extras.end(), [&](const QString& f) { return covers(f, target); });
     };
     if (isTestFolder(to))
         return allowedInProgram(table, program, to.mid(6)) || extra(to.mid(6));

@@ -12,7 +12,7 @@
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/TksRegistrationFile.h"
+#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 #include "vyx/config/controllers/list/ControllerListWindow.h"
 #include "vyx/config/dictionaries/TFGrupyIdent.h"
 #include "vyx/config/dictionaries/TFGrupyOperatorow.h"

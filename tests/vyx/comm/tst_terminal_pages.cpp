@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "sim/TerminalPageBuilder.h"
-#include "vyx/comm/logs/TerminalIdentifierArea.h"
-#include "vyx/comm/logs/TerminalLogPage.h"
+#include "vyx/comm/logs/terminal/TerminalIdentifierArea.h"
+#include "vyx/comm/logs/terminal/TerminalParser.h"
 
 using sim::TerminalPageBuilder;
 

@@ -10,10 +10,10 @@
 #include "sim/TerminalPersonality.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
-#include "vyx/comm/logs/MagazynStronTerminala.h"
+#include "vyx/comm/logs/terminal/TerminalWriter.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/TerminalPageImport.h"
-#include "vyx/comm/logs/TerminalPageRead.h"
+#include "vyx/comm/logs/terminal/TerminalPageImport.h"
+#include "vyx/comm/logs/terminal/TerminalReader.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -111,7 +111,7 @@ class TerminalReaderDbTest : public QObject {
         rec.IdSterownika = controller_;
         rec.WskaznikOdczytu = device().state().readPage;
         rec.WskaznikZapisu = device().state().writePage;
-        MagazynStronTerminala magazyn(*module_);
+        TerminalWriter magazyn(*module_);
         const TerminalFamily family = model_ == "rav120" ? TerminalFamily::Rav120
             : model_ == "fyn120"                         ? TerminalFamily::Fyn120
                                                          : TerminalFamily::Kev120;
@@ -128,7 +128,7 @@ class TerminalReaderDbTest : public QObject {
         rec.WskaznikZapisu = device().state().writePage;
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, model_}, *kom_, rec, dm_->parametryMagazynu());
         TThreadVYXReadlog* t = reader.get();
-        if (!dynamic_cast<const TerminalPageRead*>(&t->czytnik()))
+        if (!dynamic_cast<const TerminalReader*>(&t->czytnik()))
             return -1;
         t->setSamoUsuwanie(false);
         t->setPauzaPostepu(0);
@@ -394,7 +394,7 @@ private slots:
             rec.IdSterownika = controller_;
             int pages = 0;
             QStringList skipped;
-            MagazynStronTerminala magazyn(*module_);
+            TerminalWriter magazyn(*module_);
             QCOMPARE(ImportujStronyKEV120(
                          "kev120", rec, [&] { ++pages; }, files, folder, magazyn, &skipped),
                      2);

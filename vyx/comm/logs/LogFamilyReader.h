@@ -6,11 +6,9 @@
 #include <QString>
 
 #include "vyx/comm/commands/ZegarSterownika.h"
+#include "vyx/comm/logs/KeptWriters.h"
 
 class TFkomunikacja;
-class TDataModule1;
-class MagazynStronyHLS;
-class MagazynStronyQvex700;
 struct TRekordOdczytu;
 
 // The log read of one device family as the log-read thread runs it (TThreadVYXReadlog):
@@ -21,24 +19,14 @@ struct TRekordOdczytu;
 // reader's.
 namespace vyx::logread {
 
-// The reader's process store and the page stores kept on its connection between runs
-// (their statements stay prepared); each page-store call starts a new job of that store.
-class LogStores {
-public:
-    virtual ~LogStores() = default;
-    virtual TDataModule1& modul() = 0;
-    virtual MagazynStronyHLS& stronyHLS() = 0;
-    virtual MagazynStronyQvex700& stronyQvex700() = 0;
-};
-
 // What one run gets from its thread.
 struct LogReadRun {
     TFkomunikacja& port;
     int numerCom = 0;          // LOGGERS.COM
     std::uint8_t adresRS = 0;  // LOGGERS.ADDRESS485
     int predkosc = 0;          // LOGGERS.BAUDRATE (bit/s)
-    LogStores& magazyny;
-    TRekordOdczytu& rekord;  // the read record, handed back when the thread ends
+    KeptWriters& magazyny;     // the reader's connection and the writers kept on it
+    TRekordOdczytu& rekord;    // the read record, handed back when the thread ends
     // Progress: the running count and the phase (the thread reports it and pauses).
     std::function<void(int licznik, int faza)> postep;
     // A line for the debug log.

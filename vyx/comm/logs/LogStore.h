@@ -21,17 +21,21 @@ struct LogStoreFailure : std::runtime_error {
 // worker's process store: zacznij() starts it, zatwierdz() commits it and wycofaj()
 // rolls it back. A statement that fails is noted by the process store and the run goes
 // on; zatwierdz() then throws LogStoreFailure instead of committing, and the reader
-// rolls the run back. The family stores add their rows on top.
+// rolls the run back. The family writers add their rows on top.
 class LogStore {
 public:
     // `co`: what one run stores, for the failure's text ("the page", "the Prek-50 log").
     LogStore(db::Connection& polaczenie, ProcessStore store, const char* co);
     LogStore(TDataModule1& modul, const char* co);
-    ~LogStore();
+    virtual ~LogStore();
     LogStore(const LogStore&) = delete;
     LogStore& operator=(const LogStore&) = delete;
 
     ProcessStore& store() { return store_; }
+
+    // A writer kept for the next job forgets what the last one left, as a new writer would;
+    // its statements stay prepared.
+    virtual void startJob() { }
 
     // Starts the run's transaction (one still open is rolled back); throws db::Error.
     void zacznij();

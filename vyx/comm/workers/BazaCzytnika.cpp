@@ -1,36 +1,18 @@
 #include "vyx/comm/workers/BazaCzytnika.h"
 
-#include "vyx/comm/logs/MagazynStronyHLS.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/TDataModule1.h"
 
 BazaCzytnika::BazaCzytnika(std::unique_ptr<TDataModule1> modul)
     : modul_(std::move(modul))
+    , pisarze_(std::make_unique<vyx::logread::KeptWriters>(*modul_))
 {
 }
 
 BazaCzytnika::~BazaCzytnika()
 {
-    // The page stores go before the connection their statements belong to.
-    hls_.reset();
-    qvex700_.reset();
-}
-
-MagazynStronyHLS& BazaCzytnika::stronyHLS()
-{
-    if (!hls_)
-        hls_ = std::make_unique<MagazynStronyHLS>(*modul_);
-    hls_->store().startJob();
-    return *hls_;
-}
-
-MagazynStronyQvex700& BazaCzytnika::stronyQvex700()
-{
-    if (!qvex700_)
-        qvex700_ = std::make_unique<MagazynStronyQvex700>(*modul_);
-    qvex700_->store().startJob();
-    return *qvex700_;
+    // The writers go before the connection their statements belong to.
+    pisarze_.reset();
 }
 
 ZapasBazCzytnikow::ZapasBazCzytnikow(db::ConnectionParams parametry)

@@ -3,33 +3,27 @@
 #include <memory>
 #include <mutex>
 
-#include "vyx/comm/logs/LogFamilyReader.h"
+#include "vyx/comm/logs/KeptWriters.h"
 #include "vyx/core/db/Connection.h"
 
 class ZapasBazCzytnikow;
 
 class TDataModule1;
-class MagazynStronyHLS;
-class MagazynStronyQvex700;
 
-// A log reader's process store with the page stores made on it. The readers of a polling
-// cycle keep it from one run to the next (ZapasBazCzytnikow): the connection stays attached
-// and the page stores keep the statements they prepared, so a page costs its own rows and
-// commit only. A run that failed on the database drops it (odrzuc()); the next run attaches
-// again.
-class BazaCzytnika final : public vyx::logread::LogStores {
+// A log reader's process store with the writers made on it. The readers of a polling cycle
+// keep it from one run to the next (ZapasBazCzytnikow): the connection stays attached and
+// the writers keep the statements they prepared, so a page costs its own rows and commit
+// only. A run that failed on the database drops it (odrzuc()); the next run attaches again.
+class BazaCzytnika final {
 public:
     explicit BazaCzytnika(std::unique_ptr<TDataModule1> modul);
-    ~BazaCzytnika() override;
+    ~BazaCzytnika();
     BazaCzytnika(const BazaCzytnika&) = delete;
     BazaCzytnika& operator=(const BazaCzytnika&) = delete;
 
-    TDataModule1& modul() override { return *modul_; }
-
-    // The page stores over the connection, made on first use and kept with it; a run asks
-    // once, and each such call starts a new job of the store (ProcessStore::startJob).
-    MagazynStronyHLS& stronyHLS() override;
-    MagazynStronyQvex700& stronyQvex700() override;
+    TDataModule1& modul() { return *modul_; }
+    // The writers over the connection, made on first use and kept with it.
+    vyx::logread::KeptWriters& pisarze() { return *pisarze_; }
 
     // Not to be kept: the connection or a statement of it failed.
     void odrzuc() { zdatna_ = false; }
@@ -37,8 +31,7 @@ public:
 
 private:
     std::unique_ptr<TDataModule1> modul_;
-    std::unique_ptr<MagazynStronyHLS> hls_;
-    std::unique_ptr<MagazynStronyQvex700> qvex700_;
+    std::unique_ptr<vyx::logread::KeptWriters> pisarze_;
     bool zdatna_ = true;
     friend class ZapasBazCzytnikow;
     unsigned pokolenie_ = 0;  // of the ZapasBazCzytnikow that attached it

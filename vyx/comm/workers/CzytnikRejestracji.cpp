@@ -1,10 +1,10 @@
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 
-#include "vyx/comm/logs/HlsPageRead.h"
-#include "vyx/comm/logs/PrekLogRead.h"
-#include "vyx/comm/logs/Qvex700LogRead.h"
-#include "vyx/comm/logs/TerminalPageRead.h"
-#include "vyx/comm/logs/TkrLogRead.h"
+#include "vyx/comm/logs/hls/HlsReader.h"
+#include "vyx/comm/logs/prek/PrekReader.h"
+#include "vyx/comm/logs/qvex700/Qvex700Reader.h"
+#include "vyx/comm/logs/terminal/TerminalReader.h"
+#include "vyx/comm/logs/tkr/TkrReader.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 
 RodzajCzytnika rodzajCzytnika(const QString& typ)
@@ -33,19 +33,19 @@ std::unique_ptr<vyx::logread::LogFamilyReader> czytnikRodziny(RodzajCzytnika rod
 {
     switch (rodzaj) {
     case RodzajCzytnika::HLS2000:
-        return std::make_unique<vyx::hlslog::HlsPageRead>(typUrzadzenia);
+        return std::make_unique<vyx::hlslog::HlsReader>(typUrzadzenia);
     case RodzajCzytnika::QVEX700:
-        return std::make_unique<vyx::qvexlog::Qvex700LogRead>();
+        return std::make_unique<vyx::qvexlog::Qvex700Reader>();
     case RodzajCzytnika::PREK50:
-        return std::make_unique<vyx::preklog::PrekLogRead>();
+        return std::make_unique<vyx::preklog::PrekReader>();
     case RodzajCzytnika::TKR023:
-        return std::make_unique<vyx::tkrlog::TkrLogRead>();
+        return std::make_unique<vyx::tkrlog::TkrReader>();
     case RodzajCzytnika::Kev120:
-        return std::make_unique<TerminalPageRead>(TerminalFamily::Kev120);
+        return std::make_unique<TerminalReader>(TerminalFamily::Kev120);
     case RodzajCzytnika::Rav120:
-        return std::make_unique<TerminalPageRead>(TerminalFamily::Rav120);
+        return std::make_unique<TerminalReader>(TerminalFamily::Rav120);
     case RodzajCzytnika::Fyn120:
-        return std::make_unique<TerminalPageRead>(TerminalFamily::Fyn120);
+        return std::make_unique<TerminalReader>(TerminalFamily::Fyn120);
     case RodzajCzytnika::Ogolny:
         break;
     }

@@ -9,13 +9,13 @@
 // The family log reader of each device-type code.
 enum class RodzajCzytnika {
     Ogolny,   // the generic reader: TKS register images and every code without a reader of its own
-    HLS2000,  // HlsPageRead
-    QVEX700,  // Qvex700LogRead
-    Kev120,   // TerminalPageRead of the KEV-120
-    Rav120,   // TerminalPageRead of the RAV-120
-    Fyn120,   // TerminalPageRead of the FYN-120
-    PREK50,   // PrekLogRead
-    TKR023,   // TkrLogRead
+    HLS2000,  // HlsReader
+    QVEX700,  // Qvex700Reader
+    Kev120,   // TerminalReader of the KEV-120
+    Rav120,   // TerminalReader of the RAV-120
+    Fyn120,   // TerminalReader of the FYN-120
+    PREK50,   // PrekReader
+    TKR023,   // TkrReader
 };
 
 RodzajCzytnika rodzajCzytnika(const QString& typUrzadzenia);

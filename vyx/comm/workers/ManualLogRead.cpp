@@ -8,13 +8,13 @@
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/KomendyZegara.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/HlsPageRead.h"
-#include "vyx/comm/logs/TksRegisterImageRead.h"
-#include "vyx/comm/logs/HlsPageRead.h"
-#include "vyx/comm/logs/MagazynStronyHLS.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
+#include "vyx/comm/logs/hls/HlsReader.h"
+#include "vyx/comm/logs/tks/TksReader.h"
+#include "vyx/comm/logs/hls/HlsReader.h"
+#include "vyx/comm/logs/hls/HlsWriter.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
 #include "vyx/comm/logs/TMemPageIter.h"
-#include "vyx/comm/logs/Qvex700LogRead.h"
+#include "vyx/comm/logs/qvex700/Qvex700Reader.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
@@ -59,7 +59,7 @@ Sciezka sciezkaOdczytu(const QString& typ)
 }
 
 WynikQvex700 CzytajStronyQvex700Recznie(const TSterownikUstawienia& u, qint32 adresKontrolera,
-                                        MagazynStronyQvex700& store,
+                                        vyx::Qvex700Writer& store,
                                         const std::function<int(int, QByteArray&, int&)>& czytaj,
                                         const PostepReczny& postep)
 {
@@ -198,7 +198,7 @@ WynikOdczytuRecznego OdczytajSterownikRecznie(TFkomunikacja& kom, const Zlecenie
         case Sciezka::Qvex700: {
             if (z.adresKontrolera < 0)
                 break;
-            MagazynStronyQvex700 magazyn(*baza);
+            vyx::Qvex700Writer magazyn(*baza);
             const auto czytaj = [&](int adres, QByteArray& strona, int& pierwszy) {
                 if (u.LAN_ACTIVE == 1)
                     return z.czytajLan ? z.czytajLan(u, adres, strona, pierwszy) : 334;
@@ -211,7 +211,7 @@ WynikOdczytuRecznego OdczytajSterownikRecznie(TFkomunikacja& kom, const Zlecenie
             TSterownikUstawienia pelne;
             CzytajUstawieniaSterownika(*baza, u.ID_LOGGER, pelne);
             const hlslog::HlsParseOptions opcje = opcjeStronyHLS(pelne, u.DEVICETYPE);
-            MagazynStronyHLS magazyn(*baza);
+            vyx::HlsWriter magazyn(*baza);
             w.hls = CzytajStronyHLSRecznie(u.ID_LOGGER, opcje, magazyn,
                                            HlsRecznyNaMagistrali(kom, u.DEVICETYPE, u.ADDRESS485, p, u.ID_LOGGER),
                                            postep);

@@ -8,12 +8,14 @@
 #include <QStringList>
 
 #include "common/bus/ParamTrans.h"
-#include "vyx/comm/logs/TksRegisterImageRead.h"
-#include "vyx/comm/logs/HlsLogRecords.h"
+#include "vyx/comm/logs/tks/TksReader.h"
+#include "vyx/comm/logs/hls/HlsRecords.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/db/Connection.h"
 
-class MagazynStronyQvex700;
+namespace vyx {
+class Qvex700Writer;
+}  // namespace vyx
 class TFkomunikacja;
 namespace vyx::hlslog {
 class HlsPageStore;
@@ -61,7 +63,7 @@ struct WynikQvex700 {
 // transaction. A failed read or store ends the pages; the stored address stays after the
 // last stored page. The gauge's maximum is the count of positions + 32.
 WynikQvex700 CzytajStronyQvex700Recznie(const TSterownikUstawienia& u, qint32 adresKontrolera,
-                                        MagazynStronyQvex700& store,
+                                        vyx::Qvex700Writer& store,
                                         const std::function<int(int adres, QByteArray& strona, int& pierwszy)>& czytaj,
                                         const PostepReczny& postep);
 

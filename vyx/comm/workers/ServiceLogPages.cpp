@@ -9,11 +9,11 @@
 #include "common/bus/TOdczyty.h"
 #include "common/text/ExactBuffer.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
-#include "vyx/comm/logs/MagazynStronTerminala.h"
+#include "vyx/comm/logs/terminal/TerminalWriter.h"
 #include "vyx/comm/logs/PageFileLine.h"
-#include "vyx/comm/logs/HlsPageRead.h"
-#include "vyx/comm/logs/HlsPageInterpreter.h"
-#include "vyx/comm/logs/HlsPageImportStore.h"
+#include "vyx/comm/logs/hls/HlsReader.h"
+#include "vyx/comm/logs/hls/HlsPageInterpreter.h"
+#include "vyx/comm/logs/hls/HlsPageImportStore.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
@@ -127,7 +127,7 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
     if (isTerminal(typ)) {
         TRekordOdczytu rekord;
         rekord.IdSterownika = u.ID_LOGGER;
-        MagazynStronTerminala magazyn(baza);
+        TerminalWriter magazyn(baza);
         int pozycja = 0;
         const auto krok = [&] {
             if (postep.pozycja)

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "common/bus/ParamTrans.h"
-#include "vyx/comm/logs/TerminalPageImport.h"
+#include "vyx/comm/logs/terminal/TerminalPageImport.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
 class TDataModule1;

@@ -1,7 +1,7 @@
 #include "vyx/comm/workers/TThreadVYXReadlog.h"
 
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/TksRegisterImageRead.h"
+#include "vyx/comm/logs/tks/TksReader.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -106,7 +106,7 @@ void TThreadVYXReadlog::RunDevice(int& Wynik)
                    k.NumerCom,
                    k.AdresRS,
                    k.Predkosc,
-                   *baza,
+                   baza->pisarze(),
                    rekord_,
                    [this](int licznik, int faza) { zglosPostep(licznik, faza); },
                    [this](const QString& linia) { zapiszDebug(linia); }};

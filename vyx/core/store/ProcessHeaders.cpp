@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/store/StoreValues.h"
 
@@ -188,7 +187,7 @@ std::optional<StoredProcess> ProcessStore::newestByNumber(int idLogger, int cont
 int ProcessStore::ZnajdzOtwartyProces(int idLogger, int controllerProcNr, const QString& deviceType, double time)
 {
     try {
-        const auto p = newestByNumber(idLogger, controllerProcNr, !vyx::isTerminal(deviceType));
+        const auto p = newestByNumber(idLogger, controllerProcNr, openProcessNeedsLastSample(deviceType));
         return p ? chooseOpenProcess(deviceType, *p, time, side_) : -1;
     } catch (const db::Error& e) {
         statementFailed(kNewestByNumber, e.message());
@@ -277,149 +276,7 @@ bool ProcessStore::continueOrAddHeader(TwartZadaneHls& r, bool (*continues)(doub
     return r.idProcesu != -1;
 }
 
-bool ProcessStore::ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& r)
-{
-    // A page continues its process from the state the stored samples had when the page
-    // began: read again, it meets its own status records as it met them the first time,
-    // cycle changes included, and gives its samples the same times.
-    return continueOrAddHeader(r, hlsStartContinues, [&](const QVariantMap&) {
-        if (const auto s = lastSample(r.idProcesu, r.czasBiezacy)) {
-            const int setCycle = s->value(QStringLiteral("SET_CYCL_MIN")).toInt();
-            r.cykl = s->value(QStringLiteral("CYCLE")).toInt();
-            r.minutaCyklu = s->value(QStringLiteral("CYCL_MIN")).toInt() + r.interwal;
-            r.faza = s->value(QStringLiteral("PHASE")).toInt();
-            r.zadaneGodziny = setCycle / 60;
-            r.zadaneMinuty = setCycle % 60;
-            r.zadanaTemp = qint16(s->value(QStringLiteral("SET_TEMPERATURE")).toInt());
-            r.zadanaWilgotnosc = s->value(QStringLiteral("SET_HUMIDITY")).toInt();
-            r.zadanaTempBar = qint16(s->value(QStringLiteral("SET_TEMP_BAR")).toInt());
-        }
-    });
-}
-
-bool ProcessStore::ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& r)
-{
-    return continueOrAddHeader(
-        r, qvex700StartContinues,
-        [&](const QVariantMap& row) { r.k2k5BezZamiany = row.value(QStringLiteral("QVEX700_K2K5_NOTSWAP")).toInt(); },
-        [&](QVariantMap& header) {
-            header[QStringLiteral("QVEX700_K2K5_NOTSWAP")] = 1;
-            r.k2k5BezZamiany = 1;
-        });
-}
-
-namespace {
-
-// The newest start of the controller's process number up to a time; for a record's process,
-// from 100 days before the record on (older starts are beyond the rule's reach).
-const QString kQvexNewestUpTo
-    = QStringLiteral("select first 1 ID_PROCES from PROCES_MAIN "
-                     "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? and START_DT <= ? order by START_DT desc");
-const QString kQvexLookup = QStringLiteral(
-    "select first 1 ID_PROCES, START_DT, PROGRAM_NR, QVEX700_K2K5_NOTSWAP from PROCES_MAIN "
-    "where ID_LOGGER = ? and CONTROLLER_PROC_NR = ? and START_DT <= ? and START_DT > ? order by START_DT desc");
-
-}  // namespace
-
-bool ProcessStore::ZnajdzProcesQvex700(TwartZadaneHls& r)
-{
-    TwartZadaneHls fresh;
-    fresh.idSterownika = r.idSterownika;
-    fresh.nrProcesuSterownika = r.nrProcesuSterownika;
-    fresh.czasStartu = r.czasStartu;
-    r = fresh;
-    const double recordTime = serialOf(r.czasStartu);
-    qvexTimeBound_ = text::DodajSekundy(1, recordTime);
-    try {
-        const QList<QVariantMap> found = selectInStartWindows(
-            kQvexLookup, {r.idSterownika, r.nrProcesuSterownika, timestampValue(qvexTimeBound_)}, recordTime);
-        const QVariantMap* row = found.isEmpty() ? nullptr : &found.first();
-        if (!row || !qvex700RecordFound(recordTime, serialOf(row->value(QStringLiteral("START_DT")))))
-            return false;
-        r.kontynuacja = 1;
-        r.czasStartu = wallClockOf(row->value(QStringLiteral("START_DT")));
-        r.idProcesu = row->value(QStringLiteral("ID_PROCES")).toInt();
-        r.nrProgramu = row->value(QStringLiteral("PROGRAM_NR")).toInt();
-        r.k2k5BezZamiany = row->value(QStringLiteral("QVEX700_K2K5_NOTSWAP")).toInt();
-        if (const auto z
-            = selectFirst(QStringLiteral("select * from AKTUALNE_ZADANE where ID_STER = ? and ID_PROC_STER = ?"),
-                          {r.idSterownika, r.nrProcesuSterownika})) {
-            const int setCycle = z->value(QStringLiteral("SET_CYCL_MIN")).toInt();
-            r.cykl = z->value(QStringLiteral("CYCLE")).toInt();
-            r.faza = z->value(QStringLiteral("PHASE")).toInt();
-            r.zadaneGodziny = setCycle / 60;
-            r.zadaneMinuty = setCycle % 60;
-            r.zadanaTemp = qint16(z->value(QStringLiteral("SET_TEMPERATURE")).toInt() / 10);
-            r.zadanaWilgotnosc = z->value(QStringLiteral("SET_HUMIDITY")).toInt();
-            r.zadanaTempBar = qint16(z->value(QStringLiteral("SET_TEMP_BAR")).toInt() / 10);
-            r.czasZmianyZadanych = wallClockOf(z->value(QStringLiteral("CZAS_ZMIANY")));
-        }
-        r.flagi = 0;
-        r.minutaCyklu = 0;
-        r.interwal = 1;
-        if (const auto s = lastSample(r.idProcesu)) {
-            r.czasBiezacy = wallClockOf(s->value(QStringLiteral("SAMPLE_DT")));
-            if (s->value(QStringLiteral("CYCLE")).toInt() == r.cykl) {
-                r.minutaCyklu = s->value(QStringLiteral("CYCL_MIN")).toInt();
-            } else {
-                r.minutaCyklu = 0;
-                r.flagi = 2;
-            }
-        }
-        return true;
-    } catch (const db::Error& e) {
-        statementFailed(kQvexLookup, e.message());
-        return false;
-    }
-}
-
-QVariant ProcessStore::firstCycleSampleTime(int idProces)
-{
-    if (page_) {
-        if (const auto it = pageFirstTimed_.find(idProces); it != pageFirstTimed_.end())
-            return it->second;
-    }
-    // A sort of the process's samples: inside a caller's transaction once per process.
-    const auto first = selectFirst(
-        QStringLiteral("select first 1 SAMPLE_DT from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN is not null "
-                       "order by SAMPLE_DT, ID_DATA"),
-        {idProces});
-    const QVariant time = first ? first->value(QStringLiteral("SAMPLE_DT")) : QVariant();
-    if (page_)
-        pageFirstTimed_[idProces] = time;
-    return time;
-}
-
-int ProcessStore::ZnajdzLubDodajProcesPrek(int idLogger, double time, int& minutes)
-{
-    minutes = 0;
-    const QString maxSql = newestKeyText({}, false);
-    try {
-        const int newest = newestProcessKey(idLogger);
-        if (newest > 0) {
-            const auto last = lastSample(newest);
-            if (!last)
-                return newest;
-            if (prekContinues(time, serialOf(last->value(QStringLiteral("SAMPLE_DT"))))) {
-                minutes = prekMinutes(serialOf(firstCycleSampleTime(newest)), time);
-                return newest;
-            }
-        }
-    } catch (const db::Error& e) {
-        statementFailed(maxSql, e.message());
-        return -1;
-    }
-    QVariantMap c;
-    c[QStringLiteral("ID_LOGGER")] = idLogger;
-    c[QStringLiteral("START_DT")] = timestampValue(time);
-    c[QStringLiteral("PROGRAM_NR")] = 1;
-    c[QStringLiteral("OPERATOR")] = 0;
-    c[QStringLiteral("CONTROLLER_PROC_NR")] = 0;
-    minutes = 0;
-    return insertHeader(c);
-}
-
-void ProcessStore::ZamknijProcesHLS(const TwartZadaneHls& r)
+void ProcessStore::ZamknijProcesRekordu(const TwartZadaneHls& r)
 {
     change(QStringLiteral("update PROCES_MAIN set END_DT = ? where ID_PROCES = ?"),
            {timestampValue(r.czasBiezacy), r.idProcesu});
@@ -430,20 +287,6 @@ void ProcessStore::ZamknijProcesHLS(const TwartZadaneHls& r)
     } catch (const db::Error& e) {
         statementFailed(kLastSampleKey, e.message());
     }
-}
-
-bool ProcessStore::ZapiszIdentyfikatoryHLS(const TwartZadaneHls& r)
-{
-    QStringList sets;
-    QVariantList values;
-    for (int i = 0; i < 12; ++i) {
-        sets << QStringLiteral("ID%1 = ?").arg(i + 1);
-        values << r.identyfikatory[size_t(i)];
-    }
-    values << r.idProcesu;
-    change(QStringLiteral("update PROCES_MAIN set %1 where ID_PROCES = ?").arg(sets.join(QStringLiteral(", "))),
-           values);
-    return true;
 }
 
 bool ProcessStore::ZapiszIdentyfikatoryProcesu(int idProces, const TwartZadaneHls& r, int n)
@@ -460,29 +303,4 @@ bool ProcessStore::ZapiszIdentyfikatoryProcesu(int idProces, const TwartZadaneHl
     values << idProces;
     return change(QStringLiteral("update PROCES_MAIN set %1 where ID_PROCES = ?").arg(sets.join(QStringLiteral(", "))),
                   values);
-}
-
-void ProcessStore::ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr, int n, const QString& text,
-                                              const QByteArray& logRecord)
-{
-    if (n < 1 || n > 12)
-        return;
-    double bound = qvexTimeBound_;
-    if (bound < 1)
-        bound = text::DodajSekundy(1, qvex700RecordTime(logRecord));
-    try {
-        // The newest start up to the time lies in the first window before it that holds any,
-        // or, when none does, further back.
-        QList<QVariantMap> found
-            = selectInStartWindows(kQvexLookup, {idLogger, controllerProcNr, timestampValue(bound)}, bound);
-        if (found.isEmpty())
-            found = select(kQvexNewestUpTo, {idLogger, controllerProcNr, timestampValue(bound)});
-        const QVariantMap* row = found.isEmpty() ? nullptr : &found.first();
-        if (!row)
-            return;
-        change(QStringLiteral("update PROCES_MAIN set ID%1 = ? where ID_PROCES = ?").arg(n),
-               {text, row->value(QStringLiteral("ID_PROCES"))});
-    } catch (const db::Error& e) {
-        statementFailed(kQvexNewestUpTo, e.message());
-    }
 }

@@ -75,6 +75,11 @@ int chooseOpenProcess(const QString& deviceType, const StoredProcess& row, doubl
     return chooseByTime(row, time, openProcessDays(side));
 }
 
+bool openProcessNeedsLastSample(const QString& deviceType)
+{
+    return !vyx::isTerminal(deviceType);
+}
+
 int chooseProcessByNumber(const StoredProcess& row, double time)
 {
     if (row.idProces == 0)

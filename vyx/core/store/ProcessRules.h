@@ -43,6 +43,8 @@ int openProcessDays(StoreSide side);
 // ZnajdzOtwartyProces: the row's key or -1. A terminal (vyx::isTerminal) keeps its process
 // open until END_DT is set.
 int chooseOpenProcess(const QString& deviceType, const StoredProcess& row, double time, StoreSide side);
+// Whether ZnajdzOtwartyProces needs the time of the row's last sample (not for a terminal).
+bool openProcessNeedsLastSample(const QString& deviceType);
 // ZnajdzProcesPoNumerze: the same time rule, 15 days on both sides.
 int chooseProcessByNumber(const StoredProcess& row, double time);
 
@@ -128,7 +130,7 @@ QVariantMap eventSampleColumns(EventFamily family, const TwartZadaneHls& record,
                                int sampleAlarm, std::optional<qint32> cycleMinute);
 
 // The alarms the end of a process sets on its last sample after it was stored: 7 by
-// ZamknijProcesHLS, 3 by an end sample (the close rule). The event-record writers never
+// ZamknijProcesRekordu, 3 by an end sample (the close rule). The event-record writers never
 // insert either, so a stored sample carrying one has had its own alarm replaced.
 constexpr int kProcessEndAlarm = 7;
 constexpr int kEndSampleAlarm = 3;

@@ -19,29 +19,6 @@ namespace {
 const QString kLastSampleAny
     = QStringLiteral("select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? order by ID_DATA desc");
 
-// The columns a pending Qvex 700 row gets from the next sample.
-const QStringList kQvexCorrected{QStringLiteral("LICZNIK1"),     QStringLiteral("LICZNIK2"),
-                                 QStringLiteral("HUMIDITY"),     QStringLiteral("TEMPERATURE"),
-                                 QStringLiteral("TEMP_BAR"),     QStringLiteral("CYCL_MIN"),
-                                 QStringLiteral("SET_CYCL_MIN"), QStringLiteral("SET_TEMPERATURE"),
-                                 QStringLiteral("SET_HUMIDITY"), QStringLiteral("PHASETIME1"),
-                                 QStringLiteral("PHASETIME2"),   QStringLiteral("CYCLE"),
-                                 QStringLiteral("SET_TEMP_BAR"), QStringLiteral("TEMP_PLYTY"),
-                                 QStringLiteral("TEMP_DYMU"),    QStringLiteral("TEMP_KOM_MOKRY"),
-                                 QStringLiteral("TEMP_K6"),      QStringLiteral("K7"),
-                                 QStringLiteral("K8"),           QStringLiteral("K9"),
-                                 QStringLiteral("K10"),          QStringLiteral("K11"),
-                                 QStringLiteral("K12"),          QStringLiteral("PHASE"),
-                                 QStringLiteral("ALARM_HLS")};
-
-// A wall-clock time to the millisecond as the key of the duplicate test (a day of the
-// calendar and the milliseconds into it, never shifted by a change of the clock). The
-// date must be valid.
-qint64 sampleKeyTime(const QDateTime& t)
-{
-    return t.date().toJulianDay() * 86'400'000LL + t.time().msecsSinceStartOfDay();
-}
-
 // A whole-number column of the current row; none for NULL.
 std::optional<int> optionalInt(const db::Statement& st, int column)
 {
@@ -70,7 +47,7 @@ bool ProcessStore::insertSample(const QVariantMap& columns)
     trackedInsert_ = false;
     if (!done || !page_)
         return done;
-    InsertedSample row;
+    store::InsertedSample row;
     row.idProces = columns.value(QStringLiteral("ID_PROCES")).toInt();
     const QVariant time = columns.value(QStringLiteral("SAMPLE_DT"));
     if (hasDate(time))
@@ -120,7 +97,7 @@ bool ProcessStore::insertEventSample(const EventSampleValues& values)
     trackedInsert_ = false;
     if (!done || !page_)
         return done;
-    InsertedSample row;
+    store::InsertedSample row;
     row.idProces = values.idProces.value_or(0);
     if (values.time.date().isValid())
         row.time = values.time;
@@ -131,27 +108,15 @@ bool ProcessStore::insertEventSample(const EventSampleValues& values)
     return true;
 }
 
-void ProcessStore::followInsertedSample(const InsertedSample& row)
+void ProcessStore::followInsertedSample(const store::InsertedSample& row)
 {
     const std::optional<qint64> key = row.time ? std::optional<qint64>(sampleKeyTime(*row.time)) : std::nullopt;
-    if (const auto times = pageTimes_.find(row.idProces); times != pageTimes_.end() && key) {
-        if (*key >= times->second.from)
-            times->second.rows.emplace(*key, TimedRow{row.cycleMinute, row.alarm});
-    }
+    for (store::PageRowsFollower* follower : followers_)
+        follower->sampleInserted(row);
     if (row.alarm && key)
         for (auto& [kod, times] : pageLoggerTimes_)
             if (kod.second == *row.alarm && times.processes.count(row.idProces))
                 times.keys.insert(*key);
-    // The first sample with a cycle minute moves only to an earlier time; anything less
-    // plain is read again.
-    if (const auto first = pageFirstTimed_.find(row.idProces); first != pageFirstTimed_.end() && row.cycleMinute) {
-        const bool keptDated = hasDate(first->second);
-        const qint64 kept = keptDated ? sampleKeyTime(first->second.toDateTime()) : 0;
-        if (!key || !keptDated || *key == kept)
-            pageFirstTimed_.erase(first);
-        else if (*key < kept)
-            first->second = *row.time;
-    }
     const auto it = pageSamples_.find(row.idProces);
     if (it == pageSamples_.end())
         return;
@@ -175,8 +140,8 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
 {
     // Newest first; NULL times come last. The sample found and every sample at exactly its
     // time (to the tenth of a millisecond the column holds) or later are read: from the
-    // first whole millisecond not before that time the keys, and the rows the Qvex 700
-    // writer's same-time test looks at, are complete.
+    // first whole millisecond not before that time the keys, and the rows a family writer's
+    // same-time test looks at (PageRowsFollower::samplesRead), are complete.
     db::Statement& st = pageStatement(
         QStringLiteral("select ID_DATA, SAMPLE_DT, ALARM, CYCL_MIN, extract(millisecond from SAMPLE_DT) as MS "
                        "from PROCES_DATA_026 where ID_PROCES = ? order by SAMPLE_DT desc, ID_DATA desc"));
@@ -186,7 +151,7 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
     const qint64 boundTenths = bounded ? sampleKeyTime(before) * 10 : 0;
     PageSamples read;
     read.from = std::numeric_limits<qint64>::min();
-    PageTimes times;
+    std::multimap<qint64, SampleMark> times;
     QVariant found;
     qint64 foundTenths = 0;
     bool foundTimed = false;
@@ -208,7 +173,7 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
         if (!st.isNull(2) && tenths % 10 == 0)
             read.keys.emplace(key, st.asInt(2));
         if (tenths % 10 == 0)
-            times.rows.emplace(key, TimedRow{!st.isNull(3), optionalInt(st, 2)});
+            times.emplace(key, SampleMark{!st.isNull(3), optionalInt(st, 2)});
         if (found.isNull() && !st.isNull(3) && (!bounded || tenths < boundTenths)) {
             found = st.asInt64(0);
             foundTenths = tenths;
@@ -217,8 +182,8 @@ QVariant ProcessStore::lastSampleKeyKeepingKeys(int idProces, const QDateTime& b
         }
     }
     st.close();
-    times.from = read.from;
-    pageTimes_.emplace(idProces, std::move(times));  // a set read before stays
+    for (store::PageRowsFollower* follower : followers_)
+        follower->samplesRead(idProces, read.from, times);
     if (!bounded) {
         read.lastKnown = true;
         read.lastKey = found;
@@ -265,51 +230,7 @@ bool ProcessStore::sampleStored(int idProces, const QVariant& time, const std::a
     return row && row->value(QStringLiteral("I")).toInt() > 0;
 }
 
-bool ProcessStore::qvexSampleAtTime(int idProces, const QVariant& time)
-{
-    // The process and the time make the sample, whatever the cycle: a page read again
-    // after a cycle change logged on it starts in the new cycle, and its earlier samples
-    // are there already with the cycle they were logged in.
-    const auto matches = [](bool cycleMinute, const std::optional<int>& alarm) {
-        return cycleMinute || !alarm || (*alarm != 9 && *alarm != 73);
-    };
-    const QString sameTimeSql
-        = QStringLiteral("select count(*) as I from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT = ? "
-                         "and (CYCL_MIN is not null or ALARM is null or ALARM not in (9, 73))");
-    if (!hasDate(time))
-        return false;  // no time equals NULL
-    const qint64 key = sampleKeyTime(time.toDateTime());
-    auto it = pageTimes_.find(idProces);
-    if (page_ && it == pageTimes_.end()) {
-        // One read of the process's rows from this time on serves the tests of the page
-        // that follow. A stored time finer than a millisecond never equals a time the store
-        // binds, so it is left out.
-        db::Statement& st = pageStatement(
-            QStringLiteral("select SAMPLE_DT, CYCL_MIN, ALARM from PROCES_DATA_026 where ID_PROCES = ? "
-                           "and SAMPLE_DT >= ? "
-                           "and extract(millisecond from SAMPLE_DT) = trunc(extract(millisecond from SAMPLE_DT))"));
-        st.setInt(0, idProces);
-        st.setValue(1, time);
-        st.execute();
-        PageTimes read;
-        read.from = key;
-        while (st.next())
-            read.rows.emplace(sampleKeyTime(st.asDateTime(0)), TimedRow{!st.isNull(1), optionalInt(st, 2)});
-        st.close();
-        it = pageTimes_.emplace(idProces, std::move(read)).first;
-    }
-    if (page_ && key >= it->second.from) {
-        const auto [first, last] = it->second.rows.equal_range(key);
-        for (auto row = first; row != last; ++row)
-            if (matches(row->second.cycleMinute, row->second.alarm))
-                return true;
-        return false;
-    }
-    const auto row = selectFirst(sameTimeSql, {idProces, time});
-    return row && row->value(QStringLiteral("I")).toInt() > 0;
-}
-
-bool ProcessStore::addPlain(PlainLayout layout, const PlainSample& sample)
+bool ProcessStore::DodajProbke(PlainLayout layout, const PlainSample& sample)
 {
     if (!sampleTimeAccepted(sample.time, now()))
         return false;
@@ -337,136 +258,6 @@ bool ProcessStore::PoprawOstatniaProbke(const PlainSample& s)
     }
 }
 
-void ProcessStore::closeByEvent(const TwartZadaneHls& r, const TPomiarHls& sample)
-{
-    // The process ends at this sample: its header gets the end time and its last sample the
-    // end mark; no row is inserted.
-    change(QStringLiteral("update PROCES_MAIN set END_DT = ? where ID_PROCES = ?"),
-           {timestampValue(sample.czas), r.idProcesu});
-    try {
-        if (const auto last = lastSample(r.idProcesu)) {
-            change(QStringLiteral("update PROCES_DATA_026 set ALARM = ?, ALARM_HLS = ? where ID_DATA = ?"),
-                   {kEndSampleAlarm, closingAlarmHls(sample, last->value(QStringLiteral("ALARM_HLS"))),
-                    last->value(QStringLiteral("ID_DATA"))});
-        }
-    } catch (const db::Error& e) {
-        statementFailed(QStringLiteral("last sample"), e.message());
-    }
-}
-
-void ProcessStore::addEvent(EventFamily family, const TwartZadaneHls& r, const TPomiarHls& sample)
-{
-    if (!sampleTimeAccepted(sample.czas, now()))
-        return;
-    int sampleAlarm = 0;
-    const int alarm = eventAlarmCode(family, r, sample, &sampleAlarm);
-    if (alarm == kEndSampleAlarm) {
-        closeByEvent(r, sample);
-        return;
-    }
-    try {
-        // A page read again stores nothing new: the sample is there at its time, with its
-        // own alarm or with the end mark its process got later.
-        if (sampleStored(r.idProcesu, timestampValue(sample.czas), alarmsOfStoredSample(alarm)))
-            return;
-    } catch (const db::Error& e) {
-        statementFailed(QStringLiteral("sample duplicate test"), e.message());
-        return;
-    }
-    insertEventSample(eventSampleValues(family, r, sample, alarm, sampleAlarm, std::nullopt));
-}
-
-void ProcessStore::DodajProbkeQvex700(bool eventMode, TwartZadaneHls r, bool& correction, const TPomiarHls& sample)
-{
-    if (!sampleTimeAccepted(sample.czas, now()))
-        return;
-    int sampleAlarm = 0;
-    int alarm = eventAlarmCode(EventFamily::Qvex700, r, sample, &sampleAlarm);
-    if (alarm == kEndSampleAlarm) {
-        closeByEvent(r, sample);
-        return;
-    }
-    if (eventMode) {
-        // The reader sets the alarm of an event row afterwards (ZmienAlarmProbki).
-        EventSampleValues v = eventSampleValues(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, std::nullopt);
-        v.alarm.reset();
-        insertEventSample(v);
-        return;
-    }
-    // QVEX700_START_SAMPLE_DT: the time of the ordinary sample the start row took over; set,
-    // no row of the process waits for its values.
-    const QString keptSql = QStringLiteral("select QVEX700_START_SAMPLE_DT from PROCES_MAIN where ID_PROCES = ?");
-    const QString pendingSql = QStringLiteral(
-        "select first 1 ID_DATA from PROCES_DATA_026 where ID_PROCES = ? and CYCL_MIN < 0 order by ID_DATA");
-    const QVariant sampleTime = timestampValue(sample.czas);
-    try {
-        // Inside a caller's transaction only this writer changes the column: it is read once.
-        const auto keptTime = [&]() -> QVariant {
-            if (page_) {
-                if (const auto it = pageKept_.find(r.idProcesu); it != pageKept_.end())
-                    return it->second;
-            }
-            const auto head = selectFirst(keptSql, {r.idProcesu});
-            const QVariant read = head ? head->value(QStringLiteral("QVEX700_START_SAMPLE_DT")) : QVariant();
-            if (page_)
-                pageKept_[r.idProcesu] = read;
-            return read;
-        };
-        const QVariant kept = keptTime();
-        if (hasDate(kept)) {
-            if (hasDate(sampleTime) && sampleKeyTime(kept.toDateTime()) == sampleKeyTime(sampleTime.toDateTime()))
-                return;  // the sample lives on in the start row
-        } else if (const auto pending = selectFirst(pendingSql, {r.idProcesu})) {
-            const QVariantMap c
-                = eventSampleColumns(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, r.minutaCyklu);
-            QStringList sets;
-            QVariantList values;
-            for (const QString& name : kQvexCorrected) {
-                sets << name + QStringLiteral(" = ?");
-                values << c.value(name);
-            }
-            values << pending->value(QStringLiteral("ID_DATA"));
-            if (!change(QStringLiteral("update PROCES_DATA_026 set %1 where ID_DATA = ?")
-                            .arg(sets.join(QStringLiteral(", "))),
-                        values))
-                return;
-            correction = true;
-            // An ordinary sample lives on in the start row only: its time is kept with the
-            // process, so the same sample read again is known.
-            if (r.minutaCyklu >= 0
-                && change(QStringLiteral("update PROCES_MAIN set QVEX700_START_SAMPLE_DT = ? where ID_PROCES = ?"),
-                          {sampleTime, r.idProcesu})
-                && page_)
-                pageKept_[r.idProcesu] = sampleTime;
-            return;
-        }
-        // A sample of the process at the time is there already: an ordinary row (with a
-        // cycle minute) whatever alarm an event or the end set on it later, or an event row
-        // other than 9 and 73.
-        if (qvexSampleAtTime(r.idProcesu, sampleTime))
-            return;
-    } catch (const db::Error& e) {
-        statementFailed(QStringLiteral("Qvex 700 sample duplicate test"), e.message());
-        return;
-    }
-    int cycleMinute = r.minutaCyklu;
-    if (correction) {
-        if (alarm == 2)
-            alarm = 0;
-        if (cycleMinute == 0 && (sample.minutaUrzadzenia & 0x8000))
-            cycleMinute = sample.minutaUrzadzenia & 0x7FFF;
-    }
-    if (!insertEventSample(eventSampleValues(EventFamily::Qvex700, r, sample, alarm, sampleAlarm, cycleMinute)))
-        return;
-    correction = false;
-    // A new start row waits for the next sample's values.
-    if (cycleMinute < 0
-        && change(QStringLiteral("update PROCES_MAIN set QVEX700_START_SAMPLE_DT = null where ID_PROCES = ?"),
-                  {r.idProcesu})
-        && page_)
-        pageKept_[r.idProcesu] = QVariant();
-}
-
 int ProcessStore::OstatniaProbkaPrzed(int idProces, bool includeEmpty, double time)
 {
     const QString sql
@@ -480,16 +271,6 @@ int ProcessStore::OstatniaProbkaPrzed(int idProces, bool includeEmpty, double ti
         statementFailed(sql, e.message());
         return 0;
     }
-}
-
-void ProcessStore::ZmienAlarmProbki(const TwartZadaneHls& r, quint32 eventCode, bool includeEmpty, bool end, int alarm,
-                                    double time)
-{
-    const int idData = OstatniaProbkaPrzed(r.idProcesu, includeEmpty, time);
-    if (idData == 0)
-        return;
-    change(QStringLiteral("update PROCES_DATA_026 set ALARM = ?, ALARM_HLS = ? where ID_DATA = ?"),
-           {alarm, qvex700EventAlarmHls(eventCode, end, alarm), idData});
 }
 
 bool ProcessStore::JestProbkaOAlarmie(int idProces, int alarm, double time)

@@ -2,6 +2,8 @@
 
 #include <ibase.h>
 
+#include <algorithm>
+
 #include <QDateTime>
 
 #include "common/text/DelphiTime.h"
@@ -60,10 +62,9 @@ ProcessStore::ProcessStore(ProcessStore&&) noexcept = default;
 void ProcessStore::setTransaction(db::Transaction* transaction)
 {
     pageSamples_.clear();
-    pageTimes_.clear();
-    pageKept_.clear();
-    pageFirstTimed_.clear();
     pageLoggerTimes_.clear();
+    for (store::PageRowsFollower* follower : followers_)
+        follower->pageStarted();
     if (transaction) {
         // Statements prepared in an earlier transaction of the same connection run in this
         // one; those of another connection are dropped.
@@ -79,6 +80,16 @@ void ProcessStore::setTransaction(db::Transaction* transaction)
     page_ = transaction;
     pageNow_ = transaction ? text::toDelphiDate(QDateTime::currentDateTime()) : 0;
     failed_ = false;
+}
+
+void ProcessStore::follow(store::PageRowsFollower* follower)
+{
+    followers_.push_back(follower);
+}
+
+void ProcessStore::unfollow(store::PageRowsFollower* follower)
+{
+    followers_.erase(std::remove(followers_.begin(), followers_.end(), follower), followers_.end());
 }
 
 double ProcessStore::now() const
@@ -174,8 +185,8 @@ bool ProcessStore::change(const QString& sql, const std::function<void(db::State
         // test behind: they are read again.
         if (page_ && !sql.startsWith(QLatin1String("insert")) && sql.contains(QLatin1String("PROCES_DATA_026"))) {
             pageSamples_.clear();
-            pageTimes_.clear();
-            pageFirstTimed_.clear();
+            for (store::PageRowsFollower* follower : followers_)
+                follower->samplesChanged();
         }
         if (page_ && !trackedInsert_
             && (sql.contains(QLatin1String("PROCES_DATA_026")) || sql.contains(QLatin1String("PROCES_MAIN"))))

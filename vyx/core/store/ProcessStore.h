@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include "vyx/core/store/PageRowsFollower.h"
 #include "vyx/core/store/ProcessRecords.h"
 #include "vyx/core/store/ProcessRules.h"
 
@@ -33,9 +35,10 @@ class Tdm1;
 // A store works on a connection's read and write transactions: a worker thread's process
 // store (TDataModule1, thread rules, failed statements reported to "RaportSystem.txt") or
 // the main database module (Tdm1, the main-thread twins: same routines, the open-process
-// window of 5 days instead of 15, nothing logged). Create one ProcessStore per job and keep
-// it for the job: ZapiszIdentyfikatorQvex700 uses the time bound left by the last
-// ZnajdzProcesQvex700 of the same store.
+// window of 5 days instead of 15, nothing logged). The store does the row work every log
+// family shares: header inserts, sample inserts by layout, the look-ups, the page's prepared
+// statements and the failure state; each family's writer (vyx/comm/logs) keeps its own
+// header and sample rules on top and follows the caller's transaction (PageRowsFollower).
 //
 // Transactions. By default each change runs in a short transaction of its own on the write
 // transaction (started, executed, committed; rolled back on an error) and reads run on the
@@ -56,7 +59,7 @@ class Tdm1;
 //     db::Transaction page(module.IBDatabaseVyx, db::TransactionKind::ReadCommittedWrite);
 //     page.start();
 //     store.setTransaction(&page);
-//     ... ZnajdzLubDodajNaglowekHLS / DodajProbkeHLS for every record of the page ...
+//     ... DodajNaglowekProcesu / DodajProbke for every record of the page ...
 //     if (store.failed()) page.rollback(); else { page.commit(); acknowledge the page; }
 //     store.setTransaction(nullptr);
 //
@@ -80,9 +83,9 @@ public:
     // store's own short transactions). Clears failed().
     void setTransaction(db::Transaction* transaction);
     db::Transaction* transaction() const { return page_; }
-    // A store kept for the next job forgets what the last one left (the Qvex 700 time
-    // bound), as a new store would; its prepared statements stay.
-    void startJob() { qvexTimeBound_ = 0; }
+    // A writer's knowledge of the caller's transaction, told of its changes until unfollow().
+    void follow(store::PageRowsFollower* follower);
+    void unfollow(store::PageRowsFollower* follower);
     // True when a statement failed since the last setTransaction() or clearFailed().
     bool failed() const { return failed_; }
     void clearFailed() { failed_ = false; }
@@ -106,48 +109,23 @@ public:
     // The key of the controller's process that started exactly at the time; idProces is left
     // unchanged when there is none.
     void ZnajdzProcesPoStarcie(int idLogger, double start, int& idProces);
-    // Continues the stored process of the record's start (its cycle, step, set values and
-    // cycle minute from its latest sample before record.czasBiezacy, or from its latest
-    // sample when that time is invalid) or stores a new header.
-    bool ZnajdzLubDodajNaglowekHLS(TwartZadaneHls& record);
-    bool ZnajdzLubDodajNaglowekQvex700(TwartZadaneHls& record);
-    bool ZnajdzProcesQvex700(TwartZadaneHls& record);
-    int ZnajdzLubDodajProcesPrek(int idLogger, double time, int& minutes);
-    void ZamknijProcesHLS(const TwartZadaneHls& record);
-    bool ZapiszIdentyfikatoryHLS(const TwartZadaneHls& record);
-    void ZapiszIdentyfikatorQvex700(int idLogger, int controllerProcNr, int n, const QString& text,
-                                    const QByteArray& logRecord);
+    // The event record's process ends: END_DT := record.czasBiezacy; its last sample with a
+    // cycle minute gets alarm 7.
+    void ZamknijProcesRekordu(const TwartZadaneHls& record);
     // Identifiers 1..n (n at most 12) of a process, each cut to 128 characters; false when
     // nothing was stored.
     bool ZapiszIdentyfikatoryProcesu(int idProces, const TwartZadaneHls& record, int n);
 
     // --- Samples -----------------------------------------------------------------------
-    // The plain writers; false when nothing was stored (future time or failure).
-    bool DodajProbke(const store::PlainSample& sample) { return addPlain(store::PlainLayout::Standard, sample); }
-    bool DodajProbkeRav(const store::PlainSample& sample) { return addPlain(store::PlainLayout::Rav, sample); }
-    bool DodajProbkeFyn(const store::PlainSample& sample) { return addPlain(store::PlainLayout::Fyn, sample); }
-    bool DodajProbkePrek(const store::PlainSample& sample) { return addPlain(store::PlainLayout::Prek, sample); }
+    // The plain writer, by column layout; false when nothing was stored (future time or
+    // failure).
+    bool DodajProbke(store::PlainLayout layout, const store::PlainSample& sample);
+    bool DodajProbke(const store::PlainSample& sample) { return DodajProbke(store::PlainLayout::Standard, sample); }
     // Overwrites the process's sample with the greatest ID_DATA (alarm number unused).
     bool PoprawOstatniaProbke(const store::PlainSample& sample);
-    // The event-record writers; they leave the record as it is.
-    void DodajProbkeHLS(const TwartZadaneHls& record, const TPomiarHls& sample)
-    {
-        addEvent(store::EventFamily::Hls, record, sample);
-    }
-    void DodajProbkeTKR(const TwartZadaneHls& record, const TPomiarHls& sample)
-    {
-        addEvent(store::EventFamily::Tkr, record, sample);
-    }
-    // The Qvex 700 writer. In event mode a row without alarm is inserted. Otherwise a
-    // pending start row (CYCL_MIN below 0) takes the sample's values (the time of an
-    // ordinary sample so kept goes to PROCES_MAIN.QVEX700_START_SAMPLE_DT); a sample already
-    // stored at its time, or kept in the start row, is not stored again.
-    void DodajProbkeQvex700(bool eventMode, TwartZadaneHls record, bool& correction, const TPomiarHls& sample);
     // ID_DATA of the latest sample strictly before the time (samples without a cycle minute
     // only when includeEmpty); 0 when none.
     int OstatniaProbkaPrzed(int idProces, bool includeEmpty, double time);
-    void ZmienAlarmProbki(const TwartZadaneHls& record, quint32 eventCode, bool includeEmpty, bool end, int alarm,
-                          double time);
     bool JestProbkaOAlarmie(int idProces, int alarm, double time);
     // SAMPLE_DT of one sample; false when it could not be stored.
     bool UstawCzasProbki(qint64 idData, double time);
@@ -158,10 +136,7 @@ public:
     // (code 13 with its alarm number: 13 x 256 + number).
     bool JestProbkaSterownika(int alarm, int idLogger, double time, int alarmNumber = 0);
 
-    // --- Set values, operator actions, step names --------------------------------------
-    void ZapiszZadaneAktualne(int idLogger, int controllerProcNr, const QByteArray& logRecord);
-    // kind 1 set cycle time, 2 set temperature, 3 set humidity, 4 set core temperature.
-    void ZmienZadaneAktualne(int idLogger, int controllerProcNr, int kind, const QByteArray& logRecord);
+    // --- Operator actions, step names ---------------------------------------------------
     // The NR of the new row, -1 when it could not be stored.
     int DodajDzialanieOperatora(int idLogger, int menuEntry, double time, int operatorNr);
     // The step number of the name in the controller's global list, a new number for a new
@@ -177,10 +152,8 @@ public:
     // time); throws db::Error, also when no caller's transaction is set.
     db::Statement& pageStatementFor(const QString& sql);
 
-private:
-    bool addPlain(store::PlainLayout layout, const store::PlainSample& sample);
-    void addEvent(store::EventFamily family, const TwartZadaneHls& record, const TPomiarHls& sample);
-    void closeByEvent(const TwartZadaneHls& record, const TPomiarHls& sample);
+    // --- The row work the family writers build on ----------------------------------------
+    // The first row of a select (see select()); throws db::Error.
     std::optional<QVariantMap> selectFirst(const QString& sql, const QVariantList& params = {});
     // The process's latest sample with a cycle minute (by time, then key), before `before`
     // when that is valid: ID_DATA, SAMPLE_DT, ALARM_HLS, CYCL_MIN, CYCLE, PHASE and the set
@@ -190,10 +163,6 @@ private:
     // of START_DT) in the first of ever wider windows before the time that holds any: the
     // newest start lies there; throws db::Error.
     QList<QVariantMap> selectInStartWindows(const QString& sql, const QVariantList& params, double time);
-    // The newest stored start of the record's controller, program and process number when
-    // the rule lets the record continue it (kontynuacja, czasStartu and idProcesu are then
-    // set); throws db::Error.
-    std::optional<QVariantMap> continueStoredStart(TwartZadaneHls& record, bool (*continues)(double, double));
     // Continues the newest stored start the rule accepts (continued gets its row) or stores a
     // new header of the record (adding may add columns first); false when the look-up or the
     // insert failed (idProcesu is then -1).
@@ -203,30 +172,13 @@ private:
     // The greatest ID_PROCES of the controller's processes that meet the condition (an SQL
     // condition of the store's own, its parameters given), 0 for none; throws db::Error.
     int newestProcessKey(int idLogger, const QString& condition = {}, const QVariantList& params = {});
-    // The controller's newest row with the process number; throws db::Error.
-    std::optional<store::StoredProcess> newestByNumber(int idLogger, int controllerProcNr, bool withLastSample);
+    // A new header (its key, -1 when the insert failed) and a new sample by its columns or
+    // its event-record values (false when nothing was stored).
     int insertHeader(const QVariantMap& columns);
     bool insertSample(const QVariantMap& columns);
     bool insertEventSample(const store::EventSampleValues& values);
-    // What the caches of a caller's transaction follow of a sample just inserted.
-    struct InsertedSample {
-        int idProces = 0;
-        std::optional<QDateTime> time;  // SAMPLE_DT with a date
-        bool cycleMinute = false;       // CYCL_MIN not null
-        std::optional<int> alarm;
-        std::optional<qint64> key;  // ID_DATA
-    };
-    void followInsertedSample(const InsertedSample& row);
     // Whether the process has a sample at the time with one of the alarms; throws db::Error.
     bool sampleStored(int idProces, const QVariant& time, const std::array<int, 3>& alarms);
-    // Whether a Qvex 700 sample of the process at the time is stored, of whatever cycle: an
-    // ordinary row (with a cycle minute) or an event row other than 9 and 73; throws db::Error.
-    bool qvexSampleAtTime(int idProces, const QVariant& time);
-    // Inside a caller's transaction: ID_DATA of the process's latest sample with a cycle
-    // minute (before `before` when that is valid; null when none), read from the newest
-    // sample back, so that the keys of the samples read on the way serve the duplicate
-    // test; throws db::Error.
-    QVariant lastSampleKeyKeepingKeys(int idProces, const QDateTime& before);
     // Runs one change; *returning gets the RETURNING row, *retryable whether it failed on a
     // conflict with another writer (a conflict is logged only with logFailure).
     bool change(const QString& sql, const QVariantList& params, QVariantMap* returning = nullptr,
@@ -235,11 +187,25 @@ private:
     bool change(const QString& sql, const std::function<void(db::Statement&)>& bind,
                 const std::function<void(const db::Statement&)>& returned, bool* retryable = nullptr,
                 bool logFailure = true);
+    // Marks the page failed (inside a caller's transaction) and logs the statement.
+    void statementFailed(const QString& sql, const QString& message);
+
+private:
+    // The newest stored start of the record's controller, program and process number when
+    // the rule lets the record continue it (kontynuacja, czasStartu and idProcesu are then
+    // set); throws db::Error.
+    std::optional<QVariantMap> continueStoredStart(TwartZadaneHls& record, bool (*continues)(double, double));
+    // The controller's newest row with the process number; throws db::Error.
+    std::optional<store::StoredProcess> newestByNumber(int idLogger, int controllerProcNr, bool withLastSample);
+    // Inside a caller's transaction: ID_DATA of the process's latest sample with a cycle
+    // minute (before `before` when that is valid; null when none), read from the newest
+    // sample back, so that the keys of the samples read on the way serve the duplicate
+    // test; throws db::Error.
+    QVariant lastSampleKeyKeepingKeys(int idProces, const QDateTime& before);
+    void followInsertedSample(const store::InsertedSample& row);
     int insertNextNumber(const QString& maxSql, const QVariantList& maxParams, const QString& insertSql,
                          const std::function<QVariantList(int)>& insertParams,
                          const std::function<int()>& existing = {});
-    // Marks the page failed (inside a caller's transaction) and logs the statement.
-    void statementFailed(const QString& sql, const QString& message);
     db::Transaction& readTransaction();
     // The prepared statement for the text in the caller's transaction, prepared on first use
     // (page_ must be set); throws db::Error.
@@ -261,26 +227,7 @@ private:
         std::optional<qint64> lastTenths;
     };
     std::map<int, PageSamples> pageSamples_;
-    // The Qvex 700 writer's same-time test: per process, the rows read in the caller's
-    // transaction from `from` on (wall-clock milliseconds) and those inserted since.
-    struct TimedRow {
-        bool cycleMinute = false;  // CYCL_MIN not null
-        std::optional<int> alarm;
-    };
-    struct PageTimes {
-        qint64 from = 0;
-        std::multimap<qint64, TimedRow> rows;
-    };
-    std::map<int, PageTimes> pageTimes_;
-    // PROCES_MAIN.QVEX700_START_SAMPLE_DT per process, as read or written in the caller's
-    // transaction.
-    std::map<int, QVariant> pageKept_;
-    // The Prek-50 writer's cycle-minute origin: per process, SAMPLE_DT of its first sample
-    // with a cycle minute (by time, then key), as read in the caller's transaction and kept
-    // up to date by the inserts that follow.
-    std::map<int, QVariant> pageFirstTimed_;
-    // The SAMPLE_DT of the process's first sample with a cycle minute; throws db::Error.
-    QVariant firstCycleSampleTime(int idProces);
+    std::vector<store::PageRowsFollower*> followers_;
     // The controller-wide duplicate test (JestProbkaSterownika): per controller and alarm
     // code, the controller's processes and the times (wall-clock milliseconds) of their
     // samples with the code, read in the caller's transaction from `from` on and kept up
@@ -300,7 +247,6 @@ private:
     std::function<double()> now_;
     double pageNow_ = 0;
     bool failed_ = false;
-    double qvexTimeBound_ = 0;
 };
 
 // On the main database module, as the windows call it.

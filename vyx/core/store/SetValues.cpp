@@ -1,4 +1,4 @@
-// Current set values of running Qvex 700 processes, operator actions and step names.
+// Operator actions and step names.
 
 #include "vyx/core/store/ProcessStore.h"
 
@@ -6,28 +6,6 @@
 #include "vyx/core/store/StoreValues.h"
 
 using namespace store;
-
-void ProcessStore::ZapiszZadaneAktualne(int idLogger, int controllerProcNr, const QByteArray& logRecord)
-{
-    // One statement replaces the row, so a failure never leaves the process without one.
-    const Qvex700SetValues v = qvex700SetValues(logRecord);
-    change(
-        QStringLiteral("update or insert into AKTUALNE_ZADANE (ID_STER, ID_PROC_STER, SET_CYCL_MIN, SET_TEMPERATURE, "
-                       "SET_HUMIDITY, CYCLE, SET_TEMP_BAR, PHASE, CZAS_ZMIANY) values (?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                       "matching (ID_STER, ID_PROC_STER)"),
-        {idLogger, controllerProcNr, int(v.setCycleMinutes), int(v.setTemperature), int(v.setHumidity),
-         int(v.cycle) + 1, int(v.setCoreTemperature), int(v.step), timestampValue(qvex700RecordTime(logRecord))});
-}
-
-void ProcessStore::ZmienZadaneAktualne(int idLogger, int controllerProcNr, int kind, const QByteArray& logRecord)
-{
-    static const char* const kColumns[] = {"SET_CYCL_MIN", "SET_TEMPERATURE", "SET_HUMIDITY", "SET_TEMP_BAR"};
-    if (kind < 1 || kind > 4)
-        return;
-    change(QStringLiteral("update AKTUALNE_ZADANE set CZAS_ZMIANY = ?, %1 = ? where ID_STER = ? and ID_PROC_STER = ?")
-               .arg(QLatin1String(kColumns[kind - 1])),
-           {timestampValue(qvex700RecordTime(logRecord)), qvex700SingleValue(logRecord), idLogger, controllerProcNr});
-}
 
 int ProcessStore::DodajDzialanieOperatora(int idLogger, int menuEntry, double time, int operatorNr)
 {

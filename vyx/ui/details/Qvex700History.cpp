@@ -4,7 +4,7 @@
 #include <QColor>
 
 #include "common/text/DelphiTime.h"
-#include "vyx/comm/logs/Qvex700EventDecoder.h"
+#include "vyx/comm/logs/qvex700/Qvex700EventDecoder.h"
 #include "vyx/core/events/Qvex700EventStore.h"
 
 namespace vyx {

@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "common/text/DelphiTime.h"
-#include "vyx/comm/logs/TksRegistrationFile.h"
+#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 
 namespace vyx {
 

@@ -15,7 +15,7 @@
 
 #include "common/platform/Timing.h"
 #include "common/prompt/Prompt.h"
-#include "vyx/comm/logs/TksRegistrationFile.h"
+#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/controllers/ControllerLists.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "vyx/comm/logs/HlsPageStore.h"
+#include "vyx/comm/logs/hls/HlsPageStore.h"
 
 // An in-memory process store for the page logic: headers and samples in two
 // lists, the 30-day rule of the HLS family, a duplicate test on process and

@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "vyx/comm/logs/HlsPageRead.h"
-#include "vyx/comm/logs/MagazynStronyHLS.h"
+#include "vyx/comm/logs/hls/HlsReader.h"
+#include "vyx/comm/logs/hls/HlsWriter.h"
 #include "vyx/core/db/TDataModule1.h"
 
 using namespace vyx::hlslog;
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     params.charset = args[3];
     TDataModule1 module(params);
     module.Polacz();
-    MagazynStronyHLS store(module);
+    vyx::HlsWriter store(module);
     HlsReadIo io;
     io.czytajStrone = [&](int, QByteArray& bytes) {
         bytes = page;

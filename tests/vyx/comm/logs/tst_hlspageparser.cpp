@@ -5,7 +5,7 @@
 #include "common/text/DelphiTime.h"
 #include "sim/HlsPageBuilder.h"
 #include "sim/HlsPersonality.h"
-#include "vyx/comm/logs/HlsPageParser.h"
+#include "vyx/comm/logs/hls/HlsParser.h"
 
 using namespace vyx::hlslog;
 using sim::HlsPageBuilder;

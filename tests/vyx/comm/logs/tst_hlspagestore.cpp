@@ -2,8 +2,8 @@
 
 #include "FakeHlsStore.h"
 #include "HlsTestPages.h"
-#include "vyx/comm/logs/HlsPageInterpreter.h"
-#include "vyx/comm/logs/HlsPageRead.h"
+#include "vyx/comm/logs/hls/HlsPageInterpreter.h"
+#include "vyx/comm/logs/hls/HlsReader.h"
 
 using namespace vyx::hlslog;
 using sim::HlsPageBuilder;

@@ -13,9 +13,9 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/HlsPageRead.h"
-#include "vyx/comm/logs/Qvex700LogRead.h"
-#include "vyx/comm/logs/MagazynStronyHLS.h"
+#include "vyx/comm/logs/hls/HlsReader.h"
+#include "vyx/comm/logs/qvex700/Qvex700Reader.h"
+#include "vyx/comm/logs/hls/HlsWriter.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -36,7 +36,7 @@ constexpr std::uint8_t kAddress = 5;
 // in the middle of a page.
 class LosingConnection final : public HlsPageStore {
 public:
-    LosingConnection(MagazynStronyHLS& inner, db::Connection& connection, int lostAtCall)
+    LosingConnection(vyx::HlsWriter& inner, db::Connection& connection, int lostAtCall)
         : inner_(inner)
         , connection_(connection)
         , lostAt_(lostAtCall)
@@ -86,7 +86,7 @@ private:
         if (++calls_ == lostAt_)
             connection_.detach();
     }
-    MagazynStronyHLS& inner_;
+    vyx::HlsWriter& inner_;
     db::Connection& connection_;
     int lostAt_;
     int calls_ = 0;
@@ -168,7 +168,7 @@ class HlsReaderDbTest : public QObject {
         rec.WskaznikZapisu = device().state().writePage;
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, type}, *kom_, rec, dm_->parametryMagazynu());
         TThreadVYXReadlog* hls = reader.get();
-        const auto* rodzina = dynamic_cast<const HlsPageRead*>(&hls->czytnik());
+        const auto* rodzina = dynamic_cast<const HlsReader*>(&hls->czytnik());
         Run run;
         if (!rodzina)
             return run;
@@ -673,7 +673,7 @@ private slots:
         {
             auto own = dm_->UtworzMagazyn();
             own->Polacz();
-            MagazynStronyHLS store(*own);
+            vyx::HlsWriter store(*own);
             LosingConnection losing(store, own->IBDatabaseVyx, lostAtCall);
             const HlsReadOutcome out = czytajNastepnaStroneHLS(3, losing, controller_, opt, io, count);
             QVERIFY(!out.zapisana);
@@ -685,7 +685,7 @@ private slots:
 
         auto again = dm_->UtworzMagazyn();
         again->Polacz();
-        MagazynStronyHLS store(*again);
+        vyx::HlsWriter store(*again);
         const HlsReadOutcome out = czytajNastepnaStroneHLS(3, store, controller_, opt, io, count);
         QVERIFY(out.potwierdzona);
         QCOMPARE(acknowledged, 4);
@@ -766,7 +766,7 @@ private slots:
         db::ConnectionParams bad = dm_->parametryMagazynu();
         bad.databaseName = dir_.filePath(QStringLiteral("missing/none.gdb"));
         TThreadVYXReadlog t({1, kAddress, 9600, 1, QStringLiteral("hls2000")}, *kom_, rec, bad,
-                            std::make_unique<HlsPageRead>(QStringLiteral("hls2000")));
+                            std::make_unique<HlsReader>(QStringLiteral("hls2000")));
         t.setSamoUsuwanie(false);
         t.uruchom();
         QVERIFY(t.wait(20000));
@@ -782,7 +782,7 @@ private slots:
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 0, QStringLiteral("tks150")}, *kom_, rec,
                                                dm_->parametryMagazynu());
         QVERIFY(reader);
-        QVERIFY(!dynamic_cast<const HlsPageRead*>(&reader->czytnik()));
+        QVERIFY(!dynamic_cast<const HlsReader*>(&reader->czytnik()));
         reader->setSamoUsuwanie(false);
         reader->uruchom();
         QVERIFY(reader->wait(20000));
@@ -796,7 +796,7 @@ private slots:
         throwing->uruchom();
         QVERIFY(throwing->wait(20000));
         QCOMPARE(throwing->Dane().WynikOdczytu, TThreadVYXReadlog::kWynikBrakBazy);
-        QVERIFY(dynamic_cast<const vyx::qvexlog::Qvex700LogRead*>(
+        QVERIFY(dynamic_cast<const vyx::qvexlog::Qvex700Reader*>(
             &UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("qvex700")}, *kom_, rec,
                                       dm_->parametryMagazynu())
                  ->czytnik()));

@@ -17,8 +17,8 @@
 #include "vyx/comm/workers/ManualLogRead.h"
 #include "vyx/comm/workers/ServiceLogPages.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/MagazynStronyHLS.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
+#include "vyx/comm/logs/hls/HlsWriter.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
 #include "vyx/comm/logs/TMemPageIter.h"
 #include "vyx/core/catalog/TextRoutines.h"
 
@@ -80,7 +80,7 @@ class ManualReadTest : public QObject {
     }
     reczny::WynikHls readHls(const QString& type = QStringLiteral("hls2000"))
     {
-        MagazynStronyHLS store(*module_);
+        vyx::HlsWriter store(*module_);
         hlslog::HlsParseOptions o;
         o.deviceType = type;
         TParamTrans p;
@@ -182,7 +182,7 @@ private slots:
         int maximum = -1;
         reczny::PostepReczny p;
         p.maksimum = [&](int m) { maximum = m; };
-        MagazynStronyQvex700 store(*module_);
+        vyx::Qvex700Writer store(*module_);
         const reczny::WynikQvex700 w = reczny::CzytajStronyQvex700Recznie(u, 40, store, czytaj, p);
         QCOMPARE(w.adresy, read);
         QCOMPARE(w.wynik, failAt < 0 ? 0 : 8);

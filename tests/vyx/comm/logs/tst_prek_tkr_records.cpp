@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "common/text/DelphiTime.h"
-#include "vyx/comm/logs/PrekLogBlock.h"
-#include "vyx/comm/logs/TkrLogRecord.h"
+#include "vyx/comm/logs/prek/PrekParser.h"
+#include "vyx/comm/logs/tkr/TkrParser.h"
 
 using namespace vyx;
 

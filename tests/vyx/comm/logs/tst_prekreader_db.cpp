@@ -16,7 +16,7 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/PrekLogRead.h"
+#include "vyx/comm/logs/prek/PrekReader.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -118,7 +118,7 @@ class PrekReaderDbTest : public QObject {
         rec.IdSterownika = controller_;
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, "prek-50"}, *kom_, rec, dm_->parametryMagazynu());
         TThreadVYXReadlog* prek = reader.get();
-        const auto* rodzina = dynamic_cast<const vyx::preklog::PrekLogRead*>(&prek->czytnik());
+        const auto* rodzina = dynamic_cast<const vyx::preklog::PrekReader*>(&prek->czytnik());
         Run run;
         if (!rodzina)
             return run;

@@ -7,9 +7,9 @@
 #include "sim/Qvex700RecordBuilder.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
-#include "vyx/comm/logs/Qvex700EventLog.h"
-#include "vyx/comm/logs/Qvex700PageInterpreter.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
+#include "vyx/comm/logs/qvex700/Qvex700EventLog.h"
+#include "vyx/comm/logs/qvex700/Qvex700PageInterpreter.h"
 #include "vyx/core/db/Error.h"
 
 using B = sim::Qvex700RecordBuilder;
@@ -45,12 +45,12 @@ class Qvex700EventLogTest : public QObject {
     // One page from address 0 through the reader's page store; false when it was rolled back.
     bool store(const QByteArray& page, int writeAddress)
     {
-        MagazynStronyQvex700 s(*module_);
+        vyx::Qvex700Writer s(*module_);
         vyx::TSterownikUstawienia u;
         u.ID_LOGGER = controller_;
         try {
             s.zacznij();
-            PrzetworzStroneQVEX700(page, s.store(), controller_, writeAddress, u, 0);
+            PrzetworzStroneQVEX700(page, s, controller_, writeAddress, u, 0);
             s.zapiszWskaznik(32, controller_);
             s.zatwierdz();
             return true;

@@ -12,7 +12,7 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/Qvex700LogRead.h"
+#include "vyx/comm/logs/qvex700/Qvex700Reader.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -90,7 +90,7 @@ class Qvex700ReaderDbTest : public QObject {
         // The reader the polling cycle starts for the type.
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 0, "qvex700"}, *kom_, rec, dm_->parametryMagazynu());
         TThreadVYXReadlog* q = reader.get();
-        const auto* rodzina = dynamic_cast<const vyx::qvexlog::Qvex700LogRead*>(&q->czytnik());
+        const auto* rodzina = dynamic_cast<const vyx::qvexlog::Qvex700Reader*>(&q->czytnik());
         Run run;
         if (!rodzina)
             return run;

@@ -4,7 +4,7 @@
 
 #include "common/text/DelphiTime.h"
 #include "sim/Qvex700RecordBuilder.h"
-#include "vyx/comm/logs/Qvex700LogRecord.h"
+#include "vyx/comm/logs/qvex700/Qvex700Parser.h"
 #include "vyx/core/store/StoreValues.h"
 
 using B = sim::Qvex700RecordBuilder;

@@ -12,7 +12,7 @@
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "vyx/comm/workers/CzytnikRejestracji.h"
 #include "vyx/comm/link/TFkomunikacja.h"
-#include "vyx/comm/logs/TkrLogRead.h"
+#include "vyx/comm/logs/tkr/TkrReader.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -94,7 +94,7 @@ class TkrReaderDbTest : public QObject {
         rec.WskaznikOdczytu = position();
         auto reader = UtworzCzytnikRejestracji({1, kAddress, 9600, 1, "tkr023"}, *kom_, rec, dm_->parametryMagazynu());
         TThreadVYXReadlog* tkr = reader.get();
-        const auto* rodzina = dynamic_cast<const vyx::tkrlog::TkrLogRead*>(&tkr->czytnik());
+        const auto* rodzina = dynamic_cast<const vyx::tkrlog::TkrReader*>(&tkr->czytnik());
         Run run;
         if (!rodzina)
             return run;

@@ -4,9 +4,9 @@
 
 #include "common/text/DelphiTime.h"
 #include "sim/TksImageBuilder.h"
-#include "vyx/comm/logs/TksWalkStore.h"
-#include "vyx/comm/logs/TksImageDecoder.h"
-#include "vyx/comm/logs/TksRegistrationFile.h"
+#include "vyx/comm/logs/tks/TksWriter.h"
+#include "vyx/comm/logs/tks/TksParser.h"
+#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 
 using namespace vyx::tkslog;
 using Builder = sim::TksImageBuilder;
@@ -14,7 +14,7 @@ using Builder = sim::TksImageBuilder;
 namespace {
 
 // Records the walk's calls; no process is stored before the walk.
-class RecordingStore final : public TksWalkStore {
+class RecordingStore final : public TksWriter {
 public:
     struct Row {
         int idProces = 0;
@@ -202,7 +202,7 @@ private slots:
         h.setTemperature = largest ? 511 : 185;
         h.setCycleHours = largest ? 127 : 1;
         h.setCycleMinutes = largest ? 63 : 30;
-        const TksHeader d = TksImageDecoder({}, type).header(Builder::headerBytes(h));
+        const TksHeader d = TksParser({}, type).header(Builder::headerBytes(h));
         QVERIFY(d.valid);
         QCOMPARE(d.start, utc(h.year, h.month, h.day, h.hour, h.minute));
         QCOMPARE(d.phase, h.phase);
@@ -245,7 +245,7 @@ private slots:
         h.month = month;
         h.day = day;
         h.hour = hour;
-        const TksHeader d = TksImageDecoder({}, "tks2100").header(Builder::headerBytes(h));
+        const TksHeader d = TksParser({}, "tks2100").header(Builder::headerBytes(h));
         QCOMPARE(d.valid, valid);
         QCOMPARE(d.start, start);
     }
@@ -264,7 +264,7 @@ private slots:
         QFETCH(int, humidity);
         Builder b;
         b.sample(127, 2047, 1234);
-        const TksSample s = TksImageDecoder(b.image(), type).sample(Builder::kFirstRingWord);
+        const TksSample s = TksParser(b.image(), type).sample(Builder::kFirstRingWord);
         QCOMPARE(s.humidity, humidity);
         QCOMPARE(s.core, 2047);
         QCOMPARE(s.chamber, 1234);
@@ -276,7 +276,7 @@ private slots:
         Builder b;
         b.block(blockOf(1, headerAt(14, 10))).sample(50, 60, 70).sample(50, 61, 71);
         b.at(5000).block(blockOf(2, headerAt(14, 8))).sample(40, 30, 20);
-        QCOMPARE(TksImageDecoder(b.image(), "tks2100").oldestBlock(), 5000);
+        QCOMPARE(TksParser(b.image(), "tks2100").oldestBlock(), 5000);
         RecordingStore s;
         QList<int> posts;
         QCOMPARE(walk(b, s, {}, &posts), kTksWalkOk);

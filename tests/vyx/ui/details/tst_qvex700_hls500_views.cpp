@@ -16,7 +16,7 @@
 #include "common/text/DelphiTime.h"
 #include "tests/vyx/ui/details/DetailTileFixture.h"
 #include "vyx/acquisition/TileModel.h"
-#include "vyx/comm/logs/Qvex700EventDecoder.h"
+#include "vyx/comm/logs/qvex700/Qvex700EventDecoder.h"
 #include "vyx/ui/details/DetailViewChoice.h"
 #include "vyx/ui/details/DetailWindow.h"
 #include "vyx/ui/details/Hls500DetailValues.h"

@@ -14,7 +14,7 @@
 #include "sim/TksImageBuilder.h"
 #include "tests/vyx/comm/logs/ReaderDatabase.h"
 #include "tests/vyx/core/db/DbTestSupport.h"
-#include "vyx/comm/logs/TksRegistrationFile.h"
+#include "vyx/comm/logs/tks/TksRegistrationFile.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/store/ProcessStore.h"
 #include "vyx/ui/verification/RegistrationVerification.h"

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 
 #include "common/text/ExactBuffer.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
-#include "vyx/comm/logs/Qvex700PageInterpreter.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
+#include "vyx/comm/logs/qvex700/Qvex700PageInterpreter.h"
 
 namespace vyx {
 
@@ -17,14 +17,14 @@ namespace {
 constexpr int kOdstepStartu = 128;
 
 // Processes the records and commits them; false and the message after a rollback.
-bool zapiszGrupe(MagazynStronyQvex700& magazyn, const QByteArray& rekordy, const TSterownikUstawienia& u, int pierwszy,
+bool zapiszGrupe(vyx::Qvex700Writer& magazyn, const QByteArray& rekordy, const TSterownikUstawienia& u, int pierwszy,
                  int gornaGranica, const std::function<void(const QString&)>& debug, QString& blad)
 {
     try {
         magazyn.zacznij();
         // The records in a buffer of their own size: a read past their end leaves it.
         const text::ExactBuffer dokladne(rekordy);
-        PrzetworzStroneQVEX700(dokladne.bytes(), magazyn.store(), u.ID_LOGGER, gornaGranica, u, pierwszy, debug);
+        PrzetworzStroneQVEX700(dokladne.bytes(), magazyn, u.ID_LOGGER, gornaGranica, u, pierwszy, debug);
         magazyn.zatwierdz();
         return true;
     } catch (const std::exception& e) {
@@ -41,7 +41,7 @@ int AdresStartuWeryfikacji(int adresOstRej)
     return (adresOstRej + kOdstepStartu) / kRekordyStronyLogu * kRekordyStronyLogu;
 }
 
-WynikRejestracji WeryfikujRejestracje(MagazynStronyQvex700& magazyn, const TSterownikUstawienia& u,
+WynikRejestracji WeryfikujRejestracje(vyx::Qvex700Writer& magazyn, const TSterownikUstawienia& u,
                                       const WeryfikacjaIo& io)
 {
     WynikRejestracji w;
@@ -85,7 +85,7 @@ int PostepImportu(int rekordy)
     return static_cast<int>(static_cast<qint64>(rekordy) * 100 / kOstatniAdresLoguQvex700);
 }
 
-WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, MagazynStronyQvex700& magazyn,
+WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, vyx::Qvex700Writer& magazyn,
                                            const TSterownikUstawienia& u, const ImportIo& io)
 {
     WynikRejestracji w;

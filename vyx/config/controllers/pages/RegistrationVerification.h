@@ -9,7 +9,9 @@
 #include "common/bus/TOdczyty.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
-class MagazynStronyQvex700;
+namespace vyx {
+class Qvex700Writer;
+}  // namespace vyx
 
 namespace vyx {
 
@@ -64,7 +66,7 @@ struct WeryfikacjaIo : PrzebiegRejestracji {
 // pages from there (wrapping to 0); the records of each page go through the log-record
 // processor (record addresses 0..131,071 admitted) and are committed in one transaction
 // per page. A failed read or store ends the run; the pages before it stay stored.
-WynikRejestracji WeryfikujRejestracje(MagazynStronyQvex700& magazyn, const TSterownikUstawienia& u,
+WynikRejestracji WeryfikujRejestracje(vyx::Qvex700Writer& magazyn, const TSterownikUstawienia& u,
                                       const WeryfikacjaIo& io);
 
 // What the file import needs from outside its logic.
@@ -75,7 +77,7 @@ using ImportIo = PrzebiegRejestracji;
 // one transaction. A short last record ends the import as a file error after the whole
 // records before it (`blad` names the file); a database failure rolls that group back
 // and ends it. `strony` 0 at the end: the file held no whole record, nothing imported.
-WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, MagazynStronyQvex700& magazyn,
+WynikRejestracji ImportujRejestracjeZPliku(const QString& plik, vyx::Qvex700Writer& magazyn,
                                            const TSterownikUstawienia& u, const ImportIo& io);
 
 // The progress of the import: n * 100 / 131,071, cut to an integer.

@@ -17,7 +17,7 @@
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/TFormLan.h"
-#include "vyx/comm/logs/MagazynStronyQvex700.h"
+#include "vyx/comm/logs/qvex700/Qvex700Writer.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
 #include "vyx/config/controllers/pages/TFormSterSetLicznik.h"
 #include "vyx/config/controllers/pages/RegistrationAddress.h"
@@ -160,7 +160,7 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
         };
         naPaskuPostepu(io, pasek, [&tekst](int gotowe) { ui::PokazPostep(gotowe, kStronyLoguQvex700, tekst); });
         {
-            MagazynStronyQvex700 magazyn(*modul);
+            vyx::Qvex700Writer magazyn(*modul);
             w = WeryfikujRejestracje(magazyn, u, io);
         }
         pasek.hide();
@@ -206,7 +206,7 @@ void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
         }
         ImportIo io;
         naPaskuPostepu(io, pasek, [&tekst](int n) { ui::PokazPostep(PostepImportu(n), kMaksimumImportu, tekst); });
-        MagazynStronyQvex700 magazyn(*modul);
+        vyx::Qvex700Writer magazyn(*modul);
         w = ImportujRejestracjeZPliku(plik, magazyn, u, io);
     }
     const QString nicNieImportowano
