@@ -20,7 +20,7 @@
 #include "vyx/comm/workers/ServiceLogPages.h"
 #include "vyx/comm/logs/MagazynStronyQvex700.h"
 #include "vyx/comm/logs/TksRegistrationFile.h"
-#include "vyx/config/controllers/pages/RegistrationVerification.h"
+#include "vyx/config/controllers/settings/RegistrationVerification.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/TextLogs.h"
