@@ -18,7 +18,7 @@
 #include "setup/link/ProjectDocument.h"
 #include "tests/fuzz/FuzzFiles.h"
 #include "vyx/config/controllers/programs/Qvex700ProgramGrid.h"
-#include "vyx/config/controllers/pages/SetupFile.h"
+#include "vyx/config/controllers/settings/SetupFile.h"
 #include "vyx/config/technology/TechnologyConversion.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/config/technology/Tks2100Program.h"

@@ -20,7 +20,7 @@
 #include "vyx/comm/workers/ServiceLogPages.h"
 #include "vyx/comm/logs/qvex700/Qvex700Writer.h"
 #include "vyx/comm/logs/tks/TksRegistrationFile.h"
-#include "vyx/config/controllers/pages/RegistrationVerification.h"
+#include "vyx/config/controllers/settings/RegistrationVerification.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 #include "vyx/core/TextLogs.h"

@@ -15,7 +15,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/link/TransmitState.h"
-#include "vyx/config/controllers/pages/RegistrationAddress.h"
+#include "vyx/config/readout/RegistrationAddress.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/controllers/ControllerLists.h"

@@ -30,7 +30,7 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/ClockPage.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
-#include "vyx/config/controllers/pages/SetupGrid.h"
+#include "vyx/config/controllers/settings/SetupGrid.h"
 #include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
 #include "vyx/config/controllers/pages/SetupPage.h"
 #include "vyx/config/controllers/pages/TFormSetupEdit.h"

@@ -29,7 +29,7 @@
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/config/controllers/pages/AlarmNames.h"
 #include "vyx/config/controllers/pages/AlarmLevelsPage.h"
-#include "vyx/config/controllers/pages/ChannelDefaults.h"
+#include "vyx/config/controllers/settings/ChannelDefaults.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/ControllerOperators.h"
 #include "vyx/config/controllers/pages/ControllerSettingsWindow.h"

@@ -12,8 +12,8 @@
 #include "vyx/config/controllers/pages/ControllerClockLink.h"
 #include "vyx/config/controllers/pages/RegistrationBufferLink.h"
 #include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
-#include "vyx/config/controllers/pages/SetupFile.h"
-#include "vyx/config/controllers/pages/SetupGrid.h"
+#include "vyx/config/controllers/settings/SetupFile.h"
+#include "vyx/config/controllers/settings/SetupGrid.h"
 #include "vyx/config/controllers/pages/TFormSetupEdit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 

@@ -12,7 +12,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/LevelPicker.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/core/db/Tdm1.h"
@@ -27,8 +27,8 @@ constexpr int kKolumnaNazwy = 1;
 
 }  // namespace
 
-AlarmLevelsPage::AlarmLevelsPage(ControllerSettingsWindow& okno, Tdm1& dm)
-    : QObject(&okno)
+AlarmLevelsPage::AlarmLevelsPage(SettingsPageHost& okno, Tdm1& dm)
+    : QObject(okno.widget())
     , okno_(okno)
     , dm_(dm)
     , zdarzenia_(std::make_unique<Tdm1Zdarzenia>(dm))
@@ -57,7 +57,7 @@ AlarmLevelsPage::AlarmLevelsPage(ControllerSettingsWindow& okno, Tdm1& dm)
     connect(dodajB, &QPushButton::clicked, this, [this] { dodaj(); });
     connect(usunB, &QPushButton::clicked, this, [this] { usun(); });
     connect(odswiezB, &QPushButton::clicked, this, [this] { odswiez(); });
-    wybierzPoziom = [this] { return WybierzPoziom(dm_, okno_.kopia().ID_LOGGER, &okno_); };
+    wybierzPoziom = [this] { return WybierzPoziom(dm_, okno_.kopia().ID_LOGGER, okno_.widget()); };
 }
 
 AlarmLevelsPage::~AlarmLevelsPage() = default;
@@ -88,8 +88,8 @@ void AlarmLevelsPage::usun()
     odswiez();
 }
 
-AlarmNamesPage::AlarmNamesPage(ControllerSettingsWindow& okno, Tdm1& dm)
-    : QObject(&okno)
+AlarmNamesPage::AlarmNamesPage(SettingsPageHost& okno, Tdm1& dm)
+    : QObject(okno.widget())
     , okno_(okno)
     , dm_(dm)
 {
@@ -121,7 +121,7 @@ AlarmNamesPage::AlarmNamesPage(ControllerSettingsWindow& okno, Tdm1& dm)
     dol->addStretch();
     l->addWidget(siatka_, 1);
     l->addLayout(dol);
-    czytaj_->setEnabled(okno.kontekst().kom != nullptr);
+    czytaj_->setEnabled(okno.uslugi().kom != nullptr);
     connect(czytaj_, &QPushButton::clicked, this, [this] { czytaj(); });
     connect(stopPrzycisk_, &QPushButton::clicked, this, [this] { zatrzymaj(); });
     pokaz(DomyslneNazwyAlarmow());
@@ -167,7 +167,7 @@ void AlarmNamesPage::domyslne()
 
 void AlarmNamesPage::czytaj()
 {
-    TFkomunikacja* kom = okno_.kontekst().kom;
+    TFkomunikacja* kom = okno_.uslugi().kom;
     if (!kom || okno_.laczeZajete())
         return;
     stop_ = false;

@@ -16,7 +16,7 @@ class Tdm1;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 class DictionaryGrid;
 class Tdm1Zdarzenia;
 
@@ -25,7 +25,7 @@ class Tdm1Zdarzenia;
 class AlarmLevelsPage : public QObject {
     Q_OBJECT
 public:
-    AlarmLevelsPage(ControllerSettingsWindow& okno, Tdm1& dm);
+    AlarmLevelsPage(SettingsPageHost& okno, Tdm1& dm);
     ~AlarmLevelsPage() override;
 
     void odswiez();
@@ -37,7 +37,7 @@ public:
     std::function<int()> wybierzPoziom;
 
 private:
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     Tdm1& dm_;
     std::unique_ptr<Tdm1Zdarzenia> zdarzenia_;
     db::Query poziomy_;
@@ -49,7 +49,7 @@ private:
 class AlarmNamesPage : public QObject {
     Q_OBJECT
 public:
-    AlarmNamesPage(ControllerSettingsWindow& okno, Tdm1& dm);
+    AlarmNamesPage(SettingsPageHost& okno, Tdm1& dm);
 
     void zaladuj();
     // True when stored; a failure is shown and nothing is changed.
@@ -71,7 +71,7 @@ public:
     std::function<void()> miedzyOdpytaniami;
 
 private:
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     Tdm1& dm_;
     QTableWidget* siatka_ = nullptr;
     QPushButton* czytaj_ = nullptr;

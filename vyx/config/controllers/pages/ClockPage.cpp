@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "common/platform/Timing.h"
@@ -18,7 +17,7 @@
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/link/TransmitState.h"
 #include "vyx/config/controllers/pages/ControllerClockLink.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 
 namespace vyx {
 
@@ -30,7 +29,7 @@ constexpr int kPonownieMs = 50;
 const QString kBrakCzasu = QStringLiteral("******");
 }  // namespace
 
-ClockPage::ClockPage(ControllerSettingsWindow& okno)
+ClockPage::ClockPage(SettingsPageHost& okno)
     : okno_(okno)
 {
     auto* l = new QVBoxLayout(this);
@@ -70,7 +69,7 @@ void ClockPage::tik()
 {
     timer_.stop();
     ostrzezenie_->setVisible(false);
-    if (okno_.strony()->currentWidget() == this && !okno_.laczeZajete()) {
+    if (okno_.stronaBiezaca(this) && !okno_.laczeZajete()) {
         BreakTransmit = false;
         TSterownikUstawienia u;
         if (!okno_.UstawieniaDoTransmisji(u, okno_.stronaLanAktywna())) {
@@ -78,13 +77,13 @@ void ClockPage::tik()
             timer_.start();
             return;
         }
-        const KontekstOknaSterownika& k = okno_.kontekst();
+        const UslugiStron& k = okno_.uslugi();
         TFormLan& lan = k.lan ? *k.lan : TFormLan::instance();
         OdczytZegara o;
         okno_.ustawLaczeZajete(true);
         platform::runOnWorker([&] { o = CzytajZegarSterownika(k.kom, lan, u); });
         okno_.ustawLaczeZajete(false);
-        if (okno_.strony()->currentWidget() != this) {
+        if (!okno_.stronaBiezaca(this)) {
             // The page was left during the read: its clock stays cleared.
             timer_.start();
             return;
@@ -126,7 +125,7 @@ void ClockPage::wyslijCzas()
     TSterownikUstawienia u;
     if (!okno_.UstawieniaDoTransmisji(u, okno_.stronaLanAktywna()))
         return;
-    const KontekstOknaSterownika& k = okno_.kontekst();
+    const UslugiStron& k = okno_.uslugi();
     TFormLan& lan = k.lan ? *k.lan : TFormLan::instance();
     const QDateTime pc = okno_.teraz();
     int wynik = 200;

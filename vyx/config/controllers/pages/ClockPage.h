@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 
 // The date and time page: the PC's and the controller's clock side by side, refreshed by
 // a 1000 ms timer while the page is current, the running-process warning, and the send of
@@ -18,7 +18,7 @@ class ControllerSettingsWindow;
 class ClockPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ClockPage(ControllerSettingsWindow& okno);
+    explicit ClockPage(SettingsPageHost& okno);
 
     // One tick of the timer (the timer calls it; tests call it with the timer stopped).
     void tik();
@@ -34,7 +34,7 @@ public:
     QCheckBox* autoSynchronizacja() const { return autoSynchronizacja_; }
 
 private:
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     QTimer timer_;
     QLabel* zegarPc_ = nullptr;
     QLabel* zegarSterownika_ = nullptr;

@@ -1,10 +1,7 @@
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 
-#include <QComboBox>
-#include <QSpinBox>
-
 #include "vyx/config/controllers/pages/AlarmLevelsPage.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/IdentifiersPage.h"
 #include "vyx/config/controllers/pages/OperatorsPage.h"
 #include "vyx/config/controllers/pages/Tks2100StepsPage.h"
@@ -18,20 +15,21 @@ namespace {
 constexpr int kDomyslnaPredkosc = 6;
 }
 
-TParamTrans ParametryPortuOkna(const ControllerSettingsWindow& okno)
+TParamTrans ParametryPortuOkna(const SettingsPageHost& okno)
 {
+    const PolaRs485 pola = okno.polaRs485();
     TParamTrans p;
-    p.port = okno.port()->currentIndex() + 1;
-    p.predkosc = WezIndeksBaudRate(okno.predkosc()->currentText(), kDomyslnaPredkosc);
+    p.port = pola.indeksPortu + 1;
+    p.predkosc = WezIndeksBaudRate(pola.predkosc, kDomyslnaPredkosc);
     return p;
 }
 
-std::uint8_t AdresOkna(const ControllerSettingsWindow& okno)
+std::uint8_t AdresOkna(const SettingsPageHost& okno)
 {
-    return static_cast<std::uint8_t>(okno.adres()->value());
+    return static_cast<std::uint8_t>(okno.polaRs485().adres);
 }
 
-void ZainstalujStronyBazySterownika(ControllerSettingsWindow& okno, Tdm1& dm)
+void ZainstalujStronyBazySterownika(SettingsPageHost& okno, Tdm1& dm)
 {
     auto* poziomy = new AlarmLevelsPage(okno, dm);
     auto* nazwy = new AlarmNamesPage(okno, dm);

@@ -8,17 +8,17 @@ class Tdm1;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 
 // Builds the database pages of the settings window into it: alarm levels and alarm names,
 // operators, identifiers with their kinds, the product-identifier split, the TKS program
 // names and the TKS 2100 step names. Called from the window's zarejestrujAkcje; the pages
 // live as long as the window.
-void ZainstalujStronyBazySterownika(ControllerSettingsWindow& okno, Tdm1& dm);
+void ZainstalujStronyBazySterownika(SettingsPageHost& okno, Tdm1& dm);
 
 // The port descriptor of the window's reads and writes: the selected port + 1 and the code
 // of the selected baud text (6 when none); and the typed address.
-TParamTrans ParametryPortuOkna(const ControllerSettingsWindow& okno);
-std::uint8_t AdresOkna(const ControllerSettingsWindow& okno);
+TParamTrans ParametryPortuOkna(const SettingsPageHost& okno);
+std::uint8_t AdresOkna(const SettingsPageHost& okno);
 
 }  // namespace vyx

@@ -31,7 +31,7 @@
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/config/controllers/pages/AlarmNames.h"
-#include "vyx/config/controllers/pages/ChannelDefaults.h"
+#include "vyx/config/controllers/settings/ChannelDefaults.h"
 #include "vyx/config/controllers/pages/ClockPage.h"
 #include "vyx/config/controllers/pages/DeviceTestAction.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
@@ -783,6 +783,70 @@ TParamTrans ControllerSettingsWindow::ParametryTestu() const
 {
     constexpr int kCzasOdczytuMs = 1000;
     return vyx::ParametryTestu(port_->currentIndex(), predkosc_->currentText(), kCzasOdczytuMs);
+}
+
+QString ControllerSettingsWindow::nazwaUrzadzenia() const
+{
+    return nazwa_->text();
+}
+
+PolaRs485 ControllerSettingsWindow::polaRs485() const
+{
+    PolaRs485 p;
+    p.indeksPortu = port_->currentIndex();
+    p.indeksPredkosci = predkosc_->currentIndex();
+    p.predkosc = predkosc_->currentText();
+    p.adres = adres_->value();
+    return p;
+}
+
+void ControllerSettingsWindow::zaznaczPole(PoleRs485 pole)
+{
+    (pole == PoleRs485::Port ? port_ : predkosc_)->setFocus();
+}
+
+bool ControllerSettingsWindow::stronaBiezaca(const QWidget* strona) const
+{
+    return strony_->currentWidget() == strona;
+}
+
+OpcjeKasowaniaBufora ControllerSettingsWindow::opcjeKasowaniaBufora() const
+{
+    OpcjeKasowaniaBufora o;
+    o.odswiez = uklad_.widoczna(Kontrolka::Odswiez) && odswiez_->isChecked();
+    o.pozostaw = pozostaw_->isChecked();
+    o.ileStron = ileStron_->value();
+    return o;
+}
+
+void ControllerSettingsWindow::pokazPanelWeryfikacji(bool widoczny)
+{
+    panelWeryfikacji_->setVisible(widoczny);
+}
+
+QString ControllerSettingsWindow::tekstTypu() const
+{
+    return etykietaTypu_->text();
+}
+
+void ControllerSettingsWindow::ustawTekstTypu(const QString& tekst)
+{
+    etykietaTypu_->setText(tekst);
+}
+
+void ControllerSettingsWindow::ustawAktywnosc(bool aktywny)
+{
+    aktywny_->setChecked(aktywny);
+    odswiezCzcionkeNazwy();
+}
+
+void ControllerSettingsWindow::ZablokujRejestracje(bool zablokuj, bool stronyTez)
+{
+    weryfikacja_->setEnabled(!zablokuj);
+    if (QWidget* plik = kontrolka(Kontrolka::DaneZPliku))
+        plik->setEnabled(!zablokuj);
+    if (stronyTez)
+        strony_->setEnabled(!zablokuj);
 }
 
 void ControllerSettingsWindow::ZablokujPrzyciski(bool zablokuj)

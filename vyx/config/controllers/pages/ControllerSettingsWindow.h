@@ -13,6 +13,7 @@
 #include "common/bus/ParamTrans.h"
 #include "vyx/config/controllers/pages/ControllerSettingsForm.h"
 #include "vyx/config/controllers/pages/RelayIcons.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/SettingsPageLayout.h"
 #include "vyx/config/technology/TLockedTransmissionPrg.h"
 #include "vyx/config/technology/TransmissionPreCheck.h"
@@ -30,10 +31,6 @@ class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
-class TDataModule1;
-class Tdm1;
-class TFkomunikacja;
-class TFormLan;
 
 namespace platform {
 class Timing;
@@ -42,15 +39,14 @@ class Timing;
 namespace vyx {
 
 class ControllerSettingsWindow;
-class TechnologyFiles;
 class NamesPage;
 class SetupPage;
 class ClockPage;
-class Tdm1Sterowniki;
 struct DomyslneKanaly;
 
-// What the settings window takes from the rest of the program.
-struct KontekstOknaSterownika {
+// What the settings window takes from the rest of the program: the pages' services and the
+// window's own.
+struct KontekstOknaSterownika : UslugiStron {
     // The pictures of relay icon n: the main window's template switch when it has one.
     std::function<ObrazyIkony(int)> ikonaPrzekaznika = RysowanaIkonaPrzekaznika;
     // The relay icon picker (1..32, 0 cancelled).
@@ -58,21 +54,8 @@ struct KontekstOknaSterownika {
     // FTP connections: names and ids as text; the first entry is "not connected" with id "0".
     QStringList nazwyFtp{QString()};
     QStringList idFtp{QStringLiteral("0")};
-    // The bus master and the LAN runner of the device operations; the test buttons stay
-    // disabled without a bus master (the LAN runner is the program's one unless set).
-    TFkomunikacja* kom = nullptr;
-    TFormLan* lan = nullptr;
-    // The controller rows (the registration counter reads the stored row and writes the
-    // read counter) and a process store of one operation on the main module's database
-    // (the registration verification and the registrations from a file). Unset: those
-    // commands do nothing.
-    Tdm1Sterowniki* sterowniki = nullptr;
-    std::function<std::unique_ptr<TDataModule1>()> utworzMagazyn;
     // The logged-in user's rights level (unset: 100, an administrator).
     std::function<int()> poziomUprawnien;
-    // Writes an event (MYEVENTS) with the logged-in user's operator id; status is the
-    // controller number. Unset: nothing is written.
-    std::function<void(int kod, qint32 status)> zapiszZdarzenie;
     // Called once the pages are built, before the first layout: the pages' own parts
     // register their actions here (akcje()).
     std::function<void(ControllerSettingsWindow&)> zarejestrujAkcje;
@@ -88,97 +71,70 @@ struct KontekstOknaSterownika {
     std::function<QDateTime()> zegarPC;
     // The waits of the pages (the pause before the clock is sent). Unset: the real one.
     platform::Timing* timing = nullptr;
-    // Shows a page's modal sub-window (value editor, difference list) and returns its
-    // result (tests drive it here). Unset: exec().
-    std::function<int(QDialog&)> pokazOkno;
-    // The database of the name pages; without it they neither load nor store.
-    Tdm1* dm = nullptr;
-    // The technology records of the run. Unset: the program's (TechnologyFiles::programu()).
-    TechnologyFiles* technologia = nullptr;
-};
-
-// What the pages of the window run, registered by the pages' own parts: on arriving at a
-// page (and for PN on leaving it), the loads of the layout, the alarm-name reset.
-struct AkcjeStron {
-    std::array<std::function<void()>, kLiczbaStron> przyWejsciu;
-    std::function<void()> przyWyjsciuPN;         // stores the names before the next page shows
-    std::function<void()> zaladujTechnologie;    // the controller's technology file
-    std::function<void()> zaladujPlikTks2100;    // the TKS 2100 program file
-    std::function<void()> domyslneNazwyAlarmow;  // the 21 alarm names back to their defaults
-    // What OK runs after the window closed with OK, before the record is filled, in order.
-    std::vector<std::function<void()>> poOk;
-    std::function<void()> zapiszNazwyAlarmow;  // OK: stores the alarm names page
-    // The fields of the form that the pages' own controls hold: loaded into them with the
-    // form, and taken back from them by every store.
-    std::function<void(const StanFormularzaSterownika&)> zaladujFormularz;
-    std::function<void(StanFormularzaSterownika&)> wezFormularz;
 };
 
 // The controller settings window: the connection (RS-485 or LAN), name, activity and the
 // seventeen pages, shown by the device type and the user's rights (SettingsPageLayout.h).
-class ControllerSettingsWindow : public QDialog {
+class ControllerSettingsWindow : public QDialog, public SettingsPageHost {
     Q_OBJECT
 public:
     ControllerSettingsWindow(const TSterownikUstawienia& r, KontekstOknaSterownika kontekst, QWidget* parent = nullptr);
     ~ControllerSettingsWindow() override;
 
-    // The window's store: fills the record from the controls (fields without a control
-    // keep their values).
-    void UstawieniaZFormularza(TSterownikUstawienia& r) const;
-    // The record of a device operation (zeroed, filled, checked for LAN); false after a
-    // warning.
-    bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const;
-    // The port descriptor of the device test, the registration buffer's clear and the service
-    // read: the selected port and baud rate, 3 tries, 1,000 ms.
-    TParamTrans ParametryTestu() const;
-    // The program-transmission lock of the window (created and freed with it).
-    TLockedTransmissionPrg& blokada() const { return *blokada_; }
-    // The check before a Qvex 700 program transfer (TransmissionPreCheck.h) with the
-    // window's lock, bus master and LAN runner; -1 without a bus master.
-    int SprawdzPrzedTransmisja(const TSterownikUstawienia& u, bool cichy, int prog = kProgHaslaSterownika);
-    // Disables the device-operation buttons and the page control while one runs.
-    void ZablokujPrzyciski(bool zablokuj);
-    // A device call of a page runs (on a worker, the window's events running): the others
-    // wait for it.
-    bool laczeZajete() const { return laczeZajete_; }
-    void ustawLaczeZajete(bool zajete) { laczeZajete_ = zajete; }
-    // The PC's clock and the waits of the pages.
-    QDateTime teraz() const;
-    platform::Timing& timing() const;
+    // What the pages see (SettingsPageHost.h).
+    QWidget* widget() override { return this; }
+    const UslugiStron& uslugi() const override { return kontekst_; }
+    QDateTime teraz() const override;
+    platform::Timing& timing() const override;
+    const TSterownikUstawienia& kopia() const override { return kopia_; }
+    TSterownikUstawienia& kopia() override { return kopia_; }
+    const QString& typ() const override { return typ_; }
+    QString nazwaUrzadzenia() const override;
+    void UstawieniaZFormularza(TSterownikUstawienia& r) const override;
+    bool UstawieniaDoTransmisji(TSterownikUstawienia& r, bool lan) const override;
+    bool nazwyZmienione() const override { return nazwyZmienione_; }
+    PolaRs485 polaRs485() const override;
+    void zaznaczPole(PoleRs485 pole) override;
+    bool stronaLanAktywna() const override;
+    TParamTrans ParametryTestu() const override;
+    TLockedTransmissionPrg& blokada() const override { return *blokada_; }
+    int SprawdzPrzedTransmisja(const TSterownikUstawienia& u, bool cichy, int prog = kProgHaslaSterownika) override;
+    bool laczeZajete() const override { return laczeZajete_; }
+    void ustawLaczeZajete(bool zajete) override { laczeZajete_ = zajete; }
+    void ZablokujPrzyciski(bool zablokuj) override;
+    void ZablokujRejestracje(bool zablokuj, bool stronyTez) override;
+    QWidget* strona(Strona s) const override { return strony17_[static_cast<size_t>(indeks(s))]; }
+    QWidget* kontrolka(Kontrolka k) const override;
+    bool stronaBiezaca(const QWidget* strona) const override;
+    AkcjeStron& akcje() override { return akcje_; }
+    OpcjeKasowaniaBufora opcjeKasowaniaBufora() const override;
+    void pokazPanelWeryfikacji(bool widoczny) override;
+    void ustawTyp(const QString& typ) override { typ_ = typ; }
+    QString tekstTypu() const override;
+    void ustawTekstTypu(const QString& tekst) override;
+    void ustawKonwerter(bool konwerter) override;
+    void ustawLimitStronTerminala(quint16 limit) override { ukryte_.limitStronTerminala = limit; }
+    void zastosujDomyslneKanaly(const DomyslneKanaly& d) override;
+    // UkryjStrony() and UstawStronyTypu() for the window's type, shown (after a test
+    // `poTescie` hides the device pages first).
+    void ulozStrony(bool poTescie) override;
+    void ustawAktywnosc(bool aktywny) override;
 
     // The form as shown; and loading one into the controls.
     StanFormularzaSterownika stan() const;
     void zaladuj(const StanFormularzaSterownika& f);
 
     // Pages and the controls that follow the device type.
-    QWidget* strona(Strona s) const { return strony17_[static_cast<size_t>(indeks(s))]; }
     bool stronaWidoczna(Strona s) const;
-    QWidget* kontrolka(Kontrolka k) const;
-    AkcjeStron& akcje() { return akcje_; }
     const UkladStron& uklad() const { return uklad_; }
     int dodajStrone(QWidget* strona, const QString& tytul);
     void ustawWidocznoscStrony(QWidget* strona, bool widoczna);
     void ustawLiczbeKanalow(int liczba);
-
-    // UkryjStrony() and UstawStronyTypu() for the window's type, shown (after a test
-    // `poTescie` hides the device pages first).
-    void ulozStrony(bool poTescie);
-    // What a device test changes.
-    void ustawTyp(const QString& typ) { typ_ = typ; }
-    void ustawKonwerter(bool konwerter);
-    void ustawLimitStronTerminala(quint16 limit) { ukryte_.limitStronTerminala = limit; }
-    void zastosujDomyslneKanaly(const DomyslneKanaly& d);
     void odswiezCzcionkeNazwy();
     bool testTrwa() const { return testTrwa_; }
     const KontekstOknaSterownika& kontekst() const { return kontekst_; }
-    // The page flags the OK steps consult.
-    bool nazwyZmienione() const { return nazwyZmienione_; }
+    // The alarm names page was visited (its store runs on OK).
     bool nazwyAlarmowZmienione() const { return nazwyAlarmowZmienione_; }
-
-    const TSterownikUstawienia& kopia() const { return kopia_; }
-    TSterownikUstawienia& kopia() { return kopia_; }
-    const QString& typ() const { return typ_; }
-    bool stronaLanAktywna() const;
 
     // Controls, for the page builders and the tests.
     QTabWidget* strony() const { return strony_; }

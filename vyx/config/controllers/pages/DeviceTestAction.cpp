@@ -1,17 +1,14 @@
 #include "vyx/config/controllers/pages/DeviceTestAction.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
 
 #include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TpasekPostepu.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/link/ResultTexts.h"
-#include "vyx/config/controllers/pages/ChannelDefaults.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/settings/ChannelDefaults.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/technology/DeviceTest.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
@@ -20,15 +17,20 @@ namespace vyx {
 
 namespace {
 
+// The texts are the settings window's.
+struct Teksty {
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
+};
+
 // The read time-out the device is given to answer the test.
 constexpr int kCzasOdczytuTestuMs = 2000;
 constexpr int kZdarzenieZmianaTypu = 60;
 
 }  // namespace
 
-bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
+bool TestujSterownik(SettingsPageHost& okno, bool lan)
 {
-    const KontekstOknaSterownika& k = okno.kontekst();
+    const UslugiStron& k = okno.uslugi();
     if (!k.kom)
         return false;
     // 1. The descriptor and the record of the operation.
@@ -39,13 +41,13 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     p.param.ReadTotalTimeoutConstant = kCzasOdczytuTestuMs;
     // 2. The bus needs its port and baud.
     if (p.u.LAN_ACTIVE == 0) {
-        for (QComboBox* wybor : {okno.port(), okno.predkosc()}) {
-            if (wybor->currentIndex() < 0) {
-                wybor->setFocus();
-                ui::PokazKomunikat(ControllerSettingsWindow::tr("Поля не могут быть пустыми ").trimmed()
-                                   + QStringLiteral(": ")
-                                   + (wybor == okno.port() ? ControllerSettingsWindow::tr("Порт COM")
-                                                           : ControllerSettingsWindow::tr("Скорость передачи")));
+        const PolaRs485 pola = okno.polaRs485();
+        for (PoleRs485 pole : {PoleRs485::Port, PoleRs485::Predkosc}) {
+            const bool port = pole == PoleRs485::Port;
+            if ((port ? pola.indeksPortu : pola.indeksPredkosci) < 0) {
+                okno.zaznaczPole(pole);
+                ui::PokazKomunikat(Teksty::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ")
+                                   + (port ? Teksty::tr("Порт COM") : Teksty::tr("Скорость передачи")));
                 return false;
             }
         }
@@ -53,9 +55,9 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     // 3. to 5. and 7., 8.: the device, on a worker.
     okno.ZablokujPrzyciski(true);
     const QString stary = okno.typ();
-    const QString etykietaPrzed = okno.etykietaTypu()->text();
+    const QString etykietaPrzed = okno.tekstTypu();
     ui::TpasekPostepu& pasek = ui::pasekPostepu();
-    const QString zdanie = ControllerSettingsWindow::tr("Жди ...");
+    const QString zdanie = Teksty::tr("Жди ...");
     // The progress window's cancel button ends the test between two tries.
     pasek.wyczyscPrzerwanie();
     p.przerwano = [&pasek] { return pasek.przerwano(); };
@@ -82,8 +84,7 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     // 6. Failure: the type stays.
     if (!o.znaleziony) {
         okno.ustawTyp(stary);
-        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"),
-                             OpisNieudanegoTestu(o, stary, p.u.LAN_ACTIVE != 0));
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), OpisNieudanegoTestu(o, stary, p.u.LAN_ACTIVE != 0));
         okno.ZablokujPrzyciski(false);
         return false;
     }
@@ -91,26 +92,25 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     if (o.jestTerminal)
         okno.ustawLimitStronTerminala(o.limitStron);
     // The type field shows the type found at once, while the report is read.
-    okno.etykietaTypu()->setText(ControllerSettingsWindow::tr("Tип: ") + NazwaTypuSterownika(o.typ, o.konwerter));
+    okno.ustawTekstTypu(Teksty::tr("Tип: ") + NazwaTypuSterownika(o.typ, o.konwerter));
 
     // 9. The report.
     const QString crlf = QStringLiteral("\r\n");
-    ui::PokazInformacje(ControllerSettingsWindow::tr("Сообщение"),
-                        OpisBleduTransmisji(o.wynik, o.typ) + crlf + ControllerSettingsWindow::tr("Tип")
-                            + QStringLiteral(": ") + NazwaTypuSterownika(o.typ, o.konwerter) + crlf + TekstWersji(o)
-                            + crlf + TekstNumeruSeryjnego(o));
+    ui::PokazInformacje(Teksty::tr("Сообщение"),
+                        OpisBleduTransmisji(o.wynik, o.typ) + crlf + Teksty::tr("Tип") + QStringLiteral(": ")
+                            + NazwaTypuSterownika(o.typ, o.konwerter) + crlf + TekstWersji(o) + crlf
+                            + TekstNumeruSeryjnego(o));
 
     // 10. A known type that changed is confirmed and logged.
     if (!stary.isEmpty() && stary != o.typ) {
         const QChar cr = QLatin1Char('\r');
-        const QString pytanie = ControllerSettingsWindow::tr("Предупреждение!!!") + cr
-            + ControllerSettingsWindow::tr("Тип контроллера изменился!") + cr + ControllerSettingsWindow::tr("Ранее: ")
-            + NazwaTypuSterownika(stary, o.konwerter) + cr + ControllerSettingsWindow::tr("Теперь")
+        const QString pytanie = Teksty::tr("Предупреждение!!!") + cr + Teksty::tr("Тип контроллера изменился!") + cr
+            + Teksty::tr("Ранее: ") + NazwaTypuSterownika(stary, o.konwerter) + cr + Teksty::tr("Теперь")
             + QStringLiteral(": ") + NazwaTypuSterownika(o.typ, o.konwerter) + cr
-            + ControllerSettingsWindow::tr("Вы принимаете изменение?");
-        if (!ui::PytanieTakNie(ControllerSettingsWindow::tr("Подтверждение"), pytanie)) {
+            + Teksty::tr("Вы принимаете изменение?");
+        if (!ui::PytanieTakNie(Teksty::tr("Подтверждение"), pytanie)) {
             okno.ustawTyp(stary);
-            okno.etykietaTypu()->setText(etykietaPrzed);
+            okno.ustawTekstTypu(etykietaPrzed);
             okno.ZablokujPrzyciski(false);
             return false;
         }
@@ -125,8 +125,7 @@ bool TestujSterownik(ControllerSettingsWindow& okno, bool lan)
     // 12. The converter mark, the pages of the type, the activity.
     okno.ustawKonwerter(o.konwerter);
     okno.ulozStrony(true);
-    okno.aktywny()->setChecked(AktywnoscPoKliknieciu(o.typ, true));
-    okno.odswiezCzcionkeNazwy();
+    okno.ustawAktywnosc(AktywnoscPoKliknieciu(o.typ, true));
     okno.ZablokujPrzyciski(false);
     return true;
 }

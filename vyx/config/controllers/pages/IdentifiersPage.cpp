@@ -13,7 +13,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/Tfeditident.h"
 #include "vyx/config/dictionaries/TFGrupyIdent.h"
@@ -29,8 +29,8 @@ constexpr int kBezRodzaju = -1;
 constexpr int kMaksZnakowGrupy = 8;
 }  // namespace
 
-IdentifiersPage::IdentifiersPage(ControllerSettingsWindow& okno, Tdm1& dm)
-    : QObject(&okno)
+IdentifiersPage::IdentifiersPage(SettingsPageHost& okno, Tdm1& dm)
+    : QObject(okno.widget())
     , okno_(okno)
     , dm_(dm)
     , identyfikatory_(dm.IBTransactionGet, {QString::fromUtf8(IdentyfikatorySterownika::kZapytanie)})
@@ -98,9 +98,9 @@ IdentifiersPage::IdentifiersPage(ControllerSettingsWindow& okno, Tdm1& dm)
     connect(grupaB, &QPushButton::clicked, this, [this] { zGrupy(); });
     connect(siatka_, &QAbstractItemView::doubleClicked, this, [this] { edytuj(); });
     edytor = [this](int& rodzaj, QString& identyfikator, QString& nazwa, bool tylkoOdczyt) {
-        return EdytujIdentyfikator(dm_, rodzaj, identyfikator, nazwa, tylkoOdczyt, &okno_);
+        return EdytujIdentyfikator(dm_, rodzaj, identyfikator, nazwa, tylkoOdczyt, okno_.widget());
     };
-    wybierzGrupe = [this] { return PokazGrupyIdent(dm_, true, &okno_); };
+    wybierzGrupe = [this] { return PokazGrupyIdent(dm_, true, okno_.widget()); };
     zbudujStronePodzialu();
 }
 

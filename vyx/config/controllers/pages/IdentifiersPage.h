@@ -18,7 +18,7 @@ class Tdm1;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 class DictionaryGrid;
 
 // The identifiers page (the controller's defined identifiers, IDENTYFIKATORY2, and the
@@ -29,7 +29,7 @@ public:
     static constexpr int kPozycje = TSterownikUstawienia::kLiczbaIdentyfikatorow;
     static constexpr int kGrupy = TSterownikUstawienia::kLiczbaPodzialow;
 
-    IdentifiersPage(ControllerSettingsWindow& okno, Tdm1& dm);
+    IdentifiersPage(SettingsPageHost& okno, Tdm1& dm);
 
     void odswiez();
     void dodaj();
@@ -55,7 +55,7 @@ private:
     void ustawRodzaj(int pozycja, int idNaglowka);
     void zbudujStronePodzialu();
 
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     Tdm1& dm_;
     db::Query identyfikatory_;
     db::Query rodzajeZapytanie_;

@@ -1,7 +1,6 @@
 #include "vyx/config/controllers/pages/NamesPage.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,7 +13,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/comm/link/ResultTexts.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/Qvex700NamesPageRead.h"
 #include "vyx/config/controllers/pages/Qvex700ProgramOpening.h"
 #include "vyx/config/controllers/pages/WashingProgramOpening.h"
@@ -74,7 +73,7 @@ void pokazNazwy(QTableWidget* s, const QStringList& n)
 
 }  // namespace
 
-NamesPage::NamesPage(ControllerSettingsWindow& okno)
+NamesPage::NamesPage(SettingsPageHost& okno)
     : okno_(okno)
 {
     auto* l = new QGridLayout(this);
@@ -99,8 +98,8 @@ NamesPage::NamesPage(ControllerSettingsWindow& okno)
     edycja_ = new QPushButton(tr("Edycja"), this);
     edycjaProgramu_ = new QPushButton(tr("Edycja"), this);
     grupa_ = new QPushButton(tr("Pobierz z grupy"), this);
-    const bool zBaza = okno_.kontekst().dm != nullptr;
-    czytaj_->setEnabled(zBaza && okno_.kontekst().kom != nullptr);
+    const bool zBaza = okno_.uslugi().dm != nullptr;
+    czytaj_->setEnabled(zBaza && okno_.uslugi().kom != nullptr);
     edycja_->setEnabled(zBaza);
     edycjaProgramu_->setEnabled(zBaza);
     // A double click opens the program; the cells are edited by typing.
@@ -139,7 +138,7 @@ NamesPage::NamesPage(ControllerSettingsWindow& okno)
 
 TechnologyFiles& NamesPage::pliki() const
 {
-    TechnologyFiles* p = okno_.kontekst().technologia;
+    TechnologyFiles* p = okno_.uslugi().technologia;
     return p ? *p : TechnologyFiles::programu();
 }
 
@@ -185,7 +184,7 @@ void NamesPage::pokazDane(const DaneStronyNazw& d)
 
 void NamesPage::zaladuj()
 {
-    Tdm1* dm = okno_.kontekst().dm;
+    Tdm1* dm = okno_.uslugi().dm;
     if (!dm)
         return;
     try {
@@ -200,7 +199,7 @@ void NamesPage::zaladuj()
 
 void NamesPage::zapisz()
 {
-    Tdm1* dm = okno_.kontekst().dm;
+    Tdm1* dm = okno_.uslugi().dm;
     if (!dm || !zaladowana_)
         return;
     const DaneStronyNazw d = dane();
@@ -259,7 +258,7 @@ void NamesPage::otworzProgram()
 
 void NamesPage::zGrupy()
 {
-    Tdm1* dm = okno_.kontekst().dm;
+    Tdm1* dm = okno_.uslugi().dm;
     if (!dm)
         return;
     const int grupa = wyborGrupy ? wyborGrupy() : PokazGrupyProgramow(*dm, true, this);
@@ -278,7 +277,7 @@ void NamesPage::zGrupy()
 
 void NamesPage::czytajZUrzadzenia()
 {
-    TFkomunikacja* kom = okno_.kontekst().kom;
+    TFkomunikacja* kom = okno_.uslugi().kom;
     if (!kom || okno_.laczeZajete())
         return;
     const bool qvex700 = okno_.typ() == kTypeQvex700;
@@ -293,8 +292,9 @@ void NamesPage::czytajZUrzadzenia()
     const bool ustawieniaPrzyjete = okno_.UstawieniaDoTransmisji(u, qvex700 && okno_.stronaLanAktywna());
     if (ustawieniaPrzyjete) {
         TParamTrans param;
-        param.port = okno_.port()->currentIndex() + 1;
-        param.predkosc = WezIndeksBaudRate(okno_.predkosc()->currentText(), 6);
+        const PolaRs485 pola = okno_.polaRs485();
+        param.port = pola.indeksPortu + 1;
+        param.predkosc = WezIndeksBaudRate(pola.predkosc, 6);
         ZdarzeniaOdczytuNazw z;
         z.wskaznik = [this](int maksimum) {
             wskaznik_->setRange(0, maksimum);

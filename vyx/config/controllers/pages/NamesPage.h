@@ -14,7 +14,7 @@ class QTableWidget;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 class TechnologyFiles;
 class TechnologyRecord;
 
@@ -26,7 +26,7 @@ class TechnologyRecord;
 class NamesPage : public QWidget {
     Q_OBJECT
 public:
-    explicit NamesPage(ControllerSettingsWindow& okno);
+    explicit NamesPage(SettingsPageHost& okno);
 
     QTableWidget* siatkaProgramow() const { return programy_; }
     QTableWidget* siatkaKrokow() const { return kroki_; }
@@ -82,7 +82,7 @@ private:
     void ustawWiersz(int n, const WierszProgramuPN& w);
     void pokazBlad(const QString& tekst) const;
 
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     QTableWidget* programy_ = nullptr;
     QTableWidget* kroki_ = nullptr;
     QTableWidget* mycie_ = nullptr;

@@ -13,7 +13,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
 #include "vyx/config/controllers/pages/ControllerOperators.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/Tfoperedit.h"
 #include "vyx/config/dictionaries/TFGrupyOperatorow.h"
@@ -22,8 +22,8 @@
 
 namespace vyx {
 
-OperatorsPage::OperatorsPage(ControllerSettingsWindow& okno, Tdm1& dm)
-    : QObject(&okno)
+OperatorsPage::OperatorsPage(SettingsPageHost& okno, Tdm1& dm)
+    : QObject(okno.widget())
     , okno_(okno)
     , dm_(dm)
     , operatorzy_(dm.IBTransactionGet, QString::fromUtf8(OperatorzySterownika::kZapytanie).split(QLatin1Char('\n')))
@@ -54,7 +54,7 @@ OperatorsPage::OperatorsPage(ControllerSettingsWindow& okno, Tdm1& dm)
         l->removeWidget(wyslijB);
         wyslijB->setObjectName(QStringLiteral("BtnWyslijOperatorow"));
         ui::markBuilt(wyslijB);
-        wyslijB->setEnabled(okno.kontekst().kom != nullptr);
+        wyslijB->setEnabled(okno.uslugi().kom != nullptr);
         przyciski->addWidget(wyslijB);
         connect(wyslijB, &QPushButton::clicked, this, [this] { wyslij(); });
     }
@@ -66,9 +66,9 @@ OperatorsPage::OperatorsPage(ControllerSettingsWindow& okno, Tdm1& dm)
     connect(grupaB, &QPushButton::clicked, this, [this] { zGrupy(); });
     connect(siatka_, &QAbstractItemView::doubleClicked, this, [this] { edytuj(); });
     edytor = [this](int& numer, QString& nazwa, bool tylkoOdczyt) {
-        return EdytujOperatora(numer, nazwa, tylkoOdczyt, &okno_);
+        return EdytujOperatora(numer, nazwa, tylkoOdczyt, okno_.widget());
     };
-    wybierzGrupe = [this] { return PokazGrupyOperatorow(dm_, true, &okno_); };
+    wybierzGrupe = [this] { return PokazGrupyOperatorow(dm_, true, okno_.widget()); };
 }
 
 void OperatorsPage::odswiez()
@@ -134,7 +134,7 @@ void OperatorsPage::zGrupy()
 
 void OperatorsPage::wyslij()
 {
-    TFkomunikacja* kom = okno_.kontekst().kom;
+    TFkomunikacja* kom = okno_.uslugi().kom;
     if (!kom || okno_.laczeZajete())
         return;
     std::map<int, QString> operatorzy;

@@ -12,7 +12,7 @@ class Tdm1;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 class DictionaryGrid;
 
 // The operators page: the controller's numbered operators (OPERATORZY), added, deleted,
@@ -20,7 +20,7 @@ class DictionaryGrid;
 class OperatorsPage : public QObject {
     Q_OBJECT
 public:
-    OperatorsPage(ControllerSettingsWindow& okno, Tdm1& dm);
+    OperatorsPage(SettingsPageHost& okno, Tdm1& dm);
 
     void odswiez();
     void dodaj();
@@ -40,7 +40,7 @@ public:
     std::function<void()> miedzyOdpytaniami;
 
 private:
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     Tdm1& dm_;
     db::Query operatorzy_;
     DictionaryGrid* siatka_ = nullptr;

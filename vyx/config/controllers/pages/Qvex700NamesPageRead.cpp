@@ -2,15 +2,16 @@
 
 #include "common/prompt/Prompt.h"
 #include "vyx/comm/commands/TFormLan.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/technology/OdczytNazwQvex700.h"
+#include "vyx/config/technology/TLockedTransmissionPrg.h"
 
 namespace vyx {
 
-int CzytajNazwyQvex700(ControllerSettingsWindow& okno, const TSterownikUstawienia& u, TechnologyRecord& rekord,
+int CzytajNazwyQvex700(SettingsPageHost& okno, const TSterownikUstawienia& u, TechnologyRecord& rekord,
                        const std::atomic<bool>& stop, ZdarzeniaOdczytuNazw zdarzenia)
 {
-    const KontekstOknaSterownika& k = okno.kontekst();
+    const UslugiStron& k = okno.uslugi();
     if (!k.kom || !k.dm)
         return -1;
     BlokadaOdczytuQvex700 b;

@@ -1,7 +1,6 @@
 #include "vyx/config/controllers/pages/Qvex700ProgramOpening.h"
 
-#include <QComboBox>
-#include <QSpinBox>
+#include <QCoreApplication>
 #include <QTableWidget>
 
 #include "common/platform/Timing.h"
@@ -10,10 +9,11 @@
 #include "vyx/comm/commands/KomendyQvex700Multi.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/TFormLan.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
 #include "vyx/config/controllers/programs/TFormPorownaj.h"
 #include "vyx/config/controllers/programs/TFormProgramQvex700.h"
+#include "vyx/config/technology/TLockedTransmissionPrg.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/TextRoutines.h"
 #include "vyx/core/db/Error.h"
@@ -24,6 +24,11 @@
 namespace vyx {
 
 namespace {
+
+// The texts are the settings window's.
+struct Teksty {
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
+};
 
 constexpr int kWynikWProcesie = 2;  // offline, or the controller runs a process
 constexpr int kProbyOdczytuZwrotnego = 6;
@@ -45,7 +50,7 @@ QStringList nazwySiatki(const QTableWidget* s)
 void ostrzez(int r)
 {
     if (r > 0)
-        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), OpisBleduTransmisji(r, kTypeQvex700));
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), OpisBleduTransmisji(r, kTypeQvex700));
 }
 
 }  // namespace
@@ -64,9 +69,9 @@ void NazwyKrokowZSiatek(const QStringList& kroki, const QStringList& krokiMycia,
     }
 }
 
-void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int y)
+void OtworzProgramQvex700(SettingsPageHost& okno, NamesPage& strona, int y)
 {
-    const KontekstOknaSterownika& k = okno.kontekst();
+    const UslugiStron& k = okno.uslugi();
     Tdm1* dm = k.dm;
     if (!dm || okno.laczeZajete() || y < 1 || y > 100)
         return;
@@ -84,8 +89,9 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
     };
 
     TParamTrans port;
-    port.port = okno.port()->currentIndex() + 1;
-    port.predkosc = WezIndeksBaudRate(okno.predkosc()->currentText(), 6);
+    const PolaRs485 pola = okno.polaRs485();
+    port.port = pola.indeksPortu + 1;
+    port.predkosc = WezIndeksBaudRate(pola.predkosc, 6);
     const bool offline = TrybOfflineQvex700(*dm);
 
     ui::TpasekPostepu& postep = ui::pasekPostepu();
@@ -93,7 +99,7 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
         postep.hide();
         postep.wyczyscPrzerwanie();
     };
-    ui::PokazPostep(0, 100, ControllerSettingsWindow::tr("Жди ..."));
+    ui::PokazPostep(0, 100, Teksty::tr("Жди ..."));
     TSterownikUstawienia u;
     if (!okno.UstawieniaDoTransmisji(u, okno.stronaLanAktywna()))
         return koniec();
@@ -110,8 +116,8 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
         try {
             CzytajProgramQvex700(*dm, id, y, pc);
         } catch (const std::exception& e) {
-            ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"),
-                                 db::failureText(ControllerSettingsWindow::tr("Не удалось прочитать программу."), e));
+            ui::PokazOstrzezenie(Teksty::tr("Предупреждение"),
+                                 db::failureText(Teksty::tr("Не удалось прочитать программу."), e));
             return koniec();
         }
     } else {
@@ -121,7 +127,7 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
         if (r != 0)
             okno.blokada().Reset();
     }
-    ui::PokazPostep(50, 100, ControllerSettingsWindow::tr("Жди ..."));
+    ui::PokazPostep(50, 100, Teksty::tr("Жди ..."));
     if (r != 0 && r != kWynikWProcesie) {
         ostrzez(r);
         return koniec();
@@ -142,28 +148,28 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
         });
     };
     lacze.resetuj = [&okno] { okno.blokada().Reset(); };
-    const bool ok = EdytujProgramQvex700(pc, port, u, offline, std::move(lacze), &okno, k.pokazOkno);
+    const bool ok = EdytujProgramQvex700(pc, port, u, offline, std::move(lacze), okno.widget(), k.pokazOkno);
 
     if (ok) {
         czas.waitMs(kPrzerwaPoEdycjiMs);
-        ui::PokazPostep(80, 100, ControllerSettingsWindow::tr("Жди ..."));
+        ui::PokazPostep(80, 100, Teksty::tr("Жди ..."));
         QTableWidget* programy = strona.siatkaProgramow();
         programy->setItem(y - 1, 1, new QTableWidgetItem(pc.nazwa));
         if (!offline)
             czas.waitMs(kPrzerwaPoWysylceMs);
-        ui::PokazPostep(85, 100, ControllerSettingsWindow::tr("Жди ..."));
+        ui::PokazPostep(85, 100, Teksty::tr("Жди ..."));
         if (!offline)
             czas.waitMs(kPrzerwaPoWysylceMs);
-        ui::PokazPostep(90, 100, ControllerSettingsWindow::tr("Жди ..."));
+        ui::PokazPostep(90, 100, Teksty::tr("Жди ..."));
         u.LiczbaProb = kProbyOdczytuZwrotnego;
         u.TimeoutOdczytu = kCzasOdczytuZwrotnegoMs;
         if (r == kWynikWProcesie) {
             // Nothing was sent: the program goes to the database without a check.
             QString blad;
             if (!ZapiszProgramQvex700(*dm, id, y, pc, &blad))
-                ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), blad);
+                ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), blad);
             else
-                ui::PokazUwage(ControllerSettingsWindow::tr("Офлайн режим  Сохранение в базу данных без проверки "));
+                ui::PokazUwage(Teksty::tr("Офлайн режим  Сохранение в базу данных без проверки "));
             return koniec();
         }
         TProgramQvex700 sterownik;
@@ -175,20 +181,18 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
             // controller does not stay in its transmission session.
             ostrzez(r);
         } else {
-            TFormPorownaj porownanie(&okno);
+            TFormPorownaj porownanie(okno.widget());
             porownanie.pokaz = k.pokazOkno;
-            porownanie.WyczyscPorownanie(ControllerSettingsWindow::tr("Результат сравнения Настройки ПРОГРАММЫ "));
+            porownanie.WyczyscPorownanie(Teksty::tr("Результат сравнения Настройки ПРОГРАММЫ "));
             if (porownanie.PorownajProgramy(false, pc, sterownik)) {
-                ui::PokazUwage(ControllerSettingsWindow::tr("Обнаружены различия в параметрах программы ")
-                               + QLatin1Char('\r')
-                               + ControllerSettingsWindow::tr(
-                                   "Причиной могут быть ограничения  наложенные в настройках контроллера "));
+                ui::PokazUwage(Teksty::tr("Обнаружены различия в параметрах программы ") + QLatin1Char('\r')
+                               + Teksty::tr("Причиной могут быть ограничения  наложенные в настройках контроллера "));
                 QString blad;
                 if (!ZapiszProgramQvex700(*dm, id, y, sterownik, &blad))
-                    ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), blad);
+                    ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), blad);
                 porownanie.PokazPorownanie();
             } else {
-                ui::PokazInfo(ControllerSettingsWindow::tr("Настройки успешно отправлены"));
+                ui::PokazInfo(Teksty::tr("Настройки успешно отправлены"));
             }
         }
     } else if (r == kWynikWProcesie) {
@@ -199,7 +203,7 @@ void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int
     naLaczu([&](TFkomunikacja& kom) { return ZakonczTransmisjeMulti(kom, lan, u); });
     okno.blokada().ResetTimer();
     czas.waitMs(kPrzerwaPoZakonczeniuMs);
-    ui::PokazPostep(95, 100, ControllerSettingsWindow::tr("Жди ... "));
+    ui::PokazPostep(95, 100, Teksty::tr("Жди ... "));
     koniec();
 }
 

@@ -8,7 +8,7 @@ class Tdm1;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 class NamesPage;
 
 // The program setting that keeps Qvex 700 programs in the database only ("1": offline).
@@ -27,6 +27,6 @@ void NazwyKrokowZSiatek(const QStringList& kroki, const QStringList& krokiMycia,
 // program is stored without a check. Every opening that reached the editor, and every
 // read-back after a send, ends with the end of the transmission and the lock's timer
 // reset.
-void OtworzProgramQvex700(ControllerSettingsWindow& okno, NamesPage& strona, int y);
+void OtworzProgramQvex700(SettingsPageHost& okno, NamesPage& strona, int y);
 
 }  // namespace vyx

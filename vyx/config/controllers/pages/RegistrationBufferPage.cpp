@@ -1,8 +1,6 @@
 #include "vyx/config/controllers/pages/RegistrationBufferPage.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QSpinBox>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <QDate>
@@ -15,7 +13,7 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/workers/ServiceLogPages.h"
 #include "vyx/comm/link/TransmitState.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/technology/DeviceTest.h"
 #include "vyx/config/controllers/pages/RegistrationBufferLink.h"
 #include "vyx/core/ProcessSettings.h"
@@ -26,12 +24,18 @@
 namespace vyx {
 
 namespace {
+
+// The texts are the settings window's.
+struct Teksty {
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
+};
+
 constexpr int kZdarzenieBufor = 52;
 constexpr int kPonownieMs = 50;
 
 // Runs the device call on a worker with the buttons disabled; the result code.
 template <typename F>
-int naWatku(ControllerSettingsWindow& okno, F&& praca)
+int naWatku(SettingsPageHost& okno, F&& praca)
 {
     okno.ZablokujPrzyciski(true);
     okno.ustawLaczeZajete(true);
@@ -43,69 +47,64 @@ int naWatku(ControllerSettingsWindow& okno, F&& praca)
 }
 }  // namespace
 
-void KasujBuforZOkna(ControllerSettingsWindow& okno)
+void KasujBuforZOkna(SettingsPageHost& okno)
 {
-    TFkomunikacja* kom = okno.kontekst().kom;
+    TFkomunikacja* kom = okno.uslugi().kom;
     if (!kom)
         return;
     if (okno.laczeZajete()) {
         // A clock read is on the line: the command follows it.
-        QTimer::singleShot(kPonownieMs, &okno, [&okno] { KasujBuforZOkna(okno); });
+        QTimer::singleShot(kPonownieMs, okno.widget(), [&okno] { KasujBuforZOkna(okno); });
         return;
     }
-    if (!ui::PytanieTakNie(ControllerSettingsWindow::tr("Подтверждение"),
-                           ControllerSettingsWindow::tr("Подтвердить удаление буфера регистрации")))
+    if (!ui::PytanieTakNie(Teksty::tr("Подтверждение"), Teksty::tr("Подтвердить удаление буфера регистрации")))
         return;
     ZlecenieKasowania z;
     okno.UstawieniaDoTransmisji(z.u, false);
     z.param = okno.ParametryTestu();
-    z.odswiezZaznaczony = okno.uklad().widoczna(Kontrolka::Odswiez) && okno.odswiez()->isChecked();
-    z.pozostaw = okno.pozostawStrony()->isChecked();
-    z.ileStron = okno.ileStron()->value();
+    const OpcjeKasowaniaBufora opcje = okno.opcjeKasowaniaBufora();
+    z.odswiezZaznaczony = opcje.odswiez;
+    z.pozostaw = opcje.pozostaw;
+    z.ileStron = opcje.ileStron;
     const int wynik = naWatku(okno, [&] { return KasujBuforRejestracji(*kom, z); });
     if (wynik != 0) {
-        ui::PokazOstrzezenie(
-            ControllerSettingsWindow::tr("Предупреждение"),
-            OpisNieudanegoKroku(wynik, okno.typ(), ControllerSettingsWindow::tr("удаление буфера регистрации")));
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"),
+                             OpisNieudanegoKroku(wynik, okno.typ(), Teksty::tr("удаление буфера регистрации")));
     } else {
-        ui::PokazInformacje(ControllerSettingsWindow::tr("Сообщение"),
-                            ControllerSettingsWindow::tr("Выполнено удаление буфера"));
-        if (okno.kontekst().zapiszZdarzenie)
-            okno.kontekst().zapiszZdarzenie(kZdarzenieBufor, okno.kopia().ID_LOGGER);
+        ui::PokazInformacje(Teksty::tr("Сообщение"), Teksty::tr("Выполнено удаление буфера"));
+        if (okno.uslugi().zapiszZdarzenie)
+            okno.uslugi().zapiszZdarzenie(kZdarzenieBufor, okno.kopia().ID_LOGGER);
     }
     okno.ZablokujPrzyciski(false);
 }
 
-void ZerujLicznikZOkna(ControllerSettingsWindow& okno)
+void ZerujLicznikZOkna(SettingsPageHost& okno)
 {
-    TFkomunikacja* kom = okno.kontekst().kom;
+    TFkomunikacja* kom = okno.uslugi().kom;
     if (!kom)
         return;
     if (okno.laczeZajete()) {
         // A clock read is on the line: the command follows it.
-        QTimer::singleShot(kPonownieMs, &okno, [&okno] { ZerujLicznikZOkna(okno); });
+        QTimer::singleShot(kPonownieMs, okno.widget(), [&okno] { ZerujLicznikZOkna(okno); });
         return;
     }
-    if (!ui::PytanieTakNie(ControllerSettingsWindow::tr("Подтверждение"),
-                           ControllerSettingsWindow::tr("Очистить счетчик PC ? ")))
+    if (!ui::PytanieTakNie(Teksty::tr("Подтверждение"), Teksty::tr("Очистить счетчик PC ? ")))
         return;
     TSterownikUstawienia u;
     okno.UstawieniaDoTransmisji(u, false);
     const int wynik = naWatku(okno, [&] { return ZerujLicznikRejestracji(*kom, u); });
     if (wynik != 0)
-        ui::PokazOstrzezenie(
-            ControllerSettingsWindow::tr("Предупреждение"),
-            OpisNieudanegoKroku(wynik, okno.typ(), ControllerSettingsWindow::tr("обнуление счетчика PC")));
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"),
+                             OpisNieudanegoKroku(wynik, okno.typ(), Teksty::tr("обнуление счетчика PC")));
     else
-        ui::PokazInformacje(ControllerSettingsWindow::tr("Сообщение"),
-                            ControllerSettingsWindow::tr("Очищено счетчик записей PC"));
+        ui::PokazInformacje(Teksty::tr("Сообщение"), Teksty::tr("Очищено счетчик записей PC"));
     okno.ZablokujPrzyciski(false);
 }
 
 namespace {
 
 // The registrations page's gauge, moved from a worker through the window's events.
-serwis::PostepSerwisowy postepNaWskazniku(ControllerSettingsWindow& okno)
+serwis::PostepSerwisowy postepNaWskazniku(SettingsPageHost& okno)
 {
     QPointer<QProgressBar> wskaznik = qobject_cast<QProgressBar*>(okno.kontrolka(Kontrolka::WskaznikSerwisowy));
     serwis::PostepSerwisowy p;
@@ -128,9 +127,9 @@ serwis::PostepSerwisowy postepNaWskazniku(ControllerSettingsWindow& okno)
 
 }  // namespace
 
-void OdczytSerwisowyZOkna(ControllerSettingsWindow& okno)
+void OdczytSerwisowyZOkna(SettingsPageHost& okno)
 {
-    TFkomunikacja* kom = okno.kontekst().kom;
+    TFkomunikacja* kom = okno.uslugi().kom;
     if (!kom || okno.laczeZajete())
         return;
     TSterownikUstawienia u;
@@ -145,17 +144,16 @@ void OdczytSerwisowyZOkna(ControllerSettingsWindow& okno)
     });
     okno.ZablokujPrzyciski(false);
     if (w.wynik != 0)
-        ui::PokazKomunikat(
-            OpisNieudanegoKroku(w.wynik, okno.typ(), ControllerSettingsWindow::tr("чтение текущих значений")));
+        ui::PokazKomunikat(OpisNieudanegoKroku(w.wynik, okno.typ(), Teksty::tr("чтение текущих значений")));
     else if (w.czytano)
         ui::PokazKomunikat(QStringLiteral("OK"));
 }
 
-void AnalizaZOkna(ControllerSettingsWindow& okno)
+void AnalizaZOkna(SettingsPageHost& okno)
 {
     if (okno.laczeZajete() || !dm1)
         return;
-    const QString folder = ui::prompt().existingFolder(ControllerSettingsWindow::tr("Старт верификации"),
+    const QString folder = ui::prompt().existingFolder(Teksty::tr("Старт верификации"),
                                                        processSettings().programFolder() + QStringLiteral("data"));
     if (folder.isEmpty())
         return;
@@ -178,9 +176,9 @@ void AnalizaZOkna(ControllerSettingsWindow& okno)
     });
     okno.ZablokujPrzyciski(false);
     if (!bladBazy.isEmpty())
-        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), bladBazy);
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), bladBazy);
     else if (w.strony == 0 || !w.pominiete.isEmpty())
-        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), serwis::OpisAnalizy(w, folder));
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), serwis::OpisAnalizy(w, folder));
     else if (w.probkiZapisane > 0)
         ui::PokazKomunikat(serwis::OpisAnalizy(w, folder));
     else

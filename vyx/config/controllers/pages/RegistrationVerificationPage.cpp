@@ -2,12 +2,9 @@
 
 #include <exception>
 
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QScopeGuard>
-#include <QSpinBox>
-#include <QTabWidget>
 
 #include "common/prompt/Prompt.h"
 #include "common/ui/MessageBoxes.h"
@@ -18,10 +15,10 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/logs/qvex700/Qvex700Writer.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/TFormSterSetLicznik.h"
-#include "vyx/config/controllers/pages/RegistrationAddress.h"
-#include "vyx/config/controllers/pages/RegistrationVerification.h"
+#include "vyx/config/readout/RegistrationAddress.h"
+#include "vyx/config/controllers/settings/RegistrationVerification.h"
 #include "vyx/core/ProcessSettings.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
@@ -33,6 +30,11 @@ namespace vyx {
 
 namespace {
 
+// The texts are the settings window's.
+struct Teksty {
+    Q_DECLARE_TR_FUNCTIONS(vyx::ControllerSettingsWindow)
+};
+
 constexpr int kDomyslnyKodPredkosci = 12;
 constexpr int kProby = 3;
 constexpr int kCzasStatusuMs = 1500;
@@ -40,21 +42,21 @@ constexpr int kCzasStronyMs = 2000;
 constexpr int kProbyLan = 2;
 constexpr int kMaksimumImportu = 100;
 
-TFormLan& lanOkna(ControllerSettingsWindow& okno)
+TFormLan& lanOkna(SettingsPageHost& okno)
 {
-    return okno.kontekst().lan ? *okno.kontekst().lan : TFormLan::instance();
+    return okno.uslugi().lan ? *okno.uslugi().lan : TFormLan::instance();
 }
 
 // The process store of one operation, connected to the main module's database; null after
 // a warning.
-std::unique_ptr<TDataModule1> otworzMagazyn(ControllerSettingsWindow& okno)
+std::unique_ptr<TDataModule1> otworzMagazyn(SettingsPageHost& okno)
 {
-    if (!okno.kontekst().utworzMagazyn)
+    if (!okno.uslugi().utworzMagazyn)
         return nullptr;
     try {
-        return okno.kontekst().utworzMagazyn();
+        return okno.uslugi().utworzMagazyn();
     } catch (const std::exception& e) {
-        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), QString::fromUtf8(e.what()));
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), QString::fromUtf8(e.what()));
         return nullptr;
     }
 }
@@ -76,15 +78,15 @@ void naPaskuPostepu(PrzebiegRejestracji& io, ui::TpasekPostepu& pasek, std::func
 
 void pokazBladBazy(const QString& blad)
 {
-    ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"),
-                         ControllerSettingsWindow::tr("Ошибка записи в базу данных")
+    ui::PokazOstrzezenie(Teksty::tr("Предупреждение"),
+                         Teksty::tr("Ошибка записи в базу данных")
                              + (blad.isEmpty() ? QString() : QStringLiteral("\n") + blad));
 }
 
 // Disables the registration buttons and keeps the window open while an operation runs.
 class Zajetosc {
 public:
-    Zajetosc(ControllerSettingsWindow& okno, bool stronyTez)
+    Zajetosc(SettingsPageHost& okno, bool stronyTez)
         : okno_(okno)
         , strony_(stronyTez)
     {
@@ -96,25 +98,20 @@ private:
     void ustaw(bool zajete)
     {
         okno_.ustawLaczeZajete(zajete);
-        okno_.przyciskWeryfikacji()->setEnabled(!zajete);
-        if (QWidget* plik = okno_.kontrolka(Kontrolka::DaneZPliku))
-            plik->setEnabled(!zajete);
-        if (strony_)
-            okno_.strony()->setEnabled(!zajete);
+        okno_.ZablokujRejestracje(zajete, strony_);
     }
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     bool strony_;
 };
 
 }  // namespace
 
-void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
+void WeryfikacjaZOkna(SettingsPageHost& okno)
 {
-    TFkomunikacja* kom = okno.kontekst().kom;
+    TFkomunikacja* kom = okno.uslugi().kom;
     if (!kom || okno.laczeZajete())
         return;
-    if (!ui::PytanieTakNie(ControllerSettingsWindow::tr("Подтверждение"),
-                           ControllerSettingsWindow::tr("Отсчитать из установки")))
+    if (!ui::PytanieTakNie(Teksty::tr("Подтверждение"), Teksty::tr("Отсчитать из установки")))
         return;
     TSterownikUstawienia u;
     const bool lan = okno.stronaLanAktywna();
@@ -127,10 +124,10 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
     WynikRejestracji w;
     {
         Zajetosc zajetosc(okno, true);
-        okno.panelWeryfikacji()->setVisible(true);
+        okno.pokazPanelWeryfikacji(true);
         ui::TpasekPostepu& pasek = ui::pasekPostepu();
         pasek.wyczyscPrzerwanie();
-        const QString tekst = ControllerSettingsWindow::tr("Верификаци");
+        const QString tekst = Teksty::tr("Верификаци");
         ui::PokazPostep(0, kStronyLoguQvex700, tekst);
         // The debug trace is on for the verification and given back as it was found.
         const bool sladPrzedtem = processSettings().debugMode();
@@ -139,10 +136,11 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
 
         TParamTrans status;
         TParamTrans strona;
-        const int kodPredkosci = WezIndeksBaudRate(okno.predkosc()->currentText(), kDomyslnyKodPredkosci);
-        UstawParamTrans(status, okno.port()->currentIndex() + 1, kodPredkosci, kProby, kCzasStatusuMs);
-        UstawParamTrans(strona, okno.port()->currentIndex() + 1, kodPredkosci, kProby, kCzasStronyMs);
-        const auto adres = static_cast<std::uint8_t>(okno.adres()->value());
+        const PolaRs485 pola = okno.polaRs485();
+        const int kodPredkosci = WezIndeksBaudRate(pola.predkosc, kDomyslnyKodPredkosci);
+        UstawParamTrans(status, pola.indeksPortu + 1, kodPredkosci, kProby, kCzasStatusuMs);
+        UstawParamTrans(strona, pola.indeksPortu + 1, kodPredkosci, kProby, kCzasStronyMs);
+        const auto adres = static_cast<std::uint8_t>(pola.adres);
         TFormLan& lanRunner = lanOkna(okno);
 
         WeryfikacjaIo io;
@@ -167,8 +165,7 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
         switch (w.koniec) {
         case WynikRejestracji::Koniec::BladStatusu:
         case WynikRejestracji::Koniec::BladStrony:
-            ui::PokazInformacje(ControllerSettingsWindow::tr("Предупреждение"),
-                                OpisBleduTransmisji(w.kod, QString(kTypeQvex700)));
+            ui::PokazInformacje(Teksty::tr("Предупреждение"), OpisBleduTransmisji(w.kod, QString(kTypeQvex700)));
             break;
         case WynikRejestracji::Koniec::BladBazy:
             pokazBladBazy(w.blad);
@@ -176,13 +173,13 @@ void WeryfikacjaZOkna(ControllerSettingsWindow& okno)
         default:
             break;
         }
-        okno.panelWeryfikacji()->setVisible(false);
+        okno.pokazPanelWeryfikacji(false);
         pasek.wyczyscPrzerwanie();
     }
     modul.reset();
 }
 
-void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
+void DaneZPlikuZOkna(SettingsPageHost& okno)
 {
     if (okno.laczeZajete())
         return;
@@ -194,7 +191,7 @@ void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
     u.ID_LOGGER = okno.kopia().ID_LOGGER;
     ui::TpasekPostepu& pasek = ui::pasekPostepu();
     pasek.wyczyscPrzerwanie();
-    const QString tekst = ControllerSettingsWindow::tr("Жди ...");
+    const QString tekst = Teksty::tr("Жди ...");
     ui::PokazPostep(0, kMaksimumImportu, tekst);
     WynikRejestracji w;
     {
@@ -210,18 +207,16 @@ void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
         w = ImportujRejestracjeZPliku(plik, magazyn, u, io);
     }
     const QString nicNieImportowano
-        = ControllerSettingsWindow::tr("В файле %1 нет ни одной целой записи: ничего не импортировано.")
-              .arg(QFileInfo(plik).fileName());
+        = Teksty::tr("В файле %1 нет ни одной целой записи: ничего не импортировано.").arg(QFileInfo(plik).fileName());
     switch (w.koniec) {
     case WynikRejestracji::Koniec::Gotowe:
         if (w.strony == 0)
-            ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), nicNieImportowano);
+            ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), nicNieImportowano);
         else if (!pasek.przerwano())
-            ui::PokazKomunikat(ControllerSettingsWindow::tr("Конец"));
+            ui::PokazKomunikat(Teksty::tr("Конец"));
         break;
     case WynikRejestracji::Koniec::BladPliku:
-        ui::PokazBlad(ControllerSettingsWindow::tr("Ошибка ввода-вывода")
-                      + (w.blad.isEmpty() ? QString() : QStringLiteral(": ") + w.blad)
+        ui::PokazBlad(Teksty::tr("Ошибка ввода-вывода") + (w.blad.isEmpty() ? QString() : QStringLiteral(": ") + w.blad)
                       + (w.strony == 0 ? QLatin1Char('\n') + nicNieImportowano : QString()));
         break;
     case WynikRejestracji::Koniec::BladBazy:
@@ -234,43 +229,44 @@ void DaneZPlikuZOkna(ControllerSettingsWindow& okno)
     pasek.wyczyscPrzerwanie();
 }
 
-void UstawLicznikZOkna(ControllerSettingsWindow& okno)
+void UstawLicznikZOkna(SettingsPageHost& okno)
 {
-    TFkomunikacja* kom = okno.kontekst().kom;
-    Tdm1Sterowniki* sterowniki = okno.kontekst().sterowniki;
+    TFkomunikacja* kom = okno.uslugi().kom;
+    Tdm1Sterowniki* sterowniki = okno.uslugi().sterowniki;
     if (!kom || !sterowniki || okno.laczeZajete())
         return;
     TSterownikUstawienia zapisany;
     try {
         sterowniki->CzytajSterownik(okno.kopia().ID_LOGGER, zapisany, false);
     } catch (const std::exception& e) {
-        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), QString::fromUtf8(e.what()));
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), QString::fromUtf8(e.what()));
         return;
     }
     const auto pusto = [](const QString& pole) {
-        return ControllerSettingsWindow::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ") + pole;
+        return Teksty::tr("Поля не могут быть пустыми ").trimmed() + QStringLiteral(": ") + pole;
     };
     const bool lan = okno.stronaLanAktywna();
     TSterownikUstawienia sprawdzenie;
     if (!okno.UstawieniaDoTransmisji(sprawdzenie, lan))
         return;  // the LAN value at fault has been named
+    const PolaRs485 pola = okno.polaRs485();
     if (!lan) {
-        if (okno.port()->currentIndex() < 0) {
-            okno.port()->setFocus();
-            ui::PokazKomunikat(pusto(ControllerSettingsWindow::tr("Порт COM")));
+        if (pola.indeksPortu < 0) {
+            okno.zaznaczPole(PoleRs485::Port);
+            ui::PokazKomunikat(pusto(Teksty::tr("Порт COM")));
             return;
         }
-        if (okno.predkosc()->currentIndex() < 0) {
-            okno.predkosc()->setFocus();
-            ui::PokazKomunikat(pusto(ControllerSettingsWindow::tr("Скорость передачи")));
+        if (pola.indeksPredkosci < 0) {
+            okno.zaznaczPole(PoleRs485::Predkosc);
+            ui::PokazKomunikat(pusto(Teksty::tr("Скорость передачи")));
             return;
         }
     }
     // The connection kind and the LAN values stay those the window was opened with.
     TSterownikUstawienia u = okno.kopia();
-    u.COM = okno.port()->currentIndex() + 1;
-    u.BAUDRATE = okno.predkosc()->currentText().toInt();
-    u.ADDRESS485 = okno.adres()->value();
+    u.COM = pola.indeksPortu + 1;
+    u.BAUDRATE = pola.predkosc.toInt();
+    u.ADDRESS485 = pola.adres;
     u.DEVICETYPE = okno.typ();
 
     TStanLicznika stan;
@@ -278,8 +274,8 @@ void UstawLicznikZOkna(ControllerSettingsWindow& okno)
     stan.adresSterownika = zapisany.READ_ADDRESSLASTREG;
     stan.licznikProgramu = zapisany.READ_ADDRESSPREVREG;
 
-    TFormSterSetLicznik licznik(&okno);
-    const auto& pokazOkno = okno.kontekst().pokazOkno;
+    TFormSterSetLicznik licznik(okno.widget());
+    const auto& pokazOkno = okno.uslugi().pokazOkno;
     licznik.pokaz = [&pokazOkno](TFormSterSetLicznik& d) { return pokazOkno ? pokazOkno(d) : d.exec(); };
     int r = -1;
     {
@@ -289,9 +285,9 @@ void UstawLicznikZOkna(ControllerSettingsWindow& okno)
         });
     }
     if (r == 0)
-        ui::PokazKomunikat(ControllerSettingsWindow::tr("Произошло изменение"));
+        ui::PokazKomunikat(Teksty::tr("Произошло изменение"));
     else if (r > 0)
-        ui::PokazOstrzezenie(ControllerSettingsWindow::tr("Предупреждение"), OpisBleduTransmisji(r, u.DEVICETYPE));
+        ui::PokazOstrzezenie(Teksty::tr("Предупреждение"), OpisBleduTransmisji(r, u.DEVICETYPE));
 }
 
 }  // namespace vyx

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -18,9 +17,9 @@
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/comm/commands/SetupSterownika.h"
 #include "vyx/comm/link/TransmitState.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/TForm_Setup_Porownanie.h"
-#include "vyx/config/controllers/pages/SetupFile.h"
+#include "vyx/config/controllers/settings/SetupFile.h"
 #include "vyx/config/controllers/pages/TFormSetupEdit.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/SetupParameterTable.h"
@@ -41,7 +40,7 @@ constexpr int kBrakOdpowiedzi = 200;
 constexpr int kPonownieMs = 50;
 }  // namespace
 
-SetupPage::SetupPage(ControllerSettingsWindow& okno)
+SetupPage::SetupPage(SettingsPageHost& okno)
     : okno_(okno)
 {
     auto* l = new QVBoxLayout(this);
@@ -71,7 +70,7 @@ SetupPage::SetupPage(ControllerSettingsWindow& okno)
     srodek->addLayout(przyciski);
     l->addLayout(srodek, 1);
     for (QPushButton* b : przyciskiUrzadzenia())
-        b->setEnabled(okno_.kontekst().kom != nullptr);
+        b->setEnabled(okno_.uslugi().kom != nullptr);
 
     connect(edycja_, &QPushButton::clicked, this, [this] { edytuj(); });
     connect(siatka_, &QTableWidget::cellDoubleClicked, this, [this] { edytuj(); });
@@ -190,14 +189,14 @@ void SetupPage::edytuj()
     ZakresParametruSetup(wiersz, i, opis);
     const QString nazwa = siatka_->item(i, kKolumnaNazwy) ? siatka_->item(i, kKolumnaNazwy)->text() : QString();
     EdytujWartoscSetup(NumerFunkcjiWiersza(okno_.typ(), i + 1), nazwa, opcje, opis.rodzaj, opis.minimum, opis.maksimum,
-                       kMiejscaDziesietne, wartosc, this, okno_.kontekst().pokazOkno);
+                       kMiejscaDziesietne, wartosc, this, okno_.uslugi().pokazOkno);
     if (auto* item = siatka_->item(i, kKolumnaWartosci))
         item->setText(TekstWartosciSetup(wartosc));
 }
 
 int SetupPage::odczytaj(WartosciSetup& w)
 {
-    TFkomunikacja* kom = okno_.kontekst().kom;
+    TFkomunikacja* kom = okno_.uslugi().kom;
     if (!kom)
         return kBrakOdpowiedzi;
     TSterownikUstawienia u;
@@ -246,14 +245,14 @@ void SetupPage::czytaj()
 
 void SetupPage::wyslij()
 {
-    TFkomunikacja* kom = okno_.kontekst().kom;
+    TFkomunikacja* kom = okno_.uslugi().kom;
     if (!kom)
         return;
     if (okno_.laczeZajete()) {
         QTimer::singleShot(kPonownieMs, this, [this] { wyslij(); });
         return;
     }
-    if (!ui::PytanieTakNie(tr("Подтверждение"), tr("Отправить SETUP в контроллер: %1").arg(okno_.nazwa()->text())))
+    if (!ui::PytanieTakNie(tr("Подтверждение"), tr("Отправить SETUP в контроллер: %1").arg(okno_.nazwaUrzadzenia())))
         return;
     okno_.ZablokujPrzyciski(true);
     const bool jestWartosc = siatka_->rowCount() > 0 && siatka_->item(0, kKolumnaWartosci)
@@ -309,8 +308,8 @@ void SetupPage::wyslij()
              i < okno_.kopia().SETUP.size() && i < wartosci.size(); ++i)
             okno_.kopia().SETUP[i] = wartosci[i];
         ui::PokazInformacje(tr("Сообщение"), tr("Setup - отправленный"));
-        if (okno_.kontekst().zapiszZdarzenie)
-            okno_.kontekst().zapiszZdarzenie(kZdarzenieSetup, okno_.kopia().ID_LOGGER);
+        if (okno_.uslugi().zapiszZdarzenie)
+            okno_.uslugi().zapiszZdarzenie(kZdarzenieSetup, okno_.kopia().ID_LOGGER);
     }
     okno_.ZablokujPrzyciski(false);
 }
@@ -344,8 +343,8 @@ void SetupPage::porownaj()
         lista.WyczyscRozniceSetup();
         for (const RoznicaSetup& r : roznice)
             lista.DodajRozniceSetup(r.nazwa, r.numer, r.sterownik, r.pc);
-        if (okno_.kontekst().pokazOkno)
-            okno_.kontekst().pokazOkno(lista);
+        if (okno_.uslugi().pokazOkno)
+            okno_.uslugi().pokazOkno(lista);
         else
             lista.exec();
     }

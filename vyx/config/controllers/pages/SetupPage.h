@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "vyx/config/controllers/pages/SetupGrid.h"
+#include "vyx/config/controllers/settings/SetupGrid.h"
 
 class QLabel;
 class QPushButton;
@@ -10,7 +10,7 @@ class QTableWidget;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 
 // The SETUP page: the settings copy's SETUP values with their names in a grid, the edit
 // of one value within its range, the read from and the send to the controller, the
@@ -19,7 +19,7 @@ class ControllerSettingsWindow;
 class SetupPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SetupPage(ControllerSettingsWindow& okno);
+    explicit SetupPage(SettingsPageHost& okno);
 
     // Arriving at the page: the values typed before are taken, then the rows of the device
     // type, the question when the first n values are all 0 (Yes reads them), the values.
@@ -55,7 +55,7 @@ private:
     // Runs a read of the controller's values on a worker (read time-out 400 ms).
     int odczytaj(WartosciSetup& w);
 
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     QLabel* informacja_ = nullptr;
     QTableWidget* siatka_ = nullptr;
     QPushButton* edycja_ = nullptr;

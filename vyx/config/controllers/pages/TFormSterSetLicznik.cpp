@@ -10,7 +10,7 @@
 
 #include "common/ui/MessageBoxes.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
-#include "vyx/config/controllers/pages/RegistrationAddress.h"
+#include "vyx/config/readout/RegistrationAddress.h"
 #include "vyx/config/controllers/pages/TRegistFindDt.h"
 
 namespace vyx {

@@ -6,7 +6,7 @@
 #include "vyx/comm/link/ControllerPortParams.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/TFormLan.h"
-#include "vyx/config/controllers/pages/RegistrationAddress.h"
+#include "vyx/config/readout/RegistrationAddress.h"
 
 namespace vyx {
 

@@ -5,15 +5,15 @@
 #include <QVBoxLayout>
 
 #include "common/ui/MessageBoxes.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/technology/TksProgramNames.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/db/Error.h"
 
 namespace vyx {
 
-Tks2100StepsPage::Tks2100StepsPage(ControllerSettingsWindow& okno, Tdm1& dm)
-    : QObject(&okno)
+Tks2100StepsPage::Tks2100StepsPage(SettingsPageHost& okno, Tdm1& dm)
+    : QObject(okno.widget())
     , okno_(okno)
     , dm_(dm)
 {

@@ -8,7 +8,7 @@ class Tdm1;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 
 // The TKS 2100 steps page ("Название шагов"): the names of the 12 steps (NAZWY_KROKOW), the
 // built-in name where none is stored; loaded on arriving at the page and stored, in one
@@ -16,7 +16,7 @@ class ControllerSettingsWindow;
 class Tks2100StepsPage : public QObject {
     Q_OBJECT
 public:
-    Tks2100StepsPage(ControllerSettingsWindow& okno, Tdm1& dm);
+    Tks2100StepsPage(SettingsPageHost& okno, Tdm1& dm);
 
     void zaladuj();
     // Only a loaded page is stored; a refusal is shown.
@@ -26,7 +26,7 @@ public:
     bool zaladowana() const { return zaladowana_; }
 
 private:
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     Tdm1& dm_;
     QTableWidget* siatka_ = nullptr;
     bool zaladowana_ = false;

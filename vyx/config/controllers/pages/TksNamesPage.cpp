@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -13,7 +12,7 @@
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/UnbuiltControls.h"
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/programs/TFListaProgramow.h"
 #include "vyx/config/dictionaries/DictionaryGrid.h"
 #include "vyx/config/dictionaries/Tfeditprog.h"
@@ -34,8 +33,8 @@ const QString kCzas = QStringLiteral("SZAC_CZAS");
 const QString kOdchylka = QStringLiteral("ODCHYLKA");
 }  // namespace
 
-TksNamesPage::TksNamesPage(ControllerSettingsWindow& okno, Tdm1& dm)
-    : QObject(&okno)
+TksNamesPage::TksNamesPage(SettingsPageHost& okno, Tdm1& dm)
+    : QObject(okno.widget())
     , okno_(okno)
     , dm_(dm)
     , programy_(dm.IBTransactionGet, QString::fromUtf8(NazwyProgramowTks::kZapytanie).split(QLatin1Char('\n')))
@@ -69,7 +68,7 @@ TksNamesPage::TksNamesPage(ControllerSettingsWindow& okno, Tdm1& dm)
     wskaznik_ = qobject_cast<QProgressBar*>(okno.kontrolka(Kontrolka::WskaznikTks));
     if (czytaj_) {
         ui::markBuilt(czytaj_);
-        czytaj_->setEnabled(okno.kontekst().kom != nullptr);
+        czytaj_->setEnabled(okno.uslugi().kom != nullptr);
         connect(czytaj_, &QPushButton::clicked, this, [this] { czytaj(); });
     }
     if (program_) {
@@ -87,14 +86,14 @@ TksNamesPage::TksNamesPage(ControllerSettingsWindow& okno, Tdm1& dm)
     connect(grupa_, &QPushButton::clicked, this, [this] { zGrupy(); });
     connect(siatka_, &QAbstractItemView::doubleClicked, this, [this] { edytuj(); });
     edytor = [this](int& numer, QString& nazwa, int& minuty, int& odchylka, bool tylkoOdczyt) {
-        return EdytujDaneProgramu(numer, nazwa, minuty, odchylka, tylkoOdczyt, &okno_);
+        return EdytujDaneProgramu(numer, nazwa, minuty, odchylka, tylkoOdczyt, okno_.widget());
     };
-    wybierzGrupe = [this] { return PokazGrupyProgramow(dm_, true, &okno_); };
+    wybierzGrupe = [this] { return PokazGrupyProgramow(dm_, true, okno_.widget()); };
 }
 
 Tks2100Record& TksNamesPage::rekord() const
 {
-    TechnologyFiles* p = okno_.kontekst().technologia;
+    TechnologyFiles* p = okno_.uslugi().technologia;
     return (p ? *p : TechnologyFiles::programu()).tks2100();
 }
 
@@ -198,7 +197,7 @@ void TksNamesPage::zGrupy()
 
 void TksNamesPage::czytaj()
 {
-    TFkomunikacja* kom = okno_.kontekst().kom;
+    TFkomunikacja* kom = okno_.uslugi().kom;
     if (!kom || okno_.laczeZajete())
         return;
     if (czytaj_)
@@ -251,8 +250,8 @@ void TksNamesPage::edytujProgram()
         return;
     }
     nazwyDoRekordu();
-    if (!EdytujProgramTKS2100(rekord(), kroki, numer, okno_.adres()->value(), ParametryPortuOkna(okno_),
-                              okno_.kontekst().kom, &okno_))
+    if (!EdytujProgramTKS2100(rekord(), kroki, numer, okno_.polaRs485().adres, ParametryPortuOkna(okno_),
+                              okno_.uslugi().kom, okno_.widget()))
         return;
     QString blad;
     if (!Tdm1NazwyZapis(dm_).ZapiszNazweProgramuProsta(okno_.kopia().ID_LOGGER, numer, rekord().nazwaProgramu(numer),

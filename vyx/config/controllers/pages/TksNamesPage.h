@@ -13,7 +13,7 @@ class Tdm1;
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 class Tks2100Record;
 class DictionaryGrid;
 
@@ -25,7 +25,7 @@ class DictionaryGrid;
 class TksNamesPage : public QObject {
     Q_OBJECT
 public:
-    TksNamesPage(ControllerSettingsWindow& okno, Tdm1& dm);
+    TksNamesPage(SettingsPageHost& okno, Tdm1& dm);
 
     void odswiez();
     void dodaj();
@@ -57,7 +57,7 @@ private:
     void nazwyDoRekordu();
     void pokazBlad(const QString& tekst) const;
 
-    ControllerSettingsWindow& okno_;
+    SettingsPageHost& okno_;
     Tdm1& dm_;
     db::Query programy_;
     DictionaryGrid* siatka_ = nullptr;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include <QSpinBox>
 #include <QTableWidget>
 
 #include "vyx/config/controllers/pages/ControllerDictionaryPages.h"
-#include "vyx/config/controllers/pages/ControllerSettingsWindow.h"
+#include "vyx/config/controllers/pages/SettingsPageHost.h"
 #include "vyx/config/controllers/pages/NamesPage.h"
 #include "vyx/config/controllers/programs/TFProgramMycia.h"
 #include "vyx/config/technology/TechnologyRecord.h"
@@ -19,7 +18,7 @@ constexpr int kKolumnaNazwy = 1;
 constexpr int kNazwaProcesuMaks = 30;
 }  // namespace
 
-bool OtworzProgramMycia(ControllerSettingsWindow& okno, NamesPage& strona, TechnologyRecord& rekord, int y)
+bool OtworzProgramMycia(SettingsPageHost& okno, NamesPage& strona, TechnologyRecord& rekord, int y)
 {
     if (y < 1 || y > kProgramyTechnologii)
         return false;
@@ -44,8 +43,8 @@ bool OtworzProgramMycia(ControllerSettingsWindow& okno, NamesPage& strona, Techn
         for (int n = 1; n <= myciowe; ++n)
             procesy << rekord.nazwaProcesuMycia(n);
     }
-    if (!EdytujProgramMycia(program, okno.adres()->value(), ParametryPortuOkna(okno), rodzina.modul, rodzina.rodzina20,
-                            rodzina.rodzina32, procesy, okno.kontekst().kom, &okno))
+    if (!EdytujProgramMycia(program, okno.polaRs485().adres, ParametryPortuOkna(okno), rodzina.modul, rodzina.rodzina20,
+                            rodzina.rodzina32, procesy, okno.uslugi().kom, okno.widget()))
         return false;
     rekord.ustawProgram(y, program);
     QTableWidget* programy = strona.siatkaProgramow();

@@ -2,7 +2,7 @@
 
 namespace vyx {
 
-class ControllerSettingsWindow;
+class SettingsPageHost;
 class TechnologyRecord;
 class NamesPage;
 
@@ -13,6 +13,6 @@ class NamesPage;
 // place, and on acceptance the list's name cell of row `y` shows the slot's name. Nothing is
 // stored here: the record reaches its file when the window is confirmed. True when the
 // editor was accepted.
-bool OtworzProgramMycia(ControllerSettingsWindow& okno, NamesPage& strona, TechnologyRecord& rekord, int y);
+bool OtworzProgramMycia(SettingsPageHost& okno, NamesPage& strona, TechnologyRecord& rekord, int y);
 
 }  // namespace vyx

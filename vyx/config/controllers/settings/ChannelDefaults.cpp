@@ -1,4 +1,4 @@
-#include "vyx/config/controllers/pages/ChannelDefaults.h"
+#include "vyx/config/controllers/settings/ChannelDefaults.h"
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
 

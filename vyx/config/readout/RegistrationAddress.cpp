@@ -1,4 +1,4 @@
-#include "vyx/config/controllers/pages/RegistrationAddress.h"
+#include "vyx/config/readout/RegistrationAddress.h"
 
 #include <exception>
 

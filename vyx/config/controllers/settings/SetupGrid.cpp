@@ -1,4 +1,4 @@
-#include "vyx/config/controllers/pages/SetupGrid.h"
+#include "vyx/config/controllers/settings/SetupGrid.h"
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/SetupParameterTable.h"

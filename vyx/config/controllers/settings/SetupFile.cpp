@@ -1,4 +1,4 @@
-#include "vyx/config/controllers/pages/SetupFile.h"
+#include "vyx/config/controllers/settings/SetupFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "vyx/config/controllers/pages/SetupGrid.h"
+#include "vyx/config/controllers/settings/SetupGrid.h"
 
 namespace vyx {
 

@@ -1,4 +1,4 @@
-#include "vyx/config/controllers/pages/RegistrationVerification.h"
+#include "vyx/config/controllers/settings/RegistrationVerification.h"
 
 #include <exception>
 
