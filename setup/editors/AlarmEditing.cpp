@@ -5,7 +5,7 @@
 #include "setup/editors/AlarmChoices.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/AlarmLimits.h"
 #include "setup/link/SetupCodePages.h"
 
 namespace setup {
@@ -97,7 +97,7 @@ SectionTransferResult AlarmListing::read()
 
 SectionTransferResult AlarmListing::send()
 {
-    if (refusedForLimits(context_, {setuplink::TransferSection::Alarms}))
+    if (refusedForLimits(context_.prompt, alarmTableOutOfLimits(context_.document.projekt())))
         return SectionTransferResult::Failed;
     AlarmTransfer transfer(context_);
     return transfer.sendAlarms();

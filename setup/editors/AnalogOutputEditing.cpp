@@ -8,7 +8,7 @@
 #include "common/text/CodePages.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/AnalogOutputLimits.h"
 
 namespace setup {
 
@@ -113,7 +113,7 @@ SectionTransferResult AnalogOutputListing::read()
 
 SectionTransferResult AnalogOutputListing::send()
 {
-    if (refusedForLimits(context_, {setuplink::TransferSection::AnalogOutputs}))
+    if (refusedForLimits(context_.prompt, analogOutputTableOutOfLimits(context_.document.projekt())))
         return SectionTransferResult::Failed;
     AnalogOutputTransfer transfer(context_);
     return transfer.sendOutputs();

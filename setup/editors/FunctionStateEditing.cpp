@@ -6,7 +6,7 @@
 #include "setup/editors/AlarmEditing.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/AlarmLimits.h"
 
 namespace setup {
 
@@ -91,7 +91,7 @@ SectionTransferResult SpecialStateListing::read()
 
 SectionTransferResult SpecialStateListing::send()
 {
-    if (refusedForLimits(context_, {setuplink::TransferSection::SpecialStates}))
+    if (refusedForLimits(context_.prompt, specialStateTableOutOfLimits(context_.document.projekt())))
         return SectionTransferResult::Failed;
     SpecialStateTransfer transfer(context_);
     return transfer.sendStates();

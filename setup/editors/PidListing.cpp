@@ -1,6 +1,6 @@
 #include "setup/editors/PidListing.h"
 #include "setup/editors/SectionListing.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/PidLimits.h"
 
 #include <cmath>
 
@@ -94,7 +94,7 @@ SectionTransferResult PidListing::read()
 
 SectionTransferResult PidListing::send()
 {
-    if (refusedForLimits(context_, {setuplink::TransferSection::Pid}))
+    if (refusedForLimits(context_.prompt, pidTableOutOfLimits(context_.document.pids())))
         return SectionTransferResult::Failed;
     PidTransfer transfer(context_);
     return transfer.sendPids();

@@ -5,7 +5,7 @@
 #include "setup/editors/ProcessTexts.h"
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/SectionFile.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/ProcessLimits.h"
 #include "setup/link/SetupCodePages.h"
 
 namespace setup {

@@ -5,7 +5,7 @@
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/ProcessLimits.h"
 
 namespace setup {
 
@@ -72,9 +72,7 @@ SectionTransferResult ProcessListing::read()
 
 SectionTransferResult ProcessListing::send()
 {
-    if (refusedForLimits(
-            context_,
-            {washing_ ? setuplink::TransferSection::WashingProcesses : setuplink::TransferSection::Processes}))
+    if (refusedForLimits(context_.prompt, processTableOutOfLimits(context_.document.projekt(), washing_)))
         return SectionTransferResult::Failed;
     ProcessTransfer transfer(context_, washing_);
     return transfer.sendProcesses();

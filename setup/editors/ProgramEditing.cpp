@@ -8,7 +8,7 @@
 #include "common/text/CodePages.h"
 #include "setup/editors/ProgramStepTable.h"
 #include "setup/editors/SectionFile.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/ProgramLimits.h"
 #include "setup/link/SetupCodePages.h"
 
 namespace setup {

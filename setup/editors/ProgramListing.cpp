@@ -6,7 +6,7 @@
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/SectionFile.h"
 #include "setup/editors/SectionListing.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/ProgramLimits.h"
 
 namespace setup {
 
@@ -52,7 +52,7 @@ ProgramTransferResult ProgramListing::read()
 
 ProgramTransferResult ProgramListing::send()
 {
-    if (refusedForLimits(context_, {setuplink::TransferSection::Programs}))
+    if (refusedForLimits(context_.prompt, programTableOutOfLimits(context_.build, context_.document.projekt())))
         return ProgramTransferResult::Refused;
     ProgramTransfer transfer(context_);
     return transfer.sendPrograms();

@@ -6,7 +6,7 @@
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "common/text/TextUtils.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/ProgramLimits.h"
 
 namespace setup::programgrid {
 

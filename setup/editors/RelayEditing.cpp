@@ -8,7 +8,7 @@
 #include "common/text/Charsets.h"
 #include "common/text/CodePages.h"
 #include "setup/editors/ProcessEditing.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/RelayLimits.h"
 
 namespace setup {
 

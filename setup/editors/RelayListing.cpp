@@ -5,7 +5,7 @@
 #include "setup/editors/ProgramEditing.h"
 #include "setup/editors/SectionListing.h"
 #include "setup/editors/SectionTableFiles.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/RelayLimits.h"
 
 namespace setup {
 
@@ -74,7 +74,7 @@ SectionTransferResult RelayListing::read()
 
 SectionTransferResult RelayListing::send()
 {
-    if (refusedForLimits(context_, {setuplink::TransferSection::Relays}))
+    if (refusedForLimits(context_.prompt, relayTableOutOfLimits(context_.build, context_.document.projekt())))
         return SectionTransferResult::Failed;
     RelayTransfer transfer(context_);
     return transfer.sendRelays();

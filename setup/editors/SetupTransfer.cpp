@@ -6,7 +6,7 @@
 #include "common/text/Charsets.h"
 #include "setup/editors/TransferProgress.h"
 #include "setup/editors/TransferStep.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/SetupLimits.h"
 #include "setup/link/bus/InputTypeCommands.h"
 #include "setup/link/bus/LinkFailureText.h"
 #include "setup/link/bus/PasswordCommands.h"

@@ -18,7 +18,7 @@
 #include "setup/editors/RelayIconPictures.h"
 #include "setup/editors/TypePickerWindow.h"
 #include "setup/editors/UpperCaseBox.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/RelayLimits.h"
 
 namespace setup {
 

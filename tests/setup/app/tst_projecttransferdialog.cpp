@@ -17,7 +17,7 @@
 #include "setup/editors/AnalogOutputEditing.h"
 #include "setup/editors/ProgramStepTable.h"
 #include "setup/editors/SetupParameters.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/ProjectLimits.h"
 #include "setup/link/bus/ItemFields.h"
 #include "sim/PtyEndpoint.h"
 #include "tests/common/ui/ControlWalk.h"
