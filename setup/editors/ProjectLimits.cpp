@@ -1,12 +1,12 @@
 #include "setup/editors/ProjectLimits.h"
 
-#include "setup/editors/AlarmLimits.h"
-#include "setup/editors/AnalogOutputLimits.h"
-#include "setup/editors/PidLimits.h"
-#include "setup/editors/ProcessLimits.h"
-#include "setup/editors/ProgramLimits.h"
-#include "setup/editors/RelayLimits.h"
-#include "setup/editors/SetupLimits.h"
+#include "setup/editors/alarms/AlarmLimits.h"
+#include "setup/editors/analogoutputs/AnalogOutputLimits.h"
+#include "setup/editors/pid/PidLimits.h"
+#include "setup/editors/processes/ProcessLimits.h"
+#include "setup/editors/programs/ProgramLimits.h"
+#include "setup/editors/relays/RelayLimits.h"
+#include "setup/editors/parameters/SetupLimits.h"
 
 namespace setup {
 

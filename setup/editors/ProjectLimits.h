@@ -5,7 +5,7 @@
 
 #include "common/records/BuildProfile.h"
 #include "common/records/Projekt.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/shared/ValueLimits.h"
 #include "setup/link/SideRecords.h"
 #include "setup/link/bus/TransferRows.h"
 

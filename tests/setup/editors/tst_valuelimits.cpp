@@ -1,9 +1,9 @@
 #include <QtTest>
 
 #include "EditorBench.h"
-#include "setup/editors/ProcessListing.h"
-#include "setup/editors/ProgramEditing.h"
-#include "setup/editors/SectionFile.h"
+#include "setup/editors/processes/ProcessListing.h"
+#include "setup/editors/programs/ProgramEditing.h"
+#include "setup/editors/shared/SectionFile.h"
 #include "setup/editors/ProjectLimits.h"
 
 using namespace setup;
