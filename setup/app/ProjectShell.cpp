@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "common/prompt/Prompt.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/ProjectLimits.h"
 
 namespace setup {
 

@@ -17,7 +17,7 @@
 
 #include "common/prompt/Prompt.h"
 #include "setup/app/PieGauge.h"
-#include "setup/editors/ValueLimits.h"
+#include "setup/editors/ProjectLimits.h"
 #include "setup/link/bus/LinkFailureText.h"
 
 namespace setup {

@@ -11,10 +11,14 @@
 #include "setup/app/SetupWidgetPrompt.h"
 #include "setup/app/SetupTranslations.h"
 #include "setup/editors/ControllerWindowOpeners.h"
-#include "setup/editors/EditorOpeners.h"
-#include "setup/editors/Tfmenu.h"
-#include "setup/editors/SectionEditorOpeners.h"
-#include "setup/editors/SetupEditorOpeners.h"
+#include "setup/editors/processes/ProcessEditorOpeners.h"
+#include "setup/editors/programs/ProgramEditorOpeners.h"
+#include "setup/editors/relays/RelayEditorOpeners.h"
+#include "setup/editors/menu/Tfmenu.h"
+#include "setup/editors/alarms/AlarmEditorOpeners.h"
+#include "setup/editors/analogoutputs/AnalogOutputEditorOpeners.h"
+#include "setup/editors/pid/PidEditorOpeners.h"
+#include "setup/editors/parameters/SetupEditorOpeners.h"
 
 namespace setup {
 

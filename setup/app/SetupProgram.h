@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "common/bus/SerialLine.h"
-#include "setup/editors/EditorContext.h"
-#include "setup/editors/OneBarTransferProgress.h"
+#include "setup/editors/shared/EditorContext.h"
+#include "setup/editors/shared/OneBarTransferProgress.h"
 #include "setup/app/SetupControllerLink.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/StartupOptions.h"

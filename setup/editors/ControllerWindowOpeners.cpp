@@ -1,8 +1,8 @@
 #include "setup/editors/ControllerWindowOpeners.h"
 
 #include "common/platform/ProgramFolder.h"
-#include "setup/editors/Tfobrazki.h"
-#include "setup/editors/TFOdczyty.h"
+#include "setup/editors/pictures/Tfobrazki.h"
+#include "setup/editors/readings/TFOdczyty.h"
 
 namespace setup {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "setup/editors/EditorContext.h"
+#include "setup/editors/shared/EditorContext.h"
 
 // The openers of the windows that work on the controller rather than on the project.
 namespace setup {

@@ -32,7 +32,8 @@ def converter_library(root):
 def setup_sources(root):
     # As setup/app/CMakeLists.txt gives them to setup_en.ts.
     files = []
-    for folder in ("setup/link", "setup/link/bus", "setup/editors", "setup/app"):
+    editors = sorted(os.path.relpath(d, root) for d in glob.glob(os.path.join(root, "setup", "editors", "*", "")))
+    for folder in ["setup/link", "setup/link/bus", "setup/editors"] + editors + ["setup/app"]:
         for pattern in ("*.cpp", "*.h"):
             files += sorted(glob.glob(os.path.join(root, folder, pattern)))
     files = [os.path.relpath(f, root) for f in files]

@@ -9,16 +9,18 @@
 #include <QtTest>
 
 #include "setup/app/SetupTranslations.h"
-#include "setup/editors/TFListaAlarmow.h"
-#include "setup/editors/TfListaWyjAnal.h"
-#include "setup/editors/Tflistafunkcji.h"
-#include "setup/editors/Tflistapid.h"
-#include "setup/editors/TFStanPrzekaznikow.h"
-#include "setup/editors/TfListakrokow.h"
-#include "setup/editors/Tflistaprojektow.h"
-#include "setup/editors/Tflistaprzekaznikow.h"
-#include "setup/editors/RelaySwitchPanel.h"
-#include "setup/editors/SectionEditorOpeners.h"
+#include "setup/editors/alarms/TFListaAlarmow.h"
+#include "setup/editors/analogoutputs/TfListaWyjAnal.h"
+#include "setup/editors/alarms/Tflistafunkcji.h"
+#include "setup/editors/pid/Tflistapid.h"
+#include "setup/editors/processes/TFStanPrzekaznikow.h"
+#include "setup/editors/processes/TfListakrokow.h"
+#include "setup/editors/programs/Tflistaprojektow.h"
+#include "setup/editors/relays/Tflistaprzekaznikow.h"
+#include "setup/editors/shared/RelaySwitchPanel.h"
+#include "setup/editors/alarms/AlarmEditorOpeners.h"
+#include "setup/editors/analogoutputs/AnalogOutputEditorOpeners.h"
+#include "setup/editors/pid/PidEditorOpeners.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;

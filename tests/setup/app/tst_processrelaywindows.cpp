@@ -10,12 +10,12 @@
 #include <QtTest>
 
 #include "setup/app/SetupTranslations.h"
-#include "setup/editors/TFStanPrzekaznikow.h"
-#include "setup/editors/TfListakrokow.h"
-#include "setup/editors/TFEditParPrzek.h"
-#include "setup/editors/Tflistaprzekaznikow.h"
-#include "setup/editors/TypePickerWindow.h"
-#include "setup/editors/RelaySwitchPanel.h"
+#include "setup/editors/processes/TFStanPrzekaznikow.h"
+#include "setup/editors/processes/TfListakrokow.h"
+#include "setup/editors/relays/TFEditParPrzek.h"
+#include "setup/editors/relays/Tflistaprzekaznikow.h"
+#include "setup/editors/relays/TypePickerWindow.h"
+#include "setup/editors/shared/RelaySwitchPanel.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;

@@ -18,7 +18,7 @@
 #include "common/prompt/ScriptedPrompt.h"
 #include "common/ui/TpasekPostepu.h"
 #include "common/ui/TFMyMessageDLG.h"
-#include "setup/editors/RelayIconPictures.h"
+#include "setup/editors/shared/RelayIconPictures.h"
 #include "setup/app/SetupMainWindow.h"
 #include "setup/app/SetupTranslations.h"
 

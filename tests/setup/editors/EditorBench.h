@@ -8,8 +8,8 @@
 
 #include "common/bus/SerialLine.h"
 #include "common/prompt/ScriptedPrompt.h"
-#include "setup/editors/EditorContext.h"
-#include "setup/editors/TransferProgress.h"
+#include "setup/editors/shared/EditorContext.h"
+#include "setup/editors/shared/TransferProgress.h"
 #include "setup/link/ProjectDocument.h"
 #include "setup/link/bus/SetupBusMaster.h"
 #include "setup/link/bus/SetupCommands.h"

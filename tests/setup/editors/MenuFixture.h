@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "common/text/Charsets.h"
-#include "setup/editors/MenuTexts.h"
+#include "setup/editors/menu/MenuTexts.h"
 #include "sim/HlsPersonality.h"
 
 // A display menu of two groups (2 and 3 entries) in four languages and the controller

@@ -2,10 +2,10 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "setup/editors/AlarmEditing.h"
-#include "setup/editors/AnalogOutputEditing.h"
-#include "setup/editors/FunctionStateEditing.h"
-#include "setup/editors/PidListing.h"
+#include "setup/editors/alarms/AlarmEditing.h"
+#include "setup/editors/analogoutputs/AnalogOutputEditing.h"
+#include "setup/editors/alarms/FunctionStateEditing.h"
+#include "setup/editors/pid/PidListing.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "setup/link/bus/SetupLinkSettings.h"
 #include "tests/setup/editors/EditorBench.h"

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "common/ini/IniFile.h"
-#include "setup/editors/MenuEditing.h"
+#include "setup/editors/menu/MenuEditing.h"
 #include "setup/link/SetupCodePages.h"
 #include "tests/setup/editors/EditorBench.h"
 #include "tests/setup/editors/MenuFixture.h"

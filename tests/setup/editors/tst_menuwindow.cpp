@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "setup/editors/Tfmenu.h"
+#include "setup/editors/menu/Tfmenu.h"
 #include "setup/link/SetupCodePages.h"
 #include "tests/setup/editors/EditorBench.h"
 #include "tests/setup/editors/MenuFixture.h"

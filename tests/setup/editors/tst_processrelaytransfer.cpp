@@ -4,10 +4,10 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "setup/editors/ProcessEditing.h"
-#include "setup/editors/ProcessListing.h"
-#include "setup/editors/RelayEditing.h"
-#include "setup/editors/RelayListing.h"
+#include "setup/editors/processes/ProcessEditing.h"
+#include "setup/editors/processes/ProcessListing.h"
+#include "setup/editors/relays/RelayEditing.h"
+#include "setup/editors/relays/RelayListing.h"
 #include "setup/link/SetupCodePages.h"
 #include "setup/link/bus/SetupLinkSettings.h"
 #include "tests/setup/editors/EditorBench.h"

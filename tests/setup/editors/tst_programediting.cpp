@@ -4,9 +4,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "setup/editors/ProgramEditing.h"
-#include "setup/editors/ProgramListing.h"
-#include "setup/editors/ProgramStepTable.h"
+#include "setup/editors/programs/ProgramEditing.h"
+#include "setup/editors/programs/ProgramListing.h"
+#include "setup/editors/programs/ProgramStepTable.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;

@@ -3,8 +3,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include "setup/editors/ProgramEditing.h"
-#include "setup/editors/ProgramListing.h"
+#include "setup/editors/programs/ProgramEditing.h"
+#include "setup/editors/programs/ProgramListing.h"
 #include "setup/link/bus/ProjectTransfer.h"
 #include "tests/setup/editors/EditorBench.h"
 

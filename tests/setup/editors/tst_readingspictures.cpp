@@ -7,13 +7,13 @@
 
 #include "EditorBench.h"
 #include "common/bus/ByteToolkit.h"
-#include "setup/editors/PictureListFile.h"
-#include "setup/editors/PictureManager.h"
-#include "setup/editors/PicturePacking.h"
-#include "setup/editors/PictureTransfer.h"
-#include "setup/editors/ReadingsExchange.h"
-#include "setup/editors/ReadingsFormat.h"
-#include "setup/editors/ReadingsPoller.h"
+#include "setup/editors/pictures/PictureListFile.h"
+#include "setup/editors/pictures/PictureManager.h"
+#include "setup/editors/pictures/PicturePacking.h"
+#include "setup/editors/pictures/PictureTransfer.h"
+#include "setup/editors/readings/ReadingsExchange.h"
+#include "setup/editors/readings/ReadingsFormat.h"
+#include "setup/editors/readings/ReadingsPoller.h"
 
 using namespace setup;
 using editortest::EditorBench;

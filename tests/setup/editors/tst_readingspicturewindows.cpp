@@ -10,9 +10,9 @@
 #include <QTimeEdit>
 
 #include "EditorBench.h"
-#include "setup/editors/TFbrakplikow.h"
-#include "setup/editors/Tfobrazki.h"
-#include "setup/editors/TFOdczyty.h"
+#include "setup/editors/pictures/TFbrakplikow.h"
+#include "setup/editors/pictures/Tfobrazki.h"
+#include "setup/editors/readings/TFOdczyty.h"
 #include "tests/common/ui/ControlWalk.h"
 
 using namespace setup;

@@ -3,9 +3,9 @@
 #include <QtTest>
 
 #include "common/text/Charsets.h"
-#include "setup/editors/SetupFile.h"
-#include "setup/editors/SetupParameters.h"
-#include "setup/editors/SetupTransfer.h"
+#include "setup/editors/parameters/SetupFile.h"
+#include "setup/editors/parameters/SetupParameters.h"
+#include "setup/editors/parameters/SetupTransfer.h"
 #include "setup/link/bus/PasswordCommands.h"
 #include "setup/link/bus/SetupFrames.h"
 #include "tests/setup/editors/EditorBench.h"

@@ -10,11 +10,11 @@
 #include <QtTest>
 
 #include "common/text/Charsets.h"
-#include "setup/editors/TFTypWejscPomiarowych.h"
-#include "setup/editors/TFEdycjaParametru.h"
-#include "setup/editors/Tfhasla.h"
-#include "setup/editors/SetupEditorOpeners.h"
-#include "setup/editors/TFsetupKPX.h"
+#include "setup/editors/parameters/TFTypWejscPomiarowych.h"
+#include "setup/editors/parameters/TFEdycjaParametru.h"
+#include "setup/editors/parameters/Tfhasla.h"
+#include "setup/editors/parameters/SetupEditorOpeners.h"
+#include "setup/editors/parameters/TFsetupKPX.h"
 #include "tests/setup/editors/EditorBench.h"
 
 using namespace setup;

@@ -1,0 +1,115 @@
+#include "setup/editors/alarms/FunctionStateEditing.h"
+
+#include "common/text/Charsets.h"
+#include "common/text/CodePages.h"
+#include "setup/editors/alarms/AlarmChoices.h"
+#include "setup/editors/alarms/AlarmEditing.h"
+#include "setup/editors/shared/SectionListing.h"
+#include "setup/editors/shared/SectionTableFiles.h"
+#include "setup/editors/alarms/AlarmLimits.h"
+
+namespace setup {
+
+FunctionStateEditing::FunctionStateEditing(const EditorContext& context, const TStanSpecProj& record)
+    : context_(context)
+    , record_(record)
+{
+}
+
+QString FunctionStateEditing::nameText() const
+{
+    return text::decode(text::ansiPageOf(context_.settings.codePage), record_.name);
+}
+
+void FunctionStateEditing::takeControls(const QString& name, int switchOffTime, int relayLogic,
+                                        const RelayPattern& relays)
+{
+    record_.relayLogic = std::clamp(relayLogic, 0, RelayLogicCount - 1);
+    record_.switchOffTime = std::clamp(switchOffTime, SwitchOffTimeMin, SwitchOffTimeMax);
+    record_.name = foldedName(name, TStanSpecProj::NameMax, context_.settings.codePage, TStanSpecProj::NameMax);
+    record_.relays = relays;
+}
+
+SectionTransferResult FunctionStateEditing::read()
+{
+    SpecialStateTransfer transfer(context_);
+    return transfer.readState(record_);
+}
+
+SectionTransferResult FunctionStateEditing::send()
+{
+    if (refusedForLimits(context_.prompt, specialStateOutOfLimits(record_, record_.number)))
+        return SectionTransferResult::Failed;
+    SpecialStateTransfer transfer(context_);
+    return transfer.sendState(record_);
+}
+
+bool FunctionStateEditing::load(const QString& path)
+{
+    const qint32 number = record_.number;
+    if (!loadOneRecord(context_, path, record_))
+        return false;
+    record_.number = number;
+    return true;
+}
+
+bool FunctionStateEditing::save(const QString& path)
+{
+    return saveRecords<TStanSpecProj>(context_, path, QVector<TStanSpecProj>{record_}, 1);
+}
+
+SpecialStateListing::SpecialStateListing(const EditorContext& context)
+    : context_(context)
+{
+}
+
+int SpecialStateListing::rowCount() const
+{
+    return SpecialStateTransfer(context_).count();
+}
+
+QStringList SpecialStateListing::rowTexts(int row) const
+{
+    const auto& states = context_.document.projekt().specialStates;
+    if (row < 0 || row >= states.size())
+        return {};
+    const TStanSpecProj& s = states[row];
+    return {QString::number(row + 1), text::decode(text::ansiPageOf(context_.settings.codePage), s.name),
+            QString::number(s.switchOffTime), QString::number(s.relayLogic)};
+}
+
+bool SpecialStateListing::edit(int nr, const StateOpener& opener)
+{
+    return editNumberedSlotCopy(context_, context_.document.projekt().specialStates, nr, rowCount(), opener);
+}
+
+SectionTransferResult SpecialStateListing::read()
+{
+    SpecialStateTransfer transfer(context_);
+    return transfer.readStates();
+}
+
+SectionTransferResult SpecialStateListing::send()
+{
+    if (refusedForLimits(context_.prompt, specialStateTableOutOfLimits(context_.document.projekt())))
+        return SectionTransferResult::Failed;
+    SpecialStateTransfer transfer(context_);
+    return transfer.sendStates();
+}
+
+bool SpecialStateListing::load(const QString& path)
+{
+    return loadTable(context_, path, context_.document.projekt().specialStates, rowCount());
+}
+
+bool SpecialStateListing::save(const QString& path)
+{
+    return saveRecords<TStanSpecProj>(context_, path, context_.document.projekt().specialStates, rowCount());
+}
+
+report::SiatkaDoDruku SpecialStateListing::printout(const QString& title, const QStringList& columnTitles) const
+{
+    return listPrintout(title, columnTitles, rowCount(), [this](int r) { return rowTexts(r); });
+}
+
+}  // namespace setup

@@ -1,0 +1,189 @@
+#include "setup/editors/parameters/SetupTransfer.h"
+
+#include <QCoreApplication>
+
+#include "common/prompt/Prompt.h"
+#include "common/text/Charsets.h"
+#include "setup/editors/shared/TransferProgress.h"
+#include "setup/editors/shared/TransferStep.h"
+#include "setup/editors/parameters/SetupLimits.h"
+#include "setup/link/bus/InputTypeCommands.h"
+#include "setup/link/bus/LinkFailureText.h"
+#include "setup/link/bus/PasswordCommands.h"
+#include "setup/link/bus/SetupBlockWrite.h"
+
+namespace setup {
+
+namespace {
+
+constexpr int kReadSteps = 3;
+constexpr int kInputTypeItems = 13;
+
+}  // namespace
+
+SetupTransfer::SetupTransfer(const EditorContext& context)
+    : context_(context)
+{
+}
+
+void SetupTransfer::sentMessage(bool ok)
+{
+    if (ok)
+        context_.prompt.ownMessage(context_.build.kind == BuildKind::SetupQvex500
+                                       ? QStringLiteral("Setup został zapisany")
+                                       : QStringLiteral("Operation completed"));
+}
+
+bool SetupTransfer::readSetup(setuplink::SetupBlock& words)
+{
+    TransferStep step(context_);
+    step.prepare();
+    step.show(0, kReadSteps, QString());
+    const std::uint8_t adres = step.connection().adres;
+    const TParamTrans& param = step.connection().param;
+    setuplink::SetupBlock scratch = words;
+    TransferStep::Block b;
+    b.direct = [&] { return setuplink::CzytajKomSetup(context_.commands, scratch, adres, param); };
+    b.handOver = [&] { return setuplink::ModulCzytajSetup(context_.commands, adres, param); };
+    b.collect = [&] { return setuplink::ModulOdbierzSetup(context_.commands, scratch, adres, param); };
+    if (step.block(b) != TransferStep::Result::Ok)
+        return false;
+    step.show(kReadSteps, kReadSteps, QString());
+    step.end();
+    words = scratch;
+    return true;
+}
+
+bool SetupTransfer::sendSetup(const setuplink::SetupBlock& words)
+{
+    if (refusedForLimits(context_.prompt, setupOutOfLimits(context_.build.kind, words)))
+        return false;
+    const auto keep = [&] {
+        auto& block = context_.document.projekt().setupBlock;
+        std::copy(words.begin(), words.end(), block.begin());
+    };
+    return sendWithoutStopCheck(
+        keep,
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ZapiszKomSetup(context_.commands, words, adres, param);
+        },
+        [&](std::uint8_t adres, const TParamTrans& param) {
+            return setuplink::ModulZapiszSetup(context_.commands, words, adres, param);
+        });
+}
+
+bool SetupTransfer::sendWithoutStopCheck(const std::function<void()>& keep, const LinkCall& direct,
+                                         const LinkCall& handOver)
+{
+    TransferStep step(context_);
+    step.prepare();
+    keep();
+    context_.changed();
+    const bool ok
+        = step.block(step.writeBlock(direct, handOver, PanelTimeout::Reported, false)) == TransferStep::Result::Ok;
+    step.end();
+    sentMessage(ok);
+    afterEditorSend(context_);
+    return ok;
+}
+
+bool SetupTransfer::readPasswords(THaslaProj& table)
+{
+    TransferStep step(context_);
+    step.prepare();
+    step.show(0, kReadSteps, QString());
+    const std::uint8_t adres = step.connection().adres;
+    const TParamTrans& param = step.connection().param;
+    THaslaProj scratch = table;
+    TransferStep::Block b;
+    b.direct = [&] { return setuplink::CzytajHasla(context_.commands, scratch, adres, param); };
+    b.handOver = [&] { return setuplink::ModulCzytajHasla(context_.commands, adres, param); };
+    b.collect = [&] { return setuplink::ModulOdbierzHasla(context_.commands, scratch, adres, param); };
+    if (step.block(b) != TransferStep::Result::Ok)
+        return false;
+    step.show(kReadSteps, kReadSteps, QString());
+    step.end();
+    // Only entries 1..37 come from the controller; the rest stays as it was.
+    for (int k = 0; k < setuplink::kPasswordEntries; ++k)
+        table.entries[std::size_t(k)] = scratch.entries[std::size_t(k)];
+    return true;
+}
+
+bool SetupTransfer::sendPasswords(THaslaProj& table, const QStringList& cells)
+{
+    for (int k = 0; k < setuplink::kPasswordEntries && k < cells.size(); ++k)
+        table.entries[std::size_t(k)] = passwordEntry(cells.at(k));
+    return sendWithoutStopCheck([&] { context_.document.passwords() = table; },
+                                [&](std::uint8_t adres, const TParamTrans& param) {
+                                    return setuplink::ZapiszHasla(context_.commands, table, adres, param);
+                                },
+                                [&](std::uint8_t adres, const TParamTrans& param) {
+                                    return setuplink::ModulZapiszHasla(context_.commands, table, adres, param);
+                                });
+}
+
+bool SetupTransfer::readInputTypes(std::array<int, 4>& indexes)
+{
+    TransferStep step(context_);
+    step.prepare();
+    step.show(0, 1, QString());
+    setuplink::InputTypes bytes{};
+    // Always the direct link: the first build has no module path for these commands.
+    const int r = setuplink::CzytajTypWejscPomiarowych(context_.commands, bytes, step.connection().adres,
+                                                       step.connection().param);
+    step.end();
+    if (r != bus::ResultOk) {
+        noCommunication(setup::readingStepText(), r);
+        return false;
+    }
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        if (bytes[i] >= 1 && bytes[i] < kInputTypeItems)
+            indexes[i] = bytes[i];
+    return true;
+}
+
+bool SetupTransfer::sendInputTypes(const std::array<int, 4>& indexes)
+{
+    TransferStep step(context_);
+    step.prepare();
+    step.show(0, 1, QString());
+    setuplink::InputTypes bytes{};
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        bytes[i] = std::uint8_t(inputTypeIndex(indexes[i]));
+    const int r = setuplink::ZapiszTypWejscPomiarowych(context_.commands, bytes, step.connection().adres,
+                                                       step.connection().param);
+    step.end();
+    if (r != bus::ResultOk) {
+        noCommunication(setup::sendingStepText(), r);
+        return false;
+    }
+    return true;
+}
+
+void SetupTransfer::noCommunication(const QString& step, int code)
+{
+    context_.prompt.ownMessage(
+        setup::linkFailureMessage(QString::fromUtf8(setuplink::brakKomunikacjiText(context_.build.kind)), step, code,
+                                  context_.commands.master().port().openFailure()));
+}
+
+QByteArray passwordEntry(const QString& cell)
+{
+    const QByteArray bytes = text::encode(text::CodePage::Windows1250, cell.left(setuplink::kPasswordWireSize));
+    return bytes.rightJustified(setuplink::kPasswordWireSize, ' ');
+}
+
+QString passwordCell(const QByteArray& entry)
+{
+    QByteArray b = entry;
+    while (b.endsWith('\0'))
+        b.chop(1);
+    return text::decode(text::CodePage::Windows1250, b);
+}
+
+int inputTypeIndex(int stored)
+{
+    return stored >= 1 && stored < kInputTypeItems ? stored : 0;
+}
+
+}  // namespace setup

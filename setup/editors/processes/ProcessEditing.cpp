@@ -1,0 +1,83 @@
+#include "setup/editors/processes/ProcessEditing.h"
+
+#include "common/text/Charsets.h"
+#include "common/text/CodePages.h"
+#include "setup/editors/processes/ProcessTexts.h"
+#include "setup/editors/shared/EditorFiles.h"
+#include "setup/editors/shared/RecordNames.h"
+#include "setup/editors/shared/SectionFile.h"
+#include "setup/editors/processes/ProcessLimits.h"
+#include "setup/link/SetupCodePages.h"
+
+namespace setup {
+
+namespace {
+
+constexpr int kNameBoxLength = 14;
+
+}  // namespace
+
+ProcessEditing::ProcessEditing(const EditorContext& context, const TProcesProj& record, bool washing)
+    : context_(context)
+    , record_(record)
+    , washing_(washing)
+{
+}
+
+QString ProcessEditing::nameText() const
+{
+    return text::decode(text::ansiPageOf(context_.settings.codePage), record_.name);
+}
+
+void ProcessEditing::takeControls(const QString& name, int endCondition, const RelayPattern& relays,
+                                  const std::array<qint16, 5>& setValues)
+{
+    record_.name = recordName(name, context_.settings.codePage, TProcesProj::NameMax);
+    record_.endCondition = std::clamp(endCondition, 0, EndConditionCount - 1);
+    record_.relays = relays;
+    record_.setValues = setValues;
+}
+
+SectionTransferResult ProcessEditing::read()
+{
+    ProcessTransfer transfer(context_, washing_);
+    return transfer.readProcess(record_);
+}
+
+SectionTransferResult ProcessEditing::send()
+{
+    if (refusedForLimits(context_.prompt, processOutOfLimits(record_, washing_, record_.number)))
+        return SectionTransferResult::Failed;
+    ProcessTransfer transfer(context_, washing_);
+    return transfer.sendProcess(record_);
+}
+
+bool ProcessEditing::load(const QString& path)
+{
+    QList<QByteArray> records;
+    QString error;
+    if (!loadSectionFile(path, TProcesProj::Size, 1, records, error)) {
+        reportFileError(context_, false, path, error);
+        return false;
+    }
+    if (records.isEmpty())
+        return true;
+    const qint32 number = record_.number;
+    record_ = TProcesProj::unpack(records.first(), 0);
+    record_.number = number;
+    return true;
+}
+
+bool ProcessEditing::save(const QString& path)
+{
+    QByteArray bytes(TProcesProj::Size, '\0');
+    record_.packInto(bytes, 0);
+    const QString error = saveSectionFile(path, {bytes});
+    if (!error.isEmpty()) {
+        reportFileError(context_, true, path, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace setup
