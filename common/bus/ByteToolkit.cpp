@@ -11,9 +11,18 @@ bool fits(const QByteArray& b, int off, int n)
     return off >= 0 && n >= 0 && qint64(off) + n <= b.size();
 }
 
+// A value inside the buffer is read straight from its bytes (one range check, not one per
+// byte: the setup tool's records read hundreds of thousands of fields); one that runs past
+// either end takes the fill for each byte outside.
 quint64 getLe(const QByteArray& b, int off, int n, quint8 fill)
 {
     quint64 v = 0;
+    if (fits(b, off, n)) {
+        const auto* p = reinterpret_cast<const uchar*>(b.constData()) + off;
+        for (int i = n - 1; i >= 0; --i)
+            v = (v << 8) | p[i];
+        return v;
+    }
     for (int i = n - 1; i >= 0; --i)
         v = (v << 8) | getU8(b, off + i, fill);
     return v;
@@ -22,6 +31,12 @@ quint64 getLe(const QByteArray& b, int off, int n, quint8 fill)
 quint64 getBe(const QByteArray& b, int off, int n, quint8 fill)
 {
     quint64 v = 0;
+    if (fits(b, off, n)) {
+        const auto* p = reinterpret_cast<const uchar*>(b.constData()) + off;
+        for (int i = 0; i < n; ++i)
+            v = (v << 8) | p[i];
+        return v;
+    }
     for (int i = 0; i < n; ++i)
         v = (v << 8) | getU8(b, off + i, fill);
     return v;
@@ -31,8 +46,9 @@ bool putLe(QByteArray& b, int off, int n, quint64 v)
 {
     if (!fits(b, off, n))
         return false;
+    char* p = b.data() + off;  // detaches once, not once per byte
     for (int i = 0; i < n; ++i)
-        b[off + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
     return true;
 }
 
@@ -40,8 +56,9 @@ bool putBe(QByteArray& b, int off, int n, quint64 v)
 {
     if (!fits(b, off, n))
         return false;
+    char* p = b.data() + off;
     for (int i = 0; i < n; ++i)
-        b[off + i] = static_cast<char>((v >> (8 * (n - 1 - i))) & 0xFF);
+        p[i] = static_cast<char>((v >> (8 * (n - 1 - i))) & 0xFF);
     return true;
 }
 
