@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "common/bus/BusTransaction.h"
 #include "common/bus/Crc16.h"
 #include "common/bus/Frame.h"
 
@@ -60,26 +61,8 @@ int ConverterExchange::openLine()
     return bus::ResultOk;
 }
 
-int ConverterExchange::exchange(const QByteArray& request, QByteArray& reply, bool noReply)
+int ConverterExchange::readReply(const QByteArray& request, QByteArray& reply)
 {
-    reply.clear();
-    timing_.sleepMs(10);
-    const bool wasOpen = port_.isOpen();
-    if (const int opened = openLine(); opened != bus::ResultOk)
-        return opened;
-    if (port_.write(request) != request.size()) {
-        // A port kept open may hold the descriptor of a device that went away and came
-        // back: it is opened once more; one that still fails stays closed, so the next
-        // exchange tries again.
-        port_.close();
-        if (!wasOpen || openLine() != bus::ResultOk || port_.write(request) != request.size()) {
-            port_.close();
-            return bus::ResultShortWrite;
-        }
-    }
-    if (noReply)
-        return bus::ResultOk;
-
     reply = port_.read(bus::kHeadSize);
     if (reply.size() < bus::kHeadSize)
         return bus::ResultWrongLength;
@@ -96,6 +79,17 @@ int ConverterExchange::exchange(const QByteArray& request, QByteArray& reply, bo
     if (reply.isEmpty() || request.isEmpty() || reply.at(0) != request.at(0))
         return bus::ResultOtherAddress;
     return bus::ResultOk;
+}
+
+int ConverterExchange::exchange(const QByteArray& request, QByteArray& reply, bool noReply)
+{
+    bus::TransactionOptions o;
+    o.settleMs = 10;
+    o.openLine = [this] { return openLine(); };
+    o.lineCheck = bus::LineCheck::Untouched;  // openLine purges and sets no parity
+    o.readReply = [&](QByteArray& r) { return readReply(request, r); };
+    int received = 0;
+    return bus::runTransaction(port_, timing_, o, request, reply, 0, received, noReply);
 }
 
 QString converterResultText(int code)

@@ -30,12 +30,16 @@ public:
     void setDescriptor(const ConverterPortDescriptor& descriptor) { descriptor_ = descriptor; }
     const ConverterPortDescriptor& descriptor() const { return descriptor_; }
 
-    // Sends `request` (CRC included) and reads the reply into `reply`; with `noReply`
-    // it ends with 0 once the request is written.
+    // Sends `request` (CRC included) and reads the reply into `reply` (a shared bus
+    // transaction: a port kept open that fails the write is opened once more); with
+    // `noReply` it ends with 0 once the request is written.
     int exchange(const QByteArray& request, QByteArray& reply, bool noReply = false);
 
 private:
     int openLine();
+    // The reply's head, then as many bytes as its length field gives; checked against
+    // the request's address.
+    int readReply(const QByteArray& request, QByteArray& reply);
 
     bus::Port& port_;
     platform::Timing& timing_;

@@ -12,6 +12,8 @@ constexpr int kSecondPartWaitMs = 300;
 
 bool readyLine(Port& port, LineCheck check)
 {
+    if (check == LineCheck::Untouched)
+        return true;
     LineSettings s = port.settings();
     if (check == LineCheck::SettingsAndPurge) {
         s.parity = Parity::None;
@@ -102,7 +104,7 @@ int runTransaction(Port& port, platform::Timing& timing, const TransactionOption
         return ResultWorkEnding;
     if (o.settleMs > 0)
         timing.sleepMs(o.settleMs);
-    if (!noReply && expected < 4 && !(o.variableLength && expected == -1))
+    if (!noReply && !o.readReply && expected < 4 && !(o.variableLength && expected == -1))
         return ResultInvalidRequest;
 
     std::unique_lock<std::recursive_mutex> held;
@@ -134,15 +136,23 @@ int runTransaction(Port& port, platform::Timing& timing, const TransactionOption
         traceFrames(o, request, reply, ResultPortError);
         return ResultPortError;
     }
-    if (writeRequest(port, timing, o, request) != request.size()
-        && (!reopened() || writeRequest(port, timing, o, request) != request.size())) {
-        port.close();
-        return ResultShortWrite;
+    if (writeRequest(port, timing, o, request) != request.size()) {
+        if (!o.reopenOnWriteFailure)
+            return ResultShortWrite;
+        if (!reopened() || writeRequest(port, timing, o, request) != request.size()) {
+            port.close();
+            return ResultShortWrite;
+        }
     }
     if (noReply) {
         if (o.traceSendOnly)
             traceFrames(o, request, reply, ResultOk);
         return ResultOk;
+    }
+    if (o.readReply) {
+        const int code = o.readReply(reply);
+        received = static_cast<int>(reply.size());
+        return code;
     }
     received = readReply(port, timing, o, reply, expected);
     if (o.emptyRequestInvalid && request.isEmpty())

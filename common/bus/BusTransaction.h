@@ -18,6 +18,7 @@ enum class LineCheck {
     Purge,             // no parity set when another is on; a failed purge gives ResultPortError
     SettingsAndPurge,  // no parity set every time; a refusal of it or of the purge closes the
                        // port (the next transaction opens it again) and gives ResultPortError
+    Untouched,         // the line as openLine left it: nothing between the opening and the send
 };
 
 // What the programs' bus masters do differently in one transaction.
@@ -45,11 +46,21 @@ struct TransactionOptions {
     int byteAttempts = 1000;
     // Whole-frame writes first read away what waits in the input.
     bool drainBeforeWrite = false;
+    // Set: a failed write closes the port and, when it was open before the transaction,
+    // opens it once more and sends again; a port that still fails stays closed.
+    // Cleared: a failed write gives ResultShortWrite at once and leaves the port as it is.
+    bool reopenOnWriteFailure = true;
     // The reply begins with one extra 0x00 byte on this port: read one byte more and
     // drop it when it is 0x00.
     bool leadingZero = false;
     // An empty request gives ResultInvalidRequest once the reply is read.
     bool emptyRequestInvalid = false;
+    // The protocol's own reply (its own head, length and check rules): reads it from the
+    // port into its argument once the request is written and gives the transaction's
+    // code. Set, it takes the place of the reads above and of checkReply: `expected` is
+    // not looked at, `received` is the size of the reply, and the trace and the frame
+    // counters are left to it.
+    std::function<int(QByteArray& reply)> readReply;
     // The frame trace: every checked reply and a failed line check; with
     // `traceSendOnly` also a request that awaits no reply.
     const FrameTrace* trace = nullptr;
@@ -61,8 +72,8 @@ struct TransactionOptions {
 };
 
 // One request/reply transaction on `port`: sends `request` (CRC included), reads a
-// reply of `expected` bytes (4 or more) unless `noReply`, checks length, CRC and
-// address (checkReply). `reply` gets the reply as received, `received` the count.
+// reply of `expected` bytes (4 or more) unless `noReply` or `readReply`, checks length,
+// CRC and address (checkReply). `reply` gets the reply as received, `received` the count.
 // Gives a ResultCode: 1 when the line fails, 2 when not all was written, 5 for an
 // expected length below 4, the check's code otherwise, or what openLine gives.
 int runTransaction(Port& port, platform::Timing& timing, const TransactionOptions& options, const QByteArray& request,

@@ -13,7 +13,8 @@ constexpr int kHeadSize = 5;       // address, letter, sub-command, length (2)
 constexpr int kFrameOverhead = 7;  // head + CRC: a frame without data
 constexpr int kMaxFrameLength = 8200;
 
-// Result codes of one transaction. Command procedures add codes of their own.
+// Result codes of one transaction and of the procedures built on it. Command
+// procedures add codes of their own.
 enum ResultCode : int {
     ResultOk = 0,
     ResultPortError = 1,
@@ -23,7 +24,14 @@ enum ResultCode : int {
     ResultInvalidRequest = 5,
     ResultNoReply = 8,
     ResultOtherAddress = 10,
+    // The readers' and command procedures' own failures; the numbers show in the link
+    // logs and the windows' messages.
+    ResultNoAnswer = 200,   // no reply in time, no link, or the procedure failed otherwise
+    ResultNotStored = 200,  // a log reader whose store failed: nothing it read is kept
+    ResultBrokenOff = 201,  // the user broke the transmission off while it waited
     ResultPortMissing = 300,
+    ResultNoImage = 303,         // no register image to import
+    ResultBadHead = 320,         // an exception reply, or a reply that does not echo the request
     ResultWorkEnding = -200000,  // the program's end-of-work flag is set
 };
 

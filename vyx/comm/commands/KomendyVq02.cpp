@@ -196,6 +196,6 @@ int SondaKonwerteraVQ(TFkomunikacja& kom, std::uint8_t adres, const TParamTrans&
     bool konwerter = false;
     const int wynik = SprawdzKonwerterVQ(kom, konwerter, adres, param);
     if (wynik == 0 && !konwerter)
-        return 200;
+        return bus::ResultNoAnswer;
     return wynik;
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "common/bus/Frame.h"
 #include "common/bus/TOdczyty.h"
 #include "vyx/comm/commands/KomendyQvex700.h"
 #include "vyx/core/catalog/TProgramQvex700.h"
@@ -33,7 +34,7 @@ struct PolaczenieLan {
     platform::Timing& timing;
 };
 
-constexpr int kWynikBrakPolaczeniaLan = 200;
+constexpr int kWynikBrakPolaczeniaLan = bus::ResultNoAnswer;
 constexpr int kAdresRamkiLan = 0x01;
 
 // The request message: prefix, frame (length field = data + 7), CRC over the frame.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include "common/bus/Frame.h"
 #include "common/bus/ByteToolkit.h"
 #include "vyx/comm/link/PortCPL.h"
 #include "vyx/comm/link/RamkaTerminala.h"
@@ -49,7 +50,7 @@ int wymiana(TFkomunikacja& kom, std::uint8_t adres, std::uint8_t funkcja, std::u
     ZbudujRamke(zapytanie, adres, funkcja, podfunkcja, dane);
     int wynik = ZapytanieZEchemCPL(kom, kProby, odpowiedz, zapytanie, ukryte);
     if (vyx::BreakTransmit)
-        wynik = 201;
+        wynik = bus::ResultBrokenOff;
     return wynik;
 }
 
@@ -92,7 +93,7 @@ int czytajListe(TFkomunikacja& kom, std::uint8_t adres, int lista, const Termina
             return wynik;
         const QByteArray dane = odpowiedz.mid(kHead, odpowiedz.size() - kHead - 2);
         if (dane.size() < 2 + rozmiar * kTerminalEntriesPerBlock)
-            return 320;
+            return bus::ResultBadHead;
         QList<vyx::Tdm1Kev::TerminalEntry>& lustro = lustroList[lista];
         for (int i = 0; i < kTerminalEntriesPerBlock; ++i) {
             const int numer = blok * kTerminalEntriesPerBlock + i;
@@ -148,9 +149,9 @@ int sprawdzUrzadzenie(const QString& typ, int protokol)
 {
     vyx::BreakTransmit = false;
     if (!vyx::isTerminal(typ.toLower()))
-        return 300;
+        return bus::ResultPortMissing;
     if (protokol == 0)
-        return 200;
+        return bus::ResultNoAnswer;
     return 0;
 }
 
@@ -190,10 +191,10 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
             // The mirror of the whole read in one transaction; an incomplete read leaves it.
             lustro.erase(kOperatorzy);
             if (wynik == 0 && !lustro.empty() && !kev.replaceTerminalLists(lustro))
-                wynik = 200;
+                wynik = bus::ResultNoAnswer;
         }
     } catch (const std::exception&) {
-        wynik = 200;
+        wynik = bus::ResultNoAnswer;
     }
     vyx::BreakTransmit = false;
     return wynik;
@@ -213,7 +214,7 @@ int CzytajDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, TDaneTerm
         if (wynik == 0)
             unpackSetupBlock(odpowiedz.mid(kHead, odpowiedz.size() - kHead - 2), d);
     } catch (const std::exception&) {
-        wynik = 200;
+        wynik = bus::ResultNoAnswer;
     }
     vyx::BreakTransmit = false;
     return wynik;
@@ -243,7 +244,7 @@ int ZapiszDaneTerminala(TFkomunikacja& kom, int numerCom, int adresRS, const Ter
             if (maNazwe(d, lista) && (d.MaskaList & (1u << lista)))
                 wynik = zapiszListe(kom, adres, lista, postep, d);
     } catch (const std::exception&) {
-        wynik = 200;
+        wynik = bus::ResultNoAnswer;
     }
     return wynik;
 }

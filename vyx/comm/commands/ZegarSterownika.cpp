@@ -1,5 +1,6 @@
 #include "vyx/comm/commands/ZegarSterownika.h"
 
+#include "common/bus/Frame.h"
 #include "common/bus/BaudRates.h"
 #include "common/bus/ByteToolkit.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
@@ -40,7 +41,7 @@ int CzytajCzasTks(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc, i
                   const QString& typ, QDateTime& czas, bool& pracuje)
 {
     if (protokol != 1)
-        return 200;
+        return bus::ResultNoAnswer;
     QByteArray b;
     bus::RetryPlan plan;
     plan.pauseMs = 0;
@@ -83,7 +84,7 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
     Q_UNUSED(protokol);
     Q_UNUSED(timeoutMs);
     pracuje = true;
-    wynik = 200;
+    wynik = bus::ResultNoAnswer;
     const TParamTrans p = UstawParametryTransmisji(numerCom, predkosc);
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
@@ -123,7 +124,7 @@ void CzytajCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, int pre
             wynik = CzytajCzasTks(kom, numerCom, adresRS, predkosc, protokol, timeoutMs, typ, czas, pracuje);
         }
     } catch (...) {
-        wynik = 200;
+        wynik = bus::ResultNoAnswer;
     }
 }
 
@@ -137,7 +138,7 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
     const auto adres = static_cast<std::uint8_t>(adresRS);
     try {
         if (vyx::isOneOf(typ, {vyx::kTypeBelora, vyx::kTypeQvx1000, vyx::kTypeHls2000, vyx::kTypeHlsmas})) {
-            wynik = 200;
+            wynik = bus::ResultNoAnswer;
             ModuleConversationOptions rozmowa;
             rozmowa.limitMs = limitPaneluMs;
             if (moduleConversation(
@@ -146,9 +147,9 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
                 == 0)
                 wynik = 0;
         } else if (hlsOrConverter(typ)) {  // the others of the family and the converters
-            wynik = ZapiszCzas(kom, pola, adres, p) == 0 ? 0 : 200;
+            wynik = ZapiszCzas(kom, pola, adres, p) == 0 ? 0 : int(bus::ResultNoAnswer);
         } else if (typ == vyx::kTypeQvex700) {
-            wynik = ZapiszCzasQvex700(kom, pola, adres, p) == 0 ? 0 : 200;
+            wynik = ZapiszCzasQvex700(kom, pola, adres, p) == 0 ? 0 : int(bus::ResultNoAnswer);
         } else if (typ == vyx::kTypeTkr023) {
             wynik = ZapiszCzasTKR023(kom, pola, adres, p);
         } else if (vyx::isTerminal(typ)) {
@@ -158,7 +159,7 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
             wynik = ZapytanieTerminala(kom, numerCom, predkosc, 3, odpowiedz, zapytanie);
         } else if (vyx::hasTksRegisterClock(typ)) {
             if (protokol != 1) {
-                wynik = 200;
+                wynik = bus::ResultNoAnswer;
             } else {
                 QByteArray odpowiedz;
                 bus::RetryPlan plan;
@@ -171,6 +172,6 @@ void ZapiszCzasSterownika(TFkomunikacja& kom, int numerCom, int adresRS, const Q
             }
         }
     } catch (...) {
-        wynik = 200;
+        wynik = bus::ResultNoAnswer;
     }
 }

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include "common/bus/Frame.h"
+
 class TFkomunikacja;
 namespace bus {
 class Port;
@@ -12,10 +14,12 @@ namespace platform {
 class Timing;
 }
 
-// Result codes of the MODBUS and terminal exchanges, besides 0 and 300.
-inline constexpr int kCplBrakOdpowiedzi = 200;  // no reply in time, head too long, any other failure
-inline constexpr int kCplPrzerwano = 201;       // BreakTransmit set while waiting
-inline constexpr int kCplZlyNaglowek = 320;     // exception reply, or a reply that does not echo the request
+// Result codes of the MODBUS and terminal exchanges, besides 0 and 300: no reply in time,
+// head too long or any other failure; BreakTransmit set while waiting; an exception reply,
+// or a reply that does not echo the request.
+inline constexpr int kCplBrakOdpowiedzi = bus::ResultNoAnswer;
+inline constexpr int kCplPrzerwano = bus::ResultBrokenOff;
+inline constexpr int kCplZlyNaglowek = bus::ResultBadHead;
 inline constexpr int kCplZlaSumaRejestrow = 2;  // CRC mismatch of a function-4 or terminal reply
 inline constexpr int kCplZlaSumaKomendy = 5;    // CRC mismatch of an 'A', 'C', 'D' or 'F' reply
 inline constexpr int kCplNieznanaFunkcja = -1;  // nothing sent

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/bus/Frame.h"
 #include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/comm/readings/DekoderyCPL.h"
@@ -101,7 +102,7 @@ int CzytajBiezaceTerminala(TFkomunikacja& kom, UkladTerminala uklad, int numerCo
         return wynik;
     } catch (const std::exception&) {
         d = vyx::TDaneBiezace{};
-        return 300;
+        return bus::ResultPortMissing;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/bus/Frame.h"
 #include "common/bus/BusTransaction.h"
 #include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
@@ -137,7 +138,7 @@ int CzytajBiezaceTKS(TFkomunikacja& kom, int numerCom, int adresRS, int predkosc
 {
     d = vyx::TDaneBiezace{};
     if (protokol != 1)
-        return 200;
+        return bus::ResultNoAnswer;
     QByteArray odpowiedz;
     bus::RetryPlan plan;
     plan.tries = 3;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "common/bus/Frame.h"
 #include "common/bus/BaudRates.h"
 #include "common/bus/TOdczyty.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
@@ -129,7 +130,7 @@ WynikHls CzytajStronyHLSRecznie(int idSterownika, const hlslog::HlsParseOptions&
             // The pointer stays after the last stored page: the next read tries this one again.
             w.nieudana = strona;
             w.bladZapisu = o.wynikOdczytu == 0 && !o.zapisana;
-            w.wynik = o.wynikOdczytu != 0 ? o.wynikOdczytu : (o.zapisana ? o.wynikPotwierdzenia : 200);
+            w.wynik = o.wynikOdczytu != 0 ? o.wynikOdczytu : (o.zapisana ? o.wynikPotwierdzenia : bus::ResultNotStored);
             w.blad = o.blad;
             break;
         }
@@ -185,7 +186,7 @@ WynikOdczytuRecznego OdczytajSterownikRecznie(TFkomunikacja& kom, const Zlecenie
         baza->Polacz();
     } catch (const std::exception&) {
         w.bladBazy = true;
-        w.wynikTks = 200;
+        w.wynikTks = bus::ResultNotStored;
         return w;
     }
     const TParamTrans p = ParametryOdczytuRecznego(u);
@@ -221,7 +222,7 @@ WynikOdczytuRecznego OdczytajSterownikRecznie(TFkomunikacja& kom, const Zlecenie
     } catch (const std::exception&) {
         w.bladBazy = true;
         if (w.sciezka == Sciezka::Tks && w.wynikTks == 0)
-            w.wynikTks = 200;
+            w.wynikTks = bus::ResultNotStored;
     }
     return w;
 }

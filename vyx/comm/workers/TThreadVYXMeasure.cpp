@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "common/bus/Frame.h"
 #include "common/platform/Timing.h"
 #include "vyx/comm/readings/BiezaceDekodery.h"
 #include "vyx/comm/readings/BiezaceTerminala.h"
@@ -60,7 +61,7 @@ void TThreadVYXMeasure::synchronizujZegar(const vyx::TDaneBiezace& d0, const vyx
     const Polaczenie& k = polaczenie();
     const bool przezLan = d0.PrzezLan == 1;
     QDateTime czasUrzadzenia;
-    int status = 200;
+    int status = bus::ResultNoAnswer;
     bool pracuje = true;
     if (przezLan)
         status = TFormLan::instance().CzytajCzas(u, 1, czasUrzadzenia, pracuje);
@@ -78,7 +79,7 @@ void TThreadVYXMeasure::synchronizujZegar(const vyx::TDaneBiezace& d0, const vyx
         TFormLan::instance().ZapiszCzas(u, 2, teraz);
         return;
     }
-    int wynikZapisu = 200;
+    int wynikZapisu = bus::ResultNoAnswer;
     ZapiszCzasSterownika(port_, k.NumerCom, k.AdresRS, teraz, d0.TypUrzadzenia, u.PROTOCOL, 0, k.Predkosc, wynikZapisu,
                          opcje_.limitPaneluMs);
 }
@@ -268,7 +269,7 @@ void TThreadVYXMeasure::RunDevice(int& Wynik)
         if (baza)
             baza->odrzuc();
     } catch (...) {
-        d.StatusTransmisji = 200;
+        d.StatusTransmisji = bus::ResultNoAnswer;
         if (baza)
             baza->odrzuc();
     }

@@ -1,5 +1,6 @@
 #include "vyx/comm/workers/TThreadVYXReadlog.h"
 
+#include "common/bus/Frame.h"
 #include "vyx/comm/link/TFkomunikacja.h"
 #include "vyx/comm/logs/tks/TksReader.h"
 #include "vyx/core/ProcessSettings.h"
@@ -8,6 +9,9 @@
 
 using vyx::logread::LogFamilyReader;
 using vyx::logread::LogReadRun;
+
+// A family reader whose store failed gives the same result as a store that cannot be opened.
+static_assert(LogFamilyReader::kWynikBrakZapisu == bus::ResultNotStored);
 
 // The generic reader: the thread's TKS register-image import; its result goes into the
 // read record.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/bus/Frame.h"
 #include "vyx/comm/logs/LogFamilyReader.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
 #include "vyx/comm/workers/BazaCzytnika.h"
@@ -45,8 +46,8 @@ public:
     };
     using ImportTKS = std::function<int(KontekstImportu&)>;
 
-    static constexpr int kWynikBrakBazy = vyx::logread::LogFamilyReader::kWynikBrakZapisu;
-    static constexpr int kWynikBrakObrazu = 303;
+    static constexpr int kWynikBrakBazy = bus::ResultNotStored;
+    static constexpr int kWynikBrakObrazu = bus::ResultNoImage;
 
     // The generic reader. `parametryBazy`: the main database's connection parameters
     // (Tdm1::parametryMagazynu()).

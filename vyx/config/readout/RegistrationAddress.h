@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include "common/bus/Frame.h"
 #include "common/bus/TOdczyty.h"
 #include "vyx/core/catalog/TSterownikUstawienia.h"
 
@@ -18,7 +19,7 @@ constexpr int kProbyOdczytuLicznika = 2;
 constexpr int kCzasOdczytuLicznikaMs = 1200;
 
 // The code of a read that ended in the bus's exception (no connection).
-constexpr int kBrakPolaczeniaLicznika = 200;
+constexpr int kBrakPolaczeniaLicznika = bus::ResultNoAnswer;
 
 // Runs one of those reads on the worker (the window's events keep running); the bus's
 // exceptions end as kBrakPolaczeniaLicznika.
