@@ -3,22 +3,14 @@
 #include <cstdlib>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
-namespace {
-
-// The types whose log is read page by page.
-bool typStronicowy(const QString& typ)
-{
-    return readsHlsLogPages(typ) || typ == kTypeQvex700;
-}
-
-}  // namespace
-
 bool TypBezWymuszonegoOdczytu(const QString& typ)
 {
-    return typStronicowy(typ) || isTerminal(typ) || isOneOf(typ, {kTypePrek50, kTypeTkr023});
+    // Every family reader; the generic reader of the TKS register image is forced.
+    return deviceProfile(typ).logReader != LogReaderFamily::Generic;
 }
 
 bool RegulaTypu(const WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, const UstawieniaOdczytuRej& ust,
@@ -37,12 +29,20 @@ bool RegulaTypu(const WejscieDecyzjiOdczytu& we, StanDecyzjiOdczytu& stan, const
         }
         return false;
     }
-    if (isTerminal(typ) || typStronicowy(typ))
+    switch (deviceProfile(typ).logReader) {
+    case LogReaderFamily::HlsPages:
+    case LogReaderFamily::Qvex700:
+    case LogReaderFamily::Kev120:
+    case LogReaderFamily::Rav120:
+    case LogReaderFamily::Fyn120:
         return d > 0;
-    if (typ == kTypePrek50)
+    case LogReaderFamily::Prek50:
         return we.ostatni > 5 || (!we.aktywny && we.ostatni > 0);
-    if (typ == kTypeTkr023)
+    case LogReaderFamily::Tkr023:
         return d > 1 && we.ostatni != kBrakRejestracji;
+    case LogReaderFamily::Generic:
+        break;
+    }
     return (d > 0 && !we.aktywny) || (we.aktywny && d > ust.readLogLevel);
 }
 

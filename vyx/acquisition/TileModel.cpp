@@ -8,13 +8,14 @@
 #include "common/text/DelphiTime.h"
 #include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/events/ControllerStatusText.h"
 
 namespace vyx {
 
 bool TypHls(const QString& typ)
 {
-    return isHlsFamily(typ) || typ == kTypeQvex700;
+    return deviceProfile(typ).hlsStates;
 }
 
 QString TekstStanu(int stan, bool recznie)
@@ -174,7 +175,7 @@ void TileModel::showStateLine()
         pokazEtykiety(true);
         EtykietaStanu.widoczna = false;
     }
-    if (typ_ == kTypePrek50) {
+    if (deviceProfile(typ_).tileValues == TileValues::Prek50) {
         pokazEtykiety(v == 4);
         EtykietaStanu.widoczna = false;
     }
@@ -214,7 +215,7 @@ void TileModel::setLiniaCzasu(const QString& v)
 void TileModel::setTypSterownika(const QString& v)
 {
     typ_ = v;
-    if (v == kTypePrek50)
+    if (deviceProfile(v).tileValues == TileValues::Prek50)
         serie[Zielona].os = OsWykresu::Lewa;
     zmieniono();
 }
@@ -287,17 +288,21 @@ void TileModel::RysujKafelek(const TSterownikUstawienia& ust)
             EtykietaWiersza[i].tekst = ust.KANAL_NAZWA[i];
     }
 
-    if (isTerminal(typ_)) {
+    if (pierwsze)
+        KasujBufor = eraseBufferOf(ust) == EraseBuffer::On;
+    const DeviceProfile& profil = deviceProfile(typ_, KasujBufor ? EraseBuffer::On : EraseBuffer::Off);
+    switch (profil.tileValues) {
+    case TileValues::Terminal:
         if (pierwsze) {
             wierszeDoLewej = true;
             for (int i = 3; i < 6; ++i)
                 EtykietaWiersza[i].tekst.clear();
-            if (typ_ != kTypeKev120)
+            if (profil.logReader != LogReaderFamily::Kev120)
                 EtykietaWiersza[3].tekst = ust.KANAL_NAZWA[3];
             EtykietaProgram.tekst = QCoreApplication::translate("vyx::TileModel", "Состояние");
             EtykietaProdukt.tekst = QCoreApplication::translate("vyx::TileModel", "Оператор");
             NaglowekZadane.widoczna = false;
-            if (typ_ == kTypeFyn120) {
+            if (profil.logReader == LogReaderFamily::Fyn120) {
                 for (int i = 0; i < 3; ++i)
                     Jednostka[i] = ust.KANAL_JEDN[i];
                 serie[Czerwona].os = OsWykresu::Prawa;
@@ -305,7 +310,8 @@ void TileModel::RysujKafelek(const TSterownikUstawienia& ust)
             }
         }
         rysujTerminal();
-    } else if (isTks026(typ_)) {
+        break;
+    case TileValues::Tks026:
         if (pierwsze) {
             EtykietaWiersza[1].tekst = ust.KANAL_NAZWA[2];
             EtykietaWiersza[2].tekst = QCoreApplication::translate("vyx::TileModel", "Время шага");
@@ -314,15 +320,15 @@ void TileModel::RysujKafelek(const TSterownikUstawienia& ust)
             EtykietaWiersza[5].tekst.clear();
         }
         rysujTks026();
-    } else if (typ_ == kTypePrek50) {
+        break;
+    case TileValues::Prek50:
         rysujPrek50();
-    } else if (TypHls(typ_) || typ_ == kTypeTkr023 || isTks2100Family(typ_) || isTks050Family(typ_)) {
+        break;
+    case TileValues::Common:
         if (pierwsze) {
-            if (typ_ == kTypeVrl500)
+            if (profil.tileVariant == TileVariant::Vorl)
                 EtykietaWiersza[5].widoczna = false;
-            if (typ_ == kTypeKonVq)
-                KasujBufor = ust.ERASEBUFFER;
-            if (typ_ == kTypeTks150) {
+            if (profil.tileVariant == TileVariant::Tks100) {
                 NazwaKrokuEtykieta.tekst.clear();
                 EtykietaWiersza[5].tekst.clear();
             }
@@ -336,6 +342,9 @@ void TileModel::RysujKafelek(const TSterownikUstawienia& ust)
             }
         }
         rysujWspolnie();
+        break;
+    case TileValues::Other:
+        break;
     }
 
     if (pierwsze) {
@@ -353,10 +362,11 @@ void TileModel::RysujKafelek(const TSterownikUstawienia& ust)
 void TileModel::rysujWspolnie()
 {
     const TDaneBiezace& d = DaneBiezace;
-    const bool hlsmas = isOneOf(typ_, {kTypeHlsmas, kTypeZiz500});
-    const bool tkr = typ_ == kTypeTkr023;
-    const bool vrl = typ_ == kTypeVrl500;
-    const bool konvq = typ_ == kTypeKonVq;
+    const TileVariant wariant = deviceProfile(typ_, KasujBufor ? EraseBuffer::On : EraseBuffer::Off).tileVariant;
+    const bool hlsmas = wariant == TileVariant::Rpm;
+    const bool tkr = wariant == TileVariant::Tkr023;
+    const bool vrl = wariant == TileVariant::Vorl;
+    const bool konvqTks100 = wariant == TileVariant::KonVqTks100;
     const bool tks = isTks2100Family(typ_);
     const bool tks05 = isTks050Family(typ_);
 
@@ -366,7 +376,7 @@ void TileModel::rysujWspolnie()
         return;
 
     const bool pracuje = (tks || tks05) ? stan_ >= 10 : (stan_ > 9 || stan_ == 2);
-    const QString numerKroku = QString::number(konvq && KasujBufor == 1 ? d.NumerCyklu - 1 : d.NumerCyklu);
+    const QString numerKroku = QString::number(konvqTks100 ? d.NumerCyklu - 1 : d.NumerCyklu);
     if (pracuje) {
         const double teraz = uslugi_.Teraz();
         if (teraz > OstatniPunktWykresu + text::JednaMinuta()) {
@@ -397,9 +407,9 @@ void TileModel::rysujWspolnie()
             NumerKrokuEtykieta.tekst = numerKroku;
             if (tkr)
                 NazwaKrokuEtykieta.tekst = QString::number(Faza);
-            else if (vrl || (konvq && KasujBufor == 1))
+            else if (vrl || konvqTks100)
                 NazwaKrokuEtykieta.tekst.clear();
-            else if (typ_ != kTypeTks150)
+            else if (wariant != TileVariant::Tks100)
                 NazwaKrokuEtykieta.tekst
                     = uslugi_.NazwaKroku(Tag, Faza, d.NumerProgramu == 101, tks ? QString(kTypeTks2100) : typ_);
         }
@@ -499,8 +509,9 @@ void TileModel::rysujTerminal()
     const TDaneBiezace& d = DaneBiezace;
     if (transmitStatus_ != 0)
         return;
-    const bool fyn = typ_ == kTypeFyn120;
-    const bool rav = typ_ == kTypeRav120;
+    const LogReaderFamily rodzina = deviceProfile(typ_).logReader;
+    const bool fyn = rodzina == LogReaderFamily::Fyn120;
+    const bool rav = rodzina == LogReaderFamily::Rav120;
     if (fyn) {
         auto zJednostka = [](double v, const QString& j) {
             return v <= -300 ? QStringLiteral("***") : text::FormatujLiczbe(QStringLiteral("%1.1f "), v) + j;

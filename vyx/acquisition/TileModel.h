@@ -98,7 +98,7 @@ public:
     // ---- Fields. ----
     int Tag = 0;  // ID_LOGGER
     int ReadlogProcent = 0;
-    int KasujBufor = 0;
+    bool KasujBufor = false;  // a VQ-02's controller clears its buffer (its ERASEBUFFER is 1)
     int TypProduktu = 0;
     int Widok = 1;
     double OstatniOdczyt = 0;

@@ -8,6 +8,7 @@
 #include "vyx/acquisition/TileModel.h"
 #include "vyx/comm/link/ResultTexts.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/events/ControllerStatusText.h"
 #include "vyx/core/events/EventTexts.h"
 
@@ -115,8 +116,9 @@ void OdswiezKafelek(TileModel* kafelek, TDaneBiezace& rekord, const UstawieniaAl
             return v > -299 ? text::FormatujLiczbe(k.FormatTemperatury, v).left(20) : QStringLiteral(" *** ");
         };
         const QString pierwsza = temp(k.TempKomory), druga = temp(k.TempBatonu);
-        wyrob = typ == kTypeKev120 ? QStringLiteral("TK: ") + pierwsza + QStringLiteral("  TB: ") + druga
-                                   : QStringLiteral("T1: ") + pierwsza + QStringLiteral("  T2: ") + druga;
+        wyrob = deviceProfile(typ).logReader == LogReaderFamily::Kev120
+            ? QStringLiteral("TK: ") + pierwsza + QStringLiteral("  TB: ") + druga
+            : QStringLiteral("T1: ") + pierwsza + QStringLiteral("  T2: ") + druga;
     }
     if (k.alarmJest() && k.NumerAlarmu != 0 && k.transmitStatus() == 0)
         wyrob = isHlsFamily(typ) ? u.TekstAlarmu(k.NumerAlarmu, rekord.IdLoggera, typ)
@@ -155,10 +157,11 @@ void OdswiezKafelek(TileModel* kafelek, TDaneBiezace& rekord, const UstawieniaAl
     }
 
     if (k.ReadlogProcent < 0) {
-        QString czas = typ == kTypeVrl500 ? QStringLiteral("%1:%2")
-                                                .arg(text::GodzinyMinuty(rekord.CzasCyklu))
-                                                .arg(rekord.SekundyCyklu, 2, 10, QLatin1Char('0'))
-                                          : text::GodzinyMinuty(rekord.CzasCyklu);
+        QString czas = deviceProfile(typ).tileVariant == TileVariant::Vorl
+            ? QStringLiteral("%1:%2")
+                  .arg(text::GodzinyMinuty(rekord.CzasCyklu))
+                  .arg(rekord.SekundyCyklu, 2, 10, QLatin1Char('0'))
+            : text::GodzinyMinuty(rekord.CzasCyklu);
         czas += QStringLiteral("  ( %1 )").arg(text::GodzinyMinuty(rekord.CzasZadany));
         k.setLiniaCzasu(czas);
     }

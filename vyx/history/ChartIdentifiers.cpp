@@ -9,7 +9,7 @@ PanelIdentyfikatorow panelIdentyfikatorow(const QString& typ, const QStringList&
                                           const QList<WierszIdentyfikatora>& identyfikatory)
 {
     PanelIdentyfikatorow p;
-    if (isOneOf(typ, {kTypeKev120, kTypeRav120, kTypeFyn120})) {
+    if (isTerminal(typ)) {
         quint8 maska = 0;
         for (int n = 0; n < 8; ++n) {
             p.podpisy[n] = nazwyKev.value(n);

@@ -3,17 +3,9 @@
 #include <QCoreApplication>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
-
-namespace {
-
-bool terminalWykresu(const QString& typ)
-{
-    return isOneOf(typ, {kTypeKev120, kTypeRav120, kTypeFyn120});
-}
-
-}  // namespace
 
 const std::array<const char*, kLiczbaWierszyKanalow>& kluczeWierszy()
 {
@@ -74,7 +66,7 @@ QString jednostkaTemperatury(const QString& format)
 
 bool zamianaKanalow(const QString& typ, const QVariant& notSwap)
 {
-    return typ == kTypeQvex700 && (notSwap.isNull() || notSwap.toInt() != 1);
+    return deviceProfile(typ).swapsChannels && (notSwap.isNull() || notSwap.toInt() != 1);
 }
 
 UkladWykresu ukladWykresu(const QString& typ, const TSterownikUstawienia& s, bool paster)
@@ -85,10 +77,9 @@ UkladWykresu ukladWykresu(const QString& typ, const TSterownikUstawienia& s, boo
     u.tytulPrawej = QCoreApplication::translate("vyx::TFormWykres", "Влажность [%]");
     if (paster)
         u.tytulPrawej += QStringLiteral(" (F0/P0)");
-    u.operatorWidoczny = isOneOf(typ,
-                                 {kTypeQvex700, kTypeFyn120, kTypeRav120, kTypeKev120, kTypeQvx1000, kTypeHls2000,
-                                  kTypeZiz500, kTypeHls500, kTypeHlsmas, kTypeVrl500});
-    if (terminalWykresu(typ)) {
+    const DeviceProfile& profil = deviceProfile(typ);
+    u.operatorWidoczny = profil.chartOperator;
+    if (isTerminal(typ)) {
         u.czasZSekundami = true;
         u.znacznikiFazICykli = false;
         u.zadaneRysowane = false;
@@ -103,41 +94,50 @@ UkladWykresu ukladWykresu(const QString& typ, const TSterownikUstawienia& s, boo
         for (int i : wiersze)
             w[i] = true;
     };
-    if (isOneOf(typ,
-                {kTypeQvex700, kTypeQvx1000, kTypeHls2000, kTypeHlsmas, kTypeZiz500, kTypeHls500, kTypeBelora,
-                 kTypeKonVq, kTypeKonVqQ500})) {
+    switch (profil.chartRows) {
+    case ChartRows::AllChannels:
         for (int i = 0; i < WierszF0P0; ++i)
             w[i] = true;
-    } else if (typ == kTypeVrl500) {
+        break;
+    case ChartRows::Vorl:
         pokaz({WierszKomory, WierszWilgotnosci, WierszK6});
         u.tytulPrawej = QCoreApplication::translate("vyx::TFormWykres", "Gęstość [%]");
-    } else if (typ == kTypeRav120) {
+        break;
+    case ChartRows::Rav120:
         pokaz({WierszKomory, WierszBatonu, WierszPlyty, WierszMokry});
         u.naPrawejOsi[Series6] = true;
         u.tytulPrawej = QCoreApplication::translate("vyx::TFormWykres", " F0");
-    } else if (typ == kTypeFyn120) {
+        break;
+    case ChartRows::Fyn120:
         pokaz({WierszKomory, WierszBatonu, WierszWilgotnosci});
         u.naPrawejOsi[Series5] = true;
         u.series2Plyta = true;
         u.tytulPrawej = s.KANAL_NAZWA[1] + QStringLiteral(" [") + s.KANAL_JEDN[1] + QStringLiteral("] ")
             + s.KANAL_NAZWA[2] + QStringLiteral(" [") + s.KANAL_JEDN[2] + QStringLiteral("] ");
-    } else if (isOneOf(typ, {kTypeKev120, kTypeTks2100, kTypeTks150})) {
+        break;
+    case ChartRows::CoreHumidity:
         pokaz({WierszKomory, WierszBatonu, WierszWilgotnosci});
-    } else if (typ == kTypePrek50) {
+        break;
+    case ChartRows::Prek50:
         pokaz({WierszKomory, WierszBatonu, WierszPlyty});
-    } else if (isOneOf(typ, {kTypeTks050n, kTypeTks106n})) {
+        break;
+    case ChartRows::Tks050:
         pokaz({WierszKomory, WierszBatonu});
-    } else if (typ == kTypeTks051n) {
+        break;
+    case ChartRows::Tks051:
         pokaz({WierszKomory, WierszBatonu});
         u.podpisKomory = QCoreApplication::translate("vyx::TFormWykres", "Температура");
-    } else if (typ == kTypeTkr023) {
+        break;
+    case ChartRows::Tkr023:
         pokaz({WierszKomory, WierszBatonu});
         u.naPrawejOsi[Series5] = true;
         u.naPrawejOsi[Series8] = true;
         u.tytulPrawej = QCoreApplication::translate("vyx::TFormWykres", "Próżnia");
-    } else {
+        break;
+    case ChartRows::Other:
         pokaz({WierszKomory, WierszWilgotnosci});
         u.kolorKomory = kCzerwony;
+        break;
     }
     w[WierszF0P0] = paster;
     return u;
@@ -153,7 +153,7 @@ QString poleSerii(int seria, const UkladWykresu& u)
 std::array<bool, kLiczbaSerii> widocznoscSerii(const std::array<bool, kLiczbaWierszyKanalow>& f, const QString& typ)
 {
     std::array<bool, kLiczbaSerii> s{};
-    const bool zadane = !terminalWykresu(typ);
+    const bool zadane = !isTerminal(typ);
     s[Series1] = f[WierszKomory];
     s[Series2] = f[WierszWilgotnosci];
     s[Series3] = zadane && f[WierszKomory];
@@ -174,10 +174,9 @@ std::array<QString, 13> podpisyWierszy(const QString& typ, const TSterownikUstaw
     std::array<QString, 13> p;
     for (int i = 0; i < 13; ++i)
         p[i] = s.KANAL_NAZWA[i];
-    if (isOneOf(typ, {kTypeRav120, kTypePrek50}))
-        p[WierszPlyty] = s.KANAL_NAZWA[2];
-    if (typ == kTypeRav120)
-        p[WierszMokry] = s.KANAL_NAZWA[3];
+    const DeviceProfile& profil = deviceProfile(typ);
+    p[WierszPlyty] = s.KANAL_NAZWA[size_t(profil.chartPlateChannel)];
+    p[WierszMokry] = s.KANAL_NAZWA[size_t(profil.chartWetBulbChannel)];
     return p;
 }
 

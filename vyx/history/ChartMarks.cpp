@@ -4,6 +4,7 @@
 
 #include "common/text/DelphiTime.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
@@ -39,7 +40,7 @@ void ZbierzZnaczniki(const ChartSampleTable& t, const ZrodlaZnacznikow& z, Znacz
                      const std::function<bool()>& przerwano)
 {
     m.wyczysc();
-    const bool qvex = z.typ == kTypeQvex700;
+    const bool qvex = deviceProfile(z.typ).controllerAlarmCodes;
     const bool mycie = z.programNr > 100;
     int poprzedniCykl = -1;
     int poprzedniaFaza = -1;

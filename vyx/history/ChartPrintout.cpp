@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/history/ChartDrawing.h"
 #include "vyx/history/ProcessPrintBands.h"
 #include "vyx/history/TablePrintoutLayout.h"
@@ -42,38 +43,43 @@ QList<WpisLegendy> UstawLegendeWykresu(const QString& typ, const std::array<QStr
 
     if (jestPaster)
         f0.widoczny = true;
-    if (isOneOf(typ, {kTypeHls2000, kTypeQvx1000})) {
+    const DeviceProfile& profil = deviceProfile(typ);
+    if (profil.legendAllChannels) {
         mokry.widoczny = true;
         for (WpisLegendy& w : kk)
             w.widoczny = true;
     }
-    if (isOneOf(typ, {kTypeVrl500, kTypeZiz500, kTypeHls500, kTypeQvx1000, kTypeHls2000, kTypeHlsmas}))
+    if (profil.legendPlateSmoke)
         plyta.widoczny = dym.widoczny = true;
-    if (isOneOf(typ, {kTypeTks050n, kTypeTks051n, kTypeTks106n})) {
+    switch (profil.chartLegend) {
+    case ChartLegend::Tks050:
         wilg.widoczny = false;
         komora.podpis = tr("Температура");
-    } else if (typ == kTypeTks026) {
+        break;
+    case ChartLegend::Tks026:
         komora.kwadrat = false;
         komora.widoczny = false;
         komora.podpis.clear();
         rdzen.podpis = k(1);
-    }
-    if (typ == kTypeRav120) {
+        break;
+    case ChartLegend::Rav120:
         plyta.widoczny = true;
         plyta.podpis = k(3);
         wilg.podpis = k(4);
-    }
-    if (typ == kTypeTkr023)
+        break;
+    case ChartLegend::Tkr023:
         wilg.widoczny = false;
+        break;
+    case ChartLegend::Standard:
+        break;
+    }
     return {rdzen, komora, wilg, plyta, dym, mokry, kk[0], kk[1], kk[2], f0, kk[3], kk[4], kk[5], kk[6]};
 }
 
 report::Raport raportWykresuProcesu(const DaneWydrukuProcesu& d, std::function<void(QPainter&)> obraz,
                                     const QList<WpisLegendy>& legenda, int maska)
 {
-    const bool hls
-        = isOneOf(d.typ, {kTypeBelora, kTypeQvx1000, kTypeHls2000, kTypeZiz500, kTypeHls500, kTypeHlsmas, kTypeVrl500});
-    const bool terminal = isOneOf(d.typ, {kTypeKev120, kTypeRav120, kTypeFyn120});
+    const bool terminal = isTerminal(d.typ);
     const bool siatka = terminal && maska != 0;
     const bool identyfikacja = !terminal && !d.identyfikatory.isEmpty();
     QList<int> kolumnyId;
@@ -91,7 +97,7 @@ report::Raport raportWykresuProcesu(const DaneWydrukuProcesu& d, std::function<v
     r.przygotuj = [=](report::Raport& r, double szerokosc) {
         r.tytulowe << pasmoTekstu(d.naglowek);
         report::Pasmo blok;
-        double y = linieProcesu(blok, 4, d, hls || terminal);
+        double y = linieProcesu(blok, 4, d, deviceProfile(d.typ).chartPrintoutOperator);
         blok.rysuj = [obraz, y](QPainter& p) {
             p.translate(0, y);
             p.setClipRect(QRectF(0, 0, kSzerokoscObrazuWykresu, kWysokoscObrazuWykresu));

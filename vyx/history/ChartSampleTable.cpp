@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/db/Statement.h"
 #include "vyx/core/history/SampleRowValues.h"
 
@@ -321,7 +322,7 @@ void KopiujProbki(int liczba, const std::function<QVariantMap(int)>& wiersz, Cha
 ZrodlaProbki zrodlaZPamiecia(const ZrodlaProbki& zrodla, const QString& typ)
 {
     ZrodlaProbki z = zrodla;
-    if (zrodla.nazwaKroku && typ != kTypeQvex700) {
+    if (zrodla.nazwaKroku && !deviceProfile(typ).stepNamesPerProcess) {
         // Samples come step after step: the last step's name is kept beside the others.
         struct Pamiec {
             QHash<QPair<int, bool>, QString> nazwy;

@@ -1,60 +1,17 @@
 #include "vyx/history/ChartTableColumns.h"
 
-#include <vector>
-
 #include <QCoreApplication>
 
-#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
-namespace {
-
-// Columns by number: "0-9, 12-24" as {{0, 9}, {12, 24}}.
-using Zakresy = std::vector<std::pair<int, int>>;
-
-Zakresy widoczneKolumny(const QString& typ, int eraseBuffer)
-{
-    if (isOneOf(typ, {kTypeQvex700, kTypeQvx1000, kTypeHls2000, kTypeHlsmas, kTypeZiz500}))
-        return {{0, 9}, {12, 24}};
-    if (typ == kTypeHls500)
-        return {{0, 9}, {12, 26}};
-    if (typ == kTypeBelora)
-        return {{0, 9}, {12, 23}};
-    if (typ == kTypeVrl500)
-        return {{0, 9}, {13, 18}};
-    if (isOneOf(typ, {kTypeTks2100, kTypeKonVqQ500}) || (typ == kTypeKonVq && eraseBuffer == 0))
-        return {{0, 9}, {12, 13}};
-    if (typ == kTypeTks150 || (typ == kTypeKonVq && eraseBuffer == 1))
-        return {{0, 9}, {13, 13}};
-    if (typ == kTypeTks106n)
-        return {{0, 4}, {6, 9}, {13, 13}};
-    if (typ == kTypeTks050n)
-        return {{0, 4}, {6, 8}, {13, 13}};
-    if (typ == kTypeTks051n)
-        return {{0, 0}, {2, 4}, {6, 8}, {13, 13}};
-    if (isOneOf(typ, {kTypeTks026, kTypeVq026}))
-        return {{0, 3}, {5, 7}, {9, 11}, {13, 13}};
-    if (typ == kTypeTkr023)
-        return {{0, 1}, {3, 4}, {6, 13}};
-    if (typ == kTypeKev120)
-        return {{0, 0}, {3, 5}, {13, 13}};
-    if (typ == kTypeRav120)
-        return {{0, 0}, {3, 4}, {13, 13}, {15, 16}};
-    if (typ == kTypeFyn120)
-        return {{0, 0}, {3, 4}, {15, 15}};
-    if (typ == kTypePrek50)
-        return {{0, 0}, {2, 4}, {15, 15}};
-    return {{0, 0}, {3, 3}, {5, 5}, {13, 13}};
-}
-
-}  // namespace
-
 QList<KolumnaProbek> kolumnyTabeliWykresu(const QString& typ, const TSterownikUstawienia& s, bool zamiana, bool paster)
 {
+    const DeviceProfile& profil = deviceProfile(typ, eraseBufferOf(s));
     const auto& k = s.KANAL_NAZWA;
     const QString zadane = QCoreApplication::translate("vyx::TFormWykres", "Заданное ");
-    const bool tkr = typ == kTypeTkr023;
+    const bool tkr = profil.phaseColumns;
     const int d = kDomyslnaSzerokoscKolumny;
     QList<KolumnaProbek> c{
         {QStringLiteral("SAMPLE_DT"), QCoreApplication::translate("vyx::TFormWykres", "Дата записи"), 113},
@@ -82,8 +39,8 @@ QList<KolumnaProbek> kolumnyTabeliWykresu(const QString& typ, const TSterownikUs
          tkr ? 90 : 97, true, tkr, true},
         {QStringLiteral("ALARM_STR"), QCoreApplication::translate("vyx::TFormWykres", "Тревога"), 250},
         {zamiana ? QStringLiteral("_temp_mokry") : QStringLiteral("_temp_dymu"), k[3], d},
-        {QStringLiteral("_temp_plyty"), isOneOf(typ, {kTypeRav120, kTypeFyn120, kTypePrek50}) ? k[2] : k[4], d},
-        {zamiana ? QStringLiteral("_temp_dymu") : QStringLiteral("_temp_mokry"), typ == kTypeRav120 ? k[3] : k[5], d},
+        {QStringLiteral("_temp_plyty"), k[size_t(profil.plateChannel)], d},
+        {zamiana ? QStringLiteral("_temp_dymu") : QStringLiteral("_temp_mokry"), k[size_t(profil.wetBulbChannel)], d},
         {QStringLiteral("_tempk6"), k[6], d},
     };
     for (int i = 7; i <= 12; ++i)
@@ -96,7 +53,7 @@ QList<KolumnaProbek> kolumnyTabeliWykresu(const QString& typ, const TSterownikUs
 
     for (KolumnaProbek& kol : c)
         kol.widoczna = false;
-    for (const auto& [od, doo] : widoczneKolumny(typ, s.ERASEBUFFER))
+    for (const auto& [od, doo] : profil.chartTableColumns)
         for (int i = od; i <= doo; ++i)
             c[i].widoczna = true;
     c[27].widoczna = paster;

@@ -7,6 +7,8 @@
 
 namespace vyx {
 
+struct DeviceProfile;
+
 // One column of the samples grid: the field it shows, its caption and width, whether it
 // shows, and how it is drawn.
 struct KolumnaProbek {
@@ -26,18 +28,17 @@ inline constexpr int kLiczbaKolumnProbek = 30;
 // The 30 columns of the samples grid as they are created.
 QList<KolumnaProbek> domyslneKolumnyProbek();
 
-// What the column set of a process depends on besides its device type.
+// What the column set of a process depends on besides its device profile.
 struct UstawieniaKolumnProbek {
     std::array<QString, 13> kanaly;  // the controller's channel names 1..13
-    int eraseBuffer = 0;             // the controller's ERASEBUFFER
     bool zamiana = false;            // Qvex 700: channels 4 and 6 swapped (QVEX700_K2K5_NOTSWAP not 1)
     bool jestPaster = false;         // the pasteurisation option: the F0/P0 column shows
 };
 
 // Sets visibility, captions and the two swappable field bindings of the columns for a
-// process of the device type. Columns the rules of a type do not name keep what they had,
-// except the water and counter columns (25 to 27) and the phase columns' captions (10 to
-// 12), which go back to their created state for the types that do not show them.
-void UstawKolumnyProbek(QList<KolumnaProbek>& kolumny, const QString& typ, const UstawieniaKolumnProbek& u);
+// process of the device profile (the process's type, the controller's ERASEBUFFER): the
+// columns the profile logs show, the others hide; the phase columns' captions (10 to 12)
+// go back to their created state for the types that do not name them so.
+void UstawKolumnyProbek(QList<KolumnaProbek>& kolumny, const DeviceProfile& profil, const UstawieniaKolumnProbek& u);
 
 }  // namespace vyx

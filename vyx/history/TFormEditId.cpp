@@ -12,7 +12,7 @@
 
 #include "common/text/DelphiTime.h"
 #include "common/ui/OkCancelRow.h"
-#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
@@ -101,11 +101,7 @@ TFormEditId::TFormEditId(QWidget* parent)
 
 int TFormEditId::liczbaIdentyfikatorow(const QString& typ)
 {
-    if (typ == kTypeQvex700 || typ == kTypeHls500 || typ == kTypeQvx1000 || typ == kTypeHls2000 || typ == kTypeKonVq)
-        return 12;
-    if (typ == kTypeTks150 || typ == kTypeTks2100)
-        return 1;
-    return 0;
+    return deviceProfile(typ).processIdentifiers;
 }
 
 int TFormEditId::strona() const

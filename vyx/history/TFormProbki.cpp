@@ -15,6 +15,7 @@
 #include "common/prompt/Prompt.h"
 #include "common/text/DelphiTime.h"
 #include "vyx/core/ProcessSettings.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/controllers/Tdm1Sterowniki.h"
 #include "vyx/core/history/ProcessList.h"
 #include "vyx/history/SamplesExport.h"
@@ -142,8 +143,7 @@ void TFormProbki::sb_detalRefreshClick()
         Tdm1Sterowniki(lista_.dm()).CzytajSterownik(p.idLogger, s, false);
     for (int i = 0; i < 13; ++i)
         u.kanaly[i] = s.KANAL_NAZWA[i];
-    u.eraseBuffer = s.ERASEBUFFER;
-    UstawKolumnyProbek(kolumny_, p.typ, u);
+    UstawKolumnyProbek(kolumny_, deviceProfile(p.typ, eraseBufferOf(s)), u);
 
     struct Wlacz {
         QTableView* g;

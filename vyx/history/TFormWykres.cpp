@@ -453,7 +453,7 @@ void TFormWykres::PokazIdentyfikatory()
         ? lista_.IBQueryMain.field(QStringLiteral("DEVICETYPE")).toString()
         : QString();
     QStringList nazwyKev;
-    if (isOneOf(typ, {kTypeKev120, kTypeRav120, kTypeFyn120})) {
+    if (isTerminal(typ)) {
         schema::Tdm1SchemaSession session(lista_.dm());
         const schema::SettingsRows wiersze(session);
         for (int i = 1; i <= 8; ++i)

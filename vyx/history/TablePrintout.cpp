@@ -6,7 +6,7 @@
 #include <QFontMetricsF>
 #include <QLocale>
 
-#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/history/ProcessPrintBands.h"
 #include "vyx/history/ProcessSamples.h"
 
@@ -176,7 +176,8 @@ report::Raport raportTabeliProcesu(const DaneWydrukuProcesu& d, const ProbkiWydr
     r.przygotuj = [d, uklad, komorki, stopka](report::Raport& r, double szerokosc) {
         r.tytulowe << pasmoTekstu(d.naglowek);
         report::Pasmo proces;
-        const bool operatorWidoczny = !d.operatorStr.isEmpty() && d.typ != kTypePrek50;
+        const bool operatorWidoczny
+            = !d.operatorStr.isEmpty() && deviceProfile(d.typ).printoutColumns != PrintoutColumns::Prek50;
         double y = linieProcesu(proces, 4, d, operatorWidoczny);
         if (uklad.siatkaId) {
             naglowkiId(proces, y, uklad.naglowkiId, szerokosc);

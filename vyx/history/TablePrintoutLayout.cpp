@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/history/ChartLayout.h"
 
 namespace vyx {
@@ -125,8 +125,10 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
     QList<KolumnaWydruku>& k = u.kolumny = kolumnyPoczatkowe();
     const QString& K = we.kanalWykres;
     const QString& typ = we.typ;
-    const bool tks = isOneOf(typ, {kTypeTks050n, kTypeTks051n, kTypeTks106n});
-    const bool terminal = isOneOf(typ, {kTypeKev120, kTypeRav120, kTypeFyn120});
+    const PrintoutColumns rodzaj = deviceProfile(typ).printoutColumns;
+    const bool tks = rodzaj == PrintoutColumns::Tks050 || rodzaj == PrintoutColumns::Tks051;
+    const bool terminal
+        = rodzaj == PrintoutColumns::Kev120 || rodzaj == PrintoutColumns::Rav120 || rodzaj == PrintoutColumns::Fyn120;
     u.szeroki = K != QLatin1String("0") && K != QLatin1String("1") && !tks;
     if (u.szeroki) {
         szeroko(k);
@@ -149,7 +151,7 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
     wilg.pole = QStringLiteral("HUMIDITY");
 
     if (tks) {
-        krok.wlaczona = typ != kTypeTks051n;
+        krok.wlaczona = rodzaj != PrintoutColumns::Tks051;
         przesun(temp, 250);
         przesun(czas, 170);
         czas.pole = QStringLiteral("CycleHM");
@@ -174,7 +176,7 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
         czas.jednostka = temp.jednostka = rdzen.jednostka = zRdzen.jednostka = jt;
         zTemp.jednostka.clear();
         zWilg.jednostka.clear();
-        if (typ == kTypeRav120) {
+        if (rodzaj == PrintoutColumns::Rav120) {
             wilg.pole = QStringLiteral("_temp_plyty");
             wilg.jednostka.clear();
             zCzas.wlaczona = true;
@@ -183,7 +185,7 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
             czas.podpis = kanal(2);
             wilg.podpis = kanal(3);
             zCzas.podpis = kanal(4);
-        } else if (typ == kTypeFyn120) {
+        } else if (rodzaj == PrintoutColumns::Fyn120) {
             wilg.pole = QStringLiteral("_temp_plyty");
             temp.podpis = kanal(1);
             czas.podpis = kanal(2);
@@ -195,7 +197,7 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
             wilg.jednostka = procent;
         }
         u.siatkaId = we.maska != 0;
-    } else if (typ == kTypePrek50) {
+    } else if (rodzaj == PrintoutColumns::Prek50) {
         krok.wlaczona = false;
         zRdzen.wlaczona = false;
         wilg.pole = QStringLiteral("_temp_plyty");
@@ -220,7 +222,7 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
         czas.jednostka.clear();
         zCzas.wlaczona = zTemp.wlaczona = zWilg.wlaczona = true;
         temp.jednostka = rdzen.jednostka = zRdzen.jednostka = jt;
-        const bool rdzenWWilg = K == QLatin1String("1") && typ != kTypeTks026;
+        const bool rdzenWWilg = K == QLatin1String("1") && rodzaj != PrintoutColumns::Tks026;
         if (rdzenWWilg) {
             wilg.pole = QStringLiteral("TEMP_BARF");
             zWilg.pole = QStringLiteral("SET_TEMP_BAR");
@@ -230,9 +232,9 @@ UkladWydrukuTabeli UstawKolumnyWydruku(const WejscieUkladuTabeli& we)
             zWilg.pole = QStringLiteral("SET_HUMIDITY");
             wilg.jednostka = procent;
         }
-        if (typ == kTypeHlsmas)
+        if (rodzaj == PrintoutColumns::Hlsmas)
             wilg.jednostka.clear();
-        if (typ == kTypeTkr023) {
+        if (rodzaj == PrintoutColumns::Tkr023) {
             czas.pole = QStringLiteral("PHASE");
             czas.podpis = tr("Фаза");
             czas.maJednostke = false;

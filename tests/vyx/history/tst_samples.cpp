@@ -9,6 +9,7 @@
 #include "tests/vyx/core/db/DbTestSupport.h"
 #include "tests/vyx/core/db/QueryBinding.h"
 #include "tests/vyx/core/users/CurrentSchemaModule.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/history/ProcessList.h"
@@ -302,7 +303,7 @@ private slots:
         QList<KolumnaProbek> kolumny = domyslneKolumnyProbek();
         UstawieniaKolumnProbek u;
         u.kanaly[0] = "Temp";
-        UstawKolumnyProbek(kolumny, "hls-500", u);
+        UstawKolumnyProbek(kolumny, deviceProfile(u"hls-500"), u);
         ProcessSamples probki(*dm_);
         ProcesEksportu p10{
             ProcesProbek{"hls-500", 1, 10, 1}, {"10", "Komora 1"}, identyfikatoryEksportu(*dm_, 1, {"L-1", "P7", " "})};

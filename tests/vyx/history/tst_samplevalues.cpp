@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/history/SampleRowValues.h"
 #include "vyx/history/SampleColumnSet.h"
 
@@ -171,13 +172,15 @@ private slots:
         QFETCH(int, eraseBuffer);
         QFETCH(QString, widoczne);
         UstawieniaKolumnProbek u;
-        u.eraseBuffer = eraseBuffer;
+        TSterownikUstawienia sterownik;
+        sterownik.DEVICETYPE = typ;
+        sterownik.ERASEBUFFER = eraseBuffer;
         // Each set is the same whatever type came before it.
         for (const QString& poprzedni :
              {QStringLiteral("tkr023"), QStringLiteral("hls-500"), QStringLiteral("qvex700")}) {
             QList<KolumnaProbek> k = domyslneKolumnyProbek();
-            UstawKolumnyProbek(k, poprzedni, u);
-            UstawKolumnyProbek(k, typ, u);
+            UstawKolumnyProbek(k, deviceProfile(poprzedni), u);
+            UstawKolumnyProbek(k, deviceProfile(sterownik), u);
             QCOMPARE(kolumny(k), widoczne);
         }
     }
@@ -187,9 +190,9 @@ private slots:
         UstawieniaKolumnProbek u;
         u.jestPaster = true;
         QList<KolumnaProbek> k = domyslneKolumnyProbek();
-        UstawKolumnyProbek(k, QStringLiteral("hls-500"), u);
+        UstawKolumnyProbek(k, deviceProfile(u"hls-500"), u);
         QVERIFY(k[28].widoczna);
-        UstawKolumnyProbek(k, QStringLiteral("tkr023"), u);
+        UstawKolumnyProbek(k, deviceProfile(u"tkr023"), u);
         QVERIFY(!k[28].widoczna);
     }
 
@@ -199,10 +202,10 @@ private slots:
         for (int i = 0; i < 13; ++i)
             u.kanaly[i] = QStringLiteral("K%1").arg(i + 1);
         QList<KolumnaProbek> k = domyslneKolumnyProbek();
-        UstawKolumnyProbek(k, QStringLiteral("tkr023"), u);
+        UstawKolumnyProbek(k, deviceProfile(u"tkr023"), u);
         QCOMPARE(k[12].tytul, QStringLiteral("Фаза №"));
         QCOMPARE(k[12].szerokosc, 90);
-        UstawKolumnyProbek(k, QStringLiteral("rav120"), u);
+        UstawKolumnyProbek(k, deviceProfile(u"rav120"), u);
         QCOMPARE(k[3].tytul, QStringLiteral("K1"));
         QCOMPARE(k[8].tytul, QStringLiteral("Заданное K2"));
         QCOMPARE(k[15].tytul, QStringLiteral("K3"));
@@ -232,12 +235,12 @@ private slots:
         u.zamiana = zamiana;
         u.kanaly[3] = QStringLiteral("K4");
         QList<KolumnaProbek> k = domyslneKolumnyProbek();
-        UstawKolumnyProbek(k, QStringLiteral("qvex700"), u);
+        UstawKolumnyProbek(k, deviceProfile(u"qvex700"), u);
         QCOMPARE(k[14].pole, pole14);
         QCOMPARE(k[14].tytul, QStringLiteral("K4"));
         QCOMPARE(k[16].pole, pole16);
         // Another type binds them back.
-        UstawKolumnyProbek(k, QStringLiteral("hls-500"), u);
+        UstawKolumnyProbek(k, deviceProfile(u"hls-500"), u);
         QCOMPARE(k[14].pole, QStringLiteral("_temp_dymu"));
     }
 };

@@ -6,23 +6,28 @@
 #include "vyx/comm/logs/terminal/TerminalReader.h"
 #include "vyx/comm/logs/tkr/TkrReader.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 RodzajCzytnika rodzajCzytnika(const QString& typ)
 {
-    if (vyx::readsHlsLogPages(typ))
+    switch (vyx::deviceProfile(typ).logReader) {
+    case vyx::LogReaderFamily::HlsPages:
         return RodzajCzytnika::HLS2000;
-    if (typ == vyx::kTypeQvex700)
+    case vyx::LogReaderFamily::Qvex700:
         return RodzajCzytnika::QVEX700;
-    if (typ == vyx::kTypeKev120)
+    case vyx::LogReaderFamily::Kev120:
         return RodzajCzytnika::Kev120;
-    if (typ == vyx::kTypeRav120)
+    case vyx::LogReaderFamily::Rav120:
         return RodzajCzytnika::Rav120;
-    if (typ == vyx::kTypeFyn120)
+    case vyx::LogReaderFamily::Fyn120:
         return RodzajCzytnika::Fyn120;
-    if (typ == vyx::kTypePrek50)
+    case vyx::LogReaderFamily::Prek50:
         return RodzajCzytnika::PREK50;
-    if (typ == vyx::kTypeTkr023)
+    case vyx::LogReaderFamily::Tkr023:
         return RodzajCzytnika::TKR023;
+    case vyx::LogReaderFamily::Generic:
+        break;
+    }
     return RodzajCzytnika::Ogolny;
 }
 

@@ -18,6 +18,7 @@
 #include "vyx/comm/logs/qvex700/Qvex700Reader.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/catalog/TextRoutines.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
 #include "vyx/core/db/TDataModule1.h"
@@ -50,11 +51,9 @@ const QStringList& typyOdczytuRecznego()
 
 Sciezka sciezkaOdczytu(const QString& typ)
 {
-    if (typ == kTypeQvex700)
+    if (deviceProfile(typ).logReader == LogReaderFamily::Qvex700)
         return Sciezka::Qvex700;
-    if (isOneOf(typ,
-                {kTypeVrl500, kTypeZiz500, kTypeHls500, kTypeQvx1000, kTypeHls2000, kTypeHlsmas, kTypeBelora,
-                 kTypeKonVq, kTypeKonVqQ500}))
+    if (isHlsFamily(typ))
         return Sciezka::Hls;
     return Sciezka::Tks;
 }

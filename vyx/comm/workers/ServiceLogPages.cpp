@@ -16,6 +16,7 @@
 #include "vyx/comm/logs/hls/HlsPageImportStore.h"
 #include "vyx/core/TextLogs.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
 #include "vyx/core/db/TDataModule1.h"
 
@@ -133,9 +134,10 @@ WynikAnalizy AnalizujStrony(const QString& folder, const TSterownikUstawienia& u
             if (postep.pozycja)
                 postep.pozycja(++pozycja);
         };
-        if (typ == kTypeKev120)
+        const LogReaderFamily rodzina = deviceProfile(typ).logReader;
+        if (rodzina == LogReaderFamily::Kev120)
             w.strony = ImportujStronyKEV120(typ, rekord, krok, pliki, folder, magazyn, &w.pominiete);
-        else if (typ == kTypeRav120)
+        else if (rodzina == LogReaderFamily::Rav120)
             w.strony = ImportujStronyRAV120(typ, rekord, krok, pliki, folder, magazyn, &w.pominiete);
         else
             w.strony = ImportujStronyFYN120(typ, rekord, krok, pliki, folder, magazyn, &w.pominiete);

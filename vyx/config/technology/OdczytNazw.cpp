@@ -14,6 +14,7 @@
 #include "vyx/config/technology/LinkCall.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
@@ -42,7 +43,7 @@ OdczytNazw::OdczytNazw(TFkomunikacja& kom, ui::Prompt& prompt, TechnologyRecord&
 
 bool OdczytNazw::laczeBezposrednie(QStringView typ)
 {
-    return isOneOf(typ, {kTypeHls500, kTypeZiz500, kTypeKonVqQ500});
+    return deviceProfile(typ).programEditor == ProgramEditorFamily::Hls500;
 }
 
 int OdczytNazw::liczbaZapytan(QStringView typ, bool mycie)
@@ -51,14 +52,14 @@ int OdczytNazw::liczbaZapytan(QStringView typ, bool mycie)
         return 2;
     if (laczeBezposrednie(typ))
         return 3;
-    return typ == kTypeQvx1000 ? 4 : 2;
+    return deviceProfile(typ).programEditor == ProgramEditorFamily::Qvex1000 ? 4 : 2;
 }
 
 int OdczytNazw::liczbaWierszy(QStringView typ, bool mycie)
 {
     if (mycie)
         return 16;
-    if (typ == kTypeQvx1000)
+    if (deviceProfile(typ).programEditor == ProgramEditorFamily::Qvex1000)
         return 32;
     return laczeBezposrednie(typ) ? 20 : 16;
 }

@@ -5,6 +5,7 @@
 #include "common/records/ProjectLayout.h"
 #include "common/records/SectionRecords.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
@@ -47,10 +48,14 @@ const UkladTechnologii& ukladTechnologii(RodzajTechnologii r)
 
 RodzajTechnologii rodzajTechnologiiTypu(QStringView typ)
 {
-    if (typ == kTypeQvx1000)
+    switch (deviceProfile(typ).programEditor) {
+    case ProgramEditorFamily::Qvex1000:
         return RodzajTechnologii::Qvex1000;
-    if (isOneOf(typ, {kTypeHls500, kTypeZiz500, kTypeKonVqQ500}))
+    case ProgramEditorFamily::Hls500:
         return RodzajTechnologii::Hls500;
+    default:
+        break;
+    }
     return RodzajTechnologii::Hls;
 }
 

@@ -12,6 +12,7 @@
 #include "vyx/config/technology/OutOfLimitsMessage.h"
 #include "vyx/config/technology/TechnologyRecord.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
@@ -52,10 +53,14 @@ QString tekstNieLiczby(int kolumna, int minimum, int maksimum)
 
 RodzinaProgramuMycia RodzinaProgramuMyciaTypu(QStringView typ)
 {
-    if (isOneOf(typ, {kTypeHls500, kTypeZiz500, kTypeKonVqQ500}))
+    switch (deviceProfile(typ).programEditor) {
+    case ProgramEditorFamily::Hls500:
         return {false, true, false};
-    if (typ == kTypeQvx1000)
+    case ProgramEditorFamily::Qvex1000:
         return {false, false, true};
+    default:
+        break;
+    }
     return {true, false, false};
 }
 

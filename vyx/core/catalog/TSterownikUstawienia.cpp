@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
@@ -29,31 +29,7 @@ qint32 IkonaPrzekaznika(int n, qint32 kolumna)
 
 std::array<QString, TSterownikUstawienia::kLiczbaKanalow> DomyslneNazwyKanalow(const QString& typ)
 {
-    std::array<QString, TSterownikUstawienia::kLiczbaKanalow> n;
-    if (typ == kTypeHlsmas) {
-        n[0] = QStringLiteral("Температура");
-        n[1] = QStringLiteral("ОБОРОТЫ");
-        // channel 3 stays empty
-        for (int k = 4; k <= 13; ++k)
-            n[k - 1] = QStringLiteral("Channel %1").arg(k - 1);
-        return n;
-    }
-    // The chamber, the core and the humidity first, on the Belora as on the others.
-    n[0] = QStringLiteral("Температура в камере");
-    n[1] = QStringLiteral("Температура батона");
-    n[2] = QStringLiteral("Влажность");
-    if (typ == kTypeBelora) {
-        for (int k = 4; k <= 13; ++k)
-            n[k - 1] = QStringLiteral("K %1").arg(k - 1);
-    } else {
-        // Latin "T" in the three smoke, plate and wet-bulb labels.
-        n[3] = QStringLiteral("T. дыма");
-        n[4] = QStringLiteral("T. плиты");
-        n[5] = QStringLiteral("T. мокрый");
-        for (int k = 7; k <= 13; ++k)
-            n[k - 1] = QStringLiteral("Channel %1").arg(k - 1);
-    }
-    return n;
+    return deviceProfile(typ).channelNames.whenEmpty;
 }
 
 TSterownikUstawienia NowySterownik()

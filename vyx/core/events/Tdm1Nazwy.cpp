@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -44,7 +45,7 @@ db::Query& Tdm1Nazwy::zapytanie(Zapytanie z, const QString& sql)
 
 QString DomyslnaNazwaKroku(int krok, const QString& typSterownika)
 {
-    if (typSterownika != kTypeTks2100 && typSterownika != kTypeKonVq)
+    if (!deviceProfile(typSterownika).defaultStepNames)
         return {};
     static const QStringList nazwy{
         QStringLiteral("ОСАДКА"),        QStringLiteral("СУШКА 1"),    QStringLiteral("СУШКА 2"),
@@ -120,14 +121,15 @@ QString Tdm1Nazwy::NazwaProgramuKrotko(int idLogger, int program, int idProces)
 
 QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int idProces, bool mycie, int idData)
 {
-    if (mycie && typ != kTypeQvex700)
+    const DeviceProfile& profil = deviceProfile(typ);
+    if (mycie && !profil.stepNamesPerProcess)
         return kMycie;
-    const bool zeSlownikiem = isHlsFamily(typ) || isOneOf(typ, {kTypeQvex700, kTypeTks2100});
+    const bool zeSlownikiem = profil.stepNamesInDictionary;
     QString nazwa;
     if (!zeSlownikiem) {
         nazwa = DomyslnaNazwaKroku(krok, typ).trimmed();
     } else {
-        const bool qvex700 = typ == kTypeQvex700;
+        const bool qvex700 = profil.stepNamesPerProcess;
         db::Query& q = qvex700
             ? zapytanie(KrokQvex700,
                         QStringLiteral("select FIRST 1 NAZWA_PROG from NAZWY_KROKOW where (ID_LOGGER = :ID and "
@@ -143,7 +145,7 @@ QString Tdm1Nazwy::NazwaKroku(int idLogger, int krok, const QString& typ, int id
             otworz(q, {idLogger, krok});
         if (!q.isEmpty())
             nazwa = q.field(0).toString().trimmed();
-        if (nazwa.isEmpty() && (typ == kTypeTks2100 || typ == kTypeKonVq))
+        if (nazwa.isEmpty() && profil.defaultStepNames)
             nazwa = DomyslnaNazwaKroku(krok, typ).trimmed();
     }
     return nazwa.isEmpty() ? QStringLiteral(" ") : nazwa;
@@ -160,7 +162,7 @@ int Tdm1Nazwy::JestNazwaKroku(int idLogger, int krok, int idProces, int idData)
 
 QString Tdm1Nazwy::DodatkiKroku(int idLogger, int krok, const QString& typ, int idProces, bool, int idData)
 {
-    if (typ != kTypeQvex700)
+    if (!deviceProfile(typ).stepNamesPerProcess)
         return {};
     db::Query& q
         = zapytanie(Dodatki,

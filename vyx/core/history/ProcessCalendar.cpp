@@ -1,6 +1,7 @@
 #include "vyx/core/history/ProcessCalendar.h"
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Query.h"
 #include "vyx/core/db/Tdm1.h"
@@ -9,11 +10,6 @@
 namespace vyx {
 
 namespace {
-
-bool terminal(const QString& typ)
-{
-    return typ == kTypeKev120 || typ == kTypeRav120 || typ == kTypeFyn120;
-}
 
 // Opens a reader of the module's read transaction with the values bound in order.
 void otworz(db::Query& q, const QVariantList& wartosci)
@@ -173,7 +169,7 @@ QList<KartaProcesu> DzienProcesow::karty(const QDate& dzien)
         k.idLogger = q.field(1).toInt();
         k.typ = q.field(3).toString();
         k.sterownik = q.field(4).toString();
-        if (terminal(k.typ)) {
+        if (isTerminal(k.typ)) {
             k.pierwszaLinia = QString::number(k.idProces);
         } else {
             const int program = q.field(2).toInt();
@@ -214,8 +210,8 @@ QList<IdentyfikacjaProcesu> DzienProcesow::CzytajIdentyfikacjeProcesu(int idProc
         if (s.zarejestrowany)
             wiersze << IdentyfikacjaProcesu{idProces, s.rodzaj, s.nazwa};
         else
-            wiersze << IdentyfikacjaProcesu{idProces, s.rodzaj,
-                                            typ == kTypeHls500 && v == QLatin1String("0") ? QString() : v};
+            wiersze << IdentyfikacjaProcesu{
+                idProces, s.rodzaj, deviceProfile(typ).zeroIdentifierIsNone && v == QLatin1String("0") ? QString() : v};
     }
     return wiersze;
 }
@@ -227,7 +223,7 @@ QString DzienProcesow::TekstIdentyfikatorowProcesu(int idProces)
                 {QStringLiteral("select o.DEVICETYPE from PROCES_MAIN m left join LOGGERS o on "
                                 "o.id_logger = m.id_logger where m.ID_PROCES = :ID")});
     otworz(q, {idProces});
-    if (!q.isEmpty() && terminal(q.field(0).toString()))
+    if (!q.isEmpty() && isTerminal(q.field(0).toString()))
         return {};
     QStringList nazwy;
     for (const IdentyfikacjaProcesu& w : wiersze) {
@@ -241,13 +237,14 @@ QString DzienProcesow::TekstIdentyfikatorowProcesu(int idProces)
 WykresKarty DzienProcesow::wykresKarty(int idProces, const QString& typ)
 {
     WykresKarty w;
-    w.seria2Prawa = typ == kTypeFyn120 || typ == kTypeTkr023;
-    w.seria3 = typ != kTypeTkr023;
+    const ChartRows wiersze = deviceProfile(typ).chartRows;
+    w.seria2Prawa = wiersze == ChartRows::Fyn120 || wiersze == ChartRows::Tkr023;
+    w.seria3 = wiersze != ChartRows::Tkr023;
     db::Query q(dm_.IBTransactionGet,
                 {QStringLiteral("select * from   PROCES_DATA_026 where ID_PROCES = :id order by SAMPLE_DT")});
     otworz(q, {idProces});
-    const QString pole2 = typ == kTypeVrl500 ? QStringLiteral("TEMP_K6") : QStringLiteral("TEMP_BAR");
-    const bool plyta = typ == kTypeFyn120;
+    const QString pole2 = wiersze == ChartRows::Vorl ? QStringLiteral("TEMP_K6") : QStringLiteral("TEMP_BAR");
+    const bool plyta = wiersze == ChartRows::Fyn120;
     for (; !q.eof(); q.next()) {
         const double x = double(q.field(QStringLiteral("SAMPLE_DT")).toDateTime().toMSecsSinceEpoch()) / 1000.0;
         if (const QVariant v = q.field(QStringLiteral("TEMPERATURE")); !v.isNull())

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/db/Error.h"
 #include "vyx/core/db/Tdm1.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
@@ -272,7 +273,7 @@ void ProcessList::WypelnijIdentyfikatory()
         if (s.zarejestrowany) {
             identyfikatory_ << WierszIdentyfikatora{idProces, s.rodzaj, s.nazwa};
         } else {
-            const bool pusta = typ == kTypeHls500 && v == QLatin1String("0");
+            const bool pusta = deviceProfile(typ).zeroIdentifierIsNone && v == QLatin1String("0");
             identyfikatory_ << WierszIdentyfikatora{idProces, s.rodzaj, pusta ? QString() : v};
         }
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/db/Tdm1.h"
 
 namespace vyx {
@@ -23,13 +24,14 @@ TWartosciK wartosciK(const LimityK& l, const AgregatyProbek& a, const QString& t
     TWartosciK r;
     const int mink3 = zaokraglij(l.MINK3 / 10.0);
     const int maxk3 = zaokraglij(l.MAXK3 / 10.0);
-    r.faza = typ == kTypeRav120 ? a.mphase : 0;
+    const LogReaderFamily rodzina = deviceProfile(typ).logReader;
+    r.faza = rodzina == LogReaderFamily::Rav120 ? a.mphase : 0;
     r.k1 = (l.TYP_WARTOSCI1 == 0 ? a.p1 : a.p11) / 10.0;
     r.k2 = (l.TYP_WARTOSCI2 == 0 ? a.p2 : a.p21) / 10.0;
     const bool max3 = l.TYP_WARTOSCI3 == 0;
-    if (typ == kTypeFyn120)
+    if (rodzina == LogReaderFamily::Fyn120)
         r.k3 = (max3 ? a.p4 : a.p41) / 10.0;
-    else if (typ == kTypeRav120)
+    else if (rodzina == LogReaderFamily::Rav120)
         r.k3 = (max3 ? a.p3 : a.p31) / 10.0;
     else
         r.k3 = max3 ? a.p3 : a.p31;
@@ -122,7 +124,7 @@ WierszWyliczony obliczWiersz(const DaneWiersza& w, const ZrodlaWiersza& z)
         }
     }
     const TWartosciK k = z.wartosciK ? z.wartosciK(w.idLogger, w.idProces, w.typ) : TWartosciK{};
-    if (w.typ == kTypeRav120)
+    if (deviceProfile(w.typ).logReader == LogReaderFamily::Rav120)
         r.licznikWody = w.alarmStat >= 1 ? w.alarmStat : zaokraglij(k.faza);
     r.k1value = k.k1;
     r.k2value = k.k2;

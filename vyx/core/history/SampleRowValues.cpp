@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/events/EventTexts.h"
 #include "vyx/core/events/Tdm1Nazwy.h"
 #include "vyx/core/events/Tdm1Zdarzenia.h"
@@ -115,11 +116,11 @@ QVariantMap wyliczProbke(const QVariantMap& w, const ProcesProbek& p, const Zrod
 
 KolumnyLiczboweProbki kolumnyLiczboweProbki(const QString& typ)
 {
-    const bool vrl = typ == kTypeVrl500;
-    const double wVrl = vrl ? 1.0 : 10.0;
+    const DeviceProfile& profil = deviceProfile(typ);
+    const double wVrl = profil.wholeUnitChannels ? 1.0 : 10.0;
     KolumnyLiczboweProbki k{{
         {Z_TEMPERATURE, 10.0},
-        {Z_TEMP_BAR, typ == kTypeTkr023 ? 1.0 : 10.0},
+        {Z_TEMP_BAR, profil.logReader == LogReaderFamily::Tkr023 ? 1.0 : 10.0},
         {Z_TEMP_PLYTY, wVrl},
         {Z_TEMP_DYMU, wVrl},
         {Z_TEMP_KOM_MOKRY, wVrl},
@@ -131,7 +132,7 @@ KolumnyLiczboweProbki kolumnyLiczboweProbki(const QString& typ)
         {Z_K11, 10.0},
         {Z_K12, 10.0},
     }};
-    if (typ == kTypeRav120)
+    if (profil.logReader == LogReaderFamily::Rav120)
         k[W_temp_plyty] = {Z_HUMIDITY, 10.0};
     return k;
 }
@@ -167,7 +168,8 @@ void wyliczTekstyProbki(const ZrodloProbki& w, const ProcesProbek& p, const Zrod
             ustaw(W_ALARM_STR, alarmStr.left(50));
     };
 
-    if (typ == kTypeTkr023) {
+    const LogReaderFamily rodzina = deviceProfile(typ).logReader;
+    if (rodzina == LogReaderFamily::Tkr023) {
         if (!v(Z_PHASE).isNull())
             ustaw(W_nazwa_kroku, QString::number(v(Z_PHASE).toInt()));
         ustawAlarm();
@@ -180,12 +182,9 @@ void wyliczTekstyProbki(const ZrodloProbki& w, const ProcesProbek& p, const Zrod
 
     const int alarmHls = v(Z_ALARM_HLS).toInt();
     if (alarmHls != 0) {
-        if (alarmStr.isEmpty() && z.tekstAlarmu
-            && isOneOf(typ,
-                       {kTypeVrl500, kTypeZiz500, kTypeBelora, kTypeKonVq, kTypeKonVqQ500, kTypeHls500, kTypeQvx1000,
-                        kTypeHls2000, kTypeHlsmas}))
+        if (alarmStr.isEmpty() && z.tekstAlarmu && isHlsFamily(typ))
             alarmStr = z.tekstAlarmu(alarmHls, p.idLogger, QString(kTypeHls2000));
-        if (typ == kTypeQvex700 && alarmStr.isEmpty() && z.tekstKoduAlarmuSterownika)
+        if (deviceProfile(typ).controllerAlarmCodes && alarmStr.isEmpty() && z.tekstKoduAlarmuSterownika)
             alarmStr = z.tekstKoduAlarmuSterownika(alarmHls);
     }
 
@@ -194,7 +193,7 @@ void wyliczTekstyProbki(const ZrodloProbki& w, const ProcesProbek& p, const Zrod
     const int idData = v(Z_ID_DATA).toInt();
     if (z.nazwaKroku)
         ustaw(W_nazwa_kroku, z.nazwaKroku(p.idLogger, krok, typ, p.idProces, mycie, idData).left(30));
-    if (typ == kTypeQvex700 && z.dodatkiKroku) {
+    if (deviceProfile(typ).stepNamesPerProcess && z.dodatkiKroku) {
         const QString d = z.dodatkiKroku(p.idLogger, krok, typ, p.idProces, mycie, idData);
         if (!d.isEmpty())
             ustaw(W_Dodatki, d.left(70));

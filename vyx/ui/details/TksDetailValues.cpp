@@ -4,6 +4,7 @@
 
 #include "common/text/NumberFormat.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/ui/details/HlsDetailValues.h"
 
 namespace vyx {
@@ -118,10 +119,11 @@ TksDetailValues::TksDetailValues(TileModel& kafelek, UslugiWidoku uslugi, CzlonT
 
 void TksDetailValues::poPierwszymOdczycie()
 {
+    const EraseBuffer kasowanie = eraseBufferOf(ustawienia);
     if (czlon_ == CzlonTks::Tks2100)
-        trybTks100 = ustawienia.ERASEBUFFER != 0;
+        trybTks100 = kasowanie != EraseBuffer::Off;
     else if (czlon_ == CzlonTks::Belora)
-        trybTks100 = ustawienia.ERASEBUFFER == 1;
+        trybTks100 = kasowanie == EraseBuffer::On;
     nazwaKrokuWidoczna = !(czlon_ == CzlonTks::Belora && trybTks100) && czlon_ != CzlonTks::Tks150;
 }
 

@@ -7,6 +7,7 @@
 #include "vyx/config/controllers/pages/Tks2100StepsPage.h"
 #include "vyx/config/controllers/pages/TksNamesPage.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/catalog/TextRoutines.h"
 
 namespace vyx {
@@ -48,7 +49,7 @@ void ZainstalujStronyBazySterownika(SettingsPageHost& okno, Tdm1& dm)
     przyWejsciu(Strona::St) = [krokiTks] { krokiTks->zaladuj(); };
     // The first OK step: the TKS 2100 step names, before the program file is written.
     a.poOk.insert(a.poOk.begin(), [&okno, krokiTks] {
-        if (okno.typ() == kTypeTks2100 && okno.nazwyZmienione())
+        if (deviceProfile(okno.typ()).settingsPages.group == SettingsPagesGroup::Tks2100 && okno.nazwyZmienione())
             krokiTks->zapisz();
     });
     a.domyslneNazwyAlarmow = [nazwy] { nazwy->domyslne(); };

@@ -7,6 +7,7 @@
 #include "common/bus/BaudRates.h"
 #include "common/ui/MessageBoxes.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/db/ColumnTextCheck.h"
 #include "vyx/core/db/Tdm1.h"
 
@@ -30,7 +31,7 @@ QStringList TekstyFormatowTemperatury()
 
 int LiczbaKanalow(const QString& typ)
 {
-    return typ == kTypeQvex700 ? 7 : TSterownikUstawienia::kLiczbaKanalow;
+    return deviceProfile(typ).settingsPages.channelRows;
 }
 
 int KanalWiersza(const QString& typ, int wiersz)
@@ -44,7 +45,7 @@ int KanalWiersza(const QString& typ, int wiersz)
 
 bool MaJednostkiKanalow(const QString& typ)
 {
-    return typ == kTypeFyn120;
+    return deviceProfile(typ).settingsPages.channelUnits;
 }
 
 bool PokazujStroneLan(const QString& typ)
@@ -70,7 +71,7 @@ StanFormularzaSterownika ZaladujFormularz(const TSterownikUstawienia& r, const Q
     f.numerProduktu = r.NUMER_PRODUKTU >= 1 && r.NUMER_PRODUKTU <= 12 ? r.NUMER_PRODUKTU : 1;
     f.autoSynchronizacja = r.AUTO_SYNCHR_TIME;
     f.sterowanieLd = r.LD_CONTROL;
-    f.kasujBufor = r.ERASEBUFFER == 1;
+    f.kasujBufor = eraseBufferOf(r) == EraseBuffer::On;
     f.identyfikacjaStara = r.HLS_IDENT_STARY;
     f.rodzajeIdentyfikatorow = r.ID_NAGLOWEK;
     f.podzielIdWyrobu = r.PODZIEL_ID_WYROBU;

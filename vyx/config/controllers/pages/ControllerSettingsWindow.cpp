@@ -41,6 +41,7 @@
 #include "vyx/config/controllers/pages/SetupPage.h"
 #include "vyx/config/technology/DeviceTest.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
@@ -176,7 +177,7 @@ ControllerSettingsWindow::ControllerSettingsWindow(const TSterownikUstawienia& r
     // HLS group; the program-edit button of the TKS program names page to the TKS 2100.
     starsze_->setVisible(isSettingsHlsGroup(typ_));
     uklad_.pokaz(Kontrolka::EdycjaPN, isSettingsHlsGroup(typ_));
-    uklad_.pokaz(Kontrolka::EdycjaP2, typ_ == kTypeTks2100);
+    uklad_.pokaz(Kontrolka::EdycjaP2, deviceProfile(typ_).programEditor == ProgramEditorFamily::Tks2100);
     ulozStrony(false);
     przyciskLan_->setVisible(PokazujStroneLan(typ_));
     connect(strony_, &QTabWidget::currentChanged, this, [this](int i) { zmianaStrony(i); });
@@ -958,7 +959,7 @@ void ControllerSettingsWindow::keyPressEvent(QKeyEvent* e)
         uklad_.pokaz(Kontrolka::ZerujLicznik, !uklad_.widoczna(Kontrolka::ZerujLicznik));
         uklad_.pokaz(Kontrolka::Analiza);
         uklad_.pokaz(Kontrolka::WskaznikSerwisowy);
-        uklad_.pokaz(Kontrolka::Licznik, isOneOf(typ_, {kTypeQvex700, kTypeTkr023}));
+        uklad_.pokaz(Kontrolka::Licznik, deviceProfile(typ_).settingsPages.counterButton);
         pokazUklad();
         return;
     }

@@ -22,6 +22,7 @@
 #include "vyx/config/technology/OdczytNazw.h"
 #include "vyx/config/technology/TechnologyFiles.h"
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/catalog/TextRoutines.h"
 #include "vyx/core/db/Error.h"
 
@@ -216,7 +217,7 @@ void NamesPage::krokiPoOk()
         zapisz();
         pokazBlad(pliki().ZapiszPlikTechnologiczny(typ, okno_.kopia().ID_LOGGER).blad);
     }
-    if (typ == kTypeTks2100)
+    if (deviceProfile(typ).programEditor == ProgramEditorFamily::Tks2100)
         pokazBlad(pliki().ZapiszPlik2100(okno_.kopia().ID_LOGGER).blad);
 }
 
@@ -250,7 +251,7 @@ void NamesPage::otworzProgram()
     const int y = programy_->currentRow() + 1;
     if (y < 1 || y > kProgramyStronyNazw)
         return;
-    if (okno_.typ() == kTypeQvex700)
+    if (deviceProfile(okno_.typ()).programEditor == ProgramEditorFamily::Qvex700)
         OtworzProgramQvex700(okno_, *this, y);
     else
         OtworzProgramMycia(okno_, *this, rekord(), y);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "vyx/core/catalog/DeviceCatalogue.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 
 namespace vyx {
 
@@ -23,16 +24,14 @@ void ukryj(UkladStron& u, std::initializer_list<Strona> strony)
 }
 
 // The steps of the HLS group: pages, the names page's grids, the technology file.
-void ukladGrupyHls(UkladStron& u, const WejscieUkladu& w)
+void ukladGrupyHls(UkladStron& u, const WejscieUkladu& w, const SettingsPagesProfile& p)
 {
-    const QString& t = w.typ;
-    const bool qvex700 = t == kTypeQvex700;
-    u.pokaz(Kontrolka::DaneZPliku, qvex700);
+    u.pokaz(Kontrolka::DaneZPliku, p.verification);
     u.pokaz(Kontrolka::OdczytSerwisowy);
-    u.pokaz(Kontrolka::WyslijOperatorow, t == kTypeHls2000);
+    u.pokaz(Kontrolka::WyslijOperatorow, p.sendsOperators);
 
     pokaz(u, {Strona::Re, Strona::DT, Strona::In, Strona::PN, Strona::Op, Strona::Id});
-    if (!qvex700)
+    if (p.hlsRegistrationPages)
         pokaz(u, {Strona::Rg, Strona::Se, Strona::AN});
     ukryj(u, {Strona::P2});
     u.pokaz(Strona::IW, w.starszeSterowniki);
@@ -41,18 +40,12 @@ void ukladGrupyHls(UkladStron& u, const WejscieUkladu& w)
     u.pokaz(Kontrolka::PozostawStrony);
     u.pokaz(Kontrolka::ZerujLicznik, false);
 
-    u.pokaz(Kontrolka::SiatkaMycia);
-    u.wierszeKrokow = 16;
-    if (isOneOf(t, {kTypeQvx1000, kTypeQvex700})) {
-        u.wierszeKrokow = 32;
-        u.wierszeMycia = 16;
-    }
-    if (isOneOf(t, {kTypeHls500, kTypeZiz500, kTypeKonVqQ500})) {
-        u.pokaz(Kontrolka::SiatkaMycia, false);
-        u.wierszeKrokow = 20;
-    }
+    u.pokaz(Kontrolka::SiatkaMycia, p.washingGrid);
+    u.wierszeKrokow = p.stepRows;
+    if (p.washingRows > 0)
+        u.wierszeMycia = p.washingRows;
 
-    if (t == kTypeVrl500) {
+    if (!p.hlsNamesGrids) {
         ukryj(u, {Strona::AL, Strona::Se, Strona::AN, Strona::Op, Strona::Id, Strona::IW, Strona::St, Strona::Re});
         u.iwZaPolemStarszych = false;
         for (Kontrolka k : {Kontrolka::SiatkaKrokow, Kontrolka::SiatkaMycia, Kontrolka::OdczytNazw,
@@ -65,18 +58,19 @@ void ukladGrupyHls(UkladStron& u, const WejscieUkladu& w)
 // The HLS group less the rows in front of it: the rule table of the other types.
 void ukladWedlugTypu(UkladStron& u, const WejscieUkladu& w)
 {
-    const QString& t = w.typ;
-    if (isTerminal(t)) {
+    const SettingsPagesProfile& p = deviceProfile(w.typ).settingsPages;
+    switch (p.group) {
+    case SettingsPagesGroup::Terminal:
         u.pokaz(Kontrolka::Odswiez);
         pokaz(u, {Strona::AL, Strona::DT, Strona::In, Strona::Rg});
         ukryj(u, {Strona::Id, Strona::Se, Strona::PN, Strona::AN, Strona::Op, Strona::P2, Strona::IW});
-    }
-    if (isOneOf(t, {kTypeTks026, kTypeVq026})) {
+        break;
+    case SettingsPagesGroup::Tks026:
         pokaz(u, {Strona::AL, Strona::DT, Strona::In, Strona::Se, Strona::P2});
-        u.pokaz(Strona::Rg, t == kTypeTks026);
+        u.pokaz(Strona::Rg, p.registrationPage);
         ukryj(u, {Strona::PN, Strona::AN, Strona::Op, Strona::Id, Strona::IW});
-    }
-    if (t == kTypeTks2100) {
+        break;
+    case SettingsPagesGroup::Tks2100:
         u.pokaz(Kontrolka::OdczytTks);
         u.pokaz(Kontrolka::WskaznikTks);
         u.pokaz(Kontrolka::EdycjaP2);  // its programs open in the TKS 2100 program editor
@@ -85,14 +79,16 @@ void ukladWedlugTypu(UkladStron& u, const WejscieUkladu& w)
                Strona::St});
         ukryj(u, {Strona::PN, Strona::AN, Strona::Op});
         u.zaladujPlikTks2100 = true;
-    }
-    if (isOneOf(t, {kTypeTks051n, kTypeTks050n})) {
+        break;
+    case SettingsPagesGroup::Tks050:
+    case SettingsPagesGroup::Tks100:
         pokaz(u, {Strona::AL, Strona::DT, Strona::In, Strona::Rg, Strona::Se, Strona::P2, Strona::Id, Strona::IW});
         ukryj(u, {Strona::PN, Strona::AN, Strona::Op});
-    }
-    if (isSettingsHlsGroup(t))
-        ukladGrupyHls(u, w);
-    if (t == kTypeBelora) {
+        break;
+    case SettingsPagesGroup::Hls:
+        ukladGrupyHls(u, w, p);
+        break;
+    case SettingsPagesGroup::Belora:
         u.pokaz(Kontrolka::OdczytSerwisowy);
         u.pokaz(Kontrolka::PozostawStrony);
         pokaz(u, {Strona::Re, Strona::AL, Strona::In, Strona::Rg, Strona::P2});
@@ -100,8 +96,8 @@ void ukladWedlugTypu(UkladStron& u, const WejscieUkladu& w)
         for (Kontrolka k : {Kontrolka::ZerujLicznik, Kontrolka::OdczytNazw, Kontrolka::WskaznikNazw,
                             Kontrolka::WyslijOperatorow, Kontrolka::SiatkaMycia})
             u.pokaz(k, false);
-    }
-    if (t == kTypeKonVq) {
+        break;
+    case SettingsPagesGroup::KonVq:
         for (Kontrolka k : {Kontrolka::OdczytSerwisowy, Kontrolka::EdycjaP2, Kontrolka::WskaznikTks,
                             Kontrolka::PozostawStrony, Kontrolka::KasujBufor})
             u.pokaz(k);
@@ -111,14 +107,13 @@ void ukladWedlugTypu(UkladStron& u, const WejscieUkladu& w)
         for (Kontrolka k : {Kontrolka::ZerujLicznik, Kontrolka::OdczytNazw, Kontrolka::WskaznikNazw,
                             Kontrolka::WyslijOperatorow, Kontrolka::SiatkaMycia})
             u.pokaz(k, false);
-    }
-    if (t == kTypeTkr023) {
+        break;
+    case SettingsPagesGroup::Tkr023:
         pokaz(u, {Strona::DT, Strona::In, Strona::P2, Strona::Ch});
         ukryj(u, {Strona::AL, Strona::Rg, Strona::Se, Strona::PN, Strona::AN, Strona::Op, Strona::Id, Strona::IW});
-    }
-    if (isOneOf(t, {kTypeTks150, kTypeTks106n})) {
-        pokaz(u, {Strona::AL, Strona::DT, Strona::In, Strona::Rg, Strona::Se, Strona::P2, Strona::Id, Strona::IW});
-        ukryj(u, {Strona::PN, Strona::AN, Strona::Op});
+        break;
+    case SettingsPagesGroup::None:
+        break;
     }
 }
 
@@ -133,9 +128,7 @@ QString kluczStrony(Strona s)
 
 bool isSettingsHlsGroup(QStringView typ)
 {
-    return isOneOf(
-        typ,
-        {kTypeQvex700, kTypeQvx1000, kTypeHls2000, kTypeHlsmas, kTypeHls500, kTypeZiz500, kTypeVrl500, kTypeKonVqQ500});
+    return deviceProfile(typ).settingsPages.group == SettingsPagesGroup::Hls;
 }
 
 UkladStron UkladPoczatkowy()
@@ -165,8 +158,9 @@ void UkryjStrony(UkladStron& u)
 void UstawStronyTypu(UkladStron& u, const WejscieUkladu& w)
 {
     const QString& t = w.typ;
+    const SettingsPagesProfile& p = deviceProfile(t).settingsPages;
     // 1. to 4.: channels, counter button, device number, type label.
-    u.liczbaKanalow = t == kTypeQvex700 ? 7 : 13;
+    u.liczbaKanalow = p.channelRows;
     u.pokaz(Kontrolka::Licznik, false);
     u.licznikWlaczony = w.idLogger > 0;
     u.numerUrzadzenia = w.numerUrzadzenia > 0 ? w.numerUrzadzenia : IndeksUrzadzenia(t);
@@ -178,7 +172,7 @@ void UstawStronyTypu(UkladStron& u, const WejscieUkladu& w)
         u.pokaz(k, false);
     ukryj(u, {Strona::Re, Strona::St});
     u.pokaz(Strona::AL);
-    u.jednostkiKanalow = t == kTypeFyn120;
+    u.jednostkiKanalow = p.channelUnits;
     u.iwZaPolemStarszych = false;
     u.zaladujTechnologie = false;
     u.zaladujPlikTks2100 = false;
@@ -198,7 +192,7 @@ void UstawStronyTypu(UkladStron& u, const WejscieUkladu& w)
         u.wejdzNaP2 = u.widoczna(Strona::P2);
     }
     // 10. the Qvex 700 verification page.
-    u.pokaz(Strona::R7, t == kTypeQvex700);
+    u.pokaz(Strona::R7, p.verification);
 }
 
 }  // namespace vyx
