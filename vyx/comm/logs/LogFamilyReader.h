@@ -38,9 +38,6 @@ struct LogReadRun {
 
 class LogFamilyReader {
 public:
-    // The result of a run whose store failed.
-    static constexpr int kWynikBrakZapisu = 200;
-
     virtual ~LogFamilyReader() = default;
 
     // One run over the opened store: the thread's result (200: the store failed). May

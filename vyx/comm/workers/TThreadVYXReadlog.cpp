@@ -10,9 +10,6 @@
 using vyx::logread::LogFamilyReader;
 using vyx::logread::LogReadRun;
 
-// A family reader whose store failed gives the same result as a store that cannot be opened.
-static_assert(LogFamilyReader::kWynikBrakZapisu == bus::ResultNotStored);
-
 // The generic reader: the thread's TKS register-image import; its result goes into the
 // read record.
 class TThreadVYXReadlog::ObrazTKS final : public LogFamilyReader {
@@ -25,7 +22,7 @@ public:
     int czytaj(LogReadRun& run) override
     {
         if (!watek_.importTKS_)
-            return kWynikBrakObrazu;
+            return bus::ResultNoImage;
         KontekstImportu k{run.port, watek_.polaczenie(), run.magazyny.modul(), run.rekord, run.postep};
         return watek_.importTKS_(k);
     }
@@ -101,7 +98,7 @@ void TThreadVYXReadlog::RunDevice(int& Wynik)
     try {
         baza = otworzBaze();
     } catch (...) {
-        Wynik = kWynikBrakBazy;  // no store: nothing is read
+        Wynik = bus::ResultNotStored;  // no store: nothing is read
         oddajWRekordzie();
         return;
     }
@@ -117,9 +114,9 @@ void TThreadVYXReadlog::RunDevice(int& Wynik)
     try {
         Wynik = czytnik_->czytaj(run);
     } catch (...) {
-        Wynik = kWynikBrakBazy;
+        Wynik = bus::ResultNotStored;
     }
-    if (Wynik == kWynikBrakBazy)
+    if (Wynik == bus::ResultNotStored)
         baza->odrzuc();  // a store that failed is not kept for the next run
     oddajWRekordzie();
     if (!znacznik.isEmpty())

@@ -46,9 +46,6 @@ public:
     };
     using ImportTKS = std::function<int(KontekstImportu&)>;
 
-    static constexpr int kWynikBrakBazy = bus::ResultNotStored;
-    static constexpr int kWynikBrakObrazu = bus::ResultNoImage;
-
     // The generic reader. `parametryBazy`: the main database's connection parameters
     // (Tdm1::parametryMagazynu()).
     TThreadVYXReadlog(const Polaczenie& polaczenie, TFkomunikacja& port, const TRekordOdczytu& dane,

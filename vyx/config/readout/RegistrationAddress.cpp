@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "common/bus/Frame.h"
 #include "common/platform/WorkerThread.h"
 #include "common/ui/MessageBoxes.h"
 #include "common/ui/TpasekPostepu.h"
@@ -24,12 +25,12 @@ constexpr int kMaksimumPostepu = 100;
 
 int CzytajNaWatkuRoboczym(const std::function<int()>& odczyt)
 {
-    int wynik = kBrakPolaczeniaLicznika;
+    int wynik = bus::ResultNoAnswer;
     platform::runOnWorker([&] {
         try {
             wynik = odczyt();
         } catch (const std::exception&) {
-            wynik = kBrakPolaczeniaLicznika;
+            wynik = bus::ResultNoAnswer;
         }
     });
     return wynik;

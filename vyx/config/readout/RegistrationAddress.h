@@ -18,11 +18,8 @@ namespace vyx {
 constexpr int kProbyOdczytuLicznika = 2;
 constexpr int kCzasOdczytuLicznikaMs = 1200;
 
-// The code of a read that ended in the bus's exception (no connection).
-constexpr int kBrakPolaczeniaLicznika = bus::ResultNoAnswer;
-
 // Runs one of those reads on the worker (the window's events keep running); the bus's
-// exceptions end as kBrakPolaczeniaLicznika.
+// exceptions end as bus::ResultNoAnswer.
 int CzytajNaWatkuRoboczym(const std::function<int()>& odczyt);
 
 // The shared progress window of those reads: "Жди ..." at `pozycja` of 100.

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "HlsTestPages.h"
+#include "common/bus/Frame.h"
 #include "common/text/DelphiTime.h"
 #include "common/text/TextUtils.h"
 #include "sim/HlsPersonality.h"
@@ -595,7 +596,7 @@ private slots:
         const Run failed = read();
         exec(QStringLiteral("drop trigger T_TEST_LOST"));
         exec(QStringLiteral("drop exception E_TEST_LOST"));
-        QCOMPARE(failed.result, TThreadVYXReadlog::kWynikBrakBazy);
+        QCOMPARE(failed.result, bus::ResultNotStored);
         QVERIFY(!failed.outcome.zapisana);
         QCOMPARE(headers().size(), 0);
         QCOMPARE(sampleCount(), 0);
@@ -631,7 +632,7 @@ private slots:
         const int readPage = device().state().readPage;
         const Run failed = read();
         exec(QStringLiteral("alter sequence G_TEST_KEPT restart with 0"));
-        QCOMPARE(failed.result, TThreadVYXReadlog::kWynikBrakBazy);
+        QCOMPARE(failed.result, bus::ResultNotStored);
         QCOMPARE(device().state().readPage, readPage);
         QCOMPARE(attachments(), alone);
 
@@ -770,7 +771,7 @@ private slots:
         t.setSamoUsuwanie(false);
         t.uruchom();
         QVERIFY(t.wait(20000));
-        QCOMPARE(t.Wynik(), TThreadVYXReadlog::kWynikBrakBazy);
+        QCOMPARE(t.Wynik(), bus::ResultNotStored);
         QCOMPARE(device().state().readPage, 0);
         QCOMPARE(t.Dane().IdSterownika, controller_);
     }
@@ -786,7 +787,7 @@ private slots:
         reader->setSamoUsuwanie(false);
         reader->uruchom();
         QVERIFY(reader->wait(20000));
-        QCOMPARE(reader->Dane().WynikOdczytu, TThreadVYXReadlog::kWynikBrakObrazu);
+        QCOMPARE(reader->Dane().WynikOdczytu, bus::ResultNoImage);
         QCOMPARE(reader->Dane().IdSterownika, controller_);
 
         auto throwing = UtworzCzytnikRejestracji(
@@ -795,7 +796,7 @@ private slots:
         throwing->setSamoUsuwanie(false);
         throwing->uruchom();
         QVERIFY(throwing->wait(20000));
-        QCOMPARE(throwing->Dane().WynikOdczytu, TThreadVYXReadlog::kWynikBrakBazy);
+        QCOMPARE(throwing->Dane().WynikOdczytu, bus::ResultNotStored);
         QVERIFY(dynamic_cast<const vyx::qvexlog::Qvex700Reader*>(
             &UtworzCzytnikRejestracji({1, kAddress, 9600, 1, QStringLiteral("qvex700")}, *kom_, rec,
                                       dm_->parametryMagazynu())

@@ -337,7 +337,7 @@ private slots:
         const Run failed = read();
         exec(QStringLiteral("drop trigger T_TEST_PREK"));
         exec(QStringLiteral("drop exception E_TEST_PREK"));
-        QCOMPARE(failed.result, TThreadVYXReadlog::kWynikBrakBazy);
+        QCOMPARE(failed.result, bus::ResultNotStored);
         QVERIFY(!failed.outcome.zapisana);
         QCOMPARE(headers().size(), 0);
         QCOMPARE(allSamples().size(), 0);

@@ -387,7 +387,7 @@ private slots:
         exec("create trigger QVEX_TEST_FAIL_BI for PROCES_DATA_026 before insert as begin "
              "if (new.SAMPLE_DT = '2026-03-14 08:32:30') then exception QVEX_TEST_FAIL; end");
         const Run failed = read(40);
-        QCOMPARE(failed.result, TThreadVYXReadlog::kWynikBrakBazy);
+        QCOMPARE(failed.result, bus::ResultNotStored);
         QCOMPARE(position(), 0);
         QCOMPARE(headers().size(), 0);
         QCOMPARE(rows("select * from NAZWY_PROGRAMOW where ID_LOGGER = ?", {controller_}).size(), 0);

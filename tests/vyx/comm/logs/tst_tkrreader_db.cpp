@@ -269,7 +269,7 @@ private slots:
         const Run failed = read();
         exec(QStringLiteral("drop trigger T_TEST_TKR"));
         exec(QStringLiteral("drop exception E_TEST_TKR"));
-        QCOMPARE(failed.result, TThreadVYXReadlog::kWynikBrakBazy);
+        QCOMPARE(failed.result, bus::ResultNotStored);
         QCOMPARE(position(), 0);
         QCOMPARE(headers().size(), 0);
 

@@ -1,9 +1,11 @@
 #include "vyx/comm/logs/hls/HlsReader.h"
 
+#include "common/bus/Frame.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/logs/hls/HlsParser.h"
 #include "vyx/comm/logs/hls/HlsWriter.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
+#include "vyx/core/catalog/DeviceProfile.h"
 #include "vyx/core/controllers/StoreControllerRoutines.h"
 
 using vyx::hlslog::HlsParseOptions;
@@ -12,7 +14,8 @@ HlsParseOptions opcjeStronyHLS(const vyx::TSterownikUstawienia& u, const QString
 {
     HlsParseOptions o;
     o.deviceType = u.DEVICETYPE.isEmpty() ? typ : u.DEVICETYPE;
-    o.eraseBuffer = u.ERASEBUFFER;
+    // Any setting but off keeps the cycle as stored (the parser asks for non-zero).
+    o.eraseBuffer = vyx::eraseBufferOf(u) == vyx::EraseBuffer::Off ? 0 : 1;
     o.splitIdentifier = u.PODZIEL_ID_WYROBU;
     for (size_t i = 0; i < o.splitLengths.size() && i < u.DLUGOSC_PODZIAL.size(); ++i)
         o.splitLengths[i] = u.DLUGOSC_PODZIAL[i];
@@ -66,7 +69,7 @@ int HlsReader::czytaj(logread::LogReadRun& run)
     if (przebieg_.wynikOdczytu != 0)
         return przebieg_.wynikOdczytu;
     if (!przebieg_.zapisana)
-        return kWynikBrakZapisu;
+        return bus::ResultNotStored;
     return przebieg_.wynikPotwierdzenia;
 }
 

@@ -110,7 +110,7 @@ int PrekReader::czytaj(logread::LogReadRun& run)
     if (przebieg_.zlaDlugosc)
         return bus::ResultWrongLength;
     if (!przebieg_.zapisana)
-        return kWynikBrakZapisu;
+        return bus::ResultNotStored;
     return przebieg_.wynikUsuniecia;
 }
 

@@ -1,5 +1,6 @@
 #include "vyx/comm/logs/qvex700/Qvex700Reader.h"
 
+#include "common/bus/Frame.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/commands/TFormLan.h"
 #include "vyx/comm/logs/qvex700/Qvex700Parser.h"
@@ -68,7 +69,7 @@ int Qvex700Reader::czytaj(logread::LogReadRun& run)
     sladBledu(run, QStringLiteral("Qvex 700 page"), przebieg_.blad);
     if (przebieg_.wynikOdczytu != 0)
         return przebieg_.wynikOdczytu;
-    return przebieg_.zapisana ? 0 : kWynikBrakZapisu;
+    return przebieg_.zapisana ? 0 : bus::ResultNotStored;
 }
 
 }  // namespace vyx::qvexlog

@@ -1,5 +1,6 @@
 #include "vyx/comm/logs/tkr/TkrReader.h"
 
+#include "common/bus/Frame.h"
 #include "vyx/comm/commands/KomendyBezposrednie.h"
 #include "vyx/comm/logs/TRekordOdczytu.h"
 #include "vyx/core/store/StoreValues.h"
@@ -105,7 +106,7 @@ int TkrReader::czytaj(logread::LogReadRun& run)
     sladBledu(run, QStringLiteral("TKR 023 record"), przebieg_.blad);
     if (przebieg_.wynikOdczytu != 0)
         return przebieg_.wynikOdczytu;
-    return przebieg_.zapisana ? 0 : kWynikBrakZapisu;
+    return przebieg_.zapisana ? 0 : bus::ResultNotStored;
 }
 
 }  // namespace vyx::tkrlog

@@ -1,5 +1,6 @@
 #include "vyx/config/controllers/pages/TRegistFindDt.h"
 
+#include "common/bus/Frame.h"
 #include "common/bus/BaudRates.h"
 #include "common/bus/ByteToolkit.h"
 #include "common/text/DelphiTime.h"
@@ -99,7 +100,7 @@ int PorownajStroneZData::operator()(int indeks, const TParamTrans& /*param*/, do
     pozycja_ += kKrokPostepu;
     QByteArray strona;
     kodOdczytu
-        = czytaj_ ? czytaj_((indeks / kRekordyStronyQvex700) * kRekordyStronyQvex700, strona) : kBrakPolaczeniaLicznika;
+        = czytaj_ ? czytaj_((indeks / kRekordyStronyQvex700) * kRekordyStronyQvex700, strona) : bus::ResultNoAnswer;
     if (kodOdczytu != 0)
         return 1;
     return PorownajRekordyZData(strona, cel);
