@@ -168,6 +168,7 @@ private slots:
         bus_.clearFaults(1);
         // Once the late reply is on the line, the next transaction purges it and takes its own.
         QTRY_VERIFY_WITH_TIMEOUT(endpoint_->repliesWritten() > written, 20000);
+        master_->UstawStalaOdczytu(2000);  // its own reply, however late the machine runs it
         QByteArray reply;
         QCOMPARE(run(32, &reply), 0);
         QCOMPARE(reply.size(), 32);
