@@ -5,7 +5,6 @@
 #include "vyx/comm/logs/qvex700/Qvex700Reader.h"
 #include "vyx/comm/logs/terminal/TerminalReader.h"
 #include "vyx/comm/logs/tkr/TkrReader.h"
-#include "vyx/core/catalog/DeviceCatalogue.h"
 #include "vyx/core/catalog/DeviceProfile.h"
 
 RodzajCzytnika rodzajCzytnika(const QString& typ)
