@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -312,15 +313,55 @@ struct HookRow {
 };
 
 // Waits for `done` while the polling cycle goes on: at most `visits` further visits (a
-// loaded machine only makes them slower), and a ten-minute bound should the cycle stand still.
+// loaded machine only makes them slower), and a four-minute bound should the cycle stand still.
 bool waitWhileVisiting(vyx::PollingCycle& cycle, const std::function<bool()>& done, int visits)
 {
     const int last = cycle.liczbaWizyt() + visits;
     QElapsedTimer still;
     still.start();
-    while (!done() && cycle.liczbaWizyt() < last && still.elapsed() < 600000)
+    while (!done() && cycle.liczbaWizyt() < last && still.elapsed() < 240000)
         QTest::qWait(50);
     return done();
+}
+
+// The end-to-end runs answer no box: every prompt the program opens is answered as a user
+// who closes it, and any other modal window is closed, both noted, so that a box nobody
+// expected ends the run with its text instead of holding the test until it is killed.
+class StrayBoxes {
+public:
+    StrayBoxes()
+        : inUse_(prompt_)
+    {
+        QObject::connect(&watch_, &QTimer::timeout, [this] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                QString text = w->windowTitle();
+                if (auto* box = qobject_cast<QMessageBox*>(w))
+                    text += QStringLiteral(": ") + box->text();
+                closed_ << text;
+                w->close();
+            }
+        });
+        watch_.start(200);
+    }
+    // What was shown, for a failure message.
+    QString seen() const
+    {
+        QStringList all = closed_;
+        for (const auto& c : prompt_.calls())
+            all << c.caption + QStringLiteral(": ") + c.text;
+        return all.isEmpty() ? QStringLiteral("no box") : QStringLiteral("boxes: ") + all.join(QStringLiteral(" | "));
+    }
+
+private:
+    ui::ScriptedPrompt prompt_;
+    ui::ScopedPrompt inUse_;
+    QTimer watch_;
+    QStringList closed_;
+};
+
+QString visitsSeen(vyx::PollingCycle& cycle, const StrayBoxes& boxes)
+{
+    return QStringLiteral(" (%1 visits; %2)").arg(cycle.liczbaWizyt()).arg(boxes.seen());
 }
 
 template <typename F>
@@ -2362,6 +2403,7 @@ private slots:
         options.lockFolder = lockFolder.path();
         options.waitTries = 2;
         options.waitIntervalMs = 10;
+        StrayBoxes boxes;
         FirebirdDatabaseParts database;
         ProgramBody body(options, database);
         ProgramWiring wiring(database);
@@ -2397,7 +2439,7 @@ private slots:
             vyx::PollingCycle& cycle = wiring.polling()->cykl();
             if (!waitWhileVisiting(
                     cycle, [&] { return !pushed().empty(); }, 20))
-                problems << QStringLiteral("nothing pushed while the RAV-120 answered");
+                problems << QStringLiteral("nothing pushed while the RAV-120 answered") + visitsSeen(cycle, boxes);
             line3.lineSettings(line3Settings);
             // Then silent: the next push carries "no value" four times.
             polled.addFault(1, sim::FaultRule{});
@@ -2408,7 +2450,8 @@ private slots:
                 return false;
             };
             if (!waitWhileVisiting(cycle, silentPush, 20))
-                problems << QStringLiteral("no \"no value\" push once the RAV-120 fell silent");
+                problems << QStringLiteral("no \"no value\" push once the RAV-120 fell silent")
+                        + visitsSeen(cycle, boxes);
             b.requestClose();
         };
         QCOMPARE(body.run(), 0);
@@ -2476,6 +2519,7 @@ private slots:
         QVERIFY(turnOffNightOptimisation(dir.path()));
         ProgramOptions options = testOptions(dir.path(), lockFolder.path());
         options.busPort = [&simBus] { return std::make_unique<sim::MemoryPort>(simBus); };
+        StrayBoxes boxes;
         FirebirdDatabaseParts database;
         ProgramBody body(options, database);
         ProgramWiring wiring(database);
@@ -2527,13 +2571,13 @@ private slots:
                 return open.field(0).toInt();
             };
             if (cycle.liczbaWizyt() < 3 || alarmsStored() != 0 || sink.tones.load() != 0 || !peer.mails().isEmpty())
-                problems << QStringLiteral("the answering controller raised an alarm");
+                problems << QStringLiteral("the answering controller raised an alarm") + visitsSeen(cycle, boxes);
             // Then silent.
             simBus.addFault(1, sim::FaultRule{});
             // The alarm comes with the visits; the mail then takes the sender's own pace.
             if (!waitWhileVisiting(
                     cycle, [&] { return alarmsStored() > 0; }, 30))
-                problems << QStringLiteral("no alarm once the controller fell silent");
+                problems << QStringLiteral("no alarm once the controller fell silent") + visitsSeen(cycle, boxes);
             QElapsedTimer t;
             t.start();
             while (peer.mails().isEmpty() && t.elapsed() < 300000)
