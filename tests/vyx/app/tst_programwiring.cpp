@@ -512,6 +512,16 @@ class ProgramWiringTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each run stands for a program started afresh. The traffic state is process-wide: a
+    // run that closed while a measurement was still in an exchange leaves its count raised
+    // (the completion that lowers it went with the closed window), and the next run's
+    // cycle would wait for that measurement for ever.
+    void init()
+    {
+        vyx::TX_ThreadsRunning = 0;
+        vyx::BreakTransmit = false;
+    }
+
     void wiringMadeWhileRunningAndReleasedAsTheWindowCloses()
     {
         QTemporaryDir dir;
