@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <thread>
@@ -61,10 +62,11 @@ QByteArray Connection::parameterBlock() const
 
 namespace {
 
-// An attach run on a helper thread so that its caller can stop waiting for it: the client's
-// connect time-out bounds only the connect, and a server that stops between its answer to the
-// connect and its answer to the attach would hold the caller without end. An attachment that
-// arrives after the caller gave up is detached on the helper thread and never handed out.
+// An attach (or a CREATE DATABASE, which attaches too) run on a helper thread so that its
+// caller can stop waiting for it: the client's connect time-out bounds only the connect, and a
+// server that stops between its answer to the connect and its answer to the attach would hold
+// the caller without end. An attachment that arrives after the caller gave up is detached on
+// the helper thread and never handed out.
 struct PendingAttach {
     std::mutex mutex;
     std::condition_variable done;
@@ -74,17 +76,19 @@ struct PendingAttach {
     ISC_STATUS_ARRAY status{};
 };
 
-// Attaches within limitMs; false when the attach gave no result by then (the attempt is given
-// up, its late attachment let go of by the helper).
-bool attachWithin(int limitMs, const QByteArray& name, const QByteArray& dpb, isc_db_handle& handle, ISC_STATUS* status)
+using AttachCall = std::function<void(ISC_STATUS* status, isc_db_handle* handle)>;
+
+// Runs `call` within limitMs; false when it gave no result by then (the attempt is given up,
+// its late attachment let go of by the helper).
+bool attachWithin(int limitMs, AttachCall call, isc_db_handle& handle, ISC_STATUS* status)
 {
     auto pending = std::make_shared<PendingAttach>();
     ServerWatch::instance().attachHelperStarted();
-    std::thread([pending, name, dpb] {
+    std::thread([pending, call = std::move(call)] {
         ISC_STATUS_ARRAY s{};
         isc_db_handle h = 0;
-        isc_attach_database(s, short(name.size()), name.constData(), &h, short(dpb.size()), dpb.constData());
-        const bool attached = !(s[0] == 1 && s[1]);
+        call(s, &h);
+        const bool attached = !(s[0] == 1 && s[1]) && h;
         bool keep = false;
         {
             std::lock_guard lock(pending->mutex);
@@ -130,7 +134,13 @@ void Connection::attach()
     const auto start = std::chrono::steady_clock::now();
     if (!watched) {
         isc_attach_database(status, short(name.size()), name.constData(), &handle_, short(dpb.size()), dpb.constData());
-    } else if (!attachWithin(limit, name, dpb, handle_, status)) {
+    } else if (!attachWithin(
+                   limit,
+                   [name, dpb](ISC_STATUS* s, isc_db_handle* h) {
+                       isc_attach_database(s, short(name.size()), name.constData(), h, short(dpb.size()),
+                                           dpb.constData());
+                   },
+                   handle_, status)) {
         handle_ = 0;
         watch.markSilent(server, params_);
         throw Error(
@@ -168,8 +178,24 @@ void Connection::createDatabase(const QString& defaultCharset, int pageSize)
     }
     const QByteArray text = sql.toLocal8Bit();
     ISC_STATUS_ARRAY status;
-    isc_tr_handle tr = 0;
-    isc_dsql_execute_immediate(status, &handle_, &tr, 0, text.constData(), kDialect, nullptr);
+    const auto create = [text](ISC_STATUS* s, isc_db_handle* h) {
+        isc_tr_handle tr = 0;
+        isc_dsql_execute_immediate(s, h, &tr, 0, text.constData(), kDialect, nullptr);
+    };
+    // On a server the creation is bounded as an attach is: a server that stops answering
+    // does not hold the first start without end.
+    ServerWatch& watch = ServerWatch::instance();
+    const QString server = ServerWatch::serverOf(params_.databaseName);
+    const int limit = watch.limitMs();
+    if (server.isEmpty() || limit <= 0) {
+        create(status, &handle_);
+    } else if (!attachWithin(limit, create, handle_, status)) {
+        handle_ = 0;
+        watch.markSilent(server, params_);
+        throw Error(
+            QStringLiteral("The database server %1 did not answer the creation within %2 ms").arg(server).arg(limit),
+            isc_network_error);
+    }
     if (status[0] == 1 && status[1]) {
         handle_ = 0;
         throw Error::fromStatus(status);

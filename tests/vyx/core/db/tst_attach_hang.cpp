@@ -170,10 +170,10 @@ class TestAttachHang : public QObject {
         return pid.open(QIODevice::ReadOnly) ? pid_t(pid.readAll().trimmed().toInt()) : 0;
     }
 
-    db::ConnectionParams params(int port) const
+    db::ConnectionParams params(int port, const QString& file = QStringLiteral("attach.fdb")) const
     {
         db::ConnectionParams p;
-        p.databaseName = QStringLiteral("localhost/%1:%2/data/attach.fdb").arg(port).arg(dir_);
+        p.databaseName = QStringLiteral("localhost/%1:%2/data/%3").arg(port).arg(dir_, file);
         p.user = QStringLiteral("SYSDBA");
         p.password = password_;
         return p;
@@ -223,13 +223,18 @@ private slots:
     void stopDuringAttach_data()
     {
         QTest::addColumn<int>("reply");
-        QTest::newRow("stopped after answering the connect") << 1;
-        QTest::newRow("stopped after the next answer") << 2;
+        QTest::addColumn<bool>("creating");
+        QTest::newRow("stopped after answering the connect") << 1 << false;
+        QTest::newRow("stopped after the next answer") << 2 << false;
+        // A database created on the server (the first start) is bounded the same way.
+        QTest::newRow("creation stopped after answering the connect") << 1 << true;
+        QTest::newRow("creation stopped after the next answer") << 2 << true;
     }
 
     void stopDuringAttach()
     {
         QFETCH(int, reply);
+        QFETCH(bool, creating);
         db::ServerWatch& watch = db::ServerWatch::instance();
         watch.setLimitMs(5000);
         StoppingRelay relay;
@@ -245,12 +250,16 @@ private slots:
         const pid_t pid = serverPid();
         QVERIFY(pid > 0);
         relay.arm(pid, reply);
-        db::Connection c(params(relay.port()));
+        db::Connection c(creating ? params(relay.port(), QStringLiteral("created-%1.fdb").arg(reply))
+                                  : params(relay.port()));
         std::atomic<bool> done{false};
         std::atomic<long> code{0};
         std::thread attaching([&] {
             try {
-                c.attach();
+                if (creating)
+                    c.createDatabase();
+                else
+                    c.attach();
             } catch (const db::Error& e) {
                 code = e.code();
             }
