@@ -3,19 +3,18 @@
 #include "common/platform/ProgramFolder.h"
 #include "setup/editors/pictures/Tfobrazki.h"
 #include "setup/editors/readings/TFOdczyty.h"
+#include "setup/editors/shared/EditorOpening.h"
 
 namespace setup {
 
 void PokazOdczyty(const EditorContext& context)
 {
-    TFOdczyty window(context, context.window);
-    window.exec();
+    openEditor<TFOdczyty>(context);
 }
 
 void EdytujGrafike(const EditorContext& context)
 {
-    Tfobrazki window(context, platform::programFolder(), context.window);
-    window.exec();
+    openEditor<Tfobrazki>(context, platform::programFolder());
 }
 
 }  // namespace setup

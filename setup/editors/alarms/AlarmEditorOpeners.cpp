@@ -2,39 +2,28 @@
 
 #include "setup/editors/alarms/TFListaAlarmow.h"
 #include "setup/editors/alarms/Tflistafunkcji.h"
+#include "setup/editors/shared/EditorOpening.h"
 
 namespace setup {
 
 void EdytujAlarmy(const EditorContext& context)
 {
-    TFListaAlarmow window(context, context.window);
-    window.exec();
+    openEditor<TFListaAlarmow>(context);
 }
 
 bool EdytujAlarm(const EditorContext& context, TAlarmProj& record, QWidget* parent)
 {
-    TFAlarmy window(context, record, parent ? parent : context.window);
-    window.exec();
-    if (!window.accepted())
-        return false;
-    record = window.editing().record();
-    return true;
+    return editRecord<TFAlarmy>(context, record, parent);
 }
 
 void EdytujStanySpec(const EditorContext& context)
 {
-    Tflistafunkcji window(context, context.window);
-    window.exec();
+    openEditor<Tflistafunkcji>(context);
 }
 
 bool EdytujStanSpec(const EditorContext& context, TStanSpecProj& record, QWidget* parent)
 {
-    TFEdycjastanSpec window(context, record, parent ? parent : context.window);
-    window.exec();
-    if (!window.accepted())
-        return false;
-    record = window.editing().record();
-    return true;
+    return editRecord<TFEdycjastanSpec>(context, record, parent);
 }
 
 }  // namespace setup

@@ -1,23 +1,18 @@
 #include "setup/editors/analogoutputs/AnalogOutputEditorOpeners.h"
 
 #include "setup/editors/analogoutputs/TfListaWyjAnal.h"
+#include "setup/editors/shared/EditorOpening.h"
 
 namespace setup {
 
 void EdytujWyjsciaAnalogowe(const EditorContext& context)
 {
-    TfListaWyjAnal window(context, context.window);
-    window.exec();
+    openEditor<TfListaWyjAnal>(context);
 }
 
 bool EdytujWyjscieAnalogowe(const EditorContext& context, TWyjscieAnalogoweProj& record, QWidget* parent)
 {
-    TFkonfigwyjsc window(context, record, parent ? parent : context.window);
-    window.exec();
-    if (!window.accepted())
-        return false;
-    record = window.editing().record();
-    return true;
+    return editRecord<TFkonfigwyjsc>(context, record, parent);
 }
 
 }  // namespace setup

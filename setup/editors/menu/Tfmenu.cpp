@@ -19,6 +19,7 @@
 #include "common/prompt/Prompt.h"
 #include "setup/editors/shared/EditorToolbar.h"
 #include "setup/editors/shared/EditorFiles.h"
+#include "setup/editors/shared/EditorOpening.h"
 
 namespace setup {
 
@@ -38,8 +39,7 @@ QFont courier()
 
 void EdytujMenu(const EditorContext& context)
 {
-    Tfmenu window(context, platform::programFolder(), context.window);
-    window.exec();
+    openEditor<Tfmenu>(context, platform::programFolder());
 }
 
 Tfmenu::Tfmenu(const EditorContext& context, const QString& folder, QWidget* parent)

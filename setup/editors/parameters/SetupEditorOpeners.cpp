@@ -3,6 +3,7 @@
 #include "setup/editors/parameters/TFTypWejscPomiarowych.h"
 #include "setup/editors/parameters/Tfhasla.h"
 #include "setup/editors/parameters/TFsetupKPX.h"
+#include "setup/editors/shared/EditorOpening.h"
 
 namespace setup {
 
@@ -31,8 +32,7 @@ void EdytujHasla(const EditorContext& context, QWidget* parent)
 
 void EdytujTypWejscPomiarowych(const EditorContext& context)
 {
-    TFTypWejscPomiarowych window(context, context.window);
-    window.exec();
+    openEditor<TFTypWejscPomiarowych>(context);
 }
 
 }  // namespace setup

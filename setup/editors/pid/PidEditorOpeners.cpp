@@ -1,23 +1,18 @@
 #include "setup/editors/pid/PidEditorOpeners.h"
 
 #include "setup/editors/pid/Tflistapid.h"
+#include "setup/editors/shared/EditorOpening.h"
 
 namespace setup {
 
 void EdytujPID(const EditorContext& context)
 {
-    Tflistapid window(context, context.window);
-    window.exec();
+    openEditor<Tflistapid>(context);
 }
 
 bool UstawPID(const EditorContext& context, TPIDProj& record, QWidget* parent)
 {
-    TFUstawPID window(context, record, parent ? parent : context.window);
-    window.exec();
-    if (!window.accepted())
-        return false;
-    record = window.record();
-    return true;
+    return editRecord<TFUstawPID>(context, record, parent);
 }
 
 }  // namespace setup

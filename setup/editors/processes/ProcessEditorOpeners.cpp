@@ -2,23 +2,18 @@
 
 #include "setup/editors/processes/TfListakrokow.h"
 #include "setup/editors/processes/TFStanPrzekaznikow.h"
+#include "setup/editors/shared/EditorOpening.h"
 
 namespace setup {
 
 void EdytujProcesy(const EditorContext& context, int rodzaj)
 {
-    TfListakrokow window(context, rodzaj, context.window);
-    window.exec();
+    openEditor<TfListakrokow>(context, rodzaj);
 }
 
 bool EdytujProces(const EditorContext& context, TProcesProj& record, bool washing, QWidget* parent)
 {
-    TFStanPrzekaznikow window(context, record, washing, parent ? parent : context.window);
-    window.exec();
-    if (!window.accepted())
-        return false;
-    record = window.editing().record();
-    return true;
+    return editRecord<TFStanPrzekaznikow>(context, record, parent, washing);
 }
 
 }  // namespace setup

@@ -2,23 +2,18 @@
 
 #include "setup/editors/programs/Tflistaprojektow.h"
 #include "setup/editors/programs/TFProgramMycia.h"
+#include "setup/editors/shared/EditorOpening.h"
 
 namespace setup {
 
 void EdytujProgramy(const EditorContext& context)
 {
-    Tflistaprojektow window(context, context.window);
-    window.exec();
+    openEditor<Tflistaprojektow>(context);
 }
 
 bool EdytujProgram(const EditorContext& context, TProgramProj& record, QWidget* parent)
 {
-    TFProgramMycia window(context, record, parent ? parent : context.window);
-    window.exec();
-    if (!window.accepted())
-        return false;
-    record = window.editing().record();
-    return true;
+    return editRecord<TFProgramMycia>(context, record, parent);
 }
 
 void EdytujProgramMycia(const EditorContext& context)

@@ -2,24 +2,22 @@
 
 #include "setup/editors/relays/Tflistaprzekaznikow.h"
 #include "setup/editors/relays/TFEditParPrzek.h"
+#include "setup/editors/shared/EditorOpening.h"
 
 namespace setup {
 
 void EdytujPrzekazniki(const EditorContext& context)
 {
-    Tflistaprzekaznikow window(context, context.window);
-    window.exec();
+    openEditor<Tflistaprzekaznikow>(context);
 }
 
 bool EdytujPrzekaznik(const EditorContext& context, TPrzekaznikProj& record, int& icon, QWidget* parent)
 {
-    TFEditParPrzek window(context, record, icon, parent ? parent : context.window);
-    window.exec();
-    if (!window.accepted())
-        return false;
-    record = window.editing().record();
-    icon = window.editing().icon();
-    return true;
+    const auto take = [&record, &icon](TFEditParPrzek& window) {
+        record = window.editing().record();
+        icon = window.editing().icon();
+    };
+    return openRecordEditor<TFEditParPrzek>(context, parent, take, record, icon);
 }
 
 }  // namespace setup

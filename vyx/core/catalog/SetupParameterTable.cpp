@@ -1,6 +1,7 @@
 #include "vyx/core/catalog/SetupParameterTable.h"
 
-#include <iterator>
+#include <span>
+#include <vector>
 
 #include <QCoreApplication>
 
@@ -318,136 +319,51 @@ const Row kTks026[] = {
     {20, 0, 0, kOpcja, QT_TRANSLATE_NOOP("vyx::SetupParameterTable", "1 - регулятор ВКЛЮЧЕН")},
 };
 
-// Row 17 (HLS 500), 105 rows.
-const Row kHls500[] = {
-    {0, 1, 32, kZakres, nullptr},
+// Row 17 (HLS 500), 105 rows: the panel's menu with five baud rates, hidden, in place of
+// its two, and three more functions at the end.
+const Row kHls500Baud[] = {
     {1, 0, 0, kOpcjaUkryta, QT_TRANSLATE_NOOP("vyx::SetupParameterTable", "0 - 9600 ")},
     {1, 0, 0, kOpcjaUkryta, QT_TRANSLATE_NOOP("vyx::SetupParameterTable", "1 - 19200 ")},
     {1, 0, 0, kOpcjaUkryta, QT_TRANSLATE_NOOP("vyx::SetupParameterTable", "2 - 38600 ")},
     {1, 0, 0, kOpcjaUkryta, QT_TRANSLATE_NOOP("vyx::SetupParameterTable", "3 - 58600 ")},
     {1, 0, 0, kOpcjaUkryta, QT_TRANSLATE_NOOP("vyx::SetupParameterTable", "4 - 115200 ")},
-    {2, 0, 11, kZakres, nullptr},
-    {3, 0, 99, kZakres, nullptr},
-    {4, 0, 2, kZakres, nullptr},
-    {5, 0, 9, kZakres, nullptr},
-    {6, 0, 0, kOpcja, QT_TRANSLATE_NOOP("vyx::SetupParameterTable", "0 - Цельсия")},
-    {6, 0, 0, kOpcja, QT_TRANSLATE_NOOP("vyx::SetupParameterTable", "1 - Фаренгейта")},
-    {7, -99, 999, kZakres, nullptr},
-    {8, -99, 999, kZakres, nullptr},
-    {9, 0, 3, kZakres, nullptr},
-    {10, 0, 99, kZakres, nullptr},
-    {11, 0, 200, kZakres, nullptr},
-    {12, -99, 999, kZakres, nullptr},
-    {13, -99, 999, kZakres, nullptr},
-    {14, 0, 2, kZakres, nullptr},
-    {15, 0, 999, kDziesietny, nullptr},
-    {16, 0, 1, kZakres, nullptr},
-    {17, 0, 1, kZakres, nullptr},
-    {18, 0, 1, kZakres, nullptr},
-    {19, 0, 20, kZakres, nullptr},
-    {20, -99, 999, kZakres, nullptr},
-    {21, -99, 999, kZakres, nullptr},
-    {22, -99, 999, kZakres, nullptr},
-    {23, -99, 999, kZakres, nullptr},
-    {24, 0, 99, kZakres, nullptr},
-    {25, -200, 200, kZakres, nullptr},
-    {26, -200, 200, kZakres, nullptr},
-    {27, -200, 200, kZakres, nullptr},
-    {28, -200, 200, kZakres, nullptr},
-    {29, -200, 200, kZakres, nullptr},
-    {30, -200, 200, kZakres, nullptr},
-    {31, 0, 1, kZakres, nullptr},
-    {32, 0, 1, kZakres, nullptr},
-    {33, 0, 32, kZakres, nullptr},
-    {34, -199, 999, kZakres, nullptr},
-    {35, -199, 999, kZakres, nullptr},
-    {36, -199, 999, kZakres, nullptr},
-    {37, -199, 999, kZakres, nullptr},
-    {38, -999, 3000, kZakres, nullptr},
-    {39, -999, 3000, kZakres, nullptr},
-    {40, -999, 3000, kZakres, nullptr},
-    {41, -999, 3000, kZakres, nullptr},
-    {42, 0, 32, kZakres, nullptr},
-    {43, -200, 800, kZakres, nullptr},
-    {44, -200, 800, kZakres, nullptr},
-    {45, -200, 800, kZakres, nullptr},
-    {46, -200, 800, kZakres, nullptr},
-    {47, -200, 800, kZakres, nullptr},
-    {48, -200, 800, kZakres, nullptr},
-    {49, -200, 800, kZakres, nullptr},
-    {50, -200, 800, kZakres, nullptr},
-    {51, -200, 800, kZakres, nullptr},
-    {52, -200, 800, kZakres, nullptr},
-    {53, -200, 200, kZakres, nullptr},
-    {54, -200, 200, kZakres, nullptr},
-    {55, -200, 200, kZakres, nullptr},
-    {56, -200, 200, kZakres, nullptr},
-    {57, 0, 1, kZakres, nullptr},
-    {58, 0, 1, kZakres, nullptr},
-    {59, 0, 1, kZakres, nullptr},
-    {60, 0, 13, kZakres, nullptr},
-    {61, 0, 6, kZakres, nullptr},
-    {62, -200, 200, kZakres, nullptr},
-    {63, 0, 9, kZakres, nullptr},
-    {64, 0, 3, kZakres, nullptr},
-    {65, 0, 5, kZakres, nullptr},
-    {66, 0, 9999, kZakres, nullptr},
-    {67, 0, 9999, kZakres, nullptr},
-    {68, 0, 9999, kZakres, nullptr},
-    {69, -1, 200, kZakres, nullptr},
-    {70, 0, 20, kZakres, nullptr},
-    {71, 0, 5, kZakres, nullptr},
-    {72, 0, 999, kZakres, nullptr},
-    {73, 0, 999, kZakres, nullptr},
-    {74, 0, 999, kZakres, nullptr},
-    {75, 0, 999, kZakres, nullptr},
-    {76, 0, 999, kZakres, nullptr},
-    {77, 0, 999, kZakres, nullptr},
-    {78, 0, 999, kZakres, nullptr},
-    {79, 0, 999, kZakres, nullptr},
-    {80, 0, 999, kZakres, nullptr},
-    {81, 0, 999, kZakres, nullptr},
-    {82, 0, 999, kZakres, nullptr},
-    {83, 0, 999, kZakres, nullptr},
-    {84, 0, 999, kZakres, nullptr},
-    {85, 0, 999, kZakres, nullptr},
-    {86, 0, 999, kZakres, nullptr},
-    {87, 0, 999, kZakres, nullptr},
-    {88, 0, 999, kZakres, nullptr},
-    {89, 0, 999, kZakres, nullptr},
-    {90, 0, 999, kZakres, nullptr},
-    {91, 0, 999, kZakres, nullptr},
-    {92, 0, 999, kZakres, nullptr},
-    {93, 0, 999, kZakres, nullptr},
-    {94, 0, 999, kZakres, nullptr},
-    {95, 0, 999, kZakres, nullptr},
-    {96, 0, 999, kZakres, nullptr},
+};
+const Row kHls500Extra[] = {
     {97, 0, 999, kZakres, nullptr},
     {98, 0, 999, kZakres, nullptr},
     {99, 0, 999, kZakres, nullptr},
 };
 
+// The panel's rows before its baud rates (function 0), and from function 2 on.
+const std::span<const Row> kPanelHead = std::span<const Row>(kHlsPanel).first(1);
+const std::span<const Row> kPanelTail = std::span<const Row>(kHlsPanel).subspan(3);
+
+// A device's rows, one list or pieces of several in order.
 struct RowsOfDevice {
     int indeksUrzadzenia;
-    const Row* rows;
-    std::size_t count;
+    std::vector<std::span<const Row>> parts;
 };
 
 // In table order.
-const RowsOfDevice kDevices[] = {
-    {23, kHlsPanel, std::size(kHlsPanel)}, {12, kHlsPanel, std::size(kHlsPanel)}, {13, kHlsPanel, std::size(kHlsPanel)},
-    {0, kTks100, std::size(kTks100)},      {6, kTks100, std::size(kTks100)},      {1, kTks2100, std::size(kTks2100)},
-    {5, kTks051, std::size(kTks051)},      {10, kTks026, std::size(kTks026)},     {17, kHls500, std::size(kHls500)},
-};
+const std::vector<RowsOfDevice>& devices()
+{
+    static const std::vector<RowsOfDevice> list = {
+        {23, {kHlsPanel}}, {12, {kHlsPanel}}, {13, {kHlsPanel}},
+        {0, {kTks100}},    {6, {kTks100}},    {1, {kTks2100}},
+        {5, {kTks051}},    {10, {kTks026}},   {17, {kPanelHead, kHls500Baud, kPanelTail, kHls500Extra}},
+    };
+    return list;
+}
 
 std::vector<ParametrSetup> flatTable()
 {
     std::vector<ParametrSetup> table;
-    for (const RowsOfDevice& d : kDevices) {
-        for (std::size_t i = 0; i < d.count; ++i) {
-            const Row& r = d.rows[i];
-            table.push_back({d.indeksUrzadzenia, r.funkcja, r.minimum, r.maksimum, r.rodzaj,
-                             r.tekst ? QCoreApplication::translate("vyx::SetupParameterTable", r.tekst) : QString()});
+    for (const RowsOfDevice& d : devices()) {
+        for (const std::span<const Row> part : d.parts) {
+            for (const Row& r : part)
+                table.push_back(
+                    {d.indeksUrzadzenia, r.funkcja, r.minimum, r.maksimum, r.rodzaj,
+                     r.tekst ? QCoreApplication::translate("vyx::SetupParameterTable", r.tekst) : QString()});
         }
     }
     return table;

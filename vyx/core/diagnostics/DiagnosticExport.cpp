@@ -28,14 +28,6 @@ constexpr char kCompany[] = "company.txt";
 constexpr char kUploadTask[] = "trans2.txt";
 constexpr qint64 kBlok = 1 << 20;
 
-QString jednaLinia(QString tekst)
-{
-    for (QChar& c : tekst)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x2028) || c == QChar(0x2029))
-            c = QLatin1Char(' ');
-    return tekst;
-}
-
 // Copies over an existing file; false when it cannot.
 bool kopiujNadpisz(const QString& z, const QString& do_)
 {
@@ -140,25 +132,8 @@ QString FolderDocelowyDiagnostyki(const QString& wybrany, const QDate& dzien)
 QByteArray TekstZadaniaDiagnostyki(const UstawieniaDiagnostyki& u, const QString& zakodowaneHaslo, const QString& temat,
                                    const QStringList* tresc)
 {
-    QStringList linie{
-        QStringLiteral("[task]"),
-        QStringLiteral("host=") + jednaLinia(u.serwer),
-        QStringLiteral("username=") + jednaLinia(u.konto),
-        QStringLiteral("usermail=") + jednaLinia(u.adresKonta),
-        QStringLiteral("password=") + jednaLinia(zakodowaneHaslo),
-        QStringLiteral("subject=") + jednaLinia(temat),
-        QStringLiteral("to=") + jednaLinia(u.adresSerwisu),
-        QStringLiteral("SSL=1"),
-        QStringLiteral("port=465"),
-        QStringLiteral("repeatcount=2 "),
-        QStringLiteral("[body]"),
-    };
-    if (tresc)
-        linie += *tresc;
-    QByteArray wynik;
-    for (const QString& l : std::as_const(linie))
-        wynik += l.toUtf8() + '\n';
-    return wynik;
+    const NaglowekZadania naglowek{u.serwer, u.konto, u.adresKonta, zakodowaneHaslo, temat, u.adresSerwisu};
+    return TekstPlikuZadania(naglowek, {QStringLiteral("SSL=1"), QStringLiteral("port=465")}, tresc);
 }
 
 bool ZapiszPlikAtomowo(const QString& sciezka, const QByteArray& tresc)

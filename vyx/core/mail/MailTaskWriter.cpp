@@ -33,28 +33,35 @@ QString NazwaPlikuZadania(const QTime& czas, int losowa)
         .arg(czas.msec());
 }
 
-QByteArray TekstZadaniaEmail(const TMailUstaw& u, const QString& zakodowaneHaslo, const QString& adresat,
-                             const QString& temat, const QStringList* tresc)
+QByteArray TekstPlikuZadania(const NaglowekZadania& n, const QStringList& transport, const QStringList* tresc)
 {
     QStringList linie{
         QStringLiteral("[task]"),
-        QStringLiteral("host=") + jednaLinia(u.serwer),
-        QStringLiteral("username=") + jednaLinia(u.uzytkownik),
-        QStringLiteral("usermail=") + jednaLinia(u.nadawca),
-        QStringLiteral("password=") + jednaLinia(zakodowaneHaslo),
-        QStringLiteral("subject=") + jednaLinia(temat),
-        QStringLiteral("to=") + jednaLinia(adresat),
-        QStringLiteral("port=") + QString::number(u.port),
-        u.ssl ? QStringLiteral("SSL=1") : QStringLiteral("SSL=0"),
-        QStringLiteral("repeatcount=2 "),
-        QStringLiteral("[body]"),
+        QStringLiteral("host=") + jednaLinia(n.host),
+        QStringLiteral("username=") + jednaLinia(n.username),
+        QStringLiteral("usermail=") + jednaLinia(n.usermail),
+        QStringLiteral("password=") + jednaLinia(n.password),
+        QStringLiteral("subject=") + jednaLinia(n.subject),
+        QStringLiteral("to=") + jednaLinia(n.to),
     };
+    linie += transport;
+    linie << QStringLiteral("repeatcount=2 ") << QStringLiteral("[body]");
     if (tresc)
         linie += *tresc;
     QByteArray wynik;
     for (const QString& l : std::as_const(linie))
         wynik += l.toUtf8() + '\n';
     return wynik;
+}
+
+QByteArray TekstZadaniaEmail(const TMailUstaw& u, const QString& zakodowaneHaslo, const QString& adresat,
+                             const QString& temat, const QStringList* tresc)
+{
+    const NaglowekZadania naglowek{u.serwer, u.uzytkownik, u.nadawca, zakodowaneHaslo, temat, adresat};
+    return TekstPlikuZadania(
+        naglowek,
+        {QStringLiteral("port=") + QString::number(u.port), u.ssl ? QStringLiteral("SSL=1") : QStringLiteral("SSL=0")},
+        tresc);
 }
 
 bool CzytajZadanieEmail(const QByteArray& tekst, ZadanieEmail& z, QString& blad)

@@ -20,10 +20,24 @@ inline constexpr char kMailFailedFolder[] = "EMAIL_SENDER/failed";
 // without leading zeros (09:05:07.062 with 413 gives "9_5_7_413_62.emt").
 QString NazwaPlikuZadania(const QTime& czas, int losowa);
 
-// The text of a task file (UTF-8, each line ended by a line break): "[task]", host,
-// username, usermail, password (as given, already scrambled), subject, to, port, SSL,
+// The header values of a task file.
+struct NaglowekZadania {
+    QString host;
+    QString username;
+    QString usermail;
+    QString password;  // as given, already scrambled
+    QString subject;
+    QString to;
+};
+
+// The text of a task file (UTF-8, each line ended by a line break): "[task]", the header
+// values, the `transport` lines (port and SSL, in the order the caller gives them),
 // "repeatcount=2 ", "[body]", then the body's lines. A line break in a header value
 // becomes a blank, so a value never adds a line of its own.
+QByteArray TekstPlikuZadania(const NaglowekZadania& naglowek, const QStringList& transport, const QStringList* tresc);
+
+// The text of a mail task file: the settings' server, user and sender, the password,
+// subject and addressee, then port and SSL.
 QByteArray TekstZadaniaEmail(const TMailUstaw& ustawienia, const QString& zakodowaneHaslo, const QString& adresat,
                              const QString& temat, const QStringList* tresc);
 
