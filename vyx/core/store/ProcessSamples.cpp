@@ -201,30 +201,19 @@ bool ProcessStore::sampleStored(int idProces, const QVariant& time, const std::a
     if (!hasDate(time))
         return false;  // no time equals NULL
     const qint64 key = sampleKeyTime(time.toDateTime());
-    auto it = pageSamples_.find(idProces);
-    if (page_ && it == pageSamples_.end()) {
+    if (page_) {
         // One read of the process's samples from this time on serves the tests of the
-        // page that follow. A stored time finer than a millisecond never equals a time
-        // the store binds, so it is left out.
-        db::Statement& st = pageStatement(
-            QStringLiteral("select SAMPLE_DT, ALARM from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT >= ? "
-                           "and ALARM is not null "
-                           "and extract(millisecond from SAMPLE_DT) = trunc(extract(millisecond from SAMPLE_DT))"));
-        st.setInt(0, idProces);
-        st.setValue(1, time);
-        st.execute();
-        PageSamples read;
-        read.from = key;
-        while (st.next())
-            read.keys.emplace(sampleKeyTime(st.asDateTime(0)), st.asInt(1));
-        it = pageSamples_.emplace(idProces, std::move(read)).first;
-    }
-    if (page_ && key >= it->second.from) {
-        const auto& keys = it->second.keys;
-        for (auto k = keys.lower_bound({key, std::numeric_limits<int>::min()}); k != keys.end() && k->first == key; ++k)
-            if (std::find(alarms.begin(), alarms.end(), k->second) != alarms.end())
-                return true;
-        return false;
+        // page that follow.
+        const PageSamples& read = pageSamples(
+            pageSamples_, idProces, time, QStringLiteral("ALARM"), QStringLiteral("and ALARM is not null "),
+            [](PageSamples& entry, qint64 at, const db::Statement& row) { entry.keys.emplace(at, row.asInt(1)); });
+        if (key >= read.from) {
+            for (auto k = read.keys.lower_bound({key, std::numeric_limits<int>::min()});
+                 k != read.keys.end() && k->first == key; ++k)
+                if (std::find(alarms.begin(), alarms.end(), k->second) != alarms.end())
+                    return true;
+            return false;
+        }
     }
     const auto row = selectFirst(countSql, {idProces, time, alarms[0], alarms[1], alarms[2]});
     return row && row->value(QStringLiteral("I")).toInt() > 0;

@@ -121,6 +121,20 @@ db::Statement& ProcessStore::pageStatement(const QString& sql)
     return *it->second;
 }
 
+void ProcessStore::readPageSamples(int idProces, const QVariant& time, const QString& columns, const QString& condition,
+                                   const std::function<void(qint64 key, const db::Statement& row)>& keep)
+{
+    db::Statement& st = pageStatementFor(
+        QStringLiteral("select SAMPLE_DT, %1 from PROCES_DATA_026 where ID_PROCES = ? and SAMPLE_DT >= ? %2"
+                       "and extract(millisecond from SAMPLE_DT) = trunc(extract(millisecond from SAMPLE_DT))")
+            .arg(columns, condition));
+    st.setInt(0, idProces);
+    st.setValue(1, time);
+    st.execute();
+    while (st.next())
+        keep(store::sampleKeyTime(st.asDateTime(0)), st);
+}
+
 db::Statement& ProcessStore::pageStatementFor(const QString& sql)
 {
     if (!page_)

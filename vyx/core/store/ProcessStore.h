@@ -151,6 +151,16 @@ public:
     // outside the store runs its statements through it instead of preparing them each
     // time); throws db::Error, also when no caller's transaction is set.
     db::Statement& pageStatementFor(const QString& sql);
+    // A writer's duplicate test reads a process's samples once per caller's transaction:
+    // `cache`'s entry for the process, read first when there is none. The read takes the
+    // samples at whole milliseconds (a stored time finer than a millisecond never equals a
+    // time the store binds) from `time` on, SAMPLE_DT followed by `columns`, narrowed by
+    // `condition` ("" or "and ... "); the entry's `from` is the key of `time` and
+    // keep(entry, key, row) takes each row with its time as a key (store::sampleKeyTime).
+    // The caller's transaction must be set; throws db::Error.
+    template <typename Entry, typename Keep>
+    const Entry& pageSamples(std::map<int, Entry>& cache, int idProces, const QVariant& time, const QString& columns,
+                             const QString& condition, Keep keep);
 
     // --- The row work the family writers build on ----------------------------------------
     // The first row of a select (see select()); throws db::Error.
@@ -210,6 +220,8 @@ private:
     // The prepared statement for the text in the caller's transaction, prepared on first use
     // (page_ must be set); throws db::Error.
     db::Statement& pageStatement(const QString& sql);
+    void readPageSamples(int idProces, const QVariant& time, const QString& columns, const QString& condition,
+                         const std::function<void(qint64 key, const db::Statement& row)>& keep);
 
     db::Transaction& read_;
     db::Transaction& write_;
@@ -248,6 +260,21 @@ private:
     double pageNow_ = 0;
     bool failed_ = false;
 };
+
+template <typename Entry, typename Keep>
+const Entry& ProcessStore::pageSamples(std::map<int, Entry>& cache, int idProces, const QVariant& time,
+                                       const QString& columns, const QString& condition, Keep keep)
+{
+    auto it = cache.find(idProces);
+    if (it == cache.end()) {
+        Entry read;
+        read.from = store::sampleKeyTime(time.toDateTime());
+        readPageSamples(idProces, time, columns, condition,
+                        [&read, &keep](qint64 key, const db::Statement& row) { keep(read, key, row); });
+        it = cache.emplace(idProces, std::move(read)).first;
+    }
+    return it->second;
+}
 
 // On the main database module, as the windows call it.
 bool ZapiszIdentyfikatoryProcesu(Tdm1& dm, int idProces, const TwartZadaneHls& record, int n);

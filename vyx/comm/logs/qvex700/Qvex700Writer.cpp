@@ -186,31 +186,21 @@ bool Qvex700Writer::sampleAtTime(int idProces, const QVariant& time)
     ProcessStore& rows = store();
     const bool page = rows.transaction() != nullptr;
     const qint64 key = sampleKeyTime(time.toDateTime());
-    auto it = pageTimes_.find(idProces);
-    if (page && it == pageTimes_.end()) {
+    if (page) {
         // One read of the process's rows from this time on serves the tests of the page
-        // that follow. A stored time finer than a millisecond never equals a time the store
-        // binds, so it is left out.
-        db::Statement& st = rows.pageStatementFor(
-            QStringLiteral("select SAMPLE_DT, CYCL_MIN, ALARM from PROCES_DATA_026 where ID_PROCES = ? "
-                           "and SAMPLE_DT >= ? "
-                           "and extract(millisecond from SAMPLE_DT) = trunc(extract(millisecond from SAMPLE_DT))"));
-        st.setInt(0, idProces);
-        st.setValue(1, time);
-        st.execute();
-        PageTimes read;
-        read.from = key;
-        while (st.next())
-            read.rows.emplace(sampleKeyTime(st.asDateTime(0)), SampleMark{!st.isNull(1), optionalInt(st, 2)});
-        st.close();
-        it = pageTimes_.emplace(idProces, std::move(read)).first;
-    }
-    if (page && key >= it->second.from) {
-        const auto [first, last] = it->second.rows.equal_range(key);
-        for (auto row = first; row != last; ++row)
-            if (matches(row->second.cycleMinute, row->second.alarm))
-                return true;
-        return false;
+        // that follow.
+        const PageTimes& read
+            = rows.pageSamples(pageTimes_, idProces, time, QStringLiteral("CYCL_MIN, ALARM"), QString(),
+                               [](PageTimes& entry, qint64 at, const db::Statement& row) {
+                                   entry.rows.emplace(at, SampleMark{!row.isNull(1), optionalInt(row, 2)});
+                               });
+        if (key >= read.from) {
+            const auto [first, last] = read.rows.equal_range(key);
+            for (auto row = first; row != last; ++row)
+                if (matches(row->second.cycleMinute, row->second.alarm))
+                    return true;
+            return false;
+        }
     }
     const auto row = rows.selectFirst(sameTimeSql, {idProces, time});
     return row && row->value(QStringLiteral("I")).toInt() > 0;
